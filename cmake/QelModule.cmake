@@ -1,0 +1,40 @@
+# qel_module(<name> [BASE <base module or base stand-in>])
+#
+# One line adds a logic module: modules/<name>/ holds <name>.h and its sources; tests under
+# modules/<name>/tests/ become one test program run by ctest. The library carries no "lib"
+# prefix so that the engine's name for it resolves directly.
+function(qel_library_frame target)
+  set_target_properties(${target} PROPERTIES PREFIX "")
+  target_link_libraries(${target} PUBLIC qel_runtime)
+endfunction()
+
+function(qel_module_at name dir)
+  cmake_parse_arguments(ARG "" "BASE" "" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  add_library(${name} SHARED ${sources})
+  qel_library_frame(${name})
+  target_include_directories(${name} PUBLIC ${dir})
+  if(ARG_BASE)
+    target_link_libraries(${name} PUBLIC ${ARG_BASE})
+  endif()
+  if(TARGET QellogLPI)
+    add_dependencies(${name} QellogLPI)
+  endif()
+  file(GLOB tests CONFIGURE_DEPENDS ${dir}/tests/*.cpp)
+  if(tests)
+    add_executable(${name}_tests ${tests})
+    target_link_libraries(${name}_tests PRIVATE ${name} qel_testhost GTest::gmock_main)
+    add_dependencies(${name}_tests ${name})
+    gtest_discover_tests(${name}_tests
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "QEL_LIBRARY_PATH=${QEL_MODULE_DIR};QEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  endif()
+  if(EXISTS ${dir}/scenario.json)
+    add_test(NAME ${name}.scenario
+      COMMAND qelhost --modules ${QEL_MODULE_DIR} ${dir}/scenario.json)
+  endif()
+endfunction()
+
+function(qel_module name)
+  qel_module_at(${name} ${CMAKE_CURRENT_SOURCE_DIR}/${name} ${ARGN})
+endfunction()

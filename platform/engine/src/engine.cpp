@@ -1,0 +1,625 @@
+#include "qel/engine/engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "qelwin32/win32.h"
+
+namespace qel::engine {
+
+namespace {
+Engine* g_current = nullptr;
+
+int32_t ResolveKind(const SITID& sit) { return g_current ? g_current->KindOf(sit) : 0; }
+
+std::string Hex(int32_t v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "0x%X", static_cast<uint32_t>(v));
+    return buf;
+}
+
+std::string Number(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.10g", v);
+    return buf;
+}
+
+using FactoryFn = CElementLogique* (*)(int32_t, CSurface*, T_IDINFO*);
+}  // namespace
+
+// ---------------------------------------------------------------- Element
+
+Element::Element(Engine& engine, int32_t number, std::string module, std::string label, Object& object)
+    : engine_(engine), number_(number), module_(std::move(module)), label_(std::move(label)), object_(&object) {}
+
+Element::~Element() = default;
+
+int32_t Element::Id(int32_t index) const {
+    return index >= 0 && index < static_cast<int32_t>(table_.size()) ? table_[static_cast<size_t>(index)].id : -1;
+}
+
+std::optional<int32_t> Element::IndexOf(int32_t id) const {
+    for (size_t i = 0; i < table_.size(); ++i)
+        if (table_[i].id == id) return static_cast<int32_t>(i);
+    return std::nullopt;
+}
+
+CObjectHandle* Element::GetObjectHandle(int32_t*, CElementLogique*) { return this; }
+
+const SITID* Element::GetSITID() { return &object_->sit; }
+
+tRef Element::StartLogicTimer(T_LOGICMSG* msg, uint32_t period, int32_t, uint32_t count) {
+    if (!msg) return tRef();
+    Element* target = msg->target ? engine_.ElementOf(msg->target) : this;
+    if (!target) target = this;
+    const int32_t n = count == 0xFFFFFFFFu ? -1 : static_cast<int32_t>(count);
+    return engine_.StartTimer(*target, msg->key, period, n, false);
+}
+
+int32_t Element::StopLogicTimer(T_LOGICENTRY* entry) {
+    if (!entry) return 0;
+    return engine_.StopTimer(entry->ref) ? 1 : 0;
+}
+
+tRef Element::PostLogicMessage(T_LOGICMSG* msg) {
+    if (!msg) return tRef();
+    Element* target = msg->target ? engine_.ElementOf(msg->target) : this;
+    if (target) engine_.Post(*target, msg->key, msg->payload);
+    return tRef();
+}
+
+bool Element::GetObjectAttribute(const SITID& target, const QelData& aid, QelData& out) {
+    return engine_.GetAttribute(target, aid.GetAID(), out);
+}
+
+bool Element::SetObjectAttribute(const SITID& target, const QelData& aid, const QelData& value) {
+    return engine_.SetAttribute(target, aid, value);
+}
+
+// ---------------------------------------------------------------- Engine
+
+Engine::Engine() : previous_(g_current) {
+    g_current = this;
+    QelData::SetKindResolver(&ResolveKind);
+    Object& user = CreateObject("user", KID_SYS_AVATAR);
+    user.player = true;
+}
+
+Engine::~Engine() {
+    // Elements still alive are quit and destroyed as the engine would on shutdown.
+    for (auto& e : elements_)
+        if (e->alive()) Destroy(*e);
+    messages_.clear();
+    for (auto& [name, lib] : libraries_) FreeLibrary(lib);
+    g_current = previous_;
+}
+
+Engine* Engine::Current() { return g_current; }
+
+Engine::CallScope::~CallScope() {
+    if (--engine.depth_ == 0) engine.DeliverMessages();
+}
+
+void Engine::SetModuleDirectory(std::string dir) {
+    moduleDir_ = std::move(dir);
+    SetDllDirectoryA(moduleDir_.c_str());
+}
+
+void Engine::LoadModule(const std::string& module) {
+    if (libraries_.count(module)) return;
+    std::string path = moduleDir_.empty() ? module : moduleDir_ + "/" + module;
+    HMODULE lib = LoadLibraryA((path + ".dll").c_str());
+    if (!lib) lib = LoadLibraryA((module + ".dll").c_str());
+    if (!lib) throw std::runtime_error("unknown module '" + module + "': no library found");
+    if (!GetProcAddress(lib, "GetElementLogique")) {
+        FreeLibrary(lib);
+        throw std::runtime_error("module '" + module + "' has no element factory");
+    }
+    libraries_[module] = lib;
+}
+
+std::vector<T_IDINFO> Engine::GeneratedTable(int32_t n) {
+    std::vector<T_IDINFO> t(static_cast<size_t>(n > 0 ? n : 0));
+    for (int32_t i = 0; i < n; ++i) t[static_cast<size_t>(i)] = T_IDINFO{kGeneratedBase + i, 0};
+    return t;
+}
+
+Element& Engine::Create(const std::string& module, std::vector<T_IDINFO> table, int32_t kid, const std::string& label) {
+    LoadModule(module);
+    auto factory = reinterpret_cast<FactoryFn>(GetProcAddress(libraries_[module], "GetElementLogique"));
+    const int32_t number = static_cast<int32_t>(elements_.size()) + 1;
+    const std::string name = label.empty() ? module + "#" + std::to_string(number) : label;
+    Object& obj = CreateObject(name, kid);
+    auto element = std::make_unique<Element>(*this, number, module, name, obj);
+    element->table_ = std::move(table);
+    element->library_ = libraries_[module];
+    obj.element = element.get();
+    Trace(element.get(), "GetElementLogique(" + std::to_string(kid) + ")");
+    CElementLogique* logic;
+    {
+        CallScope scope(*this);
+        logic = factory(kid, element.get(), element->table_.empty() ? nullptr : element->table_.data());
+    }
+    if (!logic) {
+        obj.alive = false;
+        obj.element = nullptr;
+        throw std::runtime_error("module '" + module + "' refused kind " + std::to_string(kid));
+    }
+    element->logic_ = logic;
+    elements_.push_back(std::move(element));
+    return *elements_.back();
+}
+
+bool Engine::Init(Element& e) {
+    Trace(&e, "Init(" + std::to_string(e.table_.size()) + ")");
+    CallScope scope(*this);
+    return e.logic_->Init(static_cast<int32_t>(e.table_.size()), e.table_.empty() ? nullptr : e.table_.data());
+}
+
+void Engine::EnableNotify(Element& e) {
+    CallScope scope(*this);
+    e.logic_->EnableNotify();
+}
+
+bool Engine::Activate(Element& e, int32_t flags) {
+    Trace(&e, "Activate(" + std::to_string(flags) + ")");
+    CallScope scope(*this);
+    return e.logic_->Activate(flags);
+}
+
+Element& Engine::Spawn(const std::string& module, std::vector<T_IDINFO> table, int32_t kidIndex,
+                       const std::string& label, int32_t activateFlags) {
+    if (kidIndex < 0 || kidIndex >= static_cast<int32_t>(table.size()))
+        throw std::runtime_error("identifier table of " + std::to_string(table.size()) +
+                                 " records is too short for the kind at index " + std::to_string(kidIndex));
+    const int32_t kid = table[static_cast<size_t>(kidIndex)].id;
+    Element& e = Create(module, std::move(table), kid, label);
+    if (!Init(e)) {
+        Destroy(e);
+        throw std::runtime_error("module '" + module + "' refused its identifier table (too short for the class?)");
+    }
+    EnableNotify(e);
+    if (activateFlags) Activate(e, activateFlags);
+    return e;
+}
+
+bool Engine::Quit(Element& e) {
+    if (!e.alive()) return false;
+    Trace(&e, "Quit");
+    bool r;
+    {
+        CallScope scope(*this);
+        r = e.logic_->Quit();
+    }
+    // The element's timed runs end with it.
+    timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.element == &e; }),
+                  timers_.end());
+    return r;
+}
+
+void Engine::DropElementCallbacks(Element& e) {
+    timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.element == &e; }),
+                  timers_.end());
+    for (auto& m : messages_)
+        if (m.target == &e) m.target = nullptr;
+    std::erase_if(questions, [&](const Question& q) { return q.element == &e; });
+    std::erase_if(clicks, [&](const ClickRegistration& c) { return c.element == &e; });
+    std::erase_if(keyBindings, [&](const auto& kv) { return kv.second.element == &e; });
+    std::erase_if(watches, [&](const Watch& w) { return w.element == &e; });
+    std::erase_if(activities, [&](const auto& kv) { return kv.second.element == &e; });
+}
+
+void Engine::Destroy(Element& e) {
+    if (!e.alive()) return;
+    Quit(e);
+    Trace(&e, "delete");
+    {
+        CallScope scope(*this);
+        delete e.logic_;
+    }
+    e.logic_ = nullptr;
+    e.object_->alive = false;
+    DropElementCallbacks(e);
+}
+
+Element* Engine::ElementOf(const CElementLogique* logic) const {
+    if (!logic) return nullptr;
+    for (auto& e : elements_)
+        if (e->logic_ == logic) return e.get();
+    return nullptr;
+}
+
+Element* Engine::FindElement(const std::string& label) const {
+    for (auto& e : elements_)
+        if (e->label_ == label) return e.get();
+    return nullptr;
+}
+
+bool Engine::Run(Element& e, uint32_t key, const std::vector<QelData>& args, const std::string& why) {
+    if (!e.alive()) return false;
+    std::string what = "ExecuteMethode(" + Describe(QelData(static_cast<int32_t>(key), IDT_KID), &e);
+    for (const QelData& a : args) what += ", " + Describe(a, &e);
+    what += ")";
+    if (!why.empty()) what += "  (" + why + ")";
+    Trace(&e, what);
+    CallScope scope(*this);
+    std::unique_ptr<_UNIPARAM> p;
+    if (!args.empty()) {
+        p = std::make_unique<_UNIPARAM>(static_cast<int32_t>(args.size()));
+        for (size_t i = 0; i < args.size(); ++i) p->values[i] = args[i];
+    }
+    const bool served = e.logic_->ExecuteMethode(key, p.get());
+    if (!served) Trace(&e, "  no level serves key " + Describe(QelData(static_cast<int32_t>(key), IDT_KID), &e));
+    return served;
+}
+
+bool Engine::RunIndex(Element& e, int32_t idIndex, const std::vector<QelData>& args, const std::string& why) {
+    return Run(e, static_cast<uint32_t>(e.Id(idIndex)), args, why);
+}
+
+bool Engine::Write(Element& e, int32_t aid, const QelData& value) {
+    if (!e.alive()) return false;
+    Trace(&e, "SetValue(" + Describe(QelData(aid, IDT_AID), &e) + ", " + Describe(value, &e) + ")");
+    CallScope scope(*this);
+    return e.logic_->SetValue(QelData(aid, IDT_AID), value);
+}
+
+bool Engine::Read(Element& e, int32_t aid, QelData& out) {
+    if (!e.alive()) return false;
+    CallScope scope(*this);
+    return e.logic_->GetValue(QelData(aid, IDT_AID), out);
+}
+
+// ---------------------------------------------------------------- world
+
+Object& Engine::CreateObject(const std::string& name, int32_t kind) {
+    auto o = std::make_unique<Object>();
+    o->index = static_cast<int32_t>(objects_.size()) + 1;
+    o->sit = SITID(o->index, 0, 0);
+    o->name = name;
+    o->kind = kind;
+    objects_.push_back(std::move(o));
+    return *objects_.back();
+}
+
+Object* Engine::FindObject(const SITID& sit) const {
+    if (sit.w1 != 0 || sit.w2 != 0) return nullptr;
+    return ObjectAt(sit.w0);
+}
+
+Object* Engine::FindObject(const std::string& name) const {
+    for (auto& o : objects_)
+        if (o->name == name) return o.get();
+    return nullptr;
+}
+
+Object* Engine::ObjectAt(int32_t index) const {
+    if (index < 1 || index > static_cast<int32_t>(objects_.size())) return nullptr;
+    return objects_[static_cast<size_t>(index - 1)].get();
+}
+
+void Engine::SetParent(Object& child, Object* parent) {
+    if (Object* old = ObjectAt(child.parent)) std::erase(old->children, child.index);
+    child.parent = parent ? parent->index : 0;
+    if (parent) parent->children.push_back(child.index);
+}
+
+bool Engine::GetAttribute(const SITID& target, int32_t aid, QelData& out) {
+    Object* o = FindObject(target);
+    if (!o) return false;
+    if (o->element) return o->element->alive() && Read(*o->element, aid, out);
+    auto it = o->attributes.find(aid);
+    if (it == o->attributes.end()) return false;
+    out = it->second;
+    return true;
+}
+
+bool Engine::SetAttribute(const SITID& target, const QelData& aid, const QelData& value) {
+    Object* o = FindObject(target);
+    if (!o) return false;
+    if (o->element) return o->element->alive() && Write(*o->element, aid.GetAID(), value);
+    o->attributes[aid.GetAID()] = value;
+    return true;
+}
+
+int32_t Engine::KindOf(const SITID& sit) const {
+    const Object* o = FindObject(sit);
+    return o ? o->kind : 0;
+}
+
+void Engine::MoveObject(Object& o, double x, double y, double z) {
+    o.position[0] = x;
+    o.position[1] = y;
+    o.position[2] = z;
+}
+
+// ---------------------------------------------------------------- time and timers
+
+tRef Engine::StartTimer(Element& e, uint32_t key, uint32_t period, int32_t count, bool keepPending) {
+    for (Timer& t : timers_) {
+        if (t.element != &e || t.key != key) continue;
+        if (keepPending) return t.ref;
+        StopTimer(t.ref);
+        break;
+    }
+    Timer t;
+    t.due = now_ + period;
+    t.seq = timerSeq_++;
+    t.element = &e;
+    t.key = key;
+    t.period = period;
+    t.remaining = count > 0 ? count : -1;
+    t.ref = tRef(nextTimer_++, e.number());
+    timers_.push_back(t);
+    MarkEntry(e, key, t.ref, period);
+    return t.ref;
+}
+
+// The engine records a timed run in the element's entry for that key, so that the
+// runtime's StopLogic and Quit see the entry running.
+void Engine::MarkEntry(Element& e, uint32_t key, const tRef& ref, uint32_t period) {
+    if (!e.alive()) return;
+    CElementLogique* l = e.logic_;
+    for (int32_t i = l->logicCount - 1; i >= 0; --i) {
+        T_LOGICENTRY& entry = l->logicEntries[i];
+        if (entry.key == key) {
+            entry.ref = ref;
+            if (entry.period <= 0) entry.period = 0;
+            (void)period;
+            return;
+        }
+    }
+}
+
+void Engine::ClearEntry(Element& e, const tRef& ref) {
+    if (!e.alive()) return;
+    CElementLogique* l = e.logic_;
+    for (int32_t i = 0; i < l->logicCount; ++i)
+        if (l->logicEntries[i].ref == ref) l->logicEntries[i].ref = tRef();
+}
+
+bool Engine::StopTimer(const tRef& ref) {
+    if (ref.IsEmpty()) return false;
+    auto it = std::find_if(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.ref == ref; });
+    if (it == timers_.end()) return false;
+    timers_.erase(it);
+    return true;
+}
+
+int Engine::StopTimers(Element& e, uint32_t key) {
+    int n = 0;
+    for (auto it = timers_.begin(); it != timers_.end();) {
+        if (it->element == &e && it->key == key) {
+            ClearEntry(e, it->ref);
+            it = timers_.erase(it);
+            ++n;
+        } else {
+            ++it;
+        }
+    }
+    return n;
+}
+
+bool Engine::TimerPending(Element& e, uint32_t key) const {
+    return std::any_of(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.element == &e && t.key == key; });
+}
+
+void Engine::FireTimer(Timer t) {
+    Element& e = *t.element;
+    if (t.remaining > 0) --t.remaining;
+    if (t.remaining != 0) {
+        t.due = now_ + (t.period > 0 ? t.period : 1);
+        t.seq = timerSeq_++;
+        timers_.push_back(t);
+    } else {
+        ClearEntry(e, t.ref);
+    }
+    if (!traceTimers) {
+        CallScope scope(*this);
+        e.logic_->ExecuteMethode(t.key, nullptr);
+        return;
+    }
+    Run(e, t.key, {}, "timer");
+}
+
+void Engine::Advance(int64_t ms) {
+    const int64_t until = now_ + (ms > 0 ? ms : 0);
+    for (;;) {
+        auto next = std::min_element(timers_.begin(), timers_.end(), [](const Timer& a, const Timer& b) {
+            return a.due != b.due ? a.due < b.due : a.seq < b.seq;
+        });
+        if (next == timers_.end() || next->due > until) break;
+        Timer t = *next;
+        timers_.erase(next);
+        now_ = t.due;
+        if (t.element->alive()) FireTimer(t);
+    }
+    now_ = until;
+}
+
+// ---------------------------------------------------------------- messages
+
+void Engine::Post(Element& target, uint32_t key, const _UNIPARAM* payload) {
+    Message m;
+    m.target = &target;
+    m.key = key;
+    if (payload) {
+        m.payload = std::make_unique<_UNIPARAM>(payload->count);
+        for (int32_t i = 0; i < payload->count && payload->values; ++i) m.payload->values[i] = payload->values[i];
+    }
+    std::string what = "PostLogicMessage(" + Describe(QelData(static_cast<int32_t>(key), IDT_KID), &target);
+    if (payload)
+        for (int32_t i = 0; i < payload->count && payload->values; ++i) what += ", " + Describe(payload->values[i], &target);
+    Trace(&target, what + ")");
+    messages_.push_back(std::move(m));
+    if (depth_ == 0) DeliverMessages();
+}
+
+void Engine::DeliverMessages() {
+    if (delivering_) return;
+    delivering_ = true;
+    while (!messages_.empty()) {
+        Message m = std::move(messages_.front());
+        messages_.pop_front();
+        if (!m.target || !m.target->alive()) continue;  // the element is gone
+        std::vector<QelData> args;
+        if (m.payload)
+            for (int32_t i = 0; i < m.payload->count; ++i) args.push_back(m.payload->values[i]);
+        Run(*m.target, m.key, args, "message");
+    }
+    delivering_ = false;
+}
+
+// ---------------------------------------------------------------- events from outside
+
+bool Engine::AnswerQuestion(int32_t yes) {
+    if (questions.empty()) return false;
+    Question q = questions.front();
+    questions.pop_front();
+    Trace(q.element, "answer " + std::to_string(yes) + " to question " + std::to_string(q.text));
+    if (q.key && q.element->alive()) Run(*q.element, *q.key, {QelData(static_cast<double>(yes))}, "answer");
+    return true;
+}
+
+int Engine::Click(Object& object, int32_t event) {
+    int n = 0;
+    const std::vector<ClickRegistration> regs = clicks;  // call-backs may change the list
+    for (const ClickRegistration& r : regs) {
+        if (!r.element->alive()) continue;
+        if (r.mouse) {
+            if (r.clickAid) Write(*r.element, r.clickAid, QelData(object.sit));
+            if (r.click2Aid) Write(*r.element, r.click2Aid, QelData(static_cast<double>(event)));
+        } else {
+            if (r.object != object.index || r.event != event) continue;
+            if (r.clickAid) Write(*r.element, r.clickAid, QelData(object.sit));
+            if (r.click2Aid) Write(*r.element, r.click2Aid, QelData(object.sit));
+        }
+        Run(*r.element, r.key, {}, "click " + object.name);
+        ++n;
+    }
+    return n;
+}
+
+bool Engine::PressKey(int32_t virtualKey) {
+    auto it = keyBindings.find(virtualKey);
+    if (it == keyBindings.end() || !it->second.element->alive()) return false;
+    Callback cb = it->second;
+    return Run(*cb.element, cb.key, {}, "key " + std::to_string(virtualKey));
+}
+
+void Engine::EndActivity(int32_t handle) {
+    auto it = activities.find(handle);
+    if (it == activities.end()) return;
+    Activity a = std::move(it->second);
+    activities.erase(it);
+    if (a.endKey && a.element && a.element->alive())
+        Run(*a.element, *a.endKey, {}, "end of " + a.kind + " #" + std::to_string(handle));
+}
+
+bool Engine::Finish(int32_t handle) {
+    if (!activities.count(handle)) return false;
+    EndActivity(handle);
+    return true;
+}
+
+int Engine::FinishAll() {
+    int n = 0;
+    while (!activities.empty()) {
+        EndActivity(activities.begin()->first);
+        ++n;
+    }
+    return n;
+}
+
+int Engine::RaiseWatch(Element* element, int32_t code, double measure) {
+    int n = 0;
+    const std::vector<Watch> ws = watches;
+    for (const Watch& w : ws) {
+        if (element && w.element != element) continue;
+        if (!w.element->alive()) continue;
+        // The watch reports to the element's event method, the key registered with it.
+        Run(*w.element, w.key, {w.watched, w.target, QelData(static_cast<double>(code)),
+                                                             QelData(measure)},
+            "watch");
+        ++n;
+    }
+    return n;
+}
+
+// ---------------------------------------------------------------- answers
+
+void Engine::SetAnswer(const std::string& name, Engine::Answer answer) { answers_[name] = std::move(answer); }
+void Engine::ClearAnswer(const std::string& name) { answers_.erase(name); }
+const Engine::Answer* Engine::FindAnswer(const std::string& name) const {
+    auto it = answers_.find(name);
+    return it == answers_.end() ? nullptr : &it->second;
+}
+
+// ---------------------------------------------------------------- trace
+
+void Engine::Trace(const Element* who, const std::string& what) {
+    TraceLine line{now_, who ? who->label() : "engine", what};
+    trace_.push_back(line);
+    if (echo_) echo_(trace_.back());
+}
+
+std::string Engine::TraceText() const {
+    std::ostringstream out;
+    for (const TraceLine& l : trace_) out << "t=" << l.t << "ms  " << l.who << "  " << l.what << "\n";
+    return out.str();
+}
+
+std::string Engine::TraceJson() const {
+    std::ostringstream out;
+    for (const TraceLine& l : trace_) out << nlohmann::json{{"t", l.t}, {"who", l.who}, {"what", l.what}}.dump() << "\n";
+    return out.str();
+}
+
+std::string Engine::Describe(const QelData& v, const Element* e) const {
+    switch (v.GetType()) {
+        case QelData::TYPE_EMPTY: return "empty";
+        case QelData::TYPE_NUMBER: return Number(v.GetDoubleValue());
+        case QelData::TYPE_OBJECT: {
+            if (v.GetSITID().IsNone()) return "no-object";
+            const Object* o = FindObject(v.GetSITID());
+            return o ? "@" + o->name : "@?";
+        }
+        case QelData::TYPE_KID: {
+            const int32_t id = v.GetKID();
+            if (id == -1) return "no-id";
+            if (static_cast<uint32_t>(id) == KEY_VALUE_CHANGED) return "key:changed";
+            if (e)
+                if (auto i = e->IndexOf(id)) return "id#" + std::to_string(*i);
+            return "kid:" + Hex(id);
+        }
+        case QelData::TYPE_AID: return "aid:" + Hex(v.GetAID());
+        case QelData::TYPE_DEX: return "dex:" + Hex(v.GetID());
+        case QelData::TYPE_CHAIN: {
+            std::string s = "chain(";
+            for (int32_t i = 1; i <= v.ChainSize(); ++i) s += (i > 1 ? " + " : "") + Describe(*v.ChainAt(i), e);
+            return s + ")";
+        }
+        case QelData::TYPE_TIMER:
+            return v.GetTimer().IsEmpty() ? "timer:none" : "timer#" + std::to_string(v.GetTimer().w0);
+        case QelData::TYPE_TEXT: return "\"" + v.GetText() + "\"";
+        case QelData::TYPE_PILE: {
+            std::string s = "[";
+            for (int32_t i = 1; i <= v.PileSize(); ++i) s += (i > 1 ? ", " : "") + Describe(*v.PileAt(i), e);
+            return s + "]";
+        }
+        case QelData::TYPE_MATRIX: {
+            std::string s = "matrix" + std::to_string(v.MatrixColumns()) + "{";
+            double c, w;
+            for (int32_t i = 1; v.MatrixRow(i, c, w); ++i) s += (i > 1 ? ", " : "") + Number(c) + ":" + Number(w);
+            return s + "}";
+        }
+        default: return "type" + std::to_string(v.GetType());
+    }
+}
+
+}  // namespace qel::engine

@@ -1,0 +1,356 @@
+#include "scenario.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace qel::engine {
+
+namespace {
+using json = nlohmann::json;
+
+class Reader {
+public:
+    Reader(Engine& engine, std::string origin) : engine_(engine), origin_(std::move(origin)) {}
+
+    [[noreturn]] void Fail(const std::string& where, const std::string& what) const {
+        throw ScenarioError(origin_ + ": " + where + ": " + what);
+    }
+
+    const json& Need(const json& j, const char* key, const std::string& where) const {
+        if (!j.is_object() || !j.contains(key)) Fail(where, std::string("missing \"") + key + "\"");
+        return j.at(key);
+    }
+
+    int64_t Int(const json& j, const std::string& where) const {
+        if (j.is_number_integer()) return j.get<int64_t>();
+        if (j.is_number()) return static_cast<int64_t>(j.get<double>());
+        if (j.is_string()) {
+            const std::string s = j.get<std::string>();
+            try {
+                size_t used = 0;
+                const long long v = std::stoll(s, &used, 0);
+                if (used == s.size()) return v;
+            } catch (const std::exception&) {
+            }
+        }
+        Fail(where, "expected a whole number, got " + j.dump());
+    }
+
+    std::string Str(const json& j, const std::string& where) const {
+        if (!j.is_string()) Fail(where, "expected a text, got " + j.dump());
+        return j.get<std::string>();
+    }
+
+    Element& ElementNamed(const json& j, const std::string& where) const {
+        const std::string name = Str(j, where);
+        Element* e = engine_.FindElement(name);
+        if (!e) Fail(where, "no element \"" + name + "\"");
+        if (!e->alive()) Fail(where, "element \"" + name + "\" is already destroyed");
+        return *e;
+    }
+
+    Object& ObjectNamed(const json& j, const std::string& where) const {
+        const std::string name = Str(j, where);
+        Object* o = engine_.FindObject(name);
+        if (!o) Fail(where, "no object \"" + name + "\"");
+        return *o;
+    }
+
+    // Values: numbers, null (empty), "@object", {"id": index} (an identifier of the element's
+    // table), {"kid": n}, {"aid": n}, {"text": "..."}, {"pile": [...]} in reading order.
+    QelData Value(const json& j, const Element* e, const std::string& where) const {
+        if (j.is_null()) return QelData();
+        if (j.is_number()) return QelData(j.get<double>());
+        if (j.is_boolean()) return QelData(j.get<bool>() ? 1.0 : 0.0);
+        if (j.is_string()) {
+            const std::string s = j.get<std::string>();
+            if (!s.empty() && s[0] == '@') {
+                if (s == "@none") return QelData(SITID());
+                Object* o = engine_.FindObject(s.substr(1));
+                if (!o) Fail(where, "no object \"" + s.substr(1) + "\"");
+                return QelData(o->sit);
+            }
+            return QelData(s.data(), static_cast<int32_t>(s.size()));
+        }
+        if (j.is_object()) {
+            if (j.contains("id")) {
+                if (!e) Fail(where, "an identifier index needs an element");
+                const int64_t i = Int(j["id"], where + ".id");
+                if (i < 0 || i >= static_cast<int64_t>(e->table().size()))
+                    Fail(where, "identifier index " + std::to_string(i) + " is outside the table of " +
+                                    std::to_string(e->table().size()));
+                return QelData(e->Id(static_cast<int32_t>(i)), IDT_KID);
+            }
+            if (j.contains("kid")) return QelData(static_cast<int32_t>(Int(j["kid"], where + ".kid")), IDT_KID);
+            if (j.contains("aid")) return QelData(static_cast<int32_t>(Int(j["aid"], where + ".aid")), IDT_AID);
+            if (j.contains("text")) {
+                const std::string s = Str(j["text"], where + ".text");
+                return QelData(s.data(), static_cast<int32_t>(s.size()));
+            }
+            if (j.contains("pile")) {
+                const json& items = j["pile"];
+                if (!items.is_array()) Fail(where + ".pile", "expected a list");
+                QelData pile;
+                pile.PileClear();
+                for (size_t i = 0; i < items.size(); ++i)
+                    pile.PileAppend(Value(items[i], e, where + ".pile[" + std::to_string(i) + "]"));
+                return pile;
+            }
+        }
+        Fail(where, "cannot read a value from " + j.dump());
+    }
+
+    std::vector<T_IDINFO> Table(const json& j, const std::string& where) const {
+        if (j.is_object() && j.contains("generate")) {
+            const int64_t n = Int(j["generate"], where + ".generate");
+            if (n < 1 || n > 100000) Fail(where, "a generated table needs 1 to 100000 records");
+            return Engine::GeneratedTable(static_cast<int32_t>(n));
+        }
+        if (!j.is_array()) Fail(where, "expected {\"generate\": n} or a list of identifiers");
+        std::vector<T_IDINFO> t;
+        for (size_t i = 0; i < j.size(); ++i) {
+            const std::string at = where + "[" + std::to_string(i) + "]";
+            if (j[i].is_array()) {
+                if (j[i].size() != 2) Fail(at, "a record is [id, extra]");
+                t.push_back({static_cast<int32_t>(Int(j[i][0], at)), static_cast<int32_t>(Int(j[i][1], at))});
+            } else {
+                t.push_back({static_cast<int32_t>(Int(j[i], at)), 0});
+            }
+        }
+        return t;
+    }
+
+    void Objects(const json& list) {
+        if (!list.is_array()) Fail("objects", "expected a list");
+        for (size_t i = 0; i < list.size(); ++i) ObjectDef(list[i], nullptr, "objects[" + std::to_string(i) + "]");
+    }
+
+    void ObjectDef(const json& j, Object* parent, const std::string& where) {
+        const std::string name = Str(Need(j, "name", where), where + ".name");
+        if (engine_.FindObject(name)) Fail(where, "object \"" + name + "\" is defined twice");
+        const int32_t kind = j.contains("kind") ? static_cast<int32_t>(Int(j["kind"], where + ".kind")) : 0;
+        Object& o = engine_.CreateObject(name, kind);
+        if (j.contains("kind2")) o.kind2 = static_cast<int32_t>(Int(j["kind2"], where + ".kind2"));
+        if (j.contains("player")) o.player = j["player"].get<bool>();
+        if (j.contains("shown")) o.shown = j["shown"].get<bool>();
+        if (j.contains("position")) Position(o, j["position"], where + ".position");
+        if (parent) engine_.SetParent(o, parent);
+        Attributes(o, j, where);
+        if (j.contains("children")) {
+            const json& c = j["children"];
+            if (!c.is_array()) Fail(where + ".children", "expected a list");
+            for (size_t k = 0; k < c.size(); ++k) ObjectDef(c[k], &o, where + ".children[" + std::to_string(k) + "]");
+        }
+    }
+
+    void Attributes(Object& o, const json& j, const std::string& where) {
+        if (!j.contains("attributes")) return;
+        const json& a = j["attributes"];
+        if (!a.is_object()) Fail(where + ".attributes", "expected {\"aid\": value, ...}");
+        for (auto it = a.begin(); it != a.end(); ++it) {
+            const std::string at = where + ".attributes." + it.key();
+            const int32_t aid = static_cast<int32_t>(Int(json(it.key()), at));
+            o.attributes[aid] = Value(it.value(), o.element, at);
+        }
+    }
+
+    void Position(Object& o, const json& p, const std::string& where) {
+        if (!p.is_array() || p.size() != 3) Fail(where, "expected [x, y, z]");
+        engine_.MoveObject(o, p[0].get<double>(), p[1].get<double>(), p[2].get<double>());
+    }
+
+    void Elements(const json& list) {
+        if (!list.is_array()) Fail("elements", "expected a list");
+        for (size_t i = 0; i < list.size(); ++i) {
+            const std::string where = "elements[" + std::to_string(i) + "]";
+            const json& j = list[i];
+            const std::string module = Str(Need(j, "module", where), where + ".module");
+            const std::string label = j.contains("label") ? Str(j["label"], where + ".label") : std::string();
+            if (!label.empty() && engine_.FindElement(label)) Fail(where, "element \"" + label + "\" is defined twice");
+            std::vector<T_IDINFO> table = Table(Need(j, "table", where), where + ".table");
+            const int64_t kidIndex = Int(Need(j, "kidIndex", where), where + ".kidIndex");
+            if (kidIndex < 0 || kidIndex >= static_cast<int64_t>(table.size()))
+                Fail(where + ".kidIndex", "the table of " + std::to_string(table.size()) +
+                                              " records is shorter than the class reads (kind at index " +
+                                              std::to_string(kidIndex) + ")");
+            const int32_t flags = j.contains("activate") ? static_cast<int32_t>(Int(j["activate"], where)) : 7;
+            Element* e = nullptr;
+            try {
+                e = &engine_.Spawn(module, std::move(table), static_cast<int32_t>(kidIndex), label, 0);
+            } catch (const std::runtime_error& err) {
+                Fail(where, err.what());
+            }
+            if (j.contains("eventIndex")) e->eventKeyIndex = static_cast<int32_t>(Int(j["eventIndex"], where));
+            if (j.contains("position")) Position(e->object(), j["position"], where + ".position");
+            if (j.contains("parent")) engine_.SetParent(e->object(), &ObjectNamed(j["parent"], where + ".parent"));
+            if (j.contains("children")) {
+                const json& c = j["children"];
+                if (!c.is_array()) Fail(where + ".children", "expected a list");
+                for (size_t k = 0; k < c.size(); ++k)
+                    ObjectDef(c[k], &e->object(), where + ".children[" + std::to_string(k) + "]");
+            }
+            if (j.contains("attributes")) {
+                const json& a = j["attributes"];
+                if (!a.is_object()) Fail(where + ".attributes", "expected {\"aid\": value, ...}");
+                for (auto it = a.begin(); it != a.end(); ++it) {
+                    const std::string at = where + ".attributes." + it.key();
+                    const int32_t aid = static_cast<int32_t>(Int(json(it.key()), at));
+                    if (!engine_.Write(*e, aid, Value(it.value(), e, at))) Fail(at, "no level serves this attribute");
+                }
+            }
+            if (flags) engine_.Activate(*e, flags);
+        }
+    }
+
+    void Timeline(const json& list) {
+        if (!list.is_array()) Fail("timeline", "expected a list");
+        for (size_t i = 0; i < list.size(); ++i) Step(list[i], "timeline[" + std::to_string(i) + "]");
+    }
+
+    void Step(const json& j, const std::string& where) {
+        if (!j.is_object() || j.empty()) Fail(where, "expected one event");
+        if (j.contains("advance")) {
+            const int64_t ms = Int(j["advance"], where + ".advance");
+            if (ms < 0) Fail(where + ".advance", "time only moves forward");
+            engine_.Advance(ms);
+        } else if (j.contains("run")) {
+            const json& r = j["run"];
+            Element& e = ElementNamed(Need(r, "element", where + ".run"), where + ".run.element");
+            uint32_t key;
+            if (r.contains("index")) {
+                const int64_t idx = Int(r["index"], where + ".run.index");
+                if (idx < 0 || idx >= static_cast<int64_t>(e.table().size()))
+                    Fail(where + ".run.index", "identifier index outside the element's table");
+                key = static_cast<uint32_t>(e.Id(static_cast<int32_t>(idx)));
+            } else {
+                key = static_cast<uint32_t>(Int(Need(r, "key", where + ".run"), where + ".run.key"));
+            }
+            std::vector<QelData> args;
+            if (r.contains("args")) {
+                if (!r["args"].is_array()) Fail(where + ".run.args", "expected a list");
+                for (size_t k = 0; k < r["args"].size(); ++k)
+                    args.push_back(Value(r["args"][k], &e, where + ".run.args[" + std::to_string(k) + "]"));
+            }
+            if (!engine_.Run(e, key, args)) Fail(where + ".run", "no level of the element serves that key");
+        } else if (j.contains("write")) {
+            const json& w = j["write"];
+            Element* e = nullptr;
+            SITID target;
+            if (w.contains("element")) {
+                e = &ElementNamed(w["element"], where + ".write.element");
+                target = e->object().sit;
+            } else {
+                target = ObjectNamed(Need(w, "object", where + ".write"), where + ".write.object").sit;
+            }
+            const int32_t aid = static_cast<int32_t>(Int(Need(w, "aid", where + ".write"), where + ".write.aid"));
+            const QelData v = Value(Need(w, "value", where + ".write"), e, where + ".write.value");
+            if (!engine_.SetAttribute(target, QelData(aid, IDT_AID), v))
+                Fail(where + ".write", "no level serves this attribute");
+        } else if (j.contains("click")) {
+            Object& o = ObjectNamed(j["click"], where + ".click");
+            const int32_t event = j.contains("event") ? static_cast<int32_t>(Int(j["event"], where + ".event")) : 0;
+            engine_.Click(o, event);
+        } else if (j.contains("answer")) {
+            if (!engine_.AnswerQuestion(static_cast<int32_t>(Int(j["answer"], where + ".answer"))))
+                Fail(where, "no question is pending");
+        } else if (j.contains("key")) {
+            engine_.PressKey(static_cast<int32_t>(Int(j["key"], where + ".key")));
+        } else if (j.contains("finish")) {
+            if (j["finish"].is_string() && j["finish"] == "all")
+                engine_.FinishAll();
+            else if (!engine_.Finish(static_cast<int32_t>(Int(j["finish"], where + ".finish"))))
+                Fail(where + ".finish", "no activity has that handle");
+        } else if (j.contains("watch")) {
+            const json& w = j["watch"];
+            Element* e = w.contains("element") ? &ElementNamed(w["element"], where + ".watch.element") : nullptr;
+            engine_.RaiseWatch(e, w.contains("code") ? static_cast<int32_t>(Int(w["code"], where)) : 0,
+                               w.contains("measure") ? w["measure"].get<double>() : 0.0);
+        } else if (j.contains("move")) {
+            const json& m = j["move"];
+            Object& o = ObjectNamed(Need(m, "object", where + ".move"), where + ".move.object");
+            Position(o, Need(m, "to", where + ".move"), where + ".move.to");
+        } else if (j.contains("quit")) {
+            engine_.Quit(ElementNamed(j["quit"], where + ".quit"));
+        } else if (j.contains("destroy")) {
+            engine_.Destroy(ElementNamed(j["destroy"], where + ".destroy"));
+        } else if (j.contains("expect")) {
+            Expect(j["expect"], where + ".expect");
+        } else {
+            Fail(where, "unknown event " + j.dump());
+        }
+    }
+
+    // {"element": e, "aid": n, "value": v}: the attribute must read as v, or the scenario fails.
+    void Expect(const json& x, const std::string& where) {
+        Element& e = ElementNamed(Need(x, "element", where), where + ".element");
+        const int32_t aid = static_cast<int32_t>(Int(Need(x, "aid", where), where + ".aid"));
+        QelData got;
+        if (!engine_.Read(e, aid, got)) Fail(where, "no level serves this attribute");
+        const QelData want = Value(Need(x, "value", where), &e, where + ".value");
+        if (!(got == want)) Fail(where, "expected " + engine_.Describe(want, &e) + ", read " + engine_.Describe(got, &e));
+    }
+
+    void Run(const json& doc) {
+        if (!doc.is_object()) Fail("top", "a scenario is a JSON object");
+        if (doc.contains("modules")) {
+            const json& m = doc["modules"];
+            if (!m.is_array()) Fail("modules", "expected a list");
+            for (size_t i = 0; i < m.size(); ++i) {
+                const std::string where = "modules[" + std::to_string(i) + "]";
+                try {
+                    engine_.LoadModule(Str(m[i], where));
+                } catch (const std::runtime_error& e) {
+                    Fail(where, e.what());
+                }
+            }
+        }
+        if (doc.contains("objects")) Objects(doc["objects"]);
+        if (doc.contains("elements")) Elements(doc["elements"]);
+        if (doc.contains("timeline")) Timeline(doc["timeline"]);
+    }
+
+private:
+    Engine& engine_;
+    std::string origin_;
+};
+
+std::string Place(const std::string& text, size_t byte) {
+    size_t line = 1, col = 1;
+    for (size_t i = 0; i < byte && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            col = 1;
+        } else {
+            ++col;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(col);
+}
+}  // namespace
+
+void RunScenarioText(Engine& engine, const std::string& text, const std::string& origin) {
+    json doc;
+    try {
+        doc = json::parse(text);
+    } catch (const json::parse_error& e) {
+        throw ScenarioError(origin + ": " + Place(text, e.byte > 0 ? e.byte - 1 : 0) + ": malformed JSON");
+    }
+    Reader reader(engine, origin);
+    try {
+        reader.Run(doc);
+    } catch (const json::exception& e) {
+        throw ScenarioError(origin + ": " + e.what());
+    }
+}
+
+void RunScenarioFile(Engine& engine, const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ScenarioError(path + ": cannot be read");
+    std::ostringstream text;
+    text << in.rdbuf();
+    RunScenarioText(engine, text.str(), path);
+}
+
+}  // namespace qel::engine

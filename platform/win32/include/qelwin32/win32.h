@@ -1,0 +1,28 @@
+#pragma once
+// The few operating-system services the modules take from Windows, on this system's own
+// terms: libraries load through the dynamic loader, names such as "QellogLPI.dll" resolve
+// to this project's own libraries.
+#include <cstdint>
+
+#include "qel/export.h"
+
+using HMODULE = void*;
+using FARPROC = void (*)();
+using DWORD = uint32_t;
+using BOOL = int32_t;
+
+extern "C" {
+QEL_EXPORT HMODULE LoadLibraryA(const char* name);
+QEL_EXPORT FARPROC GetProcAddress(HMODULE module, const char* name);
+QEL_EXPORT BOOL FreeLibrary(HMODULE module);
+QEL_EXPORT DWORD GetTickCount();
+QEL_EXPORT int32_t lstrlenA(const char* s);
+QEL_EXPORT BOOL SetDllDirectoryA(const char* path);
+}
+
+namespace qelwin32 {
+// The path a library name resolves to ("" when nothing is found).
+QEL_EXPORT const char* ResolveLibrary(const char* name, char* buffer, uint32_t size);
+// Tests fix the tick count so that seeded draws repeat; 0 returns to the real clock.
+QEL_EXPORT void SetTickCountOverride(DWORD ticks);
+}  // namespace qelwin32

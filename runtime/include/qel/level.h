@@ -1,0 +1,186 @@
+#pragma once
+// A class level: the frame every module class gets from its tables.
+//
+//   class QEL_EXPORT Cmine : public CElementLogique {
+//       QEL_LEVEL(Cmine, CElementLogique)
+//   public:
+//       virtual bool Go(_UNIPARAM* p);
+//       QelData action;
+//   };
+//
+// and in the module's one source file its tables, QEL_DEFINE_LEVEL and QEL_MODULE.
+#include <concepts>
+#include <cstdint>
+#include <span>
+#include <type_traits>
+#include <utility>
+
+#include "QelData.h"
+#include "qel/binding.h"
+#include "qel/element.h"
+#include "qel/export.h"
+
+namespace qel {
+
+// One logic entry of a level: the trampoline of its script method and the identifier
+// index of its method key.
+struct Entry {
+    T_TRAMPOLINE trampoline;
+    int32_t keyIndex;
+};
+
+// One attribute of a level: its identifier and the member (own or a base level's) that stores it.
+template <class C>
+struct Attribute {
+    int32_t aid;
+    QelData C::*member;
+};
+
+enum class ChangeMessage : uint8_t {
+    FromStoringLevel,        // the level that stores a kind-3 attribute posts the message
+    OnlyWithOnValueChanged,  // ... but only a level with an OnValueChanged of its own
+    Never,
+};
+
+struct Options {
+    ChangeMessage changeMessage = ChangeMessage::FromStoringLevel;
+};
+
+template <class C>
+struct LevelInfo {
+    int32_t kidIndex;
+    std::span<const Entry> entries;
+    std::span<const Attribute<C>> attributes;
+    Options options{};
+};
+
+// The level block that follows the base part of every level.
+struct QEL_EXPORT LevelBlock {
+    int32_t firstLogic = 0;
+    int32_t firstVariable = 0;
+    int32_t firstExperience = 0;
+    T_IDINFO* idInfo = nullptr;
+    int32_t idInfoCount = 0;
+    LpiBinding* binding;
+    bool bound = false;  // result of this level's load function
+
+    explicit LevelBlock(LpiBinding& b) : binding(&b) {}
+    LevelBlock(const LevelBlock& o);             // own identifier-table copy, own binding use
+    LevelBlock& operator=(const LevelBlock& o);  // own copy; keeps this level's binding use
+    ~LevelBlock();
+
+    void CopyTable(int32_t count, const T_IDINFO* table);
+    // The identifier at a table index; indexes outside the table read as the no-id value.
+    int32_t Id(int32_t index) const {
+        return (idInfo && index >= 0 && index < idInfoCount) ? idInfo[index].id : kNoId;
+    }
+};
+
+// Marks an argument slot whose value is copied back into the variable after the call.
+struct InOut {
+    QelData& ref;
+    explicit InOut(QelData& r) : ref(r) {}
+};
+
+// Trampoline of a script method: calls it through the virtual table.
+template <class C, bool (C::*M)(_UNIPARAM*)>
+bool Trampoline(CElementLogique* element, _UNIPARAM* p) {
+    return (static_cast<C*>(element)->*M)(p);
+}
+
+namespace detail {
+
+template <class T>
+QelData ToArg(T&& v) {
+    if constexpr (std::is_same_v<std::remove_cvref_t<T>, InOut>)
+        return v.ref;
+    else if constexpr (std::is_arithmetic_v<std::remove_cvref_t<T>>)
+        return QelData(static_cast<double>(v));
+    else
+        return QelData(std::forward<T>(v));
+}
+
+template <class T>
+void CopyBack(QelData& slot, T&& v) {
+    if constexpr (std::is_same_v<std::remove_cvref_t<T>, InOut>) v.ref = std::move(slot);
+}
+
+template <class... A, size_t... I>
+void CopyBackAll(QelData* argv, std::index_sequence<I...>, A&&... args) {
+    (CopyBack(argv[I], std::forward<A>(args)), ...);
+}
+
+}  // namespace detail
+
+// One call of an entry point in the uniform form. An entry point that did not bind is skipped.
+template <class N, class... A>
+void CallLpi(const LpiBinding& binding, CElementLogique* self, N, A&&... args) {
+    static_assert(N::argc >= 0, "this entry point is bound but never called");
+    static_assert(sizeof...(A) == static_cast<size_t>(N::argc), "wrong argument count for this entry point");
+    T_LPIPROC proc = binding.Proc(N::id);
+    if (!proc) return;
+    if constexpr (sizeof...(A) == 0) {
+        proc(0, nullptr, 0, self, -1);
+    } else {
+        QelData argv[sizeof...(A)] = {detail::ToArg(args)...};
+        proc(N::argc, argv, 0, self, -1);
+        detail::CopyBackAll(argv, std::index_sequence_for<A...>{}, std::forward<A>(args)...);
+    }
+}
+
+// The standard library's generator, seeded once per module library from the tick count.
+QEL_EXPORT double DrawRandom100(bool& seeded);
+
+}  // namespace qel
+
+#define QEL_ENTRY(C, Method, keyIndex) \
+    qel::Entry { &qel::Trampoline<C, &C::Method>, keyIndex }
+
+#define QEL_LEVEL_COMMON_(C, B)                                                                 \
+public:                                                                                         \
+    using QelSelf = C;                                                                          \
+    using QelBase = B;                                                                          \
+    qel::LevelBlock qelLevel_{QelLpiBinding()};                                                 \
+    static const qel::LevelInfo<C> kLevel;                                                      \
+    static qel::LpiBinding& QelLpiBinding();                                                    \
+    explicit C(CSurface* surface);                                                              \
+    ~C() override;                                                                              \
+    bool Init(int32_t count, T_IDINFO* table) override;                                         \
+    bool Quit() override;                                                                       \
+    bool Activate(int32_t flags) override;                                                      \
+    bool SetValue(QelData attribute, QelData value) override;                                   \
+    bool GetValue(QelData attribute, QelData& result) override;                                 \
+    bool SetMinValue(QelData attribute, double bound) override;                                 \
+    bool GetMinValue(QelData attribute, QelData& result) override;                              \
+    bool SetMaxValue(QelData attribute, double bound) override;                                 \
+    bool GetMaxValue(QelData attribute, QelData& result) override;                              \
+    bool ExecuteMethode(uint32_t key, _UNIPARAM* p) override;                                   \
+    bool GetVariable(int32_t index, int32_t& attribute, QelData& value) override;               \
+    bool GetExperienceAID(int32_t index, int32_t& attribute) override;                          \
+    int32_t GetKid() override;                                                                  \
+    uint8_t GetType() override;                                                                 \
+    tRef StartLogic(int32_t key, uint32_t period, uint32_t count);                              \
+    bool StopLogic(int32_t key);                                                                \
+    bool StopLogic(tRef ref);                                                                   \
+    /* script helpers */                                                                        \
+    template <class N, class... A>                                                              \
+    void lpi(N name, A&&... args) {                                                             \
+        qel::CallLpi(QelLpiBinding(), this, name, std::forward<A>(args)...);                    \
+    }                                                                                           \
+    int32_t id(int32_t index) const { return qelLevel_.Id(index); }                             \
+    QelData key(int32_t index) const { return QelData(qelLevel_.Id(index), IDT_KID); }          \
+    static double Random100();
+
+// A class level whose elements are never copied.
+#define QEL_LEVEL(C, B)        \
+    QEL_LEVEL_COMMON_(C, B)    \
+    C(const C&) = delete;      \
+    C& operator=(const C&) = delete;
+
+// A class level with a deep copy: own entry table, own identifier-table copies, own binding use.
+#define QEL_COPYABLE_LEVEL(C, B) \
+    QEL_LEVEL_COMMON_(C, B)      \
+    C(const C& other);           \
+    C& operator=(const C& other);
+
+#include "qel/level_ops.h"

@@ -1,0 +1,343 @@
+#pragma once
+// The framework operations of a level, written once. Included by level.h; instantiated
+// only in each module's own source file through QEL_DEFINE_LEVEL.
+#include <cstring>
+#include <new>
+
+namespace qel::detail {
+
+template <class C>
+concept OwnLogicActivate = requires { &C::LogicActivate; } &&
+                           std::is_same_v<decltype(&C::LogicActivate), bool (C::*)(_UNIPARAM*)>;
+template <class C>
+concept OwnOnLoad = requires { &C::OnLoad; } && std::is_same_v<decltype(&C::OnLoad), bool (C::*)(_UNIPARAM*)>;
+template <class C>
+concept OwnLogicQuit = requires { &C::LogicQuit; } &&
+                       std::is_same_v<decltype(&C::LogicQuit), bool (C::*)(_UNIPARAM*)>;
+template <class C>
+concept OwnOnValueChanged = requires { &C::OnValueChanged; } &&
+                            std::is_same_v<decltype(&C::OnValueChanged), bool (C::*)(_UNIPARAM*)>;
+template <class C>
+concept OwnInitialValues = requires { &C::InitialValues; } &&
+                           std::is_same_v<decltype(&C::InitialValues), void (C::*)()>;
+
+QEL_EXPORT void EnterLevel(CElementLogique* e, LevelBlock& lb, int32_t entryCount, int32_t attributeCount);
+QEL_EXPORT void LeaveLevel(CElementLogique* e, LevelBlock& lb, int32_t entryCount);
+QEL_EXPORT void PostValueChanged(CElementLogique* e, const QelData& attribute, const QelData& value);
+
+// The by-value read of an attribute: a number is handed out fresh, anything else whole.
+inline QelData ReadByValue(const QelData& member) {
+    if (member.GetType() == QelData::TYPE_NUMBER) return QelData(member.GetDoubleValue());
+    return member;
+}
+
+template <class C>
+struct Ops {
+    using B = typename C::QelBase;
+    static constexpr bool kRoot = std::is_same_v<B, CElementLogique>;
+
+    static const LevelInfo<C>& Info() { return C::kLevel; }
+    static int32_t EntryCount() { return static_cast<int32_t>(Info().entries.size()); }
+
+    static T_LOGICENTRY* Begin(C* c) { return c->logicEntries + c->qelLevel_.firstLogic; }
+    static T_LOGICENTRY* End(C* c) { return Begin(c) + EntryCount(); }
+
+    static const Attribute<C>* FindAttribute(int32_t aid) {
+        for (const Attribute<C>& a : Info().attributes)
+            if (a.aid == aid) return &a;
+        return nullptr;
+    }
+
+    static void Enter(C* c) {
+        EnterLevel(c, c->qelLevel_, EntryCount(), static_cast<int32_t>(Info().attributes.size()));
+    }
+    static void Leave(C* c) { LeaveLevel(c, c->qelLevel_, EntryCount()); }
+
+    static bool Init(C* c, int32_t count, T_IDINFO* table) {
+        LevelBlock& lb = c->qelLevel_;
+        lb.CopyTable(count, table);
+        if constexpr (!kRoot)
+            if (!c->B::Init(count, table)) return false;
+        // A table too short for this level's indexes is refused rather than read past.
+        int32_t highest = Info().kidIndex;
+        for (const Entry& e : Info().entries) highest = e.keyIndex > highest ? e.keyIndex : highest;
+        if (!table || highest >= count) return false;
+        if constexpr (OwnInitialValues<C>) c->C::InitialValues();
+        T_LOGICENTRY* entry = Begin(c);
+        for (const Entry& e : Info().entries) {
+            entry->key = static_cast<uint32_t>(lb.idInfo[e.keyIndex].id);
+            entry->period = 0;
+            entry->ref = tRef();
+            entry->trampoline = e.trampoline;
+            entry->spare = 0;
+            entry->timerArg = 0;
+            ++entry;
+        }
+        return true;
+    }
+
+    static bool ExecuteMethode(C* c, uint32_t key, _UNIPARAM* p) {
+        for (T_LOGICENTRY* e = Begin(c), *end = End(c); e != end; ++e) {
+            if (e->key == key) {
+                e->trampoline(c, p);
+                return true;
+            }
+        }
+        if constexpr (OwnOnValueChanged<C>) {
+            if (key == KEY_VALUE_CHANGED) {
+                c->C::OnValueChanged(p);
+                return true;
+            }
+        }
+        if constexpr (kRoot)
+            return false;
+        else
+            return c->B::ExecuteMethode(key, p);
+    }
+
+    static tRef StartLogic(C* c, int32_t key, uint32_t period, uint32_t count) {
+        for (T_LOGICENTRY* e = Begin(c), *end = End(c); e != end; ++e) {
+            if (e->key != static_cast<uint32_t>(key)) continue;
+            if (e->ref.IsEmpty()) return tRef();
+            T_LOGICMSG msg;
+            msg.target = msg.sender = c;
+            msg.key = static_cast<uint32_t>(key);
+            e->ref = c->GetSurface()->StartLogicTimer(&msg, period, 0, count);
+            e->period = static_cast<int32_t>(period);
+            e->timerArg = 0;
+            return e->ref;
+        }
+        if constexpr (kRoot)
+            return tRef();
+        else
+            return c->B::StartLogic(key, period, count);
+    }
+
+    template <class Match>
+    static bool StopWhere(C* c, Match match) {
+        for (T_LOGICENTRY* e = Begin(c), *end = End(c); e != end; ++e) {
+            if (!match(*e) || e->ref.IsEmpty()) continue;
+            c->GetSurface()->StopLogicTimer(e);
+            e->ref = tRef();
+            return true;
+        }
+        return false;
+    }
+
+    static bool StopLogic(C* c, int32_t key) {
+        if (StopWhere(c, [key](const T_LOGICENTRY& e) { return e.key == static_cast<uint32_t>(key); })) return true;
+        if constexpr (kRoot)
+            return false;
+        else
+            return c->B::StopLogic(key);
+    }
+
+    static bool StopLogic(C* c, tRef ref) {
+        if (StopWhere(c, [ref](const T_LOGICENTRY& e) { return e.ref == ref; })) return true;
+        if constexpr (kRoot)
+            return false;
+        else
+            return c->B::StopLogic(ref);
+    }
+
+    static bool Activate(C* c, int32_t flags) {
+        const int32_t kept = c->activationMask;
+        if constexpr (!kRoot) {
+            if (!c->B::Activate(flags)) return false;
+            c->activationMask = kept;
+        }
+        auto fresh = [&](int32_t bit) { return (flags & bit) && !(kept & bit); };
+        if constexpr (OwnLogicActivate<C>)
+            if (fresh(ACTIVATE_LOGIC)) c->C::LogicActivate(nullptr);
+        if constexpr (OwnOnLoad<C>)
+            if (fresh(ACTIVATE_LOAD)) c->C::OnLoad(nullptr);
+        if (fresh(ACTIVATE_TIMERS)) {
+            T_LOGICMSG msg;
+            msg.target = msg.sender = c;
+            for (T_LOGICENTRY* e = Begin(c), *end = End(c); e != end; ++e) {
+                if (e->period <= 0 || !e->ref.IsEmpty()) continue;
+                msg.key = e->key;
+                e->ref = c->GetSurface()->StartLogicTimer(&msg, static_cast<uint32_t>(e->period), e->timerArg,
+                                                          0xFFFFFFFFu);
+            }
+        }
+        c->activationMask = kept | flags;
+        return true;
+    }
+
+    static bool Quit(C* c) {
+        for (T_LOGICENTRY* e = Begin(c), *end = End(c); e != end; ++e)
+            if (!e->ref.IsEmpty()) c->GetSurface()->StopLogicTimer(e);
+        if constexpr (OwnLogicQuit<C>) c->C::LogicQuit(nullptr);
+        if constexpr (kRoot)
+            return true;
+        else
+            return c->B::Quit();
+    }
+
+    static bool SetValue(C* c, const QelData& attribute, const QelData& value) {
+        const Attribute<C>* a = FindAttribute(attribute.GetAID());
+        if (!a) {
+            if constexpr (kRoot)
+                return false;
+            else
+                return c->B::SetValue(attribute, value);
+        }
+        c->*(a->member) = value;
+        if (AidKind(a->aid) == 3 && c->IsNotifyEnabled()) {
+            const ChangeMessage policy = Info().options.changeMessage;
+            if (policy == ChangeMessage::FromStoringLevel ||
+                (policy == ChangeMessage::OnlyWithOnValueChanged && OwnOnValueChanged<C>))
+                PostValueChanged(c, attribute, value);
+        }
+        return true;
+    }
+
+    static bool GetValue(C* c, const QelData& attribute, QelData& result) {
+        if (const Attribute<C>* a = FindAttribute(attribute.GetAID())) {
+            result = ReadByValue(c->*(a->member));
+            return true;
+        }
+        if constexpr (kRoot)
+            return false;
+        else
+            return c->B::GetValue(attribute, result);
+    }
+
+    template <bool Min>
+    static bool GetBound(C* c, const QelData& attribute, QelData& result) {
+        if (const Attribute<C>* a = FindAttribute(attribute.GetAID())) {
+            const QelData& m = c->*(a->member);
+            result = QelData(Min ? m.GetDoubleMinValue() : m.GetDoubleMaxValue());
+            return true;
+        }
+        if constexpr (kRoot)
+            return false;
+        else if constexpr (Min)
+            return c->B::GetMinValue(attribute, result);
+        else
+            return c->B::GetMaxValue(attribute, result);
+    }
+
+    template <bool Min>
+    static bool SetBound(C* c, const QelData& attribute, double bound) {
+        if (const Attribute<C>* a = FindAttribute(attribute.GetAID())) {
+            QelData& m = c->*(a->member);
+            if (Min)
+                m.SetDoubleMinValue(bound);
+            else
+                m.SetDoubleMaxValue(bound);
+            return true;
+        }
+        if constexpr (kRoot)
+            return false;
+        else if constexpr (Min)
+            return c->B::SetMinValue(attribute, bound);
+        else
+            return c->B::SetMaxValue(attribute, bound);
+    }
+
+    static bool GetVariable(C* c, int32_t index, int32_t& attribute, QelData& value) {
+        if (index < 1 || index > c->variableCount) return false;
+        const int32_t k = index - c->qelLevel_.firstVariable;
+        const auto& attrs = Info().attributes;
+        if (k >= 1 && k <= static_cast<int32_t>(attrs.size())) {
+            attribute = attrs[static_cast<size_t>(k - 1)].aid;
+            value = c->*(attrs[static_cast<size_t>(k - 1)].member);
+            return true;
+        }
+        if constexpr (kRoot)
+            return false;
+        else
+            return c->B::GetVariable(index, attribute, value);
+    }
+
+    static int32_t GetKid(C* c) { return c->qelLevel_.Id(Info().kidIndex); }
+};
+
+}  // namespace qel::detail
+
+// Defines the frame of class level C: constructor, destructor and every framework operation.
+#define QEL_DEFINE_LEVEL(C)                                                                                  \
+    C::C(CSurface* surface) : QelBase(surface) { qel::detail::Ops<C>::Enter(this); }                         \
+    C::~C() { qel::detail::Ops<C>::Leave(this); }                                                            \
+    bool C::Init(int32_t count, T_IDINFO* table) { return qel::detail::Ops<C>::Init(this, count, table); }   \
+    bool C::Quit() { return qel::detail::Ops<C>::Quit(this); }                                               \
+    bool C::Activate(int32_t flags) { return qel::detail::Ops<C>::Activate(this, flags); }                   \
+    bool C::SetValue(QelData attribute, QelData value) {                                                     \
+        return qel::detail::Ops<C>::SetValue(this, attribute, value);                                        \
+    }                                                                                                        \
+    bool C::GetValue(QelData attribute, QelData& result) {                                                   \
+        return qel::detail::Ops<C>::GetValue(this, attribute, result);                                       \
+    }                                                                                                        \
+    bool C::SetMinValue(QelData attribute, double bound) {                                                   \
+        return qel::detail::Ops<C>::SetBound<true>(this, attribute, bound);                                  \
+    }                                                                                                        \
+    bool C::GetMinValue(QelData attribute, QelData& result) {                                                \
+        return qel::detail::Ops<C>::GetBound<true>(this, attribute, result);                                 \
+    }                                                                                                        \
+    bool C::SetMaxValue(QelData attribute, double bound) {                                                   \
+        return qel::detail::Ops<C>::SetBound<false>(this, attribute, bound);                                 \
+    }                                                                                                        \
+    bool C::GetMaxValue(QelData attribute, QelData& result) {                                                \
+        return qel::detail::Ops<C>::GetBound<false>(this, attribute, result);                                \
+    }                                                                                                        \
+    bool C::ExecuteMethode(uint32_t key, _UNIPARAM* p) { return qel::detail::Ops<C>::ExecuteMethode(this, key, p); } \
+    bool C::GetVariable(int32_t index, int32_t& attribute, QelData& value) {                                 \
+        return qel::detail::Ops<C>::GetVariable(this, index, attribute, value);                              \
+    }                                                                                                        \
+    bool C::GetExperienceAID(int32_t, int32_t&) { return false; }                                            \
+    int32_t C::GetKid() { return qel::detail::Ops<C>::GetKid(this); }                                        \
+    uint8_t C::GetType() {                                                                                   \
+        return qel::detail::Ops<C>::kRoot ? qel::LOGICTYPE_ROOT : qel::LOGICTYPE_DERIVED;                    \
+    }                                                                                                        \
+    tRef C::StartLogic(int32_t key, uint32_t period, uint32_t count) {                                       \
+        return qel::detail::Ops<C>::StartLogic(this, key, period, count);                                    \
+    }                                                                                                        \
+    bool C::StopLogic(int32_t key) { return qel::detail::Ops<C>::StopLogic(this, key); }                     \
+    bool C::StopLogic(tRef ref) { return qel::detail::Ops<C>::StopLogic(this, ref); }
+
+// The deep copy of a copyable level: every level and member copies itself.
+#define QEL_DEFINE_COPY(C)      \
+    C::C(const C&) = default;   \
+    C& C::operator=(const C&) = default;
+
+// The module library frame: its own binding state and random flag, its process hook, its
+// load and unload functions, the factory and the version.
+#define QEL_MODULE(module, C, ...) QEL_MODULE_WITH(module, C, qel::BindingPolicy::KeepResult, __VA_ARGS__)
+
+#define QEL_MODULE_WITH(module, C, policy, ...)                                                         \
+    namespace {                                                                                         \
+    using namespace qel::lpi;                                                                           \
+    constexpr qel::lpi::Id kQelEntryPoints_[] = {QEL_LPI_IDS_(__VA_ARGS__)};                            \
+    qel::LpiBinding g_qelBinding_{kQelEntryPoints_, policy};                                            \
+    bool g_qelSeeded_ = false;                                                                          \
+    }                                                                                                   \
+    qel::LpiBinding& C::QelLpiBinding() { return g_qelBinding_; }                                       \
+    double C::Random100() { return qel::DrawRandom100(g_qelSeeded_); }                                  \
+    extern "C" QEL_HIDDEN int32_t DllMain(void*, uint32_t reason, void*) {                              \
+        if (reason == 1) g_qelBinding_.Reset();                                                         \
+        return 1;                                                                                       \
+    }                                                                                                   \
+    __attribute__((constructor)) static void QelProcessAttach_() { DllMain(nullptr, 1, nullptr); }      \
+    extern "C" QEL_EXPORT bool module##DLLInit() { return g_qelBinding_.Load(); }                       \
+    extern "C" QEL_EXPORT bool module##DLLFree() { return g_qelBinding_.Unload(); }                     \
+    extern "C" QEL_EXPORT CElementLogique* GetElementLogique(int32_t kid, CSurface* surface, T_IDINFO* table) { \
+        if (!table || kid != table[C::kLevel.kidIndex].id) return nullptr;                              \
+        return new (std::nothrow) C(surface);                                                           \
+    }                                                                                                   \
+    extern "C" QEL_EXPORT int32_t GetQelVersion() { return 1; }
+
+#define QEL_LPI_ID_(name) name.id,
+#define QEL_LPI_IDS_(...) QEL_FOR_EACH_(QEL_LPI_ID_, __VA_ARGS__)
+
+// A plain preprocessor for-each (C++20 __VA_OPT__).
+#define QEL_PARENS_ ()
+#define QEL_EXPAND_(...) QEL_EXPAND4_(QEL_EXPAND4_(QEL_EXPAND4_(QEL_EXPAND4_(__VA_ARGS__))))
+#define QEL_EXPAND4_(...) QEL_EXPAND3_(QEL_EXPAND3_(QEL_EXPAND3_(QEL_EXPAND3_(__VA_ARGS__))))
+#define QEL_EXPAND3_(...) QEL_EXPAND2_(QEL_EXPAND2_(QEL_EXPAND2_(QEL_EXPAND2_(__VA_ARGS__))))
+#define QEL_EXPAND2_(...) QEL_EXPAND1_(QEL_EXPAND1_(QEL_EXPAND1_(QEL_EXPAND1_(__VA_ARGS__))))
+#define QEL_EXPAND1_(...) __VA_ARGS__
+#define QEL_FOR_EACH_(macro, ...) __VA_OPT__(QEL_EXPAND_(QEL_FOR_EACH_HELPER_(macro, __VA_ARGS__)))
+#define QEL_FOR_EACH_HELPER_(macro, a1, ...) macro(a1) __VA_OPT__(QEL_FOR_EACH_AGAIN_ QEL_PARENS_(macro, __VA_ARGS__))
+#define QEL_FOR_EACH_AGAIN_() QEL_FOR_EACH_HELPER_

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Set-up, build, and the host on the bundled default scenario (or the scenario given).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/setup.sh
+cmake --preset default >/dev/null
+cmake --build --preset default -j "$(nproc)" --target qelhost
+exec build/default/bin/qelhost --modules build/default/lib "${1:-scenarios/default.json}"

@@ -1,0 +1,387 @@
+// The runtime driven through the engine: dispatch, activation, timers, attributes,
+// the change message, binding use counts, the factory and the version.
+#include <dlfcn.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "qeltest_leaf.h"
+#include "qelwin32/win32.h"
+#include "testhost.h"
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using qel::test::Host;
+using qel::test::PileTexts;
+
+namespace {
+constexpr int32_t kRootTable = 14;
+constexpr int32_t kDerivedTable = 16;
+constexpr int32_t kLeafTable = 18;
+
+template <class C>
+C& As(qel::engine::Element& e) {
+    return *static_cast<C*>(e.logic());
+}
+
+// The log reads newest first; tests read it in call order.
+std::vector<std::string> Log(qel::engine::Element& e) {
+    auto texts = PileTexts(As<Cqeltest_root>(e).log);
+    return {texts.rbegin(), texts.rend()};
+}
+
+class Runtime : public ::testing::Test {
+protected:
+    Host host;
+};
+
+TEST_F(Runtime, FactoryBuildsOnlyItsOwnKind) {
+    auto table = Host::GeneratedTable(kRootTable);
+    host.LoadModule("qeltest_root");
+    EXPECT_THROW(host.Create("qeltest_root", table, Host::id(3)), std::runtime_error);
+    auto& e = host.Create("qeltest_root", table, Host::id(Cqeltest_root::kKind));
+    ASSERT_TRUE(host.Init(e));
+    EXPECT_EQ(e.logic()->GetKid(), Host::id(Cqeltest_root::kKind));
+    EXPECT_EQ(e.logic()->GetType(), qel::LOGICTYPE_ROOT);
+}
+
+TEST_F(Runtime, VersionIsOne) {
+    host.LoadModule("qeltest_root");
+    void* lib = dlopen((std::string(getenv("QEL_LIBRARY_PATH")) + "/qeltest_root.so").c_str(), RTLD_NOW);
+    ASSERT_NE(lib, nullptr);
+    auto version = reinterpret_cast<int32_t (*)()>(dlsym(lib, "GetQelVersion"));
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version(), 1);
+    dlclose(lib);
+}
+
+TEST_F(Runtime, DerivedElementReportsItsMostDerivedKind) {
+    auto& e = host.create("qeltest_leaf", Cqeltest_leaf::kKind, kLeafTable);
+    EXPECT_EQ(e.logic()->GetKid(), Host::id(Cqeltest_leaf::kKind));
+    EXPECT_EQ(e.logic()->GetType(), qel::LOGICTYPE_DERIVED);
+    auto& leaf = As<Cqeltest_leaf>(e);
+    // Every level holds its own copy of the whole table.
+    EXPECT_EQ(leaf.Cqeltest_leaf::qelLevel_.idInfoCount, kLeafTable);
+    EXPECT_EQ(leaf.Cqeltest_root::qelLevel_.idInfoCount, kLeafTable);
+    EXPECT_NE(leaf.Cqeltest_leaf::qelLevel_.idInfo, leaf.Cqeltest_root::qelLevel_.idInfo);
+    EXPECT_EQ(leaf.Cqeltest_root::qelLevel_.idInfo[5].id, leaf.Cqeltest_leaf::qelLevel_.idInfo[5].id);
+    EXPECT_EQ(e.logic()->GetLogicCount(), 12 + 2 + 1);
+}
+
+TEST_F(Runtime, ShortTableIsRefusedByTheLevelThatReadsPastIt) {
+    // The root level reads up to index 13, the middle level up to 15, the leaf up to 17.
+    auto table = Host::GeneratedTable(kLeafTable);
+    auto& e = host.Create("qeltest_leaf", table, Host::id(Cqeltest_leaf::kKind));
+    EXPECT_FALSE(e.logic()->Init(15, table.data()));
+    EXPECT_FALSE(e.logic()->Init(17, table.data()));
+    EXPECT_TRUE(e.logic()->Init(kLeafTable, table.data()));
+    auto& r = host.Create("qeltest_root", Host::GeneratedTable(14), Host::id(13));
+    EXPECT_TRUE(host.Init(r));
+    // The engine refuses a table that does not even hold the kind.
+    EXPECT_THROW(host.create("qeltest_root", Cqeltest_root::kKind, 12), std::runtime_error);
+}
+
+TEST_F(Runtime, IdentifiersOutsideTheTableReadAsNoId) {
+    auto& e = host.create("qeltest_root", Cqeltest_root::kKind, kRootTable);
+    auto& root = As<Cqeltest_root>(e);
+    EXPECT_EQ(root.id(kRootTable), qel::kNoId);
+    EXPECT_EQ(root.id(-1), qel::kNoId);
+    EXPECT_EQ(root.id(0), Host::id(0));
+}
+
+TEST_F(Runtime, ExecuteMethodeDispatchesByKey) {
+    auto& e = host.create("qeltest_root", Cqeltest_root::kKind, kRootTable);
+    EXPECT_TRUE(host.RunIndex(e, Cqeltest_root::kCount));
+    EXPECT_EQ(host.read(e, Cqeltest_root::AID_COUNTER).GetDoubleValue(), 6);
+    // Served even when the method answers false; unknown keys are not served.
+    EXPECT_TRUE(host.RunIndex(e, Cqeltest_root::kFail));
+    EXPECT_FALSE(host.Run(e, 424242));
+}
+
+TEST_F(Runtime, MostDerivedEntryRunsAndBaseKeysFallThrough) {
+    auto& e = host.create("qeltest_leaf", Cqeltest_leaf::kKind, kLeafTable, 0);
+    host.RunIndex(e, Cqeltest_root::kTick);        // overridden in the middle level
+    host.RunIndex(e, Cqeltest_derived::kExtra);    // middle level's own
+    host.RunIndex(e, Cqeltest_leaf::kLeaf);        // leaf's own
+    EXPECT_TRUE(host.RunIndex(e, Cqeltest_root::kCount));  // only the root has it
+    EXPECT_THAT(Log(e), ElementsAre("derived.Tick", "derived.Extra", "leaf.Leaf"));
+    EXPECT_EQ(host.read(e, Cqeltest_root::AID_COUNTER).GetDoubleValue(), 6);
+}
+
+TEST_F(Runtime, ActivateRunsEachLevelsHooksRootFirst) {
+    auto& e = host.create("qeltest_leaf", Cqeltest_leaf::kKind, kLeafTable, 0);
+    EXPECT_FALSE(e.logic()->IsActivated());
+    EXPECT_TRUE(host.Activate(e, 0));
+    EXPECT_THAT(Log(e), IsEmpty());
+    host.Activate(e, 7);
+    // The middle level has no LogicActivate: its step is absent; the leaf has no OnLoad.
+    EXPECT_THAT(Log(e), ElementsAre("root.LogicActivate", "root.OnLoad", "derived.OnLoad", "leaf.LogicActivate"));
+    EXPECT_TRUE(e.logic()->IsActivated());
+    host.Activate(e, 7);
+    EXPECT_EQ(Log(e).size(), 4u);
+}
+
+TEST_F(Runtime, ActivateAppliesOnlyBitsNotYetApplied) {
+    auto& e = host.create("qeltest_leaf", Cqeltest_leaf::kKind, kLeafTable, 0);
+    host.Activate(e, qel::ACTIVATE_LOGIC);
+    EXPECT_THAT(Log(e), ElementsAre("root.LogicActivate", "leaf.LogicActivate"));
+    host.Activate(e, qel::ACTIVATE_LOAD | qel::ACTIVATE_LOGIC);
+    EXPECT_THAT(Log(e), ElementsAre("root.LogicActivate", "leaf.LogicActivate", "root.OnLoad", "derived.OnLoad"));
+    EXPECT_EQ(e.logic()->activationMask, 6);
+    e.logic()->ResetActivation();
+    host.Activate(e, qel::ACTIVATE_LOGIC);
+    EXPECT_EQ(Log(e).back(), "leaf.LogicActivate");
+    EXPECT_EQ(Log(e).size(), 6u);
+}
+
+TEST_F(Runtime, ActivateBitOneRearmsIdleEntriesWithAPeriod) {
+    auto& e = host.create("qeltest_root", Cqeltest_root::kKind, kRootTable, 6);
+    // The engine gives an entry a period in place.
+    T_LOGICENTRY* tick = e.logic()->GetLogicEntryPtr(Cqeltest_root::kTick - 1);
+    tick->period = 500;
+    T_LOGICENTRY* count = e.logic()->GetLogicEntryPtr(Cqeltest_root::kCount - 1);
+    count->period = -5;  // no period: never armed
+    host.Activate(e, qel::ACTIVATE_TIMERS);
+    EXPECT_FALSE(tick->ref.IsEmpty());
+    EXPECT_TRUE(count->ref.IsEmpty());
+    const tRef armed = tick->ref;
+    host.Advance(1600);
+    EXPECT_EQ(host.read(e, Cqeltest_root::AID_COUNTER).GetDoubleValue(), 5 + 3);
+    // A running entry is left alone by another re-arm.
+    e.logic()->ResetActivation();
+    host.Activate(e, qel::ACTIVATE_TIMERS);
+    EXPECT_EQ(tick->ref, armed);
+}
+
+TEST_F(Runtime, StopLogicByKeyAndByReference) {
+    auto& e = host.create("qeltest_root", Cqeltest_root::kKind, kRootTable, 6);
+    auto& root = As<Cqeltest_root>(e);
+    T_LOGICENTRY* tick = e.logic()->GetLogicEntryPtr(Cqeltest_root::kTick - 1);
+    tick->period = 100;
+    host.Activate(e, qel::ACTIVATE_TIMERS);
+    EXPECT_FALSE(root.StopLogic(Host::id(Cqeltest_root::kCount)));  // idle
+    EXPECT_FALSE(root.StopLogic(tRef()));
+    EXPECT_TRUE(root.StopLogic(Host::id(Cqeltest_root::kTick)));
+    EXPECT_TRUE(tick->ref.IsEmpty());
+    EXPECT_FALSE(root.StopLogic(Host::id(Cqeltest_root::kTick)));
+    host.Advance(1000);
+    EXPECT_EQ(host.read(e, Cqeltest_root::AID_COUNTER).GetDoubleValue(), 5);
+
+    e.logic()->ResetActivation();
+    host.Activate(e, qel::ACTIVATE_TIMERS);
+    const tRef ref = tick->ref;
+    EXPECT_TRUE(root.StopLogic(ref));
+    EXPECT_EQ(host.PendingTimerCount(), 0u);
+}
+
+TEST_F(Runtime, StartLogicRearmsOnlyARunningEntry) {
+    auto& e = host.create("qeltest_root", Cqeltest_root::kKind, kRootTable, 6);
+    auto& root = As<Cqeltest_root>(e);
+    EXPECT_TRUE(root.StartLogic(Host::id(Cqeltest_root::kTick), 100, 1).IsEmpty());
+    EXPECT_TRUE(root.StartLogic(999, 100, 1).IsEmpty());
+    EXPECT_EQ(host.PendingTimerCount(), 0u);
+    T_LOGICENTRY* tick = e.logic()->GetLogicEntryPtr(Cqeltest_root::kTick - 1);
+    tick->period = 1000;
+    host.Activate(e, qel::ACTIVATE_TIMERS);
+    const tRef fresh = root.StartLogic(Host::id(Cqeltest_root::kTick), 200, 0xFFFFFFFFu);
+    EXPECT_FALSE(fresh.IsEmpty());
+    EXPECT_EQ(tick->ref, fresh);
+    EXPECT_EQ(tick->period, 200);
+    host.Advance(450);
+    EXPECT_EQ(host.read(e, Cqeltest_root::AID_COUNTER).GetDoubleValue(), 7);
+}
+
+TEST_F(Runtime, ScriptTimersRunUntilStoppedAndEndWithQuit) {
+    auto& e = host.create("qeltest_root", Cqeltest_root::kKind, kRootTable);
+    host.RunIndex(e, Cqeltest_root::kArm);
+    EXPECT_EQ(As<Cqeltest_root>(e).timer.GetType(), QelData::TYPE_TIMER);
+    host.RunIndex(e, Cqeltest_root::kArm);  // a pending run is not postponed
+    host.Advance(2500);
+    EXPECT_EQ(host.read(e, Cqeltest_root::AID_COUNTER).GetDoubleValue(), 7);
+    host.RunIndex(e, Cqeltest_root::kDisarm);
+    host.Advance(5000);
+    EXPECT_EQ(host.read(e, Cqeltest_root::AID_COUNTER).GetDoubleValue(), 7);
+
+    host.RunIndex(e, Cqeltest_root::kArm);
+    host.Quit(e);
+    EXPECT_EQ(host.PendingTimerCount(), 0u);
+    // Quit leaves the entry's reference as it was.
+    EXPECT_FALSE(e.logic()->GetLogicEntry(Cqeltest_root::kTick - 1).ref.IsEmpty());
+    EXPECT_EQ(Log(e).back(), "root.LogicQuit");
+}
+
+TEST_F(Runtime, QuitRunsMostDerivedLevelFirst) {
+    auto& e = host.create("qeltest_leaf", Cqeltest_leaf::kKind, kLeafTable, 0);
+    host.Quit(e);
+    EXPECT_THAT(Log(e), ElementsAre("derived.LogicQuit", "root.LogicQuit"));
+}
+
+// ---- attributes and the change message
+
+TEST_F(Runtime, KindThreeWritePostsOneMessageOnlyWhileNotificationIsOn) {
+    auto& e = host.Create("qeltest_root", Host::GeneratedTable(kRootTable), Host::id(Cqeltest_root::kKind));
+    host.Init(e);
+    EXPECT_TRUE(host.Write(e, Cqeltest_root::AID_SIGNAL, QelData(3.0)));
+    EXPECT_THAT(host.lines("PostLogicMessage"), IsEmpty());
+    host.EnableNotify(e);
+    host.Write(e, Cqeltest_root::AID_SIGNAL, QelData(4.0));
+    EXPECT_THAT(host.lines("PostLogicMessage"), ElementsAre("PostLogicMessage(key:changed, aid:0x30001, 4)"));
+    EXPECT_EQ(As<Cqeltest_root>(e).echoed.GetDoubleValue(), 4);  // delivered to OnValueChanged
+    host.Write(e, Cqeltest_root::AID_COUNTER, QelData(1.0));     // kind 1
+    host.Write(e, Cqeltest_root::AID_LOG, QelData(1.0));         // kind 4
+    EXPECT_EQ(host.lines("PostLogicMessage").size(), 1u);
+}
+
+TEST_F(Runtime, DerivedElementPostsOneMessageFromTheStoringLevel) {
+    auto& e = host.create("qeltest_derived", Cqeltest_derived::kKind, kDerivedTable, 0);
+    host.Write(e, qel::aid::AID_ACTION, QelData(2.0));       // only the base lists it
+    host.Write(e, Cqeltest_root::AID_SIGNAL, QelData(2.0));  // the derived level lists it again
+    host.Write(e, Cqeltest_derived::AID_OWN, QelData(2.0));
+    EXPECT_EQ(host.lines("PostLogicMessage").size(), 3u);
+    EXPECT_EQ(As<Cqeltest_root>(e).signal.GetDoubleValue(), 2);
+}
+
+TEST_F(Runtime, UnservedAttributesFailAndLeaveTheResult) {
+    auto& e = host.create("qeltest_derived", Cqeltest_derived::kKind, kDerivedTable, 0);
+    EXPECT_FALSE(host.Write(e, qel::aid::Make(3, 999), QelData(1.0)));
+    QelData out(77.0);
+    EXPECT_FALSE(host.Read(e, qel::aid::Make(3, 999), out));
+    EXPECT_EQ(out.GetDoubleValue(), 77);
+    EXPECT_FALSE(e.logic()->SetMinValue(QelData(qel::aid::Make(1, 999), IDT_AID), 1));
+    EXPECT_THAT(host.lines("PostLogicMessage"), IsEmpty());
+}
+
+TEST_F(Runtime, GetValueHandsOutAFreshNumberAndOtherValuesWhole) {
+    auto& e = host.create("qeltest_root", Cqeltest_root::kKind, kRootTable, 0);
+    const QelData counter = host.read(e, Cqeltest_root::AID_COUNTER);
+    EXPECT_EQ(counter.GetType(), QelData::TYPE_NUMBER);
+    EXPECT_EQ(counter.GetDoubleValue(), 5);
+    EXPECT_EQ(counter.GetDoubleMaxValue(), 0);
+    QelData max;
+    ASSERT_TRUE(e.logic()->GetMaxValue(QelData(Cqeltest_root::AID_COUNTER, IDT_AID), max));
+    EXPECT_EQ(max.GetDoubleValue(), 10);
+    ASSERT_TRUE(e.logic()->SetMinValue(QelData(Cqeltest_root::AID_COUNTER, IDT_AID), 2));
+    QelData min;
+    e.logic()->GetMinValue(QelData(Cqeltest_root::AID_COUNTER, IDT_AID), min);
+    EXPECT_EQ(min.GetDoubleValue(), 2);
+
+    QelData pile;
+    pile.AddPile(QelData(1.0));
+    pile.AddPile(QelData(2.0));
+    host.Write(e, Cqeltest_root::AID_ITEMS, pile);
+    EXPECT_EQ(host.read(e, Cqeltest_root::AID_ITEMS), pile);
+}
+
+TEST_F(Runtime, GetVariableEnumeratesEveryLevelInOrder) {
+    auto& e = host.create("qeltest_derived", Cqeltest_derived::kKind, kDerivedTable, 0);
+    ASSERT_EQ(e.logic()->GetVariableCount(), 5 + 2);
+    int32_t aid = 0;
+    QelData v;
+    EXPECT_FALSE(e.logic()->GetVariable(0, aid, v));
+    EXPECT_FALSE(e.logic()->GetVariable(8, aid, v));
+    EXPECT_EQ(aid, 0);
+    ASSERT_TRUE(e.logic()->GetVariable(1, aid, v));
+    EXPECT_EQ(aid, qel::aid::AID_ACTION);
+    ASSERT_TRUE(e.logic()->GetVariable(6, aid, v));
+    EXPECT_EQ(aid, Cqeltest_derived::AID_OWN);
+    // The attribute both levels list is found twice.
+    ASSERT_TRUE(e.logic()->GetVariable(7, aid, v));
+    EXPECT_EQ(aid, Cqeltest_root::AID_SIGNAL);
+    ASSERT_TRUE(e.logic()->GetVariable(2, aid, v));
+    EXPECT_EQ(aid, Cqeltest_root::AID_SIGNAL);
+    for (int32_t i = -1; i < 3; ++i) EXPECT_FALSE(e.logic()->GetExperienceAID(i, aid));
+}
+
+TEST_F(Runtime, MissingArgumentsReadAsEmpty) {
+    auto& e = host.create("qeltest_root", Cqeltest_root::kKind, kRootTable, 0);
+    As<Cqeltest_root>(e).echoed = QelData(9.0);
+    host.RunIndex(e, Cqeltest_root::kEcho);
+    EXPECT_TRUE(As<Cqeltest_root>(e).echoed.IsEmpty());
+    host.RunIndex(e, Cqeltest_root::kEcho, {QelData(4.0)});
+    EXPECT_EQ(As<Cqeltest_root>(e).echoed.GetDoubleValue(), 4);
+}
+
+TEST_F(Runtime, ScriptWithoutSurfaceDoesNothing) {
+    auto& e = host.create("qeltest_root", Cqeltest_root::kKind, kRootTable, 0);
+    auto& root = As<Cqeltest_root>(e);
+    CSurface* s = root.surface;
+    root.surface = nullptr;
+    EXPECT_FALSE(root.Arm(nullptr));
+    root.surface = s;
+    EXPECT_THAT(host.calls(), IsEmpty());
+}
+
+// ---- binding of the entry points
+
+TEST_F(Runtime, OneBindingPerModuleLibraryCountedByUse) {
+    auto& a = host.create("qeltest_root", Cqeltest_root::kKind, kRootTable, 0);
+    auto& b = host.create("qeltest_root", Cqeltest_root::kKind, kRootTable, 0);
+    EXPECT_EQ(host.lpiInitCalls, 1);
+    EXPECT_EQ(As<Cqeltest_root>(a).QelLpiBinding().lpiUseCount, 2);
+    host.Destroy(a);
+    EXPECT_EQ(host.lpiFreeCalls, 0);
+    host.Destroy(b);
+    EXPECT_EQ(host.lpiFreeCalls, 1);
+}
+
+TEST_F(Runtime, DerivedElementTakesAUseOfEachLevelsModule) {
+    auto& e = host.create("qeltest_leaf", Cqeltest_leaf::kKind, kLeafTable, 0);
+    auto& leaf = As<Cqeltest_leaf>(e);
+    // Three libraries, three bindings of their own: the state is not merged across them.
+    EXPECT_EQ(leaf.Cqeltest_root::QelLpiBinding().lpiUseCount, 1);
+    EXPECT_EQ(leaf.Cqeltest_derived::QelLpiBinding().lpiUseCount, 1);
+    EXPECT_EQ(leaf.Cqeltest_leaf::QelLpiBinding().lpiUseCount, 1);
+    EXPECT_NE(&leaf.Cqeltest_root::QelLpiBinding(), &leaf.Cqeltest_leaf::QelLpiBinding());
+    EXPECT_EQ(host.lpiInitCalls, 3);
+    qel::LpiBinding& root = leaf.Cqeltest_root::QelLpiBinding();
+    host.Destroy(e);
+    EXPECT_EQ(host.lpiFreeCalls, 3);
+    EXPECT_EQ(root.lpiUseCount, 0);
+    EXPECT_EQ(root.Proc(qel::lpi::Id::STARTLOGIC), nullptr);
+}
+
+TEST_F(Runtime, FailedInitHookLeavesNothingBound) {
+    host.lpiInitResult = false;
+    auto& e = host.create("qeltest_root", Cqeltest_root::kKind, kRootTable, 0);
+    auto& binding = As<Cqeltest_root>(e).QelLpiBinding();
+    EXPECT_EQ(binding.lpiUseCount, 0);
+    EXPECT_EQ(binding.lpiLibrary, nullptr);
+    EXPECT_EQ(host.lpiFreeCalls, 1);  // the free hook runs after a refused init
+    // The element works; its entry points are skipped rather than called through null.
+    host.RunIndex(e, Cqeltest_root::kArm);
+    EXPECT_THAT(host.calls(), IsEmpty());
+    host.Destroy(e);
+    EXPECT_EQ(binding.lpiUseCount, 0);
+}
+
+TEST_F(Runtime, MissingEntryPointFailsTheWholeBindAndIsRetried) {
+    const std::string variant = std::string(getenv("QEL_LIBRARY_PATH")) + "/variant-missing-TIME";
+    SetDllDirectoryA(variant.c_str());
+    auto& e = host.create("qeltest_root", Cqeltest_root::kKind, kRootTable, 0);
+    auto& binding = As<Cqeltest_root>(e).QelLpiBinding();
+    EXPECT_EQ(binding.lpiUseCount, 0);
+    EXPECT_EQ(binding.Proc(qel::lpi::Id::STARTLOGIC), nullptr);  // all or nothing
+    EXPECT_EQ(host.lpiInitCalls, 1);
+    EXPECT_EQ(host.lpiFreeCalls, 1);
+    host.Destroy(e);
+    EXPECT_EQ(binding.lpiUseCount, 0);
+    // The next construction tries again, and binds once the library is whole.
+    SetDllDirectoryA(getenv("QEL_LIBRARY_PATH"));
+    auto& f = host.create("qeltest_root", Cqeltest_root::kKind, kRootTable, 0);
+    EXPECT_EQ(binding.lpiUseCount, 1);
+    EXPECT_NE(binding.Proc(qel::lpi::Id::TIME), nullptr);
+    host.Destroy(f);
+}
+
+TEST_F(Runtime, ITERHandsEachEntryToTheCallbackBeforeReturning) {
+    auto& e = host.create("qeltest_root", Cqeltest_root::kKind, kRootTable, 0);
+    auto& root = As<Cqeltest_root>(e);
+    root.items.PileClear();
+    root.items.AddPile(QelData(1.0));
+    root.items.AddPile(QelData(2.0));
+    host.RunIndex(e, Cqeltest_root::kIterate);
+    // Visit added each of the two entries in front, in ITER's order (entry 1 first).
+    EXPECT_THAT(qel::test::PileNumbers(root.items), ElementsAre(1, 2, 2, 1));
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+#include "testhost.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace qel::test {
+
+Host::Host() {
+    const char* dir = std::getenv("QEL_LIBRARY_PATH");
+    SetModuleDirectory(dir ? dir : ".");
+}
+
+engine::Element& Host::create(const std::string& module, int32_t kidIndex, int32_t tableSize, int32_t flags,
+                              const std::string& label) {
+    return Spawn(module, GeneratedTable(tableSize), kidIndex, label, flags);
+}
+
+namespace {
+bool IsCall(const std::string& what) {
+    // Entry-point lines begin with an upper-case name and its argument list.
+    if (what.empty() || what[0] < 'A' || what[0] > 'Z') return false;
+    for (char c : what) {
+        if (c == '(') return true;
+        if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    }
+    return false;
+}
+}  // namespace
+
+std::vector<std::string> Host::calls(const engine::Element* who) const {
+    std::vector<std::string> out;
+    for (const engine::TraceLine& l : TraceLines())
+        if (IsCall(l.what) && (!who || l.who == who->label())) out.push_back(l.what);
+    return out;
+}
+
+std::vector<std::string> Host::callNames(const engine::Element* who) const {
+    std::vector<std::string> out;
+    for (const std::string& c : calls(who)) out.push_back(c.substr(0, c.find('(')));
+    return out;
+}
+
+std::vector<std::string> Host::lines(const std::string& part) const {
+    std::vector<std::string> out;
+    for (const engine::TraceLine& l : TraceLines())
+        if (l.what.find(part) != std::string::npos) out.push_back(l.what);
+    return out;
+}
+
+QelData Host::read(engine::Element& e, int32_t aid) {
+    QelData v;
+    if (!Read(e, aid, v)) throw std::runtime_error("no level serves attribute " + std::to_string(aid));
+    return v;
+}
+
+std::vector<std::string> PileTexts(const QelData& pile) {
+    std::vector<std::string> out;
+    for (int32_t i = 1; i <= pile.PileSize(); ++i) out.push_back(pile.PileAt(i)->GetText());
+    return out;
+}
+
+std::vector<double> PileNumbers(const QelData& pile) {
+    std::vector<double> out;
+    for (int32_t i = 1; i <= pile.PileSize(); ++i) out.push_back(pile.PileAt(i)->GetDoubleValue());
+    return out;
+}
+
+}  // namespace qel::test

@@ -1,0 +1,38 @@
+#pragma once
+// Drives modules through the headless engine exactly as the engine would, for tests.
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "qel/engine/engine.h"
+
+namespace qel::test {
+
+class Host : public engine::Engine {
+public:
+    // Modules come from QEL_LIBRARY_PATH (set by ctest) or the current directory.
+    Host();
+
+    // Factory, Init with a generated table of `tableSize` records, EnableNotify, Activate(flags).
+    engine::Element& create(const std::string& module, int32_t kidIndex, int32_t tableSize, int32_t flags = 7,
+                            const std::string& label = {});
+    // The identifier the generated table holds at an index.
+    static int32_t id(int32_t index) { return kGeneratedBase + index; }
+
+    // The entry-point calls of the trace, as "NAME(args) → results", optionally of one element only.
+    std::vector<std::string> calls(const engine::Element* who = nullptr) const;
+    // The names of those calls alone.
+    std::vector<std::string> callNames(const engine::Element* who = nullptr) const;
+    // Trace lines whose text contains `part`.
+    std::vector<std::string> lines(const std::string& part) const;
+
+    // An attribute as the engine reads it (GetValue).
+    QelData read(engine::Element& e, int32_t aid);
+};
+
+// A pile's entries in reading order (entry 1 first) as texts or numbers.
+std::vector<std::string> PileTexts(const QelData& pile);
+std::vector<double> PileNumbers(const QelData& pile);
+
+}  // namespace qel::test
