@@ -151,6 +151,7 @@ Element& Engine::Create(const std::string& module, std::vector<T_IDINFO> table, 
         throw std::runtime_error("module '" + module + "' refused kind " + std::to_string(kid));
     }
     element->logic_ = logic;
+    byLogic_[logic] = element.get();
     elements_.push_back(std::move(element));
     return *elements_.back();
 }
@@ -197,14 +198,13 @@ bool Engine::Quit(Element& e) {
         r = e.logic_->Quit();
     }
     // The element's timed runs end with it.
-    timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.element == &e; }),
-                  timers_.end());
+    RemoveTimersOf(e);
     return r;
 }
 
 void Engine::DropElementCallbacks(Element& e) {
-    timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.element == &e; }),
-                  timers_.end());
+    RemoveTimersOf(e);
+    byLogic_.erase(e.logic_);
     for (auto& m : messages_)
         if (m.target == &e) m.target = nullptr;
     std::erase_if(questions, [&](const Question& q) { return q.element == &e; });
@@ -222,16 +222,14 @@ void Engine::Destroy(Element& e) {
         CallScope scope(*this);
         delete e.logic_;
     }
+    DropElementCallbacks(e);
     e.logic_ = nullptr;
     e.object_->alive = false;
-    DropElementCallbacks(e);
 }
 
 Element* Engine::ElementOf(const CElementLogique* logic) const {
-    if (!logic) return nullptr;
-    for (auto& e : elements_)
-        if (e->logic_ == logic) return e.get();
-    return nullptr;
+    auto it = logic ? byLogic_.find(logic) : byLogic_.end();
+    return it == byLogic_.end() ? nullptr : it->second;
 }
 
 Element* Engine::FindElement(const std::string& label) const {
@@ -341,11 +339,11 @@ void Engine::MoveObject(Object& o, double x, double y, double z) {
 // ---------------------------------------------------------------- time and timers
 
 tRef Engine::StartTimer(Element& e, uint32_t key, uint32_t period, int32_t count, bool keepPending) {
-    for (Timer& t : timers_) {
-        if (t.element != &e || t.key != key) continue;
+    auto pending = timerByOwner_.find(Owner(e, key));
+    if (pending != timerByOwner_.end()) {
+        const Timer& t = timers_.at(timerById_.at(pending->second));
         if (keepPending) return t.ref;
-        StopTimer(t.ref);
-        break;
+        RemoveTimer(pending->second);
     }
     Timer t;
     t.due = now_ + period;
@@ -355,22 +353,45 @@ tRef Engine::StartTimer(Element& e, uint32_t key, uint32_t period, int32_t count
     t.period = period;
     t.remaining = count > 0 ? count : -1;
     t.ref = tRef(nextTimer_++, e.number());
-    timers_.push_back(t);
+    InsertTimer(t);
     MarkEntry(e, key, t.ref, period);
     return t.ref;
 }
 
+void Engine::InsertTimer(const Timer& t) {
+    const TimerSlot slot{t.due, t.seq};
+    timers_.emplace(slot, t);
+    timerById_[t.ref.w0] = slot;
+    timerByOwner_[Owner(*t.element, t.key)] = t.ref.w0;
+}
+
+bool Engine::RemoveTimer(int32_t id, Timer* out) {
+    auto it = timerById_.find(id);
+    if (it == timerById_.end()) return false;
+    auto q = timers_.find(it->second);
+    if (out) *out = q->second;
+    auto owner = timerByOwner_.find(Owner(*q->second.element, q->second.key));
+    if (owner != timerByOwner_.end() && owner->second == id) timerByOwner_.erase(owner);
+    timers_.erase(q);
+    timerById_.erase(it);
+    return true;
+}
+
+void Engine::RemoveTimersOf(const Element& e) {
+    std::vector<int32_t> ids;
+    for (const auto& [slot, t] : timers_)
+        if (t.element == &e) ids.push_back(t.ref.w0);
+    for (int32_t id : ids) RemoveTimer(id);
+}
+
 // The engine records a timed run in the element's entry for that key, so that the
 // runtime's StopLogic and Quit see the entry running.
-void Engine::MarkEntry(Element& e, uint32_t key, const tRef& ref, uint32_t period) {
+void Engine::MarkEntry(Element& e, uint32_t key, const tRef& ref, uint32_t) {
     if (!e.alive()) return;
     CElementLogique* l = e.logic_;
     for (int32_t i = l->logicCount - 1; i >= 0; --i) {
-        T_LOGICENTRY& entry = l->logicEntries[i];
-        if (entry.key == key) {
-            entry.ref = ref;
-            if (entry.period <= 0) entry.period = 0;
-            (void)period;
+        if (l->logicEntries[i].key == key) {
+            l->logicEntries[i].ref = ref;
             return;
         }
     }
@@ -385,29 +406,21 @@ void Engine::ClearEntry(Element& e, const tRef& ref) {
 
 bool Engine::StopTimer(const tRef& ref) {
     if (ref.IsEmpty()) return false;
-    auto it = std::find_if(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.ref == ref; });
-    if (it == timers_.end()) return false;
-    timers_.erase(it);
-    return true;
+    auto it = timerById_.find(ref.w0);
+    if (it == timerById_.end() || !(timers_.at(it->second).ref == ref)) return false;
+    return RemoveTimer(ref.w0);
 }
 
 int Engine::StopTimers(Element& e, uint32_t key) {
-    int n = 0;
-    for (auto it = timers_.begin(); it != timers_.end();) {
-        if (it->element == &e && it->key == key) {
-            ClearEntry(e, it->ref);
-            it = timers_.erase(it);
-            ++n;
-        } else {
-            ++it;
-        }
-    }
-    return n;
+    auto pending = timerByOwner_.find(Owner(e, key));
+    if (pending == timerByOwner_.end()) return 0;
+    Timer t;
+    RemoveTimer(pending->second, &t);
+    ClearEntry(e, t.ref);
+    return 1;
 }
 
-bool Engine::TimerPending(Element& e, uint32_t key) const {
-    return std::any_of(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.element == &e && t.key == key; });
-}
+bool Engine::TimerPending(Element& e, uint32_t key) const { return timerByOwner_.count(Owner(e, key)) != 0; }
 
 void Engine::FireTimer(Timer t) {
     Element& e = *t.element;
@@ -415,7 +428,7 @@ void Engine::FireTimer(Timer t) {
     if (t.remaining != 0) {
         t.due = now_ + (t.period > 0 ? t.period : 1);
         t.seq = timerSeq_++;
-        timers_.push_back(t);
+        InsertTimer(t);
     } else {
         ClearEntry(e, t.ref);
     }
@@ -429,13 +442,9 @@ void Engine::FireTimer(Timer t) {
 
 void Engine::Advance(int64_t ms) {
     const int64_t until = now_ + (ms > 0 ? ms : 0);
-    for (;;) {
-        auto next = std::min_element(timers_.begin(), timers_.end(), [](const Timer& a, const Timer& b) {
-            return a.due != b.due ? a.due < b.due : a.seq < b.seq;
-        });
-        if (next == timers_.end() || next->due > until) break;
-        Timer t = *next;
-        timers_.erase(next);
+    while (!timers_.empty() && timers_.begin()->first.first <= until) {
+        Timer t;
+        RemoveTimer(timers_.begin()->second.ref.w0, &t);
         now_ = t.due;
         if (t.element->alive()) FireTimer(t);
     }

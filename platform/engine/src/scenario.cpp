@@ -283,7 +283,17 @@ public:
     }
 
     // {"element": e, "aid": n, "value": v}: the attribute must read as v, or the scenario fails.
+    // {"object": o, ...} reads a plain object's attribute (what elements wrote into it).
     void Expect(const json& x, const std::string& where) {
+        if (x.is_object() && x.contains("object") && !x.contains("element")) {
+            Object& o = ObjectNamed(x["object"], where + ".object");
+            const int32_t aid = static_cast<int32_t>(Int(Need(x, "aid", where), where + ".aid"));
+            QelData got;
+            if (!engine_.GetAttribute(o.sit, aid, got)) Fail(where, "the object holds no such attribute");
+            const QelData want = Value(Need(x, "value", where), nullptr, where + ".value");
+            if (!(got == want)) Fail(where, "expected " + engine_.Describe(want) + ", read " + engine_.Describe(got));
+            return;
+        }
         Element& e = ElementNamed(Need(x, "element", where), where + ".element");
         const int32_t aid = static_cast<int32_t>(Int(Need(x, "aid", where), where + ".aid"));
         QelData got;

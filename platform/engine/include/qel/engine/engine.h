@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -282,6 +283,11 @@ private:
         explicit CallScope(Engine& e) : engine(e) { ++engine.depth_; }
         ~CallScope();
     };
+    using TimerSlot = std::pair<int64_t, uint64_t>;  // (due, arming order)
+    void InsertTimer(const Timer& t);
+    bool RemoveTimer(int32_t id, Timer* out = nullptr);
+    void RemoveTimersOf(const Element& e);
+    static uint64_t Owner(const Element& e, uint32_t key) { return (uint64_t(uint32_t(e.number())) << 32) | key; }
     void FireTimer(Timer t);
     void MarkEntry(Element& e, uint32_t key, const tRef& ref, uint32_t period);
     void ClearEntry(Element& e, const tRef& ref);
@@ -291,7 +297,10 @@ private:
     std::map<std::string, void*> libraries_;
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<std::unique_ptr<Element>> elements_;
-    std::vector<Timer> timers_;
+    std::map<TimerSlot, Timer> timers_;                  // the queue, earliest first
+    std::unordered_map<int32_t, TimerSlot> timerById_;   // by the reference's first word
+    std::unordered_map<uint64_t, int32_t> timerByOwner_; // one pending run per element and key
+    std::unordered_map<const CElementLogique*, Element*> byLogic_;
     std::deque<Message> messages_;
     std::vector<TraceLine> trace_;
     std::function<void(const TraceLine&)> echo_;

@@ -1,0 +1,98 @@
+// Scenario files: what they build and run, and the clear errors bad input gets.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "qeltest_root.h"
+#include "scenario.h"
+#include "testhost.h"
+
+using ::testing::HasSubstr;
+using qel::engine::RunScenarioText;
+using qel::engine::ScenarioError;
+using qel::test::Host;
+
+namespace {
+
+const char* kProbe = R"({"label": "probe", "module": "qeltest_root", "table": {"generate": 14}, "kidIndex": 13})";
+
+std::string World(const std::string& timeline, const std::string& objects = "[]") {
+    return std::string(R"({"objects": )") + objects + R"(, "elements": [)" + kProbe + R"(], "timeline": )" + timeline +
+           "}";
+}
+
+std::string ErrorOf(const std::string& text) {
+    Host host;
+    try {
+        RunScenarioText(host, text, "s.json");
+    } catch (const ScenarioError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+TEST(Scenario, RunsTimelineAgainstTheElement) {
+    Host host;
+    RunScenarioText(host,
+                    World(R"([{"run": {"element": "probe", "index": 8}}, {"advance": 3500},
+                              {"write": {"element": "probe", "aid": "0x30001", "value": 2}},
+                              {"expect": {"element": "probe", "aid": "0x10001", "value": 8}},
+                              {"destroy": "probe"}])"),
+                    "s.json");
+    EXPECT_EQ(host.lines("(timer)").size(), 3u);
+    EXPECT_THAT(host.TraceText(), HasSubstr("t=1000ms  probe  ExecuteMethode(id#5)  (timer)"));
+    EXPECT_THAT(host.TraceText(), HasSubstr("STARTLOGIC(id#5, 1000, -1, timer:none) → [3]=timer#"));
+    EXPECT_FALSE(host.FindElement("probe")->alive());
+}
+
+TEST(Scenario, ChildrenAreHandedOverInOrder) {
+    Host host;
+    RunScenarioText(host, World(R"([{"run": {"element": "probe", "index": 11}}])",
+                                R"([{"name": "box", "children": [{"name": "a"}, {"name": "b", "kind": 7}]}])"),
+                    "s.json");
+    auto* e = host.FindElement("probe");
+    host.Write(*e, Cqeltest_root::AID_ITEMS, QelData(host.FindObject("box")->sit));
+    host.ClearTrace();
+    host.RunIndex(*e, Cqeltest_root::kIterate);
+    EXPECT_EQ(host.lines("ExecuteMethode(id#12, @a)").size(), 1u);
+    EXPECT_EQ(host.lines("ExecuteMethode(id#12, @b)").size(), 1u);
+}
+
+struct BadInput {
+    const char* what;
+    std::string text;
+    const char* message;
+};
+
+TEST(Scenario, BadInputGetsAClearError) {
+    const BadInput cases[] = {
+        {"malformed", "{\n  \"elements\": [\n    {,]\n}", "s.json: line 3, column 6: malformed JSON"},
+        {"unknown module", R"({"elements": [{"module": "nosuch", "table": {"generate": 3}, "kidIndex": 1}]})",
+         "s.json: elements[0]: unknown module 'nosuch'"},
+        {"short table", R"({"elements": [{"module": "qeltest_root", "table": {"generate": 10}, "kidIndex": 13}]})",
+         "s.json: elements[0].kidIndex: the table of 10 records is shorter than the class reads"},
+        {"table the class refuses",
+         R"({"elements": [{"module": "qeltest_root", "table": {"generate": 13}, "kidIndex": 12}]})",
+         "s.json: elements[0]: module 'qeltest_root' refused kind 1012"},
+        {"unknown attribute", World(R"([{"write": {"element": "probe", "aid": "0x30999", "value": 1}}])"),
+         "s.json: timeline[0].write: no level serves this attribute"},
+        {"unknown key", World(R"([{"run": {"element": "probe", "key": 5}}])"),
+         "s.json: timeline[0].run: no level of the element serves that key"},
+        {"index outside table", World(R"([{"run": {"element": "probe", "index": 40}}])"),
+         "s.json: timeline[0].run.index: identifier index outside the element's table"},
+        {"unknown element", World(R"([{"quit": "nobody"}])"), "s.json: timeline[0].quit: no element \"nobody\""},
+        {"no question", World(R"([{"answer": 1}])"), "s.json: timeline[0]: no question is pending"},
+        {"unknown event", World(R"([{"dance": 1}])"), "s.json: timeline[0]: unknown event"},
+        {"time backwards", World(R"([{"advance": -5}])"), "s.json: timeline[0].advance: time only moves forward"},
+        {"bad number", World(R"([{"advance": "soon"}])"), "s.json: timeline[0].advance: expected a whole number"},
+        {"expectation", World(R"([{"expect": {"element": "probe", "aid": "0x10001", "value": 1}}])"),
+         "s.json: timeline[0].expect: expected 1, read 5"},
+    };
+    for (const BadInput& c : cases) EXPECT_THAT(ErrorOf(c.text), HasSubstr(c.message)) << c.what;
+}
+
+TEST(Scenario, MissingFileIsNamed) {
+    Host host;
+    EXPECT_THROW(qel::engine::RunScenarioFile(host, "/nonexistent/x.json"), ScenarioError);
+}
+
+}  // namespace

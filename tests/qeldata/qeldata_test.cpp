@@ -1,0 +1,181 @@
+// The value class as scripts rely on it.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "QelData.h"
+
+namespace {
+
+QelData Text(const char* s) { return QelData(s, static_cast<int32_t>(std::strlen(s))); }
+
+TEST(QelData, TypeCodes) {
+    EXPECT_EQ(QelData().GetType(), QelData::TYPE_EMPTY);
+    EXPECT_EQ(QelData(2.5).GetType(), QelData::TYPE_NUMBER);
+    EXPECT_EQ(QelData(SITID()).GetType(), QelData::TYPE_OBJECT);
+    EXPECT_EQ(QelData(SITID(1, 0, 0)).GetType(), QelData::TYPE_OBJECT);
+    for (IDtype t : {IDT_KID, IDT_AID, IDT_DEX}) EXPECT_NE(QelData(5, t).GetType(), QelData::TYPE_NUMBER);
+    EXPECT_EQ(Text("s").GetType(), QelData::TYPE_TEXT);
+    EXPECT_EQ(QelData(tRef()).GetType(), QelData::TYPE_TIMER);
+    QelData m;
+    m.SetType(QelData::TYPE_MATRIX, 4);
+    EXPECT_EQ(m.GetType(), QelData::TYPE_MATRIX);
+    EXPECT_EQ(m.MatrixColumns(), 4);
+    m.SetType(0, -1);
+    EXPECT_TRUE(m.IsEmpty());
+}
+
+TEST(QelData, IdentifiersGiveBackTheirNumber) {
+    EXPECT_EQ(QelData(0x301E2, IDT_AID).GetAID(), 0x301E2);
+    EXPECT_EQ(QelData(1078, IDT_KID).GetKID(), 1078);
+    EXPECT_EQ(QelData(-1, IDT_KID).GetKID(), -1);
+}
+
+TEST(QelData, PileAddsInFrontAndNumbersFromOne) {
+    QelData pile;
+    for (double v : {10.0, 20.0, 30.0}) pile.AddPile(QelData(v));
+    ASSERT_EQ(pile.PileSize(), 3);
+    QelData out;
+    ASSERT_TRUE(pile.PileEntry(1, out));
+    EXPECT_EQ(out.GetDoubleValue(), 30);
+    ASSERT_TRUE(pile.PileEntry(3, out));
+    EXPECT_EQ(out.GetDoubleValue(), 10);
+    EXPECT_NE(pile.GetType(), QelData::TYPE_NUMBER);
+}
+
+TEST(QelData, PileEntryOutsideThePileLeavesTheResult) {
+    QelData pile;
+    pile.AddPile(QelData(1.0));
+    for (int32_t i : {0, -1, 2, 99}) {
+        QelData out(42.0);
+        EXPECT_FALSE(pile.PileEntry(i, out)) << i;
+        EXPECT_EQ(out.GetDoubleValue(), 42) << i;
+    }
+    QelData none(7.0);
+    EXPECT_FALSE(QelData().PileEntry(1, none));
+    EXPECT_EQ(QelData().PileSize(), 0);
+}
+
+TEST(QelData, PileEditing) {
+    QelData pile;
+    for (double v : {1.0, 2.0, 3.0, 4.0}) pile.PileAppend(QelData(v));  // reading order 1, 2, 3, 4
+    EXPECT_TRUE(pile.PileRemove(2));
+    EXPECT_EQ(pile.PileAt(2)->GetDoubleValue(), 3);
+    EXPECT_TRUE(pile.PileSet(3, QelData(9.0)));
+    EXPECT_FALSE(pile.PileSet(4, QelData(9.0)));
+    EXPECT_EQ(pile.PileAt(3)->GetDoubleValue(), 9);
+    pile.AddPile(pile);  // a pile can hold a copy of itself
+    EXPECT_EQ(pile.PileSize(), 4);
+    EXPECT_EQ(pile.PileAt(1)->PileSize(), 3);
+}
+
+TEST(QelData, CopiesAreIndependent) {
+    QelData a;
+    a.AddPile(Text("x"));
+    a.SetDoubleMinValue(1);
+    QelData b = a;
+    b.AddPile(Text("y"));
+    EXPECT_EQ(a.PileSize(), 1);
+    EXPECT_EQ(b.PileSize(), 2);
+    EXPECT_EQ(b.GetDoubleMinValue(), 1);
+    QelData c;
+    c = b;
+    b.PileClear();
+    EXPECT_EQ(c.PileSize(), 2);
+}
+
+struct EqualityCase {
+    const char* name;
+    QelData a;
+    QelData b;
+    bool equal;
+};
+
+TEST(QelData, Equality) {
+    const EqualityCase cases[] = {
+        {"empty = 0", QelData(), QelData(0.0), true},
+        {"empty != 1", QelData(), QelData(1.0), false},
+        {"empty = no-object", QelData(), QelData(SITID()), true},
+        {"empty = empty text", QelData(), Text(""), true},
+        {"empty = empty pile", QelData(), [] { QelData p; p.PileClear(); return p; }(), true},
+        {"numbers by value", QelData(2.0), QelData(2.0), true},
+        {"objects by words", QelData(SITID(1, 2, 3)), QelData(SITID(1, 2, 3)), true},
+        {"different objects", QelData(SITID(1, 2, 3)), QelData(SITID(1, 2, 4)), false},
+        {"set object != 0", QelData(SITID(1, 0, 0)), QelData(0.0), false},
+        {"aid values", QelData(0x301E2, IDT_AID), QelData(0x301E2, IDT_AID), true},
+        {"kid values", QelData(1005, IDT_KID), QelData(1005, IDT_KID), true},
+        {"texts", Text("abc"), Text("abc"), true},
+        {"texts differ", Text("abc"), Text("abd"), false},
+        {"timers", QelData(tRef(3, 1)), QelData(tRef(3, 1)), true},
+        {"empty timer is not empty value", QelData(tRef()), QelData(), false},
+    };
+    for (const EqualityCase& c : cases) {
+        EXPECT_EQ(c.a == c.b, c.equal) << c.name;
+        EXPECT_EQ(c.b == c.a, c.equal) << c.name << " (reversed)";
+        EXPECT_EQ(c.a != c.b, !c.equal) << c.name;
+    }
+}
+
+TEST(QelData, ObjectComparedWithAKindComparesTheObjectsKind) {
+    QelData::SetKindResolver([](const SITID& s) { return s.w0 == 7 ? 0x7F000007 : 0; });
+    EXPECT_TRUE(QelData(SITID(7, 0, 0)) == QelData(0x7F000007, IDT_KID));
+    EXPECT_FALSE(QelData(SITID(8, 0, 0)) == QelData(0x7F000007, IDT_KID));
+    EXPECT_FALSE(QelData(SITID()) == QelData(0x7F000007, IDT_KID));
+    QelData::SetKindResolver(nullptr);
+}
+
+TEST(QelData, ArithmeticIsRealAndInOperandOrder) {
+    EXPECT_EQ((QelData(1.0) / QelData(2.0)).GetDoubleValue(), 0.5);
+    EXPECT_EQ((QelData(7.0) - QelData(2.0) * QelData(3.0)).GetDoubleValue(), 1);
+    EXPECT_EQ((-QelData(1.0)).GetDoubleValue(), -1);
+    EXPECT_EQ((QelData() + QelData(4.0)).GetDoubleValue(), 4);
+    EXPECT_TRUE(QelData(1.0) < QelData(2.0));
+    EXPECT_TRUE(QelData() <= QelData(0.0));
+    EXPECT_TRUE(QelData(3.0) >= QelData(3.0));
+    // A division by zero gives 0 instead of an infinity that would spread.
+    EXPECT_EQ((QelData(1.0) / QelData(0.0)).GetDoubleValue(), 0);
+}
+
+TEST(QelData, PlusJoinsTextsAndChainsMovementCodes) {
+    EXPECT_EQ((Text("s") + Text("peech")).GetText(), "speech");
+    EXPECT_EQ((Text("s") + QelData()).GetText(), "s");
+    const QelData walk = QelData(0xB20402, IDT_DEX) + QelData(0x6F0203, IDT_DEX) + QelData(0x0B0107, IDT_DEX) +
+                         QelData(SITID(4, 0, 0)) + QelData(0x090107, IDT_DEX) + QelData(1012, IDT_KID);
+    ASSERT_EQ(walk.GetType(), QelData::TYPE_CHAIN);
+    ASSERT_EQ(walk.ChainSize(), 6);
+    EXPECT_EQ(walk.ChainAt(1)->GetID(), 0xB20402);
+    EXPECT_EQ(walk.ChainAt(4)->GetSITID(), SITID(4, 0, 0));
+    EXPECT_EQ(walk.ChainAt(6)->GetKID(), 1012);
+}
+
+TEST(QelData, SetDoubleValueMakesANumberAndKeepsBounds) {
+    QelData v;
+    v.SetDoubleMaxValue(100);
+    v.SetDoubleValue(37.5);
+    EXPECT_EQ(v.GetType(), QelData::TYPE_NUMBER);
+    EXPECT_EQ(v.GetDoubleValue(), 37.5);
+    EXPECT_EQ(v.GetDoubleMaxValue(), 100);
+}
+
+TEST(QelData, MatrixRowsInTheOrderAdded) {
+    QelData m;
+    m.SetType(QelData::TYPE_MATRIX, 3);
+    m.MatrixAddRow(0, 5);
+    m.MatrixAddRow(2, 9);
+    ASSERT_EQ(m.MatrixRows(), 2);
+    double c = -1, w = -1;
+    ASSERT_TRUE(m.MatrixRow(2, c, w));
+    EXPECT_EQ(c, 2);
+    EXPECT_EQ(w, 9);
+    EXPECT_FALSE(m.MatrixRow(3, c, w));
+}
+
+TEST(QelData, TextFromUL3Info) {
+    QelData v(3.0);
+    v.BuildFromUL3Info(15, 5, " Bob ");
+    EXPECT_EQ(v.GetType(), QelData::TYPE_TEXT);
+    EXPECT_EQ(v.GetText(), " Bob ");
+}
+
+}  // namespace
