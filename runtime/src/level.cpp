@@ -100,14 +100,19 @@ void CallFreeHook(void* library) {
 }  // namespace
 
 bool LpiBinding::Load() {
-    if (lpiUseCount != 0) {
+    const bool keep = policy == BindingPolicy::KeepResult;
+    if (keep ? lpiUseCount != 0 : lpiLibrary != nullptr) {
         ++lpiUseCount;
         return true;
     }
     ++lpiUseCount;
+    // Under IgnoreResult the use stays counted even when the bind fails.
+    auto giveBack = [&] {
+        if (keep) --lpiUseCount;
+    };
     HMODULE lib = LoadLibraryA(kLpiLibraryName);
     if (!lib) {
-        --lpiUseCount;
+        giveBack();
         return false;
     }
     lpiLibrary = lib;
@@ -116,7 +121,7 @@ bool LpiBinding::Load() {
             CallFreeHook(lib);
             FreeLibrary(lib);
             lpiLibrary = nullptr;
-            --lpiUseCount;
+            giveBack();
             return false;
         }
     }
@@ -131,7 +136,7 @@ bool LpiBinding::Load() {
     FreeLibrary(lib);
     lpiLibrary = nullptr;
     for (T_LPIPROC& p : procs) p = nullptr;
-    --lpiUseCount;
+    giveBack();
     return false;
 }
 

@@ -16,8 +16,12 @@ namespace qel {
 using T_LPIPROC = int32_t (*)(int32_t argc, QelData* argv, int32_t zero, CElementLogique* caller, int32_t minusOne);
 
 enum class BindingPolicy : uint8_t {
-    KeepResult,    // a level gives its use back only when its bind succeeded
-    IgnoreResult,  // every level gives a use back; the count never goes below 0
+    // The count holds the successful uses: a failed bind gives its use back at once, and a
+    // level gives its use back on destruction only when its bind succeeded.
+    KeepResult,
+    // The count holds every living level, bound or not; while unbound each load tries the
+    // bind again; every level gives its use back, and the count never goes below 0.
+    IgnoreResult,
 };
 
 struct QEL_EXPORT LpiBinding {

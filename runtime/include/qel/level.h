@@ -29,12 +29,36 @@ struct Entry {
     int32_t keyIndex;
 };
 
-// One attribute of a level: its identifier and the member (own or a base level's) that stores it.
+// One attribute of a level: its identifier and the member (own or a base level's) that stores
+// it, or an element of a member array: {AID, &qel::At<&Cbase::values, Cbase::POSITION>}.
 template <class C>
 struct Attribute {
     int32_t aid;
-    QelData C::*member;
+    QelData C::*member = nullptr;
+    QelData& (*element)(C&) = nullptr;
+
+    constexpr Attribute(int32_t a, QelData C::*m) : aid(a), member(m) {}
+    constexpr Attribute(int32_t a, QelData& (*e)(C&)) : aid(a), element(e) {}
+    QelData& Of(C& c) const { return element ? element(c) : c.*member; }
 };
+
+namespace detail {
+template <class P>
+struct MemberArray;
+template <class B, size_t N>
+struct MemberArray<QelData (B::*)[N]> {
+    using Owner = B;
+    static constexpr size_t size = N;
+};
+}  // namespace detail
+
+// Element I of the member array A of class C or of one of its bases.
+template <auto A, int32_t I, class C>
+    requires std::is_base_of_v<typename detail::MemberArray<decltype(A)>::Owner, C>
+QelData& At(C& c) {
+    static_assert(I >= 0 && static_cast<size_t>(I) < detail::MemberArray<decltype(A)>::size, "position outside the array");
+    return (c.*A)[I];
+}
 
 enum class ChangeMessage : uint8_t {
     FromStoringLevel,        // the level that stores a kind-3 attribute posts the message
@@ -42,8 +66,16 @@ enum class ChangeMessage : uint8_t {
     Never,
 };
 
+enum class StartLogicRule : uint8_t {
+    RearmRunning,  // StartLogic re-arms an entry whose timer runs; an idle one is left alone
+    StartIdle,     // StartLogic starts an idle entry; a running one is left alone
+};
+
 struct Options {
     ChangeMessage changeMessage = ChangeMessage::FromStoringLevel;
+    StartLogicRule startLogic = StartLogicRule::RearmRunning;
+    // Identifier records the level owns from index 0, read or not: Init fails on a shorter table.
+    int32_t tableShare = 0;
 };
 
 template <class C>

@@ -59,7 +59,8 @@ struct Ops {
         if constexpr (!kRoot)
             if (!c->B::Init(count, table)) return false;
         // A table too short for this level's indexes is refused rather than read past.
-        int32_t highest = Info().kidIndex;
+        int32_t highest = Info().options.tableShare - 1;
+        highest = Info().kidIndex > highest ? Info().kidIndex : highest;
         for (const Entry& e : Info().entries) highest = e.keyIndex > highest ? e.keyIndex : highest;
         if (!table || highest >= count) return false;
         if constexpr (OwnInitialValues<C>) c->C::InitialValues();
@@ -98,7 +99,8 @@ struct Ops {
     static tRef StartLogic(C* c, int32_t key, uint32_t period, uint32_t count) {
         for (T_LOGICENTRY* e = Begin(c), *end = End(c); e != end; ++e) {
             if (e->key != static_cast<uint32_t>(key)) continue;
-            if (e->ref.IsEmpty()) return tRef();
+            const bool running = !e->ref.IsEmpty();
+            if (running != (Info().options.startLogic == StartLogicRule::RearmRunning)) return tRef();
             T_LOGICMSG msg;
             msg.target = msg.sender = c;
             msg.key = static_cast<uint32_t>(key);
@@ -183,7 +185,7 @@ struct Ops {
             else
                 return c->B::SetValue(attribute, value);
         }
-        c->*(a->member) = value;
+        a->Of(*c) = value;
         if (AidKind(a->aid) == 3 && c->IsNotifyEnabled()) {
             const ChangeMessage policy = Info().options.changeMessage;
             if (policy == ChangeMessage::FromStoringLevel ||
@@ -195,7 +197,7 @@ struct Ops {
 
     static bool GetValue(C* c, const QelData& attribute, QelData& result) {
         if (const Attribute<C>* a = FindAttribute(attribute.GetAID())) {
-            result = ReadByValue(c->*(a->member));
+            result = ReadByValue(a->Of(*c));
             return true;
         }
         if constexpr (kRoot)
@@ -207,7 +209,7 @@ struct Ops {
     template <bool Min>
     static bool GetBound(C* c, const QelData& attribute, QelData& result) {
         if (const Attribute<C>* a = FindAttribute(attribute.GetAID())) {
-            const QelData& m = c->*(a->member);
+            const QelData& m = a->Of(*c);
             result = QelData(Min ? m.GetDoubleMinValue() : m.GetDoubleMaxValue());
             return true;
         }
@@ -222,7 +224,7 @@ struct Ops {
     template <bool Min>
     static bool SetBound(C* c, const QelData& attribute, double bound) {
         if (const Attribute<C>* a = FindAttribute(attribute.GetAID())) {
-            QelData& m = c->*(a->member);
+            QelData& m = a->Of(*c);
             if (Min)
                 m.SetDoubleMinValue(bound);
             else
@@ -243,7 +245,7 @@ struct Ops {
         const auto& attrs = Info().attributes;
         if (k >= 1 && k <= static_cast<int32_t>(attrs.size())) {
             attribute = attrs[static_cast<size_t>(k - 1)].aid;
-            value = c->*(attrs[static_cast<size_t>(k - 1)].member);
+            value = attrs[static_cast<size_t>(k - 1)].Of(*c);
             return true;
         }
         if constexpr (kRoot)
@@ -309,8 +311,9 @@ struct Ops {
 #define QEL_MODULE_WITH(module, C, policy, ...)                                                         \
     namespace {                                                                                         \
     using namespace qel::lpi;                                                                           \
-    constexpr qel::lpi::Id kQelEntryPoints_[] = {QEL_LPI_IDS_(__VA_ARGS__)};                            \
-    qel::LpiBinding g_qelBinding_{kQelEntryPoints_, policy};                                            \
+    /* the closing Count only keeps the array non-empty for a module that binds nothing */            \
+    constexpr qel::lpi::Id kQelEntryPoints_[] = {QEL_LPI_IDS_(__VA_ARGS__) qel::lpi::Id::Count};        \
+    qel::LpiBinding g_qelBinding_{std::span(kQelEntryPoints_).first(std::size(kQelEntryPoints_) - 1), policy}; \
     bool g_qelSeeded_ = false;                                                                          \
     }                                                                                                   \
     qel::LpiBinding& C::QelLpiBinding() { return g_qelBinding_; }                                       \

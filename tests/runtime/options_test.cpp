@@ -1,0 +1,83 @@
+// The frame's per-module options: binding rule, StartLogic rule, change-message rule, deep copy.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "qeltest_variant.h"
+#include "qelwin32/win32.h"
+#include "testhost.h"
+
+using ::testing::IsEmpty;
+using qel::test::Host;
+
+namespace {
+constexpr int32_t kTable = 4;
+
+Cqeltest_variant& As(qel::engine::Element& e) { return *static_cast<Cqeltest_variant*>(e.logic()); }
+
+class Options : public ::testing::Test {
+protected:
+    Host host;
+};
+
+TEST_F(Options, EveryUseIsCountedAndAFailedBindIsRetried) {
+    const std::string whole = getenv("QEL_LIBRARY_PATH");
+    SetDllDirectoryA((whole + "/variant-missing-TIME").c_str());
+    auto& a = host.create("qeltest_variant", Cqeltest_variant::kKind, kTable, 0);
+    qel::LpiBinding& b = As(a).QelLpiBinding();
+    EXPECT_EQ(b.lpiUseCount, 1);  // counted although the bind failed
+    EXPECT_EQ(b.lpiLibrary, nullptr);
+    SetDllDirectoryA(whole.c_str());
+    auto& c = host.create("qeltest_variant", Cqeltest_variant::kKind, kTable, 0);
+    EXPECT_EQ(b.lpiUseCount, 2);
+    EXPECT_NE(b.lpiLibrary, nullptr);  // the second load bound it
+    host.Destroy(a);
+    EXPECT_NE(b.lpiLibrary, nullptr);
+    host.Destroy(c);
+    EXPECT_EQ(b.lpiUseCount, 0);
+    EXPECT_EQ(b.lpiLibrary, nullptr);
+    EXPECT_TRUE(b.Unload());  // never below 0
+    EXPECT_EQ(b.lpiUseCount, 0);
+}
+
+TEST_F(Options, StartLogicStartsOnlyAnIdleEntry) {
+    auto& e = host.create("qeltest_variant", Cqeltest_variant::kKind, kTable, 0);
+    auto& v = As(e);
+    const tRef first = v.StartLogic(Host::id(Cqeltest_variant::kTick), 100, 0xFFFFFFFFu);
+    EXPECT_FALSE(first.IsEmpty());
+    EXPECT_TRUE(v.StartLogic(Host::id(Cqeltest_variant::kTick), 50, 1).IsEmpty());
+    EXPECT_EQ(e.logic()->GetLogicEntry(Cqeltest_variant::kTick - 1).period, 100);
+    host.Advance(350);
+    EXPECT_EQ(v.ticks.GetDoubleValue(), 3);
+}
+
+TEST_F(Options, NoChangeMessageFromALevelWithoutOnValueChanged) {
+    auto& e = host.create("qeltest_variant", Cqeltest_variant::kKind, kTable, 0);
+    EXPECT_TRUE(host.Write(e, Cqeltest_variant::AID_SIGNAL, QelData(1.0)));
+    EXPECT_THAT(host.lines("PostLogicMessage"), IsEmpty());
+    EXPECT_EQ(As(e).signal.GetDoubleValue(), 1);
+}
+
+TEST_F(Options, CopyOwnsItsTablesAndItsBindingUse) {
+    auto& e = host.create("qeltest_variant", Cqeltest_variant::kKind, kTable, 0);
+    auto& original = As(e);
+    original.signal = QelData(4.0);
+    {
+        Cqeltest_variant copy(original);
+        EXPECT_EQ(original.QelLpiBinding().lpiUseCount, 2);
+        EXPECT_NE(copy.logicEntries, original.logicEntries);
+        EXPECT_NE(copy.qelLevel_.idInfo, original.qelLevel_.idInfo);
+        EXPECT_EQ(copy.GetKid(), original.GetKid());
+        EXPECT_EQ(copy.signal.GetDoubleValue(), 4);
+        copy.logicEntries[0].key = 1;
+        EXPECT_NE(original.logicEntries[0].key, 1u);
+
+        Cqeltest_variant other(original);
+        other = copy;  // keeps its own use
+        EXPECT_EQ(original.QelLpiBinding().lpiUseCount, 3);
+        EXPECT_EQ(other.logicEntries[0].key, 1u);
+        EXPECT_NE(other.qelLevel_.idInfo, copy.qelLevel_.idInfo);
+    }
+    EXPECT_EQ(original.QelLpiBinding().lpiUseCount, 1);
+}
+
+}  // namespace
