@@ -49,6 +49,13 @@ std::optional<int32_t> Element::IndexOf(int32_t id) const {
     return std::nullopt;
 }
 
+T_IDINFO* Element::Handed() {
+    constexpr size_t kGuard = 1024;
+    handed_ = table_;
+    handed_.resize(table_.size() + kGuard, T_IDINFO{-1, -1});
+    return handed_.data();
+}
+
 CObjectHandle* Element::GetObjectHandle(int32_t*, CElementLogique*) { return this; }
 
 const SITID* Element::GetSITID() { return &object_->sit; }
@@ -143,7 +150,7 @@ Element& Engine::Create(const std::string& module, std::vector<T_IDINFO> table, 
     CElementLogique* logic;
     {
         CallScope scope(*this);
-        logic = factory(kid, element.get(), element->table_.empty() ? nullptr : element->table_.data());
+        logic = factory(kid, element.get(), element->Handed());
     }
     if (!logic) {
         obj.alive = false;
@@ -159,7 +166,7 @@ Element& Engine::Create(const std::string& module, std::vector<T_IDINFO> table, 
 bool Engine::Init(Element& e) {
     Trace(&e, "Init(" + std::to_string(e.table_.size()) + ")");
     CallScope scope(*this);
-    return e.logic_->Init(static_cast<int32_t>(e.table_.size()), e.table_.empty() ? nullptr : e.table_.data());
+    return e.logic_->Init(static_cast<int32_t>(e.table_.size()), e.Handed());
 }
 
 void Engine::EnableNotify(Element& e) {

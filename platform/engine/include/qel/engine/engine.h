@@ -82,6 +82,10 @@ private:
     Object* object_;
     CElementLogique* logic_ = nullptr;
     std::vector<T_IDINFO> table_;
+    // What the module is handed: the table followed by no-id records, so that a class that
+    // reads a fixed position past a short table reads "no id" instead of foreign memory.
+    std::vector<T_IDINFO> handed_;
+    T_IDINFO* Handed();
     void* library_ = nullptr;
 };
 
