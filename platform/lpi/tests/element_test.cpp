@@ -1,0 +1,229 @@
+// Entry points called by a real element: timers, call-backs and attribute writes that run
+// the element's own methods.
+#include <cstdlib>
+
+#include "lpi_test.h"
+#include "qeltest_root.h"
+
+namespace lpitest {
+using namespace qel;
+namespace {
+
+using engine::Element;
+using R = Cqeltest_root;
+
+class ElementTest : public LpiTest {
+protected:
+    Element* e = nullptr;
+
+    void SetUp() override {
+        const char* dir = std::getenv("QEL_LIBRARY_PATH");
+        engine.SetModuleDirectory(dir ? dir : ".");
+        e = &spawn("root");
+        engine.ClearTrace();
+    }
+    Element& spawn(const std::string& label) {
+        return engine.Spawn("qeltest_root", engine::Engine::GeneratedTable(R::kKind + 1), R::kKind, label);
+    }
+    QelData key(int32_t index, const Element* who = nullptr) const { return Kid((who ? who : e)->Id(index)); }
+    std::vector<QelData> run(T_LPIPROC fn, std::vector<QelData> slots, Element* who = nullptr) {
+        return call(fn, std::move(slots), (who ? who : e)->logic());
+    }
+    QelData attribute(int32_t aid, Element* who = nullptr) {
+        QelData v;
+        EXPECT_TRUE(engine.Read(who ? *who : *e, aid, v));
+        return v;
+    }
+    double counter(Element* who = nullptr) { return attribute(R::AID_COUNTER, who).GetDoubleValue(); }
+    std::vector<double> items() { return Numbers(attribute(R::AID_ITEMS)); }
+};
+
+TEST_F(ElementTest, TraceShowsKeysByTableIndexUnderTheCallersName) {
+    run(STARTLOGIC, {key(R::kCount), QelData(1000.0), QelData(-1.0), QelData()});
+    EXPECT_EQ(engine.TraceLines().back().who, "root");
+    EXPECT_EQ(lastLine().rfind("STARTLOGIC(id#6, 1000, -1, empty) \u2192 [3]=timer#", 0), 0u) << lastLine();
+}
+
+TEST_F(ElementTest, StartLogicRunsTheKeyEveryPeriodUntilStopped) {
+    const auto out = run(STARTLOGIC, {key(R::kCount), QelData(1000.0), QelData(-1.0), QelData()});
+    ASSERT_EQ(out[3].GetType(), QelData::TYPE_TIMER);
+    engine.Advance(999);
+    EXPECT_EQ(counter(), 5);
+    engine.Advance(2501);
+    EXPECT_EQ(counter(), 8);
+    run(STOPLOGIC, {key(R::kCount)});
+    engine.Advance(5000);
+    EXPECT_EQ(counter(), 8);
+    EXPECT_FALSE(engine.TimerPending(*e, static_cast<uint32_t>(e->Id(R::kCount))));
+}
+
+TEST_F(ElementTest, StartLogicCountLimitsTheRuns) {
+    struct {
+        double count;
+        double runs;
+    } cases[] = {{1, 1}, {2, 2}, {0, 5}, {-1, 5}};
+    for (const auto& c : cases) {
+        const double start = counter();
+        run(STARTLOGIC, {key(R::kCount), QelData(100.0), QelData(c.count), QelData()});
+        engine.Advance(500);
+        EXPECT_EQ(counter() - start, c.runs) << "count " << c.count;
+        run(STOPLOGIC, {key(R::kCount)});
+    }
+}
+
+TEST_F(ElementTest, StartingAPendingKeyAgainDoesNotPostponeIt) {
+    const auto first = run(STARTLOGIC, {key(R::kCount), QelData(1000.0), QelData(-1.0), QelData()});
+    engine.Advance(600);
+    const auto again = run(STARTLOGIC, {key(R::kCount), QelData(1000.0), QelData(-1.0), QelData()});
+    EXPECT_TRUE(again[3] == first[3]);
+    engine.Advance(400);
+    EXPECT_EQ(counter(), 6);
+    EXPECT_EQ(engine.PendingTimerCount(), 1u);
+}
+
+TEST_F(ElementTest, StopLogicAlsoTakesTheTimerValue) {
+    const auto out = run(STARTLOGIC, {key(R::kCount), QelData(1000.0), QelData(-1.0), QelData()});
+    engine.Advance(1000);
+    run(STOPLOGIC, {out[3]});
+    engine.Advance(5000);
+    EXPECT_EQ(counter(), 6);
+    run(STOPLOGIC, {key(R::kTick)});  // a key with nothing pending is left alone
+    EXPECT_EQ(engine.PendingTimerCount(), 0u);
+}
+
+TEST_F(ElementTest, IterRunsTheKeyOncePerEntryOrChildBeforeItReturns) {
+    run(ITER, {Pile({QelData(1.0), QelData(2.0), QelData(3.0)}), key(R::kVisit)});
+    EXPECT_EQ(items(), (std::vector<double>{3, 2, 1}));  // Visit adds each in front
+    EXPECT_EQ(linesWith("ExecuteMethode(id#12").size(), 3u);
+    EXPECT_EQ(lastLine(), "ITER([1, 2, 3], id#12)");
+
+    engine::Object& box = engine.CreateObject("box");
+    engine::Object& a = engine.CreateObject("a");
+    engine::Object& b = engine.CreateObject("b");
+    engine.SetParent(a, &box);
+    engine.SetParent(b, &box);
+    engine.Write(*e, R::AID_ITEMS, Pile({}));
+    run(ITER, {QelData(box.sit), key(R::kVisit)});
+    const QelData seen = attribute(R::AID_ITEMS);
+    ASSERT_EQ(seen.PileSize(), 2);
+    EXPECT_TRUE(*seen.PileAt(1) == QelData(b.sit));
+    EXPECT_TRUE(*seen.PileAt(2) == QelData(a.sit));
+}
+
+TEST_F(ElementTest, QuestionsAreAnsweredThroughTheirKey) {
+    run(ASKQUESTION, {QelData(37100.0), key(R::kVisit)});
+    run(ASKQUESTION, {QelData(30095.0), QelData(-1.0)});
+    ASSERT_EQ(engine.questions.size(), 2u);
+    EXPECT_EQ(engine.questions.front().text, 37100);
+    EXPECT_TRUE(engine.AnswerQuestion(1));
+    EXPECT_EQ(items(), (std::vector<double>{1}));
+    EXPECT_TRUE(engine.AnswerQuestion(0));  // no key: nothing runs
+    EXPECT_EQ(items(), (std::vector<double>{1}));
+}
+
+TEST_F(ElementTest, ClickCallbacksAreArmedReplacedAndWithdrawn) {
+    engine::Object& box = engine.CreateObject("box");
+    engine::Object& can = engine.CreateObject("can");
+    auto arm = [&](const QelData& what, double event, double on) {
+        run(CALLBACKONEVENT, {what, QelData(event), QelData(on), key(R::kCount), Aid(aid::AID_CLICK),
+                              Aid(aid::AID_CLICK_2)});
+    };
+    arm(Pile({QelData(box.sit), QelData(can.sit)}), 0, 1);
+    arm(QelData(box.sit), 0, 1);  // again: still one registration for the box
+    EXPECT_EQ(engine.clicks.size(), 2u);
+    EXPECT_EQ(engine.clicks[0].clickAid, aid::AID_CLICK);
+    EXPECT_EQ(engine.Click(box), 1);
+    EXPECT_EQ(engine.Click(box, 1), 0);  // armed for clicks, not for the pointer entering
+    EXPECT_EQ(counter(), 6);
+    arm(QelData(box.sit), 0, 0);
+    EXPECT_EQ(engine.Click(box), 0);
+    EXPECT_EQ(engine.Click(can), 1);
+    EXPECT_EQ(counter(), 7);
+
+    run(CALLBACKONEVENT2, {QelData(50.0), key(R::kCount), Aid(aid::AID_CLICK), Aid(aid::AID_CLICK_2)});
+    EXPECT_EQ(engine.Click(box), 1);  // the mouse call-back hears every object
+}
+
+TEST_F(ElementTest, KeyBindingsAreBoundAndReleased) {
+    run(CHANGEKEYBINDING, {QelData(113.0), key(R::kCount)});
+    EXPECT_TRUE(engine.PressKey(113));
+    EXPECT_EQ(counter(), 6);
+    run(CHANGEKEYBINDING, {QelData(113.0), QelData()});
+    EXPECT_FALSE(engine.PressKey(113));
+    EXPECT_EQ(counter(), 6);
+}
+
+TEST_F(ElementTest, WatchesReportToTheElementsEventMethodUntilStopped) {
+    e->eventKeyIndex = R::kVisit;
+    const QelData user(engine.User().sit);
+    engine::Object& zone = engine.CreateObject("zone", KID_SYS_ZONE);
+    run(WATCH, {user, QelData(zone.sit), QelData(0.0), QelData(-1.0), QelData(1.0)});
+    ASSERT_EQ(engine.watches.size(), 1u);
+    EXPECT_EQ(engine.RaiseWatch(e, 0, 0), 1);
+    const QelData seen = attribute(R::AID_ITEMS);
+    ASSERT_EQ(seen.PileSize(), 1);
+    EXPECT_TRUE(*seen.PileAt(1) == user);
+    run(WATCH, {user, QelData(zone.sit), QelData(0.0), QelData(-1.0), QelData(0.0)});
+    EXPECT_TRUE(engine.watches.empty());
+}
+
+TEST_F(ElementTest, EndMethodsRunWhenTheActivityEndsOrIsStopped) {
+    const auto scale = run(STARTANIMSCALE, {QelData(e->object().sit), QelData(2.0), QelData(2.0), QelData(2.0),
+                                            QelData(1.0), QelData(), QelData(), QelData(), key(R::kCount)});
+    EXPECT_TRUE(engine.Finish(static_cast<int32_t>(scale[7].GetDoubleValue())));
+    EXPECT_EQ(counter(), 6);
+    const auto dex = run(STARTDEX, {QelData(0x10, IDT_DEX), QelData(), key(R::kCount)});
+    run(STOPDEX, {dex[1]});
+    EXPECT_EQ(counter(), 7);
+    EXPECT_TRUE(engine.activities.empty());
+}
+
+TEST_F(ElementTest, AttributeWritesGoThroughTheTargetAndRaiseItsChangeMessage) {
+    Element& other = spawn("other");
+    run(SETVALUE, {QelData(other.object().sit), Aid(R::AID_SIGNAL), QelData(3.0)});
+    EXPECT_EQ(attribute(R::AID_SIGNAL, &other).GetDoubleValue(), 3);
+    const QelData log = attribute(R::AID_LOG, &other);
+    ASSERT_GE(log.PileSize(), 1);
+    EXPECT_EQ(log.PileAt(1)->GetText(), "root.OnValueChanged");
+
+    run(NETSETVALUE, {QelData(other.object().sit), Aid(R::AID_COUNTER), QelData(1.0), QelData()});
+    EXPECT_EQ(counter(&other), 1);
+}
+
+TEST_F(ElementTest, QueriesAcrossElementsReadTheirAttributes) {
+    Element& low = spawn("low");
+    Element& high = spawn("high");
+    engine.Write(low, R::AID_COUNTER, QelData(2.0));
+    engine.Write(high, R::AID_COUNTER, QelData(9.0));
+    const QelData lowId(low.object().sit), highId(high.object().sit);
+
+    auto min = run(ITERMIN, {Pile({highId, QelData(SITID()), lowId}), Aid(R::AID_COUNTER), QelData()});
+    EXPECT_TRUE(min[2] == lowId);
+
+    engine::Object& crate = engine.CreateObject("crate");
+    engine.SetParent(low.object(), &crate);
+    engine.SetParent(high.object(), &crate);
+    EXPECT_EQ(run(ITERSOMME, {QelData(crate.sit), Aid(R::AID_COUNTER), QelData()})[2].GetDoubleValue(), 11);
+
+    // The caller is never among the elements found or written.
+    std::vector<QelData> query(12);
+    query[0] = Kid(e->object().kind);
+    query[1] = QelData(0.0);
+    query[2] = Aid(R::AID_COUNTER);
+    query[4] = QelData(9.0);
+    EXPECT_TRUE(run(REQUET2, query)[11] == highId);
+    query[4] = QelData(5.0);  // the caller's own value
+    const QelData none = run(REQUET2, query)[11];
+    EXPECT_TRUE(none.IsObject() && none.GetSITID().IsNone());
+
+    engine.MoveObject(high.object(), 1000, 0, 0);
+    auto put = run(PROXIPUT, {Kid(e->object().kind), QelData(-1.0), QelData(500.0), Aid(R::AID_COUNTER),
+                              QelData(4.0), QelData(0.0), QelData()});
+    EXPECT_EQ(put[6].GetDoubleValue(), 1);
+    EXPECT_EQ(counter(&low), 4);
+    EXPECT_EQ(counter(&high), 9);
+    EXPECT_EQ(counter(), 5);
+}
+
+}  // namespace
+}  // namespace lpitest

@@ -1,0 +1,58 @@
+#pragma once
+// Entry points called directly as the modules call them, with an engine alive.
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "QelData.h"
+#include "qel/binding.h"
+#include "qel/engine/engine.h"
+
+#define QEL_LPI_ENTRY(NAME, ARGC) extern "C" int32_t NAME(int32_t, QelData*, int32_t, CElementLogique*, int32_t);
+#include "lpi_entries.inc"
+#undef QEL_LPI_ENTRY
+extern "C" bool QellogLPIDLLInit();
+extern "C" bool QellogLPIDLLFree();
+
+namespace lpitest {
+using namespace qel;
+
+// A pile whose entries read in the order given (entry 1 first).
+inline QelData Pile(std::initializer_list<QelData> entries) {
+    QelData p;
+    p.PileClear();
+    for (const QelData& e : entries) p.PileAppend(e);
+    return p;
+}
+
+inline std::vector<double> Numbers(const QelData& pile) {
+    std::vector<double> out;
+    for (int32_t i = 1; i <= pile.PileSize(); ++i) out.push_back(pile.PileAt(i)->GetDoubleValue());
+    return out;
+}
+
+inline QelData Text(const char* s) { return QelData(s, static_cast<int32_t>(std::string(s).size())); }
+inline QelData Kid(int32_t id) { return QelData(id, IDT_KID); }
+inline QelData Aid(int32_t id) { return QelData(id, IDT_AID); }
+
+class LpiTest : public ::testing::Test {
+protected:
+    engine::Engine engine;
+
+    // Calls an entry point with these slots; gives the slots back as the entry point left them.
+    std::vector<QelData> call(T_LPIPROC fn, std::vector<QelData> slots, CElementLogique* caller = nullptr) {
+        fn(static_cast<int32_t>(slots.size()), slots.empty() ? nullptr : slots.data(), 0, caller, -1);
+        return slots;
+    }
+    std::string lastLine() const { return engine.TraceLines().empty() ? std::string() : engine.TraceLines().back().what; }
+    std::vector<std::string> linesWith(const std::string& part) const {
+        std::vector<std::string> out;
+        for (const engine::TraceLine& l : engine.TraceLines())
+            if (l.what.find(part) != std::string::npos) out.push_back(l.what);
+        return out;
+    }
+};
+
+}  // namespace lpitest

@@ -1,0 +1,224 @@
+// Entry points that compute on the values they are given: numbers, matrices and piles.
+#include "lpi_test.h"
+
+namespace lpitest {
+using namespace qel;
+namespace {
+
+struct Rounding {
+    T_LPIPROC fn;
+    const char* name;
+    double in;
+    double out;
+};
+
+TEST_F(LpiTest, RoundingEntryPointsAreExact) {
+    const Rounding cases[] = {
+        {FLOOR, "FLOOR", 2.7, 2},       {FLOOR, "FLOOR", -2.5, -3},      {FLOOR, "FLOOR", 4, 4},
+        {ABS, "ABS", -3.5, 3.5},        {ABS, "ABS", 2, 2},              {ABS, "ABS", 0, 0},
+        {ARRONDI, "ARRONDI", 2.5, 3},   {ARRONDI, "ARRONDI", 2.4, 2},    {ARRONDI, "ARRONDI", -2.5, -3},
+        {ARRONDI, "ARRONDI", -0.4, -0},
+    };
+    for (const Rounding& c : cases) {
+        const auto out = call(c.fn, {QelData(c.in), QelData()});
+        EXPECT_EQ(out[1].GetType(), QelData::TYPE_NUMBER) << c.name << " " << c.in;
+        EXPECT_EQ(out[1].GetDoubleValue(), c.out) << c.name << " " << c.in;
+        EXPECT_EQ(out[0].GetDoubleValue(), c.in) << c.name << ": the input slot stays as passed";
+    }
+}
+
+// EVOLUTION(value, elapsed, 2, rate, target, 0, 0)
+class Evolution : public LpiTest {
+protected:
+    double evolve(double value, double elapsed, double rate, double target) {
+        return call(EVOLUTION, {QelData(value), QelData(elapsed), QelData(2.0), QelData(rate), QelData(target),
+                                QelData(0.0), QelData(0.0)})[0]
+            .GetDoubleValue();
+    }
+};
+
+TEST_F(Evolution, MovesTowardTheTargetAndComesToRestExactlyOnIt) {
+    double v = 10.0;
+    std::vector<double> seen;
+    for (int i = 0; i < 5; ++i) seen.push_back(v = evolve(v, 1.0, 3.0, 0.1));
+    EXPECT_EQ(seen, (std::vector<double>{7.0, 4.0, 1.0, 0.1, 0.1}));
+    EXPECT_EQ(evolve(0.1, 1.0, 3.0, 0.1), 0.1);  // at rest it stays
+}
+
+TEST_F(Evolution, MovesFurtherForALongerTimeOrALargerRateAndNeverOvershoots) {
+    EXPECT_EQ(evolve(0, 1, 2, 100), 2);
+    EXPECT_EQ(evolve(0, 3, 2, 100), 6);
+    EXPECT_EQ(evolve(0, 1, 5, 100), 5);
+    EXPECT_EQ(evolve(50, 1, 5, 0), 45);       // downward
+    EXPECT_EQ(evolve(99, 10, 5, 100), 100);   // a step past the target lands on it
+    EXPECT_EQ(evolve(3, 1, 0, 100), 3);       // no rate, no move
+    EXPECT_EQ(evolve(3, 1, -2, 100), 5);      // the rate's sign does not turn it away
+    EXPECT_EQ(evolve(3, -1, 2, 100), 3);      // no time, no move
+}
+
+class Matrix : public LpiTest {
+protected:
+    QelData matrix;
+    void SetUp() override { matrix.SetType(QelData::TYPE_MATRIX, 3); }
+    void addRow(double choice, double weight) {
+        matrix = call(ADDROW, {matrix, QelData(2.0), QelData(choice), QelData(weight)})[0];
+    }
+    QelData eval(QelData preset = QelData(-5.0)) {
+        const QelData before = matrix;
+        auto out = call(EVALMATRIX, {matrix, QelData(2.0), preset});
+        EXPECT_TRUE(out[0] == before) << "the matrix slot stays as passed";
+        return out[2];
+    }
+};
+
+TEST_F(Matrix, AddRowAppendsToTheMatrixInSlotZero) {
+    addRow(2, 10);
+    addRow(0, 4);
+    ASSERT_EQ(matrix.MatrixRows(), 2);
+    double c = 0, w = 0;
+    ASSERT_TRUE(matrix.MatrixRow(1, c, w));
+    EXPECT_EQ(c, 2);
+    EXPECT_EQ(w, 10);
+    ASSERT_TRUE(matrix.MatrixRow(2, c, w));
+    EXPECT_EQ(c, 0);
+    EXPECT_EQ(w, 4);
+    EXPECT_EQ(matrix.MatrixColumns(), 3);
+}
+
+TEST_F(Matrix, HeaviestRowWinsAndTheResultIsItsChoicePlusOne) {
+    addRow(0, 1);
+    addRow(2, 9999);
+    addRow(1, 50);
+    EXPECT_EQ(eval().GetDoubleValue(), 3);
+}
+
+TEST_F(Matrix, TiesGoToTheFirstRowAdded) {
+    addRow(1, 7);
+    addRow(2, 7);
+    addRow(0, 7);
+    EXPECT_EQ(eval().GetDoubleValue(), 2);
+}
+
+TEST_F(Matrix, ChoiceZeroGivesOne) {
+    addRow(0, 0);
+    EXPECT_EQ(eval().GetDoubleValue(), 1);
+}
+
+TEST_F(Matrix, NoRowLeavesTheResultAsPassed) {
+    EXPECT_EQ(eval(QelData(-5.0)).GetDoubleValue(), -5);
+    EXPECT_TRUE(eval(QelData()).IsEmpty());
+}
+
+TEST_F(Matrix, AScriptedAnswerChoosesTheRow) {
+    addRow(0, 100);
+    addRow(1, 1);
+    engine.SetAnswer("EVALMATRIX", [](engine::LpiCall& c) {
+        double choice = 0, weight = 0;
+        c[0].MatrixRow(2, choice, weight);
+        c[2] = QelData(choice + 1);
+    });
+    EXPECT_EQ(eval().GetDoubleValue(), 2);
+}
+
+// ---------------------------------------------------------------- piles
+
+const QelData A = Text("a"), B = Text("b"), C = Text("c"), X = Text("x");
+
+std::vector<std::string> Texts(const QelData& pile) {
+    std::vector<std::string> out;
+    for (int32_t i = 1; i <= pile.PileSize(); ++i)
+        out.push_back(pile.PileAt(i)->IsEmpty() ? std::string("-") : pile.PileAt(i)->GetText());
+    return out;
+}
+
+struct PileCase {
+    double index;
+    std::vector<std::string> expected;
+};
+
+TEST_F(LpiTest, SetPileIndexWritesInPlaceAppendsAndPads) {
+    const PileCase cases[] = {
+        {1, {"x", "b", "c"}},
+        {3, {"a", "b", "x"}},
+        {2.9, {"a", "x", "c"}},               // the index is floored
+        {4, {"a", "b", "c", "x"}},            // one past the end appends
+        {6, {"a", "b", "c", "-", "-", "x"}},  // further out pads with empty entries
+        {0, {"a", "b", "c"}},                 // below 1: nothing changes
+        {-1, {"a", "b", "c"}},
+    };
+    for (const PileCase& c : cases) {
+        const auto out = call(SETPILEINDEX, {Pile({A, B, C}), QelData(c.index), X});
+        EXPECT_EQ(Texts(out[0]), c.expected) << "index " << c.index;
+    }
+    const auto fromEmpty = call(SETPILEINDEX, {QelData(), QelData(1.0), X});
+    EXPECT_EQ(Texts(fromEmpty[0]), (std::vector<std::string>{"x"}));
+}
+
+TEST_F(LpiTest, RemovePileIndexClosesTheGap) {
+    const PileCase cases[] = {
+        {1, {"b", "c"}}, {2, {"a", "c"}}, {3, {"a", "b"}}, {0, {"a", "b", "c"}}, {4, {"a", "b", "c"}},
+    };
+    for (const PileCase& c : cases) {
+        const auto out = call(REMOVEPILEINDEX, {Pile({A, B, C}), QelData(c.index)});
+        EXPECT_EQ(Texts(out[0]), c.expected) << "index " << c.index;
+    }
+}
+
+TEST_F(LpiTest, CleanPileEmptiesThePile) {
+    const auto out = call(CLEANPILE, {Pile({A, B})});
+    EXPECT_EQ(out[0].GetType(), QelData::TYPE_PILE);
+    EXPECT_EQ(out[0].PileSize(), 0);
+}
+
+TEST_F(LpiTest, GetPileSizeWritesTheCountIntoBothSlots) {
+    struct {
+        QelData pile;
+        double count;
+    } cases[] = {{Pile({A, B, C}), 3}, {Pile({}), 0}, {QelData(), 0}, {QelData(4.0), 0}};
+    for (const auto& c : cases) {
+        const auto out = call(GETPILESIZE, {c.pile, QelData(-1.0), QelData(-1.0)});
+        EXPECT_EQ(out[1].GetDoubleValue(), c.count);
+        EXPECT_EQ(out[2].GetDoubleValue(), c.count);
+    }
+}
+
+TEST_F(LpiTest, CheckPileSearchesTheFirstEntriesOnly) {
+    const QelData pile = Pile({A, B, C, X});
+    struct {
+        double searched;
+        QelData sought;
+        double found;
+    } cases[] = {
+        {100, B, 2}, {2, B, 2}, {1, B, 0}, {3, X, 0}, {4, X, 4}, {1000, Text("z"), 0}, {0, A, 0}, {-3, A, 0},
+    };
+    for (const auto& c : cases) {
+        const auto out = call(CHECKPILE, {pile, QelData(c.searched), c.sought, QelData(-1.0)});
+        EXPECT_EQ(out[3].GetDoubleValue(), c.found) << c.searched << " " << c.sought.GetText();
+    }
+    // Numbers and objects compare as values do.
+    const QelData user(engine.User().sit);
+    const auto out = call(CHECKPILE, {Pile({QelData(5.0), user}), QelData(10.0), user, QelData(-1.0)});
+    EXPECT_EQ(out[3].GetDoubleValue(), 2);
+    const auto none = call(CHECKPILE, {QelData(), QelData(10.0), QelData(0.0), QelData(-1.0)});
+    EXPECT_EQ(none[3].GetDoubleValue(), 0);
+}
+
+TEST_F(LpiTest, MaxPileGivesTheFirstLargestEntryAndItsIndex) {
+    auto out = call(MAXPILE, {Pile({QelData(3.0), QelData(9.0), QelData(9.0), QelData(1.0)}), QelData(), QelData()});
+    EXPECT_EQ(out[1].GetDoubleValue(), 2);
+    EXPECT_EQ(out[2].GetDoubleValue(), 9);
+    out = call(MAXPILE, {Pile({}), QelData(), QelData(7.0)});
+    EXPECT_EQ(out[1].GetDoubleValue(), 0);
+    EXPECT_EQ(out[2].GetDoubleValue(), 7);  // nothing to report
+}
+
+TEST_F(LpiTest, ExperienceIsStoredAndLoadedBack) {
+    auto out = call(LOADEXPERIENCE, {Pile({QelData(1.0)})});
+    EXPECT_EQ(Numbers(out[0]), (std::vector<double>{1.0}));  // nothing stored yet: the copy stays
+    call(SAVEEXPERIENCE, {Pile({QelData(4.0), QelData(5.0)})});
+    out = call(LOADEXPERIENCE, {Pile({QelData(1.0)})});
+    EXPECT_EQ(Numbers(out[0]), (std::vector<double>{4.0, 5.0}));
+}
+
+}  // namespace
+}  // namespace lpitest

@@ -1,0 +1,389 @@
+// Entry points that act on the world or answer from it, and the activities they start.
+#include <algorithm>
+#include <optional>
+
+#include "lpi_test.h"
+#include "qel/aids.h"
+
+namespace lpitest {
+using namespace qel;
+namespace {
+
+using engine::Object;
+
+class World : public LpiTest {
+protected:
+    Object& box = engine.CreateObject("box", 77);
+    Object& shelf = engine.CreateObject("shelf", 88);
+    QelData of(const Object& o) const { return QelData(o.sit); }
+    void place(Object& o, double x, double y, double z) { engine.MoveObject(o, x, y, z); }
+};
+
+TEST_F(World, ShowHideAndKillChangeTheObjectAndLeaveTheSlotAsPassed) {
+    auto out = call(HIDE, {of(box)});
+    EXPECT_FALSE(box.shown);
+    EXPECT_TRUE(out[0] == of(box));
+    EXPECT_EQ(call(ISSHOWN, {of(box), QelData()})[1].GetDoubleValue(), 0);
+    call(SHOW, {of(box)});
+    EXPECT_TRUE(box.shown);
+    EXPECT_EQ(call(ISSHOWN, {of(box), QelData()})[1].GetDoubleValue(), 1);
+    call(FXSHOWHIDE, {of(box), QelData(2.0), QelData(), QelData(), QelData(), QelData(500.0), QelData(), QelData()});
+    EXPECT_FALSE(box.shown);
+    call(FXSHOWHIDE, {of(box), QelData(3.0), QelData(), QelData(), QelData(), QelData(500.0), QelData(), QelData()});
+    EXPECT_TRUE(box.shown);
+    call(KILL, {of(box)});
+    EXPECT_FALSE(box.alive);
+    call(SHOW, {QelData(SITID())});
+    EXPECT_NE(lastLine().find("no such object"), std::string::npos);
+}
+
+TEST_F(World, ParentIsSetReadAndWrittenIntoTheParentAttribute) {
+    call(SETPARENT, {of(box), of(shelf)});
+    EXPECT_EQ(box.parent, shelf.index);
+    EXPECT_EQ(shelf.children, std::vector<int32_t>{box.index});
+    EXPECT_TRUE(call(GETPARENT, {of(box), QelData()})[1] == of(shelf));
+    call(UPDATEPARENT, {of(box)});
+    EXPECT_TRUE(box.attributes[aid::AID_1_358] == of(shelf));
+
+    call(SETPARENT, {of(box), QelData(SITID())});  // an empty object detaches
+    EXPECT_EQ(box.parent, 0);
+    EXPECT_TRUE(shelf.children.empty());
+    const QelData parent = call(GETPARENT, {of(box), QelData()})[1];
+    EXPECT_TRUE(parent.IsObject() && parent.GetSITID().IsNone());
+}
+
+TEST_F(World, PositionsAreSetAndReadInTheWorldOrTheParentsFrame) {
+    place(shelf, 100, 0, 50);
+    engine.SetParent(box, &shelf);
+    call(SETPOSITION, {of(box), QelData(1.0), QelData(1.0), QelData(2.0), QelData(3.0)});
+    EXPECT_EQ(std::vector<double>(box.position, box.position + 3), (std::vector<double>{1, 2, 3}));
+    call(SETPOSITION, {of(box), QelData(5.0), QelData(0.0), QelData(0.0), QelData(0.0)});  // the parent's origin
+    EXPECT_EQ(std::vector<double>(box.position, box.position + 3), (std::vector<double>{100, 0, 50}));
+    call(SETPOSITION, {of(box), QelData(3.0), QelData(0.0), QelData(25.0), QelData(-40.0)});
+    EXPECT_EQ(std::vector<double>(box.position, box.position + 3), (std::vector<double>{100, 25, 10}));
+
+    auto world = call(GETPOSITION, {of(box), QelData(1.0), QelData(), QelData(), QelData()});
+    EXPECT_EQ(world[2].GetDoubleValue(), 100);
+    EXPECT_EQ(world[3].GetDoubleValue(), 25);
+    EXPECT_EQ(world[4].GetDoubleValue(), 10);
+    auto local = call(GETPOSITION, {of(box), QelData(3.0), QelData(), QelData(), QelData()});
+    EXPECT_EQ(local[2].GetDoubleValue(), 0);
+    EXPECT_EQ(local[3].GetDoubleValue(), 25);
+    EXPECT_EQ(local[4].GetDoubleValue(), -40);
+}
+
+TEST_F(World, UpdatePositionReadsIntoThePositionAttributesOrPlacesFromThem) {
+    for (double mode : {1.0, 3.0}) {
+        place(box, 4, 5, 6 + mode);
+        call(UPDATEPOSITION, {of(box), QelData(mode)});
+        EXPECT_EQ(box.attributes[aid::AID_POS_X].GetDoubleValue(), 4);
+        EXPECT_EQ(box.attributes[aid::AID_POS_Y].GetDoubleValue(), 5);
+        EXPECT_EQ(box.attributes[aid::AID_POS_Z].GetDoubleValue(), 6 + mode);
+    }
+    for (double mode : {2.0, 4.0}) {
+        box.attributes[aid::AID_POS_Y] = QelData(-12000.0 - mode);
+        call(UPDATEPOSITION, {of(box), QelData(mode)});
+        EXPECT_EQ(std::vector<double>(box.position, box.position + 3), (std::vector<double>{4, -12000 - mode, 9}));
+    }
+}
+
+TEST_F(World, DistancesScaleAndKindsComeFromTheWorld) {
+    place(box, 0, 0, 0);
+    place(shelf, 3, 12, 4);
+    EXPECT_EQ(call(GETDISTANCE, {of(box), of(shelf), QelData()})[2].GetDoubleValue(), 13);
+    EXPECT_EQ(call(GETDISTANCE2D, {of(box), of(shelf), QelData()})[2].GetDoubleValue(), 5);
+    EXPECT_TRUE(call(GETDISTANCE, {of(box), QelData(SITID()), QelData(9.0)})[2] == QelData(9.0));
+
+    box.scale[1] = 2.5;
+    EXPECT_EQ(call(GETSCALE, {of(box), QelData(), QelData(), QelData()})[2].GetDoubleValue(), 2.5);
+
+    box.kind2 = 3;
+    auto type = call(TYPEOBJET, {of(box), QelData(), QelData()});
+    EXPECT_EQ(type[1].GetDoubleValue(), 77);
+    EXPECT_EQ(type[2].GetDoubleValue(), 3);
+    EXPECT_EQ(call(TYPEOBJET, {of(engine.User()), QelData(), QelData()})[1].GetDoubleValue(), KID_SYS_AVATAR);
+
+    EXPECT_TRUE(call(GETUSERSID, {QelData()})[0] == of(engine.User()));
+    EXPECT_EQ(call(ISPLAYER, {of(engine.User()), QelData()})[1].GetDoubleValue(), 1);
+    EXPECT_EQ(call(ISPLAYER, {of(box), QelData()})[1].GetDoubleValue(), 0);
+}
+
+TEST_F(World, EnumerateListsTheObjectsUnderAnObjectOfAKind) {
+    Object& spark1 = engine.CreateObject("spark1", KID_SYS_PARTICLES);
+    Object& lamp = engine.CreateObject("lamp", KID_SYS_LIGHT);
+    Object& spark2 = engine.CreateObject("spark2", KID_SYS_PARTICLES);
+    engine.SetParent(spark1, &shelf);
+    engine.SetParent(lamp, &shelf);
+    engine.SetParent(spark2, &lamp);  // under a child: still under the shelf
+    auto out = call(ENUMERATE, {of(shelf), Kid(KID_SYS_PARTICLES), QelData()});
+    ASSERT_EQ(out[2].PileSize(), 2);
+    EXPECT_TRUE(*out[2].PileAt(1) == of(spark1));
+    EXPECT_TRUE(*out[2].PileAt(2) == of(spark2));
+    EXPECT_EQ(call(ENUMERATE, {of(shelf), QelData(-1.0), QelData()})[2].PileSize(), 3);
+    EXPECT_EQ(call(ENUMERATE, {of(box), Kid(KID_SYS_PARTICLES), Pile({QelData(1.0)})})[2].PileSize(), 0);
+}
+
+TEST_F(World, OtherObjectsPileAttributesAreReadByEntry) {
+    shelf.attributes[aid::Make(4, 9)] = Pile({QelData(10.0), QelData(20.0), QelData(30.0)});
+    const QelData pileAid = Aid(aid::Make(4, 9));
+    EXPECT_EQ(call(RGETPILESIZE, {of(shelf), pileAid, QelData(50.0), QelData()})[3].GetDoubleValue(), 3);
+    EXPECT_EQ(call(RPILEENTRY, {of(shelf), pileAid, QelData(2.0), QelData()})[3].GetDoubleValue(), 20);
+    EXPECT_EQ(call(RPILEENTRY, {of(shelf), pileAid, QelData(4.0), QelData(-7.0)})[3].GetDoubleValue(), -7);
+    EXPECT_EQ(call(RCHECKPILE, {of(shelf), pileAid, QelData(100.0), QelData(30.0), QelData(-1.0)})[4].GetDoubleValue(),
+              3);
+    EXPECT_EQ(call(RCHECKPILE, {of(shelf), pileAid, QelData(2.0), QelData(30.0), QelData(-1.0)})[4].GetDoubleValue(),
+              0);
+    EXPECT_EQ(call(RGETPILESIZE, {of(box), pileAid, QelData(), QelData(-1.0)})[3].GetDoubleValue(), 0);
+}
+
+TEST_F(World, AttributesOfOtherObjectsAreWrittenWholeOrByPileEntry) {
+    call(SETVALUE, {of(box), Aid(aid::Make(1, 5)), QelData(8.0)});
+    EXPECT_EQ(box.attributes[aid::Make(1, 5)].GetDoubleValue(), 8);
+    call(NETSETVALUE, {of(box), Aid(aid::Make(1, 6)), QelData(9.0), QelData()});
+    EXPECT_EQ(box.attributes[aid::Make(1, 6)].GetDoubleValue(), 9);
+    box.attributes[aid::Make(4, 7)] = Pile({QelData(1.0), QelData(2.0)});
+    call(NETSETVALUE2, {of(box), Aid(aid::Make(4, 7)), QelData(5.0), QelData(2.0), of(engine.User())});
+    EXPECT_EQ(Numbers(box.attributes[aid::Make(4, 7)]), (std::vector<double>{1, 5}));
+    call(NETSETVALUE, {of(box), Aid(aid::Make(4, 7)), QelData(6.0), QelData(4.0)});
+    EXPECT_EQ(Numbers(box.attributes[aid::Make(4, 7)]), (std::vector<double>{1, 5, 0, 6}));
+}
+
+TEST_F(World, KeptStateAnswersLaterQueries) {
+    EXPECT_EQ(call(ISFANTOME, {of(box), QelData(-1.0), QelData(-1.0), QelData(-1.0), QelData()})[4].GetDoubleValue(), 0);
+    call(SETFANTOME, {of(box), QelData(-1.0), QelData(-1.0), QelData(-1.0), QelData(1.0)});
+    EXPECT_EQ(call(ISFANTOME, {of(box), QelData(-1.0), QelData(-1.0), QelData(-1.0), QelData()})[4].GetDoubleValue(), 1);
+
+    EXPECT_EQ(call(SETGRAVITY, {of(box), QelData()})[1].GetDoubleValue(), 1);
+    call(SETGRAVITY, {of(box), QelData(0.0)});
+    const QelData g = call(SETGRAVITY, {of(box), QelData()})[1];
+    EXPECT_EQ(g.GetType(), QelData::TYPE_NUMBER);
+    EXPECT_EQ(g.GetDoubleValue(), 0);
+
+    call(FXSETPARAM, {of(box), QelData(0.0), QelData(4000.0), QelData(1.0), QelData(2.0), QelData(3.0)});
+    call(FXSETPARAM, {of(box), QelData(0.0), QelData(0.0), QelData(-9999.0), QelData(-9999.0), QelData(7.0)});
+    auto fx = call(FXGETPARAM, {of(box), QelData(0.0), QelData(), QelData(), QelData(), QelData()});
+    EXPECT_EQ(std::vector<double>({fx[2].GetDoubleValue(), fx[3].GetDoubleValue(), fx[4].GetDoubleValue(),
+                                   fx[5].GetDoubleValue()}),
+              (std::vector<double>{0, 1, 2, 7}));
+
+    call(SETBOUNDINGBOX, {of(box), QelData(-1.0), QelData(-1.0), QelData(-1.0), QelData(1.0), QelData(1.0), QelData(1.0)});
+    auto bounds = call(GETBOUNDINGBOX, {of(box), QelData(), QelData(), QelData(), QelData(), QelData(), QelData()});
+    EXPECT_EQ(bounds[1].GetDoubleValue(), -1);
+    EXPECT_EQ(bounds[6].GetDoubleValue(), 1);
+}
+
+TEST_F(World, CollisionsFollowTheBoundingBoxes) {
+    place(box, 0, 0, 0);
+    place(shelf, 1.5, 0, 0);
+    auto collide = [&] {
+        std::vector<QelData> slots(9);
+        slots[0] = of(box);
+        slots[1] = of(shelf);
+        return call(TESTCOLLIDE, slots)[2].GetDoubleValue();
+    };
+    EXPECT_EQ(collide(), 0);  // two points apart
+    call(SETBOUNDINGBOX, {of(box), QelData(-1.0), QelData(-1.0), QelData(-1.0), QelData(1.0), QelData(1.0), QelData(1.0)});
+    call(SETBOUNDINGBOX, {of(shelf), QelData(-1.0), QelData(-1.0), QelData(-1.0), QelData(1.0), QelData(1.0), QelData(1.0)});
+    EXPECT_EQ(collide(), 1);
+    place(shelf, 2.5, 0, 0);
+    EXPECT_EQ(collide(), 0);
+}
+
+TEST_F(World, PolygonTestOnTheGroundPlane) {
+    std::vector<Object*> corners;
+    const double xz[4][2] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    QelData polygon = Pile({});
+    for (const auto& p : xz) {
+        Object& c = engine.CreateObject("corner");
+        place(c, p[0], 99, p[1]);
+        polygon.PileAppend(of(c));
+    }
+    struct {
+        double x, z, inside;
+    } cases[] = {{5, 5, 1}, {11, 5, 0}, {5, -1, 0}, {9.9, 0.1, 1}};
+    for (const auto& c : cases) {
+        place(box, c.x, 0, c.z);
+        EXPECT_EQ(call(TESTPOLYGON, {of(box), polygon, QelData()})[2].GetDoubleValue(), c.inside) << c.x << "," << c.z;
+    }
+    EXPECT_EQ(call(TESTPOLYGON, {of(box), Pile({}), QelData(1.0)})[2].GetDoubleValue(), 0);
+}
+
+TEST_F(World, CurveDistanceFallsAsTheRacerAdvances) {
+    QelData curve = Pile({});
+    for (double x : {0.0, 100.0, 200.0}) {
+        Object& p = engine.CreateObject("waypoint");
+        place(p, x, 0, 0);
+        curve.PileAppend(of(p));
+    }
+    std::vector<double> left;
+    for (double x : {0.0, 50.0, 150.0, 200.0}) {
+        place(box, x, 0, 5);
+        left.push_back(call(CURVEDISTANCE, {of(box), curve, QelData()})[2].GetDoubleValue());
+    }
+    EXPECT_EQ(left, (std::vector<double>{200, 150, 50, 0}));
+    // A racer that cannot be placed leaves the slot as passed.
+    EXPECT_EQ(call(CURVEDISTANCE, {QelData(SITID()), curve, QelData(123.0)})[2].GetDoubleValue(), 123);
+}
+
+TEST_F(World, CountAndTrackersLookAtChildren) {
+    Object& hand = engine.CreateObject("hand");
+    engine.SetParent(hand, &box);
+    engine.SetParent(shelf, &hand);
+    EXPECT_TRUE(call(GETTRACKER, {of(box), QelData(1.0), QelData()})[2] == of(hand));
+    const QelData none = call(GETTRACKER, {of(box), QelData(2.0), QelData()})[2];
+    EXPECT_TRUE(none.IsObject() && none.GetSITID().IsNone());
+    EXPECT_EQ(call(COUNT, {of(hand), of(shelf), QelData()})[2].GetDoubleValue(), 1);
+    EXPECT_EQ(call(COUNT, {of(hand), of(box), QelData()})[2].GetDoubleValue(), 0);
+    EXPECT_EQ(call(COUNT, {Pile({QelData(2.0), QelData(3.0), QelData(2.0)}), QelData(2.0), QelData()})[2].GetDoubleValue(),
+              2);
+}
+
+TEST_F(World, CreateMakesANewObjectUnderItsParent) {
+    auto out = call(CREATE2, {Kid(4242), of(shelf), QelData(1.0), QelData(1.0), QelData()});
+    Object* made = engine.FindObject(out[4].GetSITID());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->kind, 4242);
+    EXPECT_EQ(made->parent, shelf.index);
+    std::vector<QelData> slots(8);
+    slots[1] = Kid(55);
+    const QelData other = call(CREATE, slots)[7];
+    ASSERT_NE(engine.FindObject(other.GetSITID()), nullptr);
+    EXPECT_FALSE(other == out[4]);
+}
+
+TEST_F(World, TimeIsTheVirtualClockInSeconds) {
+    engine.Advance(2500);
+    EXPECT_EQ(call(TIME, {QelData()})[0].GetDoubleValue(), 2.5);
+    EXPECT_EQ(call(DTEMPS, {QelData(1.0), QelData(1.0), QelData()})[2].GetDoubleValue(), 1.5);
+    call(SETVIRTUALCLOCK, {QelData(3600.0)});
+    EXPECT_EQ(engine.TimeOfDay(), 3600);
+    EXPECT_EQ(engine.virtualClockSetting, 3600);
+    call(CLOSEQEL, {Kid(84)});
+    EXPECT_TRUE(engine.closed);
+}
+
+// Starters: slot of the handle, slot of the end key (-1: none), argc.
+struct StarterCase {
+    T_LPIPROC fn;
+    const char* name;
+    int handle;
+    int endKey;
+    int argc;
+};
+
+const StarterCase kStarterCases[] = {
+    {STARTANIM, "STARTANIM", 6, 7, 8},
+    {STARTANIMAMBIENTLIGHT, "STARTANIMAMBIENTLIGHT", 9, -1, 11},
+    {STARTANIMBACKGROUNDCOLOR, "STARTANIMBACKGROUNDCOLOR", 9, 10, 11},
+    {STARTANIMCOLOR, "STARTANIMCOLOR", 18, 19, 20},
+    {STARTANIMFOG, "STARTANIMFOG", 16, -1, 18},
+    {STARTANIMLIGHT, "STARTANIMLIGHT", 19, 20, 21},
+    {STARTANIMROTATE, "STARTANIMROTATE", 9, 10, 11},
+    {STARTANIMSCALE, "STARTANIMSCALE", 7, 8, 9},
+    {STARTANIMTEXTUREMOVE, "STARTANIMTEXTUREMOVE", 12, 13, 14},
+    {STARTANIMTRANSLATE, "STARTANIMTRANSLATE", 7, 8, 9},
+    {STARTANIMTRANSLATE2, "STARTANIMTRANSLATE2", 7, 8, 9},
+    {STARTEXPR, "STARTEXPR", 4, 5, 6},
+    {STARTDIRE, "STARTDIRE", 5, 6, 8},
+    {STARTDEX, "STARTDEX", 1, 2, 3},
+    {SCRIPT, "SCRIPT", 1, 0, 2},
+    {SOUNDSTART, "SOUNDSTART", 5, -1, 6},
+    {SOUNDSTART2, "SOUNDSTART2", 7, -1, 8},
+};
+
+TEST_F(World, StartersHandBackDistinctHandlesAndKeepTheirEndKey) {
+    std::vector<int32_t> handles;
+    for (const StarterCase& s : kStarterCases) {
+        std::vector<QelData> slots(static_cast<size_t>(s.argc));
+        if (s.endKey >= 0) slots[static_cast<size_t>(s.endKey)] = Kid(1005);
+        const auto out = call(s.fn, slots);
+        ASSERT_EQ(out[static_cast<size_t>(s.handle)].GetType(), QelData::TYPE_NUMBER) << s.name;
+        const int32_t h = static_cast<int32_t>(out[static_cast<size_t>(s.handle)].GetDoubleValue());
+        EXPECT_EQ(std::count(handles.begin(), handles.end(), h), 0) << s.name;
+        handles.push_back(h);
+        ASSERT_EQ(engine.activities.count(h), 1u) << s.name;
+        const engine::Activity& a = engine.activities.at(h);
+        EXPECT_EQ(a.kind, s.name);
+        if (s.endKey >= 0)
+            EXPECT_EQ(a.endKey, std::optional<uint32_t>(1005)) << s.name;
+        else
+            EXPECT_FALSE(a.endKey) << s.name;
+    }
+}
+
+TEST_F(World, EmptyMinusOneAndNoIdMeanNoEndKey) {
+    for (const QelData& none : {QelData(), QelData(-1.0), Kid(-1)}) {
+        const auto out = call(STARTEXPR, {QelData(), QelData(), QelData(), QelData(), QelData(), none});
+        EXPECT_FALSE(engine.activities.at(static_cast<int32_t>(out[4].GetDoubleValue())).endKey);
+    }
+}
+
+TEST_F(World, StopsEndTheActivityOfTheirHandle) {
+    struct {
+        T_LPIPROC stop;
+        int argc;
+        int slot;
+    } stops[] = {{STOPANIM, 1, 0}, {STOPDEX, 1, 0}, {SOUNDSTOP, 1, 0}, {STOPSCRIPT, 1, 0}, {STOPANIMPROC, 3, 2}};
+    for (const auto& s : stops) {
+        const auto started = call(STARTDEX, {QelData(), QelData(), QelData()});
+        std::vector<QelData> slots(static_cast<size_t>(s.argc));
+        slots[static_cast<size_t>(s.slot)] = started[1];
+        const size_t before = engine.activities.size();
+        call(s.stop, slots);
+        EXPECT_EQ(engine.activities.size(), before - 1);
+        EXPECT_EQ(engine.activities.count(static_cast<int32_t>(started[1].GetDoubleValue())), 0u);
+    }
+    call(STOPANIM, {QelData(999.0)});
+    EXPECT_NE(lastLine().find("no such activity"), std::string::npos);
+}
+
+TEST_F(World, ASequenceKeepsItsItemsUntilItIsClosed) {
+    const QelData h = call(SCRIPT, {Kid(1007), QelData()})[1];
+    call(ADDANIM, {h, Kid(3), QelData(1.0), QelData(0.0), QelData(1.0), QelData(), QelData()});
+    call(ADDPAUSE, {h, QelData(2.0)});
+    call(ADDEXPR, {h, Kid(4), QelData(0.0), QelData(1.0), QelData(1.0)});
+    call(ENDSCRIPT, {h});
+    call(ADDPAUSE, {h, QelData(2.0)});
+    EXPECT_NE(lastLine().find("sequence already closed"), std::string::npos);
+    const engine::Activity& seq = engine.activities.at(static_cast<int32_t>(h.GetDoubleValue()));
+    EXPECT_TRUE(seq.closed);
+    ASSERT_EQ(seq.items.size(), 3u);
+    EXPECT_EQ(seq.items[0].PileAt(1)->GetText(), "ADDANIM");
+    EXPECT_EQ(seq.items[1].PileAt(1)->GetText(), "ADDPAUSE");
+    EXPECT_EQ(seq.items[1].PileAt(2)->GetDoubleValue(), 2);
+    EXPECT_EQ(seq.items[2].PileAt(1)->GetText(), "ADDEXPR");
+    call(ADDPAUSE, {QelData(999.0), QelData(2.0)});
+    EXPECT_NE(lastLine().find("no such sequence"), std::string::npos);
+}
+
+TEST_F(World, HuntWithoutATargetEndsThePursuitsOfItsHunter) {
+    call(HUNT, {of(box), of(shelf), QelData(), QelData(), QelData(), QelData()});
+    call(HUNT, {of(shelf), of(box), QelData(), QelData(), QelData(), QelData()});
+    ASSERT_EQ(engine.activities.size(), 2u);
+    call(HUNT, {of(box), QelData(SITID()), QelData(), QelData(), QelData(), QelData()});
+    ASSERT_EQ(engine.activities.size(), 1u);
+    EXPECT_TRUE(engine.activities.begin()->second.subject == of(shelf));
+}
+
+TEST_F(World, MusicPlaysUntilItIsStopped) {
+    auto scriptRunning = [&] { return call(MUSICSCRIPTCHECKRUNNING, {QelData(-1.0)})[0].GetDoubleValue(); };
+    auto patternRunning = [&](double channel) {
+        return call(MUSICPATTERNCHECKRUNNING, {QelData(channel), QelData(-1.0)})[1].GetDoubleValue();
+    };
+    EXPECT_EQ(scriptRunning(), 0);
+    call(MUSICSCRIPTSTART, {Kid(12), QelData(1.0)});
+    EXPECT_EQ(scriptRunning(), 1);
+    call(MUSICSCRIPTSTOP, {Kid(12)});
+    EXPECT_EQ(scriptRunning(), 0);
+
+    call(MUSICPATTERNSTART, {QelData(2.0), Kid(30), QelData(1.0)});
+    call(MUSICPATTERNSTART, {QelData(2.0), Kid(31), QelData(1.0)});  // one pattern a channel
+    EXPECT_EQ(engine.activities.size(), 1u);
+    EXPECT_EQ(patternRunning(2), 1);
+    EXPECT_EQ(patternRunning(3), 0);
+    call(MUSICPATTERNSTOP, {QelData(2.0), QelData(0.0)});
+    EXPECT_EQ(patternRunning(2), 0);
+}
+
+}  // namespace
+}  // namespace lpitest
