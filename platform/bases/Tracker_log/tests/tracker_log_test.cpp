@@ -1,0 +1,225 @@
+// The room base stand-in under a tiny derived room, driven through the host.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "qeltest_room.h"
+#include "testhost.h"
+
+using ::testing::ElementsAre;
+using qel::test::Host;
+namespace aid = qel::aid;
+
+namespace {
+using Room = Cqeltest_room;
+using Base = CTracker_log;
+
+Room& As(qel::engine::Element& e) { return *static_cast<Room*>(e.logic()); }
+
+class TrackerBase : public ::testing::Test {
+protected:
+    Host host;
+    qel::engine::Element& room(int32_t flags = 7) { return host.create("qeltest_room", Room::kKind, Room::kTable, flags); }
+};
+
+TEST_F(TrackerBase, DerivedLevelStartsWhereTheBaseEnds) {
+    auto& e = room();
+    Room& r = As(e);
+    EXPECT_EQ(r.Base::qelLevel_.firstLogic, 0);
+    EXPECT_EQ(r.Room::qelLevel_.firstLogic, 1);
+    EXPECT_EQ(r.Room::qelLevel_.firstVariable, 4);
+    EXPECT_EQ(r.Room::qelLevel_.firstExperience, 0);
+    EXPECT_EQ(r.GetLogicCount(), 3);
+    EXPECT_EQ(r.GetVariableCount(), 7);
+    EXPECT_EQ(r.GetExperienceCount(), 0);
+    // The base entry is bound to index 0, the room's to its own index.
+    EXPECT_EQ(r.GetLogicEntry(0).key, static_cast<uint32_t>(Host::id(Base::kLogicActivate)));
+    EXPECT_EQ(r.GetLogicEntry(1).key, static_cast<uint32_t>(Host::id(Room::kLocate)));
+    EXPECT_EQ(r.GetKid(), Host::id(Room::kKind));
+    EXPECT_EQ(r.GetType(), qel::LOGICTYPE_DERIVED);
+}
+
+TEST_F(TrackerBase, EveryBasePartTakesAndGivesBackOneBindingUse) {
+    const int32_t before = Base::QelLpiBinding().lpiUseCount;
+    auto& a = room();
+    auto& b = room();
+    EXPECT_EQ(Base::QelLpiBinding().lpiUseCount, before + 2);
+    EXPECT_EQ(Room::QelLpiBinding().lpiUseCount, 2);
+    host.Destroy(a);
+    EXPECT_EQ(Base::QelLpiBinding().lpiUseCount, before + 1);
+    host.Destroy(b);
+    EXPECT_EQ(Base::QelLpiBinding().lpiUseCount, before);
+    EXPECT_EQ(Room::QelLpiBinding().lpiUseCount, 0);
+}
+
+TEST_F(TrackerBase, BaseInitNeedsIndexesZeroAndOne) {
+    auto table = Host::GeneratedTable(Room::kTable);
+    auto& e = host.Create("qeltest_room", table, Host::id(Room::kKind));
+    Room& r = As(e);
+    // The base refuses first; the room then sets nothing and binds nothing.
+    EXPECT_FALSE(r.Init(1, table.data()));
+    EXPECT_FALSE(r.Init(Room::kTable, nullptr));
+    EXPECT_TRUE(r.signal.IsEmpty());
+    EXPECT_EQ(r.GetLogicEntry(1).key, 0u);
+    EXPECT_TRUE(r.Init(Room::kTable, table.data()));
+    EXPECT_EQ(r.signal.GetDoubleValue(), 0);
+
+    Base bare(nullptr);
+    EXPECT_FALSE(bare.Init(1, table.data()));
+    EXPECT_TRUE(bare.Init(Base::kTableShare, table.data()));
+    EXPECT_EQ(bare.GetKid(), Host::id(Base::kKind));
+    EXPECT_EQ(bare.GetType(), qel::LOGICTYPE_ROOT);
+}
+
+TEST_F(TrackerBase, BaseLogicActivateAnswersOnlyWithASurface) {
+    Base bare(nullptr);
+    EXPECT_FALSE(bare.LogicActivate(nullptr));
+    // The bare base element through the host: its one key is served.
+    auto& e = host.create("Tracker_log", Base::kKind, Base::kTableShare);
+    EXPECT_TRUE(host.RunIndex(e, Base::kLogicActivate));
+    EXPECT_FALSE(host.RunIndex(e, Base::kKind));
+}
+
+TEST_F(TrackerBase, KeysFallThroughToTheBaseAndItsEntryRunsTheOverride) {
+    auto& e = room(0);
+    Room& r = As(e);
+    // The base's key reaches the room's LogicActivate through the virtual table.
+    EXPECT_TRUE(host.RunIndex(e, Base::kLogicActivate));
+    EXPECT_EQ(r.activations.GetDoubleValue(), 1);
+    EXPECT_FALSE(host.RunIndex(e, Base::kKind));
+    EXPECT_FALSE(host.Run(e, 424242));
+    // Bit 4: each level runs its own LogicActivate directly, so the override runs once.
+    EXPECT_TRUE(host.Activate(e, qel::ACTIVATE_LOGIC));
+    EXPECT_EQ(r.activations.GetDoubleValue(), 2);
+}
+
+TEST_F(TrackerBase, ATimerOnTheBasesKeyEndsInTheOverrideAndTheBaseStopsIt) {
+    auto& e = room(0);
+    Room& r = As(e);
+    const int32_t key = Host::id(Base::kLogicActivate);
+    // Nothing runs yet under the base's key.
+    EXPECT_TRUE(r.StartLogic(key, 100, 1).IsEmpty());
+    EXPECT_FALSE(r.StopLogic(key));
+    ASSERT_TRUE(host.RunIndex(e, Room::kArm));
+    host.Advance(250);
+    EXPECT_EQ(r.activations.GetDoubleValue(), 2);
+    EXPECT_FALSE(r.StopLogic(tRef(424242, 1)));
+    EXPECT_TRUE(r.StopLogic(key));  // the room holds no entry for it: the base's stops
+    EXPECT_TRUE(r.GetLogicEntry(0).ref.IsEmpty());
+    host.Advance(1000);
+    EXPECT_EQ(r.activations.GetDoubleValue(), 2);
+}
+
+TEST_F(TrackerBase, BaseAttributesAreServedThroughTheRoom) {
+    auto& e = room();
+    Room& r = As(e);
+    struct Case {
+        int32_t aid;
+        int32_t member;
+    };
+    for (Case c : {Case{aid::AID_POS_X, Base::BASE_POS_X}, Case{aid::AID_POS_Y, Base::BASE_POS_Y},
+                   Case{aid::AID_POS_Z, Base::BASE_POS_Z}, Case{aid::AID_1_623, Base::BASE_ATTR_623}}) {
+        SCOPED_TRACE(c.aid);
+        EXPECT_TRUE(host.Write(e, c.aid, QelData(c.aid * 0.5)));
+        EXPECT_EQ(r.baseValue[c.member].GetDoubleValue(), c.aid * 0.5);
+        EXPECT_EQ(host.read(e, c.aid).GetDoubleValue(), c.aid * 0.5);
+        EXPECT_TRUE(r.SetMinValue(QelData(c.aid, IDT_AID), -4));
+        EXPECT_TRUE(r.SetMaxValue(QelData(c.aid, IDT_AID), 4));
+        QelData lo, hi;
+        EXPECT_TRUE(r.GetMinValue(QelData(c.aid, IDT_AID), lo));
+        EXPECT_TRUE(r.GetMaxValue(QelData(c.aid, IDT_AID), hi));
+        EXPECT_EQ(lo.GetDoubleValue(), -4);
+        EXPECT_EQ(hi.GetDoubleValue(), 4);
+        EXPECT_EQ(r.baseValue[c.member].GetDoubleMaxValue(), 4);
+    }
+    // Members 3 to 5 serve nothing; an unknown attribute is refused by every level.
+    for (int32_t m : {3, 4, 5}) EXPECT_TRUE(r.baseValue[m].IsEmpty());
+    QelData out;
+    EXPECT_FALSE(r.GetValue(QelData(aid::Make(1, 9999), IDT_AID), out));
+    EXPECT_FALSE(r.SetValue(QelData(aid::Make(3, 9999), IDT_AID), QelData(1.0)));
+    EXPECT_FALSE(r.SetMinValue(QelData(aid::Make(1, 9999), IDT_AID), 1));
+    EXPECT_FALSE(r.GetMaxValue(QelData(aid::Make(1, 9999), IDT_AID), out));
+}
+
+TEST_F(TrackerBase, OnlyTheRoomsKindThreeWritePostsAMessage) {
+    auto& e = room();
+    host.Write(e, aid::AID_POS_X, QelData(1.0));
+    host.Write(e, aid::AID_1_623, QelData(1.0));
+    host.Write(e, Room::AID_ROOM_STEP, QelData(1.0));
+    EXPECT_TRUE(host.lines("PostLogicMessage").empty());
+    host.Write(e, aid::AID_TRACKER_SIGNAL, QelData(1.0));
+    EXPECT_EQ(host.lines("PostLogicMessage").size(), 1u);
+}
+
+TEST_F(TrackerBase, VariablesOneToFourAreTheBases) {
+    auto& e = room();
+    Room& r = As(e);
+    r.baseValue[Base::BASE_POS_Z] = QelData(3.0);
+    const int32_t expected[] = {aid::AID_POS_X, aid::AID_POS_Y, aid::AID_POS_Z, aid::AID_1_623,
+                                aid::AID_TRACKER_SIGNAL, Room::AID_ROOM_STEP, aid::AID_1_623};
+    for (int32_t i = 1; i <= 7; ++i) {
+        int32_t attribute = 0;
+        QelData value;
+        ASSERT_TRUE(r.GetVariable(i, attribute, value)) << i;
+        EXPECT_EQ(attribute, expected[i - 1]) << i;
+        if (i == 3) {
+            EXPECT_EQ(value.GetDoubleValue(), 3);
+        }
+    }
+    int32_t attribute = 0;
+    QelData value;
+    EXPECT_FALSE(r.GetVariable(0, attribute, value));
+    EXPECT_FALSE(r.GetVariable(8, attribute, value));
+    EXPECT_FALSE(r.GetExperienceAID(1, attribute));
+}
+
+TEST_F(TrackerBase, PositionUpdatesGoThroughTheFirstThreeBaseMembers) {
+    auto& e = room();
+    host.MoveObject(e.object(), 1, 2, 3);
+    ASSERT_TRUE(host.RunIndex(e, Room::kLocate));
+    Room& r = As(e);
+    EXPECT_EQ(r.baseValue[Base::BASE_POS_X].GetDoubleValue(), 1);
+    EXPECT_EQ(r.baseValue[Base::BASE_POS_Y].GetDoubleValue(), 12);
+    EXPECT_EQ(r.baseValue[Base::BASE_POS_Z].GetDoubleValue(), 3);
+    EXPECT_EQ(e.object().position[1], 12);
+    EXPECT_THAT(host.callNames(&e), ElementsAre("UPDATEPOSITION", "UPDATEPOSITION"));
+}
+
+TEST_F(TrackerBase, CopiesAreDeep) {
+    auto& e = room();
+    Room& r = As(e);
+    r.baseValue[Base::BASE_ATTR_623] = QelData(1.0);
+    r.signal = QelData(2.0);
+    const int32_t uses = Base::QelLpiBinding().lpiUseCount;
+    {
+        Room copy(r);
+        EXPECT_EQ(Base::QelLpiBinding().lpiUseCount, uses + 1);
+        EXPECT_NE(copy.logicEntries, r.logicEntries);
+        EXPECT_EQ(copy.GetLogicCount(), 3);
+        EXPECT_EQ(copy.GetVariableCount(), 7);
+        for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(copy.GetLogicEntry(i).key, r.GetLogicEntry(i).key);
+        EXPECT_NE(copy.Base::qelLevel_.idInfo, r.Base::qelLevel_.idInfo);
+        EXPECT_NE(copy.Room::qelLevel_.idInfo, r.Room::qelLevel_.idInfo);
+        EXPECT_EQ(copy.Base::qelLevel_.idInfoCount, Room::kTable);
+        EXPECT_EQ(copy.GetKid(), r.GetKid());
+        EXPECT_EQ(copy.baseValue[Base::BASE_ATTR_623].GetDoubleValue(), 1);
+        EXPECT_EQ(copy.signal.GetDoubleValue(), 2);
+        copy.baseValue[Base::BASE_ATTR_623] = QelData(5.0);
+        copy.GetLogicEntryPtr(0)->key = 7;
+        EXPECT_EQ(r.baseValue[Base::BASE_ATTR_623].GetDoubleValue(), 1);
+        EXPECT_EQ(r.GetLogicEntry(0).key, static_cast<uint32_t>(Host::id(0)));
+
+        Room target(nullptr);
+        target = copy;
+        EXPECT_EQ(Base::QelLpiBinding().lpiUseCount, uses + 2);  // assignment keeps its own use
+        EXPECT_NE(target.logicEntries, copy.logicEntries);
+        EXPECT_EQ(target.GetLogicEntry(0).key, 7u);
+        EXPECT_EQ(target.baseValue[Base::BASE_ATTR_623].GetDoubleValue(), 5);
+        EXPECT_NE(target.Base::qelLevel_.idInfo, copy.Base::qelLevel_.idInfo);
+        EXPECT_EQ(target.Base::qelLevel_.idInfo[1].id, Host::id(1));
+        target = target;
+        EXPECT_EQ(target.GetLogicCount(), 3);
+    }
+    EXPECT_EQ(Base::QelLpiBinding().lpiUseCount, uses);
+}
+
+}  // namespace
