@@ -44,6 +44,8 @@ TEST_F(ElementTest, TraceShowsKeysByTableIndexUnderTheCallersName) {
     EXPECT_EQ(lastLine().rfind("STARTLOGIC(id#6, 1000, -1, empty) \u2192 [3]=timer#", 0), 0u) << lastLine();
 }
 
+TEST_F(ElementTest, EveryEntryPointRecordsOneLineForEmptySlots) { callEveryName(e->logic()); }
+
 TEST_F(ElementTest, StartLogicRunsTheKeyEveryPeriodUntilStopped) {
     const auto out = run(STARTLOGIC, {key(R::kCount), QelData(1000.0), QelData(-1.0), QelData()});
     ASSERT_EQ(out[3].GetType(), QelData::TYPE_TIMER);

@@ -9,6 +9,8 @@
 #include "QelData.h"
 #include "qel/binding.h"
 #include "qel/engine/engine.h"
+#include "qel/lpi_names.h"
+#include "qelwin32/win32.h"
 
 #define QEL_LPI_ENTRY(NAME, ARGC) extern "C" int32_t NAME(int32_t, QelData*, int32_t, CElementLogique*, int32_t);
 #include "lpi_entries.inc"
@@ -45,6 +47,22 @@ protected:
     std::vector<QelData> call(T_LPIPROC fn, std::vector<QelData> slots, CElementLogique* caller = nullptr) {
         fn(static_cast<int32_t>(slots.size()), slots.empty() ? nullptr : slots.data(), 0, caller, -1);
         return slots;
+    }
+    // Every name, called with its count of empty slots, records exactly one line of its own.
+    void callEveryName(CElementLogique* caller) {
+        HMODULE lib = LoadLibraryA(kLpiLibraryName);
+        ASSERT_NE(lib, nullptr);
+        for (int i = 0; i < lpi::kCount; ++i) {
+            if (lpi::kArgc[i] < 0) continue;
+            auto fn = reinterpret_cast<T_LPIPROC>(GetProcAddress(lib, lpi::kNames[i]));
+            ASSERT_NE(fn, nullptr) << lpi::kNames[i];
+            std::vector<QelData> slots(static_cast<size_t>(lpi::kArgc[i]));
+            const size_t before = engine.TraceLines().size();
+            fn(lpi::kArgc[i], slots.empty() ? nullptr : slots.data(), 0, caller, -1);
+            ASSERT_EQ(engine.TraceLines().size(), before + 1) << lpi::kNames[i];
+            EXPECT_EQ(lastLine().rfind(std::string(lpi::kNames[i]) + "(", 0), 0u) << lastLine();
+        }
+        FreeLibrary(lib);
     }
     std::string lastLine() const { return engine.TraceLines().empty() ? std::string() : engine.TraceLines().back().what; }
     std::vector<std::string> linesWith(const std::string& part) const {

@@ -86,22 +86,7 @@ TEST_F(LpiTest, WrongArgumentCountIsAnErrorAndNoSlotIsRead) {
     EXPECT_EQ(lastLine(), "ERROR: TIME called with argc 1 and no argument array, expects 1");
 }
 
-// Every name, called with its count of empty slots, records exactly one line of its own.
-TEST_F(LpiTest, EveryEntryPointRecordsOneLineForEmptySlots) {
-    void* lib = LoadLibraryA(kLpiLibraryName);
-    ASSERT_NE(lib, nullptr);
-    for (int i = 0; i < lpi::kCount; ++i) {
-        if (lpi::kArgc[i] < 0) continue;
-        auto fn = reinterpret_cast<T_LPIPROC>(GetProcAddress(static_cast<HMODULE>(lib), lpi::kNames[i]));
-        ASSERT_NE(fn, nullptr) << lpi::kNames[i];
-        std::vector<QelData> slots(static_cast<size_t>(lpi::kArgc[i]));
-        const size_t before = engine.TraceLines().size();
-        fn(lpi::kArgc[i], slots.empty() ? nullptr : slots.data(), 0, nullptr, -1);
-        ASSERT_EQ(engine.TraceLines().size(), before + 1) << lpi::kNames[i];
-        EXPECT_EQ(lastLine().rfind(std::string(lpi::kNames[i]) + "(", 0), 0u) << lastLine();
-    }
-    FreeLibrary(static_cast<HMODULE>(lib));
-}
+TEST_F(LpiTest, EveryEntryPointRecordsOneLineForEmptySlots) { callEveryName(nullptr); }
 
 TEST(LpiWithoutEngine, EntryPointsDoNothingAndTheInitHookAgrees) {
     ASSERT_EQ(engine::Engine::Current(), nullptr);
