@@ -715,7 +715,36 @@ void StopHandle(Call& c, const QelData& handle) {
     c.engine.EndActivity(Int(handle));
 }
 void StopFirst(Call& c) { StopHandle(c, c[0]); }
-void StopAnimProc(Call& c) { StopHandle(c, c[2]); }
+
+// STOPANIMPROC kinds: 1 rotate, 2 scale, 3 light, 4 ambient light, 5 fog, 6 background colour,
+// 7 colour, 8 texture move, 9 translate.
+constexpr Id kAnimKinds[][2] = {
+    {Id::STARTANIMROTATE, Id::STARTANIMROTATE},
+    {Id::STARTANIMSCALE, Id::STARTANIMSCALE},
+    {Id::STARTANIMLIGHT, Id::STARTANIMLIGHT},
+    {Id::STARTANIMAMBIENTLIGHT, Id::STARTANIMAMBIENTLIGHT},
+    {Id::STARTANIMFOG, Id::STARTANIMFOG},
+    {Id::STARTANIMBACKGROUNDCOLOR, Id::STARTANIMBACKGROUNDCOLOR},
+    {Id::STARTANIMCOLOR, Id::STARTANIMCOLOR},
+    {Id::STARTANIMTEXTUREMOVE, Id::STARTANIMTEXTUREMOVE},
+    {Id::STARTANIMTRANSLATE, Id::STARTANIMTRANSLATE2},
+};
+
+// By its handle; without a running one, every animation of that kind on the object [0].
+void StopAnimProc(Call& c) {
+    if (c[2].GetType() == QelData::TYPE_NUMBER && c.engine.activities.count(Int(c[2]))) {
+        c.engine.EndActivity(Int(c[2]));
+        return;
+    }
+    const int32_t kind = Int(c[1]);
+    if (kind < 1 || kind > static_cast<int32_t>(std::size(kAnimKinds))) {
+        c.note = "no such activity";
+        return;
+    }
+    const auto& starters = kAnimKinds[kind - 1];
+    EndAll(c, starters[0], c[0]);
+    if (starters[1] != starters[0]) EndAll(c, starters[1], c[0]);
+}
 void MusicScriptStop(Call& c) { EndAll(c, Id::MUSICSCRIPTSTART, c[0]); }
 void MusicPatternStop(Call& c) { EndAll(c, Id::MUSICPATTERNSTART, c[0]); }
 

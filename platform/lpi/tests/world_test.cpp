@@ -337,6 +337,24 @@ TEST_F(World, StopsEndTheActivityOfTheirHandle) {
     EXPECT_NE(lastLine().find("no such activity"), std::string::npos);
 }
 
+TEST_F(World, StopAnimProcWithoutAHandleStopsThatKindOnTheObject) {
+    std::vector<QelData> rotate(11), scale(9), translate(9);
+    rotate[0] = scale[0] = translate[0] = of(box);
+    call(STARTANIMROTATE, rotate);
+    call(STARTANIMSCALE, scale);
+    call(STARTANIMTRANSLATE2, translate);
+    translate[0] = of(shelf);
+    call(STARTANIMTRANSLATE, translate);
+    ASSERT_EQ(engine.activities.size(), 4u);
+    call(STOPANIMPROC, {of(box), QelData(9.0), QelData()});  // translate: on the box only
+    ASSERT_EQ(engine.activities.size(), 3u);
+    call(STOPANIMPROC, {of(box), QelData(1.0), QelData()});
+    ASSERT_EQ(engine.activities.size(), 2u);
+    for (const auto& [h, a] : engine.activities) EXPECT_NE(a.kind, "STARTANIMROTATE");
+    call(STOPANIMPROC, {of(box), QelData(12.0), QelData()});
+    EXPECT_NE(lastLine().find("no such activity"), std::string::npos);
+}
+
 TEST_F(World, ASequenceKeepsItsItemsUntilItIsClosed) {
     const QelData h = call(SCRIPT, {Kid(1007), QelData()})[1];
     call(ADDANIM, {h, Kid(3), QelData(1.0), QelData(0.0), QelData(1.0), QelData(), QelData()});
