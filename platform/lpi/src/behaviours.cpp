@@ -643,7 +643,7 @@ struct Starter {
     Id id;
     int8_t handle;   // slot that receives the handle, -1 for none
     int8_t endKey;   // slot of the end method key, -1 for none
-    int8_t subject;  // slot of what it acts on, -1 for none
+    int8_t subject;  // slot of what it plays or acts on, -1 for none
 };
 
 constexpr Starter kStarters[] = {
