@@ -13,7 +13,7 @@ function(qel_module_at name dir)
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   add_library(${name} SHARED ${sources})
   qel_library_frame(${name})
-  target_include_directories(${name} PUBLIC ${dir})
+  target_include_directories(${name} PUBLIC ${dir} ${PROJECT_SOURCE_DIR}/modules/shared)
   if(ARG_BASE)
     target_link_libraries(${name} PUBLIC ${ARG_BASE})
   endif()
@@ -27,6 +27,7 @@ function(qel_module_at name dir)
     add_dependencies(${name}_tests ${name})
     gtest_discover_tests(${name}_tests
       DISCOVERY_TIMEOUT 60
+      TEST_PREFIX "${name}."
       PROPERTIES ENVIRONMENT "QEL_LIBRARY_PATH=${QEL_MODULE_DIR};QEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   endif()
   if(EXISTS ${dir}/scenario.json)

@@ -1,0 +1,45 @@
+#pragma once
+// Script routines that several root modules hold in the same form. Each module calls them
+// from its own script methods with its own members and entry points, so the calls go
+// through that module's own binding.
+#include <cmath>
+#include <cstdint>
+
+#include "QelData.h"
+#include "qel/aids.h"
+#include "qel/level.h"
+
+namespace qel::shared {
+
+// The element's own object, made afresh for each use.
+inline QelData OwnObject(CElementLogique& self) {
+    CObjectHandle* handle = self.surface->GetObjectHandle(nullptr, &self);
+    const SITID* sit = handle ? handle->GetSITID() : nullptr;
+    return sit ? QelData(*sit) : QelData(SITID());
+}
+
+// The quit routine of a module that keeps one running handle (a sound, an animation):
+// hands the handle to the module's stop entry point and keeps what comes back in it.
+template <class C, class StopName>
+bool StopHandleOnQuit(C& self, StopName stop, QelData& handle) {
+    if (!self.surface) return false;
+    self.lpi(stop, qel::InOut(handle));
+    return true;
+}
+
+// The action protocol without arguments: the change message of AID_ACTION runs the method
+// whose key the action pile holds at that number, after the number went back to 0 (directly:
+// no second change message). A number with no entry in the pile runs nothing; running the
+// key left from an earlier action instead would repeat that action.
+template <class C>
+void RunActionRequest(C& self, const _UNIPARAM* p, QelData& action, const QelData& actionKeys, QelData& actionKey) {
+    if (!(qel::Arg(p, 0) == QelData(qel::aid::AID_ACTION, IDT_AID))) return;
+    const QelData number = qel::detail::ReadByValue(action);
+    if (number == QelData(0.0)) return;
+    const double n = std::floor(number.GetDoubleValue());
+    const bool found = n >= 1 && n <= 2147483647.0 && actionKeys.PileEntry(static_cast<int32_t>(n), actionKey);
+    action = QelData(0.0);
+    if (found) self.ExecuteMethode(static_cast<uint32_t>(actionKey.GetKID()), nullptr);
+}
+
+}  // namespace qel::shared
