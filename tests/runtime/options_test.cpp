@@ -10,7 +10,7 @@ using ::testing::IsEmpty;
 using qel::test::Host;
 
 namespace {
-constexpr int32_t kTable = 4;
+constexpr int32_t kTable = 5;
 
 Cqeltest_variant& As(qel::engine::Element& e) { return *static_cast<Cqeltest_variant*>(e.logic()); }
 
@@ -78,6 +78,17 @@ TEST_F(Options, CopyOwnsItsTablesAndItsBindingUse) {
         EXPECT_NE(other.qelLevel_.idInfo, copy.qelLevel_.idInfo);
     }
     EXPECT_EQ(original.QelLpiBinding().lpiUseCount, 1);
+}
+
+TEST_F(Options, AMethodThatStopsItsOwnTimerRunsOnce) {
+    auto& e = host.create("qeltest_variant", Cqeltest_variant::kKind, kTable, 0);
+    host.RunIndex(e, Cqeltest_variant::kOnce, {QelData(1.0)});
+    EXPECT_FALSE(e.logic()->GetLogicEntry(Cqeltest_variant::kOnce - 1).ref.IsEmpty());
+    host.Advance(5000);
+    EXPECT_EQ(As(e).onceRuns.GetDoubleValue(), 1);
+    EXPECT_EQ(host.PendingTimerCount(), 0u);
+    // Stopped by its timer value, the entry no longer shows a running timer.
+    EXPECT_TRUE(e.logic()->GetLogicEntry(Cqeltest_variant::kOnce - 1).ref.IsEmpty());
 }
 
 }  // namespace

@@ -411,11 +411,15 @@ void Engine::ClearEntry(Element& e, const tRef& ref) {
         if (l->logicEntries[i].ref == ref) l->logicEntries[i].ref = tRef();
 }
 
-bool Engine::StopTimer(const tRef& ref) {
+bool Engine::StopTimer(const tRef& ref, bool clearEntry) {
     if (ref.IsEmpty()) return false;
     auto it = timerById_.find(ref.w0);
     if (it == timerById_.end() || !(timers_.at(it->second).ref == ref)) return false;
-    return RemoveTimer(ref.w0);
+    Timer t;
+    RemoveTimer(ref.w0, &t);
+    // The runtime keeps its entries itself; a script's stop by timer value leaves the entry idle.
+    if (clearEntry) ClearEntry(*t.element, ref);
+    return true;
 }
 
 int Engine::StopTimers(Element& e, uint32_t key) {

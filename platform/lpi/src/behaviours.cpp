@@ -630,7 +630,7 @@ void StartLogic(Call& c) {
 
 void StopLogic(Call& c) {
     if (c[0].GetType() == QelData::TYPE_TIMER) {
-        c.engine.StopTimer(c[0].GetTimer());
+        c.engine.StopTimer(c[0].GetTimer(), true);
         return;
     }
     const auto key = KeyOf(c[0]);

@@ -7,12 +7,15 @@
 class QEL_EXPORT Cqeltest_variant : public CElementLogique {
     QEL_COPYABLE_LEVEL(Cqeltest_variant, CElementLogique)
 public:
-    enum Index : int32_t { kOnLoad = 1, kTick, kKind };
+    enum Index : int32_t { kOnLoad = 1, kTick, kOnce, kKind };
     static constexpr int32_t AID_SIGNAL = qel::aid::Make(3, 1);
 
     virtual bool OnLoad(_UNIPARAM* p);
     virtual bool Tick(_UNIPARAM* p);
+    virtual bool Once(_UNIPARAM* p);  // arms itself with STARTLOGIC and stops its own timer when run
 
     QelData signal;
     QelData ticks;
+    QelData onceRuns;
+    QelData onceTimer;
 };
