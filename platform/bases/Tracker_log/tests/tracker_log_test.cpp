@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base_checks.h"
 #include "qeltest_room.h"
 #include "testhost.h"
 
@@ -71,8 +72,7 @@ TEST_F(TrackerBase, BaseInitNeedsIndexesZeroAndOne) {
 }
 
 TEST_F(TrackerBase, BaseLogicActivateAnswersOnlyWithASurface) {
-    Base bare(nullptr);
-    EXPECT_FALSE(bare.LogicActivate(nullptr));
+    qel::test::ExpectScriptsNeedASurface<Base>(*room(0).logic());
     // The bare base element through the host: its one key is served.
     auto& e = host.create("Tracker_log", Base::kKind, Base::kTableShare);
     EXPECT_TRUE(host.RunIndex(e, Base::kLogicActivate));
@@ -186,40 +186,10 @@ TEST_F(TrackerBase, PositionUpdatesGoThroughTheFirstThreeBaseMembers) {
 
 TEST_F(TrackerBase, CopiesAreDeep) {
     auto& e = room();
-    Room& r = As(e);
-    r.baseValue[Base::BASE_ATTR_623] = QelData(1.0);
-    r.signal = QelData(2.0);
-    const int32_t uses = Base::QelLpiBinding().lpiUseCount;
-    {
-        Room copy(r);
-        EXPECT_EQ(Base::QelLpiBinding().lpiUseCount, uses + 1);
-        EXPECT_NE(copy.logicEntries, r.logicEntries);
-        EXPECT_EQ(copy.GetLogicCount(), 3);
-        EXPECT_EQ(copy.GetVariableCount(), 7);
-        for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(copy.GetLogicEntry(i).key, r.GetLogicEntry(i).key);
-        EXPECT_NE(copy.Base::qelLevel_.idInfo, r.Base::qelLevel_.idInfo);
-        EXPECT_NE(copy.Room::qelLevel_.idInfo, r.Room::qelLevel_.idInfo);
-        EXPECT_EQ(copy.Base::qelLevel_.idInfoCount, Room::kTable);
-        EXPECT_EQ(copy.GetKid(), r.GetKid());
-        EXPECT_EQ(copy.baseValue[Base::BASE_ATTR_623].GetDoubleValue(), 1);
-        EXPECT_EQ(copy.signal.GetDoubleValue(), 2);
-        copy.baseValue[Base::BASE_ATTR_623] = QelData(5.0);
-        copy.GetLogicEntryPtr(0)->key = 7;
-        EXPECT_EQ(r.baseValue[Base::BASE_ATTR_623].GetDoubleValue(), 1);
-        EXPECT_EQ(r.GetLogicEntry(0).key, static_cast<uint32_t>(Host::id(0)));
-
-        Room target(nullptr);
-        target = copy;
-        EXPECT_EQ(Base::QelLpiBinding().lpiUseCount, uses + 2);  // assignment keeps its own use
-        EXPECT_NE(target.logicEntries, copy.logicEntries);
-        EXPECT_EQ(target.GetLogicEntry(0).key, 7u);
-        EXPECT_EQ(target.baseValue[Base::BASE_ATTR_623].GetDoubleValue(), 5);
-        EXPECT_NE(target.Base::qelLevel_.idInfo, copy.Base::qelLevel_.idInfo);
-        EXPECT_EQ(target.Base::qelLevel_.idInfo[1].id, Host::id(1));
-        target = target;
-        EXPECT_EQ(target.GetLogicCount(), 3);
-    }
-    EXPECT_EQ(Base::QelLpiBinding().lpiUseCount, uses);
+    As(e).signal = QelData(2.0);
+    qel::test::ExpectDeepCopy<Base>(As(e), [](Room& r) -> QelData& { return r.baseValue[Base::BASE_ATTR_623]; });
+    Room copy(As(e));
+    EXPECT_EQ(copy.signal.GetDoubleValue(), 2);
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+#pragma once
+// Checks that every base stand-in owes its derived modules in the same form.
+#include <type_traits>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "qel/level.h"
+#include "testhost.h"
+
+namespace qel::test {
+
+// A copy and an assignment of derived element `source`, whose base level is B: each holds its
+// own entry table with the same entries, its own identifier tables at both levels, the copied
+// members (`member` picks a base member), and its own use of the base's binding.
+template <class B, class D>
+void ExpectDeepCopy(D& source, std::type_identity_t<QelData& (*)(D&)> member) {
+    member(source) = QelData(1.0);
+    const int32_t uses = B::QelLpiBinding().lpiUseCount;
+    const auto expectSameTables = [](D& a, D& b) {
+        EXPECT_NE(a.logicEntries, b.logicEntries);
+        ASSERT_EQ(a.GetLogicCount(), b.GetLogicCount());
+        for (int32_t i = 0; i < a.GetLogicCount(); ++i) {
+            EXPECT_EQ(a.GetLogicEntry(i).key, b.GetLogicEntry(i).key) << i;
+            EXPECT_EQ(a.GetLogicEntry(i).trampoline, b.GetLogicEntry(i).trampoline) << i;
+        }
+        EXPECT_EQ(a.GetVariableCount(), b.GetVariableCount());
+        EXPECT_EQ(a.GetExperienceCount(), b.GetExperienceCount());
+        for (const qel::LevelBlock* level : {&a.B::qelLevel_, &a.D::qelLevel_}) {
+            const qel::LevelBlock& other = level == &a.B::qelLevel_ ? b.B::qelLevel_ : b.D::qelLevel_;
+            EXPECT_NE(level->idInfo, other.idInfo);
+            ASSERT_EQ(level->idInfoCount, other.idInfoCount);
+            for (int32_t i = 0; i < level->idInfoCount; ++i) EXPECT_EQ(level->idInfo[i].id, other.idInfo[i].id) << i;
+            EXPECT_EQ(level->firstLogic, other.firstLogic);
+            EXPECT_EQ(level->firstVariable, other.firstVariable);
+        }
+        EXPECT_EQ(a.GetKid(), b.GetKid());
+    };
+    {
+        D copy(source);
+        EXPECT_EQ(B::QelLpiBinding().lpiUseCount, uses + 1);
+        expectSameTables(copy, source);
+        EXPECT_EQ(member(copy).GetDoubleValue(), 1);
+        member(copy) = QelData(5.0);
+        const uint32_t key = source.GetLogicEntry(0).key;
+        copy.GetLogicEntryPtr(0)->key = key + 1;
+        EXPECT_EQ(member(source).GetDoubleValue(), 1);
+        EXPECT_EQ(source.GetLogicEntry(0).key, key);
+
+        D target(nullptr);
+        target = copy;
+        EXPECT_EQ(B::QelLpiBinding().lpiUseCount, uses + 2);  // the target keeps its own use
+        expectSameTables(target, copy);
+        EXPECT_EQ(member(target).GetDoubleValue(), 5);
+        D& same = target;
+        target = same;
+        EXPECT_EQ(target.GetLogicEntry(0).key, key + 1);
+        EXPECT_EQ(target.GetLogicCount(), source.GetLogicCount());
+    }
+    EXPECT_EQ(B::QelLpiBinding().lpiUseCount, uses);
+}
+
+// Every script method bound by base B's entries answers false without a surface; on `hosted`
+// (an element standing on the host) the same methods answer true.
+template <class B>
+void ExpectScriptsNeedASurface(CElementLogique& hosted, int32_t firstBaseEntry = 0) {
+    const int32_t count = static_cast<int32_t>(B::kLevel.entries.size());
+    std::vector<T_IDINFO> table = engine::Engine::GeneratedTable(B::kLevel.options.tableShare);
+    B bare(nullptr);
+    ASSERT_TRUE(bare.Init(static_cast<int32_t>(table.size()), table.data()));
+    ASSERT_EQ(bare.GetLogicCount(), count);
+    for (int32_t i = 0; i < count; ++i) {
+        EXPECT_FALSE(bare.GetLogicEntry(i).trampoline(&bare, nullptr)) << "entry " << i;
+        EXPECT_TRUE(hosted.GetLogicEntry(firstBaseEntry + i).trampoline(&hosted, nullptr)) << "entry " << i;
+    }
+}
+
+}  // namespace qel::test
