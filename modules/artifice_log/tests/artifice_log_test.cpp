@@ -1,0 +1,667 @@
+// The fireworks element driven through the headless engine (piece-04 Parts 7.101 to 7.108).
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "artifice_log.h"
+#include "effect_values.h"
+#include "testhost.h"
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+using ::testing::StartsWith;
+using qel::test::Host;
+using namespace qel::aid;
+using C = Cartifice_log;
+using qel::engine::Element;
+using qel::engine::Object;
+
+namespace {
+
+QelData Pile(std::initializer_list<QelData> entries) {  // entries in reading order, entry 1 first
+    QelData p;
+    p.PileClear();
+    for (const QelData& v : entries) p.PileAppend(v);
+    return p;
+}
+
+class Fireworks : public ::testing::Test {
+protected:
+    Host host;
+    Element* e = nullptr;
+
+    void SetUp() override { e = &host.create("artifice_log", C::kKind, C::kTableSize); }
+    C& a() { return *static_cast<C*>(e->logic()); }
+    QelData Key(int32_t index) const { return QelData(Host::id(index), IDT_KID); }
+
+    Object& AddChild(const std::string& name, int32_t kind, std::initializer_list<std::pair<int32_t, QelData>> attrs) {
+        Object& o = host.CreateObject(name, kind);
+        host.SetParent(o, &e->object());
+        for (const auto& [aid, v] : attrs) o.attributes[aid] = v;
+        return o;
+    }
+    QelData Attr(Object& o, int32_t aid) {
+        auto it = o.attributes.find(aid);
+        return it == o.attributes.end() ? QelData() : it->second;
+    }
+    void Action(double n, const QelData& arg1 = QelData(0.0), const QelData& arg2 = QelData(0.0)) {
+        host.Write(*e, AID_ACTION_ARG1, arg1);
+        host.Write(*e, AID_ACTION_ARG2, arg2);
+        host.Write(*e, AID_ACTION, QelData(n));
+    }
+    void Ready(double seconds) {
+        host.Write(*e, AID_1_301, QelData(seconds));
+        host.Write(*e, AID_1_433, QelData(1.0));
+    }
+    std::vector<std::string> Names() const { return host.callNames(e); }
+    std::vector<std::string> Calls() const { return host.calls(e); }
+    // The calls whose text starts with `prefix`.
+    std::vector<std::string> CallsOf(const std::string& prefix) const {
+        std::vector<std::string> out;
+        for (const std::string& c : Calls())
+            if (c.rfind(prefix, 0) == 0) out.push_back(c);
+        return out;
+    }
+    size_t Count(const std::string& name) const {
+        const auto n = Names();
+        return static_cast<size_t>(std::count(n.begin(), n.end(), name));
+    }
+    bool Pending(int32_t index) const { return host.TimerPending(*e, static_cast<uint32_t>(Host::id(index))); }
+};
+
+// ---------------------------------------------------------------- frame (Part 7.101)
+
+TEST_F(Fireworks, ServesItsTwentySixAttributesInOrder) {
+    int32_t aid = 0;
+    QelData v;
+    ASSERT_TRUE(a().GetVariable(1, aid, v));
+    EXPECT_EQ(aid, AID_ACTION);
+    ASSERT_TRUE(a().GetVariable(26, aid, v));
+    EXPECT_EQ(aid, AID_1_501);
+    EXPECT_FALSE(a().GetVariable(0, aid, v));
+    EXPECT_FALSE(a().GetVariable(27, aid, v));
+    EXPECT_EQ(a().GetKid(), Host::id(C::kKind));
+    EXPECT_EQ(a().GetType(), qel::LOGICTYPE_ROOT);
+    EXPECT_FALSE(a().GetExperienceAID(1, aid));
+}
+
+TEST_F(Fireworks, KindThreeWritesPostTheChangeMessageOthersDoNot) {
+    host.ClearTrace();
+    host.Write(*e, AID_ACTION_ARG1, QelData(5.0));
+    EXPECT_EQ(host.read(*e, AID_ACTION_ARG1).GetDoubleValue(), 5.0);
+    EXPECT_EQ(host.lines("PostLogicMessage").size(), 1u);
+    host.ClearTrace();
+    host.Write(*e, AID_1_301, QelData(8.0));
+    EXPECT_EQ(a().duration.GetDoubleValue(), 8.0);
+    EXPECT_THAT(host.lines("PostLogicMessage"), IsEmpty());
+    EXPECT_FALSE(host.Write(*e, AID_CONTROLLER, QelData(1.0)));
+    QelData out(42.0);
+    EXPECT_FALSE(a().GetMinValue(QelData(AID_CONTROLLER, IDT_AID), out));
+    EXPECT_EQ(out.GetDoubleValue(), 42.0);
+}
+
+TEST_F(Fireworks, ExecuteMethodeRunsGoAndAnswersTrueEvenWithoutASurface) {
+    CSurface* s = a().surface;
+    a().surface = nullptr;
+    EXPECT_TRUE(a().ExecuteMethode(static_cast<uint32_t>(Host::id(C::kGo)), nullptr));
+    EXPECT_FALSE(a().Go(nullptr));
+    a().surface = s;
+    EXPECT_FALSE(a().ExecuteMethode(0x12345u, nullptr));
+}
+
+TEST_F(Fireworks, InitGivesTheChannelsNoObjectAndTheUserFlagZero) {
+    EXPECT_EQ(a().childType.GetKID(), -1);
+    EXPECT_TRUE(qel::shared::IsFree(a().lightChild1));
+    EXPECT_TRUE(qel::shared::IsFree(a().pendingVideo0));
+    EXPECT_TRUE(qel::shared::IsFree(a().videoScreen2));
+    EXPECT_EQ(a().attachedToUser.GetType(), QelData::TYPE_NUMBER);
+    EXPECT_EQ(a().attachedToUser.GetDoubleValue(), 0.0);
+}
+
+// ---------------------------------------------------------------- activation, persistence, launch (Part 7.102)
+
+TEST_F(Fireworks, ActivationBuildsTheActionPileAndTheSavedStateAndEndsHiddenAndFree) {
+    ASSERT_EQ(a().pileActionKid.PileSize(), 3);
+    EXPECT_EQ(a().pileActionKid.PileAt(1)->GetKID(), Host::id(C::kGo));
+    EXPECT_EQ(a().pileActionKid.PileAt(2)->GetKID(), Host::id(C::kMarche));
+    EXPECT_EQ(a().pileActionKid.PileAt(3)->GetKID(), Host::id(C::kPause));
+    EXPECT_EQ(a().pileActionValue.PileSize(), 3);
+    ASSERT_EQ(a().savePile.PileSize(), 25);
+    EXPECT_FALSE(e->object().shown);  // LogicActivate ran StopEffect: HIDE(own)
+    EXPECT_EQ(a().launched.GetDoubleValue(), 0.0);
+    // OnLoad read the placeholders back and asked for the local user.
+    EXPECT_EQ(a().userId.GetSITID(), host.User().sit);
+}
+
+TEST_F(Fireworks, ActionNumbersRunGoMarcheAndPause) {
+    host.Write(*e, AID_1_301, QelData(10.0));
+    Action(2);  // Marche
+    EXPECT_EQ(a().enabled.GetDoubleValue(), 1.0);
+    EXPECT_EQ(a().action.GetDoubleValue(), 0.0);
+    Action(3);  // Pause
+    EXPECT_EQ(a().enabled.GetDoubleValue(), 0.0);
+    Action(1);  // Go, refused while paused
+    EXPECT_EQ(a().launched.GetDoubleValue(), 0.0);
+    Action(2.9);  // entry 2: Marche
+    EXPECT_EQ(a().enabled.GetDoubleValue(), 1.0);
+    host.ClearTrace();
+    Action(1, QelData(7.0), QelData(8.0));
+    EXPECT_EQ(a().launched.GetDoubleValue(), 1.0);
+    EXPECT_EQ(a().lastActionArg1.GetDoubleValue(), 7.0);
+    EXPECT_EQ(a().lastActionArg2.GetDoubleValue(), 8.0);
+    EXPECT_EQ(host.read(*e, AID_ACTION_ARG1).GetDoubleValue(), 0.0);
+    EXPECT_EQ(host.read(*e, AID_ACTION_ARG2).GetDoubleValue(), 0.0);
+    EXPECT_EQ(host.read(*e, AID_ACTION).GetDoubleValue(), 0.0);
+    // The three requests posted three messages; the resets posted none.
+    EXPECT_EQ(host.lines("PostLogicMessage").size(), 3u);
+}
+
+TEST_F(Fireworks, ActionZeroRunsNothingAndKeepsTheArguments) {
+    host.Write(*e, AID_ACTION_ARG1, QelData(4.0));
+    host.ClearTrace();
+    host.Write(*e, AID_ACTION, QelData(0.0));
+    EXPECT_EQ(a().actionArg1.GetDoubleValue(), 4.0);
+    EXPECT_THAT(Names(), IsEmpty());
+}
+
+TEST_F(Fireworks, DurationAndAttachModeRequestsMoveIntoTheirSettings) {
+    host.Write(*e, AID_3_301, QelData(12.0));
+    EXPECT_EQ(a().duration.GetDoubleValue(), 12.0);
+    EXPECT_EQ(host.read(*e, AID_3_301).GetDoubleValue(), 0.0);
+    host.Write(*e, AID_3_626, QelData(1.0));
+    EXPECT_EQ(a().attachMode.GetDoubleValue(), 1.0);
+    EXPECT_EQ(host.read(*e, AID_3_626).GetDoubleValue(), 0.0);
+}
+
+TEST_F(Fireworks, GoRecordsItsPlaceShowsSchedulesTheEndAndHandsTheChildrenOver) {
+    host.MoveObject(e->object(), 1, 2, 3);
+    Ready(10);
+    host.Write(*e, AID_1_624, QelData(2.0));
+    host.Write(*e, AID_1_628, QelData(0.5));
+    host.ClearTrace();
+    ASSERT_TRUE(host.RunIndex(*e, C::kGo));
+    EXPECT_THAT(Names(), ElementsAre("UPDATEPOSITION", "STARTLOGIC", "SHOW", "STARTLOGIC", "ITER"));
+    EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre(StartsWith("STARTLOGIC(id#25, 10000, -1"),
+                                                   StartsWith("STARTLOGIC(id#7, 5000, -1")));
+    EXPECT_EQ(a().startPosX.GetDoubleValue(), 1.0);
+    EXPECT_EQ(a().startPosZ.GetDoubleValue(), 3.0);
+    EXPECT_TRUE(e->object().shown);
+    // A second launch while running does nothing.
+    host.ClearTrace();
+    host.RunIndex(*e, C::kGo);
+    EXPECT_THAT(Names(), IsEmpty());
+}
+
+TEST_F(Fireworks, RotateModeIsTakenAsAWholeNumber) {
+    Ready(10);
+    host.Write(*e, AID_1_624, QelData(1.7));
+    host.ClearTrace();
+    host.RunIndex(*e, C::kGo);
+    EXPECT_EQ(Count("STARTANIMROTATE"), 1u);
+    host.RunIndex(*e, C::kStopEffect);
+    host.Write(*e, AID_1_624, QelData(3.0));
+    host.ClearTrace();
+    host.RunIndex(*e, C::kGo);
+    EXPECT_EQ(Count("STARTANIMROTATE"), 0u);
+    EXPECT_EQ(Count("STARTLOGIC"), 1u);
+}
+
+TEST_F(Fireworks, SaveThenLoadGivesEveryMemberItsValueButTheUserComesFromTheEngine) {
+    a().launched = QelData(1.0);
+    a().rotateHandle = QelData(17.0);
+    Object& light = AddChild("light", qel::KID_SYS_LIGHT, {});
+    a().lightChild2 = QelData(light.sit);
+    a().startPosY = QelData(9.0);
+    a().userId = QelData(light.sit);
+    host.RunIndex(*e, C::kOnSave);
+    a().launched = QelData(0.0);
+    a().rotateHandle = QelData(0.0);
+    a().lightChild2 = qel::shared::NoObject();
+    a().startPosY = QelData(0.0);
+    a().OnLoad(nullptr);
+    EXPECT_EQ(a().launched.GetDoubleValue(), 1.0);
+    EXPECT_EQ(a().rotateHandle.GetDoubleValue(), 17.0);
+    EXPECT_EQ(a().lightChild2.GetSITID(), light.sit);
+    EXPECT_EQ(a().startPosY.GetDoubleValue(), 9.0);
+    EXPECT_EQ(a().userId.GetSITID(), host.User().sit);
+}
+
+TEST_F(Fireworks, ASecondActivationKeepsTheNumbering) {
+    a().LogicActivate(nullptr);
+    ASSERT_EQ(a().pileActionKid.PileSize(), 6);
+    EXPECT_EQ(a().pileActionKid.PileAt(1)->GetKID(), Host::id(C::kGo));
+    EXPECT_EQ(a().pileActionKid.PileAt(3)->GetKID(), Host::id(C::kPause));
+    EXPECT_EQ(a().savePile.PileSize(), 50);
+}
+
+// ---------------------------------------------------------------- child dispatch (Part 7.103)
+
+TEST_F(Fireworks, ThreeDelayedLightsFillTheTwoChannelsAndTheThirdIsDropped) {
+    Ready(4);
+    Object& l1 = AddChild("l1", qel::KID_SYS_LIGHT, {{AID_1_627, QelData(1.0)}, {AID_1_301, QelData(0.5)}});
+    Object& l2 = AddChild("l2", qel::KID_SYS_LIGHT, {{AID_1_627, QelData(2.0)}, {AID_1_301, QelData(0.25)}});
+    AddChild("l3", qel::KID_SYS_LIGHT, {{AID_1_627, QelData(1.0)}, {AID_1_301, QelData(0.5)}});
+    host.ClearTrace();
+    host.RunIndex(*e, C::kGo);
+    EXPECT_EQ(a().lightChild1.GetSITID(), l1.sit);
+    EXPECT_EQ(a().lightChild2.GetSITID(), l2.sit);
+    EXPECT_THAT(CallsOf("STARTLOGIC(id#1"), ElementsAre(StartsWith("STARTLOGIC(id#11, 2000, -1"),
+                                                         StartsWith("STARTLOGIC(id#12, 1000, -1")));
+}
+
+TEST_F(Fireworks, ALightAtOncePlaysOnChannelZeroEvenWhenBothChannelsAreBusy) {
+    Ready(4);
+    Object& other = AddChild("other", 0, {});
+    a().lightChild1 = QelData(other.sit);
+    a().lightChild2 = QelData(other.sit);
+    Object& l = AddChild("now", qel::KID_SYS_LIGHT,
+                         {{AID_1_627, QelData(0.0)},
+                          {AID_4_635, Pile({QelData(1.0), QelData(2.0), QelData(3.0), QelData(4.0), QelData(5.0),
+                                            QelData(6.0), QelData(7.0)})}});
+    host.ClearTrace();
+    host.RunIndex(*e, C::kAnimChild, {QelData(l.sit)});
+    EXPECT_EQ(a().channel0Child.GetSITID(), l.sit);
+    EXPECT_THAT(Names(), ElementsAre("TYPEOBJET", "RPILEENTRY", "RPILEENTRY", "RPILEENTRY",
+                                     "RPILEENTRY", "RPILEENTRY", "RPILEENTRY", "RPILEENTRY", "STARTANIMLIGHT", "SHOW",
+                                     "LIGHTON"));
+    EXPECT_EQ(a().lightParam4.GetDoubleValue(), 4.0);
+    EXPECT_EQ(a().animRepeat.GetDoubleValue(), 7.0);
+    // The handle of the light animation is kept in the child.
+    EXPECT_EQ(Attr(l, AID_1_633), a().logicTimer);
+    EXPECT_GT(Attr(l, AID_1_633).GetDoubleValue(), 0.0);
+}
+
+TEST_F(Fireworks, ObjectsPlayAtOnceDelayedOrNotAtAllByTheirGate) {
+    Ready(4);
+    Object& now = AddChild("now", 0, {{AID_1_632, QelData(0.0)}});
+    Object& later = AddChild("later", 0, {{AID_1_632, QelData(1.0)}, {AID_1_301, QelData(1.0)}});
+    AddChild("never", 0, {{AID_1_632, QelData(2.0)}});
+    host.RunIndex(*e, C::kGo);
+    EXPECT_EQ(a().channel0Child.GetSITID(), now.sit);
+    EXPECT_EQ(a().objectChild1.GetSITID(), later.sit);
+    EXPECT_TRUE(qel::shared::IsFree(a().objectChild2));
+    EXPECT_TRUE(Pending(C::kAnimObject1));
+    EXPECT_FALSE(Pending(C::kAnimObject2));
+}
+
+TEST_F(Fireworks, MediaGoToTheSoundOrTheVideoChannelsByTheirMediaType) {
+    Ready(4);
+    Object& snd = AddChild("snd", qel::KID_SYS_MEDIA, {{AID_1_431, QelData(1.0)}, {AID_1_630, QelData(1.0)}});
+    Object& vid = AddChild("vid", qel::KID_SYS_MEDIA, {{AID_1_431, QelData(2.0)}, {AID_1_631, QelData(2.0)}});
+    AddChild("neither", qel::KID_SYS_MEDIA, {{AID_1_431, QelData(0.0)}, {AID_1_630, QelData(1.0)}});
+    host.RunIndex(*e, C::kGo);
+    EXPECT_EQ(a().soundChild1.GetSITID(), snd.sit);
+    EXPECT_EQ(a().videoChild1.GetSITID(), vid.sit);
+    EXPECT_TRUE(qel::shared::IsFree(a().soundChild2));
+    EXPECT_TRUE(qel::shared::IsFree(a().videoChild2));
+}
+
+// ---------------------------------------------------------------- light and sound channels (Part 7.104)
+
+TEST_F(Fireworks, DelayedChannelsRunOnceAndStopTheirOwnTimer) {
+    Ready(4);
+    Object& l = AddChild("l", qel::KID_SYS_LIGHT, {{AID_1_627, QelData(1.0)}, {AID_1_301, QelData(0.5)}});
+    Object& s = AddChild("s", qel::KID_SYS_MEDIA,
+                         {{AID_1_431, QelData(1.0)},
+                          {AID_1_630, QelData(1.0)},
+                          {AID_1_301, QelData(0.25)},
+                          {AID_4_636, Pile({QelData(77.0), QelData(80.0), QelData(1.0)})}});
+    Object& o = AddChild("o", 0, {{AID_1_632, QelData(1.0)}, {AID_1_301, QelData(0.75)}, {AID_1_643, QelData(1.0)}});
+    host.RunIndex(*e, C::kGo);
+    ASSERT_TRUE(Pending(C::kAnimLight1));
+    ASSERT_TRUE(Pending(C::kAnimSound1));
+    ASSERT_TRUE(Pending(C::kAnimObject1));
+    host.ClearTrace();
+    host.Advance(3500);
+    EXPECT_FALSE(Pending(C::kAnimLight1));
+    EXPECT_FALSE(Pending(C::kAnimSound1));
+    EXPECT_FALSE(Pending(C::kAnimObject1));
+    EXPECT_EQ(Count("STARTANIMLIGHT"), 1u);
+    EXPECT_EQ(Count("SOUNDSTART"), 1u);
+    EXPECT_THAT(CallsOf("SOUNDSTART"), ElementsAre(StartsWith("SOUNDSTART(77, 50, 50, 80, 1")));
+    EXPECT_THAT(CallsOf("STOPLOGIC"),
+                ElementsAre("STOPLOGIC(id#14)", "STOPLOGIC(id#11)", "STOPLOGIC(id#23)"));
+    EXPECT_EQ(Attr(s, AID_1_634).GetType(), QelData::TYPE_NUMBER);
+    EXPECT_FALSE(Attr(s, AID_1_634) == QelData(0.0));
+    EXPECT_FALSE(Attr(l, AID_1_633) == QelData(0.0));
+    EXPECT_FALSE(Attr(o, AID_1_644) == QelData(0.0));
+    // One hand-over, one run: nothing more comes.
+    host.ClearTrace();
+    host.Advance(10000);
+    EXPECT_EQ(Count("STARTANIMLIGHT"), 0u);
+    EXPECT_EQ(Count("SOUNDSTART"), 0u);
+}
+
+TEST_F(Fireworks, WithoutASurfaceAChannelMakesNoCallNotEvenItsStop) {
+    CSurface* s = a().surface;
+    a().surface = nullptr;
+    host.ClearTrace();
+    EXPECT_FALSE(a().AnimLight1(nullptr));
+    EXPECT_FALSE(a().AnimSound2(nullptr));
+    EXPECT_FALSE(a().AnimObject1(nullptr));
+    EXPECT_FALSE(a().AnimAvi1(nullptr));
+    a().surface = s;
+    EXPECT_THAT(Names(), IsEmpty());
+}
+
+// ---------------------------------------------------------------- object channels (Part 7.106)
+
+TEST_F(Fireworks, AnObjectWithEveryStepGetsFiveAnimationsInOrderAndKeepsTheirHandles) {
+    auto eleven = [](double gate) {
+        return Pile({QelData(1.0), QelData(2.0), QelData(3.0), QelData(4.0), QelData(5.0), QelData(6.0), QelData(7.0),
+                     QelData(8.0), QelData(gate), QelData(10.0), QelData(11.0)});
+    };
+    auto eight = Pile({QelData(1.0), QelData(0.0), QelData(0.0), QelData(90.0), QelData(0.0), QelData(2.0),
+                       QelData(1.0), QelData(1.0)});
+    Object& o = AddChild("o", 0,
+                         {{AID_1_632, QelData(0.0)},
+                          {AID_4_645, eleven(1.5)},
+                          {AID_4_646, eleven(0.5)},
+                          {AID_1_624, QelData(1.0)},
+                          {AID_4_624, eight},
+                          {AID_1_625, QelData(1.0)},
+                          {AID_4_625, eight},
+                          {AID_1_643, QelData(-1.0)},
+                          {AID_4_643, Pile({QelData(0.5), QelData(2.0), QelData(1.0), QelData(1.0)})}});
+    host.ClearTrace();
+    host.RunIndex(*e, C::kAnimChild, {QelData(o.sit)});
+    std::vector<std::string> want = {"TYPEOBJET"};
+    for (int move = 0; move < 2; ++move) {
+        want.insert(want.end(), 12, "RPILEENTRY");
+        want.push_back("STARTANIMTEXTUREMOVE");
+    }
+    want.insert(want.end(), 8, "RPILEENTRY");
+    want.push_back("STARTANIMROTATE");
+    want.insert(want.end(), 8, "RPILEENTRY");
+    want.push_back("STARTANIMTRANSLATE");
+    want.insert(want.end(), 4, "RPILEENTRY");
+    want.push_back("STARTANIMCOLOR");
+    EXPECT_THAT(Names(), ElementsAreArray(want));
+    for (int32_t aid : {AID_1_639, AID_1_640, AID_1_641, AID_1_642, AID_1_644})
+        EXPECT_FALSE(Attr(o, aid) == QelData(0.0)) << aid;
+    EXPECT_EQ(Attr(o, AID_1_644), a().logicTimer);
+    EXPECT_THAT(CallsOf("STARTANIMCOLOR"), ElementsAre(StartsWith("STARTANIMCOLOR(@o, -1, -1, -1, 1, empty, empty, "
+                                                                  "empty, empty, empty, empty, empty, empty, 0.5, "
+                                                                  "empty, 2, 1, 1,")));
+}
+
+TEST_F(Fireworks, ATexturePileWithGateZeroCostsOneReadAndNothingElse) {
+    Object& o = AddChild("o", 0,
+                         {{AID_1_632, QelData(0.0)},
+                          {AID_4_645, Pile({QelData(1.0), QelData(2.0), QelData(3.0), QelData(4.0), QelData(5.0),
+                                            QelData(6.0), QelData(7.0), QelData(8.0), QelData(0.0)})},
+                          {AID_1_624, QelData(2.0)},
+                          {AID_1_643, QelData(0.0)}});
+    host.ClearTrace();
+    host.RunIndex(*e, C::kAnimChild, {QelData(o.sit)});
+    // One read for the first gate, one for the second (no pile: the old 0 stays), then nothing.
+    EXPECT_THAT(Names(), ElementsAre("TYPEOBJET", "RPILEENTRY", "RPILEENTRY"));
+    EXPECT_EQ(o.attributes.count(AID_1_639), 0u);
+}
+
+// ---------------------------------------------------------------- video channels (Part 7.105)
+
+TEST_F(Fireworks, AVideoAtOnceGetsAScreenThatOpensInTwoSteps) {
+    Object& v = AddChild("v", qel::KID_SYS_MEDIA,
+                         {{AID_1_431, QelData(2.0)},
+                          {AID_1_631, QelData(0.0)},
+                          {AID_1_106, QelData(Host::id(36), IDT_KID)},
+                          {AID_4_643, Pile({QelData(1.0), QelData(3.0), QelData(1.0), QelData(1.0)})}});
+    host.ClearTrace();
+    host.RunIndex(*e, C::kAnimChild, {QelData(v.sit)});
+    EXPECT_THAT(Names(), ElementsAre("TYPEOBJET", "UPDATEPOSITION", "CREATE", "SETPARENT", "UPDATEPOSITION",
+                                     "STARTANIMCOLOR", "SHOW"));
+    const QelData screen = Attr(v, AID_1_638);
+    ASSERT_TRUE(screen.IsObject());
+    EXPECT_EQ(a().videoScreen0, screen);
+    EXPECT_EQ(a().pendingVideo0.GetSITID(), v.sit);
+    Object* s = host.FindObject(screen.GetSITID());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->parent, v.index);
+    EXPECT_THAT(CallsOf("STARTANIMCOLOR"), ElementsAre(::testing::HasSubstr(", 0, empty, 0.01, 1, 1, ")));
+    // The first step ends: its end callback runs the second step and frees the slot.
+    ASSERT_EQ(host.activities.size(), 1u);
+    host.ClearTrace();
+    host.Finish(host.activities.begin()->first);
+    EXPECT_THAT(Names(), ElementsAre("RPILEENTRY", "RPILEENTRY", "RPILEENTRY", "RPILEENTRY", "STARTANIMCOLOR"));
+    EXPECT_TRUE(qel::shared::IsFree(a().pendingVideo0));
+    EXPECT_TRUE(qel::shared::IsFree(a().videoScreen0));
+    EXPECT_EQ(Attr(v, AID_1_644), a().logicTimer);
+}
+
+TEST_F(Fireworks, ADelayedVideoWithoutItsColourSwitchShowsItsScreenAndStopsItsTimer) {
+    Ready(2);
+    Object& v = AddChild("v", qel::KID_SYS_MEDIA,
+                         {{AID_1_431, QelData(2.0)}, {AID_1_631, QelData(1.0)}, {AID_1_301, QelData(0.5)},
+                          {AID_1_643, QelData(0.0)}});
+    host.RunIndex(*e, C::kGo);
+    host.ClearTrace();
+    host.Advance(1000);
+    EXPECT_THAT(Names(), ElementsAre("CREATE", "SETPARENT", "UPDATEPOSITION", "SHOW", "STOPLOGIC"));
+    EXPECT_TRUE(qel::shared::IsFree(a().pendingVideo1));
+    EXPECT_TRUE(Attr(v, AID_1_638).IsObject());
+    EXPECT_FALSE(Pending(C::kAnimAvi1));
+}
+
+// ---------------------------------------------------------------- stopping (Parts 7.103, 7.108)
+
+TEST_F(Fireworks, AFireworksShowPlaysForItsLengthAndEndsItself) {
+    Ready(4);
+    Object& l = AddChild("l", qel::KID_SYS_LIGHT, {{AID_1_627, QelData(0.0)}});
+    Object& s = AddChild("s", qel::KID_SYS_MEDIA,
+                         {{AID_1_431, QelData(1.0)}, {AID_1_630, QelData(1.0)}, {AID_1_301, QelData(0.5)}});
+    host.RunIndex(*e, C::kGo);
+    host.Advance(3999);
+    EXPECT_EQ(a().launched.GetDoubleValue(), 1.0);
+    EXPECT_TRUE(e->object().shown);
+    host.ClearTrace();
+    host.Advance(1);
+    EXPECT_EQ(a().launched.GetDoubleValue(), 0.0);
+    EXPECT_FALSE(e->object().shown);
+    EXPECT_TRUE(qel::shared::IsFree(a().soundChild1));
+    EXPECT_EQ(Attr(l, AID_1_633), QelData(0.0));
+    EXPECT_EQ(Attr(s, AID_1_634), QelData(0.0));
+    EXPECT_EQ(Count("SOUNDSTOP"), 1u);
+    EXPECT_FALSE(Pending(C::kStopEffect));
+    EXPECT_EQ(host.PendingTimerCount(), 0u);
+}
+
+TEST_F(Fireworks, StoppingMidEffectStopsEveryHandleOnEveryChild) {
+    Ready(10);
+    Object& o = AddChild("o", 0,
+                         {{AID_1_632, QelData(0.0)},
+                          {AID_1_624, QelData(1.0)},
+                          {AID_1_625, QelData(1.0)},
+                          {AID_1_643, QelData(1.0)},
+                          {AID_1_647, QelData(3.0)}});
+    host.RunIndex(*e, C::kGo);
+    host.Advance(2000);
+    host.ClearTrace();
+    host.RunIndex(*e, C::kStopEffect);
+    // Rotation 1, translation 9, colour 7; the reset of AID_1_647 makes no call.
+    std::vector<std::string> stops = CallsOf("STOPANIMPROC");
+    ASSERT_EQ(stops.size(), 3u);
+    EXPECT_THAT(stops[0], StartsWith("STOPANIMPROC(@o, 1, "));
+    EXPECT_THAT(stops[1], StartsWith("STOPANIMPROC(@o, 9, "));
+    EXPECT_THAT(stops[2], StartsWith("STOPANIMPROC(@o, 7, "));
+    for (int32_t aid : {AID_1_641, AID_1_642, AID_1_644, AID_1_647}) EXPECT_EQ(Attr(o, aid), QelData(0.0)) << aid;
+    EXPECT_EQ(a().launched.GetDoubleValue(), 0.0);
+    EXPECT_FALSE(Pending(C::kStopEffect));
+    EXPECT_TRUE(host.activities.empty());
+}
+
+TEST_F(Fireworks, StopEffectWithAllSlotsFreeEndsAtOnceInItsOrder) {
+    host.ClearTrace();
+    host.RunIndex(*e, C::kStopEffect);
+    EXPECT_THAT(Names(), ElementsAre("ITER", "UPDATEPOSITION", "HIDE", "STOPLOGIC"));
+    EXPECT_THAT(CallsOf("STOPLOGIC"), ElementsAre("STOPLOGIC(id#25)"));
+}
+
+TEST_F(Fireworks, AClosingVideoScreenMakesTheStopWaitForItsKillCallback) {
+    Ready(4);
+    Object& v = AddChild("v", qel::KID_SYS_MEDIA, {{AID_1_431, QelData(2.0)}, {AID_1_631, QelData(0.0)}});
+    host.RunIndex(*e, C::kGo);
+    const QelData screen = Attr(v, AID_1_638);
+    host.FinishAll();  // the opening steps end
+    ASSERT_TRUE(qel::shared::IsFree(a().pendingVideo0));
+    host.Advance(4000);  // StopEffect: a closing fade on the screen, slot 0 busy
+    EXPECT_EQ(a().pendingVideo0.GetSITID(), v.sit);
+    EXPECT_EQ(a().launched.GetDoubleValue(), 1.0);
+    EXPECT_TRUE(e->object().shown);
+    EXPECT_TRUE(Pending(C::kStopApresColor));
+    host.ClearTrace();
+    host.Advance(1000);  // StopApresColor twice: still waiting, no call
+    EXPECT_THAT(Names(), IsEmpty());
+    // The fade ends: its kill callback removes the screen and frees the slot.
+    host.FinishAll();
+    EXPECT_TRUE(qel::shared::IsFree(a().pendingVideo0));
+    EXPECT_FALSE(host.FindObject(screen.GetSITID())->alive);
+    host.ClearTrace();
+    host.Advance(500);
+    EXPECT_THAT(Names(), ElementsAre("UPDATEPOSITION", "STOPLOGIC", "HIDE"));
+    EXPECT_EQ(a().launched.GetDoubleValue(), 0.0);
+    EXPECT_FALSE(Pending(C::kStopApresColor));
+    EXPECT_EQ(host.PendingTimerCount(), 0u);
+}
+
+TEST_F(Fireworks, AVideoOfAnEffectOnTheUserIsRemovedAtOnce) {
+    a().attachedToUser = QelData(1.0);
+    Object& v = AddChild("v", qel::KID_SYS_MEDIA, {{AID_1_431, QelData(2.0)}, {AID_1_631, QelData(0.0)}});
+    host.RunIndex(*e, C::kAnimChild, {QelData(v.sit)});
+    const QelData screen = Attr(v, AID_1_638);
+    host.FinishAll();  // the opening step ends; the second step's handle is in AID_1_644
+    host.ClearTrace();
+    host.RunIndex(*e, C::kStopChild, {QelData(v.sit)});
+    // The screen's colour is stopped and the screen killed at once; step 4 stops the handle once more.
+    EXPECT_THAT(Names(), ElementsAre("TYPEOBJET", "STOPANIMPROC", "KILL", "STOPANIMPROC"));
+    EXPECT_TRUE(qel::shared::IsFree(a().pendingVideo0));
+    EXPECT_EQ(Attr(v, AID_1_638), QelData(0.0));
+    EXPECT_FALSE(host.FindObject(screen.GetSITID())->alive);
+}
+
+TEST_F(Fireworks, ALightWithoutAHandleIsNeitherStoppedNorHidden) {
+    Object& l = AddChild("l", qel::KID_SYS_LIGHT, {{AID_1_633, QelData(0.0)}});
+    host.ClearTrace();
+    host.RunIndex(*e, C::kStopChild, {QelData(l.sit)});
+    EXPECT_THAT(Names(), ElementsAre("TYPEOBJET"));
+    EXPECT_TRUE(l.shown);
+}
+
+// ---------------------------------------------------------------- global movement, pause, restore (Part 7.107)
+
+TEST_F(Fireworks, AttachingToTheUserBringsTheEffectThereAndGivesItBack) {
+    Object& holder = host.CreateObject("holder", 0);
+    host.SetParent(e->object(), &holder);
+    host.Write(*e, AID_1_626, QelData(1.0));
+    a().lastActionArg2 = QelData(host.User().sit);
+    host.ClearTrace();
+    host.RunIndex(*e, C::kDeplaceEffect);
+    EXPECT_THAT(Names(), ElementsAre("UPDATEPARENT", "SETPARENT", "UPDATEPOSITION", "SETPARENT"));
+    EXPECT_EQ(a().attachedToUser.GetDoubleValue(), 1.0);
+    EXPECT_EQ(a().posX.GetDoubleValue(), 0.0);
+    EXPECT_EQ(e->object().parent, holder.index);
+    EXPECT_EQ(a().savedParent.GetSITID(), holder.sit);
+}
+
+TEST_F(Fireworks, AttachModeTwoTakesTheFirstArgumentAndLeavesTheUserFlag) {
+    Object& target = host.CreateObject("target", 0);
+    host.Write(*e, AID_1_626, QelData(2.0));
+    a().lastActionArg1 = QelData(target.sit);
+    a().lastActionArg2 = QelData(host.User().sit);
+    host.ClearTrace();
+    host.RunIndex(*e, C::kDeplaceEffect);
+    EXPECT_THAT(CallsOf("SETPARENT"), ElementsAre(StartsWith("SETPARENT(@"), StartsWith("SETPARENT(@")));
+    EXPECT_THAT(CallsOf("SETPARENT")[0], ::testing::HasSubstr("@target"));
+    EXPECT_EQ(a().attachedToUser.GetDoubleValue(), 0.0);
+}
+
+TEST_F(Fireworks, PauseAndRestore) {
+    Ready(5);
+    host.MoveObject(e->object(), 4, 5, 6);
+    Action(3);  // Pause
+    Action(1);
+    EXPECT_EQ(a().launched.GetDoubleValue(), 0.0);
+    Action(2);  // Marche
+    Action(1);
+    EXPECT_EQ(a().launched.GetDoubleValue(), 1.0);
+    // Pause does not touch a running effect.
+    Action(3);
+    host.Advance(1000);
+    EXPECT_EQ(a().launched.GetDoubleValue(), 1.0);
+    // The object moves meanwhile; the end puts it back at its recorded start.
+    host.MoveObject(e->object(), 40, 50, 60);
+    host.Advance(4000);
+    EXPECT_EQ(a().launched.GetDoubleValue(), 0.0);
+    EXPECT_EQ(e->object().position[0], 4.0);
+    EXPECT_EQ(e->object().position[2], 6.0);
+    // With an attach mode, the restore places it at 0, 0, 0.
+    host.Write(*e, AID_1_626, QelData(1.0));
+    host.ClearTrace();
+    host.RunIndex(*e, C::kRestorePosition);
+    EXPECT_THAT(Names(), ElementsAre("UPDATEPOSITION"));
+    EXPECT_EQ(e->object().position[0], 0.0);
+}
+
+TEST_F(Fireworks, GlobalTurnAndSlideUseTheirPilesAndTheStopEndsThem) {
+    Ready(10);
+    host.Write(*e, AID_4_624, Pile({QelData(0.0), QelData(1.0), QelData(0.0), QelData(180.0), QelData(0.0),
+                                    QelData(3.0), QelData(1.0), QelData(2.0)}));
+    host.Write(*e, AID_4_625, Pile({QelData(1.0), QelData(2.0), QelData(3.0), QelData(4.0), QelData(5.0),
+                                    QelData(6.0), QelData(7.0), QelData(8.0)}));
+    host.Write(*e, AID_1_624, QelData(1.0));
+    host.Write(*e, AID_1_625, QelData(2.0));
+    host.Write(*e, AID_1_629, QelData(0.2));
+    host.ClearTrace();
+    host.RunIndex(*e, C::kGo);
+    EXPECT_THAT(CallsOf("STARTANIMROTATE"),
+                ElementsAre(StartsWith("STARTANIMROTATE(@" + e->object().name + ", 0, 1, 0, 180, 0, 3, 1, 2, ")));
+    EXPECT_GT(a().rotateHandle.GetDoubleValue(), 0.0);
+    host.ClearTrace();
+    host.Advance(2000);  // the delayed slide
+    EXPECT_THAT(CallsOf("STARTANIMTRANSLATE2"),
+                ElementsAre(StartsWith("STARTANIMTRANSLATE2(@" + e->object().name + ", 1, 2, 3, 4, 5, 6, ")));
+    // Mended: the delayed slide runs once (it cancels its own timed run).
+    EXPECT_FALSE(Pending(C::kTranslateGlobal));
+    host.ClearTrace();
+    host.Advance(8000);
+    EXPECT_EQ(Count("STARTANIMTRANSLATE2"), 0u);
+    std::vector<std::string> stops = CallsOf("STOPANIMPROC");
+    ASSERT_EQ(stops.size(), 2u);
+    EXPECT_THAT(stops[0], ::testing::HasSubstr(", 1, "));
+    EXPECT_THAT(stops[1], ::testing::HasSubstr(", 9, "));
+}
+
+TEST_F(Fireworks, StopAnimGlobaleWithBothHandlesZeroCallsNothing) {
+    a().rotateHandle = QelData(0.0);
+    a().translateHandle = QelData(0.0);
+    host.ClearTrace();
+    host.RunIndex(*e, C::kStopAnimGlobale);
+    EXPECT_THAT(Names(), IsEmpty());
+}
+
+TEST_F(Fireworks, QuittingEndsARunningEffect) {
+    Ready(10);
+    AddChild("s", qel::KID_SYS_MEDIA, {{AID_1_431, QelData(1.0)}, {AID_1_630, QelData(0.0)}});
+    host.RunIndex(*e, C::kGo);
+    host.ClearTrace();
+    host.Quit(*e);
+    EXPECT_EQ(Count("SOUNDSTOP"), 1u);
+    EXPECT_EQ(a().launched.GetDoubleValue(), 0.0);
+    host.Destroy(*e);
+    EXPECT_EQ(host.PendingTimerCount(), 0u);
+}
+
+TEST_F(Fireworks, TwoElementsShareOnlyTheBinding) {
+    Element& other = host.create("artifice_log", C::kKind, C::kTableSize);
+    C& b = *static_cast<C*>(other.logic());
+    EXPECT_EQ(b.GetLogicCount(), 35);
+    EXPECT_EQ(b.GetVariableCount(), 26);
+    host.Write(other, AID_1_301, QelData(3.0));
+    EXPECT_FALSE(a().duration == QelData(3.0));
+}
+
+}  // namespace
