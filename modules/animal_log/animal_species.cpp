@@ -1,0 +1,172 @@
+// Species activation, the random draw and the pile iterators.
+#include <cstdlib>
+
+#include "animal_log.h"
+
+using namespace qel::lpi;
+using C = Canimal_log;
+
+namespace {
+constexpr int8_t kNone = -1;
+
+// Block offsets of the animation pile's 52 entries, the expression pile's 9 and the
+// species pile's 6, as every species lays out its block.
+constexpr int8_t kAnimations[52] = {kNone, 0,  kNone, 0,  kNone, 1,     2,     3,     4,     5,     6,     7,     kNone,
+                                    8,     kNone, 9,  10, 11,    11,    11,    12,    13,    kNone, 12,    14,    4,
+                                    4,     4,  15,    0,  16,    17,    13,    18,    13,    18,    19,    kNone, kNone,
+                                    kNone, kNone, 20, kNone, kNone, kNone, kNone, 1,  21,    kNone, kNone, kNone, 22};
+constexpr int8_t kExpressions[9] = {23, 24, 24, 25, 25, 26, 27, 28, 29};
+constexpr int8_t kSpeciesParts[6] = {30, 30, 30, 31, 31, 30};
+
+struct Species {
+    int32_t block;
+    bool shortBlock;  // 31 identifiers: no offset 17
+    double parts[3];
+};
+constexpr Species kSpecies[8] = {
+    {C::kGromBlock, false, {28, 27, 24}},       {C::kZedaBlock, false, {19, 18, 17}},
+    {C::kRurudizeBlock, false, {22, 21, 19}},   {C::kDavudevoBlock, false, {31, 30, 25}},
+    {C::kDuraravaruBlock, false, {22, 21, 18}}, {C::kDudivoziBlock, false, {27, 26, 19}},
+    {C::kVarurovBlock, false, {8, 7, 5}},       {C::kZidadaBlock, true, {32, 31, 28}},
+};
+
+// The short block takes offset 12 in place of 17 and moves every later offset down by one.
+int32_t Offset(int8_t offset, bool shortBlock) {
+    if (!shortBlock || offset < 17) return offset;
+    return offset == 17 ? 12 : offset - 1;
+}
+
+template <size_t N>
+void Fill(C& c, QelData& pile, const int8_t (&layout)[N], const Species& s) {
+    for (int8_t offset : layout)
+        pile.PileAppend(offset == kNone ? C::NoId() : c.key(s.block + Offset(offset, s.shortBlock)));
+}
+
+bool ActivateSpecies(C& c, int species) {
+    if (!c.surface) return false;
+    const Species& s = kSpecies[species];
+    Fill(c, c.AID_4_542, kAnimations, s);
+    Fill(c, c.AID_4_343, kExpressions, s);
+    Fill(c, c.AID_4_578, kSpeciesParts, s);
+    for (double part : s.parts) c.AID_4_353.PileAppend(QelData(part));
+    return true;
+}
+}  // namespace
+
+bool C::GromActivate(_UNIPARAM*) { return ActivateSpecies(*this, 0); }
+bool C::ZedaActivate(_UNIPARAM*) { return ActivateSpecies(*this, 1); }
+bool C::RurudizeActivate(_UNIPARAM*) { return ActivateSpecies(*this, 2); }
+bool C::DavudevoActivate(_UNIPARAM*) { return ActivateSpecies(*this, 3); }
+bool C::DuraravaruActivate(_UNIPARAM*) { return ActivateSpecies(*this, 4); }
+bool C::DudivoziActivate(_UNIPARAM*) { return ActivateSpecies(*this, 5); }
+bool C::GriffonActivate(_UNIPARAM*) { return ActivateSpecies(*this, 6); }
+bool C::ZidadaActivate(_UNIPARAM*) { return ActivateSpecies(*this, 7); }
+
+bool C::RunSpecies(int32_t code) {
+    switch (code) {
+        case 92: return GromActivate(nullptr);
+        case 93: return ZedaActivate(nullptr);
+        case 94: return RurudizeActivate(nullptr);
+        case 95: return DavudevoActivate(nullptr);
+        case 96: return DuraravaruActivate(nullptr);
+        case 97: return DudivoziActivate(nullptr);
+        case 98: return GriffonActivate(nullptr);
+        case 99: return ZidadaActivate(nullptr);
+        default: return false;
+    }
+}
+
+bool C::randomize(_UNIPARAM*) {
+    if (!surface) return false;
+    randomValue.SetDoubleValue(Random100());
+    return true;
+}
+
+// ---- iterators: the element arrives as value [0]
+
+void C::KindsOf(const QelData& element) { lpi(TYPEOBJET, element, qel::InOut(tempValue), qel::InOut(tempValue2)); }
+
+bool C::IsKind(const QelData& element) {
+    KindsOf(element);
+    return tempValue == findKind || tempValue2 == findKind;
+}
+
+bool C::IterMaxAID(_UNIPARAM* p) {
+    if (!surface) return false;
+    const QelData& e = qel::Arg(p, 0);
+    tempValue = Get(e, findAttribute.GetAID());
+    if (!tempValue.IsEmpty() && tempValue > bestValue) {
+        foundObject = e;
+        bestValue = tempValue;
+    }
+    return true;
+}
+
+bool C::IterSommeAID(_UNIPARAM* p) {
+    if (!surface) return false;
+    tempValue2 = Get(qel::Arg(p, 0), findAttribute.GetAID());
+    if (!tempValue2.IsEmpty()) tempValue = tempValue + tempValue2;
+    return true;
+}
+
+bool C::IterFind(_UNIPARAM* p) {
+    if (!surface) return false;
+    if (!IsNone(foundObject)) return true;
+    const QelData& e = qel::Arg(p, 0);
+    if (IsKind(e)) foundObject = e;
+    return true;
+}
+
+bool C::IterFindBetween(_UNIPARAM* p) {
+    if (!surface) return false;
+    if (!IsNone(foundObject)) return true;
+    const QelData& e = qel::Arg(p, 0);
+    if (!IsKind(e)) return true;
+    tempValue = Get(e, findAttribute.GetAID());
+    if (!tempValue.IsEmpty() && tempValue > tempValue4 && tempValue <= tempValue5) foundObject = e;
+    return true;
+}
+
+bool C::IterOwn(_UNIPARAM* p) {
+    if (!surface) return false;
+    const QelData& e = qel::Arg(p, 0);
+    const QelData mark = qel::detail::ReadByValue(AID_1_293);
+    Put(e, qel::aid::AID_1_426, mark);
+    Put(e, qel::aid::AID_1_492, mark);
+    return true;
+}
+
+bool C::IterAidEqualsValue(_UNIPARAM* p) {
+    if (!surface) return false;
+    if (!IsNone(foundObject)) return true;
+    const QelData& e = qel::Arg(p, 0);
+    if (Get(e, findAttribute.GetAID()) == compareValue) foundObject = e;
+    return true;
+}
+
+bool C::IterKidAidEqualsValue(_UNIPARAM* p) {
+    if (!surface) return false;
+    if (!IsNone(foundObject)) return true;
+    const QelData& e = qel::Arg(p, 0);
+    if (IsKind(e) && Get(e, findAttribute.GetAID()) == compareValue) foundObject = e;
+    return true;
+}
+
+bool C::IterMedik(_UNIPARAM* p) {
+    if (!surface) return false;
+    if (!IsNone(foundObject)) return true;
+    const QelData& e = qel::Arg(p, 0);
+    if (!(Get(e, qel::aid::AID_1_431) == QelData(3.0))) return true;
+    if (Get(e, qel::aid::AID_1_353) == compareValue ||
+        (Get(e, qel::aid::AID_1_353) > compareValue && Get(e, qel::aid::AID_1_540) == QelData(1.0)))
+        foundObject = e;
+    return true;
+}
+
+bool C::IterSidEqualsValue(_UNIPARAM* p) {
+    if (!surface) return false;
+    if (!IsNone(foundObject)) return true;
+    const QelData& e = qel::Arg(p, 0);
+    if (targetObject == e) foundObject = e;
+    return true;
+}

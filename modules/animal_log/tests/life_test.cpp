@@ -1,0 +1,563 @@
+// The creature's life cycle as the engine drives it: activation, loading, the action protocol,
+// events, quitting, terrain and collisions.
+#include <algorithm>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "animal_log.h"
+#include "testhost.h"
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using qel::test::Host;
+using C = Canimal_log;
+namespace aid = qel::aid;
+
+namespace {
+
+C& As(qel::engine::Element& e) { return *static_cast<C*>(e.logic()); }
+QelData Obj(const qel::engine::Object& o) { return QelData(o.sit); }
+QelData Id(int32_t index) { return QelData(Host::id(index), IDT_KID); }
+std::string IdText(int32_t index) { return "id#" + std::to_string(index); }
+
+class animal_log_Life : public ::testing::Test {
+protected:
+    Host host;
+
+    // A creature of a species, its pace written before activation.
+    qel::engine::Element& Creature(double species = 92, double pace = 0, int32_t flags = 7) {
+        auto& e = host.create("animal_log", C::kKind, C::kTableSize, 0, "cr" + std::to_string(++made_));
+        host.Write(e, aid::AID_2_306, QelData(species));
+        host.Write(e, aid::AID_2_344, QelData(pace));
+        if (flags) host.Activate(e, flags);
+        return e;
+    }
+    // The calls of one entry point by one element, in order.
+    std::vector<std::string> Calls(qel::engine::Element& e, const std::string& name) {
+        std::vector<std::string> out;
+        for (const std::string& c : host.calls(&e))
+            if (c.rfind(name + "(", 0) == 0) out.push_back(c);
+        return out;
+    }
+    int made_ = 0;
+};
+
+// ---- activation
+
+TEST_F(animal_log_Life, SpeciesCodeChoosesTheSpeciesDistanceAndSpeeds) {
+    const struct {
+        double code;
+        int32_t block;  // 0: no species runs
+        double distance, walk, tired, run;
+    } cases[] = {
+        {92, C::kGromBlock, 7, 22, 10, 192},     {93, C::kZedaBlock, 7, 36, 23, 206},
+        {94, C::kRurudizeBlock, 250, 43, 20, 199}, {95.8, C::kDavudevoBlock, 300, 49, 33, 213},
+        {96, C::kDuraravaruBlock, 250, 44, 33, 213}, {97, C::kDudivoziBlock, 7, 25, 33, 164},
+        {98, C::kVarurovBlock, 250, 43, 33, 219},  {99, C::kZidadaBlock, 7, 52, 23, 206},
+        {91.9, 0, 7, 0, 0, 0},                    {100, 0, 7, 0, 0, 0},
+    };
+    for (const auto& k : cases) {
+        auto& e = Creature(k.code, 0, 0);
+        host.Write(e, aid::AID_1_111, QelData(7.0));
+        host.Activate(e, 7);
+        const C& c = As(e);
+        EXPECT_EQ(c.AID_1_111.GetDoubleValue(), k.distance) << k.code;
+        EXPECT_EQ(c.walkSpeed.GetDoubleValue(), k.walk) << k.code;
+        EXPECT_EQ(c.tiredSpeed.GetDoubleValue(), k.tired) << k.code;
+        EXPECT_EQ(c.runSpeed.GetDoubleValue(), k.run) << k.code;
+        if (!k.block) {
+            EXPECT_EQ(c.AID_4_542.PileSize(), 0) << k.code;
+            continue;
+        }
+        EXPECT_EQ(c.AID_4_542.PileSize(), 52) << k.code;
+        EXPECT_EQ(c.AID_4_343.PileSize(), 9) << k.code;
+        EXPECT_EQ(c.AID_4_578.PileSize(), 6) << k.code;
+        EXPECT_EQ(c.AID_4_353.PileSize(), 3) << k.code;
+        EXPECT_TRUE(C::Entry(c.AID_4_542, 16) == Id(k.block + 9)) << k.code;
+        EXPECT_TRUE(C::Entry(c.AID_4_542, 2) == Id(k.block)) << k.code;
+        for (int32_t dash : {1, 3, 5, 13, 15, 23, 38, 39, 40, 41, 43, 44, 45, 46, 49, 50, 51})
+            EXPECT_EQ(C::Entry(c.AID_4_542, dash).GetKID(), -1) << k.code << " entry " << dash;
+        const bool shortBlock = k.block == C::kZidadaBlock;
+        EXPECT_TRUE(C::Entry(c.AID_4_542, 32) == Id(k.block + (shortBlock ? 12 : 17))) << k.code;
+        EXPECT_TRUE(C::Entry(c.AID_4_542, 52) == Id(k.block + (shortBlock ? 21 : 22))) << k.code;
+        EXPECT_TRUE(C::Entry(c.AID_4_343, 9) == Id(k.block + (shortBlock ? 28 : 29))) << k.code;
+        EXPECT_TRUE(C::Entry(c.AID_4_578, 4) == Id(k.block + (shortBlock ? 30 : 31))) << k.code;
+        EXPECT_EQ(C::Entry(c.AID_4_542, 21) == C::Entry(c.AID_4_542, 32), shortBlock) << k.code;
+    }
+}
+
+TEST_F(animal_log_Life, SpeciesRunTwiceAppendsASecondCopy) {
+    auto& e = Creature(99);
+    host.RunIndex(e, C::kGromActivate);
+    const C& c = As(e);
+    EXPECT_EQ(c.AID_4_542.PileSize(), 104);
+    EXPECT_TRUE(C::Entry(c.AID_4_542, 16) == Id(C::kZidadaBlock + 9));
+    EXPECT_TRUE(C::Entry(c.AID_4_542, 52 + 16) == Id(C::kGromBlock + 9));
+    EXPECT_EQ(C::Entry(c.AID_4_353, 4).GetDoubleValue(), 28.0);
+}
+
+TEST_F(animal_log_Life, ActivationFindsAndMarksThePartnerAndMakesActionOneTheGreeting) {
+    auto& e = Creature(92, 0, 0);
+    host.Write(e, aid::AID_1_293, QelData(41.0));
+    auto& other = host.CreateObject("stone", 5);
+    auto& partner = host.CreateObject("den", Host::id(C::kPartnerKind));
+    host.SetParent(other, &e.object());
+    host.SetParent(partner, &e.object());
+    host.Activate(e, 7);
+    const C& c = As(e);
+    EXPECT_TRUE(c.AID_2_451 == Obj(partner));
+    EXPECT_EQ(partner.attributes[aid::AID_1_426].GetDoubleValue(), 41.0);
+    EXPECT_EQ(partner.attributes[aid::AID_1_492].GetDoubleValue(), 41.0);
+    ASSERT_EQ(c.AID_PILE_ACTION_KID.PileSize(), 1);
+    EXPECT_TRUE(C::Entry(c.AID_PILE_ACTION_KID, 1) == Id(C::kBonjour));
+    EXPECT_EQ(c.AID_PILE_ACTION_VALUE.PileSize(), 1);
+    EXPECT_EQ(c.AID_4_370.PileSize(), 30);
+    EXPECT_EQ(C::Entry(c.AID_4_370, 1).GetDoubleValue(), 6.0);
+    EXPECT_EQ(C::Entry(c.AID_4_370, 30).GetDoubleValue(), 3.0);
+    EXPECT_EQ(C::Entry(c.AID_4_487, 1).GetDoubleValue(), 1.0);
+}
+
+TEST_F(animal_log_Life, AKnownPartnerIsMarkedWithoutASearch) {
+    auto& e = Creature(92, 0, 0);
+    auto& partner = host.CreateObject("den", 3);
+    host.Write(e, aid::AID_2_451, Obj(partner));
+    host.Write(e, aid::AID_1_293, QelData(8.0));
+    host.Activate(e, 7);
+    EXPECT_THAT(Calls(e, "ITER"), IsEmpty());
+    EXPECT_EQ(partner.attributes[aid::AID_1_492].GetDoubleValue(), 8.0);
+}
+
+TEST_F(animal_log_Life, ParticleSystemsAreTakenInTheOrderOfTheirNumbers) {
+    auto& e = Creature(92, 0, 0);
+    qel::engine::Object* systems[3];
+    const double numbers[3] = {3, 1, 2};
+    for (int i = 0; i < 3; ++i) {
+        systems[i] = &host.CreateObject("fx" + std::to_string(i), qel::KID_SYS_PARTICLES);
+        systems[i]->attributes[aid::AID_1_293] = QelData(numbers[i]);
+        host.SetParent(*systems[i], &e.object());
+    }
+    host.Activate(e, 7);
+    const C& c = As(e);
+    EXPECT_TRUE(c.AID_1_192 == Obj(*systems[1]));
+    EXPECT_TRUE(c.AID_1_185 == Obj(*systems[2]));
+    EXPECT_TRUE(c.AID_1_184 == Obj(*systems[0]));
+    ASSERT_EQ(c.AID_4_557.PileSize(), 3);
+    for (int32_t i = 1; i <= 3; ++i) EXPECT_TRUE(C::IsNone(C::Entry(c.AID_4_557, i)));
+    // Loading watches the proximity effect and re-parents the dust emitters.
+    EXPECT_EQ(Calls(e, "WATCH").size(), 1u);
+    EXPECT_EQ(Calls(e, "UPDATEPARENT").size(), 2u);
+}
+
+// ---- loading and the mind's timers
+
+TEST_F(animal_log_Life, LoadingStartsTheThreeMindTimersAtThePaceOfTheCreature) {
+    const struct {
+        double pace;
+        const char *dialogue, *initiatives, *activities;
+    } cases[] = {
+        {0, "13500", "990", "900"}, {0.5, "17250", "1265", "1150"}, {1, "21000", "1540", "1400"}, {2, "28500", "2090", "1900"},
+    };
+    for (const auto& k : cases) {
+        auto& e = Creature(92, k.pace);
+        const auto starts = Calls(e, "STARTLOGIC");
+        ASSERT_EQ(starts.size(), 3u);
+        EXPECT_THAT(starts[0], HasSubstr("(" + IdText(C::kdialoguemngr) + ", " + k.dialogue + ", -1"));
+        EXPECT_THAT(starts[1], HasSubstr("(" + IdText(C::kInitiativeMgr) + ", " + k.initiatives + ", -1"));
+        EXPECT_THAT(starts[2], HasSubstr("(" + IdText(C::kActiviteMngr) + ", " + k.activities + ", -1"));
+    }
+}
+
+TEST_F(animal_log_Life, LoadingTwiceLeavesOneTimerPerManager) {
+    auto& e = Creature(92, 0);
+    host.RunIndex(e, C::kOnLoad);
+    EXPECT_EQ(host.PendingTimerCount(), 3u);
+    EXPECT_TRUE(host.TimerPending(e, Host::id(C::kdialoguemngr)));
+    EXPECT_TRUE(host.TimerPending(e, Host::id(C::kInitiativeMgr)));
+    EXPECT_TRUE(host.TimerPending(e, Host::id(C::kActiviteMngr)));
+    host.ClearTrace();
+    host.Advance(1000);
+    EXPECT_EQ(host.lines("ExecuteMethode(" + IdText(C::kActiviteMngr)).size(), 1u);
+    EXPECT_EQ(host.lines("ExecuteMethode(" + IdText(C::kInitiativeMgr)).size(), 1u);
+}
+
+TEST_F(animal_log_Life, LoadingPutsTheCreatureBackAsItsAttributesDescribeIt) {
+    auto& e = Creature(92, 0, 0);
+    auto& held = host.CreateObject("apple", 4);
+    auto& wall = host.CreateObject("wall", 4);
+    host.Write(e, aid::AID_1_101, Obj(held));
+    host.Write(e, aid::AID_1_56, QelData(2.0));
+    host.Write(e, aid::AID_1_494, Obj(wall));
+    host.Write(e, aid::AID_1_153, QelData(1.0));
+    host.Activate(e, 7);
+    const C& c = As(e);
+    EXPECT_EQ(c.forcedInitiative.GetDoubleValue(), 4.0);
+    EXPECT_EQ(c.currentInitiative.GetDoubleValue(), 9.0);
+    EXPECT_EQ(c.iniVerbStep.GetDoubleValue(), 2.0);
+    EXPECT_EQ(c.iniVerbCount.GetDoubleValue(), 55.0);
+    EXPECT_EQ(c.iniTempValue3.GetDoubleValue(), 1.0);
+    // The hold-in-hand animation is entry 51 of the species pile, which holds none.
+    const auto anims = Calls(e, "STARTANIM");
+    ASSERT_FALSE(anims.empty());
+    EXPECT_THAT(anims[0], HasSubstr("(no-id, 1, 0, 1, 0, 1"));
+    EXPECT_THAT(Calls(e, "SETPESANT"), ElementsAre(HasSubstr("(@apple, 0)")));
+    EXPECT_THAT(Calls(e, "SETFANTOME"), ElementsAre(HasSubstr("(@" + e.label() + ", -1, -1, -1, 1)")));
+    EXPECT_TRUE(host.TimerPending(e, Host::id(C::kTestCollision)));
+    // The creature stands on the ground (y 0): it is not under water.
+    EXPECT_EQ(c.AID_1_153.GetDoubleValue(), 0.0);
+    EXPECT_TRUE(C::IsNone(c.playerObject) == false);
+}
+
+// ---- the action protocol
+
+TEST_F(animal_log_Life, ActionNumbersUpToFiveRunThePileAndLargerOnesAreEvents) {
+    const struct {
+        double action;
+        bool underWater;  // entry 2 ran
+        bool shakeEnd;    // entry 5 ran
+        bool event;
+    } cases[] = {
+        {2, true, false, false}, {2.7, true, false, false}, {5, false, true, false},
+        {5.5, false, false, true}, {6, false, false, true}, {4, false, false, false},
+    };
+    for (const auto& k : cases) {
+        auto& e = Creature();
+        QelData pile;
+        for (int32_t index : {C::kBonjour, C::kIsUnderWater, C::kBonjour, C::kBonjour, C::kStopVibrCam})
+            pile.PileAppend(Id(index == C::kBonjour && pile.PileSize() == 3 ? -99 : index));
+        host.Write(e, aid::AID_PILE_ACTION_KID, pile);
+        auto& source = host.CreateObject("source", 3);
+        host.Write(e, aid::AID_ACTION_ARG1, Obj(source));
+        host.Write(e, aid::AID_ACTION_ARG2, Obj(source));
+        host.ClearTrace();
+        host.Write(e, aid::AID_ACTION, QelData(k.action));
+        const C& c = As(e);
+        EXPECT_EQ(c.AID_1_153.GetDoubleValue() == 1.0, k.underWater) << k.action;
+        EXPECT_EQ(!Calls(e, "SETCAMVIBRPARAMS").empty(), k.shakeEnd) << k.action;
+        EXPECT_EQ(c.eventAction.GetDoubleValue() == k.action, k.event) << k.action;
+        EXPECT_EQ(c.AID_ACTION.GetDoubleValue(), 0.0) << k.action;
+        EXPECT_TRUE(C::IsNone(c.AID_ACTION_ARG1) && c.AID_ACTION_ARG1.IsObject()) << k.action;
+        EXPECT_TRUE(C::IsNone(c.AID_ACTION_ARG2) && c.AID_ACTION_ARG2.IsObject()) << k.action;
+    }
+}
+
+TEST_F(animal_log_Life, ArgumentsAreClearedBeforeTheActionRuns) {
+    auto& e = Creature();
+    auto& thing = host.CreateObject("thing", 3);
+    host.Write(e, aid::AID_ACTION_ARG1, Obj(thing));
+    // The action's method reads the argument attribute back at once.
+    host.SetAnswer("SETCAMVIBRPARAMS", [&](qel::engine::LpiCall&) {
+        EXPECT_TRUE(C::IsNone(As(e).AID_ACTION_ARG1));
+        EXPECT_EQ(As(e).AID_ACTION.GetDoubleValue(), 0.0);
+    });
+    QelData pile;
+    pile.PileAppend(Id(C::kStopVibrCam));
+    host.Write(e, aid::AID_PILE_ACTION_KID, pile);
+    host.Write(e, aid::AID_ACTION, QelData(1.0));
+    EXPECT_EQ(Calls(e, "SETCAMVIBRPARAMS").size(), 1u);
+    EXPECT_TRUE(As(e).receivedActionArg1 == Obj(thing));
+}
+
+TEST_F(animal_log_Life, FrighteningEventsRaiseFlightAndForceTheFlightNeed) {
+    const struct {
+        int32_t event;
+        double strength;
+        bool fromUser;
+        double flightGain, userLevel, tiredness;
+    } cases[] = {
+        {8, 50, false, 25, 100, 10}, {8, 51, false, 51, 100, 10}, {9, 30, true, 15, 80, 40},
+        {9, 80, false, 80, 100, 90},
+    };
+    for (const auto& k : cases) {
+        auto& e = Creature();
+        auto& other = host.CreateObject("other", 3);
+        auto& source = k.fromUser ? host.User() : other;
+        source.attributes[aid::AID_1_347] = QelData(k.strength);
+        host.Write(e, aid::AID_1_362, QelData(10.0));
+        host.Write(e, aid::AID_1_445, QelData(100.0));
+        host.Write(e, aid::AID_1_346, QelData(10.0));
+        host.Write(e, aid::AID_ACTION_ARG2, Obj(source));
+        host.Write(e, aid::AID_ACTION, QelData(static_cast<double>(k.event)));
+        const C& c = As(e);
+        EXPECT_EQ(c.AID_1_362.GetDoubleValue(), 10 + k.flightGain) << k.event << "/" << k.strength;
+        EXPECT_EQ(c.AID_1_445.GetDoubleValue(), k.userLevel) << k.event << "/" << k.strength;
+        EXPECT_EQ(c.AID_1_346.GetDoubleValue(), k.tiredness) << k.event << "/" << k.strength;
+        EXPECT_EQ(c.forcedInitiative.GetDoubleValue(), 10.0) << k.event;
+        EXPECT_TRUE(c.eventArgument2 == Obj(source));
+    }
+}
+
+TEST_F(animal_log_Life, TakingEventActsOnAnObjectWithinItsReach) {
+    const struct {
+        double reach, level;
+        bool acts;
+    } cases[] = {{300, 10, true}, {299, 10, false}, {400, 9, false}};
+    for (const auto& k : cases) {
+        auto& e = Creature();
+        auto& object = host.CreateObject("pear", 3);
+        host.MoveObject(object, 300, 0, 0);
+        object.attributes[aid::AID_1_455] = QelData(k.level);
+        object.attributes[aid::AID_2_432] = QelData(k.reach);
+        object.attributes[aid::AID_2_538] = QelData(7.0);
+        host.Write(e, aid::AID_1_346, QelData(1.0));
+        host.Write(e, aid::AID_ACTION_ARG1, Obj(object));
+        host.Write(e, aid::AID_ACTION, QelData(10.0));
+        EXPECT_EQ(As(e).eventDistance.GetDoubleValue(), 300.0);
+        EXPECT_EQ(As(e).AID_1_346.GetDoubleValue(), k.acts ? 8.0 : 1.0) << k.reach << "/" << k.level;
+        EXPECT_EQ(object.attributes[aid::AID_ACTION].GetDoubleValue(), k.acts ? 6.0 : 0.0);
+    }
+}
+
+TEST_F(animal_log_Life, PassageEventStartsTheCollisionWatch) {
+    auto& e = Creature();
+    auto& wall = host.CreateObject("wall", 3);
+    host.ClearTrace();
+    host.Write(e, aid::AID_ACTION_ARG1, Obj(wall));
+    host.Write(e, aid::AID_ACTION, QelData(12.0));
+    EXPECT_THAT(Calls(e, "STOPLOGIC"), IsEmpty());
+    EXPECT_TRUE(As(e).AID_1_494 == Obj(wall));
+    EXPECT_TRUE(host.TimerPending(e, Host::id(C::kTestCollision)));
+    auto& door = host.CreateObject("door", 3);
+    host.Write(e, aid::AID_ACTION_ARG1, Obj(door));
+    host.Write(e, aid::AID_ACTION, QelData(12.0));
+    EXPECT_THAT(Calls(e, "STOPLOGIC"), ElementsAre(HasSubstr(IdText(C::kTestCollision))));
+    EXPECT_TRUE(As(e).AID_1_494 == Obj(door));
+}
+
+TEST_F(animal_log_Life, DialogueRequestRestartsTheManagerAtThePaceOfWhoAsks) {
+    auto& e = Creature(92, 0);
+    auto& other = host.CreateObject("friend", 3);
+    const struct {
+        QelData requester;
+        double topic;
+        const char* delay;  // null: nothing restarts
+    } cases[] = {
+        {Obj(other), 2, "1500"}, {Obj(host.User()), 2, "13500"}, {C::NoObject(), 1, "13500"}, {Obj(other), 0, nullptr},
+    };
+    for (const auto& k : cases) {
+        host.Write(e, aid::AID_3_437, QelData(0.0));
+        host.ClearTrace();
+        host.Write(e, aid::AID_3_438, k.requester);
+        host.Write(e, aid::AID_3_437, QelData(k.topic));
+        const auto starts = Calls(e, "STARTLOGIC");
+        if (!k.delay) {
+            EXPECT_THAT(starts, IsEmpty());
+            continue;
+        }
+        // Both writes restart it: the requester's own write finds no topic only the first time.
+        ASSERT_FALSE(starts.empty());
+        EXPECT_THAT(starts.back(), HasSubstr("(" + IdText(C::kdialoguemngr) + ", " + k.delay + ", -1"));
+    }
+}
+
+// ---- quitting
+
+TEST_F(animal_log_Life, QuittingStopsWhatRunsAndClearsTheMind) {
+    const struct {
+        double posture, travel, hand;
+        size_t scripts, dex;
+    } cases[] = {{2, 5, 6, 1, 2}, {1, 0, 0, 0, 0}, {0, 5, 0, 0, 1}};
+    for (const auto& k : cases) {
+        auto& e = Creature();
+        C& c = As(e);
+        c.AID_1_56 = QelData(k.posture);
+        c.moveHandle = QelData(k.travel);
+        c.pilotMoveHandle = QelData(k.travel);
+        c.handMoveHandle = QelData(k.hand);
+        c.AID_1_436 = QelData(3.0);
+        c.AID_1_437 = QelData(2.0);
+        c.currentInitiative = QelData(4.0);
+        c.iniTargetObject = QelData(SITID(1, 1, 1));
+        host.ClearTrace();
+        host.Quit(e);
+        EXPECT_EQ(Calls(e, "STOPANIM").size(), 1u) << k.posture;
+        EXPECT_EQ(Calls(e, "STOPSCRIPT").size(), k.scripts) << k.posture;
+        EXPECT_EQ(Calls(e, "STOPDEX").size(), k.dex) << k.posture;
+        EXPECT_EQ(c.moveHandle.GetDoubleValue(), 0.0);
+        EXPECT_EQ(c.handMoveHandle.GetDoubleValue(), 0.0);
+        EXPECT_EQ(c.pilotMoveHandle.GetDoubleValue(), 0.0);
+        EXPECT_EQ(c.AID_1_436.GetDoubleValue(), 0.0);
+        EXPECT_EQ(c.AID_1_437.GetDoubleValue(), 0.0);
+        EXPECT_EQ(c.currentInitiative.GetDoubleValue(), 0.0);
+        EXPECT_EQ(c.iniSearchRange.GetDoubleValue(), 0.0);
+        EXPECT_TRUE(C::IsNone(c.iniTargetObject) && c.iniTargetObject.IsObject());
+        EXPECT_EQ(host.PendingTimerCount(), 0u);
+    }
+}
+
+// ---- terrain and world events
+
+TEST_F(animal_log_Life, UnderWaterFollowsTheSignOfTheEvent) {
+    auto& e = Creature();
+    for (double v : {-1.0, 0.0, 2.0, -0.5}) {
+        host.RunIndex(e, C::kIsUnderWater, {QelData(v)});
+        EXPECT_EQ(As(e).AID_1_153.GetDoubleValue(), v < 0 ? 0.0 : 1.0) << v;
+    }
+}
+
+class animal_log_Terrain : public animal_log_Life {
+protected:
+    qel::engine::Element* e = nullptr;
+    qel::engine::Object *dust1 = nullptr, *dust2 = nullptr, *zone = nullptr, *feet1 = nullptr, *feet2 = nullptr;
+
+    void SetUp() override {
+        e = &Creature();
+        dust1 = &host.CreateObject("dust1", 3);
+        dust2 = &host.CreateObject("dust2", 3);
+        zone = &host.CreateObject("ground", 3);
+        feet1 = &host.CreateObject("feet1", 3);
+        feet2 = &host.CreateObject("feet2", 3);
+        dust1->attributes[aid::AID_1_358] = Obj(*feet1);
+        dust2->attributes[aid::AID_1_358] = Obj(*feet2);
+        host.Write(*e, aid::AID_1_185, Obj(*dust1));
+        host.Write(*e, aid::AID_1_184, Obj(*dust2));
+        host.Write(*e, aid::AID_2_481, Obj(*zone));
+    }
+    // A new parent whose pile holds `entry` at index 2 and whose own code is `code`.
+    void NewParent(double entry, double code) {
+        auto& parent = host.CreateObject("parent", 3);
+        QelData pile;
+        pile.PileAppend(QelData(0.0));
+        pile.PileAppend(QelData(entry));
+        parent.attributes[aid::AID_4_706] = pile;
+        parent.attributes[aid::AID_1_706] = QelData(code);
+        host.RunIndex(*e, C::kOnParentChanged, {Obj(parent), QelData(), QelData(2.0)});
+    }
+    std::vector<std::string> Colours(qel::engine::Object& emitter) {
+        std::vector<std::string> out;
+        for (const std::string& c : Calls(*e, "FXSETPARAM"))
+            if (c.find("(@" + emitter.name + ", 1,") != std::string::npos) out.push_back(c);
+        return out;
+    }
+};
+
+TEST_F(animal_log_Terrain, TerrainCodeComesFromThePileOrTheParent) {
+    const struct {
+        double entry, code, terrain;
+    } cases[] = {{2, 7, 2}, {10, 3, 3}, {0, 12, 0}, {0, 4, 4}};
+    for (const auto& k : cases) {
+        NewParent(k.entry, k.code);
+        EXPECT_EQ(As(*e).terrainKind.GetDoubleValue(), k.terrain) << k.entry << "/" << k.code;
+    }
+}
+
+TEST_F(animal_log_Terrain, SwitchingTerrainColoursTheDustAndChangesTheSounds) {
+    host.ClearTrace();
+    NewParent(3, 0);
+    EXPECT_THAT(Colours(*dust1), ElementsAre(HasSubstr("1, 141, 103, 61, -1)"), HasSubstr("1, 141, 103, 61, -1)")));
+    EXPECT_EQ(Colours(*dust2).size(), 2u);
+    EXPECT_EQ(Calls(*e, "SOUNDCHANGE").size(), 6u);
+    EXPECT_TRUE(As(*e).baseSound1 == Id(C::kTerrainSound3));
+    EXPECT_TRUE(As(*e).baseSound2 == Id(C::kTerrainSound3));
+    // The dust watches start with the first terrain.
+    EXPECT_THAT(Calls(*e, "WATCH"), ElementsAre(HasSubstr("(@feet1, @ground, 0, -1, 1)"),
+                                                HasSubstr("(@feet2, @ground, 0, -1, 1)")));
+    host.ClearTrace();
+    NewParent(3, 0);  // same ground: nothing switches, nothing more to watch
+    EXPECT_THAT(Calls(*e, "FXSETPARAM"), IsEmpty());
+    EXPECT_THAT(Calls(*e, "WATCH"), IsEmpty());
+    NewParent(0, 0);  // no terrain: the watches stop, the look goes back to plain
+    EXPECT_THAT(Calls(*e, "WATCH"), ElementsAre(HasSubstr("(@feet1, @ground, 0, -1, 0)"), HasSubstr("(@feet2, @ground, 0, -1, 0)")));
+    EXPECT_TRUE(As(*e).baseSound1 == Id(C::kSound1));
+    EXPECT_TRUE(As(*e).baseSound2 == Id(C::kSound2));
+}
+
+TEST_F(animal_log_Terrain, UnderWaterTheNewTerrainWaitsForTheCreatureToLeaveTheWater) {
+    NewParent(2, 0);
+    host.Write(*e, aid::AID_1_153, QelData(1.0));
+    host.ClearTrace();
+    host.RunIndex(*e, C::kOnEvent, {Obj(*feet1), Obj(*zone), QelData(), QelData()});
+    EXPECT_THAT(Colours(*dust1), ElementsAre(HasSubstr("1, 128, 255, 255, -1)"), HasSubstr("1, 128, 255, 255, -1)")));
+    EXPECT_TRUE(As(*e).baseSound1 == Id(C::kWaterSound));
+    EXPECT_EQ(As(*e).eventFlag.GetDoubleValue(), 1.0);
+    host.ClearTrace();
+    NewParent(3, 0);
+    EXPECT_THAT(Colours(*dust1), IsEmpty());
+    EXPECT_EQ(As(*e).terrainKind.GetDoubleValue(), 3.0);
+    host.Write(*e, aid::AID_1_153, QelData(0.0));
+    host.RunIndex(*e, C::kOnEvent, {Obj(*dust1), Obj(*zone), QelData(), QelData()});
+    EXPECT_THAT(Colours(*dust1), ElementsAre(HasSubstr("1, 141, 103, 61, -1)"), HasSubstr("1, 141, 103, 61, -1)")));
+    EXPECT_EQ(As(*e).eventFlag.GetDoubleValue(), 0.0);
+}
+
+TEST_F(animal_log_Terrain, ContactWithTheGroundPuffsDustForAFifthOfASecond) {
+    NewParent(2, 0);
+    host.ClearTrace();
+    host.RunIndex(*e, C::kOnEvent, {Obj(*feet2), Obj(*zone), QelData(), QelData()});
+    EXPECT_THAT(Calls(*e, "FXSETPARAM"), ElementsAre(HasSubstr("(@dust2, 0, 10000, -200, -1, -1)")));
+    EXPECT_TRUE(host.TimerPending(*e, Host::id(C::kCoupePoussiere2)));
+    host.ClearTrace();
+    host.Advance(200);
+    EXPECT_THAT(Calls(*e, "FXSETPARAM"), ElementsAre(HasSubstr("(@dust2, 0, 0, -200, -1, -1)")));
+    EXPECT_FALSE(host.TimerPending(*e, Host::id(C::kCoupePoussiere2)));
+    // With ground effects switched off only the proximity test remains.
+    host.Write(*e, aid::AID_1_700, QelData(1.0));
+    host.ClearTrace();
+    host.RunIndex(*e, C::kOnEvent, {Obj(*feet2), Obj(*zone), QelData(), QelData()});
+    EXPECT_THAT(Calls(*e, "FXSETPARAM"), IsEmpty());
+}
+
+TEST_F(animal_log_Terrain, NoDustWithoutTerrain) {
+    host.ClearTrace();
+    host.RunIndex(*e, C::kOnEvent, {Obj(*feet1), Obj(*zone), QelData(), QelData()});
+    EXPECT_THAT(Calls(*e, "FXSETPARAM"), IsEmpty());
+}
+
+TEST_F(animal_log_Terrain, ProximityEventSwitchesTheEffectAtItsThreshold) {
+    auto& glow = host.CreateObject("glow", 3);
+    host.Write(*e, aid::AID_1_192, Obj(glow));
+    for (double measure : {120.0, 119.0}) {
+        host.ClearTrace();
+        host.RunIndex(*e, C::kOnEvent, {Obj(*feet1), Obj(glow), QelData(), QelData(measure)});
+        EXPECT_THAT(Calls(*e, "FXSETPARAM"),
+                    ElementsAre(HasSubstr(std::string("(@glow, 0, ") + (measure >= 120 ? "20000" : "0") + ", -999")));
+    }
+}
+
+// ---- collisions
+
+TEST_F(animal_log_Life, StrongCollisionsOfShockKindsShakeTheCreature) {
+    const struct {
+        double kind, strength;
+        int32_t entry;  // 0: no shock
+        double kept;
+    } cases[] = {
+        {2, 1000, 0, 1000}, {3, 500, 0, 500},      {0, 350, 0, 350},     {0, 350.5, 37, 350},
+        {1, 999.5, 36, 999}, {5, 400, 36, 400},    {5, 399.9, 37, 399},  {6, 800, 0, 800},
+    };
+    for (const auto& k : cases) {
+        auto& e = Creature(92);
+        host.ClearTrace();
+        host.RunIndex(e, C::kOnCollidingWith, {QelData(), QelData(), QelData(k.strength), QelData(k.kind)});
+        EXPECT_EQ(As(e).collisionValue.GetDoubleValue(), k.kept) << k.kind << "/" << k.strength;
+        const auto anims = Calls(e, "STARTANIM");
+        if (!k.entry) {
+            EXPECT_THAT(anims, IsEmpty()) << k.kind << "/" << k.strength;
+            continue;
+        }
+        const int32_t offset = k.entry == 36 ? 18 : 19;
+        EXPECT_THAT(anims, ElementsAre(HasSubstr("(" + IdText(C::kGromBlock + offset) + ", 0.5, 0, 1, 1, 0")));
+        EXPECT_THAT(Calls(e, "SETCAMVIBRPARAMS"), ElementsAre(HasSubstr("(20, 50, 0)")));
+        EXPECT_THAT(Calls(e, "SOUNDSTART2"), ElementsAre(HasSubstr("(" + IdText(C::kShockSound) + ", 50, 50, 85")));
+        EXPECT_EQ(Calls(e, "STARTDIRE").size(), 1u);
+        host.ClearTrace();
+        host.Advance(300);
+        EXPECT_THAT(Calls(e, "SETCAMVIBRPARAMS"), ElementsAre(HasSubstr("(0, 0, 0)")));
+        EXPECT_FALSE(host.TimerPending(e, Host::id(C::kStopVibrCam)));
+        host.Quit(e);
+    }
+}
+
+TEST_F(animal_log_Life, ScriptsWithoutASurfaceDoNothing) {
+    C lone(nullptr);
+    EXPECT_FALSE(lone.LogicActivate(nullptr));
+    EXPECT_FALSE(lone.OnLoad(nullptr));
+    EXPECT_FALSE(lone.Evenement(nullptr));
+    EXPECT_FALSE(lone.Choc(nullptr));
+    EXPECT_FALSE(lone.GromActivate(nullptr));
+    EXPECT_EQ(lone.AID_4_542.PileSize(), 0);
+}
+
+}  // namespace
