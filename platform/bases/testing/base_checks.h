@@ -1,5 +1,7 @@
 #pragma once
 // Checks that every base stand-in owes its derived modules in the same form.
+#include <cstdint>
+#include <cstring>
 #include <type_traits>
 #include <vector>
 
@@ -9,6 +11,21 @@
 #include "testhost.h"
 
 namespace qel::test {
+
+// The slot of a virtual script method as the Parts count them: its place in declaration order
+// after the framework's 31 operations, the destructor counted once (Itanium C++ ABI: the value
+// of a pointer to a virtual member is 1 + its byte offset in the table, the destructor takes two).
+template <class C>
+int32_t SlotOf(bool (C::*method)(_UNIPARAM*)) {
+    struct {
+        uintptr_t ptr;
+        ptrdiff_t adj;
+    } raw;
+    static_assert(sizeof(method) == sizeof(raw));
+    std::memcpy(&raw, &method, sizeof(raw));
+    if (!(raw.ptr & 1)) return -1;  // not virtual
+    return static_cast<int32_t>((raw.ptr - 1) / sizeof(void*)) - 1;
+}
 
 // A copy and an assignment of derived element `source`, whose base level is B: each holds its
 // own entry table with the same entries, its own identifier tables at both levels, the copied

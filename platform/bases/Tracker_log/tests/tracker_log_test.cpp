@@ -72,6 +72,8 @@ TEST_F(TrackerBase, BaseInitNeedsIndexesZeroAndOne) {
 }
 
 TEST_F(TrackerBase, BaseLogicActivateAnswersOnlyWithASurface) {
+    EXPECT_EQ(qel::test::SlotOf(&Base::LogicActivate), 31);
+    EXPECT_EQ(qel::test::SlotOf(&Room::Locate), 32);  // derived script methods follow it
     qel::test::ExpectScriptsNeedASurface<Base>(*room(0).logic());
     // The bare base element through the host: its one key is served.
     auto& e = host.create("Tracker_log", Base::kKind, Base::kTableShare);

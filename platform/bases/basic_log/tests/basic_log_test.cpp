@@ -62,6 +62,14 @@ TEST_F(BasicBase, BaseInitNeedsIndexesZeroToSeven) {
 }
 
 TEST_F(BasicBase, BaseScriptsAnswerOnlyWithASurface) {
+    using qel::test::SlotOf;
+    EXPECT_EQ(SlotOf(&Base::InitPileActionKid1), 31);
+    EXPECT_EQ(SlotOf(&Base::Prendre), 32);
+    EXPECT_EQ(SlotOf(&Base::Analyser), 33);
+    EXPECT_EQ(SlotOf(&Base::InvalidAction), 34);
+    EXPECT_EQ(SlotOf(&Base::OnValueChanged), 35);
+    EXPECT_EQ(SlotOf(&Base::LogicActivate), 36);
+    EXPECT_EQ(SlotOf(&Board::Record), 37);
     auto& e = board(0);
     qel::test::ExpectScriptsNeedASurface<Base>(*e.logic());
 }
