@@ -538,6 +538,21 @@ TEST_F(Trigger, QuitStopsEveryTimerThenTheSound) {
     EXPECT_EQ(host.activities.count(static_cast<int32_t>(handle.GetDoubleValue())), 0u);
 }
 
+TEST_F(Trigger, QuitKeepsWhatTheStopHandsBack) {
+    Element& e = Make(1);
+    As(e).soundHandle = QelData(5.0);
+    host.SetAnswer("SOUNDSTOP", [](qel::engine::LpiCall& c) { c[0] = QelData(-1.0); });
+    EXPECT_TRUE(host.Quit(e));
+    EXPECT_EQ(As(e).soundHandle.GetDoubleValue(), -1);
+    // The same routine with another handle and stop, as a module with an animation holds it.
+    QelData anim(8.0);
+    host.SetAnswer("STOPLOGIC", [](qel::engine::LpiCall& c) { c[0] = QelData(0.0); });
+    host.ClearTrace();
+    EXPECT_TRUE(qel::shared::StopHandleOnQuit(As(e), qel::lpi::STOPLOGIC, anim));
+    EXPECT_THAT(host.calls(&e), ElementsAre("STOPLOGIC(8) \u2192 [0]=0"));
+    EXPECT_EQ(anim.GetDoubleValue(), 0);
+}
+
 TEST_F(Trigger, ScriptsWithoutSurfaceDoNothing) {
     Element& e = Make(1, 1);
     C& t = As(e);
