@@ -606,17 +606,9 @@ bool C::RestorePosition(_UNIPARAM*) {
     return true;
 }
 
-bool C::Pause(_UNIPARAM*) {
-    if (!surface) return false;
-    enabled = QelData(0.0);
-    return true;
-}
+bool C::Pause(_UNIPARAM*) { return qel::shared::SetRunSwitch(*this, enabled, 0); }
 
-bool C::Marche(_UNIPARAM*) {
-    if (!surface) return false;
-    enabled = QelData(1.0);
-    return true;
-}
+bool C::Marche(_UNIPARAM*) { return qel::shared::SetRunSwitch(*this, enabled, 1); }
 
 // ---------------------------------------------------------------- stopping an effect (Part 7.108)
 

@@ -44,4 +44,12 @@ inline void SetAttributeOf(CSurface* surface, const QelData& object, int32_t aid
     object.SetValue(surface, QelData(aid, IDT_AID), value);
 }
 
+// Pause and Marche of the fireworks and special effect elements (Part 7.107): the run switch
+// (the member serving AID_1_433) := 0 or 1; false at once without a surface.
+inline bool SetRunSwitch(const CElementLogique& self, QelData& runSwitch, double value) {
+    if (!self.surface) return false;
+    runSwitch = QelData(value);
+    return true;
+}
+
 }  // namespace qel::shared
