@@ -12,7 +12,7 @@
 
 namespace qel::test {
 
-// The slot of a virtual script method as the Parts count them: its place in declaration order
+// The slot of a virtual script method: its place in declaration order
 // after the framework's 31 operations, the destructor counted once (Itanium C++ ABI: the value
 // of a pointer to a virtual member is 1 + its byte offset in the table, the destructor takes two).
 template <class C>
