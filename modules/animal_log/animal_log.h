@@ -364,6 +364,15 @@ public:
     // The terrain look of both dust emitters and the ground sounds.
     void ApplyLook();
     void DustPuff(const QelData& emitter, bool on);
+    // FLOOR of a value; a draw of an entry of the pick pile; the pick pile's share per entry.
+    QelData Floor(const QelData& v);
+    QelData DrawPick();
+    void PickPileShares();
+    // Walking: the animation by tiredness and chance, setting off under supervision.
+    QelData WalkAnimation();
+    void SetOff(const QelData& destination, const QelData& animation);
+    void RefreshPosition();
+    QelData CoveredSince(const QelData& x, const QelData& y, const QelData& z);
 
     QelData AID_2_305;
     QelData AID_1_293;

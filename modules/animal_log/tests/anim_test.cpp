@@ -1,0 +1,238 @@
+// Whole-body scenarios, head and face sequences and the channels' exits.
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "animal_log.h"
+#include "draws.h"
+#include "testhost.h"
+
+using ::testing::Each;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using qel::test::Host;
+using C = Canimal_log;
+namespace aid = qel::aid;
+
+namespace {
+
+std::string IdText(int32_t index) { return "id#" + std::to_string(index); }
+
+class animal_log_Anim : public ::testing::Test {
+protected:
+    Host host;
+    qel::engine::Element& e = Make();
+    C& c = *static_cast<C*>(e.logic());
+
+    qel::engine::Element& Make() {
+        auto& el = host.create("animal_log", C::kKind, C::kTableSize, 0, "cr");
+        host.Write(el, aid::AID_2_306, QelData(92.0));
+        host.Activate(el, 7);
+        host.RunIndex(el, C::krandomize);  // the library's generator is seeded from here on
+        host.ClearTrace();
+        return el;
+    }
+    std::vector<std::string> Calls(const std::string& name) {
+        std::vector<std::string> out;
+        for (const std::string& s : host.calls(&e))
+            if (s.rfind(name + "(", 0) == 0) out.push_back(s);
+        return out;
+    }
+    // The expression entry e of the species' expression pile as a trace shows it.
+    static std::string Expression(int32_t entry) {
+        const int32_t offsets[9] = {23, 24, 24, 25, 25, 26, 27, 28, 29};
+        return IdText(C::kGromBlock + offsets[entry - 1]);
+    }
+};
+
+TEST_F(animal_log_Anim, EachScenarioPlaysItsBodyHeadAndFaceParts) {
+    // Body entries of the species pile and their block offsets (Grom).
+    const struct {
+        int32_t scenario;
+        int32_t bodyOffset;  // -1: none; -2: the entry holds no animation
+        bool standingOnly, head, face;
+        int32_t firstFace;
+    } cases[] = {
+        {1, 4, false, true, true, 4},   {2, -1, false, true, true, 4},  {3, 11, true, true, true, 2},
+        {4, -1, false, true, true, 3},  {5, -1, false, true, true, 4},  {6, 11, true, false, true, 3},
+        {7, -2, true, false, true, 4},  {8, 10, true, false, true, 2},  {9, 16, true, false, true, 3},
+        {10, 17, true, false, true, 8}, {11, 11, true, false, true, 7}, {12, -1, false, true, true, 4},
+        {13, -1, false, false, true, 4}, {14, 12, false, false, true, 2}, {15, 19, true, false, true, 3},
+    };
+    for (double posture : {0.0, 2.0}) {
+        for (const auto& k : cases) {
+            c.AID_1_56 = QelData(posture);
+            c.AID_1_327 = QelData(0.0);
+            c.globalAnimNumber = QelData(static_cast<double>(k.scenario));
+            host.ClearTrace();
+            host.RunIndex(e, C::kAnimGlobales);
+            const auto anims = Calls("STARTANIM");
+            const bool body = k.bodyOffset != -1 && (!k.standingOnly || posture == 0);
+            ASSERT_EQ(anims.size(), body ? 1u : 0u) << k.scenario << " posture " << posture;
+            if (body) {
+                const std::string what = k.bodyOffset == -2 ? "no-id" : IdText(C::kGromBlock + k.bodyOffset);
+                EXPECT_THAT(anims[0], HasSubstr("STARTANIM(" + what + ", ")) << k.scenario;
+                EXPECT_THAT(anims[0], HasSubstr(IdText(C::kSortieAnimGlobale) + ")")) << k.scenario;
+            }
+            const auto scripts = Calls("SCRIPT");
+            EXPECT_EQ(scripts.size(), (k.head ? 1u : 0u) + (k.face ? 1u : 0u)) << k.scenario;
+            EXPECT_EQ(Calls("ADDANIM").size(), k.head ? 15u : 0u) << k.scenario;
+            EXPECT_EQ(Calls("ADDEXPR").size(), k.face ? 12u : 0u) << k.scenario;
+            EXPECT_TRUE(C::Entry(c.AID_4_448, 1) == QelData(Host::id(C::kGromBlock) + 0, IDT_KID) ||
+                        Host::id(C::kGromBlock) != 0);
+            EXPECT_EQ(host.Describe(C::Entry(c.AID_4_448, 1), &e), Expression(k.firstFace)) << k.scenario;
+            EXPECT_EQ(c.globalAnimNumber.GetDoubleValue(), k.scenario);
+        }
+    }
+}
+
+TEST_F(animal_log_Anim, ScenarioThreeTakesTheAngryBodyOnlyForAnAggressiveCreatureAndADrawAbove50) {
+    const struct {
+        double aggressiveness, drawLow, drawHigh;
+        int32_t offset;
+    } cases[] = {{70, 50.5, 100, 15}, {70, 0, 50, 11}, {69, 80, 100, 11}};
+    for (const auto& k : cases) {
+        c.AID_1_56 = QelData(0.0);
+        c.AID_1_327 = QelData(k.aggressiveness);
+        c.globalAnimNumber = QelData(3.0);
+        host.ClearTrace();
+        animal_test::SeedFor({{k.drawLow, k.drawHigh}});
+        host.RunIndex(e, C::kAnimGlobales);
+        EXPECT_THAT(Calls("STARTANIM"), ElementsAre(HasSubstr("(" + IdText(C::kGromBlock + k.offset) + ", 0.5, 0, 1, 10, 2")))
+            << k.aggressiveness << " " << k.drawLow;
+    }
+}
+
+TEST_F(animal_log_Anim, RandomScenarioAndNumbersOutsideTheTable) {
+    c.globalAnimNumber = QelData(-1.0);
+    animal_test::SeedFor({{0, 0.99}});
+    host.RunIndex(e, C::kAnimGlobales);
+    EXPECT_EQ(c.globalAnimNumber.GetDoubleValue(), 0.0);
+    EXPECT_THAT(host.calls(&e), Each(::testing::StartsWith("FLOOR")));
+    c.globalAnimNumber = QelData(-1.0);
+    animal_test::SeedFor({{49.9, 50.1}});
+    host.RunIndex(e, C::kAnimGlobales);
+    EXPECT_EQ(c.globalAnimNumber.GetDoubleValue(), 8.0);
+    for (double n : {16.0, 0.0}) {
+        c.globalAnimNumber = QelData(n);
+        host.ClearTrace();
+        host.RunIndex(e, C::kAnimGlobales);
+        EXPECT_THAT(host.calls(&e), IsEmpty()) << n;
+    }
+    c.globalAnimNumber = QelData(2.7);
+    host.ClearTrace();
+    host.RunIndex(e, C::kAnimGlobales);
+    EXPECT_EQ(Calls("ADDEXPR").size(), 12u);
+    EXPECT_EQ(c.AID_4_448.PileSize(), 6);
+}
+
+TEST_F(animal_log_Anim, HeadSequencePlaysFifteenMovementsAndFreesTheChannelAtItsEnd) {
+    host.RunIndex(e, C::kBougeTete);
+    const auto items = Calls("ADDANIM");
+    ASSERT_EQ(items.size(), 15u);
+    EXPECT_THAT(items[0], HasSubstr(", no-id, 4, 0, 0.05, 1, 2)"));
+    EXPECT_THAT(items[10], HasSubstr(", no-id, 6.6, 0, 0.05, 1, 2)"));
+    EXPECT_THAT(Calls("SCRIPT"), ElementsAre(HasSubstr("(" + IdText(C::kSortieAnimTete) + ", ")));
+    EXPECT_FALSE(c.headAnimHandle == QelData(0.0));
+    c.headAnimMark = c.headAnimHandle;
+    host.Finish(static_cast<int32_t>(c.headAnimHandle.GetDoubleValue()));
+    EXPECT_EQ(c.headAnimHandle.GetDoubleValue(), 0.0);
+    EXPECT_EQ(c.headAnimMark.GetDoubleValue(), 0.0);
+}
+
+TEST_F(animal_log_Anim, FaceSequenceCrossFadesItsPicks) {
+    c.AID_4_448.PileClear();
+    c.AID_4_448.PileAppend(QelData(Host::id(C::kGromBlock + 25), IDT_KID));
+    c.AID_1_344 = QelData(0.7);
+    host.RunIndex(e, C::kVisageExpr);
+    const auto items = Calls("ADDEXPR");
+    ASSERT_EQ(items.size(), 12u);
+    const std::string x = IdText(C::kGromBlock + 25);
+    EXPECT_THAT(items[0], HasSubstr(x + ", 0, 0.7, 3)"));
+    EXPECT_THAT(items[1], HasSubstr(x + ", 0, 0.7, 3)"));
+    EXPECT_THAT(items[2], HasSubstr(x + ", 0.7, 0, 3)"));
+    EXPECT_THAT(items[11], HasSubstr(x + ", 0.7, 0, 3)"));
+    EXPECT_EQ(Calls("ENDSCRIPT").size(), 1u);
+    // Nothing to draw from: no sequence.
+    c.AID_4_448.PileClear();
+    host.ClearTrace();
+    host.RunIndex(e, C::kVisageExpr);
+    EXPECT_THAT(Calls("SCRIPT"), IsEmpty());
+}
+
+TEST_F(animal_log_Anim, NoddingSpeedAndStretchFollowIntensityAndMood) {
+    const struct {
+        double intensity, mood;
+        const char *first, *last;
+    } cases[] = {{0, 150, ", 2, 0, 0.5, 1, 2)", ", 2, 0.5, 1, 1, 2)"}, {2.5, 0, ", 7, 0, 0, 1, 2)", ", 7, 1, 1, 1, 2)"}};
+    for (const auto& k : cases) {
+        c.attitudeIntensity = QelData(k.intensity);
+        c.AID_1_382 = QelData(k.mood);
+        host.ClearTrace();
+        host.RunIndex(e, C::kHocheTete);
+        const auto items = Calls("ADDANIM");
+        ASSERT_EQ(items.size(), 4u);
+        EXPECT_THAT(items[0], HasSubstr(k.first));
+        EXPECT_THAT(items[2], HasSubstr(k.first));
+        EXPECT_THAT(items[3], HasSubstr(k.last));
+        EXPECT_THAT(Calls("SCRIPT"), ElementsAre(HasSubstr("SCRIPT(empty, 0)")));
+        EXPECT_EQ(c.nodScriptHandle.GetDoubleValue(), 0.0);
+        EXPECT_EQ(c.AID_4_448.PileSize(), 6);
+    }
+}
+
+TEST_F(animal_log_Anim, StoppingFreesTheChannelsAndLeavesTheMarks) {
+    host.RunIndex(e, C::kStopAnimGlobales);
+    EXPECT_THAT(host.calls(&e), IsEmpty());
+    c.headAnimHandle = QelData(11.0);
+    c.handsAnimHandle = QelData(12.0);
+    c.globalAnimHandle = QelData(13.0);
+    c.faceAnimHandle = QelData(14.0);
+    c.faceAnimMark = QelData(14.0);
+    host.RunIndex(e, C::kStopAnimGlobales);
+    EXPECT_THAT(host.callNames(&e), ElementsAre("STOPANIM", "STOPANIM", "STOPSCRIPT"));
+    for (const QelData* h : {&c.headAnimHandle, &c.handsAnimHandle, &c.globalAnimHandle, &c.faceAnimHandle})
+        EXPECT_EQ(h->GetDoubleValue(), 0.0);
+    EXPECT_EQ(c.faceAnimMark.GetDoubleValue(), 14.0);
+}
+
+TEST_F(animal_log_Anim, ExitsFreeTheirChannelAndMark) {
+    const struct {
+        int32_t method;
+        QelData C::*handle;
+        QelData C::*mark;
+    } cases[] = {
+        {C::kSortieAnimMains, &C::handsAnimHandle, &C::handsAnimMark},
+        {C::kSortieAnimTete, &C::headAnimHandle, &C::headAnimMark},
+        {C::kSortieExprVisage, &C::faceAnimHandle, &C::faceAnimMark},
+        {C::kSortieAnimGlobale, &C::globalAnimHandle, &C::globalAnimMark},
+    };
+    for (const auto& k : cases) {
+        for (QelData C::*m : {&C::handsAnimHandle, &C::headAnimHandle, &C::faceAnimHandle, &C::globalAnimHandle,
+                               &C::handsAnimMark, &C::headAnimMark, &C::faceAnimMark, &C::globalAnimMark})
+            c.*m = QelData(3.0);
+        host.RunIndex(e, k.method);
+        EXPECT_EQ((c.*k.handle).GetDoubleValue(), 0.0) << k.method;
+        EXPECT_EQ((c.*k.mark).GetDoubleValue(), 0.0) << k.method;
+        int busy = 0;
+        for (QelData C::*m : {&C::handsAnimHandle, &C::headAnimHandle, &C::faceAnimHandle, &C::globalAnimHandle})
+            busy += (c.*m).GetDoubleValue() == 3.0;
+        EXPECT_EQ(busy, 3) << k.method;
+    }
+}
+
+TEST_F(animal_log_Anim, RestAnimationOnlyForAStandingCreature) {
+    for (int32_t method : {C::kSortieAnim, C::kSortieScript}) {
+        c.AID_1_56 = QelData(2.0);
+        host.ClearTrace();
+        host.RunIndex(e, method);
+        EXPECT_THAT(host.calls(&e), IsEmpty());
+        c.AID_1_56 = QelData(0.0);
+        host.RunIndex(e, method);
+        EXPECT_THAT(Calls("STARTANIM"), ElementsAre(HasSubstr("(no-id, 0.4, 0, 1, 1, 3, ")));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,298 @@
+// Walking to places, fleeing, turning, the walk supervision and the ghost collision test.
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "animal_log.h"
+#include "draws.h"
+#include "testhost.h"
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using qel::test::Host;
+using C = Canimal_log;
+namespace aid = qel::aid;
+
+namespace {
+
+std::string IdText(int32_t index) { return "id#" + std::to_string(index); }
+QelData Obj(const qel::engine::Object& o) { return QelData(o.sit); }
+QelData Id(int32_t index) { return QelData(Host::id(index), IDT_KID); }
+
+class animal_log_Move : public ::testing::Test {
+protected:
+    Host host;
+    qel::engine::Element& e = Make();
+    C& c = *static_cast<C*>(e.logic());
+
+    qel::engine::Element& Make() {
+        auto& el = host.create("animal_log", C::kKind, C::kTableSize, 0, "cr");
+        host.Write(el, aid::AID_2_306, QelData(92.0));
+        host.Activate(el, 7);
+        // The mind's timers are not under test here.
+        host.StopTimers(el, static_cast<uint32_t>(Host::id(C::kdialoguemngr)));
+        host.StopTimers(el, static_cast<uint32_t>(Host::id(C::kInitiativeMgr)));
+        host.StopTimers(el, static_cast<uint32_t>(Host::id(C::kActiviteMngr)));
+        host.RunIndex(el, C::krandomize);
+        host.ClearTrace();
+        return el;
+    }
+    std::vector<std::string> Calls(const std::string& name) {
+        std::vector<std::string> out;
+        for (const std::string& s : host.calls(&e))
+            if (s.rfind(name + "(", 0) == 0) out.push_back(s);
+        return out;
+    }
+};
+
+TEST_F(animal_log_Move, WalkAnimationFollowsTirednessAndChance) {
+    const struct {
+        double tiredness, species, drawLow, drawHigh;
+        int32_t offset;  // in the species block: 1 walk, 6 tired, 9 run
+    } cases[] = {{71, 92, 60, 100, 6}, {70, 92, 60, 100, 9}, {70, 92, 0, 50, 1}, {10, 89, 60, 100, 1}};
+    auto& den = host.CreateObject("den", 3);
+    for (const auto& k : cases) {
+        c.AID_1_346 = QelData(k.tiredness);
+        c.AID_2_306 = QelData(k.species);
+        c.goDestination = Obj(den);
+        c.goAnimation = C::NoId();
+        animal_test::SeedFor({{k.drawLow, k.drawHigh}});
+        host.RunIndex(e, C::kAller);
+        EXPECT_TRUE(c.moveAnimation == Id(C::kGromBlock + k.offset)) << k.tiredness << "/" << k.drawLow;
+        EXPECT_TRUE(c.goAnimation == C::NoId());
+        host.RunIndex(e, C::kSortieDexAller);
+    }
+}
+
+TEST_F(animal_log_Move, GoingToAGivenPlaceSetsOffUnderSupervision) {
+    auto& den = host.CreateObject("den", 3);
+    c.goDestination = Obj(den);
+    c.goAnimation = Id(C::kGromBlock + 3);
+    host.RunIndex(e, C::kAller);
+    EXPECT_THAT(Calls("REQUET2"), IsEmpty());
+    EXPECT_THAT(Calls("STARTDEX"),
+                ElementsAre(HasSubstr("STARTDEX(chain(dex:0xB20402 + dex:0x6F0203 + dex:0xB0107 + @den + dex:0x90107 + " +
+                                      IdText(C::kGromBlock + 3) + "), 0, " + IdText(C::kSortieDexAller))));
+    EXPECT_EQ(c.goResult.GetDoubleValue(), 1.0);
+    EXPECT_TRUE(c.callbackKey == Id(C::kPiloteDex));
+    EXPECT_TRUE(c.moveAnimation == Id(C::kGromBlock + 3));
+    EXPECT_TRUE(c.pilotMoveHandle == c.moveHandle);
+    EXPECT_FALSE(c.moveHandle == QelData(0.0));
+    EXPECT_TRUE(host.TimerPending(e, static_cast<uint32_t>(Host::id(C::kPiloteDex))));
+    EXPECT_EQ(c.pilotTick.GetDoubleValue(), -1.0);
+    EXPECT_TRUE(c.goDestination == Obj(den));
+}
+
+TEST_F(animal_log_Move, GoingWithoutADestinationFails) {
+    c.goDestination = C::NoObject();
+    c.goDestinationKind = C::NoId();
+    host.RunIndex(e, C::kAller);
+    EXPECT_EQ(c.goResult.GetDoubleValue(), 2.0);
+    EXPECT_THAT(Calls("STARTDEX"), IsEmpty());
+    EXPECT_THAT(Calls("REQUET2"), IsEmpty());
+    // A kind that the query does not find fails as well.
+    c.goDestinationKind = QelData(77, IDT_KID);
+    host.RunIndex(e, C::kAller);
+    EXPECT_EQ(c.goResult.GetDoubleValue(), 2.0);
+    EXPECT_THAT(Calls("REQUET2"), ElementsAre(HasSubstr("(kid:0x4D, 2000, empty, 0, 0, 0, empty, 0, empty, 1, empty")));
+    EXPECT_THAT(Calls("STARTDEX"), IsEmpty());
+}
+
+TEST_F(animal_log_Move, SupervisionStopsAStalledWalkAndTheEndFreesEverything) {
+    auto& den = host.CreateObject("den", 3);
+    c.goDestination = Obj(den);
+    c.goAnimation = Id(C::kGromBlock + 1);  // the ordinary walk: 22 a second expected
+    host.RunIndex(e, C::kAller);
+    host.Advance(1000);  // first run: expected speed only
+    EXPECT_EQ(c.pilotExpectedSpeed.GetDoubleValue(), 22.0);
+    EXPECT_EQ(c.pilotMinStep.GetDoubleValue(), 11.0);
+    EXPECT_EQ(c.pilotBlock.GetDoubleValue(), 0.0);
+    host.MoveObject(e.object(), 11, 0, 0);  // exactly the least step: still moving
+    host.Advance(1000);
+    EXPECT_EQ(c.pilotBlock.GetDoubleValue(), 0.0);
+    host.MoveObject(e.object(), 20, 0, 0);  // 9: stalled
+    host.ClearTrace();
+    host.Advance(1000);
+    EXPECT_EQ(c.pilotBlock.GetDoubleValue(), 1.0);
+    EXPECT_EQ(Calls("STOPDEX").size(), 1u);
+    // The end of the displacement stopped the supervision and freed the handles.
+    EXPECT_FALSE(host.TimerPending(e, static_cast<uint32_t>(Host::id(C::kPiloteDex))));
+    EXPECT_EQ(c.moveHandle.GetDoubleValue(), 0.0);
+    EXPECT_EQ(c.pilotMoveHandle.GetDoubleValue(), 0.0);
+    EXPECT_TRUE(c.moveAnimation == C::NoId());
+    EXPECT_THAT(Calls("STARTANIM"), ElementsAre(HasSubstr("(no-id, 0.4, 0, 1, 1, 3")));
+}
+
+TEST_F(animal_log_Move, FiveRunCheckFindsASlowWalkUnlessTheCreatureTurnedAbout) {
+    const struct {
+        double later;  // heading at the check; the walk starts at 10
+        double verdict;
+    } cases[] = {{190, 0}, {350, 5}, {160, 0}, {230, 5}};
+    for (const auto& k : cases) {
+        int headings = 0;
+        host.SetAnswer("GETROTATIONANGLE", [&](qel::engine::LpiCall& call) {
+            call[5] = QelData(headings++ == 0 ? 10.0 : k.later);
+        });
+        auto& den = host.CreateObject("den", 3);
+        host.MoveObject(e.object(), 0, 0, 0);
+        c.goDestination = Obj(den);
+        c.goAnimation = Id(C::kGromBlock + 9);  // running: 192 a second expected, 96 a run at least
+        host.RunIndex(e, C::kAller);
+        host.Advance(1000);
+        double z = 0;
+        for (int run = 1; run <= 5; ++run) {
+            z += 100;  // enough for each run, too slow for the expected speed
+            host.MoveObject(e.object(), 0, 0, z);
+            host.Advance(1000);
+            if (run < 5) {
+                EXPECT_EQ(c.pilotBlock.GetDoubleValue(), 0.0) << run;
+            }
+        }
+        EXPECT_EQ(c.pilotBlock.GetDoubleValue(), k.verdict) << k.later;
+        host.RunIndex(e, C::kSortieDexAller);
+    }
+}
+
+TEST_F(animal_log_Move, SearchedTargetIsReachedOrADoorIsAsked) {
+    auto& bowl = host.CreateObject("bowl", 3);
+    auto& door = host.CreateObject("door", 3);
+    host.MoveObject(bowl, 500, 0, 0);
+    c.searchTarget = Obj(bowl);
+    c.searchStep = QelData(1.0);
+    c.searchResult = QelData(0.0);
+    c.AID_1_111 = QelData(100.0);
+    host.RunIndex(e, C::kChercheAller);
+    EXPECT_EQ(c.searchStep.GetDoubleValue(), 2.0);
+    EXPECT_EQ(Calls("STARTDEX").size(), 1u);
+    EXPECT_TRUE(c.searchWalkAnimation == C::NoId());
+    // Blocked short of the target: a door near by is asked to open and the walk starts again.
+    c.pilotBlock = QelData(1.0);
+    host.SetAnswer("REQUET2", [&](qel::engine::LpiCall& call) { call[11] = Obj(door); });
+    host.RunIndex(e, C::kChercheAller);
+    EXPECT_EQ(door.attributes[aid::AID_ACTION].GetDoubleValue(), 7.0);
+    EXPECT_TRUE(door.attributes[aid::AID_ACTION_ARG2] == Obj(e.object()));
+    EXPECT_EQ(c.searchStep.GetDoubleValue(), 1.0);
+    EXPECT_EQ(c.searchResult.GetDoubleValue(), 0.0);
+    host.RunIndex(e, C::kChercheAller);
+    EXPECT_EQ(c.searchStep.GetDoubleValue(), 2.0);
+    // Exactly at the tolerance counts as arrived.
+    host.MoveObject(e.object(), 100, 0, 0);
+    host.RunIndex(e, C::kChercheAller);
+    EXPECT_EQ(c.searchResult.GetDoubleValue(), 1.0);
+}
+
+TEST_F(animal_log_Move, SearchFailsWithoutTargetOrForThePartnerKind) {
+    c.searchTarget = C::NoObject();
+    c.searchKind = QelData(55, IDT_KID);
+    c.searchFiltered = QelData(1.0);
+    c.searchStep = QelData(1.0);
+    c.searchResult = QelData(0.0);
+    host.RunIndex(e, C::kChercheAller);
+    EXPECT_EQ(Calls("REQUET2").size(), 2u);
+    EXPECT_EQ(c.searchSecondTry.GetDoubleValue(), 1.0);
+    EXPECT_EQ(c.searchResult.GetDoubleValue(), 2.0);
+    auto& den = host.CreateObject("den", Host::id(C::kPartnerKind));
+    auto& cushion = host.CreateObject("cushion", 3);
+    host.SetParent(cushion, &den);
+    c.searchTarget = Obj(cushion);
+    c.searchResult = QelData(0.0);
+    host.RunIndex(e, C::kChercheAller);  // UPDATEPARENT records the den as the cushion's holder
+    EXPECT_EQ(c.searchResult.GetDoubleValue(), 2.0);
+    c.searchStep = QelData(3.0);
+    c.searchResult = QelData(0.0);
+    host.RunIndex(e, C::kChercheAller);
+    EXPECT_EQ(c.searchResult.GetDoubleValue(), 2.0);
+}
+
+TEST_F(animal_log_Move, FleeingTurnsAwayAndRunsUnlessAlreadyMoving) {
+    auto& wolf = host.CreateObject("wolf", 3);
+    host.MoveObject(wolf, 0, 0, -100);  // straight behind: no turn needed
+    c.targetObject = Obj(wolf);
+    host.RunIndex(e, C::kFuite);
+    EXPECT_EQ(c.turnAngle.GetDoubleValue(), 0.0);
+    EXPECT_THAT(Calls("STARTANIMROTATE"), IsEmpty());
+    EXPECT_THAT(Calls("STARTANIM"), ElementsAre(HasSubstr("(" + IdText(C::kGromBlock + 9) + ", 1, 0, 1, 5, 1")));
+    EXPECT_TRUE(c.moveAnimation == Id(C::kGromBlock + 9));
+    host.MoveObject(wolf, 100, 0, 0);  // to the side: turn by -90
+    c.moveAnimation = C::NoId();
+    host.ClearTrace();
+    host.RunIndex(e, C::kFuite);
+    EXPECT_EQ(c.turnAngle.GetDoubleValue(), -90.0);
+    EXPECT_EQ(Calls("STARTANIMROTATE").size(), 1u);
+    EXPECT_THAT(Calls("STARTANIM"), IsEmpty());
+    EXPECT_TRUE(c.moveAnimation == C::NoId());
+}
+
+TEST_F(animal_log_Move, TurningFacesTheTargetWithTheBodyOrTheHead) {
+    const struct {
+        double x, z, anim, posture;
+        const char* expect;  // first STARTANIM, or null for none
+        bool rotate;
+    } cases[] = {
+        {100, 0, 2, 0, ", 2, 0, 0.5, 1, 1", false},   // 90 clamped: entry 42 to 0.5
+        {-50, 86.6025, 2, 0, ", 2, 0, 0.166", false}, // -30: entry 41 to 1/6
+        {100, 0, 1, 0, ", 1, 0, 1, 2, 1", true},      // the body turns
+        {100, 0, 1, 2, nullptr, false},               // sitting: nothing
+        {8.7, 100, 1, 0, nullptr, false},             // 5 degrees: nothing
+    };
+    auto& friendly = host.CreateObject("friend", 3);
+    for (const auto& k : cases) {
+        host.MoveObject(friendly, k.x, 0, k.z);
+        c.targetObject = Obj(friendly);
+        c.globalAnimNumber = QelData(k.anim);
+        c.AID_1_56 = QelData(k.posture);
+        host.ClearTrace();
+        host.RunIndex(e, C::kSeTourner);
+        const auto anims = Calls("STARTANIM");
+        EXPECT_EQ(Calls("STARTANIMROTATE").size(), k.rotate ? 1u : 0u) << k.x;
+        if (!k.expect) {
+            EXPECT_THAT(anims, IsEmpty()) << k.x;
+            continue;
+        }
+        ASSERT_EQ(anims.size(), 1u) << k.x;
+        EXPECT_THAT(anims[0], HasSubstr(k.expect)) << k.x;
+    }
+}
+
+TEST_F(animal_log_Move, IntruderOrNoWalkStopsTheIntruderWatch) {
+    host.SetAnswer("REQUET2", [](qel::engine::LpiCall& call) { call[11] = QelData(SITID()); });
+    c.moveHandle = QelData(4.0);
+    host.RunIndex(e, C::kPiloteIntrus);
+    EXPECT_EQ(c.pilotBlock.GetDoubleValue(), 0.0);
+    EXPECT_THAT(Calls("STOPLOGIC"), IsEmpty());
+    c.moveHandle = QelData(0.0);
+    host.RunIndex(e, C::kPiloteIntrus);
+    EXPECT_EQ(c.pilotBlock.GetDoubleValue(), 2.0);
+    EXPECT_THAT(Calls("STOPLOGIC"), ElementsAre(HasSubstr(IdText(C::kPiloteIntrus))));
+}
+
+TEST_F(animal_log_Move, GhostBecomesSolidOnceClear) {
+    auto& wall = host.CreateObject("wall", 3);
+    host.MoveObject(wall, 80, 0, 0);
+    c.AID_1_494 = Obj(wall);
+    host.StartTimer(e, static_cast<uint32_t>(Host::id(C::kTestCollision)), 1000, -1, true);
+    host.SetAnswer("GHOSTCOLLIDECHECK", [](qel::engine::LpiCall& call) { call[0] = QelData(1.0); });
+    host.Advance(1000);
+    EXPECT_TRUE(c.AID_1_494 == Obj(wall));  // 80 away: still a ghost
+    host.MoveObject(wall, 81, 0, 0);
+    host.Advance(1000);
+    EXPECT_TRUE(C::IsNone(c.AID_1_494));
+    EXPECT_THAT(Calls("SETFANTOME"), ElementsAre(HasSubstr("-1, -1, -1, 0)")));
+    EXPECT_FALSE(host.TimerPending(e, static_cast<uint32_t>(Host::id(C::kTestCollision))));
+}
+
+TEST_F(animal_log_Move, DistanceToTheTargetOrThePlayer) {
+    c.globalAnimNumber = QelData(1.0);
+    c.targetObject = C::NoObject();
+    host.RunIndex(e, C::kGetDistanceTo);
+    EXPECT_EQ(c.targetDistance.GetDoubleValue(), 1000000.0);
+    host.MoveObject(host.User(), 0, 0, 40);
+    c.globalAnimNumber = QelData(0.0);
+    host.RunIndex(e, C::kGetDistanceTo);
+    EXPECT_TRUE(c.targetObject == Obj(host.User()));
+    EXPECT_EQ(c.targetDistance.GetDoubleValue(), 40.0);
+}
+
+}  // namespace
