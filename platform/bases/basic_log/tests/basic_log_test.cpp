@@ -230,7 +230,7 @@ TEST_F(BasicAction, OnlyAChangeOfTheActionNumberRunsAnAction) {
     EXPECT_EQ(b->records.GetDoubleValue(), 0);
     EXPECT_TRUE(host.RunIndex(*e, Base::kOnValueChanged, {Aid(aid::AID_ACTION), QelData(1.0)}));
     EXPECT_EQ(b->records.GetDoubleValue(), 1);
-    EXPECT_TRUE(b->RunRequestedAction() == false);  // nothing requested any more: action 0
+    EXPECT_FALSE(b->RunRequestedAction());  // nothing requested any more: action 0
 }
 
 TEST_F(BasicBase, CopiesAreDeep) {
