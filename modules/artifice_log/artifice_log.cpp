@@ -99,7 +99,11 @@ QelData Media() { return QelData(qel::KID_SYS_MEDIA, IDT_KID); }
 bool Is(const QelData& v, double n) { return v == QelData(n); }
 }  // namespace
 
-const qel::LevelInfo<C> C::kLevel{.kidIndex = C::kKind, .entries = kEntries, .attributes = kAttributes};
+// The scripts read indexes 0 to 36: a shorter table is refused by Init.
+const qel::LevelInfo<C> C::kLevel{.kidIndex = C::kKind,
+                                  .entries = kEntries,
+                                  .attributes = kAttributes,
+                                  .options = {.tableShare = C::kTableSize}};
 QEL_DEFINE_LEVEL(Cartifice_log)
 QEL_DEFINE_COPY(Cartifice_log)
 QEL_MODULE(artifice_log, Cartifice_log, ADDPILE, UPDATEPOSITION, UPDATEPARENT, PILEENTRY, GETUSERSID, SETPILEINDEX,
@@ -183,13 +187,15 @@ bool C::OnValueChanged(_UNIPARAM* p) {
     if (!surface) return false;
     const QelData what = qel::Arg(p, 0);
     if (what == QelData(AID_ACTION, IDT_AID) && !Is(ByValue(action), 0)) {
-        pileActionKid.PileEntry(qel::shared::Floor(action), actionKey);
+        // A number with no entry in the pile runs nothing (left open by the Part: running the
+        // key left in actionKey by an earlier action would repeat that action).
+        const bool found = pileActionKid.PileEntry(qel::shared::Floor(action), actionKey);
         lastActionArg2 = ByValue(actionArg2);
         lastActionArg1 = ByValue(actionArg1);
         action = QelData(0.0);
         actionArg2 = QelData(0.0);
         actionArg1 = QelData(0.0);
-        ExecuteMethode(static_cast<uint32_t>(actionKey.GetKID()), nullptr);
+        if (found) ExecuteMethode(static_cast<uint32_t>(actionKey.GetKID()), nullptr);
     }
     if (what == QelData(AID_3_626, IDT_AID)) {
         attachMode = ByValue(attachModeRequest);

@@ -61,7 +61,11 @@ QelData NoId() { return QelData(-1, IDT_KID); }  // no identifier: no sound, no 
 bool Is(const QelData& v, double n) { return v == QelData(n); }
 }  // namespace
 
-const qel::LevelInfo<C> C::kLevel{.kidIndex = C::kKind, .entries = kEntries, .attributes = kAttributes};
+// The scripts read indexes 0 to 21: a shorter table is refused by Init.
+const qel::LevelInfo<C> C::kLevel{.kidIndex = C::kKind,
+                                  .entries = kEntries,
+                                  .attributes = kAttributes,
+                                  .options = {.tableShare = C::kTableSize}};
 QEL_DEFINE_LEVEL(Cspecialeffect_log)
 QEL_DEFINE_COPY(Cspecialeffect_log)
 QEL_MODULE(specialeffect_log, Cspecialeffect_log, ADDPILE, HIDE, PILEENTRY, SETPILEINDEX, STARTLOGIC, SOUNDSTART, SHOW,

@@ -89,6 +89,12 @@ TEST_F(Fireworks, ServesItsTwentySixAttributesInOrder) {
     EXPECT_FALSE(a().GetExperienceAID(1, aid));
 }
 
+TEST_F(Fireworks, InitRefusesATableShorterThanTheScriptsRead) {
+    auto& short_ = host.Create("artifice_log", Host::GeneratedTable(C::kTableSize - 1), Host::id(C::kKind));
+    EXPECT_FALSE(host.Init(short_));
+    EXPECT_THROW(host.create("artifice_log", C::kKind, C::kTableSize - 1), std::runtime_error);
+}
+
 TEST_F(Fireworks, KindThreeWritesPostTheChangeMessageOthersDoNot) {
     host.ClearTrace();
     host.Write(*e, AID_ACTION_ARG1, QelData(5.0));
@@ -166,6 +172,18 @@ TEST_F(Fireworks, ActionZeroRunsNothingAndKeepsTheArguments) {
     host.Write(*e, AID_ACTION, QelData(0.0));
     EXPECT_EQ(a().actionArg1.GetDoubleValue(), 4.0);
     EXPECT_THAT(Names(), IsEmpty());
+}
+
+TEST_F(Fireworks, AnActionNumberWithoutAnEntryRunsNothingNotEvenTheLastAction) {
+    Action(2);  // Marche: actionKey now holds Marche's key
+    a().enabled = QelData(0.0);
+    host.ClearTrace();
+    Action(4);
+    EXPECT_EQ(a().enabled.GetDoubleValue(), 0.0);
+    EXPECT_EQ(host.read(*e, AID_ACTION).GetDoubleValue(), 0.0);
+    EXPECT_THAT(host.lines("ExecuteMethode(id#"), IsEmpty());
+    Action(0.5);
+    EXPECT_EQ(a().enabled.GetDoubleValue(), 0.0);
 }
 
 TEST_F(Fireworks, DurationAndAttachModeRequestsMoveIntoTheirSettings) {
@@ -334,6 +352,41 @@ TEST_F(Fireworks, DelayedChannelsRunOnceAndStopTheirOwnTimer) {
     host.Advance(10000);
     EXPECT_EQ(Count("STARTANIMLIGHT"), 0u);
     EXPECT_EQ(Count("SOUNDSTART"), 0u);
+}
+
+// Every method that a timer runs once cancels its own timed run: the eight delayed channels
+// (two children of each kind) and the delayed global turn and slide.
+TEST_F(Fireworks, EveryDelayedMethodStopsItsOwnTimer) {
+    Ready(4);
+    host.Write(*e, AID_1_624, QelData(2.0));
+    host.Write(*e, AID_1_628, QelData(0.25));
+    host.Write(*e, AID_1_625, QelData(2.0));
+    host.Write(*e, AID_1_629, QelData(0.5));
+    const QelData later(0.5);
+    for (int n = 0; n < 2; ++n) {
+        const std::string i = std::to_string(n);
+        AddChild("light" + i, qel::KID_SYS_LIGHT, {{AID_1_627, QelData(1.0)}, {AID_1_301, later}});
+        AddChild("sound" + i, qel::KID_SYS_MEDIA, {{AID_1_431, QelData(1.0)}, {AID_1_630, QelData(1.0)}, {AID_1_301, later}});
+        AddChild("video" + i, qel::KID_SYS_MEDIA, {{AID_1_431, QelData(2.0)}, {AID_1_631, QelData(1.0)}, {AID_1_301, later}});
+        AddChild("object" + i, 0, {{AID_1_632, QelData(1.0)}, {AID_1_301, later}});
+    }
+    host.RunIndex(*e, C::kGo);
+    const int32_t once[] = {C::kAnimLight1, C::kAnimLight2, C::kAnimSound1, C::kAnimSound2, C::kAnimAvi1,
+                            C::kAnimAvi2,   C::kAnimObject1, C::kAnimObject2, C::kRotateGlobal, C::kTranslateGlobal};
+    for (int32_t k : once) EXPECT_TRUE(Pending(k)) << "index " << k;
+    host.ClearTrace();
+    host.Advance(2000);
+    for (int32_t k : once) EXPECT_FALSE(Pending(k)) << "index " << k;
+    for (int32_t k : once)
+        EXPECT_EQ(CallsOf("STOPLOGIC(id#" + std::to_string(k) + ")").size(), 1u) << "index " << k;
+    EXPECT_EQ(Count("STARTANIMLIGHT"), 2u);
+    EXPECT_EQ(Count("SOUNDSTART"), 2u);
+    EXPECT_EQ(Count("CREATE"), 2u);
+    EXPECT_EQ(Count("STARTANIMROTATE"), 1u);
+    EXPECT_EQ(Count("STARTANIMTRANSLATE2"), 1u);
+    host.ClearTrace();
+    host.Advance(1999);  // nothing comes back before the end
+    EXPECT_THAT(Names(), IsEmpty());
 }
 
 TEST_F(Fireworks, WithoutASurfaceAChannelMakesNoCallNotEvenItsStop) {

@@ -97,6 +97,11 @@ TEST_F(SpecialEffect, FrameServesSixteenAttributesAndSeventeenEntries) {
                  std::runtime_error);
 }
 
+TEST_F(SpecialEffect, InitRefusesATableShorterThanTheScriptsRead) {
+    auto& short_ = host.Create("specialeffect_log", Host::GeneratedTable(C::kTableSize - 1), Host::id(C::kKind));
+    EXPECT_FALSE(host.Init(short_));
+}
+
 TEST_F(SpecialEffect, OnlyActionPostsTheChangeMessage) {
     Make(false);
     host.ClearTrace();
