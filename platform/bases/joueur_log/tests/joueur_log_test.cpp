@@ -56,7 +56,7 @@ TEST_F(JoueurBase, DerivedLevelStartsWhereTheBaseEnds) {
     EXPECT_EQ(p.Player::qelLevel_.firstLogic, 98);
     EXPECT_EQ(p.Player::qelLevel_.firstVariable, 4);
     EXPECT_EQ(p.GetLogicCount(), 101);
-    EXPECT_EQ(p.GetVariableCount(), 6);
+    EXPECT_EQ(p.GetVariableCount(), 7);
     // Entry k of the base is keyed at index 3 + k.
     for (int32_t k = 0; k < 98; ++k) EXPECT_EQ(p.GetLogicEntry(k).key, static_cast<uint32_t>(Host::id(3 + k))) << k;
     EXPECT_EQ(p.GetLogicEntry(98).key, static_cast<uint32_t>(Host::id(Base::kOnLoad)));
@@ -131,7 +131,7 @@ TEST_F(JoueurBase, BaseAttributesAndWhoAnnouncesThem) {
     };
     const Case cases[] = {
         {aid::AID_ACTION, Base::actionNumber, 1},
-        {aid::AID_ACTION_ARG1, Base::actionObjectA, 1},
+        {aid::AID_ACTION_ARG1, Base::actionObjectA, 1},  // served again by the player: still one message
         {aid::AID_ACTION_ARG2, Base::actionObjectB, 1},
         {aid::AID_PILE_ACTION_KID, Base::actionKeyPile, 0},
         {aid::AID_4_542, Base::animationPile, 0},  // served by the player, stored by the base
@@ -160,12 +160,12 @@ TEST_F(JoueurBase, BaseAttributesAndWhoAnnouncesThem) {
     int32_t attribute = 0;
     QelData value;
     const int32_t expected[] = {aid::AID_ACTION, aid::AID_ACTION_ARG1, aid::AID_ACTION_ARG2, aid::AID_PILE_ACTION_KID,
-                                aid::AID_BASIC_SIGNAL, aid::AID_4_542};
-    for (int32_t i = 1; i <= 6; ++i) {
+                                aid::AID_BASIC_SIGNAL, aid::AID_4_542, aid::AID_ACTION_ARG1};
+    for (int32_t i = 1; i <= 7; ++i) {
         ASSERT_TRUE(e.logic()->GetVariable(i, attribute, value)) << i;
         EXPECT_EQ(attribute, expected[i - 1]) << i;
     }
-    EXPECT_FALSE(e.logic()->GetVariable(7, attribute, value));
+    EXPECT_FALSE(e.logic()->GetVariable(8, attribute, value));
     EXPECT_FALSE(e.logic()->GetExperienceAID(1, attribute));
 }
 

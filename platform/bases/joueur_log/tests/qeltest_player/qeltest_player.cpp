@@ -12,7 +12,9 @@ constexpr qel::Entry kEntries[] = {
 };
 constexpr qel::Attribute<C> kAttributes[] = {
     {qel::aid::AID_BASIC_SIGNAL, &C::signalValue},
-    {qel::aid::AID_4_542, &qel::At<&Cjoueur_log::joueurMember, Cjoueur_log::animationPile>},  // stored by the base
+    {qel::aid::AID_4_542, &qel::At<&Cjoueur_log::joueurMember, Cjoueur_log::animationPile>},  // a base member
+    // A base kind-3 attribute served again: this level now stores it and posts its one message.
+    {qel::aid::AID_ACTION_ARG1, &qel::At<&Cjoueur_log::joueurMember, Cjoueur_log::actionObjectA>},
 };
 }  // namespace
 

@@ -1,7 +1,7 @@
 #pragma once
 // A tiny virtual player on the avatar base stand-in, built only for the tests: it overrides the
 // five methods the players override, binds its own entries to the base's keys 88 and 89 first,
-// keeps its own records from index 260 and serves base member 26 again.
+// keeps its own records from index 260 and serves base members 26 and 1 again.
 #include "joueur_log.h"
 
 class QEL_EXPORT Cqeltest_player : public Cjoueur_log {
