@@ -1,0 +1,679 @@
+// The control's COM server, its page interface, the engine's loading and callbacks, and its
+// window procedure.
+#include "control.h"
+
+#include <dlfcn.h>
+
+#include <cstring>
+#include <vector>
+
+#include "page_ops.h"
+#include "qelwin32/environment.h"
+#include "util.h"
+
+namespace qellaunch {
+namespace {
+
+// {5B0C8E51-3C1D-4F7A-9E62-7A4D2B61C0A1} and its neighbours: the control's own identities.
+constexpr CLSID kClsidControl = {0x5B0C8E51, 0x3C1D, 0x4F7A, {0x9E, 0x62, 0x7A, 0x4D, 0x2B, 0x61, 0xC0, 0xA1}};
+constexpr CLSID kClsidPropPage = {0x5B0C8E52, 0x3C1D, 0x4F7A, {0x9E, 0x62, 0x7A, 0x4D, 0x2B, 0x61, 0xC0, 0xA1}};
+constexpr GUID kLibid = {0x5B0C8E50, 0x3C1D, 0x4F7A, {0x9E, 0x62, 0x7A, 0x4D, 0x2B, 0x61, 0xC0, 0xA1}};
+constexpr const char* kProgIdControl = "QELLAUNCH.QelLaunchCtrl.1";
+constexpr const char* kProgIdPropPage = "QELLAUNCH.QelLaunchPropPage.1";
+
+std::atomic<int> g_nRefCount{0};
+std::atomic<int> g_locks{0};
+std::atomic<bool> g_bLoading{false};
+std::atomic<bool> g_bLoaded{false};
+
+HWND WindowOf(const void* owner) { return static_cast<const QelLaunchCtrl*>(owner)->Window(); }
+
+void CbQellogToAsp(int32_t situ, int32_t type, int32_t value) { Engine().PostQellogToAsp(situ, type, value); }
+void CbTerminated() { Engine().PostTerminated(); }
+void CbPushPopUJ3(void* buffer, int32_t push) { Engine().PushPopUJ3(buffer, push); }
+int32_t CbGetUJ4Mem(void** out) { return Engine().GetUJ4Mem(out); }
+
+LRESULT CALLBACK CtrlWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    auto* ctrl = reinterpret_cast<QelLaunchCtrl*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+    if (msg == WM_CREATE && !ctrl) {
+        ctrl = static_cast<QelLaunchCtrl*>(reinterpret_cast<CREATESTRUCTA*>(lp)->lpCreateParams);
+        SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<intptr_t>(ctrl));
+    }
+    if (!ctrl) return DefWindowProcA(hwnd, msg, wp, lp);
+    return ctrl->WindowProc(hwnd, msg, wp, lp);
+}
+
+struct Registrar {
+    Registrar() { RegisterWindowProc(QelLaunchCtrl::kWindowClass, CtrlWndProc); }
+} g_registrar;
+
+// Arguments arrive last first; `i` counts from the first.
+const VARIANT* Arg(DISPPARAMS* p, uint32_t i) {
+    if (!p || i >= p->cArgs) return nullptr;
+    return &p->rgvarg[p->cArgs - 1 - i];
+}
+bool ArgString(DISPPARAMS* p, uint32_t i, std::string* out) {
+    const VARIANT* v = Arg(p, i);
+    if (!v || v->vt != VT_BSTR) return false;
+    out->assign(v->bstrVal ? v->bstrVal : "", v->bstrVal ? SysStringLen(v->bstrVal) : 0);
+    return true;
+}
+bool ArgLong(DISPPARAMS* p, uint32_t i, int32_t* out) {
+    const VARIANT* v = Arg(p, i);
+    if (!v) return false;
+    if (v->vt == VT_I4) *out = v->lVal;
+    else if (v->vt == (VT_I4 | VT_BYREF) && v->plVal) *out = *v->plVal;
+    else return false;
+    return true;
+}
+void SetLong(VARIANT* result, int32_t value) {
+    if (!result) return;
+    VariantClear(result);
+    result->vt = VT_I4;
+    result->lVal = value;
+}
+
+class ControlFactory final : public IClassFactory {
+public:
+    explicit ControlFactory(bool control) : control_(control) {}
+    HRESULT QueryInterface(REFIID iid, void** out) override {
+        if (!out) return E_POINTER;
+        if (iid == IID_IUnknown || iid == IID_IClassFactory) {
+            *out = static_cast<IClassFactory*>(this);
+            AddRef();
+            return S_OK;
+        }
+        *out = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG AddRef() override { return ++refs_; }
+    ULONG Release() override {
+        const ULONG n = --refs_;
+        if (!n) delete this;
+        return n;
+    }
+    HRESULT CreateInstance(IUnknown* outer, REFIID iid, void** out) override {
+        if (!out) return E_POINTER;
+        *out = nullptr;
+        if (outer) return static_cast<HRESULT>(0x80040110u);  // no aggregation
+        if (!control_) return E_NOTIMPL;  // the property page has nothing to create
+        auto* ctrl = new (std::nothrow) QelLaunchCtrl;
+        if (!ctrl) return E_OUTOFMEMORY;
+        const HRESULT hr = ctrl->QueryInterface(iid, out);
+        ctrl->Release();
+        return hr;
+    }
+    HRESULT LockServer(BOOL lock) override {
+        g_locks += lock ? 1 : -1;
+        return S_OK;
+    }
+
+private:
+    ~ControlFactory() = default;
+    std::atomic<ULONG> refs_{1};
+    bool control_;
+};
+
+std::string ModulePath() {
+    Dl_info info{};
+    if (::dladdr(reinterpret_cast<void*>(&CtrlWndProc), &info) && info.dli_fname) return info.dli_fname;
+    return {};
+}
+
+bool SetKeyDefault(const std::string& subkey, const char* name, const std::string& value) {
+    HKEY key = nullptr;
+    if (RegCreateKeyExA(HKEY_CLASSES_ROOT, subkey.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) !=
+        ERROR_SUCCESS)
+        return false;
+    const bool ok = WriteRegistryString(key, name, value);
+    RegCloseKey(key);
+    return ok;
+}
+
+std::string GuidText(const GUID& g) {
+    char text[40];
+    StringFromGUID2(g, text, sizeof text);
+    return text;
+}
+
+bool RegisterClass(const CLSID& clsid, const char* progId, const char* typeName, bool control) {
+    const std::string id = GuidText(clsid), path = ModulePath();
+    if (path.empty()) return false;
+    bool ok = SetKeyDefault(progId, "", typeName) && SetKeyDefault(std::string(progId) + "\\CLSID", "", id) &&
+              SetKeyDefault("CLSID\\" + id, "", typeName) && SetKeyDefault("CLSID\\" + id + "\\ProgID", "", progId) &&
+              SetKeyDefault("CLSID\\" + id + "\\InprocServer32", "", path) &&
+              SetKeyDefault("CLSID\\" + id + "\\InprocServer32", "ThreadingModel", "Apartment");
+    if (ok && control)
+        ok = SetKeyDefault("CLSID\\" + id + "\\Control", "", "") &&
+             SetKeyDefault("CLSID\\" + id + "\\MiscStatus\\1", "", "131473") &&
+             SetKeyDefault("CLSID\\" + id + "\\ToolboxBitmap32", "", path + ", 1") &&
+             SetKeyDefault("CLSID\\" + id + "\\TypeLib", "", GuidText(kLibid)) &&
+             SetKeyDefault("CLSID\\" + id + "\\Version", "", "1.0");
+    return ok;
+}
+
+}  // namespace
+
+EngineBinding& Engine() {
+    static EngineBinding binding;
+    return binding;
+}
+
+std::string LauncherSettings::Digest(const std::string& file) const {
+    std::string value;
+    if (!ReadRegistryString(HKEY_LOCAL_MACHINE, kKey, ("sha256:" + file).c_str(), 80, &value)) return {};
+    return Lower(Trim(value));
+}
+
+LauncherSettings LauncherSettings::Read() {
+    LauncherSettings s;
+    if (!ReadRegistryString(HKEY_LOCAL_MACHINE, kKey, "DownloadServer", 200, &s.downloadServer) ||
+        UrlOrigin(s.downloadServer).empty())
+        s.downloadServer = kDefaultServer;
+    if (s.downloadServer.back() != '/') s.downloadServer += '/';
+    if (!ReadRegistryString(HKEY_LOCAL_MACHINE, kKey, "AllowedOrigins", 1024, &s.allowedOrigins))
+        s.allowedOrigins = UrlOrigin(s.downloadServer);
+    return s;
+}
+
+std::string UrlOrigin(const std::string& url) {
+    const std::string lower = Lower(url);
+    std::string scheme;
+    if (lower.rfind("http://", 0) == 0) scheme = "http";
+    else if (lower.rfind("https://", 0) == 0) scheme = "https";
+    else return {};
+    const size_t start = scheme.size() + 3;
+    const size_t end = lower.find_first_of("/?#\\", start);
+    std::string authority = lower.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (authority.empty() || authority.find('@') != std::string::npos) return {};
+    for (char c : authority)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == ':' || c == '[' || c == ']'))
+            return {};
+    const std::string defaultPort = scheme == "http" ? ":80" : ":443";
+    if (authority.size() > defaultPort.size() &&
+        authority.compare(authority.size() - defaultPort.size(), defaultPort.size(), defaultPort) == 0)
+        authority.erase(authority.size() - defaultPort.size());
+    return scheme + "://" + authority;
+}
+
+QelLaunchCtrl::QelLaunchCtrl() {
+    InitializeCriticalSection(&m_csInstall);
+    ++g_nRefCount;
+}
+
+QelLaunchCtrl::~QelLaunchCtrl() {
+    DebugLog("qelLaunch: deleting Instance\n");
+    if (m_hInstallThread) {
+        PostThreadMessageA(m_dwInstallThreadId, WM_QUIT, 0, 0);
+        WaitForSingleObject(m_hInstallThread, INFINITE);
+        CloseHandle(m_hInstallThread);
+        m_hInstallThread = nullptr;
+    }
+    DeleteCriticalSection(&m_csInstall);
+    // The callbacks must not reach a destroyed control.
+    Engine().ClearTarget(this);
+    if (HWND hwnd = m_hWnd.load()) DestroyWindow(hwnd);
+    DebugLog("qelLaunch: Instance deleted\n");
+    int count = g_nRefCount.load();
+    while (count > 0 && !g_nRefCount.compare_exchange_weak(count, count - 1)) {
+    }
+    count = g_nRefCount.load();
+    DebugLog("qelLaunch: refcount=%d\n", count);
+    if (count == 0 && Engine().Has(kTirnelDLLFree)) {
+        Engine().Unload();
+        DebugLog("qelLaunch: clearing variables\n");
+        DebugLog("qelLaunch: Tirnel unloaded\n");
+        g_bLoaded = false;
+    }
+    std::lock_guard lock(m_sinkMutex);
+    for (auto& [cookie, sink] : m_sinks) sink->Release();
+}
+
+HRESULT QelLaunchCtrl::QueryInterface(REFIID iid, void** out) {
+    if (!out) return E_POINTER;
+    if (iid == IID_IUnknown || iid == IID_IDispatch) *out = static_cast<IDispatch*>(this);
+    else if (iid == IID_IEventSource) *out = static_cast<IEventSource*>(this);
+    else if (iid == IID_IInPlaceControl) *out = static_cast<IInPlaceControl*>(this);
+    else {
+        *out = nullptr;
+        return E_NOINTERFACE;
+    }
+    AddRef();
+    return S_OK;
+}
+
+ULONG QelLaunchCtrl::AddRef() { return ++m_refs; }
+
+ULONG QelLaunchCtrl::Release() {
+    const ULONG n = --m_refs;
+    if (!n) delete this;
+    return n;
+}
+
+HRESULT QelLaunchCtrl::Advise(IDispatch* sink, DWORD* cookie) {
+    if (!sink || !cookie) return E_POINTER;
+    std::lock_guard lock(m_sinkMutex);
+    sink->AddRef();
+    *cookie = m_nextCookie++;
+    m_sinks[*cookie] = sink;
+    return S_OK;
+}
+
+HRESULT QelLaunchCtrl::Unadvise(DWORD cookie) {
+    IDispatch* sink = nullptr;
+    {
+        std::lock_guard lock(m_sinkMutex);
+        auto it = m_sinks.find(cookie);
+        if (it == m_sinks.end()) return E_INVALIDARG;
+        sink = it->second;
+        m_sinks.erase(it);
+    }
+    sink->Release();
+    return S_OK;
+}
+
+void QelLaunchCtrl::Fire(DISPID event, VARIANT* args, uint32_t count) {
+    std::vector<IDispatch*> sinks;
+    {
+        std::lock_guard lock(m_sinkMutex);
+        for (auto& [cookie, sink] : m_sinks) {
+            sink->AddRef();
+            sinks.push_back(sink);
+        }
+    }
+    for (IDispatch* sink : sinks) {
+        DISPPARAMS params{args, count};
+        sink->Invoke(event, DISPATCH_METHOD, &params, nullptr);
+        sink->Release();
+    }
+}
+
+HRESULT QelLaunchCtrl::InPlaceActivate(HWND parent, const RECT* rect) {
+    if (m_hWnd.load()) return S_OK;
+    DebugLog("qelLaunch: Activation avec window\n");
+    const RECT r = rect ? *rect : RECT{0, 0, 0, 0};
+    HWND hwnd = CreateWindowExA(0, kWindowClass, "", WS_CHILD | WS_VISIBLE, r.left, r.top, r.right - r.left,
+                                r.bottom - r.top, parent, 0, this);
+    return hwnd ? S_OK : E_FAIL;
+}
+
+HRESULT QelLaunchCtrl::InPlaceDeactivate() {
+    if (HWND hwnd = m_hWnd.load()) DestroyWindow(hwnd);
+    return S_OK;
+}
+
+HRESULT QelLaunchCtrl::DoPropertiesVerb() {
+    MessageBoxA(m_hWnd.load(), "TODO: Place controls to manipulate properties of QelLaunch Control on this dialog.",
+                "General", MB_OK);
+    return S_OK;
+}
+
+HRESULT QelLaunchCtrl::Invoke(DISPID id, uint16_t flags, DISPPARAMS* p, VARIANT* result) {
+    const uint32_t argc = p ? p->cArgs : 0;
+    std::string s1, s2;
+    int32_t l1 = 0, l2 = 0;
+    switch (id) {
+    case kDispTotalSize:
+    case kDispDebit:
+    case kDispTransferedSize:
+    case kDispEraseBeforeInstall: {
+        std::atomic<int32_t>& prop = id == kDispTotalSize ? m_totalSize
+                                     : id == kDispDebit   ? m_nDebit
+                                     : id == kDispTransferedSize ? m_transferedSize
+                                                                 : m_eraseBeforeInstall;
+        if (flags & DISPATCH_PROPERTYPUT) {
+            if (!ArgLong(p, 0, &l1)) return DISP_E_TYPEMISMATCH;
+            prop = l1;
+            m_modified = true;
+            return S_OK;
+        }
+        SetLong(result, prop.load());
+        return S_OK;
+    }
+    case kDispLaunchQEL:
+        if (!ArgString(p, 0, &s1)) return argc == 1 ? DISP_E_TYPEMISMATCH : DISP_E_BADPARAMCOUNT;
+        LaunchQEL(s1);
+        return S_OK;
+    case kDispGetTirnelVersion: SetLong(result, GetTirnelVersion()); return S_OK;
+    case kDispInstallQEL:
+    case kDispQuietInstall:
+        if (!ArgString(p, 0, &s1)) return argc == 1 ? DISP_E_TYPEMISMATCH : DISP_E_BADPARAMCOUNT;
+        SetLong(result, id == kDispInstallQEL ? InstallQEL(s1) : QuietInstall(s1));
+        return S_OK;
+    case kDispGetInstallProgress: SetLong(result, GetInstallProgress()); return S_OK;
+    case kDispCloseTirnel: CloseTirnel(); return S_OK;
+    case kDispLoadFramework: SetLong(result, LoadFramework()); return S_OK;
+    case kDispAspToQellog:
+        if (!ArgString(p, 0, &s1) || !ArgString(p, 1, &s2))
+            return argc == 2 ? DISP_E_TYPEMISMATCH : DISP_E_BADPARAMCOUNT;
+        SetLong(result, AspToQellog(s1, s2));
+        return S_OK;
+    case kDispGetWindowsVersion: SetLong(result, GetWindowsVersion()); return S_OK;
+    case kDispSetTirnelFocus: SetLong(result, SetTirnelFocus()); return S_OK;
+    case kDispGetMachineCaps: {
+        if (argc != 5) return DISP_E_BADPARAMCOUNT;
+        for (uint32_t i = 0; i < 4; ++i)
+            if (Arg(p, i)->vt != (VT_I4 | VT_BYREF) || !Arg(p, i)->plVal) return DISP_E_TYPEMISMATCH;
+        if (Arg(p, 4)->vt != (VT_BSTR | VT_BYREF) || !Arg(p, 4)->pbstrVal) return DISP_E_TYPEMISMATCH;
+        const MachineReport m = MeasureMachine();
+        *Arg(p, 0)->plVal = m.ram;
+        *Arg(p, 1)->plVal = m.cpu;
+        *Arg(p, 2)->plVal = m.dx;
+        *Arg(p, 3)->plVal = m.ie;
+        BSTR text = SysAllocString(m.adapter.c_str());
+        if (!text) return E_OUTOFMEMORY;
+        *Arg(p, 4)->pbstrVal = text;
+        return S_OK;
+    }
+    case kDispGetMachineInfo: {
+        if (argc != 5) return DISP_E_BADPARAMCOUNT;
+        for (uint32_t i = 0; i < 5; ++i)
+            if (Arg(p, i)->vt != (VT_VARIANT | VT_BYREF) || !Arg(p, i)->pvarVal) return DISP_E_TYPEMISMATCH;
+        const MachineReport m = MeasureMachine();
+        const int32_t numbers[4] = {m.ram, m.cpu, m.dx, m.ie};
+        for (uint32_t i = 0; i < 4; ++i) {
+            Arg(p, i)->pvarVal->vt = VT_I4;
+            Arg(p, i)->pvarVal->lVal = numbers[i];
+        }
+        BSTR text = SysAllocString(m.adapter.c_str());
+        if (!text) return E_OUTOFMEMORY;
+        Arg(p, 4)->pvarVal->vt = VT_BSTR;
+        Arg(p, 4)->pvarVal->bstrVal = text;
+        return S_OK;
+    }
+    case kDispMoveParent:
+        if (!ArgLong(p, 0, &l1) || !ArgLong(p, 1, &l2)) return argc == 2 ? DISP_E_TYPEMISMATCH : DISP_E_BADPARAMCOUNT;
+        MoveParent(l1, l2);
+        return S_OK;
+    case kDispSetFrameworkName:
+        if (!ArgString(p, 0, &s1)) return argc == 1 ? DISP_E_TYPEMISMATCH : DISP_E_BADPARAMCOUNT;
+        SetLong(result, SetFrameworkName(s1));
+        return S_OK;
+    case DISPID_ABOUTBOX: AboutBox(); return S_OK;
+    default: return DISP_E_MEMBERNOTFOUND;
+    }
+}
+
+int32_t QelLaunchCtrl::GetTirnelVersion() {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(m_root, m_subkey.c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return -1000;
+    std::string text;
+    const int32_t result = ReadRegistryString(key, "version", MAX_PATH, &text) ? VersionNumber(text) : -999;
+    RegCloseKey(key);
+    return result;
+}
+
+int32_t QelLaunchCtrl::GetInstallProgress() const {
+    const int32_t error = m_nInstallError.load();
+    return error ? -error : m_nInstallProgress.load();
+}
+
+void QelLaunchCtrl::CloseTirnel() {
+    HWND hwnd = m_hWnd.load();
+    auto setWantRestart = Engine().Get<FnSetWantRestart>(kSetWantRestart);
+    if (!setWantRestart || !hwnd) return;
+    setWantRestart(0);
+    PostMessageA(hwnd, kMsgStop, 0, 0);
+}
+
+int32_t QelLaunchCtrl::AspToQellog(const std::string& nomPile, const std::string& tableau) {
+    auto asp = Engine().Get<FnAspToQellog>(kAspToQellog);
+    return asp ? asp(nomPile.c_str(), tableau.c_str()) : 0;
+}
+
+int32_t QelLaunchCtrl::GetWindowsVersion() { return WindowsVersionClass(); }
+
+int32_t QelLaunchCtrl::SetTirnelFocus() {
+    HWND hwnd = m_hWnd.load();
+    SetForegroundWindow(hwnd);
+    SetFocus(hwnd);
+    return 0;
+}
+
+void QelLaunchCtrl::MoveParent(int32_t left, int32_t top) { MoveParentWindow(m_hWnd.load(), left, top); }
+
+int32_t QelLaunchCtrl::SetFrameworkName(const std::string& name) {
+    if (name.empty()) return 0;
+    m_subkey = ("software\\hestrand\\" + name).substr(0, 49);
+    return 1;
+}
+
+void QelLaunchCtrl::AboutBox() {
+    MessageBoxA(m_hWnd.load(), "QelLaunch Control, Version 1.0\nLanceur du moteur Tirnel", "About QelLaunch Control",
+                MB_OK);
+}
+
+int32_t QelLaunchCtrl::LoadFramework() {
+    if (g_bLoaded) return 1;
+    if (g_bLoading) {
+        const DWORD start = GetTickCount();
+        DebugLog("qelLaunch: Wait requested as framework load in progress, tick=%d\n", static_cast<int>(start));
+        MSG msg;
+        bool got = PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE);
+        while (got && g_bLoading && GetTickCount() - start < 10000) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+            got = PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE);
+        }
+        DebugLog("qelLaunch: wait finished, tick=%d, g_bLoading=%d\n", static_cast<int>(GetTickCount()),
+                 g_bLoading ? 1 : 0);
+        return 1;
+    }
+    g_bLoading = true;
+    DebugLog("qelLaunch: Loading Framework\n");
+    std::string config;
+    if (!ReadRegistryString(m_root, m_subkey.c_str(), "configfile", MAX_PATH, &config)) {
+        g_bLoading = false;
+        return 0;
+    }
+    // The engine is loaded by its full path; a value with no folder part names nothing.
+    const std::string folder = FolderOf(config);
+    int32_t result = 0;
+    if (!folder.empty() && SetCurrentDirectoryA(folder.c_str()) &&
+        Engine().Load(folder, {CbQellogToAsp, CbTerminated, CbPushPopUJ3, CbGetUJ4Mem})) {
+        g_bLoaded = true;
+        Engine().SetTarget(this, WindowOf);
+        result = 1;
+    }
+    DebugLog("qelLaunch: Framework loaded=%d\n", result);
+    g_bLoading = false;
+    return result;
+}
+
+void QelLaunchCtrl::LaunchQEL(const std::string& cmd) {
+    const DWORD start = GetTickCount();
+    DebugLog("qelLaunch: LaunchQEL requested, hwnd=%d, tick=%d\n",
+             static_cast<int>(reinterpret_cast<intptr_t>(m_hWnd.load())), static_cast<int>(start));
+    while (!m_hWnd.load() && GetTickCount() - start < 10000) {
+        MSG msg;
+        if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        Sleep(2);
+    }
+    DebugLog("qelLaunch: Window wait finished, tick=%d\n", static_cast<int>(GetTickCount()));
+    if (Trim(cmd).empty()) {
+        MessageBoxA(m_hWnd.load(), "No arguments for tirnel engine. Program wont start.", "Launch Error", MB_OK);
+        return;
+    }
+    if (g_bLoaded) Engine().Get<FnStart>(kStartTirnel)(cmd.c_str(), m_hWnd.load());
+}
+
+// Window procedure and message map.
+
+LRESULT QelLaunchCtrl::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    EngineBinding& e = Engine();
+    if (e.Bound() && m_bWindow && e.Running())
+        if (auto proc = e.Get<FnWindowProc>(kProcWindowProc)) proc(msg, wp, lp);
+    return OnMessage(hwnd, msg, wp, lp);
+}
+
+void QelLaunchCtrl::OnCreate(HWND hwnd) {
+    DebugLog("qelLaunch: OnCreate hWnd=%d \n", static_cast<int>(reinterpret_cast<intptr_t>(hwnd)));
+    m_hWnd = hwnd;
+    m_bWindow = true;
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(m_root, m_subkey.c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return;
+    std::string config;
+    const bool read = ReadRegistryString(key, "configfile", MAX_PATH, &config);
+    RegCloseKey(key);
+    const std::string folder = FolderOf(config);
+    if (read && !folder.empty()) m_splash.Load(hwnd, folder);
+}
+
+void QelLaunchCtrl::OnPaint(HWND hwnd) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    EngineBinding& e = Engine();
+    if (e.Bound()) {
+        auto stopped = e.Get<FnIsStopped>(kIsTirnelStopped);
+        if (!stopped || stopped() == 0) {  // the engine paints the window
+            EndPaint(hwnd, &ps);
+            return;
+        }
+    }
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    m_splash.Paint(dc, client, -50);
+    EndPaint(hwnd, &ps);
+}
+
+LRESULT QelLaunchCtrl::OnMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    EngineBinding& e = Engine();
+    auto key = [&](int slot) {
+        if (auto f = e.Get<FnKey>(slot)) f(static_cast<UINT>(wp), LOWORD(static_cast<uintptr_t>(lp)), HIWORD(static_cast<uintptr_t>(lp)));
+        return DefWindowProcA(hwnd, msg, wp, lp);
+    };
+    auto mouse = [&](int slot) {
+        if (auto f = e.Get<FnMouse>(slot))
+            f(static_cast<UINT>(wp), static_cast<int16_t>(LOWORD(static_cast<uintptr_t>(lp))),
+              static_cast<int16_t>(HIWORD(static_cast<uintptr_t>(lp))));
+        return DefWindowProcA(hwnd, msg, wp, lp);
+    };
+    switch (msg) {
+    case WM_CREATE: OnCreate(hwnd); return 0;
+    case WM_DESTROY:
+        DefWindowProcA(hwnd, msg, wp, lp);
+        if (e.Bound() && e.Running()) {
+            e.Get<FnSetWantRestart>(kSetWantRestart)(0);
+            e.Get<FnAppMessage>(kFirstAppMessage + 5)(0, 0);
+        }
+        DebugLog("qelLaunch: OnDestroy hWnd=%d \n", static_cast<int>(reinterpret_cast<intptr_t>(hwnd)));
+        m_bWindow = false;
+        m_hWnd = nullptr;
+        return 0;
+    case WM_SIZE: {
+        const LRESULT r = DefWindowProcA(hwnd, msg, wp, lp);
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return r;
+    }
+    case WM_PAINT: OnPaint(hwnd); return 0;
+    case WM_TIMER:
+        if (auto f = e.Get<FnTimer>(kProcOnTimer)) f(wp);
+        return DefWindowProcA(hwnd, msg, wp, lp);
+    case WM_SETCURSOR:
+        if (auto f = e.Get<FnSetCursor>(kProcOnSetCursor))
+            return f(reinterpret_cast<HWND>(wp), LOWORD(static_cast<uintptr_t>(lp)), HIWORD(static_cast<uintptr_t>(lp)));
+        return DefWindowProcA(hwnd, msg, wp, lp);
+    case WM_KEYDOWN: return key(kProcOnKeyDown);
+    case WM_SYSKEYDOWN: return key(kProcOnSysKeyDown);
+    case WM_SYSKEYUP: return key(kProcOnSysKeyUp);
+    case WM_KEYUP: return key(kProcOnKeyUp);
+    case WM_LBUTTONDOWN: return mouse(kProcOnLButtonDown);
+    case WM_LBUTTONUP: return mouse(kProcOnLButtonUp);
+    case WM_RBUTTONDOWN: return mouse(kProcOnRButtonDown);
+    case WM_RBUTTONUP: return mouse(kProcOnRButtonUp);
+    case WM_MOUSEMOVE: return mouse(kProcOnMouseMove);
+    case WM_LBUTTONDBLCLK: return mouse(kProcOnLButtonDblClk);
+    case WM_MOUSEWHEEL:
+        if (auto f = e.Get<FnWheel>(kProcOnMouseWheel))
+            f(LOWORD(wp), static_cast<int16_t>(HIWORD(wp)), static_cast<int16_t>(LOWORD(static_cast<uintptr_t>(lp))),
+              static_cast<int16_t>(HIWORD(static_cast<uintptr_t>(lp))));
+        return DefWindowProcA(hwnd, msg, wp, lp);
+    case WM_GETDLGCODE: return 0x81;
+    case kMsgStop:
+        if (auto f = e.Get<FnAppMessage>(kFirstAppMessage + 5)) {
+            const LRESULT r = f(wp, lp);
+            InvalidateRect(hwnd, nullptr, TRUE);
+            return r;
+        }
+        return 0;
+    case kMsgQellogToAsp: {
+        if (auto record = e.TakeRecord(lp)) {
+            DebugLog("qelLaunch: QellogToAsp situ=0x%.8x, type=%d, value=%d\n", static_cast<unsigned>(record->situ),
+                     record->type, record->value);
+            VARIANT args[3];
+            args[2].vt = args[1].vt = args[0].vt = VT_I4;
+            args[2].lVal = record->situ;
+            args[1].lVal = record->type;
+            args[0].lVal = record->value;
+            Fire(kEventQellogToAsp, args, 3);
+        }
+        return 0;
+    }
+    case kMsgTerminated: Fire(kEventTerminated, nullptr, 0); return 0;
+    default: break;
+    }
+    if (msg >= 0x0132 && msg <= 0x0138) {  // control colours
+        if (auto f = e.Get<FnCtlColor>(kProcOnCtlColor))
+            return reinterpret_cast<LRESULT>(f(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp), msg - 0x0132));
+        return DefWindowProcA(hwnd, msg, wp, lp);
+    }
+    if (msg >= WM_APP && msg <= 0x802C) {
+        const int slot = AppMessageSlot(msg);
+        if (slot < 0) return DefWindowProcA(hwnd, msg, wp, lp);
+        auto f = e.Get<FnAppMessage>(slot);
+        return f ? f(wp, lp) : 0;
+    }
+    return DefWindowProcA(hwnd, msg, wp, lp);
+}
+
+void QelLaunchCtrl::DeleteVersionValue() {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(m_root, m_subkey.c_str(), 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS) return;
+    RegDeleteValueA(key, "version");
+    RegCloseKey(key);
+}
+
+}  // namespace qellaunch
+
+using namespace qellaunch;
+
+extern "C" {
+
+QEL_EXPORT HRESULT DllGetClassObject(const CLSID& clsid, REFIID iid, void** out) {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    const bool control = clsid == kClsidControl;
+    if (!control && !(clsid == kClsidPropPage)) return CLASS_E_CLASSNOTAVAILABLE;
+    auto* factory = new ControlFactory(control);
+    const HRESULT hr = factory->QueryInterface(iid, out);
+    factory->Release();
+    return hr;
+}
+
+QEL_EXPORT HRESULT DllCanUnloadNow() { return g_nRefCount == 0 && g_locks == 0 ? S_OK : S_FALSE; }
+
+QEL_EXPORT HRESULT DllRegisterServer() {
+    const std::string lib = "TypeLib\\" + GuidText(kLibid) + "\\1.0";
+    if (!SetKeyDefault(lib, "", "qelLaunch ActiveX Control module") ||
+        !SetKeyDefault(lib + "\\HELPDIR", "", FolderOf(ModulePath())))
+        return SELFREG_E_TYPELIB;
+    if (!RegisterClass(kClsidControl, kProgIdControl, "QelLaunch Control", true) ||
+        !RegisterClass(kClsidPropPage, kProgIdPropPage, "QelLaunch Property Page", false))
+        return SELFREG_E_CLASS;
+    return S_OK;
+}
+
+QEL_EXPORT HRESULT DllUnregisterServer() {
+    if (RegDeleteKeyA(HKEY_CLASSES_ROOT, ("TypeLib\\" + GuidText(kLibid)).c_str()) != ERROR_SUCCESS)
+        return SELFREG_E_TYPELIB;
+    for (const auto& [clsid, progId] : {std::pair{kClsidControl, kProgIdControl}, std::pair{kClsidPropPage, kProgIdPropPage}}) {
+        if (RegDeleteKeyA(HKEY_CLASSES_ROOT, ("CLSID\\" + GuidText(clsid)).c_str()) != ERROR_SUCCESS ||
+            RegDeleteKeyA(HKEY_CLASSES_ROOT, progId) != ERROR_SUCCESS)
+            return SELFREG_E_CLASS;
+    }
+    return S_OK;
+}
+}

@@ -1,0 +1,145 @@
+#pragma once
+// The launcher control: one object per embedding in a page, apartment-threaded.
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "engine.h"
+#include "qelwin32/com.h"
+#include "splash.h"
+
+namespace qellaunch {
+
+class ProgressDialog;
+
+// Page interface dispatch identifiers.
+enum : DISPID {
+    kDispTotalSize = 1, kDispDebit, kDispTransferedSize, kDispEraseBeforeInstall, kDispLaunchQEL,
+    kDispGetTirnelVersion, kDispInstallQEL, kDispQuietInstall, kDispGetInstallProgress, kDispCloseTirnel,
+    kDispLoadFramework, kDispAspToQellog, kDispGetWindowsVersion, kDispSetTirnelFocus, kDispGetMachineCaps,
+    kDispGetMachineInfo, kDispMoveParent, kDispSetFrameworkName
+};
+enum : DISPID { kEventQellogToAsp = 1, kEventTerminated = 2 };
+
+// The launcher's own settings (HKEY_LOCAL_MACHINE "software\hestrand\qelLaunch").
+struct LauncherSettings {
+    std::string downloadServer;  // base address ending in '/'
+    std::string allowedOrigins;  // origins separated by blanks
+    std::string Digest(const std::string& file) const;  // pinned SHA-256, "" when none
+    static LauncherSettings Read();
+    static constexpr const char* kKey = "software\\hestrand\\qelLaunch";
+    static constexpr const char* kDefaultServer = "https://download.hestrand.example/";
+};
+// "scheme://host[:port]" in lower case for http and https URLs; "" for anything else.
+std::string UrlOrigin(const std::string& url);
+
+struct MachineReport {
+    int32_t ram = 0, cpu = 0, dx = 0, ie = 0;
+    std::string adapter;
+};
+MachineReport MeasureMachine();
+int32_t MeasureProcessorMHz();
+int32_t DirectXVersion();
+int32_t BrowserVersion();
+std::string AdapterDescription();
+
+class QelLaunchCtrl final : public IDispatch, public IEventSource, public IInPlaceControl {
+public:
+    QelLaunchCtrl();
+    QelLaunchCtrl(const QelLaunchCtrl&) = delete;
+    QelLaunchCtrl& operator=(const QelLaunchCtrl&) = delete;
+
+    // IUnknown (one identity for the three interfaces).
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    ULONG AddRef() override;
+    ULONG Release() override;
+    // IDispatch: the page interface.
+    HRESULT Invoke(DISPID id, uint16_t flags, DISPPARAMS* params, VARIANT* result) override;
+    // IEventSource
+    HRESULT Advise(IDispatch* sink, DWORD* cookie) override;
+    HRESULT Unadvise(DWORD cookie) override;
+    // IInPlaceControl
+    HRESULT InPlaceActivate(HWND parent, const RECT* rect) override;
+    HRESULT InPlaceDeactivate() override;
+    HRESULT DoPropertiesVerb() override;
+
+    // Page methods.
+    void LaunchQEL(const std::string& cmd);
+    int32_t GetTirnelVersion();
+    int32_t InstallQEL(const std::string& url);
+    int32_t QuietInstall(const std::string& url);
+    int32_t GetInstallProgress() const;
+    void CloseTirnel();
+    int32_t LoadFramework();
+    int32_t AspToQellog(const std::string& nomPile, const std::string& tableau);
+    int32_t GetWindowsVersion();
+    int32_t SetTirnelFocus();
+    void MoveParent(int32_t left, int32_t top);
+    int32_t SetFrameworkName(const std::string& name);
+    void AboutBox();
+
+    // Installation and download.
+    int RunInstallation(const std::string& url);
+    bool GetHTTPFile(const std::string& url, const std::string& target, ProgressDialog* dialog);
+    void BkgndInstall();
+    void Cancel() { m_bCancelDownload = true; }
+
+    HWND Window() const { return m_hWnd.load(); }
+    const std::string& Subkey() const { return m_subkey; }
+    LRESULT WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    void Fire(DISPID event, VARIANT* args, uint32_t count);
+
+    static constexpr const char* kWindowClass = "QelLaunchCtrlWnd";
+
+private:
+    ~QelLaunchCtrl();
+    LRESULT OnMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    void OnCreate(HWND hwnd);
+    void OnPaint(HWND hwnd);
+    int Install(const std::string& url, ProgressDialog** dialog);
+    bool FetchExtractorFile(const std::string& name, const std::string& target, ProgressDialog* dialog);
+    bool WaitForProcess(HANDLE process, DWORD* exitCode);
+    int Extract(const std::string& installFolder, const std::string& makerFolder);
+    void DeleteVersionValue();
+
+    std::atomic<ULONG> m_refs{1};
+    // Properties.
+    std::atomic<int32_t> m_totalSize{0}, m_nDebit{0}, m_transferedSize{0}, m_eraseBeforeInstall{0};
+    bool m_modified = false;
+    // Download.
+    std::atomic<bool> m_bCancelDownload{false};
+    const std::string m_strUnit = "KOctets";
+    const std::string m_strDone = "Téléchargés : ";
+    const std::string m_strLeft = "Restants    : ";
+    const std::string m_strInterruptedCaption = "Transfert interrompu";
+    const std::string m_strStopCaption = "Arrêt du transfert";
+    const std::string m_strInterruptedText =
+        "Le transfert a été interrompu.\nLe programme va essayer de reprendre le téléchargement.";
+    const std::string m_strStopQuestion =
+        "Le transfert n'est pas terminé.\nVoulez-vous supprimer les données partiellement récupérées?";
+    // Installation.
+    std::atomic<bool> m_bQuiet{false};
+    HANDLE m_hInstallThread = nullptr;
+    std::atomic<DWORD> m_dwInstallThreadId{0};
+    std::string m_szInstallUrl;
+    CRITICAL_SECTION m_csInstall{};
+    std::atomic<bool> m_bInstalling{false};
+    std::atomic<int32_t> m_nInstallProgress{0}, m_nInstallError{0};
+    // Window.
+    std::atomic<bool> m_bWindow{false};
+    std::atomic<HWND> m_hWnd{nullptr};
+    // Registry location.
+    HKEY m_root = HKEY_LOCAL_MACHINE;
+    std::string m_subkey = "software\\hestrand\\tirnel";
+    Splash m_splash;
+    // Event sinks.
+    std::mutex m_sinkMutex;
+    std::map<DWORD, IDispatch*> m_sinks;
+    DWORD m_nextCookie = 1;
+};
+
+// The module's engine binding, shared by every control of the process.
+EngineBinding& Engine();
+
+}  // namespace qellaunch

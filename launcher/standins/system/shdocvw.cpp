@@ -1,0 +1,15 @@
+// Stand-in for the browser library's version record: version 6.0 unless
+// QEL_STANDIN_BROWSER_VERSION says "major.minor".
+#include <cstdio>
+#include <cstdlib>
+
+#include "system_api.h"
+
+extern "C" QEL_EXPORT HRESULT DllGetVersion(qelsys::DllVersionInfo* info) {
+    if (!info || info->cbSize != sizeof(qelsys::DllVersionInfo)) return static_cast<HRESULT>(0x80070057u);
+    unsigned major = 6, minor = 0;
+    if (const char* env = std::getenv("QEL_STANDIN_BROWSER_VERSION")) std::sscanf(env, "%u.%u", &major, &minor);
+    info->dwMajorVersion = major;
+    info->dwMinorVersion = minor;
+    return 0;
+}

@@ -1,0 +1,155 @@
+// The Windows layer the launcher stands on: registry, profiles, queues and windows, process start.
+#include <sys/stat.h>
+
+#include <atomic>
+#include <filesystem>
+
+#include "fixture.h"
+#include "qelwin32/environment.h"
+
+namespace launchertest {
+namespace {
+
+using LayerTest = LauncherTest;
+
+TEST_F(LayerTest, RegistryKeepsTypedValuesAndIgnoresCase) {
+    SetString("Software\\Hestrand\\Tirnel", "ConfigFile", "/opt/x/System/configuration.ini");
+    SetBinary("software\\hestrand\\tirnel", "progress", std::string("\x03\x00\x00\x00", 4));
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\hestrand\\TIRNEL", 0, KEY_READ, &key), ERROR_SUCCESS);
+    char buffer[64];
+    DWORD size = sizeof buffer, type = 0;
+    ASSERT_EQ(RegQueryValueExA(key, "configfile", nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size), ERROR_SUCCESS);
+    EXPECT_EQ(type, REG_SZ);
+    EXPECT_EQ(std::string(buffer, size), "/opt/x/System/configuration.ini");  // stored without a terminator
+    size = 2;
+    EXPECT_EQ(RegQueryValueExA(key, "PROGRESS", nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size), ERROR_MORE_DATA);
+    EXPECT_EQ(size, 4u);
+    EXPECT_EQ(RegDeleteValueA(key, "Progress"), ERROR_SUCCESS);
+    EXPECT_EQ(RegQueryValueExA(key, "progress", nullptr, &type, nullptr, &size), ERROR_FILE_NOT_FOUND);
+    RegCloseKey(key);
+    EXPECT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "software\\missing", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(RegQueryValueExA(key, "x", nullptr, nullptr, nullptr, &size), ERROR_INVALID_HANDLE);
+}
+
+TEST_F(LayerTest, RegistryStoreIsPrivateAndKeyNamesAreNotPaths) {
+    SetString("software\\..\\..\\..\\etc", "x", "y");
+    const std::string folder = root_ + "/registry";
+    struct stat st {};
+    ASSERT_EQ(::stat(folder.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    ASSERT_EQ(::stat((folder + "/registry.dat").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    size_t entries = 0;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) entries += e.is_regular_file();
+    EXPECT_EQ(entries, 1u);
+    // A store that others can write is refused.
+    ::chmod((folder + "/registry.dat").c_str(), 0666);
+    HKEY key = nullptr;
+    EXPECT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "software\\..\\..\\..\\etc", 0, KEY_READ, &key), ERROR_ACCESS_DENIED);
+}
+
+TEST_F(LayerTest, ProfileWritesKeepOrderLineEndsAndCase) {
+    const std::string ini = root_ + "/configuration.ini";
+    WriteFile(ini, "; Engine\r\n[Dir]\r\nBase=C:\\Program Files\\Hestrand\\Tirnel\\data\r\n\r\n[Update]\r\nTirnelVersion=1.2.3.4\r\n");
+    char value[260];
+    EXPECT_EQ(GetPrivateProfileStringA("dir", "BASE", "c:\\qel", value, sizeof value, ini.c_str()), 37u);
+    EXPECT_STREQ(value, "C:\\Program Files\\Hestrand\\Tirnel\\data");
+    GetPrivateProfileStringA("update", "tirnelversion", "1.0.0.1", value, 4, ini.c_str());
+    EXPECT_STREQ(value, "1.2");
+    GetPrivateProfileStringA("run", "tirnel", "none", value, sizeof value, ini.c_str());
+    EXPECT_STREQ(value, "none");
+    ASSERT_TRUE(WritePrivateProfileStringA("update", "tirnelversion", "2.0.0.0", ini.c_str()));
+    ASSERT_TRUE(WritePrivateProfileStringA("dir", "extra", "1", ini.c_str()));
+    ASSERT_TRUE(WritePrivateProfileStringA("run", "tirnel", "1", ini.c_str()));
+    EXPECT_EQ(ReadFile(ini),
+              "; Engine\r\n[Dir]\r\nBase=C:\\Program Files\\Hestrand\\Tirnel\\data\r\nextra=1\r\n\r\n[Update]\r\n"
+              "tirnelversion=2.0.0.0\r\n[run]\r\ntirnel=1\r\n");
+}
+
+std::atomic<int> g_seen{0};
+LRESULT CountingProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_APP + 1) g_seen = static_cast<int>(wp);
+    if (msg == WM_APP + 2) return static_cast<LRESULT>(wp * 2);
+    return DefWindowProcA(hwnd, msg, wp, lp);
+}
+
+TEST_F(LayerTest, QueuesAreFifoAndDeadWindowsAreRefused) {
+    RegisterWindowProc("LayerTestWnd", CountingProc);
+    HWND w = CreateWindowExA(0, "LayerTestWnd", "w", 0, 0, 0, 10, 10, nullptr, 0, nullptr);
+    ASSERT_NE(w, nullptr);
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);  // the first paint
+    for (WPARAM i = 1; i <= 3; ++i) ASSERT_TRUE(PostMessageA(w, WM_APP + 1, i, 0));
+    for (WPARAM i = 1; i <= 3; ++i) {
+        ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+        EXPECT_EQ(msg.wParam, i);
+        DispatchMessageA(&msg);
+    }
+    EXPECT_EQ(g_seen, 3);
+    InvalidateRect(w, nullptr, TRUE);
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, WM_PAINT);
+    DispatchMessageA(&msg);
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    PostMessageA(w, WM_APP + 1, 9, 0);
+    DestroyWindow(w);
+    EXPECT_FALSE(IsWindow(w));
+    EXPECT_FALSE(PostMessageA(w, WM_APP + 1, 1, 0));
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));  // the pending post died with it
+}
+
+TEST_F(LayerTest, ThreadQueueExistsBeforeTheThreadRuns) {
+    RegisterWindowProc("LayerTestWnd", CountingProc);
+    struct Shared {
+        std::atomic<HWND> window{nullptr};
+        std::atomic<bool> quitSeen{false};
+    } shared;
+    DWORD id = 0;
+    HANDLE t = CreateThread(nullptr, 0, [](void* arg) -> DWORD {
+        auto* s = static_cast<Shared*>(arg);
+        Sleep(20);  // the quit below is posted before this thread looks at its queue
+        s->window = CreateWindowExA(0, "LayerTestWnd", "t", 0, 0, 0, 1, 1, nullptr, 0, nullptr);
+        MSG m;
+        while (GetMessageA(&m, nullptr, 0, 0) > 0) DispatchMessageA(&m);
+        s->quitSeen = true;
+        return 7;
+    }, &shared, 0, &id);
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(PostThreadMessageA(id, WM_QUIT, 0, 0));
+    EXPECT_EQ(WaitForSingleObject(t, 5000), WAIT_OBJECT_0);
+    EXPECT_TRUE(shared.quitSeen);
+    DWORD code = 0;
+    EXPECT_TRUE(GetExitCodeThread(t, &code));
+    EXPECT_EQ(code, 7u);
+    EXPECT_FALSE(IsWindow(shared.window));  // windows end with their thread
+    CloseHandle(t);
+}
+
+TEST_F(LayerTest, ProcessStartsWithArgvAndOwnDirectoryAndReportsExit) {
+    const std::string out = root_ + "/out.txt";
+    HANDLE p = qelwin32::StartProcess("/bin/sh", {"-c", "pwd; echo \"$0\" ; exit 3", "a b;c"}, root_, out);
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(WaitForSingleObject(p, 10000), WAIT_OBJECT_0);
+    DWORD code = 0;
+    EXPECT_TRUE(GetExitCodeProcess(p, &code));
+    EXPECT_EQ(code, 3u);
+    EXPECT_EQ(ReadFile(out), std::filesystem::canonical(root_).string() + "\na b;c\n");
+    CloseHandle(p);
+    EXPECT_EQ(qelwin32::StartProcess("sh", {}, root_), nullptr);  // no search of PATH
+    EXPECT_EQ(qelwin32::StartProcess(root_ + "/missing", {}, root_), nullptr);
+}
+
+TEST_F(LayerTest, MsgWaitWakesForAMessageOrTheProcessEnd) {
+    HANDLE p = qelwin32::StartProcess("/bin/sleep", {"0.2"}, root_);
+    ASSERT_NE(p, nullptr);
+    PostThreadMessageA(GetCurrentThreadId(), WM_APP, 0, 0);
+    EXPECT_EQ(MsgWaitForMultipleObjects(1, &p, FALSE, INFINITE, QS_ALLINPUT), WAIT_OBJECT_0 + 1);
+    MSG msg;
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(MsgWaitForMultipleObjects(1, &p, FALSE, INFINITE, QS_ALLINPUT), WAIT_OBJECT_0);
+    CloseHandle(p);
+}
+
+}  // namespace
+}  // namespace launchertest

@@ -1,0 +1,102 @@
+#include "fixture.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace launchertest {
+
+void LauncherTest::SetUp() {
+    char pattern[] = "/tmp/qel-launcher-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    root_ = pattern;
+    programs_ = root_ + "/programs";
+    std::filesystem::create_directories(programs_);
+    qelwin32::SetRegistryFolder(root_ + "/registry");
+    qelwin32::SetSpecialFolder(CSIDL_PROGRAM_FILES, programs_);
+    qelwin32::SetSpecialFolder(CSIDL_PROGRAM_FILESX86, programs_);
+    qelwin32::SetMessageBoxHandler(nullptr);
+    for (const char* channel : {"debug", "tirnel", "messagebox", "page", "defwindowproc"}) qelwin32::ClearRecorded(channel);
+    qelwin32::SetWindowsVersion(6, 1);
+    qelwin32::SetScreenDepth(32);
+    SetDllDirectoryA(nullptr);
+}
+
+void LauncherTest::TearDown() {
+    qelwin32::SetMessageBoxHandler(nullptr);
+    qelwin32::TraceDefWindowProc(false);
+    qelwin32::DriveTickCount(0);
+    SetDllDirectoryA(nullptr);
+    std::error_code ec;
+    std::filesystem::remove_all(root_, ec);
+}
+
+void LauncherTest::CreateKey(const std::string& subkey) {
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, subkey.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+}
+
+void LauncherTest::SetString(const std::string& subkey, const std::string& name, const std::string& value) {
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, subkey.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    ASSERT_EQ(RegSetValueExA(key, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.data()),
+                             static_cast<DWORD>(value.size())),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+}
+
+void LauncherTest::SetBinary(const std::string& subkey, const std::string& name, const std::string& bytes) {
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, subkey.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    ASSERT_EQ(RegSetValueExA(key, name.c_str(), 0, REG_BINARY, reinterpret_cast<const BYTE*>(bytes.data()),
+                             static_cast<DWORD>(bytes.size())),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+}
+
+bool LauncherTest::GetString(const std::string& subkey, const std::string& name, std::string* value) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, subkey.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+    char buffer[1024];
+    DWORD size = sizeof buffer, type = 0;
+    const LONG rc = RegQueryValueExA(key, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size);
+    RegCloseKey(key);
+    if (rc != ERROR_SUCCESS) return false;
+    value->assign(buffer, size);
+    return true;
+}
+
+void LauncherTest::WriteFile(const std::string& path, const std::string& content) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << content;
+}
+
+std::string LauncherTest::ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+bool LauncherTest::Exists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
+
+std::vector<std::string> LauncherTest::Lines(const std::string& channel, const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const std::string& line : qelwin32::Recorded(channel))
+        if (line.rfind(prefix, 0) == 0) out.push_back(line);
+    return out;
+}
+
+std::string StandInFolder(const std::string& variant) { return std::string(QEL_STANDIN_DIR) + "/tirnel/" + variant; }
+
+}  // namespace launchertest

@@ -1,0 +1,36 @@
+#pragma once
+// Each test gets its own registry, program-files folder and answers to message boxes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "qelwin32/environment.h"
+
+namespace launchertest {
+
+class LauncherTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A key below HKEY_LOCAL_MACHINE with string values.
+    static void SetString(const std::string& subkey, const std::string& name, const std::string& value);
+    static void SetBinary(const std::string& subkey, const std::string& name, const std::string& bytes);
+    static bool GetString(const std::string& subkey, const std::string& name, std::string* value);
+    static void CreateKey(const std::string& subkey);
+    // Writes a file, making its folders.
+    static void WriteFile(const std::string& path, const std::string& content);
+    static std::string ReadFile(const std::string& path);
+    static bool Exists(const std::string& path);
+    // Lines recorded on a channel that start with `prefix`.
+    static std::vector<std::string> Lines(const std::string& channel, const std::string& prefix = {});
+
+    std::string root_;      // the test's own folder
+    std::string programs_;  // the program-files folder
+};
+
+// The engine stand-in of a variant, as an installation folder's System folder would hold it.
+std::string StandInFolder(const std::string& variant);
+
+}  // namespace launchertest

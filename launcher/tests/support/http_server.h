@@ -1,0 +1,77 @@
+#pragma once
+// A small HTTP server on 127.0.0.1 for the download tests: each path has a script (status,
+// whether Range is honoured, a cut after N bytes, no length, throttling, a redirect) and
+// every request is logged. It serves one connection at a time and stops by itself after a
+// minute at most.
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace launchertest {
+
+struct Script {
+    std::string body;
+    std::string lastModified = "Tue, 01 Dec 2026 10:00:00 GMT";  // "" sends none
+    int status = 200;
+    bool honourRange = true;
+    bool sendLength = true;
+    // The first `cuts` answers stop after `cutAfter` bytes of their body (-1: never).
+    int64_t cutAfter = -1;
+    int cuts = 1;
+    // Bytes per chunk and pause between chunks, to slow the transfer down.
+    size_t chunk = 0;
+    int pauseMs = 0;
+    std::string redirectTo;  // a path on this server
+};
+
+struct Request {
+    std::string method, path;
+    std::map<std::string, std::string> headers;  // lower-case names
+};
+
+class TestHttpServer {
+public:
+    TestHttpServer();
+    ~TestHttpServer();
+    TestHttpServer(const TestHttpServer&) = delete;
+    TestHttpServer& operator=(const TestHttpServer&) = delete;
+
+    int Port() const { return port_; }
+    std::string Origin() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::string Url(const std::string& path) const { return Origin() + path; }
+    void Serve(const std::string& path, const Script& script);
+    std::vector<Request> Requests() const;
+    std::vector<Request> RequestsFor(const std::string& path) const;
+
+private:
+    void Run();
+    void Handle(int fd);
+
+    int listen_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    mutable std::mutex mutex_;
+    std::map<std::string, Script> scripts_;
+    std::map<std::string, int> cutsDone_;
+    std::vector<Request> requests_;
+    std::thread thread_;
+};
+
+// Python's own HTTP server over a folder: a real peer that ignores Range.
+class PythonHttpServer {
+public:
+    explicit PythonHttpServer(const std::string& folder);
+    ~PythonHttpServer();
+    int Port() const { return port_; }
+    std::string Origin() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+private:
+    int pid_ = -1;
+    int port_ = 0;
+};
+
+}  // namespace launchertest
