@@ -34,7 +34,8 @@ bool C::OnValueChanged(_UNIPARAM* p) {
     if (changed == Aid(qel::aid::AID_ACTION)) {
         actionRequester = ByValue(actionArg2);
         actionArgument = ByValue(actionArg1);
-        pileActionKid.PileEntry(Floor(action), actionMethodKey);
+        // An action number without a method runs nothing, rather than the previous action's method again.
+        if (!pileActionKid.PileEntry(Floor(action), actionMethodKey)) actionMethodKey = NoId();
         switch (actionMode.IsEmpty() ? kNoMode : Case(actionMode)) {
             case 0:  // travel of the requester
                 targetPlace = ByValue(actionPlace);

@@ -171,6 +171,18 @@ TEST_F(Actions, ActionWithoutAModeTravelsNobody) {
     EXPECT_TRUE(s().targetPlace.IsEmpty());
 }
 
+TEST_F(Actions, AnActionNumberWithoutAMethodRunsNothing) {
+    s().helpContext = QelData(0.0);
+    Ask(4, {});
+    EXPECT_THAT(Names(), ElementsAre("ADDROW", "EVALMATRIX"));
+    for (double n : {9.0, 0.0, -2.0}) {
+        Clear();
+        Ask(n, {});
+        EXPECT_THAT(Names(), IsEmpty()) << n;
+        EXPECT_TRUE(s().actionMethodKey == NoId());
+    }
+}
+
 TEST_F(Actions, AnArgumentAloneDoesNothing) {
     ASSERT_TRUE(host.Write(e(), qel::aid::AID_ACTION_ARG1, QelData(3.0)));
     EXPECT_THAT(Names(), IsEmpty());
