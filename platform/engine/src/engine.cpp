@@ -197,7 +197,8 @@ Element& Engine::Spawn(const std::string& module, std::vector<T_IDINFO> table, i
 }
 
 bool Engine::Quit(Element& e) {
-    if (!e.alive()) return false;
+    if (!e.alive() || e.quit_) return false;
+    e.quit_ = true;
     Trace(&e, "Quit");
     bool r;
     {
@@ -223,7 +224,7 @@ void Engine::DropElementCallbacks(Element& e) {
 
 void Engine::Destroy(Element& e) {
     if (!e.alive()) return;
-    Quit(e);
+    if (!e.quit_) Quit(e);
     Trace(&e, "delete");
     {
         CallScope scope(*this);

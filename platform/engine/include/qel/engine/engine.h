@@ -87,6 +87,7 @@ private:
     std::vector<T_IDINFO> handed_;
     T_IDINFO* Handed();
     void* library_ = nullptr;
+    bool quit_ = false;  // the engine quits an element once, before destroying it
 };
 
 struct TraceLine {
