@@ -373,6 +373,9 @@ public:
     void SetOff(const QelData& destination, const QelData& animation);
     void RefreshPosition();
     QelData CoveredSince(const QelData& x, const QelData& y, const QelData& z);
+    // The object verbs: the walk's parameters, and whether the pocket has room (1 or 0).
+    void PrepareWalk(const QelData& target, const QelData& kind, bool filtered);
+    QelData PocketRoom();
 
     QelData AID_2_305;
     QelData AID_1_293;

@@ -2,25 +2,12 @@
 
 using C = Canimal_log;
 
-bool C::CherchePrend(_UNIPARAM*) { return surface != nullptr; }
-bool C::Poser(_UNIPARAM*) { return surface != nullptr; }
-bool C::ChercheAgir(_UNIPARAM*) { return surface != nullptr; }
-bool C::Empoche(_UNIPARAM*) { return surface != nullptr; }
-bool C::SortPoche(_UNIPARAM*) { return surface != nullptr; }
-bool C::ActualiserPrendre(_UNIPARAM*) { return surface != nullptr; }
-bool C::AgirSur(_UNIPARAM*) { return surface != nullptr; }
-bool C::Prends(_UNIPARAM*) { return surface != nullptr; }
-bool C::PrendEnMain(_UNIPARAM*) { return surface != nullptr; }
-bool C::PoseEnMain(_UNIPARAM*) { return surface != nullptr; }
 bool C::Manger(_UNIPARAM*) { return surface != nullptr; }
 bool C::Boire(_UNIPARAM*) { return surface != nullptr; }
-bool C::SortiePoser(_UNIPARAM*) { return surface != nullptr; }
 bool C::CheckActivitePile(_UNIPARAM*) { return surface != nullptr; }
 bool C::StoppeTout(_UNIPARAM*) { return surface != nullptr; }
 bool C::CallbackStopEtDit(_UNIPARAM*) { return surface != nullptr; }
 bool C::StopEtDit(_UNIPARAM*) { return surface != nullptr; }
-bool C::CheckPocheMain(_UNIPARAM*) { return surface != nullptr; }
-bool C::CheckPocheMain2(_UNIPARAM*) { return surface != nullptr; }
 bool C::EvoMedik(_UNIPARAM*) { return surface != nullptr; }
 bool C::CleanIni(_UNIPARAM*) { return surface != nullptr; }
 bool C::Bonjour(_UNIPARAM*) { return surface != nullptr; }
@@ -32,9 +19,6 @@ bool C::Secoucher(_UNIPARAM*) { return surface != nullptr; }
 bool C::Selever(_UNIPARAM*) { return surface != nullptr; }
 bool C::Serelever(_UNIPARAM*) { return surface != nullptr; }
 bool C::Vibrer(_UNIPARAM*) { return surface != nullptr; }
-bool C::IterVoler(_UNIPARAM*) { return surface != nullptr; }
-bool C::voler(_UNIPARAM*) { return surface != nullptr; }
-bool C::ObjetVoler(_UNIPARAM*) { return surface != nullptr; }
 bool C::InitiativeMgr(_UNIPARAM*) { return surface != nullptr; }
 bool C::StartIniLogic(_UNIPARAM*) { return surface != nullptr; }
 bool C::TraiteInilogic(_UNIPARAM*) { return surface != nullptr; }

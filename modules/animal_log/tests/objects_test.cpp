@@ -1,0 +1,303 @@
+// The object verbs run step by step, the hand primitives, the pocket and the stealing survey.
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "animal_log.h"
+#include "testhost.h"
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using qel::test::Host;
+using C = Canimal_log;
+namespace aid = qel::aid;
+
+namespace {
+
+QelData Obj(const qel::engine::Object& o) { return QelData(o.sit); }
+std::string IdText(int32_t index) { return "id#" + std::to_string(index); }
+
+class animal_log_Objects : public ::testing::Test {
+protected:
+    Host host;
+    qel::engine::Element& e = Make();
+    C& c = *static_cast<C*>(e.logic());
+    qel::engine::Object& hand = host.CreateObject("hand", 3);
+    qel::engine::Object& pocket = host.CreateObject("pocket", 3);
+
+    qel::engine::Element& Make() {
+        auto& el = host.create("animal_log", C::kKind, C::kTableSize, 0, "cr");
+        host.Write(el, aid::AID_2_306, QelData(92.0));
+        host.Write(el, aid::AID_1_293, QelData(7.0));
+        host.Activate(el, 7);
+        for (int32_t k : {C::kdialoguemngr, C::kInitiativeMgr, C::kActiviteMngr})
+            host.StopTimers(el, static_cast<uint32_t>(Host::id(k)));
+        return el;
+    }
+    void SetUp() override {
+        host.SetParent(hand, &e.object());  // tracker 1: the hand
+        pocket.attributes[aid::AID_1_467] = QelData(0.0);
+        pocket.attributes[aid::AID_2_471] = QelData(3.0);
+        c.AID_2_451 = Obj(pocket);
+        c.AID_1_111 = QelData(0.0);
+        c.AID_1_346 = QelData(80.0);  // tired: the walk takes the tired animation, no draw
+        host.ClearTrace();
+    }
+    qel::engine::Object& Thing(const std::string& name, double x, double takeable = 1, double owner = 0) {
+        auto& o = host.CreateObject(name, 5);
+        host.MoveObject(o, x, 0, 0);
+        o.attributes[aid::AID_1_240] = QelData(takeable);
+        o.attributes[aid::AID_1_492] = QelData(owner);
+        return o;
+    }
+    void StartVerb(const QelData& target, double count) {
+        c.targetObject = target;
+        c.targetKind = C::NoId();
+        c.verbCount = QelData(count);
+        c.verbStep = QelData(1.0);
+        c.goResult = QelData(0.0);
+    }
+    // Runs the verb until it reports, at most n calls; `between` runs before each call.
+    int Drive(int32_t verb, int n, const std::function<void(int)>& between = {}) {
+        for (int i = 0; i < n; ++i) {
+            if (between) between(i);
+            host.RunIndex(e, verb);
+            if (!(c.goResult == QelData(0.0))) return i + 1;
+        }
+        return -1;
+    }
+    std::vector<std::string> Calls(const std::string& name) {
+        std::vector<std::string> out;
+        for (const std::string& s : host.calls(&e))
+            if (s.rfind(name + "(", 0) == 0) out.push_back(s);
+        return out;
+    }
+};
+
+TEST_F(animal_log_Objects, TakingWalksReachesAndPocketsUntilTheCountIsDone) {
+    auto& apple = Thing("apple", 200);
+    StartVerb(Obj(apple), 1);
+    // The engine's take movement puts the apple into the hand before the confirmation step.
+    const int calls = Drive(C::kCherchePrend, 10, [&](int i) {
+        if (i == 3) host.SetParent(apple, &hand);
+    });
+    EXPECT_EQ(calls, 7);
+    EXPECT_EQ(c.goResult.GetDoubleValue(), 1.0);
+    EXPECT_THAT(Calls("STARTDEX"), ElementsAre(HasSubstr("+ @apple + dex:0x90107 + " + IdText(C::kGromBlock + 6)),
+                                               HasSubstr("dex:0x650303 + @apple + dex:0x90107 + " +
+                                                         IdText(C::kGromBlock + 13))));
+    EXPECT_TRUE(pocket.attributes[aid::AID_ACTION_ARG1] == Obj(apple));
+    EXPECT_EQ(pocket.attributes[aid::AID_ACTION].GetDoubleValue(), 6.0);
+    EXPECT_EQ(apple.attributes[aid::AID_1_240].GetDoubleValue(), 0.0);
+    EXPECT_EQ(apple.attributes[aid::AID_1_492].GetDoubleValue(), 7.0);
+    EXPECT_TRUE(C::IsNone(c.AID_1_101));
+    EXPECT_EQ(c.verbCount.GetDoubleValue(), 0.0);
+}
+
+TEST_F(animal_log_Objects, AnObjectThatNeverReachesTheHandIsCountedWithoutPocketing) {
+    auto& pear = Thing("pear", 100);
+    StartVerb(Obj(pear), 1);
+    EXPECT_EQ(Drive(C::kCherchePrend, 10), 6);
+    EXPECT_EQ(c.goResult.GetDoubleValue(), 1.0);
+    EXPECT_FALSE(pocket.attributes.count(aid::AID_ACTION));
+}
+
+TEST_F(animal_log_Objects, TakingFailsWithTheCodeOfTheLastFailedCheck) {
+    const struct {
+        double x, takeable, owner;
+        bool handBusy;
+        double code;
+    } cases[] = {
+        {500, 1, 0, false, 2}, {500, 1, 0, true, 3}, {100, 1, 9, false, 4},
+        {100, 1, 7, false, 0}, {100, 0, 0, false, 4}, {500, 0, 9, false, 4},
+    };
+    for (const auto& k : cases) {
+        auto& o = Thing("o", k.x, k.takeable, k.owner);
+        StartVerb(Obj(o), 1);
+        c.verbStep = QelData(3.0);
+        c.AID_1_101 = k.handBusy ? Obj(pocket) : C::NoObject();
+        host.RunIndex(e, C::kCherchePrend);
+        EXPECT_EQ(c.goResult.GetDoubleValue(), k.code) << k.x << "/" << k.takeable << "/" << k.owner;
+        EXPECT_EQ(c.verbStep.GetDoubleValue(), k.code ? 3.0 : 4.0);
+        c.AID_1_101 = C::NoObject();
+    }
+}
+
+TEST_F(animal_log_Objects, TakingRefusesABusyHandAFailedWalkAndAFullPocket) {
+    StartVerb(C::NoObject(), 2);
+    c.AID_1_101 = Obj(pocket);
+    EXPECT_EQ(Drive(C::kCherchePrend, 3), 1);
+    EXPECT_EQ(c.goResult.GetDoubleValue(), 3.0);
+    c.AID_1_101 = C::NoObject();
+    StartVerb(C::NoObject(), 2);  // nothing to look for: the walk fails
+    EXPECT_EQ(Drive(C::kCherchePrend, 3), 2);
+    EXPECT_EQ(c.goResult.GetDoubleValue(), 2.0);
+    auto& nut = Thing("nut", 10);
+    pocket.attributes[aid::AID_1_467] = QelData(3.0);
+    StartVerb(Obj(nut), 1);
+    c.verbStep = QelData(5.0);
+    host.RunIndex(e, C::kCherchePrend);
+    EXPECT_EQ(c.goResult.GetDoubleValue(), 5.0);
+    StartVerb(Obj(nut), 0);
+    c.verbStep = QelData(4.0);
+    host.RunIndex(e, C::kCherchePrend);
+    EXPECT_EQ(c.goResult.GetDoubleValue(), 1.0);
+}
+
+TEST_F(animal_log_Objects, PuttingTakesFromThePocketAndPutsDownWhereTheWalkEnded) {
+    auto& shelf = Thing("shelf", 2000);  // too far: the walk fails, the creature puts down where it stands
+    auto& stone = Thing("stone", 0);
+    host.SetParent(stone, &pocket);
+    pocket.attributes[aid::AID_1_467] = QelData(1.0);
+    stone.attributes[aid::AID_2_240] = QelData(1.0);
+    StartVerb(C::NoObject(), 1);
+    c.targetKind = QelData(5, IDT_KID);
+    c.goDestination = Obj(shelf);
+    c.goDestinationKind = C::NoId();
+    host.RunIndex(e, C::kPoser);  // 1: prepare
+    host.RunIndex(e, C::kPoser);  // 2: set off
+    c.pilotBlock = QelData(0.0);
+    host.RunIndex(e, C::kPoser);  // 2: the walk failed
+    EXPECT_EQ(c.verbStep.GetDoubleValue(), 3.0);
+    host.RunIndex(e, C::kPoser);  // 3: out of the pocket into the hand
+    EXPECT_TRUE(c.AID_1_101 == Obj(stone));
+    EXPECT_EQ(stone.parent, hand.index);
+    EXPECT_EQ(pocket.attributes[aid::AID_1_467].GetDoubleValue(), 0.0);
+    EXPECT_EQ(stone.attributes[aid::AID_1_240].GetDoubleValue(), 1.0);
+    host.RunIndex(e, C::kPoser);  // 4: reach down
+    EXPECT_THAT(Calls("STARTDEX").back(), HasSubstr("dex:0x5C0303 + @stone"));
+    EXPECT_TRUE(c.putObject == Obj(stone));
+    host.Finish(static_cast<int32_t>(c.handMoveHandle.GetDoubleValue()));  // the engine ends the put movement
+    EXPECT_TRUE(C::IsNone(c.AID_1_101));
+    EXPECT_THAT(Calls("STARTANIMTRANSLATE"), ElementsAre(HasSubstr("(@stone, 0, -1, 0, 0.1, 1, 1")));
+    EXPECT_EQ(c.handMoveHandle.GetDoubleValue(), 0.0);
+    host.RunIndex(e, C::kPoser);  // 5: counted
+    host.RunIndex(e, C::kPoser);
+    EXPECT_EQ(c.goResult.GetDoubleValue(), 1.0);
+}
+
+TEST_F(animal_log_Objects, PuttingFailsWithoutAnythingToPut) {
+    StartVerb(C::NoObject(), 1);
+    c.verbStep = QelData(3.0);
+    host.RunIndex(e, C::kPoser);
+    EXPECT_EQ(c.goResult.GetDoubleValue(), 2.0);
+    StartVerb(C::NoObject(), 1);
+    c.verbStep = QelData(3.0);
+    c.targetKind = QelData(5, IDT_KID);  // an empty pocket
+    host.RunIndex(e, C::kPoser);
+    EXPECT_EQ(c.goResult.GetDoubleValue(), 2.0);
+}
+
+TEST_F(animal_log_Objects, ActingSendsTheActionAndTheGesture) {
+    auto& door = Thing("door", 100);
+    for (double number : {4.0, 0.0}) {
+        door.attributes.erase(aid::AID_ACTION);
+        StartVerb(Obj(door), 0);
+        c.actionNumber = QelData(number);
+        c.actionArgument = C::NoObject();
+        c.actGesture = QelData(1.0);
+        host.ClearTrace();
+        EXPECT_EQ(Drive(C::kChercheAgir, 6), 5);
+        EXPECT_EQ(c.goResult.GetDoubleValue(), 1.0);
+        // The last write is the gesture's action 3; the action itself was sent before it.
+        EXPECT_EQ(door.attributes[aid::AID_ACTION].GetDoubleValue(), 3.0);
+        EXPECT_TRUE(door.attributes[aid::AID_ACTION_ARG2] == Obj(e.object()));
+        EXPECT_THAT(Calls("STARTANIM"), ElementsAre(HasSubstr(", 3, 0, 0.5, 1, 1, ")));
+    }
+    // A held object other than the argument refuses the verb.
+    StartVerb(Obj(door), 0);
+    c.AID_1_101 = Obj(pocket);
+    host.RunIndex(e, C::kChercheAgir);
+    EXPECT_EQ(c.goResult.GetDoubleValue(), 3.0);
+}
+
+TEST_F(animal_log_Objects, ActionReachesAnotherCreatureThroughItsProtocol) {
+    auto& other = host.create("animal_log", C::kKind, C::kTableSize, 7, "other");
+    C& o = *static_cast<C*>(other.logic());
+    QelData pile;
+    pile.PileAppend(QelData(Host::id(C::kIsUnderWater), IDT_KID));
+    host.Write(other, aid::AID_PILE_ACTION_KID, pile);
+    c.actionTarget = Obj(other.object());
+    c.actionNumber = QelData(1.0);
+    c.actionArgument = C::NoObject();
+    host.RunIndex(e, C::kAgirSur);
+    EXPECT_EQ(o.AID_1_153.GetDoubleValue(), 1.0);
+    EXPECT_EQ(o.AID_ACTION.GetDoubleValue(), 0.0);
+    EXPECT_TRUE(o.receivedActionArg2 == Obj(e.object()));
+}
+
+TEST_F(animal_log_Objects, PocketingNeedsATakeableObjectAndTakingOutNeedsItExactlyOnce) {
+    auto& shell = Thing("shell", 0, 0);
+    c.AID_1_101 = Obj(shell);
+    host.RunIndex(e, C::kEmpoche);
+    EXPECT_TRUE(c.AID_1_101 == Obj(shell));
+    EXPECT_FALSE(pocket.attributes.count(aid::AID_ACTION));
+    shell.attributes[aid::AID_1_240] = QelData(1.0);
+    c.holdAnimHandle = QelData(9.0);
+    host.RunIndex(e, C::kEmpoche);
+    EXPECT_TRUE(C::IsNone(c.AID_1_101));
+    EXPECT_EQ(c.holdAnimHandle.GetDoubleValue(), 0.0);
+    EXPECT_EQ(Calls("STOPANIM").size(), 1u);
+    // Twice in the pocket: not taken out.
+    host.SetAnswer("COUNT", [](qel::engine::LpiCall& call) { call[2] = QelData(2.0); });
+    c.searchTarget = Obj(shell);
+    host.RunIndex(e, C::kSortPoche);
+    EXPECT_TRUE(C::IsNone(c.AID_1_101));
+}
+
+TEST_F(animal_log_Objects, ChoosingFromHandAndPocket) {
+    auto& held = Thing("held", 0);
+    auto& inside = Thing("inside", 0);
+    auto& elsewhere = Thing("elsewhere", 0);
+    host.SetParent(inside, &pocket);
+    held.kind = 8;
+    inside.kind2 = 8;
+    held.attributes[aid::AID_1_353] = QelData(20.0);
+    inside.attributes[aid::AID_1_353] = QelData(20.0);
+    c.AID_1_101 = Obj(held);
+    c.targetKind = QelData(8, IDT_KID);
+    c.targetObject = Obj(elsewhere);
+    host.RunIndex(e, C::kCheckPocheMain);
+    EXPECT_TRUE(c.targetObject == Obj(held));  // the given object is neither held nor pocketed
+    c.AID_1_101 = C::NoObject();
+    c.targetObject = C::NoObject();
+    host.RunIndex(e, C::kCheckPocheMain);
+    EXPECT_TRUE(c.targetObject == Obj(inside));
+    // With a range: the upper bound holds for the pocket, not for the hand.
+    c.AID_1_101 = Obj(held);
+    c.rangeAttribute = QelData(aid::AID_1_353, IDT_AID);
+    c.tempValue4 = QelData(10.0);
+    c.tempValue5 = QelData(20.0);
+    host.RunIndex(e, C::kCheckPocheMain2);
+    EXPECT_TRUE(c.targetObject == Obj(inside));
+    c.tempValue5 = QelData(21.0);
+    host.RunIndex(e, C::kCheckPocheMain2);
+    EXPECT_TRUE(c.targetObject == Obj(held));
+}
+
+TEST_F(animal_log_Objects, StealingSurveyCountsOnlyClaimedObjectsTheVictimDoesNotOwn) {
+    auto& victim = host.CreateObject("victim", 3);
+    auto& bag = host.CreateObject("bag", 3);
+    victim.attributes[aid::AID_2_451] = Obj(bag);
+    victim.attributes[aid::AID_1_293] = QelData(4.0);
+    const struct {
+        double owner, claim;
+    } items[] = {{0, 0}, {4, 9}, {9, 4}, {0, 7}, {9, 9}, {7, 2}};
+    for (const auto& k : items) {
+        auto& o = host.CreateObject("item", 5);
+        o.attributes[aid::AID_1_492] = QelData(k.owner);
+        o.attributes[aid::AID_1_426] = QelData(k.claim);
+        host.SetParent(o, &bag);
+    }
+    auto& held = host.CreateObject("held", 5);
+    held.attributes[aid::AID_1_426] = QelData(3.0);
+    victim.attributes[aid::AID_1_101] = Obj(held);
+    c.targetObject = Obj(victim);
+    host.RunIndex(e, C::kvoler);
+    EXPECT_EQ(c.ownStealableCount.GetDoubleValue(), 2.0);  // claimed by the creature itself (7)
+    EXPECT_EQ(c.tempValue8.GetDoubleValue(), 2.0);         // 9/9 and the held object
+}
+
+}  // namespace
