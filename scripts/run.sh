@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$(nproc)"
-exec build/default/bin/qelhost --modules build/default/lib "${1:-scenarios/default.json}"
+exec build/default/bin/qelhost --modules build/default/lib "${1:-modules/situation_log/scenario.json}"
