@@ -57,6 +57,17 @@ TEST(Scenario, ChildrenAreHandedOverInOrder) {
     EXPECT_EQ(host.lines("ExecuteMethode(id#12, @b)").size(), 1u);
 }
 
+TEST(Scenario, ScriptedAnswersReplaceAnEntryPointsBehaviour) {
+    Host host;
+    RunScenarioText(host, World(R"([{"answers": {"STARTLOGIC": {"3": 42}}}, {"run": {"element": "probe", "index": 8}},
+                                   {"answers": {"STARTLOGIC": null}}, {"run": {"element": "probe", "index": 8}}])"),
+                    "s.json");
+    auto* e = host.FindElement("probe");
+    // The scripted answer wrote 42 and armed nothing; the built-in one then armed the timer.
+    EXPECT_EQ(host.lines("STARTLOGIC(id#5, 1000, -1, timer:none) \u2192 [3]=42").size(), 1u);
+    EXPECT_TRUE(host.TimerPending(*e, static_cast<uint32_t>(Host::id(5))));
+}
+
 struct BadInput {
     const char* what;
     std::string text;
@@ -84,6 +95,8 @@ TEST(Scenario, BadInputGetsAClearError) {
         {"unknown event", World(R"([{"dance": 1}])"), "s.json: timeline[0]: unknown event"},
         {"time backwards", World(R"([{"advance": -5}])"), "s.json: timeline[0].advance: time only moves forward"},
         {"bad number", World(R"([{"advance": "soon"}])"), "s.json: timeline[0].advance: expected a whole number"},
+        {"bad answer slot", World(R"([{"answers": {"TIME": {"x": 1}}}])"),
+         "s.json: timeline[0].answers.TIME.x: expected a whole number"},
         {"expectation", World(R"([{"expect": {"element": "probe", "aid": "0x10001", "value": 1}}])"),
          "s.json: timeline[0].expect: expected 1, read 5"},
     };

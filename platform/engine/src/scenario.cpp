@@ -277,6 +277,8 @@ public:
             engine_.Destroy(ElementNamed(j["destroy"], where + ".destroy"));
         } else if (j.contains("expect")) {
             Expect(j["expect"], where + ".expect");
+        } else if (j.contains("answers")) {
+            Answers(j["answers"], where + ".answers");
         } else {
             Fail(where, "unknown event " + j.dump());
         }
@@ -302,8 +304,34 @@ public:
         if (!(got == want)) Fail(where, "expected " + engine_.Describe(want, &e) + ", read " + engine_.Describe(got, &e));
     }
 
+    // {"NAME": {"slot": value, ...}, ...}: the entry point answers with these values from now
+    // on; {"NAME": null} gives it back its own behaviour.
+    void Answers(const json& a, const std::string& where) {
+        if (!a.is_object()) Fail(where, "expected {\"ENTRYPOINT\": {\"slot\": value}}");
+        for (auto it = a.begin(); it != a.end(); ++it) {
+            const std::string name = it.key();
+            const std::string at = where + "." + name;
+            if (it.value().is_null()) {
+                engine_.ClearAnswer(name);
+                continue;
+            }
+            if (!it.value().is_object()) Fail(at, "expected {\"slot\": value}");
+            std::vector<std::pair<int32_t, QelData>> slots;
+            for (auto s = it.value().begin(); s != it.value().end(); ++s) {
+                const int64_t slot = Int(json(s.key()), at + "." + s.key());
+                if (slot < 0 || slot > 64) Fail(at + "." + s.key(), "no such argument slot");
+                slots.emplace_back(static_cast<int32_t>(slot), Value(s.value(), nullptr, at + "." + s.key()));
+            }
+            engine_.SetAnswer(name, [slots](LpiCall& call) {
+                for (const auto& [slot, value] : slots)
+                    if (slot < call.argc) call.argv[slot] = value;
+            });
+        }
+    }
+
     void Run(const json& doc) {
         if (!doc.is_object()) Fail("top", "a scenario is a JSON object");
+        if (doc.contains("answers")) Answers(doc["answers"], "answers");
         if (doc.contains("modules")) {
             const json& m = doc["modules"];
             if (!m.is_array()) Fail("modules", "expected a list");
