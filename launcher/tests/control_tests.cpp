@@ -1,0 +1,356 @@
+// The launcher control as a page uses it: its page interface, the engine's loading and
+// callbacks, and the forwarding of its window's messages.
+#include <dlfcn.h>
+
+#include <cstring>
+#include <functional>
+
+#include "engine_api.h"
+#include "fixture.h"
+#include "page.h"
+
+namespace launchertest {
+namespace {
+
+constexpr const char* kKey = "software\\hestrand\\tirnel";
+
+struct D {
+    enum : DISPID {
+        kLaunchQEL = 5, kGetTirnelVersion = 6, kGetInstallProgress = 9, kCloseTirnel = 10, kLoadFramework = 11,
+        kAspToQellog = 12, kGetWindowsVersion = 13, kSetTirnelFocus = 14, kMoveParent = 17, kSetFrameworkName = 18
+};
+    };
+
+class ControlTest : public LauncherTest {
+protected:
+    void SetUp() override {
+        LauncherTest::SetUp();
+        ASSERT_TRUE(page_.Create());
+    }
+    void TearDown() override {
+        page_.Release();
+        LauncherTest::TearDown();
+    }
+    // Registers an installation whose System folder holds the stand-in of `variant`.
+    void Install(const std::string& variant = "full") {
+        SetString(kKey, "configfile", StandInFolder(variant) + "/configuration.ini");
+    }
+    // A test hook of the loaded engine stand-in.
+    template <class F>
+    F Hook(const char* name, const std::string& variant = "full") {
+        void* h = ::dlopen((StandInFolder(variant) + "/tirnel.so").c_str(), RTLD_NOW | RTLD_NOLOAD);
+        if (!h) return nullptr;
+        auto f = reinterpret_cast<F>(::dlsym(h, name));
+        ::dlclose(h);
+        return f;
+    }
+    static bool Loaded(const std::string& variant) {
+        void* h = ::dlopen((StandInFolder(variant) + "/tirnel.so").c_str(), RTLD_NOW | RTLD_NOLOAD);
+        if (h) ::dlclose(h);
+        return h != nullptr;
+    }
+    void LoadAndStart(const std::string& cmd = "-world 1") {
+        Install();
+        page_.Activate();
+        ASSERT_EQ(page_.CallLong(D::kLoadFramework), 1);
+        page_.Call(D::kLaunchQEL, {Page::Str(cmd)});
+        qelwin32::ClearRecorded("tirnel");
+    }
+    Page page_;
+};
+
+TEST_F(ControlTest, VersionTextsReadAsNumbers) {
+    EXPECT_EQ(page_.CallLong(D::kGetTirnelVersion), -1000);  // no key
+    CreateKey(kKey);
+    EXPECT_EQ(page_.CallLong(D::kGetTirnelVersion), -999);  // no value
+    const struct {
+        std::string text;
+        int32_t number;
+    } cases[] = {{"1.0.3.4", 1034}, {"1.0.0.1", 1001}, {"err5", -105}, {"err  12", -112}, {"err", -100},
+                 {"1, 0, 3, 2", 1},  {"abc", 0},       {"2.10", 210},   {std::string(300, '1'), -999}};
+    for (const auto& c : cases) {
+        SetString(kKey, "version", c.text);
+        EXPECT_EQ(page_.CallLong(D::kGetTirnelVersion), c.number) << c.text.substr(0, 20);
+    }
+}
+
+TEST_F(ControlTest, FrameworkNameChangesTheKeyOfThisControlOnly) {
+    SetString(kKey, "version", "1.0.0.1");
+    SetString("software\\hestrand\\other", "version", "2.0.0.0");
+    EXPECT_EQ(page_.CallLong(D::kSetFrameworkName, {Page::Str("")}), 0);
+    EXPECT_EQ(page_.CallLong(D::kGetTirnelVersion), 1001);
+    EXPECT_EQ(page_.CallLong(D::kSetFrameworkName, {Page::Str("other")}), 1);
+    EXPECT_EQ(page_.CallLong(D::kGetTirnelVersion), 2000);
+    // Cut to 49 characters: "software\hestrand\" is 18 of them.
+    SetString("software\\hestrand\\" + std::string(31, 'n'), "version", "3.0.0.0");
+    EXPECT_EQ(page_.CallLong(D::kSetFrameworkName, {Page::Str(std::string(40, 'n'))}), 1);
+    EXPECT_EQ(page_.CallLong(D::kGetTirnelVersion), 3000);
+    Page second;
+    ASSERT_TRUE(second.Create());
+    EXPECT_EQ(second.CallLong(D::kGetTirnelVersion), 1001);
+}
+
+TEST_F(ControlTest, LoadFrameworkNeedsTheRegisteredFolder) {
+    EXPECT_EQ(page_.CallLong(D::kLoadFramework), 0);  // no key
+    CreateKey(kKey);
+    EXPECT_EQ(page_.CallLong(D::kLoadFramework), 0);  // no value
+    SetString(kKey, "configfile", "configuration.ini");
+    EXPECT_EQ(page_.CallLong(D::kLoadFramework), 0);  // no folder part
+    SetString(kKey, "configfile", root_ + "/nowhere/configuration.ini");
+    EXPECT_EQ(page_.CallLong(D::kLoadFramework), 0);  // the folder cannot be entered
+    Install();
+    EXPECT_EQ(page_.CallLong(D::kLoadFramework), 1);  // the registry is asked again each time
+    EXPECT_EQ(qelwin32::Recorded("tirnel"),
+              (std::vector<std::string>{"TirnelDLLInit", "SetQellogToAspCallback", "SetTirnelTerminatedCallback",
+                                        "SetPushPopUJ3Callback", "SetGetUJ4MemCallback"}));
+    EXPECT_EQ(page_.CallLong(D::kLoadFramework), 1);
+    EXPECT_EQ(qelwin32::Recorded("tirnel").size(), 5u);  // loaded once
+    EXPECT_FALSE(Lines("debug", "qelLaunch: Framework loaded=1").empty());
+}
+
+TEST_F(ControlTest, AnEngineLackingOneExportIsNotUsedAtAll) {
+    for (const char* variant : {"no_dlgcode", "no_init", "no_asp"}) {
+        Install(variant);
+        EXPECT_EQ(page_.CallLong(D::kLoadFramework), 0) << variant;
+        EXPECT_TRUE(qelwin32::Recorded("tirnel").empty()) << variant;
+        EXPECT_FALSE(Loaded(variant)) << variant;
+        EXPECT_EQ(page_.CallLong(D::kAspToQellog, {Page::Str("a"), Page::Str("b")}), 0);
+    }
+}
+
+TEST_F(ControlTest, LaunchStartsTheEngineInTheWindowWithTheCommandUnchanged) {
+    Install();
+    page_.Activate();
+    EXPECT_EQ(page_.CallLong(D::kLoadFramework), 1);
+    page_.Call(D::kLaunchQEL, {Page::Str("   ")});
+    EXPECT_EQ(Lines("messagebox"),
+              (std::vector<std::string>{"Launch Error|No arguments for tirnel engine. Program wont start."}));
+    EXPECT_TRUE(Lines("tirnel", "StartTirnel").empty());
+    page_.Call(D::kLaunchQEL, {Page::Str("  -world 1 ")});
+    const std::string hwnd = std::to_string(reinterpret_cast<uintptr_t>(page_.ControlWindow()));
+    EXPECT_EQ(Lines("tirnel", "StartTirnel"), (std::vector<std::string>{"StartTirnel [  -world 1 ] " + hwnd}));
+    EXPECT_EQ(page_.CallLong(D::kAspToQellog, {Page::Str("pile"), Page::Str("table")}), 405);
+    EXPECT_EQ(Lines("tirnel", "AspToQellog"), (std::vector<std::string>{"AspToQellog pile|table"}));
+}
+
+TEST_F(ControlTest, LaunchWithoutEngineStartsNothing) {
+    page_.Activate();
+    page_.Call(D::kLaunchQEL, {Page::Str("-world 1")});
+    EXPECT_TRUE(Lines("messagebox").empty());
+    EXPECT_EQ(page_.CallLong(D::kAspToQellog, {Page::Str("a"), Page::Str("b")}), 0);
+    page_.Call(D::kCloseTirnel, {});  // nothing bound: nothing posted
+    page_.Pump();
+    EXPECT_TRUE(qelwin32::Recorded("tirnel").empty());
+}
+
+TEST_F(ControlTest, CallbacksBecomeEventsInOrderOnThePageThread) {
+    LoadAndStart();
+    auto fire = Hook<void (*)(int32_t, int32_t, int32_t)>("StandInQellogToAsp");
+    auto fromThread = Hook<void (*)(int32_t)>("StandInQellogToAspFromThread");
+    auto terminated = Hook<void (*)()>("StandInTerminated");
+    ASSERT_TRUE(fire && fromThread && terminated);
+    fire(0x2001301, 10, 3);
+    fromThread(3);
+    terminated();
+    EXPECT_TRUE(page_.sink.events.empty());  // fired only when the page's thread runs its messages
+    page_.Pump();
+    ASSERT_EQ(page_.sink.events.size(), 5u);
+    EXPECT_EQ(page_.sink.events[0].args, (std::vector<int32_t>{0x2001301, 10, 3}));
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(page_.sink.events[i].id, 1);
+        EXPECT_EQ(page_.sink.events[i].args, (std::vector<int32_t>{i, i * 10, i * 100}));
+    }
+    EXPECT_EQ(page_.sink.events[4].id, 2);
+    EXPECT_TRUE(page_.sink.events[4].args.empty());
+    EXPECT_FALSE(Lines("debug", "qelLaunch: QellogToAsp situ=0x02001301, type=10, value=3").empty());
+}
+
+TEST_F(ControlTest, CallbacksAfterTheLoadingControlIsGoneReachNobody) {
+    Page other;
+    ASSERT_TRUE(other.Create());
+    LoadAndStart();
+    auto fire = Hook<void (*)(int32_t, int32_t, int32_t)>("StandInQellogToAsp");
+    ASSERT_NE(fire, nullptr);
+    page_.Release();  // the engine stays loaded for the other control
+    EXPECT_TRUE(Loaded("full"));
+    fire(1, 2, 3);
+    other.Pump();
+    EXPECT_TRUE(other.sink.events.empty());
+    EXPECT_EQ(other.CallLong(D::kLoadFramework), 1);  // still loaded: the target stays unset
+    fire(1, 2, 3);
+    other.Pump();
+    EXPECT_TRUE(other.sink.events.empty());
+    other.Release();
+    EXPECT_FALSE(Loaded("full"));
+    EXPECT_FALSE(Lines("tirnel", "TirnelDLLFree").empty());
+    EXPECT_FALSE(Lines("debug", "qelLaunch: Tirnel unloaded").empty());
+}
+
+TEST_F(ControlTest, EngineMemoryBlocksKeepWhatItStores) {
+    LoadAndStart();
+    auto pushPop = Hook<void (*)(void*, int32_t)>("StandInPushPopUJ3");
+    auto uj4 = Hook<int32_t (*)(void**)>("StandInGetUJ4Mem");
+    ASSERT_TRUE(pushPop && uj4);
+    std::vector<unsigned char> in(qellaunch::kUJ3Size), out(qellaunch::kUJ3Size, 0);
+    for (size_t i = 0; i < in.size(); ++i) in[i] = static_cast<unsigned char>(i * 7);
+    pushPop(in.data(), 1);
+    pushPop(nullptr, 0);  // nothing happens
+    pushPop(out.data(), 0);
+    EXPECT_EQ(in, out);
+    void* a = nullptr;
+    void* b = nullptr;
+    EXPECT_EQ(uj4(&a), 35000);
+    EXPECT_EQ(uj4(&b), 35000);
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, nullptr);
+}
+
+struct Forwarded {
+    const char* name;
+    UINT msg;
+    WPARAM wp;
+    LPARAM lp;
+    std::string record;  // what the engine's own export sees ("" for none)
+    bool toDefault;      // then handed to the default window procedure
+};
+
+// Every message of the control's window reaches ProcWindowProc while the engine runs, then its
+// own export, then the default handling where the map says so.
+TEST_F(ControlTest, WindowMessagesReachTheirExportsWhileRunning) {
+    LoadAndStart();
+    HWND hwnd = page_.ControlWindow();
+    ASSERT_NE(hwnd, nullptr);
+    const LPARAM neg = static_cast<LPARAM>(MAKELONG(static_cast<WORD>(-5), 20));
+    const Forwarded table[] = {
+        {"key down", WM_KEYDOWN, 65, MAKELONG(1, 0x1E), "ProcOnKeyDown 65,1,30", true},
+        {"key up", WM_KEYUP, 65, MAKELONG(1, 0xC01E), "ProcOnKeyUp 65,1,49182", true},
+        {"sys key down", WM_SYSKEYDOWN, 18, MAKELONG(1, 0x2038), "ProcOnSysKeyDown 18,1,8248", true},
+        {"sys key up", WM_SYSKEYUP, 18, MAKELONG(1, 0xE038), "ProcOnSysKeyDown 18,1,57400", true},
+        {"left down", WM_LBUTTONDOWN, 1, MAKELONG(10, 20), "ProcOnLButtonDown 1,10,20", true},
+        {"left up signed", WM_LBUTTONUP, 0, neg, "ProcOnLButtonUp 0,-5,20", true},
+        {"right down", WM_RBUTTONDOWN, 2, MAKELONG(3, 4), "ProcOnRButtonDown 2,3,4", true},
+        {"right up", WM_RBUTTONUP, 0, MAKELONG(3, 4), "ProcOnRButtonUp 0,3,4", true},
+        {"move", WM_MOUSEMOVE, 0, MAKELONG(7, 8), "ProcOnMouseMove 0,7,8", true},
+        {"double click", WM_LBUTTONDBLCLK, 1, MAKELONG(7, 8), "ProcOnLButtonDblClk 1,7,8", true},
+        {"wheel", WM_MOUSEWHEEL, MAKELONG(4, static_cast<WORD>(-120)), MAKELONG(300, 200),
+         "ProcOnMouseWheel 4,-120,300,200", true},
+        {"timer", WM_TIMER, 5, 0, "ProcOnTimer 5", true},
+        {"first start", 0x8002, 1, 2, "ProcOnFirstStart 1,2", false},
+        {"network", 0x8006, 3, 4, "ProcOnNetworkEvent 3,4", false},
+        {"save", 0x8007, 0, 0, "ProcOnSaveSituation 0,0", false},
+        {"change state", 0x8009, 0, 0, "ProcOnChangeState 0,0", false},
+        {"surf", 0x802B, 0, 0, "ProcOnSurfMngrCb 0,0", false},
+        {"interaction", 0x802C, 0, 0, "ProcOn_InteractionMouseMove_PickReturn 0,0", false},
+        {"no handler", 0x8005, 0, 0, "", true},
+        {"no handler 0x8012", 0x8012, 0, 0, "", true},
+        {"dialog code", WM_GETDLGCODE, 0, 0, "", false},
+    };
+    qelwin32::TraceDefWindowProc(true);
+    for (const Forwarded& f : table) {
+        qelwin32::ClearRecorded("tirnel");
+        qelwin32::ClearRecorded("defwindowproc");
+        const LRESULT r = SendMessageA(hwnd, f.msg, f.wp, f.lp);
+        std::vector<std::string> expected;
+        char first[64];
+        std::snprintf(first, sizeof first, "ProcWindowProc 0x%04x,%lld,%lld", f.msg, static_cast<long long>(f.wp),
+                      static_cast<long long>(f.lp));
+        expected.push_back(first);
+        if (!f.record.empty()) expected.push_back(f.record);
+        EXPECT_EQ(qelwin32::Recorded("tirnel"), expected) << f.name;
+        EXPECT_EQ(qelwin32::Recorded("defwindowproc").size(), f.toDefault ? 1u : 0u) << f.name;
+        if (f.msg >= 0x8002 && !f.record.empty()) {
+            EXPECT_EQ(r, f.lp + 1) << f.name;
+        }
+        if (f.msg == WM_GETDLGCODE) {
+            EXPECT_EQ(r, 0x81) << f.name;
+        }
+    }
+    EXPECT_EQ(SendMessageA(hwnd, WM_SETCURSOR, 9, MAKELONG(1, WM_MOUSEMOVE)), 7);
+    EXPECT_EQ(SendMessageA(hwnd, 0x0135, 11, 12), 0x1234);  // a control colour: the engine's brush
+}
+
+TEST_F(ControlTest, StoppedEngineStillGetsItsExportsButNotTheWindowProc) {
+    LoadAndStart();
+    HWND hwnd = page_.ControlWindow();
+    page_.Call(D::kCloseTirnel, {});
+    EXPECT_EQ(Lines("tirnel"), (std::vector<std::string>{"SetWantRestart 0"}));
+    page_.Pump();  // the stop message: ProcOnStopQel, then the splash returns
+    EXPECT_EQ(Lines("tirnel", "ProcOnStopQel"), (std::vector<std::string>{"ProcOnStopQel 0,0"}));
+    qelwin32::ClearRecorded("tirnel");
+    SendMessageA(hwnd, WM_KEYDOWN, 65, 1);
+    SendMessageA(hwnd, 0x8003, 1, 1);
+    EXPECT_EQ(Lines("tirnel"), (std::vector<std::string>{"ProcOnKeyDown 65,1,0", "ProcOnLoadSituation 1,1"}));
+}
+
+TEST_F(ControlTest, WithoutEngineMessagesGetTheDefaultAndAppMessagesZero) {
+    page_.Activate();
+    HWND hwnd = page_.ControlWindow();
+    qelwin32::FrameSnapshot before, after;
+    page_.Pump();
+    ASSERT_TRUE(qelwin32::Snapshot(hwnd, &before));
+    EXPECT_EQ(SendMessageA(hwnd, 0x8004, 0, 0), 0);
+    EXPECT_EQ(SendMessageA(hwnd, 0x8002, 1, 1), 0);
+    EXPECT_EQ(SendMessageA(hwnd, WM_GETDLGCODE, 0, 0), 0x81);
+    page_.Pump();
+    ASSERT_TRUE(qelwin32::Snapshot(hwnd, &after));
+    EXPECT_EQ(after.paints, before.paints);  // no repaint
+    EXPECT_TRUE(qelwin32::Recorded("tirnel").empty());
+}
+
+TEST_F(ControlTest, DestroyingTheWindowStopsARunningEngineOnce) {
+    LoadAndStart();
+    page_.Deactivate();
+    // The framework's handling first, so the engine's window procedure sees the message too.
+    EXPECT_EQ(Lines("tirnel"),
+              (std::vector<std::string>{"ProcWindowProc 0x0002,0,0", "SetWantRestart 0", "ProcOnStopQel 0,0"}));
+    EXPECT_EQ(page_.ControlWindow(), nullptr);
+    EXPECT_FALSE(Lines("debug", "qelLaunch: OnDestroy hWnd=").empty());
+}
+
+TEST_F(ControlTest, MoveParentMovesTheHolderWithinItsOwnParent) {
+    HWND holder = CreateWindowExA(0, "TestHolder", "holder", WS_CHILD, 100, 50, 400, 300, page_.PageWindow(), 0, nullptr);
+    IInPlaceControl* inplace = nullptr;
+    ASSERT_EQ(page_.Control()->QueryInterface(IID_IInPlaceControl, reinterpret_cast<void**>(&inplace)), S_OK);
+    RECT r{0, 0, 320, 200};
+    inplace->InPlaceActivate(holder, &r);
+    inplace->Release();
+    page_.Call(D::kMoveParent, {Page::Long(10), Page::Long(20)});
+    RECT now{};
+    GetWindowRect(holder, &now);
+    EXPECT_EQ(now.left, 110);
+    EXPECT_EQ(now.top, 70);
+    EXPECT_EQ(now.right - now.left, 400);
+    page_.Deactivate();
+    DestroyWindow(holder);
+}
+
+TEST_F(ControlTest, WindowsVersionFollowsTheSystemAndTheProtectedModeTest) {
+    qelwin32::SetWindowsVersion(5, 1);
+    EXPECT_EQ(page_.CallLong(D::kGetWindowsVersion), 0);
+    qelwin32::SetWindowsVersion(6, 0);
+    EXPECT_EQ(page_.CallLong(D::kGetWindowsVersion), 1);  // no frame library
+    SetDllDirectoryA((std::string(QEL_STANDIN_DIR) + "/system").c_str());
+    ::setenv("QEL_STANDIN_PROTECTED", "0", 1);
+    EXPECT_EQ(page_.CallLong(D::kGetWindowsVersion), 1);
+    ::setenv("QEL_STANDIN_PROTECTED", "1", 1);
+    EXPECT_EQ(page_.CallLong(D::kGetWindowsVersion), 2);
+    ::unsetenv("QEL_STANDIN_PROTECTED");
+}
+
+TEST_F(ControlTest, PropertiesReadBackWhatThePageWrites) {
+    for (DISPID id : {1, 2, 3, 4}) {
+        EXPECT_EQ(page_.CallLong(id), 0);
+        ASSERT_EQ(page_.Call(id, {Page::Long(id * 11)}, nullptr, DISPATCH_PROPERTYPUT), S_OK);
+        VARIANT r;
+        VariantInit(&r);
+        ASSERT_EQ(page_.Call(id, {}, &r, DISPATCH_PROPERTYGET), S_OK);
+        EXPECT_EQ(r.lVal, id * 11);
+    }
+    EXPECT_EQ(page_.Call(99, {}), DISP_E_MEMBERNOTFOUND);
+    EXPECT_EQ(page_.Call(D::kLaunchQEL, {Page::Long(1)}), DISP_E_TYPEMISMATCH);
+    page_.Call(DISPID_ABOUTBOX, {});
+    EXPECT_EQ(Lines("messagebox", "About QelLaunch Control|QelLaunch Control, Version 1.0").size(), 1u);
+}
+
+}  // namespace
+}  // namespace launchertest
