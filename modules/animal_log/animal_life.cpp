@@ -161,13 +161,9 @@ bool C::OnValueChanged(_UNIPARAM* p) {
         }
     } else if ((which == QelData(aid::AID_3_437, IDT_AID) || which == QelData(aid::AID_3_438, IDT_AID)) &&
                !(AID_3_437 == QelData(0.0))) {
-        lpi(STOPLOGIC, key(kdialoguemngr));
-        if (!(AID_3_438 == playerObject) && !IsNone(AID_3_438))
-            lpi(STARTLOGIC, key(kdialoguemngr), 1500, -1, qel::InOut(dialogueTimer));
-        else
-            lpi(STARTLOGIC, key(kdialoguemngr), dialogueDelay, -1, qel::InOut(dialogueTimer));
-        dialoguemngr(nullptr);
-        for (int i = 0; i < 3 && !(AID_1_52 == QelData(1.0)); ++i) dialoguemngr(nullptr);
+        // Another element than the local user gets a quick answer.
+        const bool other = !(AID_3_438 == playerObject) && !IsNone(AID_3_438);
+        RestartDialogue(other ? QelData(1500.0) : dialogueDelay);
     }
     return true;
 }

@@ -376,6 +376,10 @@ public:
     // The object verbs: the walk's parameters, and whether the pocket has room (1 or 0).
     void PrepareWalk(const QelData& target, const QelData& kind, bool filtered);
     QelData PocketRoom();
+    // The dialogue manager restarted at a delay and run up to four times until a speech starts.
+    void RestartDialogue(const QelData& delay);
+    // Sitting or lying down: the posture and its sequence of going down and holding the pose.
+    void LieOrSit(double posture, int32_t entry, double poseSpeed);
 
     QelData AID_2_305;
     QelData AID_1_293;

@@ -2,23 +2,6 @@
 
 using C = Canimal_log;
 
-bool C::Manger(_UNIPARAM*) { return surface != nullptr; }
-bool C::Boire(_UNIPARAM*) { return surface != nullptr; }
-bool C::CheckActivitePile(_UNIPARAM*) { return surface != nullptr; }
-bool C::StoppeTout(_UNIPARAM*) { return surface != nullptr; }
-bool C::CallbackStopEtDit(_UNIPARAM*) { return surface != nullptr; }
-bool C::StopEtDit(_UNIPARAM*) { return surface != nullptr; }
-bool C::EvoMedik(_UNIPARAM*) { return surface != nullptr; }
-bool C::CleanIni(_UNIPARAM*) { return surface != nullptr; }
-bool C::Bonjour(_UNIPARAM*) { return surface != nullptr; }
-bool C::diafiniparler(_UNIPARAM*) { return surface != nullptr; }
-bool C::repos(_UNIPARAM*) { return surface != nullptr; }
-bool C::SortieDebout(_UNIPARAM*) { return surface != nullptr; }
-bool C::Sasseoir(_UNIPARAM*) { return surface != nullptr; }
-bool C::Secoucher(_UNIPARAM*) { return surface != nullptr; }
-bool C::Selever(_UNIPARAM*) { return surface != nullptr; }
-bool C::Serelever(_UNIPARAM*) { return surface != nullptr; }
-bool C::Vibrer(_UNIPARAM*) { return surface != nullptr; }
 bool C::InitiativeMgr(_UNIPARAM*) { return surface != nullptr; }
 bool C::StartIniLogic(_UNIPARAM*) { return surface != nullptr; }
 bool C::TraiteInilogic(_UNIPARAM*) { return surface != nullptr; }

@@ -1,0 +1,324 @@
+// Stopping, stop-and-say, greeting, illness, use times, eating, drinking, rest and postures.
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "animal_log.h"
+#include "draws.h"
+#include "testhost.h"
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using qel::test::Host;
+using C = Canimal_log;
+namespace aid = qel::aid;
+
+namespace {
+
+QelData Obj(const qel::engine::Object& o) { return QelData(o.sit); }
+std::string IdText(int32_t index) { return "id#" + std::to_string(index); }
+
+class animal_log_Body : public ::testing::Test {
+protected:
+    Host host;
+    qel::engine::Element& e = Make();
+    C& c = *static_cast<C*>(e.logic());
+
+    qel::engine::Element& Make() {
+        auto& el = host.create("animal_log", C::kKind, C::kTableSize, 0, "cr");
+        host.Write(el, aid::AID_2_306, QelData(92.0));
+        host.Activate(el, 7);
+        for (int32_t k : {C::kdialoguemngr, C::kInitiativeMgr, C::kActiviteMngr})
+            host.StopTimers(el, static_cast<uint32_t>(Host::id(k)));
+        host.RunIndex(el, C::krandomize);
+        host.ClearTrace();
+        return el;
+    }
+    std::vector<std::string> Calls(const std::string& name) {
+        std::vector<std::string> out;
+        for (const std::string& s : host.calls(&e))
+            if (s.rfind(name + "(", 0) == 0) out.push_back(s);
+        return out;
+    }
+};
+
+TEST_F(animal_log_Body, StoppingEverythingClearsTheMindAndStopsPilotedMoves) {
+    const struct {
+        double move, pilot, hand;
+        size_t stops;
+    } cases[] = {{4, 4, 5, 2}, {4, 0, 0, 0}, {0, 0, 5, 1}};
+    for (const auto& k : cases) {
+        c.moveHandle = QelData(k.move);
+        c.pilotMoveHandle = QelData(k.pilot);
+        c.handMoveHandle = QelData(k.hand);
+        c.AID_1_436 = QelData(5.0);
+        c.currentInitiative = QelData(3.0);
+        c.iniTargetObject = QelData(SITID(1, 2, 3));
+        c.AID_1_437 = QelData(1.0);
+        host.ClearTrace();
+        host.RunIndex(e, C::kStoppeTout);
+        EXPECT_EQ(Calls("STOPDEX").size(), k.stops);
+        EXPECT_EQ(c.moveHandle.GetDoubleValue(), k.pilot ? 0.0 : k.move);
+        EXPECT_EQ(c.handMoveHandle.GetDoubleValue(), 0.0);
+        EXPECT_EQ(c.AID_1_436.GetDoubleValue(), 0.0);
+        EXPECT_EQ(c.currentInitiative.GetDoubleValue(), 0.0);
+        EXPECT_EQ(c.AID_1_437.GetDoubleValue(), 0.0);
+        EXPECT_TRUE(C::IsNone(c.iniTargetObject));
+    }
+}
+
+TEST_F(animal_log_Body, StopAndSayOnlyNearThePlayerAndWhenSilent) {
+    host.SetAnswer("GETENCENTRY", [](qel::engine::LpiCall& call) { call[2] = QelData("Hello", 5); });
+    auto& partner = host.CreateObject("partner", 3);
+    c.AID_1_439 = Obj(partner);
+    const struct {
+        double distance, speaking;
+        bool says;
+    } cases[] = {{1000, 0, false}, {999, 1, false}, {999, 0, true}};
+    for (const auto& k : cases) {
+        host.MoveObject(host.User(), k.distance, 0, 0);
+        c.AID_1_52 = QelData(k.speaking);
+        c.currentInitiative = QelData(3.0);
+        host.ClearTrace();
+        host.RunIndex(e, C::kStopEtDit);
+        EXPECT_EQ(Calls("STARTDIRE").size(), k.says ? 1u : 0u) << k.distance;
+        EXPECT_EQ(c.currentInitiative.GetDoubleValue(), k.says ? 0.0 : 3.0) << k.distance;
+    }
+    EXPECT_THAT(Calls("STARTDIRE"), ElementsAre(HasSubstr("(\"Hello\", 0, 2, ")));
+    EXPECT_EQ(c.AID_1_52.GetDoubleValue(), 1.0);
+    EXPECT_EQ(c.AID_1_437.GetDoubleValue(), 3.0);
+    EXPECT_TRUE(c.AID_1_439 == Obj(partner));  // the partner is the player only while the speech starts
+    EXPECT_EQ(Calls("SHOWOUTPUTENCENTRY").size(), 1u);
+    // The end of the speech frees the speech state.
+    host.Finish(static_cast<int32_t>(c.speechHandle.GetDoubleValue()));
+    EXPECT_EQ(c.AID_1_52.GetDoubleValue(), 0.0);
+    EXPECT_EQ(c.AID_1_437.GetDoubleValue(), 0.0);
+}
+
+TEST_F(animal_log_Body, EndOfADialogueSpeechKeepsTheWholeBodyAnimation) {
+    c.AID_1_437 = QelData(2.0);
+    c.globalAnimHandle = QelData(8.0);
+    c.faceAnimHandle = QelData(9.0);
+    c.faceAnimMark = QelData(9.0);
+    c.globalAnimMark = QelData(8.0);
+    host.RunIndex(e, C::kdiafiniparler);
+    EXPECT_EQ(c.AID_1_52.GetDoubleValue(), 2.0);
+    EXPECT_EQ(c.globalAnimHandle.GetDoubleValue(), 8.0);
+    EXPECT_EQ(c.faceAnimHandle.GetDoubleValue(), 0.0);
+    EXPECT_EQ(c.faceAnimMark.GetDoubleValue(), 0.0);
+    EXPECT_EQ(c.globalAnimMark.GetDoubleValue(), 8.0);
+    EXPECT_THAT(host.callNames(&e), ElementsAre("STOPSCRIPT"));
+}
+
+TEST_F(animal_log_Body, QuickGreetingsEndInOffence) {
+    auto& partner = host.CreateObject("partner", 3);
+    c.AID_2_451 = Obj(partner);
+    c.AID_1_445 = QelData(50.0);
+    c.dialogueDelay = QelData(5000.0);
+    host.Advance(5000);  // the first greeting follows a pause
+    for (int i = 0; i < 7; ++i) {
+        if (i) host.Advance(1000);
+        host.RunIndex(e, C::kBonjour);
+        EXPECT_EQ(c.AID_3_437.GetDoubleValue(), i < 6 ? 2.0 : 11.0) << i;
+    }
+    EXPECT_EQ(c.greetingCount.GetDoubleValue(), 6.0);
+    EXPECT_EQ(c.AID_1_327.GetDoubleValue(), 80.0);
+    EXPECT_EQ(c.AID_1_445.GetDoubleValue(), 48.0);
+    EXPECT_EQ(partner.attributes[aid::AID_ACTION].GetDoubleValue(), 9.0);
+    EXPECT_TRUE(host.TimerPending(e, static_cast<uint32_t>(Host::id(C::kdialoguemngr))));
+    host.Advance(3001);  // a pause resets the count
+    host.RunIndex(e, C::kBonjour);
+    EXPECT_EQ(c.greetingCount.GetDoubleValue(), 0.0);
+    EXPECT_EQ(c.AID_3_437.GetDoubleValue(), 2.0);
+    // Speaking in a dialogue: nothing is scheduled.
+    c.AID_1_437 = QelData(2.0);
+    c.AID_1_52 = QelData(1.0);
+    host.ClearTrace();
+    host.Advance(5000);
+    host.RunIndex(e, C::kBonjour);
+    EXPECT_THAT(Calls("STARTLOGIC"), IsEmpty());
+}
+
+TEST_F(animal_log_Body, IllnessIsCaughtProlongedAndCured) {
+    const struct {
+        double mode, level, amount, serves;
+        double illness, counter;  // after the step
+    } steps[] = {
+        {2, 4, 10, 0, 4, 10}, {2, 4, 5, 0, 4, 15}, {2, 3, 9, 0, 4, 15}, {3, 2, 5, 0, 4, 15},
+        {3, 5, 5, 1, 4, 10},  {3, 4, 10, 0, 0, 0}, {1, 6, 0, 0, 0, 0},  {2, 6, 7, 0, 0, 0}, {2, 7, 7, 0, 7, 7},
+    };
+    c.AID_1_353 = QelData(0.0);
+    c.AID_1_539 = QelData(0.0);
+    c.medicCounter = QelData(0.0);
+    for (const auto& k : steps) {
+        c.medicMode = QelData(k.mode);
+        c.tempValue7 = QelData(k.level);
+        c.medicAmount = QelData(k.amount);
+        c.tempValue9 = QelData(k.serves);
+        host.RunIndex(e, C::kEvoMedik);
+        EXPECT_EQ(c.AID_1_353.GetDoubleValue(), k.illness) << k.mode << "/" << k.level;
+        EXPECT_EQ(c.medicCounter.GetDoubleValue(), k.counter) << k.mode << "/" << k.level;
+    }
+}
+
+TEST_F(animal_log_Body, TimeSinceAnObjectWasTakenUpWrapsAroundTheDay) {
+    auto& controller = host.CreateObject("controller", 3);
+    controller.attributes[aid::AID_1_265] = QelData(100.0);
+    c.AID_CONTROLLER = Obj(controller);
+    c.AID_4_307.PileClear();
+    c.AID_4_265.PileClear();
+    for (double v : {11.0, 12.0}) c.AID_4_307.PileAppend(QelData(v));
+    for (double t : {40.0, 100.0}) c.AID_4_265.PileAppend(QelData(t));
+    const struct {
+        double object, since;
+    } cases[] = {{11, 60}, {12, 7200}, {13, 1000000}};
+    for (const auto& k : cases) {
+        c.bestValue = QelData(k.object);
+        host.RunIndex(e, C::kCheckActivitePile);
+        EXPECT_EQ(c.bestValue.GetDoubleValue(), k.since) << k.object;
+    }
+}
+
+TEST_F(animal_log_Body, EatingWhatIsHeldAddsItsComponentsAndPassesItsIllness) {
+    auto& hand = host.CreateObject("hand", 3);
+    host.SetParent(hand, &e.object());
+    auto& pie = host.CreateObject("pie", 5);
+    host.SetParent(pie, &hand);
+    pie.attributes[aid::AID_2_418] = QelData(6.0);
+    pie.attributes[aid::AID_2_420] = QelData(3.0);
+    pie.attributes[aid::AID_1_353] = QelData(2.0);
+    pie.attributes[aid::AID_1_538] = QelData(4.0);
+    pie.attributes[aid::AID_1_431] = QelData(2.0);
+    c.AID_1_418 = QelData(0.0);
+    c.AID_1_419 = QelData(3.0);
+    c.AID_1_420 = QelData(0.0);
+    c.AID_1_353 = QelData(0.0);
+    c.AID_1_539 = QelData(0.0);
+    c.targetObject = Obj(pie);
+    host.RunIndex(e, C::kManger);
+    EXPECT_EQ(c.AID_1_418.GetDoubleValue(), 6.0);
+    EXPECT_EQ(c.AID_1_419.GetDoubleValue(), 3.0);
+    EXPECT_EQ(c.AID_1_420.GetDoubleValue(), 3.0);
+    EXPECT_EQ(c.AID_1_345.GetDoubleValue(), 4.0);
+    EXPECT_EQ(c.AID_1_353.GetDoubleValue(), 2.0);
+    EXPECT_EQ(c.medicCounter.GetDoubleValue(), 4.0);
+    EXPECT_FALSE(pie.alive);
+    EXPECT_EQ(Calls("STARTANIM").size(), 1u);
+    // Food in another creature's pocket is left alone.
+    auto& bag = host.CreateObject("bag", 3);
+    auto& cake = host.CreateObject("cake", 5);
+    host.SetParent(cake, &bag);
+    c.targetObject = Obj(cake);
+    host.ClearTrace();
+    host.RunIndex(e, C::kManger);
+    EXPECT_TRUE(cake.alive);
+    EXPECT_THAT(Calls("STARTANIM"), IsEmpty());
+}
+
+TEST_F(animal_log_Body, DrinkingTakesAtMostFiveAndAFoulSourceMayMakeIll) {
+    const struct {
+        double holds, foul, drawLow, drawHigh;
+        double drunk;
+        bool ill;
+    } cases[] = {{3, 0, 0, 100, 3, false}, {8, 5, 0, 0.5, 5, false}, {8, 105, 0, 99.9, 5, true}, {8, 50, 46, 100, 5, false}};
+    for (const auto& k : cases) {
+        auto& well = host.CreateObject("well", 3);
+        well.attributes[aid::AID_1_294] = QelData(k.holds);
+        well.attributes[aid::AID_1_460] = QelData(k.foul);
+        c.AID_1_383 = QelData(10.0);
+        c.AID_1_353 = QelData(0.0);
+        c.AID_1_539 = QelData(0.0);
+        c.targetObject = Obj(well);
+        animal_test::SeedFor({{k.drawLow, k.drawHigh}});
+        host.RunIndex(e, C::kBoire);
+        EXPECT_EQ(c.AID_1_383.GetDoubleValue(), 10 + k.drunk) << k.holds << "/" << k.foul;
+        EXPECT_EQ(well.attributes[aid::AID_3_294].GetDoubleValue(), -k.drunk);
+        EXPECT_EQ(c.AID_1_353.GetDoubleValue(), k.ill ? 90.0 : 0.0) << k.holds << "/" << k.foul;
+    }
+}
+
+TEST_F(animal_log_Body, RestSitsWaitsAndStandsUpAgain) {
+    const struct {
+        double count, rests;
+    } cases[] = {{20, 15}, {25, 25}, {901, 15}};
+    for (const auto& k : cases) {
+        c.AID_1_56 = QelData(0.0);
+        c.tempValue3 = QelData(1.0);
+        c.verbCount = QelData(k.count);
+        c.verbStep = QelData(1.0);
+        c.goResult = QelData(0.0);
+        host.ClearTrace();
+        host.RunIndex(e, C::krepos);
+        EXPECT_EQ(c.AID_1_56.GetDoubleValue(), 2.0);
+        EXPECT_EQ(c.sitStarted.GetDoubleValue(), 1.0);
+        EXPECT_THAT(Calls("ADDANIM"), ElementsAre(HasSubstr(IdText(C::kGromBlock + 4) + ", 1, 0, 0.45, 1, 0)"),
+                                                  HasSubstr(IdText(C::kGromBlock + 4) + ", 5, 0.45, 0.55, 1, 0)")));
+        EXPECT_EQ(c.verbCount.GetDoubleValue(), k.rests);
+        host.Advance(static_cast<int64_t>(k.rests * 1000));
+        host.RunIndex(e, C::krepos);
+        EXPECT_EQ(c.verbStep.GetDoubleValue(), 2.0) << k.count;  // not more than the time yet
+        host.Advance(1);
+        host.RunIndex(e, C::krepos);
+        EXPECT_EQ(c.verbStep.GetDoubleValue(), 3.0) << k.count;
+        host.RunIndex(e, C::krepos);  // get up: the animation ends later
+        EXPECT_THAT(Calls("STARTANIM"), ElementsAre(HasSubstr(", 1, 0.55, 1, 1, 0, ")));
+        host.RunIndex(e, C::krepos);
+        EXPECT_EQ(c.goResult.GetDoubleValue(), 0.0);
+        host.Finish(static_cast<int32_t>(c.postureHandle.GetDoubleValue()));
+        EXPECT_EQ(c.AID_1_56.GetDoubleValue(), 0.0);
+        host.RunIndex(e, C::krepos);
+        EXPECT_EQ(c.goResult.GetDoubleValue(), 1.0);
+    }
+}
+
+TEST_F(animal_log_Body, RestFailsWhenTheCreatureCannotLieDown) {
+    c.AID_1_56 = QelData(0.0);
+    c.tempValue3 = QelData(0.0);
+    c.verbStep = QelData(1.0);
+    c.goResult = QelData(0.0);
+    host.RunIndex(e, C::krepos);  // lies down
+    EXPECT_EQ(c.AID_1_56.GetDoubleValue(), 1.0);
+    EXPECT_EQ(c.sitStarted.GetDoubleValue(), 0.0);
+    c.verbStep = QelData(1.0);
+    c.AID_1_56 = QelData(0.0);
+    host.SetAnswer("SCRIPT", [&](qel::engine::LpiCall&) { c.AID_1_56 = QelData(0.0); });  // something makes it stand
+    host.RunIndex(e, C::krepos);
+    EXPECT_EQ(c.goResult.GetDoubleValue(), 2.0);
+    c.verbStep = QelData(7.0);
+    c.goResult = QelData(0.0);
+    host.RunIndex(e, C::krepos);
+    EXPECT_EQ(c.goResult.GetDoubleValue(), 2.0);
+}
+
+TEST_F(animal_log_Body, PosturesChangeOnlyFromStandingAndGettingUpEndsStanding) {
+    c.AID_1_56 = QelData(1.0);
+    host.RunIndex(e, C::kSasseoir);
+    EXPECT_THAT(host.calls(&e), IsEmpty());
+    c.AID_1_56 = QelData(0.0);
+    host.RunIndex(e, C::kSerelever);
+    EXPECT_THAT(host.calls(&e), IsEmpty());
+    c.AID_1_56 = QelData(3.0);
+    c.AID_1_437 = QelData(3.0);
+    host.RunIndex(e, C::kSerelever);  // an unknown posture stands at once
+    EXPECT_EQ(c.AID_1_56.GetDoubleValue(), 0.0);
+    EXPECT_EQ(c.AID_1_437.GetDoubleValue(), 2.0);
+    EXPECT_THAT(Calls("STARTANIM"), ElementsAre(HasSubstr("(no-id, 0.4, 0, 1, 1, 3")));
+    c.AID_1_56 = QelData(2.0);
+    host.ClearTrace();
+    host.RunIndex(e, C::kSelever);
+    EXPECT_THAT(host.callNames(&e), ElementsAre("STOPSCRIPT", "SETPESANT", "STARTANIM"));
+}
+
+TEST_F(animal_log_Body, ShakingOnlyAfterSitting) {
+    c.sitStarted = QelData(0.0);
+    host.RunIndex(e, C::kVibrer);
+    EXPECT_THAT(host.calls(&e), IsEmpty());
+    c.sitStarted = QelData(1.0);
+    c.AID_1_344 = QelData(0.5);
+    host.RunIndex(e, C::kVibrer);
+    EXPECT_THAT(Calls("STARTANIMTRANSLATE2"), ElementsAre(HasSubstr("(@cr, 0, 3, 0, 2.25, 10, 0, ")));
+}
+
+}  // namespace
