@@ -83,6 +83,17 @@ std::string Lower(std::string text) {
     return text;
 }
 
+std::string TransferText(uint64_t received, uint64_t length, uint32_t rate, DWORD elapsedMs) {
+    char text[512];
+    const uint32_t remaining = static_cast<uint32_t>(length) - static_cast<uint32_t>(received);
+    std::snprintf(text, sizeof text,
+                  "Transfert en cours...\r\nTéléchargés : %u KOctets\r\nRestants    : %u KOctets\r\n %d kOctets/s "
+                  "\r\nTemps écoulé:%0.1f secondes",
+                  static_cast<unsigned>(static_cast<uint32_t>(received) / 1000), remaining / 1000, static_cast<int>(rate),
+                  elapsedMs / 1000.0);
+    return text;
+}
+
 namespace {
 constexpr uint32_t kK[64] = {
     0x428a2f98, 0x71374491, 0xb5c0fbcf, 0xe9b5dba5, 0x3956c25b, 0x59f111f1, 0x923f82a4, 0xab1c5ed5, 0xd807aa98,

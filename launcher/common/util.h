@@ -27,6 +27,9 @@ std::string FolderOf(const std::string& path);
 std::string Trim(const std::string& text);
 std::string Lower(std::string text);
 
+// The progress dialog's transfer text: amounts in units of 1000 bytes, the rate and the time.
+std::string TransferText(uint64_t received, uint64_t length, uint32_t rate, DWORD elapsedMs);
+
 // SHA-256 of a file as lower-case hex; "" when it cannot be read.
 std::string Sha256File(const std::string& path);
 std::string Sha256(const std::string& bytes);

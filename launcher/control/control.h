@@ -109,9 +109,6 @@ private:
     bool m_modified = false;
     // Download.
     std::atomic<bool> m_bCancelDownload{false};
-    const std::string m_strUnit = "KOctets";
-    const std::string m_strDone = "Téléchargés : ";
-    const std::string m_strLeft = "Restants    : ";
     const std::string m_strInterruptedCaption = "Transfert interrompu";
     const std::string m_strStopCaption = "Arrêt du transfert";
     const std::string m_strInterruptedText =

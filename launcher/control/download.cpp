@@ -170,23 +170,12 @@ void ProgressDialog::CentreOnScreen() {
     InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
-void ProgressDialog::Update(uint32_t rate, uint32_t step, uint64_t received, uint64_t length, DWORD elapsedMs,
-                            const std::string& unit, const std::string& done, const std::string& left) {
+void ProgressDialog::Update(uint32_t rate, uint32_t step, uint64_t received, uint64_t length, DWORD elapsedMs) {
     if (rate < 100) SetLights(RGB(255, 0, 0), 0, 0);
     else if (rate < 200) SetLights(0, RGB(255, 130, 0), 0);
     else SetLights(0, 0, RGB(0, 255, 0));
     SetPos(step);
-    char line[256];
-    std::string text = "Transfert en cours...\r\n" + done;
-    std::snprintf(line, sizeof line, "%u %s\r\n", static_cast<unsigned>(received / 1000), unit.c_str());
-    text += line + left;
-    const uint32_t remaining = static_cast<uint32_t>(length) - static_cast<uint32_t>(received);
-    std::snprintf(line, sizeof line, "%u %s", remaining / 1000, unit.c_str());
-    text += line;
-    std::snprintf(line, sizeof line, "\r\n %d kOctets/s \r\nTemps écoulé:%0.1f secondes", static_cast<int>(rate),
-                  elapsedMs / 1000.0);
-    text += line;
-    SetText(text);
+    SetText(TransferText(received, length, rate, elapsedMs));
 }
 
 bool QelLaunchCtrl::GetHTTPFile(const std::string& url, const std::string& target, ProgressDialog* dialog) {
@@ -285,7 +274,7 @@ bool QelLaunchCtrl::GetHTTPFile(const std::string& url, const std::string& targe
                 }
                 if (dialog)
                     dialog->Update(static_cast<uint32_t>(m_nDebit.load()), static_cast<uint32_t>(step), received, length,
-                                   GetTickCount() - start, m_strUnit, m_strDone, m_strLeft);
+                                   GetTickCount() - start);
             }
             m_transferedSize = static_cast<int32_t>(static_cast<uint32_t>(received) / 1000);
             DebugLog("qelLaunch: m_totalSize=%d, m_transferedSize=%d\n", m_totalSize.load(), m_transferedSize.load());

@@ -25,8 +25,7 @@ public:
     void SetText(const std::string& text);
     void CentreOnScreen();
     // Lights by rate, bar position and the transfer text.
-    void Update(uint32_t rate, uint32_t step, uint64_t received, uint64_t length, DWORD elapsedMs,
-                const std::string& unit, const std::string& done, const std::string& left);
+    void Update(uint32_t rate, uint32_t step, uint64_t received, uint64_t length, DWORD elapsedMs);
     void OnCancel();
     void OnPaint();
 

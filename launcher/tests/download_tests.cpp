@@ -1,0 +1,245 @@
+// Downloads with resume, as the installation makes them: the extractor is the first file, so
+// an installation whose next file is missing ends with 3 once the extractor is in place.
+#include <filesystem>
+
+#include "install_fixture.h"
+
+namespace launchertest {
+namespace {
+
+class DownloadTest : public InstallTest {
+protected:
+    void SetUp() override {
+        InstallTest::SetUp();
+        Script missing;
+        missing.status = 404;
+        server_->Serve("/download/7z.dll", missing);  // stops the installation after the extractor
+    }
+    Script Extractor() const {
+        Script s;
+        s.body = extractor_;
+        return s;
+    }
+    std::string Target() const { return Folder() + "/7z.exe"; }
+    std::string Temp() const { return Folder() + "/7z.tmp"; }
+    std::string Date() const { return Folder() + "/7z.inf"; }
+    int32_t Run() { return InstallQEL(ArchiveUrl()); }
+};
+
+TEST(TransferText, ShowsAmountsRateAndTime) {
+    EXPECT_EQ(qellaunch::TransferText(1234567, 5000000, 150, 12345),
+              "Transfert en cours...\r\nTéléchargés : 1234 KOctets\r\nRestants    : 3765 KOctets\r\n 150 kOctets/s "
+              "\r\nTemps écoulé:12.3 secondes");
+}
+
+TEST_F(DownloadTest, CompleteFileIsRenamedAndItsDateFileDeleted) {
+    EXPECT_EQ(Run(), 3);
+    EXPECT_EQ(ReadFile(Target()), extractor_);
+    EXPECT_FALSE(Exists(Temp()));
+    EXPECT_FALSE(Exists(Date()));
+    const auto requests = server_->RequestsFor("/download/7z.exe");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].headers.count("range"), 0u);
+    EXPECT_EQ(requests[0].headers.at("user-agent"), "Mozilla/4.0 (compatible; MSIE 4.01; Windows 98)");
+    EXPECT_EQ(page_->CallLong(9), -3);  // GetInstallProgress: the error, negated
+    EXPECT_FALSE(Lines("debug", "qelLaunch: m_totalSize=2656").empty());
+}
+
+TEST_F(DownloadTest, ErrorStatusIsAFailureAndNothingIsKept) {
+    for (int status : {404, 500}) {
+        Script s = Extractor();
+        s.status = status;
+        server_->Serve("/download/7z.exe", s);
+        EXPECT_EQ(Run(), 3) << status;
+        EXPECT_FALSE(Exists(Target())) << status;
+    }
+}
+
+TEST_F(DownloadTest, FileNotMatchingItsPinnedDigestIsRemoved) {
+    Script s = Extractor();
+    s.body[100] ^= 1;
+    server_->Serve("/download/7z.exe", s);
+    EXPECT_EQ(Run(), 3);
+    EXPECT_FALSE(Exists(Target()));
+    SetString("software\\hestrand\\qelLaunch", "sha256:7z.exe", "");
+    server_->Serve("/download/7z.exe", Extractor());
+    EXPECT_EQ(Run(), 3);  // no digest: never kept
+    EXPECT_FALSE(Exists(Target()));
+}
+
+TEST_F(DownloadTest, InterruptedTransferResumesWhereTheDataEnded) {
+    Script s = Extractor();
+    s.cutAfter = static_cast<int64_t>(extractor_.size() * 6 / 10);
+    server_->Serve("/download/7z.exe", s);
+    std::vector<std::string> texts;
+    qelwin32::SetMessageBoxHandler([&](HWND, const std::string& text, const std::string&, UINT) {
+        // The dialog shows the amounts reached so far.
+        char buffer[512] = {};
+        GetWindowTextA(GetDlgItem(FindWindowA("QelLaunchProgress", nullptr), 202), buffer, sizeof buffer);
+        texts.push_back(buffer);
+        return text.rfind("Le transfert a été interrompu", 0) == 0 ? IDOK : IDNO;
+    });
+    EXPECT_EQ(Run(), 3);
+    EXPECT_EQ(ReadFile(Target()), extractor_);
+    const auto requests = server_->RequestsFor("/download/7z.exe");
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].headers.at("range"), "bytes=" + std::to_string(s.cutAfter) + "-");
+    EXPECT_EQ(requests[1].headers.at("if-range"), s.lastModified);
+    EXPECT_EQ(Lines("messagebox", "Transfert interrompu|").size(), 1u);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NE(texts[0].find("Téléchargés : 15"), std::string::npos) << texts[0];
+}
+
+TEST_F(DownloadTest, StoredPartIsContinuedWhenTheServerCopyIsUnchanged) {
+    WriteFile(Temp(), extractor_.substr(0, 40000));
+    WriteFile(Date(), Extractor().lastModified);
+    EXPECT_EQ(Run(), 3);
+    EXPECT_EQ(ReadFile(Target()), extractor_);  // the old and the new bytes joined
+    const auto requests = server_->RequestsFor("/download/7z.exe");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].headers.at("range"), "bytes=40000-");
+}
+
+TEST_F(DownloadTest, ChangedServerCopyIsFetchedWholeAndTheDateRefreshed) {
+    WriteFile(Temp(), std::string(40000, 'x'));  // data of an older copy
+    WriteFile(Date(), "Mon, 01 Jun 2026 10:00:00 GMT");
+    Script s = Extractor();
+    s.cutAfter = 100000;  // the first answer breaks off: the date file must name the new copy by then
+    server_->Serve("/download/7z.exe", s);
+    EXPECT_EQ(Run(), 3);
+    EXPECT_EQ(ReadFile(Target()), extractor_);
+    const auto requests = server_->RequestsFor("/download/7z.exe");
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].headers.at("if-range"), "Mon, 01 Jun 2026 10:00:00 GMT");
+    EXPECT_EQ(requests[1].headers.at("if-range"), s.lastModified);
+    EXPECT_EQ(requests[1].headers.at("range"), "bytes=100000-");
+}
+
+TEST_F(DownloadTest, WithoutAnyValidatorTheTransferStartsAgain) {
+    WriteFile(Temp(), extractor_.substr(0, 40000));  // no date file
+    Script s = Extractor();
+    s.lastModified.clear();
+    server_->Serve("/download/7z.exe", s);
+    EXPECT_EQ(Run(), 3);
+    EXPECT_EQ(ReadFile(Target()), extractor_);
+    EXPECT_EQ(server_->RequestsFor("/download/7z.exe")[0].headers.count("range"), 0u);
+}
+
+TEST_F(DownloadTest, ServerIgnoringRangeRestartsFromTheStart) {
+    const std::string served = root_ + "/served";
+    WriteFile(served + "/download/7z.exe", extractor_);
+    WriteFile(served + "/download/7z.dll", "format library");  // then Python's server has them all
+    WriteFile(served + "/download/LZMA.dll", "lzma codec");
+    PythonHttpServer python(served);
+    SetString("software\\hestrand\\qelLaunch", "DownloadServer", python.Origin() + "/");
+    WriteFile(Temp(), std::string(40000, 'x'));
+    WriteFile(Date(), "Mon, 01 Jun 2026 10:00:00 GMT");
+    EXPECT_EQ(Run(), 3);  // Branch.dll is not there
+    EXPECT_EQ(ReadFile(Target()), extractor_);
+    EXPECT_EQ(ReadFile(Folder() + "/Codecs/LZMA.dll"), "lzma codec");
+}
+
+TEST_F(DownloadTest, ServerThatSendsNothingEndsTheDownload) {
+    Script s = Extractor();
+    s.cutAfter = 0;
+    s.cuts = -1;  // every answer breaks off before its first byte
+    server_->Serve("/download/7z.exe", s);
+    EXPECT_EQ(Run(), 3);
+    EXPECT_EQ(server_->RequestsFor("/download/7z.exe").size(), 1u);
+    EXPECT_FALSE(Exists(Target()));
+}
+
+TEST_F(DownloadTest, WithoutLengthTheCleanEndIsComplete) {
+    Script s = Extractor();
+    s.sendLength = false;
+    server_->Serve("/download/7z.exe", s);
+    EXPECT_EQ(Run(), 3);
+    EXPECT_EQ(ReadFile(Target()), extractor_);
+}
+
+TEST_F(DownloadTest, RedirectIsFollowed) {
+    Script r;
+    r.redirectTo = "/elsewhere/7z.exe";
+    server_->Serve("/download/7z.exe", r);
+    server_->Serve("/elsewhere/7z.exe", Extractor());
+    EXPECT_EQ(Run(), 3);
+    EXPECT_EQ(ReadFile(Target()), extractor_);
+}
+
+TEST_F(DownloadTest, CancelAsksWhetherToKeepThePartialData) {
+    Script s = Extractor();
+    s.chunk = 65536;
+    s.pauseMs = 20;
+    server_->Serve("/download/7z.exe", s);
+    for (int answer : {IDNO, IDYES}) {
+        qelwin32::ClearRecorded("messagebox");
+        // The Cancel button is pressed from outside once a third of the file is in.
+        std::atomic<bool> stop{false};
+        std::thread clicker([&] {
+            for (int i = 0; i < 2000 && !stop; ++i) {
+                HWND dialog = FindWindowA("QelLaunchProgress", nullptr);
+                std::error_code ec;
+                if (dialog && std::filesystem::file_size(Temp(), ec) > extractor_.size() / 3 && !ec) {
+                    PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+                    return;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+        qelwin32::SetMessageBoxHandler([&](HWND, const std::string&, const std::string&, UINT) { return answer; });
+        EXPECT_EQ(Run(), 3);
+        stop = true;
+        clicker.join();
+        EXPECT_EQ(Lines("messagebox", "Arrêt du transfert|Le transfert n'est pas terminé.").size(), 1u);
+        EXPECT_FALSE(Exists(Target()));
+        EXPECT_EQ(Exists(Temp()), answer == IDNO);
+    }
+}
+
+TEST_F(DownloadTest, KeptPartialDataIsResumedByALaterInstallation) {
+    WriteFile(Temp(), extractor_.substr(0, 123456));
+    WriteFile(Date(), Extractor().lastModified);
+    EXPECT_EQ(Run(), 3);
+    EXPECT_EQ(server_->RequestsFor("/download/7z.exe")[0].headers.at("range"), "bytes=123456-");
+    // The cancel request of an earlier download does not stop this one.
+    EXPECT_EQ(ReadFile(Target()), extractor_);
+}
+
+TEST_F(DownloadTest, ProgressBarAndLightsFollowTheTransfer) {
+    Script s;
+    s.body = extractor_.substr(0, 250000);
+    s.cutAfter = 200001;
+    server_->Serve("/download/7z.exe", s);
+    SetString("software\\hestrand\\qelLaunch", "sha256:7z.exe", qellaunch::Sha256(s.body));
+    int range = -1, pos = -1;
+    uint32_t lights[3] = {};
+    int32_t rate = -1;
+    qelwin32::SetMessageBoxHandler([&](HWND, const std::string&, const std::string&, UINT) {
+        HWND dialog = FindWindowA("QelLaunchProgress", nullptr);
+        HWND bar = GetDlgItem(dialog, 201);
+        range = static_cast<int>(SendMessageA(bar, PBM_GETRANGE, FALSE, 0));
+        pos = static_cast<int>(SendMessageA(bar, PBM_GETPOS, 0, 0));
+        SendMessageA(dialog, WM_PAINT, 0, 0);
+        qelwin32::FrameSnapshot snap;
+        qelwin32::Snapshot(dialog, &snap);
+        for (int i = 0; i < 3; ++i) {
+            RECT item{}, whole{};
+            GetWindowRect(GetDlgItem(dialog, 209 + i), &item);
+            GetWindowRect(dialog, &whole);
+            lights[i] = snap.At(item.left - whole.left + 1, item.top - whole.top + 1);
+        }
+        rate = page_->CallLong(2);  // the property debit
+        return IDOK;
+    });
+    EXPECT_EQ(Run(), 3);
+    EXPECT_EQ(range, 2);  // 250 units of 1000 bytes, by hundreds
+    EXPECT_EQ(pos, 2);    // at 200,000 bytes
+    // One light, by the rate of the last update: red below 100, orange to 199, green above.
+    ASSERT_GE(rate, 0);
+    const uint32_t expected[3] = {rate < 100 ? 0xFF0000u : 0, rate >= 100 && rate < 200 ? 0xFF8200u : 0,
+                                  rate >= 200 ? 0x00FF00u : 0};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(lights[i], expected[i]) << 209 + i << " at rate " << rate;
+}
+
+}  // namespace
+}  // namespace launchertest

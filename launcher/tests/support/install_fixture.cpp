@@ -1,0 +1,69 @@
+#include "install_fixture.h"
+
+#include <filesystem>
+
+namespace launchertest {
+
+void InstallTest::SetUp() {
+    LauncherTest::SetUp();
+    server_ = std::make_unique<TestHttpServer>();
+    ASSERT_NE(server_->Port(), 0);
+    const std::string settings = "software\\hestrand\\qelLaunch";
+    SetString(settings, "DownloadServer", server_->Origin() + "/");
+    SetString(settings, "AllowedOrigins", server_->Origin());
+    extractor_ = ReadFile(QEL_7ZZ);
+    ASSERT_FALSE(extractor_.empty());
+    const std::pair<const char*, std::string> files[] = {
+        {"7z.exe", extractor_}, {"7z.dll", "format library"}, {"LZMA.dll", "lzma codec"}, {"Branch.dll", "branch codec"}};
+    for (const auto& [name, body] : files) {
+        Script s;
+        s.body = body;
+        server_->Serve(std::string("/download/") + name, s);
+        SetString(settings, std::string("sha256:") + name, qellaunch::Sha256(body));
+    }
+    page_ = std::make_unique<Page>();
+    ASSERT_TRUE(page_->Create());
+    page_->Activate();
+}
+
+void InstallTest::TearDown() {
+    page_.reset();
+    server_.reset();
+    LauncherTest::TearDown();
+}
+
+std::string InstallTest::MakeArchive(const std::string& folder, bool links) {
+    static int count = 0;
+    const std::string out = root_ + "/archive" + std::to_string(++count) + ".7z";
+    std::vector<std::string> args = {"a", "-bd", out, "."};
+    if (links) args.insert(args.begin() + 1, "-snl");
+    HANDLE p = qelwin32::StartProcess(QEL_7ZZ, args, folder);
+    EXPECT_NE(p, nullptr);
+    if (!p) return out;
+    EXPECT_EQ(WaitForSingleObject(p, 60000), WAIT_OBJECT_0);
+    DWORD code = 1;
+    GetExitCodeProcess(p, &code);
+    EXPECT_EQ(code, 0u);
+    CloseHandle(p);
+    return out;
+}
+
+std::string InstallTest::EngineTree(const std::string& base, const std::string& version) {
+    static int count = 0;
+    const std::string tree = root_ + "/engine" + std::to_string(++count);
+    WriteFile(tree + "/System/configuration.ini", "[Dir]\r\nBase=" + base + "\r\nData=" + base +
+                                                      "\\Worlds\r\n\r\n[update]\r\nTirnelVersion=" + version + "\r\n");
+    WriteFile(tree + "/System/tirnel.so", ReadFile(StandInFolder("full") + "/tirnel.so"));
+    WriteFile(tree + "/GUI/textures/readme.txt", "Textures\n");
+    return tree;
+}
+
+void InstallTest::ServeArchive(const std::string& archivePath) {
+    Script s;
+    s.body = ReadFile(archivePath);
+    server_->Serve("/files/tirnel.7z", s);
+}
+
+int32_t InstallTest::InstallQEL(const std::string& url) { return page_->CallLong(7, {Page::Str(url)}); }
+
+}  // namespace launchertest

@@ -1,0 +1,35 @@
+#pragma once
+// An installation set up as a page would meet it: a download server on loopback with the
+// extractor (the machine's own 7-Zip program) and its three libraries, their digests pinned
+// in the launcher's settings, and a real engine archive built with that program.
+#include <memory>
+#include <string>
+
+#include "fixture.h"
+#include "http_server.h"
+#include "page.h"
+#include "util.h"
+
+namespace launchertest {
+
+class InstallTest : public LauncherTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Builds an archive of `folder` with the extractor; `links` keeps symbolic links as links.
+    std::string MakeArchive(const std::string& folder, bool links = false);
+    // A folder holding an engine ready to archive: its configuration, library and splash.
+    std::string EngineTree(const std::string& base = "C:\\Program Files\\Hestrand\\Tirnel\\data",
+                           const std::string& version = "1.0.3.4");
+    void ServeArchive(const std::string& archivePath);
+    int32_t InstallQEL(const std::string& url);
+    std::string Folder() const { return programs_ + "/Hestrand/Tirnel"; }
+    std::string ArchiveUrl() const { return server_->Url("/files/tirnel.7z"); }
+
+    std::unique_ptr<TestHttpServer> server_;
+    std::unique_ptr<Page> page_;
+    std::string extractor_;  // the bytes served as the extractor
+};
+
+}  // namespace launchertest
