@@ -1,0 +1,220 @@
+// Installation from a page: the result numbers, the files and registry values it leaves, the
+// staging of the extraction, and the engine it installs loaded and started afterwards.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "install_fixture.h"
+
+namespace launchertest {
+namespace {
+
+constexpr const char* kKey = "software\\hestrand\\tirnel";
+namespace fs = std::filesystem;
+
+std::string Cwd() {
+    char buffer[4096];
+    return ::getcwd(buffer, sizeof buffer) ? buffer : "";
+}
+
+// Waits for a quiet installation, running the page's messages (bounded).
+bool WaitForEnd(Page& page) {
+    for (int i = 0; i < 6000; ++i) {
+        page.Pump(5);
+        const int32_t progress = page.CallLong(9);
+        if (progress != 0 && progress != 1 && progress != 2 && progress != 3 && progress != 4) return true;
+    }
+    return false;
+}
+
+TEST_F(InstallTest, WholeInstallationThenLoadAndLaunch) {
+    ServeArchive(MakeArchive(EngineTree()));
+    const std::string cwd = Cwd();
+    EXPECT_EQ(InstallQEL(ArchiveUrl()), 0);
+    EXPECT_EQ(Cwd(), cwd);  // the extractor ran in its own directory
+    EXPECT_EQ(page_->CallLong(9), 5);
+    const std::string config = Folder() + "/System/configuration.ini";
+    // Every spelling of the old base folder became the installation folder; the rest kept its case.
+    EXPECT_EQ(ReadFile(config), "[Dir]\r\nBase=" + Folder() + "\\data\r\nData=" + Folder() +
+                                    "\\data\\Worlds\r\n\r\n[update]\r\nTirnelVersion=1.0.3.4\r\n[run]\r\ntirnel=1\r\n");
+    std::string value;
+    ASSERT_TRUE(GetString(kKey, "configfile", &value));
+    EXPECT_EQ(value, config);
+    ASSERT_TRUE(GetString(kKey, "version", &value));
+    EXPECT_EQ(value, "1.0.3.4");
+    ASSERT_TRUE(GetString(kKey, "versionOcx", &value));
+    EXPECT_EQ(value, "1, 0, 3, 2");
+    for (const char* gone : {"/7z.exe", "/tirnel.7z", "/Codecs", "/Formats", "/7z.tmp", "/tirnel.inf"})
+        EXPECT_FALSE(Exists(Folder() + gone)) << gone;
+    EXPECT_FALSE(Exists(programs_ + "/Hestrand/Tirnel.staging"));
+    EXPECT_EQ(ReadFile(Folder() + "/GUI/textures/readme.txt"), "Textures\n");
+    EXPECT_EQ(page_->CallLong(6), 1034);
+    EXPECT_EQ(page_->CallLong(11), 1);
+    page_->Call(5, {Page::Str("-world 1")});
+    EXPECT_EQ(Lines("tirnel", "StartTirnel [-world 1]").size(), 1u);
+    EXPECT_EQ(Lines("debug", "qelLaunch: errNo=0").size(), 1u);
+}
+
+TEST_F(InstallTest, BaseWithoutTheMakerFolderLeavesTheConfigurationAsItWas) {
+    ServeArchive(MakeArchive(EngineTree("D:\\Games\\World", "2.0.0.1")));
+    EXPECT_EQ(InstallQEL(ArchiveUrl()), 0);
+    EXPECT_EQ(ReadFile(Folder() + "/System/configuration.ini"),
+              "[Dir]\r\nBase=D:\\Games\\World\r\nData=D:\\Games\\World\\Worlds\r\n\r\n[update]\r\n"
+              "TirnelVersion=2.0.0.1\r\n[run]\r\ntirnel=1\r\n");
+    EXPECT_EQ(page_->CallLong(6), 2001);
+}
+
+TEST_F(InstallTest, ArchiveAddressOffTheAllowListFailsWithoutAConnection) {
+    SetString(kKey, "version", "1.0.0.1");
+    for (const std::string& url : {std::string("ftp://127.0.0.1/tirnel.7z"), std::string("file:///etc/passwd"),
+                                   std::string("http://localhost:1/tirnel.7z"), server_->Origin() + "@evil/x.7z",
+                                   std::string("https://127.0.0.1:") + std::to_string(server_->Port()) + "/t.7z"}) {
+        EXPECT_EQ(InstallQEL(url), 5) << url;
+        EXPECT_EQ(page_->CallLong(9), -5);
+    }
+    EXPECT_TRUE(server_->Requests().empty());
+    std::string value;
+    EXPECT_FALSE(GetString(kKey, "version", &value));  // a failed installation leaves no version
+}
+
+TEST_F(InstallTest, MissingArchiveFailsAndKeepsTheExtractor) {
+    EXPECT_EQ(InstallQEL(ArchiveUrl()), 5);  // not served
+    EXPECT_EQ(page_->CallLong(9), -5);
+    std::string value;
+    EXPECT_FALSE(GetString(kKey, "version", &value));
+    EXPECT_TRUE(GetString(kKey, "configfile", &value));
+    for (const char* kept : {"/7z.exe", "/Formats/7z.dll", "/Codecs/LZMA.dll", "/Codecs/Branch.dll"})
+        EXPECT_TRUE(Exists(Folder() + kept)) << kept;
+}
+
+TEST_F(InstallTest, CorruptArchiveLeavesThePreviousInstallation) {
+    ServeArchive(MakeArchive(EngineTree()));
+    ASSERT_EQ(InstallQEL(ArchiveUrl()), 0);
+    const std::string config = ReadFile(Folder() + "/System/configuration.ini");
+    std::string broken = ReadFile(MakeArchive(EngineTree("X:\\other", "9.9.9.9")));
+    broken.resize(broken.size() / 2);
+    Script s;
+    s.body = broken;
+    server_->Serve("/files/tirnel.7z", s);
+    EXPECT_EQ(InstallQEL(ArchiveUrl()), 6);
+    EXPECT_EQ(ReadFile(Folder() + "/System/configuration.ini"), config);
+    EXPECT_TRUE(Exists(Folder() + "/System/tirnel.so"));
+    EXPECT_FALSE(Exists(programs_ + "/Hestrand/Tirnel.staging"));
+}
+
+TEST_F(InstallTest, LinkPointingOutOfTheInstallationFailsIt) {
+    const std::string tree = EngineTree();
+    fs::create_symlink("/etc", tree + "/System/outside");
+    ServeArchive(MakeArchive(tree, true));
+    EXPECT_EQ(InstallQEL(ArchiveUrl()), 6);
+    EXPECT_FALSE(Exists(Folder() + "/System/outside"));
+    EXPECT_FALSE(Exists(Folder() + "/System/configuration.ini"));
+}
+
+TEST_F(InstallTest, BlockedFoldersGiveTheirResults) {
+    ServeArchive(MakeArchive(EngineTree()));
+    WriteFile(programs_ + "/Hestrand", "a file where the maker folder goes");
+    EXPECT_EQ(InstallQEL(ArchiveUrl()), 1);
+    fs::remove(programs_ + "/Hestrand");
+    WriteFile(Folder() + "/Formats", "a file where the folder goes");
+    EXPECT_EQ(InstallQEL(ArchiveUrl()), 4);
+    fs::remove(Folder() + "/Formats");
+    // A registry that cannot take the new key.
+    fs::create_directories(root_ + "/registry/registry.dat.new");
+    EXPECT_EQ(InstallQEL(ArchiveUrl()), 2);
+    fs::remove(root_ + "/registry/registry.dat.new");
+    EXPECT_EQ(InstallQEL(ArchiveUrl()), 0);
+}
+
+TEST_F(InstallTest, EraseBeforeInstallEmptiesTheFolderButNotWhatLinksPointTo) {
+    ServeArchive(MakeArchive(EngineTree()));
+    const std::string outside = root_ + "/outside";
+    WriteFile(outside + "/keep.txt", "keep");
+    for (int erase : {2, 1}) {
+        WriteFile(Folder() + "/old/stale.txt", "stale");
+        fs::remove(Folder() + "/link");
+        fs::create_symlink(outside, Folder() + "/link");
+        ASSERT_EQ(page_->Call(4, {Page::Long(erase)}, nullptr, DISPATCH_PROPERTYPUT), S_OK);
+        EXPECT_EQ(InstallQEL(ArchiveUrl()), 0);
+        EXPECT_EQ(Exists(Folder() + "/old/stale.txt"), erase != 1) << erase;
+        EXPECT_EQ(Exists(Folder() + "/link"), erase != 1) << erase;
+        EXPECT_EQ(ReadFile(outside + "/keep.txt"), "keep");
+    }
+}
+
+TEST_F(InstallTest, SecondInstallationOfTheSameControlIsRefused) {
+    ServeArchive(MakeArchive(EngineTree()));
+    Script s;
+    s.body = extractor_;
+    s.cutAfter = 100000;
+    server_->Serve("/download/7z.exe", s);
+    int32_t second = 0, progress = 0;
+    size_t requests = 0;
+    qelwin32::SetMessageBoxHandler([&](HWND, const std::string&, const std::string&, UINT) {
+        requests = server_->Requests().size();
+        second = InstallQEL(ArchiveUrl());  // the page calls again while the first one waits
+        progress = page_->CallLong(9);
+        return IDOK;
+    });
+    EXPECT_EQ(InstallQEL(ArchiveUrl()), 0);
+    EXPECT_EQ(second, -1);
+    EXPECT_EQ(progress, 1);  // the refused result, negated
+    EXPECT_EQ(requests, 1u);
+    EXPECT_EQ(server_->Requests().size(), requests + 5);  // the resumed extractor and the rest, once each
+}
+
+TEST_F(InstallTest, QuietInstallationRunsOnAWorkerWithoutDialog) {
+    ServeArchive(MakeArchive(EngineTree()));
+    bool dialogSeen = false;
+    std::atomic<bool> stop{false};
+    std::thread watcher([&] {
+        for (int i = 0; i < 6000 && !stop; ++i) {
+            if (FindWindowA("QelLaunchProgress", nullptr)) dialogSeen = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
+    EXPECT_NE(page_->CallLong(8, {Page::Str(ArchiveUrl())}), 0);
+    EXPECT_EQ(page_->CallLong(8, {Page::Str(ArchiveUrl())}), 0);  // one worker at a time
+    ASSERT_TRUE(WaitForEnd(*page_));
+    EXPECT_EQ(page_->CallLong(9), 5);
+    EXPECT_EQ(Lines("debug", "qelLaunch: m_nInstallError=0").size(), 1u);
+    // Later installations of this control are quiet too.
+    EXPECT_EQ(InstallQEL(ArchiveUrl()), 0);
+    stop = true;
+    watcher.join();
+    EXPECT_FALSE(dialogSeen);
+    EXPECT_EQ(page_->CallLong(8, {Page::Str("http://" + std::string(300, 'a'))}), 0);  // does not fit
+}
+
+TEST_F(InstallTest, DestroyingTheControlStopsItsWorker) {
+    ServeArchive(MakeArchive(EngineTree()));
+    Script slow;
+    slow.body = extractor_;
+    slow.chunk = 16384;
+    slow.pauseMs = 10;
+    server_->Serve("/download/7z.exe", slow);
+    EXPECT_NE(page_->CallLong(8, {Page::Str(ArchiveUrl())}), 0);
+    for (int i = 0; i < 2000 && !Exists(Folder() + "/7z.tmp"); ++i) page_->Pump(2);
+    page_->Release();  // waits for the worker, which ends at its quit message
+    EXPECT_FALSE(Lines("debug", "qelLaunch: Instance deleted").empty());
+    EXPECT_FALSE(Exists(Folder() + "/7z.exe"));
+    EXPECT_TRUE(Exists(Folder() + "/7z.tmp"));  // kept for a later resume
+}
+
+TEST_F(InstallTest, TwoControlsInstallIntoTheSameFolderOneAfterTheOther) {
+    ServeArchive(MakeArchive(EngineTree()));
+    Page other;
+    ASSERT_TRUE(other.Create());
+    EXPECT_NE(page_->CallLong(8, {Page::Str(ArchiveUrl())}), 0);
+    EXPECT_NE(other.CallLong(8, {Page::Str(ArchiveUrl())}), 0);
+    ASSERT_TRUE(WaitForEnd(*page_));
+    ASSERT_TRUE(WaitForEnd(other));
+    EXPECT_EQ(page_->CallLong(9), 5);
+    EXPECT_EQ(other.CallLong(9), 5);
+    EXPECT_EQ(page_->CallLong(6), 1034);
+    EXPECT_TRUE(Exists(Folder() + "/System/tirnel.so"));
+}
+
+}  // namespace
+}  // namespace launchertest
