@@ -1,0 +1,299 @@
+// The browser plug-in in the project's own host: entry points, the window thread, the
+// forwarding of its window's messages and the scriptable object with its page callbacks.
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "fixture.h"
+#include "plugin_host.h"
+
+namespace launchertest {
+namespace {
+
+constexpr const char* kKey = "software\\hestrand\\tirnel";
+using qelhost::PluginHost;
+
+class PluginTest : public LauncherTest {
+protected:
+    void SetUp() override {
+        LauncherTest::SetUp();
+        host_ = std::make_unique<PluginHost>();
+        ASSERT_TRUE(host_->Load(QEL_PLUGIN_PATH));
+        ASSERT_EQ(host_->New(), NPERR_NO_ERROR);
+    }
+    void TearDown() override {
+        host_.reset();
+        LauncherTest::TearDown();
+    }
+    void Install() { SetString(kKey, "configfile", StandInFolder("full") + "/configuration.ini"); }
+    NPVariant Call(const std::string& method, const std::vector<NPVariant>& args = {}) {
+        NPVariant r{};
+        EXPECT_TRUE(host_->Invoke(method, args, &r)) << method;
+        return r;
+    }
+    int32_t CallInt(const std::string& method, const std::vector<NPVariant>& args = {}) {
+        const NPVariant r = Call(method, args);
+        return r.type == NPVariantType_Int32 ? r.value.intValue : INT32_MIN;
+    }
+    HWND PluginWindow() const { return FindWindowA("Tirnel_pluginWnd", nullptr); }
+    void StartEngine() {
+        Install();
+        ASSERT_EQ(host_->SetWindow(640, 480), NPERR_NO_ERROR);
+        ASSERT_EQ(CallInt("LoadFramework"), 1);
+        const std::string cmd = "-world 1";
+        Call("LaunchQEL", {PluginHost::String(cmd)});
+        qelwin32::ClearRecorded("tirnel");
+    }
+    template <class F>
+    static F Hook(const char* name) {
+        void* h = ::dlopen((StandInFolder("full") + "/tirnel.so").c_str(), RTLD_NOW | RTLD_NOLOAD);
+        if (!h) return nullptr;
+        auto f = reinterpret_cast<F>(::dlsym(h, name));
+        ::dlclose(h);
+        return f;
+    }
+    std::unique_ptr<PluginHost> host_;
+};
+
+TEST(PluginModule, EntryPointsCheckTheHostTable) {
+    HMODULE lib = LoadLibraryA(QEL_PLUGIN_PATH);
+    ASSERT_NE(lib, nullptr);
+    auto init = reinterpret_cast<NP_InitializeFn>(GetProcAddress(lib, "NP_Initialize"));
+    auto entry = reinterpret_cast<NP_GetEntryPointsFn>(GetProcAddress(lib, "NP_GetEntryPoints"));
+    auto shutdown = reinterpret_cast<NP_ShutdownFn>(GetProcAddress(lib, "NP_Shutdown"));
+    auto mime = reinterpret_cast<NP_GetMIMEDescriptionFn>(GetProcAddress(lib, "NP_GetMIMEDescription"));
+    ASSERT_TRUE(init && entry && shutdown && mime);
+    EXPECT_STREQ(mime(), "application/x-tirnel");
+    EXPECT_EQ(init(nullptr), NPERR_INVALID_FUNCTABLE_ERROR);
+    NPNetscapeFuncs future{};
+    future.version = 0x0100;
+    EXPECT_EQ(init(&future), NPERR_INCOMPATIBLE_VERSION_ERROR);
+    NPPluginFuncs funcs{};
+    funcs.size = 1234;
+    EXPECT_EQ(entry(&funcs), NPERR_NO_ERROR);
+    EXPECT_EQ(funcs.version, 0x0016);
+    EXPECT_EQ(funcs.size, 1234);
+    EXPECT_TRUE(funcs.newp && funcs.destroy && funcs.setwindow && funcs.event && funcs.getvalue);
+    EXPECT_EQ(funcs.newstream, nullptr);
+    NPObject* none = nullptr;  // the incompatible table was not kept
+    EXPECT_EQ(funcs.getvalue(nullptr, NPPVpluginScriptableNPObject, &none), NPERR_GENERIC_ERROR);
+    EXPECT_EQ(shutdown(), NPERR_NO_ERROR);  // no window thread: returns at once
+    FreeLibrary(lib);
+}
+
+TEST_F(PluginTest, ValuesAndTheScriptableObject) {
+    const char* text = nullptr;
+    auto& f = host_->PluginFuncs();
+    NPP_t dummy{};
+    ASSERT_EQ(f.getvalue(&dummy, NPPVpluginNameString, &text), NPERR_NO_ERROR);
+    EXPECT_STREQ(text, "Tirnel Launch Plugin");
+    ASSERT_EQ(f.getvalue(&dummy, NPPVpluginDescriptionString, &text), NPERR_NO_ERROR);
+    EXPECT_STREQ(text, "<a href=\"https://www.hestrand.example/\">Tirnel Launch</a> plugin.");
+    EXPECT_EQ(f.getvalue(&dummy, static_cast<NPPVariable>(99), &text), NPERR_GENERIC_ERROR);
+    NPObject* a = host_->Scriptable();
+    NPObject* b = nullptr;
+    ASSERT_EQ(f.getvalue(&dummy, NPPVpluginScriptableNPObject, &b), NPERR_NO_ERROR);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(a->referenceCount, 3u);  // created, and retained once per request
+    host_->HostFuncs().releaseobject(b);
+    NPVariant r{};
+    EXPECT_TRUE(a->_class->invokeDefault(a, nullptr, 0, &r));
+    EXPECT_EQ(r.value.intValue, 44);
+    EXPECT_FALSE(a->_class->hasProperty(a, host_->HostFuncs().getstringidentifier("progress")));
+    EXPECT_FALSE(Lines("debug", "npQelLaunch hasProperty progress").empty());
+    EXPECT_EQ(a->_class->setProperty, nullptr);
+    EXPECT_EQ(PluginHost::LiveStrings(), 0);
+}
+
+TEST_F(PluginTest, MethodsWithoutTheEngine) {
+    ASSERT_EQ(host_->SetWindow(320, 200), NPERR_NO_ERROR);
+    EXPECT_EQ(CallInt("LoadFramework"), 0);  // waits for the window thread; no configuration registered
+    EXPECT_EQ(CallInt("GetTirnelVersion"), -1000);
+    CreateKey(kKey);
+    EXPECT_EQ(CallInt("GetTirnelVersion"), 0);  // a missing value reads as empty text
+    const std::pair<const char*, int32_t> versions[] = {{"1.0.0.1", 1001}, {"err5", -105}, {"1.0.3.4", 1034}};
+    for (const auto& [text, number] : versions) {
+        SetString(kKey, "version", text);
+        EXPECT_EQ(CallInt("GetTirnelVersion"), number) << text;
+    }
+    EXPECT_EQ(CallInt("GetInstallProgress"), 0);
+    SetBinary(kKey, "progress", std::string("\x03\x00\x00\x00", 4));
+    EXPECT_EQ(CallInt("GetInstallProgress"), 3);
+    EXPECT_EQ(CallInt("GetPluginVersion"), 1007);
+    EXPECT_EQ(Call("GetMachineInfo").type, NPVariantType_Void);
+    EXPECT_EQ(Lines("messagebox"), (std::vector<std::string>{"Tirnel|La fonction GetMachineInfo n'est pas implémentée"}));
+    for (const char* quiet : {"GetMachineCaps", "InstallQEL", "NoSuchMethod", "launchqel"})
+        EXPECT_EQ(Call(quiet).type, NPVariantType_Void) << quiet;
+    const std::string blanks = "   ", a = "a", b = "b";
+    // Wrong arguments: nothing happens, the call still succeeds.
+    Call("LaunchQEL", {PluginHost::String(a), PluginHost::String(b)});
+    Call("LaunchQEL", {PluginHost::Int(1)});
+    EXPECT_EQ(Lines("messagebox").size(), 1u);
+    Call("LaunchQEL", {PluginHost::String(blanks)});
+    EXPECT_EQ(Lines("messagebox", "Launch Error|No arguments for tirnel engine. Program wont start.").size(), 1u);
+    EXPECT_EQ(CallInt("AspToQellog", {PluginHost::String(a), PluginHost::String(b)}), 0);  // not bound
+    EXPECT_EQ(CallInt("SetTirnelFocus"), 0);
+    EXPECT_EQ(GetFocus(), PluginWindow());
+    EXPECT_EQ(PluginHost::LiveStrings(), 0);  // every name the plug-in asked for was given back
+}
+
+TEST_F(PluginTest, LoadFrameworkBeforeAnyWindowWaitsAndGivesNothing) {
+    Install();
+    qelwin32::DriveTickCount(50000);
+    EXPECT_EQ(CallInt("LoadFramework"), 0);
+    EXPECT_GE(GetTickCount(), 51000u);  // about a second of waiting
+    qelwin32::DriveTickCount(0);
+}
+
+TEST_F(PluginTest, EngineRunsInThePluginWindowAndCallsThePage) {
+    const std::string cwd = std::filesystem::current_path().string();
+    StartEngine();
+    EXPECT_EQ(std::filesystem::current_path().string(), cwd);  // the library folder was set instead
+    HWND hwnd = PluginWindow();
+    ASSERT_NE(hwnd, nullptr);
+    EXPECT_EQ(GetParent(hwnd), host_->PageWindow());
+    const std::string pile = "pile", table = "table";
+    EXPECT_EQ(CallInt("AspToQellog", {PluginHost::String(pile), PluginHost::String(table)}), 405);
+    auto fire = Hook<void (*)(int32_t, int32_t, int32_t)>("StandInQellogToAsp");
+    auto terminated = Hook<void (*)()>("StandInTerminated");
+    ASSERT_TRUE(fire && terminated);
+    const int objects = PluginHost::LiveObjects();
+    fire(5, 10, 3);
+    fire(-1, 2, 0x7FFFFFFF);
+    terminated();
+    host_->Pump(5000, [&] { return host_->Evaluated().size() >= 3; });
+    EXPECT_EQ(host_->Evaluated(), (std::vector<std::string>{"javascript:QellogToAsp(5,10,3)",
+                                                            "javascript:QellogToAsp(-1,2,2147483647)",
+                                                            "javascript:Terminated()"}));
+    EXPECT_EQ(PluginHost::LiveObjects(), objects);  // the window and document objects were released
+    EXPECT_EQ(PluginHost::LiveStrings(), 0);
+}
+
+TEST_F(PluginTest, ShutdownStopsTheEngineEndsTheThreadAndUnloads) {
+    StartEngine();
+    ASSERT_TRUE(Hook<void (*)()>("StandInTerminated"));
+    host_->Destroy();  // the engine goes on in the window
+    EXPECT_TRUE(Lines("tirnel", "ProcOnStopQel").empty());
+    EXPECT_EQ(host_->Shutdown(), NPERR_NO_ERROR);
+    const auto calls = qelwin32::Recorded("tirnel");
+    const auto stop = std::find(calls.begin(), calls.end(), "ProcOnStopQel 0,0");
+    const auto free = std::find(calls.begin(), calls.end(), "TirnelDLLFree");
+    EXPECT_NE(stop, calls.end());
+    EXPECT_NE(free, calls.end());
+    EXPECT_LT(stop, free);
+    EXPECT_EQ(PluginWindow(), nullptr);
+    EXPECT_EQ(Hook<void (*)()>("StandInTerminated"), nullptr);  // unloaded
+}
+
+// What the window thread did for the message sent, without the paints it may handle meanwhile.
+std::vector<std::string> Unprompted(const std::string& channel) {
+    std::vector<std::string> out;
+    for (const std::string& line : qelwin32::Recorded(channel)) {
+        if (line.find("0x000f") == std::string::npos) out.push_back(line);
+    }
+    return out;
+}
+
+struct PluginForwarded {
+    const char* name;
+    UINT msg;
+    WPARAM wp;
+    LPARAM lp;
+    std::string record;  // the message's own export ("" for none)
+    bool tail;           // then ProcWindowProc and the default window procedure
+    LRESULT result;
+};
+
+TEST_F(PluginTest, WindowMessagesReachTheEngineBeforeItsWindowProc) {
+    StartEngine();
+    HWND hwnd = PluginWindow();
+    KillTimer(hwnd, 1000);  // its repaints would interleave with the messages sent here
+    const PluginForwarded table[] = {
+        {"key down", WM_KEYDOWN, 65, MAKELONG(1, 0x1E), "ProcOnKeyDown 65,1,30", true, 0},
+        {"sys key up", WM_SYSKEYUP, 18, MAKELONG(1, 0xE038), "ProcOnSysKeyDown 18,1,57400", true, 0},
+        {"mouse left of the window", WM_MOUSEMOVE, 0, MAKELONG(static_cast<WORD>(-5), 7), "ProcOnMouseMove 0,65531,7",
+         true, 0},
+        {"right up", WM_RBUTTONUP, 2, MAKELONG(3, 4), "ProcOnRButtonUp 2,3,4", true, 0},
+        {"other timer", WM_TIMER, 7, 0, "ProcOnTimer 7", true, 0},
+        {"set cursor", WM_SETCURSOR, 0, MAKELONG(1, WM_MOUSEMOVE), "", false, 7},
+        {"dialog code", WM_GETDLGCODE, 0, 0, "", false, 0x81},
+        {"wheel", WM_MOUSEWHEEL, MAKELONG(4, static_cast<WORD>(-120)), MAKELONG(300, 200),
+         "ProcOnMouseWheel 4,65416,300,200", false, 1},
+        {"ctl colour 16-bit", WM_CTLCOLOR, 9, 0, "", true, 0},
+        {"app message", 0x8006, 3, 4, "ProcOnNetworkEvent 3,4", true, 0},
+        {"app message without export", 0x8005, 3, 4, "", true, 0},
+    };
+    qelwin32::TraceDefWindowProc(true);
+    for (const PluginForwarded& f : table) {
+        qelwin32::ClearRecorded("tirnel");
+        qelwin32::ClearRecorded("defwindowproc");
+        const LRESULT r = SendMessageA(hwnd, f.msg, f.wp, f.lp);
+        std::vector<std::string> expected;
+        if (f.msg == WM_SETCURSOR) {
+            expected.push_back("ProcOnSetCursor " + std::to_string(reinterpret_cast<uintptr_t>(hwnd)) + ",1,32");
+        } else if (f.msg == WM_CTLCOLOR) {
+            expected.push_back("ProcOnCtlColor 9," + std::to_string(reinterpret_cast<uintptr_t>(hwnd)) + ",0");
+        }
+        if (!f.record.empty()) expected.push_back(f.record);
+        if (f.tail) {
+            char line[64];
+            std::snprintf(line, sizeof line, "ProcWindowProc 0x%04x,%lld,%lld", f.msg, static_cast<long long>(f.wp),
+                          static_cast<long long>(f.lp));
+            expected.push_back(line);
+        }
+        EXPECT_EQ(Unprompted("tirnel"), expected) << f.name;
+        EXPECT_EQ(Unprompted("defwindowproc").size(), f.tail ? 1u : 0u) << f.name;
+        EXPECT_EQ(r, f.result) << f.name;
+    }
+    // The stop message: ProcOnStopQel, a repaint, and the default procedure's answer.
+    qelwin32::ClearRecorded("tirnel");
+    EXPECT_EQ(SendMessageA(hwnd, 0x8004, 0, 0), 0);
+    EXPECT_EQ(qelwin32::Recorded("tirnel"), (std::vector<std::string>{"ProcOnStopQel 0,0"}));
+}
+
+TEST_F(PluginTest, WithoutEngineCursorAndWheelAnswerOne) {
+    ASSERT_EQ(host_->SetWindow(320, 200), NPERR_NO_ERROR);
+    ASSERT_EQ(CallInt("LoadFramework"), 0);
+    HWND hwnd = PluginWindow();
+    qelwin32::TraceDefWindowProc(true);
+    EXPECT_EQ(SendMessageA(hwnd, WM_SETCURSOR, 0, 0), 1);
+    EXPECT_EQ(SendMessageA(hwnd, WM_MOUSEWHEEL, 0, 0), 1);
+    EXPECT_TRUE(qelwin32::Recorded("defwindowproc").empty());
+    SendMessageA(hwnd, WM_KEYDOWN, 65, 1);
+    SendMessageA(hwnd, 0x8004, 0, 0);
+    EXPECT_EQ(qelwin32::Recorded("defwindowproc").size(), 2u);
+    EXPECT_TRUE(qelwin32::Recorded("tirnel").empty());
+}
+
+TEST(PluginHostProgram, ReportsThePluginVersionOnlyBesideItsPluginsFolder) {
+    char pattern[] = "/tmp/qel-host-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::string dir = pattern;
+    std::filesystem::copy_file(QEL_PLUGIN_HOST, dir + "/qelPluginHost");
+    std::filesystem::permissions(dir + "/qelPluginHost", std::filesystem::perms::owner_all);
+    ::setenv("QEL_REGISTRY_DIR", (dir + "/registry").c_str(), 1);
+    for (const auto& [program, expected] :
+         {std::pair{std::string(QEL_PLUGIN_HOST), "GetPluginVersion -> 1007"},
+          std::pair{dir + "/qelPluginHost", "GetPluginVersion -> 0"}}) {
+        HANDLE p = qelwin32::StartProcess(program, {QEL_PLUGIN_PATH, "GetPluginVersion", "GetInstallProgress"}, dir,
+                                          dir + "/out.txt");
+        ASSERT_NE(p, nullptr);
+        ASSERT_EQ(WaitForSingleObject(p, 30000), WAIT_OBJECT_0);
+        DWORD code = 1;
+        GetExitCodeProcess(p, &code);
+        CloseHandle(p);
+        EXPECT_EQ(code, 0u);
+        std::ifstream in(dir + "/out.txt");
+        std::string first;
+        std::getline(in, first);
+        EXPECT_EQ(first, expected) << program;
+    }
+    ::unsetenv("QEL_REGISTRY_DIR");
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace launchertest
