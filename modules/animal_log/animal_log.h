@@ -380,6 +380,15 @@ public:
     void RestartDialogue(const QelData& delay);
     // Sitting or lying down: the posture and its sequence of going down and holding the pose.
     void LieOrSit(double posture, int32_t entry, double poseSpeed);
+    // Initiatives: a need felt by its level and sensitivity; a fetch of one object; lending
+    // the pending initiative's state to an object verb for one call and taking it back.
+    bool NeedFelt(const QelData& level, const QelData& sensitivity);
+    void StartFetch(const QelData& target);
+    void LendVerb(bool withTarget);
+    void TakeVerbBack();
+    void GestureAt(double animation);
+    // A filler for an empty drink source: one nearby, or the one a provider designates.
+    void FindFiller(QelData& filler);
 
     QelData AID_2_305;
     QelData AID_1_293;

@@ -2,30 +2,6 @@
 
 using C = Canimal_log;
 
-bool C::InitiativeMgr(_UNIPARAM*) { return surface != nullptr; }
-bool C::StartIniLogic(_UNIPARAM*) { return surface != nullptr; }
-bool C::TraiteInilogic(_UNIPARAM*) { return surface != nullptr; }
-bool C::InitiativeFaim(_UNIPARAM*) { return surface != nullptr; }
-bool C::InitiativeSoif(_UNIPARAM*) { return surface != nullptr; }
-bool C::InitiativeConnaissance(_UNIPARAM*) { return surface != nullptr; }
-bool C::InitiativeEmpoche(_UNIPARAM*) { return surface != nullptr; }
-bool C::InitiativeConfort(_UNIPARAM*) { return surface != nullptr; }
-bool C::InitiativeArt(_UNIPARAM*) { return surface != nullptr; }
-bool C::InitiativeSante(_UNIPARAM*) { return surface != nullptr; }
-bool C::InitiativePorte(_UNIPARAM*) { return surface != nullptr; }
-bool C::InitiativeRepos(_UNIPARAM*) { return surface != nullptr; }
-bool C::InitiativeFuite(_UNIPARAM*) { return surface != nullptr; }
-bool C::InitiativeAttaque(_UNIPARAM*) { return surface != nullptr; }
-bool C::InitiativeLaver(_UNIPARAM*) { return surface != nullptr; }
-bool C::InitiativeAction(_UNIPARAM*) { return surface != nullptr; }
-bool C::MatChangeInitiative(_UNIPARAM*) { return surface != nullptr; }
-bool C::MatFaim(_UNIPARAM*) { return surface != nullptr; }
-bool C::MatSoif(_UNIPARAM*) { return surface != nullptr; }
-bool C::MatEmpoche(_UNIPARAM*) { return surface != nullptr; }
-bool C::MatPassDoor(_UNIPARAM*) { return surface != nullptr; }
-bool C::MatFuite(_UNIPARAM*) { return surface != nullptr; }
-bool C::MatAttaque(_UNIPARAM*) { return surface != nullptr; }
-bool C::MatRepos(_UNIPARAM*) { return surface != nullptr; }
 bool C::dialoguemngr(_UNIPARAM*) { return surface != nullptr; }
 bool C::diaquelquun(_UNIPARAM*) { return surface != nullptr; }
 bool C::CleanDialog(_UNIPARAM*) { return surface != nullptr; }

@@ -1,0 +1,536 @@
+// The initiative manager, the need scorers, the need matrices and the initiative actions.
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "animal_log.h"
+#include "decisions.h"
+#include "draws.h"
+#include "testhost.h"
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Pair;
+using qel::test::Host;
+using C = Canimal_log;
+namespace aid = qel::aid;
+using Rows = animal_test::Decisions::Rows;
+
+namespace {
+
+QelData Obj(const qel::engine::Object& o) { return QelData(o.sit); }
+QelData Kid(int32_t index) { return QelData(Host::id(index), IDT_KID); }
+
+class animal_log_Mind : public ::testing::Test {
+protected:
+    Host host;
+    qel::engine::Element& e = Make();
+    C& c = *static_cast<C*>(e.logic());
+    animal_test::Decisions decisions{host};
+
+    qel::engine::Element& Make() {
+        auto& el = host.create("animal_log", C::kKind, C::kTableSize, 0, "cr");
+        host.Write(el, aid::AID_2_306, QelData(92.0));
+        host.Write(el, aid::AID_1_293, QelData(7.0));
+        host.Write(el, aid::AID_1_345, QelData(100.0));  // neither hungry
+        host.Write(el, aid::AID_1_383, QelData(100.0));  // nor thirsty
+        host.Activate(el, 7);
+        for (int32_t k : {C::kdialoguemngr, C::kInitiativeMgr, C::kActiviteMngr})
+            host.StopTimers(el, static_cast<uint32_t>(Host::id(k)));
+        host.RunIndex(el, C::krandomize);
+        host.ClearTrace();
+        return el;
+    }
+    std::vector<std::string> Calls(const std::string& name) {
+        std::vector<std::string> out;
+        for (const std::string& s : host.calls(&e))
+            if (s.rfind(name + "(", 0) == 0) out.push_back(s);
+        return out;
+    }
+    // A plain object the queries of the next matrix find, in order.
+    void QueriesFind(std::vector<QelData> found) {
+        host.SetAnswer("REQUET2", [found, i = size_t(0)](qel::engine::LpiCall& call) mutable {
+            call[11] = i < found.size() ? found[i] : QelData(SITID());
+            ++i;
+        });
+    }
+};
+
+// ---- decision matrices
+
+TEST_F(animal_log_Mind, ChangeOfInitiativeTakesARequestOrKeepsTheCurrentOne) {
+    const struct {
+        double request;
+        int32_t result;
+        Rows rows;
+        double current, requestAfter;
+        bool cleaned;
+    } cases[] = {
+        {0, 3, {{2, 5}}, 3, 0, false},
+        {-4, 3, {{2, 5}}, 3, -4, false},
+        {7, 1, {{0, 50}, {2, 5}}, 7, 0, true},
+        {7, 3, {{0, 50}, {2, 5}}, 3, 7, false},
+        {9999, 2, {{0, 50}, {1, 9999}, {2, 5}}, 9999, 0, false},
+        {7, 0, {{0, 50}, {2, 5}}, 3, 7, false},
+        {7, 4, {{0, 50}, {2, 5}}, 3, 7, false},
+    };
+    for (const auto& k : cases) {
+        c.currentInitiative = QelData(3.0);
+        c.AID_3_434 = QelData(k.request);
+        c.iniVerbCount = QelData(9.0);
+        decisions.scripted = {k.result};
+        host.RunIndex(e, C::kMatChangeInitiative);
+        EXPECT_EQ(decisions.Last(), k.rows) << k.request << "/" << k.result;
+        EXPECT_EQ(c.currentInitiative.GetDoubleValue(), k.current) << k.request << "/" << k.result;
+        EXPECT_EQ(c.AID_3_434.GetDoubleValue(), k.requestAfter) << k.request << "/" << k.result;
+        EXPECT_EQ(c.iniVerbCount.GetDoubleValue(), k.cleaned ? 0.0 : 9.0) << k.request << "/" << k.result;
+        EXPECT_EQ(c.changeInitiativeMatrix.GetType(), QelData::TYPE_EMPTY);
+    }
+    // The host's own choice: the heaviest row.
+    host.ClearAnswer("EVALMATRIX");
+    host.ClearAnswer("ADDROW");
+    c.AID_3_434 = QelData(9999.0);
+    host.RunIndex(e, C::kMatChangeInitiative);
+    EXPECT_EQ(c.currentInitiative.GetDoubleValue(), 9999.0);
+}
+
+// ---- the manager
+
+TEST_F(animal_log_Mind, TicksDoNothingWhileTheCreatureIsBusyOrTooSoon) {
+    const struct {
+        QelData C::*member;
+        double value;
+    } busy[] = {{&C::activityMoveHandle, 1}, {&C::moveHandle, 1}, {&C::initiativeMoveHandle, 1},
+                {&C::AID_1_437, 2},          {&C::AID_1_56, 1},   {&C::globalAnimHandle, 1}};
+    host.Advance(5000);
+    for (const auto& k : busy) {
+        c.*k.member = QelData(k.value);
+        c.AID_3_434 = QelData(7.0);
+        c.currentInitiative = QelData(0.0);
+        host.ClearTrace();
+        host.RunIndex(e, C::kInitiativeMgr);
+        EXPECT_EQ(c.currentInitiative.GetDoubleValue(), 0.0);
+        EXPECT_THAT(Calls("TIME"), IsEmpty());
+        c.*k.member = QelData(0.0);
+    }
+    c.AID_3_434 = QelData(0.0);
+    host.RunIndex(e, C::kInitiativeMgr);  // works: the time is taken
+    const double taken = c.initiativeTime.GetDoubleValue();
+    EXPECT_EQ(taken, 5.0);
+    host.Advance(400);  // 0.4 is not more than 0.5
+    c.AID_3_434 = QelData(7.0);
+    host.RunIndex(e, C::kInitiativeMgr);
+    EXPECT_EQ(c.currentInitiative.GetDoubleValue(), 0.0);
+    c.AID_1_436 = QelData(15.0);  // activity 15 has no time gate
+    host.RunIndex(e, C::kInitiativeMgr);
+    EXPECT_EQ(c.AID_3_434.GetDoubleValue(), 0.0);
+}
+
+TEST_F(animal_log_Mind, ARequestWithNoInitiativeStartsAtOnce) {
+    host.Advance(1000);
+    auto& apple = host.CreateObject("apple", 5);
+    c.AID_1_101 = Obj(apple);
+    c.AID_3_434 = QelData(7.0);
+    c.iniVerbCount = QelData(4.0);
+    host.RunIndex(e, C::kInitiativeMgr);
+    EXPECT_EQ(c.iniVerbCount.GetDoubleValue(), 0.0);  // cleaned before it starts
+    EXPECT_EQ(c.currentInitiative.GetDoubleValue(), 0.0);  // pocketing ran and ended
+    EXPECT_EQ(c.AID_3_434.GetDoubleValue(), 0.0);
+    EXPECT_EQ(decisions.evaluated.size(), 1u);  // the change matrix kept it
+}
+
+TEST_F(animal_log_Mind, AForcedNeedDropsAnotherInitiativeAndIsExaminedFirst) {
+    host.Advance(1000);
+    c.currentInitiative = QelData(3.0);
+    c.forcedInitiative = QelData(10.0);
+    c.AID_1_362 = QelData(60.0);  // flight is felt
+    QueriesFind({});
+    host.RunIndex(e, C::kInitiativeMgr);
+    EXPECT_EQ(c.forcedInitiative.GetDoubleValue(), 0.0);
+    // Flight first, then attack (not felt), then the cursor wraps to hunger (not felt).
+    EXPECT_EQ(decisions.evaluated.size(), 1u);
+    EXPECT_THAT(decisions.Last(), ElementsAre(Pair(1, 1)));
+    EXPECT_EQ(c.iniLogicStep.GetDoubleValue(), 2.0);
+    // Forced to the need of the current initiative: it stays and goes on.
+    host.Advance(1000);
+    c.currentInitiative = QelData(10.0);
+    c.forcedInitiative = QelData(10.0);
+    c.iniTargetObject = C::NoObject();
+    host.RunIndex(e, C::kInitiativeMgr);
+    EXPECT_EQ(c.iniLogicStep.GetDoubleValue(), 10.0);
+    EXPECT_EQ(Calls("GETROTATIONANGLE").size(), 1u);  // fleeing ran
+}
+
+TEST_F(animal_log_Mind, TheCursorSkipsTheNeedsThatHaveNoMatrix) {
+    const struct {
+        double from, after;
+    } cases[] = {{1, 2}, {2, 3}, {3, 5}, {4, 5}, {5, 9}, {7, 9}, {8, 9}, {9, 10}, {10, 11}, {11, 1}, {12, 1}, {0, 1}, {-3, 1}};
+    c.initiativesEnabled = QelData(0.0);
+    for (const auto& k : cases) {
+        c.iniLogicStep = QelData(k.from);
+        host.RunIndex(e, C::kTraiteInilogic);
+        EXPECT_EQ(c.iniLogicStep.GetDoubleValue(), k.after) << k.from;
+    }
+}
+
+TEST_F(animal_log_Mind, InActivityFifteenTheNeedIsDrawn) {
+    c.AID_1_436 = QelData(15.0);
+    c.initiativesEnabled = QelData(0.0);
+    animal_test::SeedFor({{0, 49.9}});
+    host.RunIndex(e, C::kInitiativeMgr);
+    // Attack, then hunger and thirst after the wrap: the cursor is left at 3.
+    EXPECT_EQ(c.iniLogicStep.GetDoubleValue(), 3.0);
+    animal_test::SeedFor({{50, 100}, {50, 50.05}});
+    host.RunIndex(e, C::kInitiativeMgr);
+    // 11.99 x 50 / 100 + 1 = 6.995: need 6 becomes doors (8), then rest, then flight.
+    EXPECT_EQ(c.iniLogicStep.GetDoubleValue(), 11.0);
+}
+
+// ---- scorers
+
+TEST_F(animal_log_Mind, NeedsAreFeltByTheirLevelsAndThresholds) {
+    const struct {
+        int32_t scorer;
+        int32_t aid1;
+        double v1;
+        int32_t aid2;
+        double v2;
+        double enabled;
+        bool felt;
+    } cases[] = {
+        {C::kInitiativeFaim, aid::AID_1_345, 15, aid::AID_2_345, 40, 1, true},
+        {C::kInitiativeFaim, aid::AID_1_345, 15, aid::AID_2_345, 40, 0, false},
+        {C::kInitiativeFaim, aid::AID_1_345, 9, aid::AID_2_345, 0, 0, true},
+        {C::kInitiativeFaim, aid::AID_1_345, 10, aid::AID_2_345, 0, 1, false},
+        {C::kInitiativeSoif, aid::AID_1_383, 19, aid::AID_2_383, 50, 1, true},
+        {C::kInitiativeSoif, aid::AID_1_383, 20, aid::AID_2_383, 50, 1, false},
+        {C::kInitiativeRepos, aid::AID_1_346, 1, aid::AID_1_346, 1, 1, true},
+        {C::kInitiativeRepos, aid::AID_1_346, 1, aid::AID_1_346, 1, 0, false},
+        {C::kInitiativeRepos, aid::AID_1_346, 0, aid::AID_1_346, 0, 1, false},
+        {C::kInitiativeFuite, aid::AID_1_362, 50, aid::AID_1_436, 0, 1, false},
+        {C::kInitiativeFuite, aid::AID_1_362, 51, aid::AID_1_436, 0, 0, true},
+        {C::kInitiativeFuite, aid::AID_1_362, 0, aid::AID_1_436, 14, 0, true},
+        {C::kInitiativeAttaque, aid::AID_1_327, 81, aid::AID_1_327, 81, 0, true},
+        {C::kInitiativeAttaque, aid::AID_1_327, 80, aid::AID_1_327, 80, 1, false},
+    };
+    QueriesFind({});
+    for (const auto& k : cases) {
+        host.Write(e, k.aid1, QelData(k.v1));
+        host.Write(e, k.aid2, QelData(k.v2));
+        c.initiativesEnabled = QelData(k.enabled);
+        const size_t before = decisions.evaluated.size();
+        host.RunIndex(e, k.scorer);
+        EXPECT_EQ(decisions.evaluated.size() - before, k.felt ? 1u : 0u) << k.scorer << " " << k.v1 << "/" << k.v2;
+        host.Write(e, k.aid1, QelData(0.0));
+        host.Write(e, k.aid2, QelData(0.0));
+    }
+}
+
+TEST_F(animal_log_Mind, DoorNeedWaitsLessForAHigherWeight) {
+    QueriesFind({});
+    c.initiativesEnabled = QelData(1.0);
+    c.AID_1_77 = QelData(1.0);
+    const struct {
+        double weight, elapsed;
+        bool felt;
+    } cases[] = {{130, 0.001, true}, {0, 130, false}, {0, 131, true}, {30, 101, true}};
+    host.Advance(200000);
+    for (const auto& k : cases) {
+        c.AID_2_321 = QelData(k.weight);
+        c.doorTime = QelData(static_cast<double>(host.Now()) / 1000.0 - k.elapsed);
+        const size_t before = decisions.evaluated.size();
+        host.RunIndex(e, C::kInitiativePorte);
+        EXPECT_EQ(decisions.evaluated.size() - before, k.felt ? 1u : 0u) << k.weight << "/" << k.elapsed;
+    }
+}
+
+// ---- need matrices
+
+TEST_F(animal_log_Mind, HungerEatsFromThePartnerOrFetchesFoodAround) {
+    auto& partner = host.CreateObject("partner", 3);
+    c.AID_2_451 = Obj(partner);
+    auto& kept = host.CreateObject("kept", 5);
+    host.SetParent(kept, &partner);
+    kept.attributes[aid::AID_2_418] = QelData(4.0);
+    kept.attributes[aid::AID_1_358] = Obj(partner);
+    auto& around = host.CreateObject("around", 5);
+    auto& ours = host.CreateObject("ours", 5);
+    ours.attributes[aid::AID_1_358] = Obj(partner);
+    const struct {
+        double l1, l2, l3, sensitivity;
+        std::vector<QelData> found;  // what the queries for kinds 2 and 3 find
+        Rows rows;
+        int32_t result;
+        double initiative;
+    } cases[] = {
+        {20, 60, 60, 0, {}, {{6, 1}, {0, 90}}, 1, 1},
+        {60, 30, 60, 0, {Obj(around)}, {{6, 1}, {3, 75}}, 4, 3},
+        {60, 30, 60, 0, {Obj(ours)}, {{6, 1}}, 7, 0},
+        {60, 60, 60, 0, {Obj(around)}, {{6, 1}}, 7, 0},
+        {100, 100, 100, 100, {Obj(around), Obj(around)}, {{6, 1}, {0, 10}, {3, 5}, {5, 5}}, 1, 1},
+    };
+    for (const auto& k : cases) {
+        c.AID_1_418 = QelData(k.l1);
+        c.AID_1_419 = QelData(k.l2);
+        c.AID_1_420 = QelData(k.l3);
+        c.AID_2_345 = QelData(k.sensitivity);
+        c.currentInitiative = QelData(-1.0);
+        c.claimObject = QelData(0.0);
+        QueriesFind(k.found);
+        host.RunIndex(e, C::kMatFaim);
+        EXPECT_EQ(decisions.Last(), k.rows) << k.l1 << "/" << k.l2;
+        EXPECT_EQ(decisions.Last().size(), k.rows.size());
+        EXPECT_EQ(static_cast<int32_t>(c.matrixChoice.GetDoubleValue()), k.result) << k.l1 << "/" << k.l2;
+        EXPECT_EQ(c.currentInitiative.GetDoubleValue(), k.initiative) << k.l1 << "/" << k.l2;
+        EXPECT_EQ(c.hungerMatrix.GetType(), QelData::TYPE_EMPTY);
+    }
+    // The last fetch: one object, within 3000, marked as the creature's.
+    c.AID_1_418 = QelData(60.0);
+    c.AID_1_419 = QelData(30.0);
+    c.AID_2_345 = QelData(0.0);
+    QueriesFind({Obj(around)});
+    host.RunIndex(e, C::kMatFaim);
+    EXPECT_TRUE(c.iniTargetObject == Obj(around));
+    EXPECT_EQ(c.iniSearchRange.GetDoubleValue(), 3000.0);
+    EXPECT_EQ(c.iniVerbCount.GetDoubleValue(), 1.0);
+    EXPECT_EQ(c.iniVerbStep.GetDoubleValue(), 1.0);
+    EXPECT_EQ(c.claimObject.GetDoubleValue(), 1.0);
+}
+
+TEST_F(animal_log_Mind, ThirstDrinksFillsOrFetches) {
+    auto& partner = host.CreateObject("partner", 3);
+    c.AID_2_451 = Obj(partner);
+    auto& bottle = host.CreateObject("bottle", Host::id(C::kDrinkKind1));
+    host.SetParent(bottle, &partner);
+    auto& tap = host.CreateObject("tap", 3);
+    auto& provider = host.CreateObject("provider", 3);
+    provider.attributes[aid::AID_1_106] = Obj(tap);
+    auto& puddle = host.CreateObject("puddle", 3);
+    puddle.attributes[aid::AID_1_492] = QelData(0.0);
+    const struct {
+        double level, content;
+        std::vector<QelData> found;  // filler, provider, nearby A, nearby B, in the order queried
+        Rows rows;
+        int32_t result;
+        double initiative;
+    } cases[] = {
+        {20, 3, {Obj(puddle)}, {{0, 80}, {1, 70}, {6, 1}}, 1, 2},
+        {20, 0, {C::NoObject(), Obj(provider)}, {{2, 75}, {6, 1}}, 3, 4},
+        {20, 0, {Obj(tap), Obj(puddle)}, {{2, 75}, {1, 70}, {6, 1}}, 2, 3},
+        {50, 3, {Obj(puddle), Obj(puddle)}, {{6, 1}}, 7, 0},
+    };
+    for (const auto& k : cases) {
+        c.AID_1_383 = QelData(k.level);
+        bottle.attributes[aid::AID_1_294] = QelData(k.content);
+        c.currentInitiative = QelData(-1.0);
+        QueriesFind(k.found);
+        decisions.scripted = {k.result};
+        host.RunIndex(e, C::kMatSoif);
+        EXPECT_EQ(decisions.Last(), k.rows) << k.level << "/" << k.content;
+        EXPECT_EQ(c.currentInitiative.GetDoubleValue(), k.initiative) << k.level << "/" << k.content;
+    }
+    // The last case filled from the tap the provider names, holding the empty bottle, by action 3.
+    EXPECT_TRUE(c.needObject1 == Obj(bottle));
+    c.AID_1_383 = QelData(20.0);
+    QueriesFind({C::NoObject(), Obj(provider)});
+    decisions.scripted = {3};
+    host.RunIndex(e, C::kMatSoif);
+    EXPECT_TRUE(c.iniTargetObject == Obj(tap));
+    EXPECT_TRUE(c.iniActionArgument == Obj(bottle));
+    EXPECT_EQ(c.iniActionNumber.GetDoubleValue(), 3.0);
+    EXPECT_EQ(c.iniSearchRange.GetDoubleValue(), 3000.0);
+}
+
+TEST_F(animal_log_Mind, PocketingDoorAndFlightRows) {
+    auto& stone = host.CreateObject("stone", 5);
+    stone.attributes[aid::AID_1_240] = QelData(0.0);
+    c.AID_1_101 = Obj(stone);
+    host.RunIndex(e, C::kMatEmpoche);
+    EXPECT_EQ(decisions.Last(), (Rows{{0, 50}, {2, 55}, {1, 1}}));
+    stone.attributes[aid::AID_1_240] = QelData(5.0);
+    decisions.scripted = {1};
+    host.RunIndex(e, C::kMatEmpoche);
+    EXPECT_EQ(decisions.Last(), (Rows{{0, 50}, {1, 1}}));
+    EXPECT_EQ(c.currentInitiative.GetDoubleValue(), 7.0);
+
+    auto& door = host.CreateObject("door", 3);
+    door.attributes[aid::AID_1_481] = QelData(1.0);
+    const struct {
+        double tiredness, locked;
+        bool row;
+    } doors[] = {{80, 0, false}, {69, 0, true}, {69, 1000, false}};
+    for (const auto& k : doors) {
+        c.AID_1_346 = QelData(k.tiredness);
+        door.attributes[aid::AID_1_496] = QelData(k.locked);
+        QueriesFind({Obj(door)});
+        c.doorTime = QelData(-5.0);
+        host.RunIndex(e, C::kMatPassDoor);
+        EXPECT_EQ(decisions.Last().size(), k.row ? 2u : 1u) << k.tiredness;
+        EXPECT_EQ(c.doorTime.GetDoubleValue() == -5.0, !k.row);
+    }
+    EXPECT_EQ(c.iniSearchRange.GetDoubleValue(), 20000.0);
+    EXPECT_EQ(c.iniActionNumber.GetDoubleValue(), 7.0);
+
+    auto& wolf = host.CreateObject("wolf", 3);
+    QueriesFind({Obj(wolf)});
+    host.RunIndex(e, C::kMatFuite);
+    EXPECT_EQ(c.currentInitiative.GetDoubleValue(), 10.0);
+    EXPECT_TRUE(c.iniTargetObject == Obj(wolf));
+    QueriesFind({});
+    host.RunIndex(e, C::kMatFuite);
+    EXPECT_EQ(decisions.Last(), (Rows{{1, 1}}));
+    EXPECT_EQ(c.currentInitiative.GetDoubleValue(), 0.0);
+}
+
+TEST_F(animal_log_Mind, AttackApproachesOrConfrontsByDistanceAndChance) {
+    auto& rival = host.CreateObject("rival", 3);
+    const struct {
+        double x, activity, attack, restLevel, posture, drawLow, drawHigh;
+        Rows rows;
+    } cases[] = {
+        {250, 0, 90, 0, 0, 0, 20, {{2, 100}, {0, 1}}},
+        {250, 0, 90, 0, 0, 20.5, 100, {{0, 1}}},
+        {300, 0, 200, 50, 0, 50.5, 100, {{3, 100}, {0, 1}}},
+        {300, 0, 200, 50, 2, 90, 94.4, {{0, 1}}},
+        {600, 0, 200, 0, 0, 0, 100, {{1, 50}, {0, 1}}},
+        {600, 15, 200, 0, 0, 0, 100, {{0, 1}}},
+        {1000, 0, 200, 0, 0, 0, 100, {{0, 1}}},
+    };
+    for (const auto& k : cases) {
+        host.MoveObject(rival, k.x, 0, 0);
+        rival.attributes[aid::AID_1_56] = QelData(k.posture);
+        c.AID_1_436 = QelData(k.activity);
+        c.AID_1_327 = QelData(k.attack);
+        c.AID_2_327 = QelData(k.restLevel);
+        QueriesFind({Obj(rival)});
+        animal_test::SeedFor({{k.drawLow, k.drawHigh}});
+        host.RunIndex(e, C::kMatAttaque);
+        EXPECT_EQ(decisions.Last(), k.rows) << k.x << "/" << k.drawLow;
+    }
+    host.MoveObject(rival, 600, 0, 0);
+    c.AID_1_436 = QelData(0.0);
+    QueriesFind({Obj(rival)});
+    host.RunIndex(e, C::kMatAttaque);
+    EXPECT_EQ(c.currentInitiative.GetDoubleValue(), 8.0);
+    EXPECT_EQ(c.forcedInitiative.GetDoubleValue(), 11.0);
+    EXPECT_TRUE(c.activityGoAnimation == Kid(C::kGromBlock + 9));
+    rival.attributes[aid::AID_1_346] = QelData(100.0);  // not measured at all
+    QueriesFind({Obj(rival)});
+    host.RunIndex(e, C::kMatAttaque);
+    EXPECT_EQ(c.tempValue9.GetDoubleValue(), 100000.0);
+}
+
+TEST_F(animal_log_Mind, RestIsDrawnByTirednessAndThePlace) {
+    auto& bench = host.CreateObject("bench", 3);
+    const struct {
+        double tiredness, comfy, x, drawLow, drawHigh;
+        bool row;
+        double length;  // -1: 60 + draw / 2
+    } cases[] = {
+        {30, 1, 500, 0, 54.9, true, -1}, {30, 1, 500, 55.1, 100, false, -1}, {100, 1, 500, 0, 74.9, true, -1},
+        {20, 0, 500, 0, 100, false, 55}, {90, 0, 300, 0, 10, false, 55},    {90, 0, 301, 0, 10, true, 55},
+    };
+    for (const auto& k : cases) {
+        bench.attributes[aid::AID_1_481] = QelData(k.comfy);
+        host.MoveObject(bench, k.x, 0, 0);
+        c.AID_1_346 = QelData(k.tiredness);
+        QueriesFind({Obj(bench)});
+        animal_test::SeedFor({{k.drawLow, k.drawHigh}});
+        host.RunIndex(e, C::kMatRepos);
+        EXPECT_EQ(decisions.Last().size(), k.row ? 2u : 1u) << k.tiredness << "/" << k.x << "/" << k.drawLow;
+        const double length = k.length < 0 ? 60 + c.randomValue.GetDoubleValue() / 2 : k.length;
+        EXPECT_DOUBLE_EQ(c.iniVerbCount.GetDoubleValue(), length);
+        if (k.row) {
+            EXPECT_EQ(c.currentInitiative.GetDoubleValue(), 9.0);
+            EXPECT_EQ(c.iniTempValue3.GetDoubleValue(), 1.0);
+        }
+    }
+}
+
+// ---- initiative actions
+
+TEST_F(animal_log_Mind, EachInitiativeCodeRunsItsBodyAction) {
+    auto& thing = host.CreateObject("thing", 3);
+    const struct {
+        double code;
+        const char* call;  // an entry point the body action calls; null: none
+        double after;
+        double pending;
+    } cases[] = {
+        {1, "UPDATEPARENT", 0, 1}, {2, nullptr, 0, 1},        {3.7, "STARTDEX", 3.7, 1}, {7, nullptr, 0, 1},
+        {8, "STARTDEX", 0, 1},     {10, "GETROTATIONANGLE", 0, 1}, {6, nullptr, 0, 0}, {13, nullptr, 0, 0},
+        {9999, nullptr, 0, 1},
+    };
+    for (const auto& k : cases) {
+        c.currentInitiative = QelData(k.code);
+        c.iniTargetObject = Obj(thing);
+        c.iniVerbStep = QelData(3.0);  // a fetch at its reaching step
+        c.iniVerbCount = QelData(1.0);
+        c.iniGoResult = QelData(0.0);
+        c.actionPending = QelData(5.0);
+        thing.attributes[aid::AID_1_240] = QelData(1.0);
+        host.ClearTrace();
+        host.RunIndex(e, C::kInitiativeAction);
+        if (k.call) {
+            EXPECT_FALSE(Calls(k.call).empty()) << k.code;
+        }
+        EXPECT_EQ(c.currentInitiative.GetDoubleValue(), k.after) << k.code;
+        EXPECT_EQ(c.actionPending.GetDoubleValue(), k.pending) << k.code;
+    }
+    // The fetch kept its progress in the initiative.
+    c.currentInitiative = QelData(3.0);
+    c.iniVerbStep = QelData(3.0);
+    c.iniVerbCount = QelData(1.0);
+    c.iniTargetObject = Obj(thing);
+    c.AID_1_101 = C::NoObject();
+    host.RunIndex(e, C::kInitiativeAction);
+    EXPECT_EQ(c.iniVerbStep.GetDoubleValue(), 4.0);
+    EXPECT_EQ(c.currentInitiative.GetDoubleValue(), 3.0);
+    c.iniVerbStep = QelData(1.0);
+    c.AID_1_101 = Obj(thing);  // a busy hand: the fetch fails and the initiative ends
+    host.RunIndex(e, C::kInitiativeAction);
+    EXPECT_EQ(c.iniGoResult.GetDoubleValue(), 3.0);
+    EXPECT_EQ(c.currentInitiative.GetDoubleValue(), 0.0);
+}
+
+TEST_F(animal_log_Mind, ConfrontingAsksTheTargetForItsAction) {
+    auto& rival = host.CreateObject("rival", 3);
+    const struct {
+        double code;
+        bool user;
+        double action;  // 0: nothing written
+    } cases[] = {{11, false, 8}, {11, true, 0}, {12, false, 9}, {12, true, 10}};
+    for (const auto& k : cases) {
+        auto& target = k.user ? host.User() : rival;
+        target.attributes.erase(aid::AID_ACTION);
+        c.currentInitiative = QelData(k.code);
+        c.iniTargetObject = Obj(target);
+        host.RunIndex(e, C::kInitiativeAction);
+        EXPECT_EQ(target.attributes.count(aid::AID_ACTION) ? target.attributes[aid::AID_ACTION].GetDoubleValue() : 0.0,
+                  k.action)
+            << k.code << "/" << k.user;
+        EXPECT_EQ(c.globalAnimNumber.GetDoubleValue(), k.code == 11 ? 8.0 : 14.0);
+        EXPECT_EQ(c.currentInitiative.GetDoubleValue(), 0.0);
+    }
+}
+
+TEST_F(animal_log_Mind, FetchingFromThePileTakesItsFirstObjectAgainAndAgain) {
+    c.currentInitiative = QelData(5.0);
+    c.iniTargetObject = C::NoObject();
+    c.AID_4_529.PileClear();
+    host.RunIndex(e, C::kInitiativeAction);
+    EXPECT_EQ(c.currentInitiative.GetDoubleValue(), 5.0);
+    EXPECT_TRUE(C::IsNone(c.iniTargetObject));
+    auto& shell = host.CreateObject("shell", 3);
+    c.AID_4_529.PileAppend(Obj(shell));
+    c.iniVerbStep = QelData(1.0);
+    c.iniVerbCount = QelData(1.0);
+    c.AID_1_101 = Obj(shell);  // busy hand: the fetch ends at once, the pile's first object comes back
+    host.RunIndex(e, C::kInitiativeAction);
+    EXPECT_TRUE(C::IsNone(c.iniTargetObject));
+    EXPECT_EQ(c.currentInitiative.GetDoubleValue(), 5.0);
+}
+
+}  // namespace
