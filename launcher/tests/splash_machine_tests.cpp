@@ -1,0 +1,265 @@
+// The splash image painted by the control and the plug-in, and the control's machine report.
+#include <sys/sysinfo.h>
+
+#include "fixture.h"
+#include "page.h"
+#include "plugin_host.h"
+
+namespace launchertest {
+namespace {
+
+constexpr const char* kKey = "software\\hestrand\\tirnel";
+
+struct Tga {
+    int width = 640, height = 480, depth = 24, idLength = 0, mapType = 0, imageType = 2;
+    // Colour of the pixel at (x, y) counted from the top of the image, as 0x00RRGGBB.
+    static uint32_t Colour(int x, int y) { return static_cast<uint32_t>(((x & 0xFF) << 16) | ((y & 0xFF) << 8) | 0x40); }
+    std::string Bytes(size_t cutTo = std::string::npos) const {
+        std::string h(18, '\0');
+        h[0] = static_cast<char>(idLength);
+        h[1] = static_cast<char>(mapType);
+        h[2] = static_cast<char>(imageType);
+        h[12] = static_cast<char>(width & 0xFF);
+        h[13] = static_cast<char>(width >> 8);
+        h[14] = static_cast<char>(height & 0xFF);
+        h[15] = static_cast<char>(height >> 8);
+        h[16] = static_cast<char>(depth);
+        std::string out = h + std::string(static_cast<size_t>(idLength), 'I');
+        for (int row = height - 1; row >= 0 && out.size() < cutTo; --row)  // bottom row first
+            for (int x = 0; x < width; ++x) {
+                const uint32_t c = Colour(x, row);
+                out += static_cast<char>(c & 0xFF);
+                out += static_cast<char>((c >> 8) & 0xFF);
+                out += static_cast<char>((c >> 16) & 0xFF);
+                if (depth == 32) out += '\xFF';
+            }
+        return out.substr(0, cutTo);
+    }
+};
+
+class SplashTest : public LauncherTest {
+protected:
+    std::string Installed(const std::string& tga) {
+        const std::string folder = root_ + "/inst";
+        WriteFile(folder + "/System/configuration.ini", "[dir]\r\n");
+        if (!tga.empty()) WriteFile(folder + "/GUI/textures/splash2.tga", tga);
+        SetString(kKey, "configfile", folder + "/System/configuration.ini");
+        return folder;
+    }
+    // Paints the control in a window of the given size and returns what it shows.
+    qelwin32::FrameSnapshot PaintControl(int width, int height, const std::string& png = {}) {
+        Page page;
+        EXPECT_TRUE(page.Create());
+        page.Activate(0, 0, width, height);
+        page.Pump();
+        qelwin32::FrameSnapshot snap;
+        EXPECT_TRUE(qelwin32::Snapshot(page.ControlWindow(), &snap));
+        if (!png.empty()) {
+            EXPECT_TRUE(qelwin32::SavePng(page.ControlWindow(), png));
+            EXPECT_EQ(ReadFile(png).substr(1, 3), "PNG");
+        }
+        return snap;
+    }
+    static bool SaysNoImage(const qelwin32::FrameSnapshot& s) {
+        return s.texts.size() == 1 && s.texts[0].text == "No image available" && s.texts[0].color == 0xFFFFFF &&
+               s.texts[0].x == 0 && s.texts[0].y == 0;
+    }
+};
+
+TEST_F(SplashTest, ImageIsUprightCentredAndRaised) {
+    Installed(Tga{}.Bytes());
+    const auto s = PaintControl(800, 600, root_ + "/splash.png");
+    ASSERT_TRUE(s.texts.empty());
+    // x = (800 - 640) / 2; y = -50 + (600 - 480 + 50) / 2: 25 pixels above the true centre.
+    EXPECT_EQ(s.At(80, 35), Tga::Colour(0, 0));
+    EXPECT_EQ(s.At(80 + 639, 35 + 479), Tga::Colour(639, 479));
+    EXPECT_EQ(s.At(80 + 10, 35 + 200), Tga::Colour(10, 200));
+    EXPECT_EQ(s.At(79, 35), 0u);
+    EXPECT_EQ(s.At(80, 34), 0u);
+    EXPECT_EQ(s.At(80, 35 + 480), 0u);
+}
+
+TEST_F(SplashTest, NarrowWindowShowsTheMiddleOfTheImage) {
+    Installed(Tga{}.Bytes());
+    const auto s = PaintControl(400, 300);
+    // x = (400 - 640) / 2 = -120 and y = -50 + (300 - 480 + 50) / 2 = -115: cut on both sides alike.
+    EXPECT_EQ(s.At(0, 0), Tga::Colour(120, 115));
+    EXPECT_EQ(s.At(399, 0), Tga::Colour(519, 115));
+}
+
+TEST_F(SplashTest, ImagesThatAreNotPlainTrueColourShowTheText) {
+    Tga eightBit;
+    eightBit.depth = 8;
+    Tga compressed;
+    compressed.imageType = 10;
+    Tga mapped;
+    mapped.mapType = 1;
+    Tga huge;
+    huge.width = huge.height = 65535;
+    const std::string cases[] = {eightBit.Bytes(), compressed.Bytes(), mapped.Bytes(), Tga{}.Bytes(5000),
+                                 huge.Bytes(100), std::string("short"), std::string()};
+    for (const std::string& bytes : cases) {
+        Installed(bytes);
+        EXPECT_TRUE(SaysNoImage(PaintControl(320, 200))) << bytes.size();
+    }
+}
+
+TEST_F(SplashTest, IdentificationFieldIsSkippedAndThirtyTwoBitsRead) {
+    Tga t;
+    t.idLength = 7;
+    t.depth = 32;
+    t.width = 64;
+    t.height = 32;
+    Installed(t.Bytes());
+    const auto s = PaintControl(64, 132);  // y = -50 + (132 - 32 + 50) / 2 = 25
+    EXPECT_EQ(s.At(0, 25), Tga::Colour(0, 0));
+    EXPECT_EQ(s.At(63, 56), Tga::Colour(63, 31));
+}
+
+TEST_F(SplashTest, ScreenOfSixteenBitsShowsTheText) {
+    Installed(Tga{}.Bytes());
+    qelwin32::SetScreenDepth(16);
+    EXPECT_TRUE(SaysNoImage(PaintControl(800, 600)));
+}
+
+TEST_F(SplashTest, NothingIsPaintedWhileTheEngineRuns) {
+    SetString(kKey, "configfile", StandInFolder("full") + "/configuration.ini");
+    Page page;
+    ASSERT_TRUE(page.Create());
+    page.Activate(0, 0, 320, 200);
+    page.Pump();
+    qelwin32::FrameSnapshot before, during;
+    ASSERT_TRUE(qelwin32::Snapshot(page.ControlWindow(), &before));
+    EXPECT_TRUE(SaysNoImage(before));
+    ASSERT_EQ(page.CallLong(11), 1);
+    page.Call(5, {Page::Str("-world 1")});
+    InvalidateRect(page.ControlWindow(), nullptr, TRUE);
+    page.Pump();
+    ASSERT_TRUE(qelwin32::Snapshot(page.ControlWindow(), &during));
+    EXPECT_GT(during.paints, before.paints);
+    EXPECT_TRUE(during.texts.empty());
+    page.Call(10, {});  // stop: the splash returns
+    page.Pump();
+    ASSERT_TRUE(qelwin32::Snapshot(page.ControlWindow(), &during));
+    EXPECT_TRUE(SaysNoImage(during));
+}
+
+TEST_F(SplashTest, PluginCentresInItsWholeWindowAndRepaintsEverySecond) {
+    Tga t;
+    t.width = 320;
+    t.height = 240;
+    Installed(t.Bytes());
+    qelhost::PluginHost host;
+    ASSERT_TRUE(host.Load(QEL_PLUGIN_PATH));
+    host.New();
+    host.SetWindow(640, 480);
+    NPVariant r{};
+    host.Invoke("LoadFramework", {}, &r);  // waits for the window thread (no engine there)
+    HWND hwnd = FindWindowA("Tirnel_pluginWnd", nullptr);
+    qelwin32::FrameSnapshot s;
+    host.Pump(5000, [&] { return qelwin32::Snapshot(hwnd, &s) && s.paints > 0; });
+    EXPECT_EQ(s.At(160, 120), Tga::Colour(0, 0));
+    EXPECT_EQ(s.At(159, 120), 0u);
+    const int first = s.paints;
+    host.Pump(3000, [&] { return qelwin32::Snapshot(hwnd, &s) && s.paints > first; });
+    EXPECT_GT(s.paints, first);  // timer 1000 repaints
+    host.Shutdown();
+}
+
+class MachineTest : public LauncherTest {
+protected:
+    void SetUp() override {
+        LauncherTest::SetUp();
+        // A clock that moves 1 ms per reading and a processor that counts 6e9 cycles in the wait.
+        qelwin32::SetTimeSource([]() -> DWORD {
+            static DWORD t = 0;
+            return ++t;
+        });
+        qelwin32::SetCycleCounter([]() -> uint64_t {
+            static uint64_t c = 0;
+            const uint64_t now = c;
+            c += 6000000000ull;
+            return now;
+        });
+        ASSERT_TRUE(page_.Create());
+    }
+    void TearDown() override {
+        qelwin32::SetTimeSource(nullptr);
+        qelwin32::SetCycleCounter(nullptr);
+        page_.Release();
+        LauncherTest::TearDown();
+    }
+    struct Caps {
+        int32_t ram = -1, cpu = -1, dx = -1, ie = -1;
+        std::string card;
+    };
+    Caps Measure() {
+        Caps c;
+        BSTR card = nullptr;
+        VARIANT a[5];
+        int32_t* longs[4] = {&c.ram, &c.cpu, &c.dx, &c.ie};
+        for (int i = 0; i < 4; ++i) {
+            a[i].vt = VT_I4 | VT_BYREF;
+            a[i].plVal = longs[i];
+        }
+        a[4].vt = VT_BSTR | VT_BYREF;
+        a[4].pbstrVal = &card;
+        std::vector<VARIANT> reversed(std::rbegin(a), std::rend(a));
+        DISPPARAMS p{reversed.data(), 5};
+        EXPECT_EQ(page_.Control()->Invoke(15, DISPATCH_METHOD, &p, nullptr), S_OK);
+        c.card.assign(card ? card : "", SysStringLen(card));
+        SysFreeString(card);
+        return c;
+    }
+    Page page_;
+};
+
+TEST_F(MachineTest, ReportWithoutTheOptionalLibraries) {
+    const Caps c = Measure();
+    struct sysinfo info {};
+    ::sysinfo(&info);
+    EXPECT_EQ(c.ram, static_cast<int32_t>((static_cast<uint64_t>(info.totalram) * info.mem_unit) >> 10));
+    EXPECT_EQ(c.cpu, 6000);  // the whole difference, not its low 32 bits
+    EXPECT_EQ(c.dx, 0);
+    EXPECT_EQ(c.ie, 0);
+    EXPECT_EQ(c.card, "");
+}
+
+TEST_F(MachineTest, ReportWithTheSystemLibrariesAndTheDirectXKey) {
+    SetDllDirectoryA((std::string(QEL_STANDIN_DIR) + "/system").c_str());
+    ::setenv("QEL_STANDIN_BROWSER_VERSION", "8.1", 1);
+    const std::pair<const char*, int32_t> versions[] = {{"4.09.00.0904", 0x0900}, {"4.08.01.0810", 0x0801}, {"junk", 0}};
+    for (const auto& [text, number] : versions) {
+        SetString("SOFTWARE\\Microsoft\\DirectX", "Version", text);
+        EXPECT_EQ(Measure().dx, number) << text;
+    }
+    Caps c = Measure();
+    EXPECT_EQ(c.ie, 0x0801);
+    EXPECT_EQ(c.card, "Stand-in display adapter");
+    ::setenv("QEL_STANDIN_ADAPTER", std::string(150, 'g').c_str(), 1);
+    EXPECT_EQ(Measure().card, std::string(99, 'g'));
+    ::unsetenv("QEL_STANDIN_ADAPTER");
+    ::unsetenv("QEL_STANDIN_BROWSER_VERSION");
+}
+
+TEST_F(MachineTest, InfoFillsVariants) {
+    VARIANT out[5], refs[5];
+    for (int i = 0; i < 5; ++i) {
+        VariantInit(&out[i]);
+        refs[i].vt = VT_VARIANT | VT_BYREF;
+        refs[i].pvarVal = &out[i];
+    }
+    std::vector<VARIANT> reversed(std::rbegin(refs), std::rend(refs));
+    DISPPARAMS p{reversed.data(), 5};
+    ASSERT_EQ(page_.Control()->Invoke(16, DISPATCH_METHOD, &p, nullptr), S_OK);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(out[i].vt, VT_I4);
+    EXPECT_EQ(out[1].lVal, 6000);
+    EXPECT_EQ(out[4].vt, VT_BSTR);
+    VariantClear(&out[4]);
+    VARIANT wrong = Page::Long(1);
+    DISPPARAMS bad{&wrong, 1};
+    EXPECT_EQ(page_.Control()->Invoke(16, DISPATCH_METHOD, &bad, nullptr), DISP_E_BADPARAMCOUNT);
+}
+
+}  // namespace
+}  // namespace launchertest
