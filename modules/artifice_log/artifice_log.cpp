@@ -1,4 +1,4 @@
-// The fireworks element: frame (Part 7.101) and its script methods (Parts 7.102 to 7.108).
+// The fireworks element: frame and its script methods.
 #include "artifice_log.h"
 
 #include "effect_routines.h"
@@ -12,7 +12,7 @@ using qel::shared::ByValue;
 using qel::shared::IsFree;
 using qel::shared::NoObject;
 
-// ---------------------------------------------------------------- frame (Part 7.101)
+// ---------------------------------------------------------------- frame
 
 namespace {
 constexpr qel::Entry kEntries[] = {
@@ -83,7 +83,7 @@ constexpr qel::Attribute<C> kAttributes[] = {
     {AID_1_501, &C::attr1_501},
 };
 
-// The member of each entry of the saved state, entry 1 first (Part 7.102).
+// The member of each entry of the saved state, entry 1 first.
 QelData C::* const kSaved[C::kSavedEntries] = {
     &C::launched,      &C::userId,         &C::attachedToUser, &C::pendingVideo0, &C::channel0Child,
     &C::videoScreen2,  &C::videoScreen1,   &C::videoScreen0,   &C::openingHandle, &C::translateHandle,
@@ -134,7 +134,7 @@ void C::ReadChildPile(const QelData& child, int32_t pileAid, QelData* const* mem
     for (int32_t i = 1; i <= count; ++i) lpi(RPILEENTRY, child, QelData(pileAid, IDT_AID), i, InOut(*members[i - 1]));
 }
 
-// ---------------------------------------------------------------- activation, persistence, launch (Part 7.102)
+// ---------------------------------------------------------------- activation, persistence, launch
 
 bool C::LogicActivate(_UNIPARAM*) {
     if (!surface) return false;
@@ -242,7 +242,7 @@ bool C::Go(_UNIPARAM*) {
     return true;
 }
 
-// ---------------------------------------------------------------- child dispatch and stopping (Part 7.103)
+// ---------------------------------------------------------------- child dispatch and stopping
 
 void C::ScheduleChannel(const QelData& child, int32_t methodIndex) {
     delayMs = Child(child, AID_1_301) * ByValue(duration) * QelData(1000.0);
@@ -350,7 +350,7 @@ bool C::CallKillSidEnCours(_UNIPARAM*) {
     return true;
 }
 
-// ---------------------------------------------------------------- light and sound channels (Part 7.104)
+// ---------------------------------------------------------------- light and sound channels
 
 void C::LightChannel(QelData& member, int32_t ownIndex) {
     const QelData child = member;
@@ -404,7 +404,7 @@ bool C::AnimSound2(_UNIPARAM*) {
     return true;
 }
 
-// ---------------------------------------------------------------- video channels (Part 7.105)
+// ---------------------------------------------------------------- video channels
 
 // The screen of a video child: created from the child's model, attached to it at 0, 0, 0 and
 // recorded in its AID_1_638. flag4 and flag5 are CREATE's arguments 4 and 5.
@@ -489,7 +489,7 @@ bool C::CallKillLogAvi2(_UNIPARAM*) {
     return true;
 }
 
-// ---------------------------------------------------------------- object animation channels (Part 7.106)
+// ---------------------------------------------------------------- object animation channels
 
 void C::TextureMove(const QelData& child, int32_t pileAid, int32_t handleAid) {
     lpi(RPILEENTRY, child, QelData(pileAid, IDT_AID), 9, InOut(animDuration));
@@ -545,7 +545,7 @@ bool C::AnimObject2(_UNIPARAM*) {
     return true;
 }
 
-// ---------------------------------------------------------------- global movement, pause and restore (Part 7.107)
+// ---------------------------------------------------------------- global movement, pause and restore
 
 bool C::DeplaceEffect(_UNIPARAM*) {
     if (!surface) return false;
@@ -616,7 +616,7 @@ bool C::Pause(_UNIPARAM*) { return qel::shared::SetRunSwitch(*this, enabled, 0);
 
 bool C::Marche(_UNIPARAM*) { return qel::shared::SetRunSwitch(*this, enabled, 1); }
 
-// ---------------------------------------------------------------- stopping an effect (Part 7.108)
+// ---------------------------------------------------------------- stopping an effect
 
 bool C::AllVideoSlotsFree() const { return IsFree(pendingVideo0) && IsFree(pendingVideo1) && IsFree(pendingVideo2); }
 

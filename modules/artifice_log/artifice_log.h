@@ -1,5 +1,5 @@
 #pragma once
-// The fireworks element (piece-04 Parts 7.101 to 7.108): an effect sequencer that shows its
+// The fireworks element: an effect sequencer that shows its
 // object, plays the lights, sounds, videos and object animations its children describe for
 // `duration` seconds, can move, turn and slide as a whole meanwhile, and ends itself.
 #include "qel/aids.h"
@@ -21,7 +21,7 @@ public:
     static constexpr int32_t kTableSize = 37;
     static constexpr int32_t kSavedEntries = 25;
 
-    // Script methods, in the order of the entry table (Part 7.101).
+    // Script methods, in the order of the entry table.
     virtual bool LogicActivate(_UNIPARAM* p);
     virtual bool OnLoad(_UNIPARAM* p);
     virtual bool OnSave(_UNIPARAM* p);
@@ -58,10 +58,10 @@ public:
     virtual bool Pause(_UNIPARAM* p);
     virtual bool Marche(_UNIPARAM* p);
 
-    // Init's initial values (Part 7.101).
+    // Init's initial values.
     void InitialValues();
 
-    // The 83 members, in declaration order (Part 7.101): 0 to 25 serve the attributes.
+    // The 83 members, in declaration order: 0 to 25 serve the attributes.
     QelData action;                // 0  AID_ACTION
     QelData actionArg2;            // 1  AID_ACTION_ARG2
     QelData actionArg1;            // 2  AID_ACTION_ARG1
@@ -147,7 +147,7 @@ public:
     QelData userId;                // 82
 
 private:
-    // One routine for each shape that several script methods share (Parts 7.103 to 7.108).
+    // One routine for each shape that several script methods share.
     void ScheduleChannel(const QelData& child, int32_t methodIndex);
     void LightChannel(QelData& member, int32_t ownIndex);
     void SoundChannel(const QelData& child, int32_t ownIndex);

@@ -8,15 +8,11 @@
 #include "QelData.h"
 #include "qel/aids.h"
 #include "qel/level.h"
+#include "qel/values.h"
 
 namespace qel::shared {
 
-// The element's own object, made afresh for each use.
-inline QelData OwnObject(CElementLogique& self) {
-    CObjectHandle* handle = self.surface->GetObjectHandle(nullptr, &self);
-    const SITID* sit = handle ? handle->GetSITID() : nullptr;
-    return sit ? QelData(*sit) : QelData(SITID());
-}
+using qel::OwnObject;
 
 // The quit routine of a module that keeps one running handle (a sound, an animation):
 // hands the handle to the module's stop entry point and keeps what comes back in it.

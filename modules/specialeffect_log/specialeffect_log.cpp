@@ -1,5 +1,4 @@
-// The special effect element: frame (Part 7.109) and its script methods (Parts 7.107, 7.110
-// to 7.112).
+// The special effect element: frame and its script methods.
 #include "specialeffect_log.h"
 
 #include "effect_routines.h"
@@ -12,7 +11,7 @@ using qel::InOut;
 using qel::shared::ByValue;
 using qel::shared::NoObject;
 
-// ---------------------------------------------------------------- frame (Part 7.109)
+// ---------------------------------------------------------------- frame
 
 namespace {
 constexpr qel::Entry kEntries[] = {
@@ -77,7 +76,7 @@ bool C::ModeOne() const { return qel::shared::Truncate(mode) == 1; }
 
 QelData C::Own() { return qel::shared::OwnObject(*this); }
 
-// ---------------------------------------------------------------- life cycle, launch, stopping (Part 7.110)
+// ---------------------------------------------------------------- life cycle, launch, stopping
 
 bool C::LogicActivate(_UNIPARAM*) {
     if (!surface) return false;
@@ -112,7 +111,7 @@ bool C::OnSave(_UNIPARAM*) {
     return true;
 }
 
-// Actions 1 to 4; a larger number is ignored and AID_ACTION keeps it (Part 7.110). The run
+// Actions 1 to 4; a larger number is ignored and AID_ACTION keeps it. The run
 // itself is the shared action routine of the elements that serve no action arguments.
 bool C::OnValueChanged(_UNIPARAM* p) {
     if (!surface) return false;
@@ -177,7 +176,7 @@ bool C::Pause(_UNIPARAM*) { return qel::shared::SetRunSwitch(*this, enabled, 0);
 
 bool C::Marche(_UNIPARAM*) { return qel::shared::SetRunSwitch(*this, enabled, 1); }
 
-// ---------------------------------------------------------------- magic creation and release (Part 7.111)
+// ---------------------------------------------------------------- magic creation and release
 
 bool C::InitialiseAction(_UNIPARAM*) {
     if (!surface) return false;
@@ -260,7 +259,7 @@ bool C::AttentePrise(_UNIPARAM*) {
     return true;
 }
 
-// ---------------------------------------------------------------- child animation (Part 7.112)
+// ---------------------------------------------------------------- child animation
 
 void C::ColourAnimation(const QelData& child, double arg1) {
     lpi(STARTANIMCOLOR, child, arg1, 0, 0, 1, E, E, E, 0, E, E, E, E, 1, E, duration / QelData(2.0), 9, 1,

@@ -1,5 +1,5 @@
 #pragma once
-// The special effect element (piece-04 Parts 7.109 to 7.112): when launched it shows itself,
+// The special effect element: when launched it shows itself,
 // animates its children for `AID_1_301` seconds, plays a start sound if asked to, and hides
 // again; in magic-creation mode each launch also makes the next object of its object pile
 // shrink, appear on the element, grow back and fall, and waits until the object is taken.
@@ -22,7 +22,7 @@ public:
     };
     static constexpr int32_t kTableSize = 22;
 
-    // Script methods, in the order of the entry table (Part 7.109), slots 31 to 47.
+    // Script methods, in the order of the entry table, slots 31 to 47.
     virtual bool LogicActivate(_UNIPARAM* p);
     virtual bool OnLoad(_UNIPARAM* p);
     virtual bool OnSave(_UNIPARAM* p);
@@ -41,7 +41,7 @@ public:
     virtual bool Stop(_UNIPARAM* p);
     virtual bool StopAllAnim(_UNIPARAM* p);
 
-    // The 44 members, in declaration order (Part 7.109): 0 to 15 serve the attributes.
+    // The 44 members, in declaration order: 0 to 15 serve the attributes.
     QelData action;              // 0  AID_ACTION
     QelData pileActionKid;       // 1  AID_PILE_ACTION_KID
     QelData pileActionValue;     // 2  AID_PILE_ACTION_VALUE
@@ -90,7 +90,7 @@ public:
 private:
     bool ModeOne() const;  // AID_1_557, truncated to an integer, is 1
     QelData Own();         // the own object, made afresh
-    // The colour animation of Part 7.112 step 3.3 with its argument 1.
+    // The colour animation that a child's animation step plays, with its first argument.
     void ColourAnimation(const QelData& child, double arg1);
     // The two texture moves of a child of kind entry 19 or 20, recorded in the animation piles.
     void TextureMoves(const QelData& child, double speed1, double speed2);

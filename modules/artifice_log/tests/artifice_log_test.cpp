@@ -1,4 +1,4 @@
-// The fireworks element driven through the headless engine (piece-04 Parts 7.101 to 7.108).
+// The fireworks element driven through the headless engine.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -73,7 +73,7 @@ protected:
     bool Pending(int32_t index) const { return host.TimerPending(*e, static_cast<uint32_t>(Host::id(index))); }
 };
 
-// ---------------------------------------------------------------- frame (Part 7.101)
+// ---------------------------------------------------------------- frame
 
 TEST_F(Fireworks, ServesItsTwentySixAttributesInOrder) {
     int32_t aid = 0;
@@ -128,7 +128,7 @@ TEST_F(Fireworks, InitGivesTheChannelsNoObjectAndTheUserFlagZero) {
     EXPECT_EQ(a().attachedToUser.GetDoubleValue(), 0.0);
 }
 
-// ---------------------------------------------------------------- activation, persistence, launch (Part 7.102)
+// ---------------------------------------------------------------- activation, persistence, launch
 
 TEST_F(Fireworks, ActivationBuildsTheActionPileAndTheSavedStateAndEndsHiddenAndFree) {
     ASSERT_EQ(a().pileActionKid.PileSize(), 3);
@@ -256,7 +256,7 @@ TEST_F(Fireworks, ASecondActivationKeepsTheNumbering) {
     EXPECT_EQ(a().savePile.PileSize(), 50);
 }
 
-// ---------------------------------------------------------------- child dispatch (Part 7.103)
+// ---------------------------------------------------------------- child dispatch
 
 TEST_F(Fireworks, ThreeDelayedLightsFillTheTwoChannelsAndTheThirdIsDropped) {
     Ready(4);
@@ -318,7 +318,7 @@ TEST_F(Fireworks, MediaGoToTheSoundOrTheVideoChannelsByTheirMediaType) {
     EXPECT_TRUE(qel::shared::IsFree(a().videoChild2));
 }
 
-// ---------------------------------------------------------------- light and sound channels (Part 7.104)
+// ---------------------------------------------------------------- light and sound channels
 
 TEST_F(Fireworks, DelayedChannelsRunOnceAndStopTheirOwnTimer) {
     Ready(4);
@@ -401,7 +401,7 @@ TEST_F(Fireworks, WithoutASurfaceAChannelMakesNoCallNotEvenItsStop) {
     EXPECT_THAT(Names(), IsEmpty());
 }
 
-// ---------------------------------------------------------------- object channels (Part 7.106)
+// ---------------------------------------------------------------- object channels
 
 TEST_F(Fireworks, AnObjectWithEveryStepGetsFiveAnimationsInOrderAndKeepsTheirHandles) {
     auto eleven = [](double gate) {
@@ -456,7 +456,7 @@ TEST_F(Fireworks, ATexturePileWithGateZeroCostsOneReadAndNothingElse) {
     EXPECT_EQ(o.attributes.count(AID_1_639), 0u);
 }
 
-// ---------------------------------------------------------------- video channels (Part 7.105)
+// ---------------------------------------------------------------- video channels
 
 TEST_F(Fireworks, AVideoAtOnceGetsAScreenThatOpensInTwoSteps) {
     Object& v = AddChild("v", qel::KID_SYS_MEDIA,
@@ -500,7 +500,7 @@ TEST_F(Fireworks, ADelayedVideoWithoutItsColourSwitchShowsItsScreenAndStopsItsTi
     EXPECT_FALSE(Pending(C::kAnimAvi1));
 }
 
-// ---------------------------------------------------------------- stopping (Parts 7.103, 7.108)
+// ---------------------------------------------------------------- stopping
 
 TEST_F(Fireworks, AFireworksShowPlaysForItsLengthAndEndsItself) {
     Ready(4);
@@ -604,7 +604,7 @@ TEST_F(Fireworks, ALightWithoutAHandleIsNeitherStoppedNorHidden) {
     EXPECT_TRUE(l.shown);
 }
 
-// ---------------------------------------------------------------- global movement, pause, restore (Part 7.107)
+// ---------------------------------------------------------------- global movement, pause, restore
 
 TEST_F(Fireworks, AttachingToTheUserBringsTheEffectThereAndGivesItBack) {
     Object& holder = host.CreateObject("holder", 0);

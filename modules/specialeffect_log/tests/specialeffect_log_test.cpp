@@ -1,4 +1,4 @@
-// The special effect element driven through the headless engine (piece-04 Parts 7.109 to 7.112).
+// The special effect element driven through the headless engine.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -77,7 +77,7 @@ protected:
     }
 };
 
-// ---------------------------------------------------------------- frame (Part 7.109)
+// ---------------------------------------------------------------- frame
 
 TEST_F(SpecialEffect, FrameServesSixteenAttributesAndSeventeenEntries) {
     Make(false);
@@ -113,7 +113,7 @@ TEST_F(SpecialEffect, OnlyActionPostsTheChangeMessage) {
     EXPECT_FALSE(host.Write(*e, AID_ACTION_ARG1, QelData(1.0)));  // served by no level
 }
 
-// ---------------------------------------------------------------- life cycle (Part 7.110)
+// ---------------------------------------------------------------- life cycle
 
 TEST_F(SpecialEffect, ActionNumbersRunGoInitialiseActionMarcheAndPause) {
     Make(true, {});
@@ -207,7 +207,7 @@ TEST_F(SpecialEffect, SaveAndLoadInModeOne) {
     EXPECT_EQ(s().createdObject.GetSITID(), thing.sit);
 }
 
-// ---------------------------------------------------------------- child animation (Part 7.112) and Stop
+// ---------------------------------------------------------------- child animation and Stop
 
 TEST_F(SpecialEffect, ChildrenAreAnimatedByTheirKindsAndTheTextureMovesRecorded) {
     Make(false);
@@ -298,7 +298,7 @@ TEST_F(SpecialEffect, QuittingStopsTheEffect) {
     EXPECT_EQ(Count("HIDE"), 1u);
 }
 
-// ---------------------------------------------------------------- magic creation (Part 7.111)
+// ---------------------------------------------------------------- magic creation
 
 class MagicCreation : public SpecialEffect {
 protected:
