@@ -389,6 +389,12 @@ public:
     void GestureAt(double animation);
     // A filler for an empty drink source: one nearby, or the one a provider designates.
     void FindFiller(QelData& filler);
+    // Internal evolution: one value moved toward a target for the elapsed time.
+    void Drift(QelData& value, const QelData& target, const QelData& rate);
+    // Colouring: the target colour, and one colour animation of a body part.
+    void SetColour(double r, double g, double b);
+    void AnimColour(const QelData& part, int32_t channel, const QelData& r, const QelData& g, const QelData& b,
+                    double fifth);
 
     QelData AID_2_305;
     QelData AID_1_293;
