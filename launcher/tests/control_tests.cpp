@@ -133,6 +133,17 @@ TEST_F(ControlTest, LaunchStartsTheEngineInTheWindowWithTheCommandUnchanged) {
     EXPECT_EQ(Lines("tirnel", "AspToQellog"), (std::vector<std::string>{"AspToQellog pile|table"}));
 }
 
+TEST_F(ControlTest, LaunchWaitsTenSecondsForAWindowThenStartsWithout) {
+    Install();
+    ASSERT_EQ(page_.CallLong(D::kLoadFramework), 1);
+    qelwin32::DriveTickCount(100000);
+    page_.Call(D::kLaunchQEL, {Page::Str("-world 1")});
+    EXPECT_GE(GetTickCount(), 110000u);
+    qelwin32::DriveTickCount(0);
+    EXPECT_EQ(Lines("tirnel", "StartTirnel"), (std::vector<std::string>{"StartTirnel [-world 1] 0"}));
+    EXPECT_EQ(Lines("debug", "qelLaunch: LaunchQEL requested, hwnd=0, tick=100000").size(), 1u);
+}
+
 TEST_F(ControlTest, LaunchWithoutEngineStartsNothing) {
     page_.Activate();
     page_.Call(D::kLaunchQEL, {Page::Str("-world 1")});

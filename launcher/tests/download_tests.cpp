@@ -196,6 +196,13 @@ TEST_F(DownloadTest, CancelAsksWhetherToKeepThePartialData) {
     }
 }
 
+TEST_F(DownloadTest, TargetThatCannotBeReplacedFailsTheDownload) {
+    WriteFile(Target() + "/occupied", "a folder stands where the file goes");
+    EXPECT_EQ(Run(), 3);
+    EXPECT_EQ(ReadFile(Temp()), extractor_);  // the data stays for a later attempt
+    EXPECT_TRUE(Exists(Target() + "/occupied"));
+}
+
 TEST_F(DownloadTest, KeptPartialDataIsResumedByALaterInstallation) {
     WriteFile(Temp(), extractor_.substr(0, 123456));
     WriteFile(Date(), Extractor().lastModified);

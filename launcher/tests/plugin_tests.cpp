@@ -140,6 +140,21 @@ TEST_F(PluginTest, MethodsWithoutTheEngine) {
     EXPECT_EQ(PluginHost::LiveStrings(), 0);  // every name the plug-in asked for was given back
 }
 
+TEST_F(PluginTest, LaterWindowsRepaintButNeitherMoveNorResize) {
+    ASSERT_EQ(host_->SetWindow(320, 200), NPERR_NO_ERROR);
+    ASSERT_EQ(CallInt("LoadFramework"), 0);
+    HWND hwnd = PluginWindow();
+    KillTimer(hwnd, 1000);
+    qelwin32::FrameSnapshot before, after;
+    host_->Pump(5000, [&] { return qelwin32::Snapshot(hwnd, &before) && before.paints > 0; });
+    ASSERT_EQ(host_->SetWindow(800, 600), NPERR_NO_ERROR);
+    host_->Pump(5000, [&] { return qelwin32::Snapshot(hwnd, &after) && after.paints > before.paints; });
+    EXPECT_GT(after.paints, before.paints);
+    EXPECT_EQ(after.width, 320);
+    EXPECT_EQ(after.height, 200);
+    EXPECT_EQ(PluginWindow(), hwnd);
+}
+
 TEST_F(PluginTest, LoadFrameworkBeforeAnyWindowWaitsAndGivesNothing) {
     Install();
     qelwin32::DriveTickCount(50000);

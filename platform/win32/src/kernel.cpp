@@ -223,7 +223,7 @@ int MessageBoxA(HWND owner, const char* text, const char* caption, UINT type) {
 void OutputDebugStringA(const char* text) {
     if (!text) return;
     qelwin32::Record("debug", text);
-    if (std::getenv("QEL_DEBUG_OUTPUT")) std::fputs(text, stderr);
+    if (const char* env = std::getenv("QEL_DEBUG_OUTPUT"); env && *env) std::fputs(text, stderr);
 }
 
 DWORD GetVersion() {
