@@ -1,5 +1,6 @@
 #include "qel/level.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -19,6 +20,37 @@ void LevelBlock::CopyTable(int32_t count, const T_IDINFO* table) {
         std::memset(idInfo, 0xFF, sizeof(T_IDINFO) * static_cast<size_t>(idInfoCount));
 }
 
+void LevelBlock::IndexKeys(const T_LOGICENTRY* entries, int32_t count) {
+    DropKeys();
+    if (count < kIndexedEntries || !entries) return;
+    keyOrder = new KeyOrder[static_cast<size_t>(count)];
+    keyOrderCount = count;
+    for (int32_t i = 0; i < count; ++i) keyOrder[i] = KeyOrder{entries[i].key, i};
+    std::stable_sort(keyOrder, keyOrder + count, [](const KeyOrder& a, const KeyOrder& b) { return a.key < b.key; });
+}
+
+void LevelBlock::DropKeys() {
+    delete[] keyOrder;
+    keyOrder = nullptr;
+    keyOrderCount = 0;
+}
+
+int32_t LevelBlock::FindKey(uint32_t key) const {
+    const KeyOrder* begin = keyOrder;
+    const KeyOrder* end = keyOrder + keyOrderCount;
+    const KeyOrder* it = std::lower_bound(begin, end, key, [](const KeyOrder& k, uint32_t v) { return k.key < v; });
+    return it != end && it->key == key ? it->offset : -1;
+}
+
+namespace {
+LevelBlock::KeyOrder* CopyKeys(const LevelBlock::KeyOrder* from, int32_t count) {
+    if (!from || count <= 0) return nullptr;
+    auto* to = new LevelBlock::KeyOrder[static_cast<size_t>(count)];
+    std::copy(from, from + count, to);
+    return to;
+}
+}  // namespace
+
 LevelBlock::LevelBlock(const LevelBlock& o)
     : firstLogic(o.firstLogic),
       firstVariable(o.firstVariable),
@@ -26,6 +58,8 @@ LevelBlock::LevelBlock(const LevelBlock& o)
       binding(o.binding) {
     CopyTable(o.idInfoCount, o.idInfo);
     if (!o.idInfo) idInfoCount = 0;
+    keyOrder = CopyKeys(o.keyOrder, o.keyOrderCount);
+    keyOrderCount = keyOrder ? o.keyOrderCount : 0;
     bound = binding->Load();
 }
 
@@ -36,10 +70,17 @@ LevelBlock& LevelBlock::operator=(const LevelBlock& o) {
     firstExperience = o.firstExperience;
     CopyTable(o.idInfoCount, o.idInfo);
     if (!o.idInfo) idInfoCount = 0;
+    KeyOrder* keys = CopyKeys(o.keyOrder, o.keyOrderCount);
+    DropKeys();
+    keyOrder = keys;
+    keyOrderCount = keys ? o.keyOrderCount : 0;
     return *this;
 }
 
-LevelBlock::~LevelBlock() { delete[] idInfo; }
+LevelBlock::~LevelBlock() {
+    delete[] idInfo;
+    DropKeys();
+}
 
 namespace detail {
 
@@ -64,6 +105,7 @@ void EnterLevel(CElementLogique* e, LevelBlock& lb, int32_t entryCount, int32_t 
 
 void LeaveLevel(CElementLogique* e, LevelBlock& lb, int32_t entryCount) {
     e->logicCount -= entryCount;
+    lb.DropKeys();
     delete[] lb.idInfo;
     lb.idInfo = nullptr;
     lb.idInfoCount = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "qeltest_variant.h"
+#include "qeltest_wide.h"
 #include "qelwin32/win32.h"
 #include "testhost.h"
 
@@ -89,6 +90,31 @@ TEST_F(Options, AMethodThatStopsItsOwnTimerRunsOnce) {
     EXPECT_EQ(host.PendingTimerCount(), 0u);
     // Stopped by its timer value, the entry no longer shows a running timer.
     EXPECT_TRUE(e.logic()->GetLogicEntry(Cqeltest_variant::kOnce - 1).ref.IsEmpty());
+}
+
+}  // namespace
+
+// ---- dispatch of a level with many entries
+
+namespace {
+
+TEST(WideLevel, EveryKeyRunsItsOwnMethodAndTheFirstOfTwinsWins) {
+    Host host;
+    auto table = Host::GeneratedTable(Cqeltest_wide::kKind + 1);
+    table[17].id = table[4].id;  // entries 4 and 17 share a key
+    auto& e = host.Spawn("qeltest_wide", table, Cqeltest_wide::kKind, {}, 0);
+    auto& wide = *static_cast<Cqeltest_wide*>(e.logic());
+    for (int32_t i = 1; i <= Cqeltest_wide::kMethods; ++i) {
+        if (i == 17) continue;
+        ASSERT_TRUE(host.RunIndex(e, i)) << i;
+        EXPECT_EQ(wide.last.GetDoubleValue(), i) << i;
+    }
+    host.RunIndex(e, 17);
+    EXPECT_EQ(wide.last.GetDoubleValue(), 4);
+    EXPECT_FALSE(host.Run(e, 7));
+    // An entry whose key the engine rewrote in place is not run under its old key.
+    e.logic()->GetLogicEntryPtr(8)->key = 7;
+    EXPECT_FALSE(host.RunIndex(e, 9));
 }
 
 }  // namespace

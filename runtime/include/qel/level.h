@@ -95,6 +95,15 @@ struct QEL_EXPORT LevelBlock {
     int32_t idInfoCount = 0;
     LpiBinding* binding;
     bool bound = false;  // result of this level's load function
+    // The level's entries ordered by key (then position), for levels with many entries:
+    // dispatch by key then finds the first entry of a key without walking the whole run.
+    struct KeyOrder {
+        uint32_t key;
+        int32_t offset;
+    };
+    KeyOrder* keyOrder = nullptr;
+    int32_t keyOrderCount = 0;
+    static constexpr int32_t kIndexedEntries = 16;
 
     explicit LevelBlock(LpiBinding& b) : binding(&b) {}
     LevelBlock(const LevelBlock& o);             // own identifier-table copy, own binding use
@@ -102,6 +111,10 @@ struct QEL_EXPORT LevelBlock {
     ~LevelBlock();
 
     void CopyTable(int32_t count, const T_IDINFO* table);
+    void IndexKeys(const T_LOGICENTRY* entries, int32_t count);
+    void DropKeys();
+    // Offset of the first entry with the key, or -1.
+    int32_t FindKey(uint32_t key) const;
     // The identifier at a table index; indexes outside the table read as the no-id value.
     int32_t Id(int32_t index) const {
         return (idInfo && index >= 0 && index < idInfoCount) ? idInfo[index].id : kNoId;

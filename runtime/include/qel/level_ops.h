@@ -74,15 +74,28 @@ struct Ops {
             entry->timerArg = 0;
             ++entry;
         }
+        lb.IndexKeys(Begin(c), EntryCount());
         return true;
     }
 
+    static T_LOGICENTRY* FindEntry(C* c, uint32_t key) {
+        T_LOGICENTRY* first = Begin(c);
+        const LevelBlock& lb = c->qelLevel_;
+        if (lb.keyOrder) {
+            const int32_t offset = lb.FindKey(key);
+            if (offset < 0) return nullptr;
+            if (first[offset].key == key) return first + offset;
+            // The engine changed a key in place: look the slow way.
+        }
+        for (T_LOGICENTRY* e = first, *end = End(c); e != end; ++e)
+            if (e->key == key) return e;
+        return nullptr;
+    }
+
     static bool ExecuteMethode(C* c, uint32_t key, _UNIPARAM* p) {
-        for (T_LOGICENTRY* e = Begin(c), *end = End(c); e != end; ++e) {
-            if (e->key == key) {
-                e->trampoline(c, p);
-                return true;
-            }
+        if (T_LOGICENTRY* e = FindEntry(c, key)) {
+            e->trampoline(c, p);
+            return true;
         }
         if constexpr (OwnOnValueChanged<C>) {
             if (key == KEY_VALUE_CHANGED) {
