@@ -393,6 +393,18 @@ public:
     void Drift(QelData& value, const QelData& target, const QelData& rate);
     // Colouring: the target colour, and one colour animation of a body part.
     void SetColour(double r, double g, double b);
+    // Dialogue: a text entry, a speech with its gesture, a remark said and recorded, whether a
+    // remark is still unsaid, the stop of a supervised walk, the record of an ended dialogue.
+    void ReadEntry(int32_t table, const QelData& entry);
+    void Speak(double manner, QelData& handle, double gesture);
+    void SayRemark(int32_t remark, QelData& handle);
+    bool NotYetSaid(int32_t remark, QelData& found);
+    void TravelStop();
+    void RememberEnd();
+    void ClearRequest();
+    void AskPartner(double topic);
+    void RestartDialogueTimer(const QelData& delay);
+    void PartnerVerdict(int32_t result, bool user);
     void AnimColour(const QelData& part, int32_t channel, const QelData& r, const QelData& g, const QelData& b,
                     double fifth);
 

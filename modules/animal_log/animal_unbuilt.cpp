@@ -2,21 +2,6 @@
 
 using C = Canimal_log;
 
-bool C::dialoguemngr(_UNIPARAM*) { return surface != nullptr; }
-bool C::diaquelquun(_UNIPARAM*) { return surface != nullptr; }
-bool C::CleanDialog(_UNIPARAM*) { return surface != nullptr; }
-bool C::DiaAnim(_UNIPARAM*) { return surface != nullptr; }
-bool C::dialogue1choixmode(_UNIPARAM*) { return surface != nullptr; }
-bool C::nonOui(_UNIPARAM*) { return surface != nullptr; }
-bool C::dialogue2entree(_UNIPARAM*) { return surface != nullptr; }
-bool C::dialogue3sortie(_UNIPARAM*) { return surface != nullptr; }
-bool C::dialogue4generalite(_UNIPARAM*) { return surface != nullptr; }
-bool C::dialogue6besoin(_UNIPARAM*) { return surface != nullptr; }
-bool C::dialogueperso(_UNIPARAM*) { return surface != nullptr; }
-bool C::matricechoix(_UNIPARAM*) { return surface != nullptr; }
-bool C::testetrevirtuel(_UNIPARAM*) { return surface != nullptr; }
-bool C::testetrejoueur(_UNIPARAM*) { return surface != nullptr; }
-bool C::dialogue11special(_UNIPARAM*) { return surface != nullptr; }
 bool C::attitudebase(_UNIPARAM*) { return surface != nullptr; }
 bool C::AttitudeTourner(_UNIPARAM*) { return surface != nullptr; }
 bool C::AttitudeForte(_UNIPARAM*) { return surface != nullptr; }

@@ -117,6 +117,7 @@ TEST_F(animal_log_Body, QuickGreetingsEndInOffence) {
     c.AID_2_451 = Obj(partner);
     c.AID_1_445 = QelData(50.0);
     c.dialogueDelay = QelData(5000.0);
+    c.AID_1_56 = QelData(1.0);  // lying: the dialogue manager leaves the requests where they are
     host.Advance(5000);  // the first greeting follows a pause
     for (int i = 0; i < 7; ++i) {
         if (i) host.Advance(1000);
@@ -303,8 +304,8 @@ TEST_F(animal_log_Body, PosturesChangeOnlyFromStandingAndGettingUpEndsStanding) 
     c.AID_1_437 = QelData(3.0);
     host.RunIndex(e, C::kSerelever);  // an unknown posture stands at once
     EXPECT_EQ(c.AID_1_56.GetDoubleValue(), 0.0);
-    EXPECT_EQ(c.AID_1_437.GetDoubleValue(), 2.0);
-    EXPECT_THAT(Calls("STARTANIM"), ElementsAre(HasSubstr("(no-id, 0.4, 0, 1, 1, 3")));
+    EXPECT_EQ(c.AID_1_437.GetDoubleValue(), 1.0);  // standing again: the waiting dialogue is prepared at once
+    EXPECT_THAT(Calls("STARTANIM"), ::testing::Contains(HasSubstr("(no-id, 0.4, 0, 1, 1, 3")));
     c.AID_1_56 = QelData(2.0);
     host.ClearTrace();
     host.RunIndex(e, C::kSelever);

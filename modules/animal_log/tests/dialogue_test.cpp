@@ -1,0 +1,295 @@
+// Dialogues between creatures and with the user: requests, partner tests, turns, topics, answers.
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "animal_log.h"
+#include "decisions.h"
+#include "draws.h"
+#include "testhost.h"
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using qel::test::Host;
+using C = Canimal_log;
+namespace aid = qel::aid;
+using Rows = animal_test::Decisions::Rows;
+
+namespace {
+
+QelData Obj(const qel::engine::Object& o) { return QelData(o.sit); }
+std::string IdText(int32_t index) { return "id#" + std::to_string(index); }
+C& As(qel::engine::Element& e) { return *static_cast<C*>(e.logic()); }
+
+class animal_log_Dialogue : public ::testing::Test {
+protected:
+    Host host;
+
+    qel::engine::Element& Creature(const std::string& label, double x) {
+        auto& el = host.create("animal_log", C::kKind, C::kTableSize, 0, label);
+        host.MoveObject(el.object(), x, 0, 0);
+        for (auto [a, v] : std::initializer_list<std::pair<int32_t, double>>{{aid::AID_2_306, 92},
+                                                                             {aid::AID_1_382, 60},
+                                                                             {aid::AID_1_445, 50},
+                                                                             {aid::AID_1_348, 50},
+                                                                             {aid::AID_1_345, 100},
+                                                                             {aid::AID_1_383, 100},
+                                                                             {aid::AID_1_366, 80}})
+            host.Write(el, a, QelData(v));
+        host.Activate(el, 7);
+        for (int32_t k : {C::kInitiativeMgr, C::kActiviteMngr}) host.StopTimers(el, static_cast<uint32_t>(Host::id(k)));
+        return el;
+    }
+    std::vector<std::string> Calls(qel::engine::Element& e, const std::string& name) {
+        std::vector<std::string> out;
+        for (const std::string& s : host.calls(&e))
+            if (s.rfind(name + "(", 0) == 0) out.push_back(s);
+        return out;
+    }
+    static bool Said(const std::vector<std::string>& entries, int32_t table, int32_t entry) {
+        const std::string what = "(" + IdText(table) + ", " + std::to_string(entry) + ",";
+        for (const auto& s : entries)
+            if (s.find(what) != std::string::npos) return true;
+        return false;
+    }
+};
+
+TEST_F(animal_log_Dialogue, TwoCreaturesGreetTalkAndPartThroughTheirAttributes) {
+    auto& a = Creature("a", 0);
+    auto& b = Creature("b", 250);
+    host.ClearTrace();
+    // b asks a for a dialogue, as another element does.
+    host.Write(a, aid::AID_3_438, Obj(b.object()));
+    host.Write(a, aid::AID_3_437, QelData(2.0));
+    EXPECT_EQ(As(a).AID_1_437.GetDoubleValue(), 1.0);
+    EXPECT_TRUE(As(a).AID_1_439 == Obj(b.object()));
+    EXPECT_TRUE(Said(Calls(a, "GETENCENTRY"), 417, 1));  // a greets
+    EXPECT_EQ(As(a).AID_1_52.GetDoubleValue(), 1.0);
+    // a asked b to greet back; b took a as its partner and greets too.
+    EXPECT_TRUE(As(b).AID_1_439 == Obj(a.object()));
+    EXPECT_EQ(As(b).AID_1_437.GetDoubleValue(), 1.0);  // b waits while a speaks
+    EXPECT_THAT(Calls(b, "STARTDIRE"), IsEmpty());
+    EXPECT_THAT(Calls(a, "STARTLOGIC"), Contains(HasSubstr("(" + IdText(C::kdialoguemngr) + ", 1500, -1")));
+    // Speeches end when the engine says so; the managers take turns until both have said goodbye.
+    for (int i = 0; i < 120 && !(As(a).AID_1_437 == QelData(0.0) && As(b).AID_1_437 == QelData(0.0)); ++i) {
+        host.Advance(1500);
+        host.FinishAll();
+    }
+    EXPECT_EQ(As(a).AID_1_437.GetDoubleValue(), 0.0);
+    EXPECT_EQ(As(b).AID_1_437.GetDoubleValue(), 0.0);
+    EXPECT_TRUE(C::Entry(As(a).AID_4_439, 1) == Obj(b.object()));
+    EXPECT_TRUE(C::Entry(As(b).AID_4_439, 1) == Obj(a.object()));
+    EXPECT_TRUE(Said(Calls(b, "GETENCENTRY"), 417, 1));  // b greeted back once a had finished
+    EXPECT_TRUE(Said(Calls(a, "GETENCENTRY"), 418, 1) || Said(Calls(b, "GETENCENTRY"), 418, 1));  // goodbye
+    EXPECT_GT(As(a).AID_4_446.PileSize(), 1);
+}
+
+TEST_F(animal_log_Dialogue, RequestsAreTakenOnlyFromAStandingOrSeatedCreature) {
+    auto& a = Creature("a", 0);
+    auto& b = Creature("b", 500);  // too far for a partner test
+    As(a).AID_1_56 = QelData(1.0);
+    host.Write(a, aid::AID_3_438, Obj(b.object()));
+    host.Write(a, aid::AID_3_437, QelData(2.0));
+    EXPECT_EQ(As(a).AID_3_437.GetDoubleValue(), 2.0);  // lying: nothing taken
+    As(a).AID_1_56 = QelData(0.0);
+    host.RunIndex(a, C::kdialoguemngr);
+    EXPECT_EQ(As(a).AID_3_437.GetDoubleValue(), 0.0);
+    EXPECT_EQ(As(a).AID_1_440.GetDoubleValue(), 2.0);
+    EXPECT_EQ(As(a).AID_1_437.GetDoubleValue(), 0.0);  // no test at 500, and the search keeps no one
+    EXPECT_TRUE(C::IsNone(As(a).AID_1_439));
+}
+
+TEST_F(animal_log_Dialogue, ASeatedCreatureGetsUpBeforeTheDialogue) {
+    auto& a = Creature("a", 0);
+    auto& b = Creature("b", 100);
+    As(a).AID_1_56 = QelData(2.0);
+    host.Write(a, aid::AID_3_438, Obj(b.object()));
+    host.Write(a, aid::AID_3_437, QelData(2.0));
+    EXPECT_EQ(As(a).AID_1_437.GetDoubleValue(), 3.0);
+    EXPECT_THAT(Calls(a, "STARTANIM"), Contains(HasSubstr(IdText(C::kSortieDebout))));
+    host.Finish(static_cast<int32_t>(As(a).postureHandle.GetDoubleValue()));
+    EXPECT_EQ(As(a).AID_1_56.GetDoubleValue(), 0.0);
+    EXPECT_EQ(As(a).AID_1_437.GetDoubleValue(), 1.0);
+}
+
+TEST_F(animal_log_Dialogue, PartnerTestsWeighAcceptanceAgainstRefusal) {
+    auto& a = Creature("a", 0);
+    auto& b = Creature("b", 100);
+    animal_test::Decisions decisions(host);
+    C& c = As(a);
+    const struct {
+        bool user;
+        double ready, level, flight, partnerState;
+        Rows rows;
+    } cases[] = {
+        {false, 60, 50, 0, 0, {{1, 30}}},
+        {false, 10, 50, 0, 0, {{1, 5}, {0, 15}}},
+        {false, 60, 50, 80, 31, {{1, 30}, {0, 80}, {0, 150}}},
+        {true, 60, 9, 0, 0, {{0, 91}}},
+        {true, 60, 10, 0, 30, {{1, 10}}},
+        {true, 60, 10, 0, 31, {{1, 10}, {0, 31}}},
+        {true, 10, 40, 71, 0, {{1, 40}, {0, 71}, {0, 90}}},
+    };
+    for (const auto& k : cases) {
+        c.AID_1_382 = QelData(k.ready);
+        c.AID_1_445 = QelData(k.level);
+        c.AID_1_362 = QelData(k.flight);
+        auto& partner = k.user ? host.User() : b.object();
+        if (k.user)
+            partner.attributes[aid::AID_1_59] = QelData(k.partnerState);
+        else
+            As(b).AID_1_59 = QelData(k.partnerState);
+        c.AID_1_439 = Obj(partner);
+        host.RunIndex(a, k.user ? C::ktestetrejoueur : C::ktestetrevirtuel);
+        EXPECT_EQ(decisions.Last(), k.rows) << k.user << "/" << k.ready << "/" << k.level;
+        const bool accepted = decisions.Last().size() == 1 && decisions.Last()[0].first == 1;
+        if (accepted) {
+            EXPECT_EQ(c.AID_1_437.GetDoubleValue(), 1.0);
+        }
+    }
+    // A refusal forgets the partner; the user learns of an acceptance.
+    c.AID_1_445 = QelData(50.0);
+    c.AID_1_439 = Obj(host.User());
+    decisions.scripted = {2};
+    host.RunIndex(a, C::ktestetrejoueur);
+    EXPECT_EQ(host.User().attributes[aid::AID_3_437].GetDoubleValue(), 1.0);
+    decisions.scripted = {1};
+    host.RunIndex(a, C::ktestetrejoueur);
+    EXPECT_TRUE(C::IsNone(c.AID_1_439));
+    EXPECT_EQ(c.AID_1_437.GetDoubleValue(), 0.0);
+}
+
+TEST_F(animal_log_Dialogue, TopicChoiceFavoursAGreetingThenGoodbyeGrows) {
+    auto& a = Creature("a", 0);
+    animal_test::Decisions decisions(host);
+    C& c = As(a);
+    c.AID_1_441 = QelData(0.0);
+    c.AID_1_382 = QelData(49.0);
+    c.AID_1_366 = QelData(10.0);
+    c.AID_1_439 = Obj(host.User());
+    c.dialogueTurn = QelData(1.0);
+    animal_test::SeedFor({{30, 30.01}});
+    host.RunIndex(a, C::kmatricechoix);
+    ASSERT_EQ(decisions.Last().size(), 4u);
+    EXPECT_EQ(decisions.Last()[0], std::make_pair(0.0, 110.0));
+    EXPECT_EQ(decisions.Last()[1], std::make_pair(2.0, 90.0));
+    EXPECT_EQ(decisions.Last()[2], std::make_pair(3.0, 0.0));
+    EXPECT_NEAR(decisions.Last()[3].second, 5 + c.randomValue.GetDoubleValue() / 3, 1e-9);
+    EXPECT_EQ(c.AID_1_440.GetDoubleValue(), 2.0);
+    const struct {
+        int32_t result;
+        double topic;
+    } results[] = {{2, 4}, {3, 6}, {4, 100}, {5, 3}, {6, 0}};
+    for (const auto& k : results) {
+        c.AID_1_440 = QelData(0.0);
+        decisions.scripted = {k.result};
+        host.RunIndex(a, C::kmatricechoix);
+        EXPECT_EQ(c.AID_1_440.GetDoubleValue(), k.topic) << k.result;
+    }
+}
+
+TEST_F(animal_log_Dialogue, SmallTalkAndNeedsOfferWhatTheCreatureFeels) {
+    auto& a = Creature("a", 0);
+    animal_test::Decisions decisions(host);
+    C& c = As(a);
+    const struct {
+        double attack, mood;
+        Rows rows;
+    } talk[] = {{70, 50, {{0, 5}, {2, 70}}}, {55, 8, {{0, 5}, {1, 55}, {5, 84}}}, {0, 80, {{0, 5}, {3, 60}}}};
+    for (const auto& k : talk) {
+        c.AID_4_446.PileClear();
+        c.AID_1_327 = QelData(k.attack);
+        c.AID_1_348 = QelData(k.mood);
+        host.RunIndex(a, C::kdialogue4generalite);
+        EXPECT_EQ(decisions.Last(), k.rows) << k.attack << "/" << k.mood;
+    }
+    // The fall-back says remark 12, as often as it is picked.
+    decisions.scripted = {1, 1};
+    host.RunIndex(a, C::kdialogue4generalite);
+    host.RunIndex(a, C::kdialogue4generalite);
+    EXPECT_EQ(C::Entry(c.AID_4_446, 1).GetDoubleValue(), 12.0);
+    EXPECT_EQ(C::Entry(c.AID_4_446, 2).GetDoubleValue(), 12.0);
+    // Needs: nothing pressing, nothing said.
+    c.AID_4_446.PileClear();
+    c.AID_1_345 = c.AID_1_383 = c.AID_1_353 = QelData(25.0);
+    c.AID_1_346 = QelData(70.0);
+    c.AID_1_440 = QelData(6.0);
+    host.ClearTrace();
+    host.RunIndex(a, C::kdialogue6besoin);
+    EXPECT_EQ(decisions.Last(), (Rows{{4, 1}}));
+    EXPECT_EQ(c.AID_1_440.GetDoubleValue(), 0.0);
+    EXPECT_THAT(Calls(a, "STARTDIRE"), IsEmpty());
+    c.AID_1_383 = QelData(10.0);
+    host.RunIndex(a, C::kdialogue6besoin);
+    EXPECT_TRUE(Said(Calls(a, "GETENCENTRY"), 420, 2));
+    host.RunIndex(a, C::kdialogue6besoin);  // already said
+    EXPECT_EQ(decisions.Last(), (Rows{{4, 1}}));
+}
+
+TEST_F(animal_log_Dialogue, QuestionsAreAgreedToOrAnswered) {
+    auto& a = Creature("a", 0);
+    auto& partner = host.CreateObject("partner", 3);
+    C& c = As(a);
+    c.AID_2_451 = Obj(partner);
+    const struct {
+        double level;
+        int32_t entry;  // 0: the creature agrees
+    } cases[] = {{50, 0}, {49, 1}, {24, 2}, {4, 2}};
+    for (const auto& k : cases) {
+        partner.attributes.erase(aid::AID_ACTION);
+        c.AID_1_445 = QelData(k.level);
+        c.AID_1_440 = QelData(10.0);
+        c.AID_3_437 = QelData(10.0);
+        host.ClearTrace();
+        host.RunIndex(a, C::kdialogue1choixmode);
+        if (!k.entry) {
+            EXPECT_EQ(partner.attributes[aid::AID_ACTION].GetDoubleValue(), 10.0);
+            EXPECT_THAT(Calls(a, "STARTDIRE"), IsEmpty());
+        } else {
+            EXPECT_TRUE(Said(Calls(a, "GETENCENTRY"), 415, k.entry)) << k.level;
+        }
+        EXPECT_EQ(c.AID_1_440.GetDoubleValue(), 0.0);
+        EXPECT_EQ(c.AID_3_437.GetDoubleValue(), 0.0);
+    }
+    // The agreement lapses after 20 time units: action 9.
+    c.dialogueTime = QelData(1.0);
+    host.Advance(21500);
+    host.RunIndex(a, C::kdialoguemngr);
+    EXPECT_EQ(partner.attributes[aid::AID_ACTION].GetDoubleValue(), 9.0);
+    EXPECT_EQ(c.dialogueTime.GetDoubleValue(), 0.0);
+}
+
+TEST_F(animal_log_Dialogue, UnknownTopicsTurnIntoGoodbye) {
+    auto& a = Creature("a", 0);
+    for (double topic : {5.0, 7.0, 8.0, 12.0}) {
+        As(a).AID_1_440 = QelData(topic);
+        host.ClearTrace();
+        host.RunIndex(a, C::kdialogue1choixmode);
+        EXPECT_EQ(As(a).AID_1_440.GetDoubleValue(), 3.0) << topic;
+        EXPECT_THAT(Calls(a, "STARTDIRE"), IsEmpty());
+    }
+}
+
+TEST_F(animal_log_Dialogue, TheCreatureWaitsAfterADialogueBeforeSeekingAnother) {
+    auto& a = Creature("a", 0);
+    C& c = As(a);
+    host.MoveObject(host.User(), 300, 0, 0);
+    c.AID_1_382 = QelData(100.0);  // waits 100 time units
+    host.Advance(150000);
+    c.AID_4_528.PileClear();
+    c.AID_4_528.AddPile(QelData(100.0));  // the last dialogue ended 50 units ago
+    host.RunIndex(a, C::kdiaquelquun);
+    EXPECT_TRUE(C::IsNone(c.AID_1_439));
+    host.Advance(51000);
+    host.RunIndex(a, C::kdiaquelquun);
+    EXPECT_TRUE(c.AID_1_439 == Obj(host.User()));
+    EXPECT_EQ(c.AID_1_437.GetDoubleValue(), 1.0);
+    c.AID_1_382 = QelData(0.0);  // never seeks
+    host.RunIndex(a, C::kdiaquelquun);
+    EXPECT_TRUE(C::IsNone(c.AID_1_439));
+}
+
+}  // namespace
