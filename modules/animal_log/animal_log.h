@@ -405,6 +405,12 @@ public:
     void AskPartner(double topic);
     void RestartDialogueTimer(const QelData& delay);
     void PartnerVerdict(int32_t result, bool user);
+    // Attitudes: a gesture with its end callback, a speech with its whole-body gesture, the
+    // player's distance into tempValue9, the element near by that a turn faces.
+    void Gesture(int32_t entry, const QelData& speed);
+    void SpeakWithGesture(double animation);
+    void PlayerNearness();
+    void FindNear(double code, const QelData& value);
     void AnimColour(const QelData& part, int32_t channel, const QelData& r, const QelData& g, const QelData& b,
                     double fifth);
 

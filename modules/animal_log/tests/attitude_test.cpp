@@ -1,0 +1,242 @@
+// The face of the strongest attitude, signs of life, onomatopoeia, turning to the player.
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "animal_log.h"
+#include "decisions.h"
+#include "draws.h"
+#include "testhost.h"
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using qel::test::Host;
+using C = Canimal_log;
+namespace aid = qel::aid;
+using Rows = animal_test::Decisions::Rows;
+
+namespace {
+
+QelData Obj(const qel::engine::Object& o) { return QelData(o.sit); }
+std::string IdText(int32_t index) { return "id#" + std::to_string(index); }
+std::string Expression(int32_t entry) {
+    const int32_t offsets[9] = {23, 24, 24, 25, 25, 26, 27, 28, 29};
+    return IdText(C::kGromBlock + offsets[entry - 1]);
+}
+
+class animal_log_Attitude : public ::testing::Test {
+protected:
+    Host host;
+    qel::engine::Element& e = Make();
+    C& c = *static_cast<C*>(e.logic());
+
+    qel::engine::Element& Make() {
+        auto& el = host.create("animal_log", C::kKind, C::kTableSize, 0, "cr");
+        host.Write(el, aid::AID_2_306, QelData(92.0));
+        host.Activate(el, 7);
+        for (int32_t k : {C::kdialoguemngr, C::kInitiativeMgr, C::kActiviteMngr})
+            host.StopTimers(el, static_cast<uint32_t>(Host::id(k)));
+        host.RunIndex(el, C::krandomize);
+        host.ClearTrace();
+        return el;
+    }
+    std::vector<std::string> Calls(const std::string& name) {
+        std::vector<std::string> out;
+        for (const std::string& s : host.calls(&e))
+            if (s.rfind(name + "(", 0) == 0) out.push_back(s);
+        return out;
+    }
+    void Attitudes(std::initializer_list<std::pair<QelData C::*, double>> values) {
+        for (QelData C::*m : {&C::AID_1_327, &C::AID_1_334, &C::AID_1_339, &C::AID_1_346, &C::AID_1_362, &C::AID_1_365,
+                               &C::AID_1_385, &C::AID_1_283})
+            c.*m = QelData(0.0);
+        c.AID_1_348 = QelData(50.0);
+        for (auto [m, v] : values) c.*m = QelData(v);
+    }
+};
+
+TEST_F(animal_log_Attitude, TheFaceShowsTheStrongestAttitudeAtItsWeight) {
+    const struct {
+        std::initializer_list<std::pair<QelData C::*, double>> values;
+        int32_t expression;
+        const char* transition;  // the STARTEXPR that moves the expression
+    } cases[] = {
+        {{{&C::AID_1_334, 12}}, 1, ", 0, 0.88, 1, "},
+        {{{&C::AID_1_348, 95}}, 7, ", 0, 0.9, 0.2, "},
+        {{{&C::AID_1_348, 10}}, 2, ", 0, 0.8, 1, "},
+        {{{&C::AID_1_339, 60}}, 3, ", 0, 0.3, 0.2, "},
+        {{{&C::AID_1_362, 30}}, 4, ", 0, 0.3, 1, "},
+    };
+    for (const auto& k : cases) {
+        c.attitudeValue = c.previousAttitude = c.attitudeExpression = QelData(0.0);
+        Attitudes(k.values);
+        host.ClearTrace();
+        host.RunIndex(e, C::kattitudebase);
+        EXPECT_EQ(c.AID_4_400.PileSize(), 10);
+        EXPECT_EQ(host.Describe(c.attitudeExpression, &e), Expression(k.expression)) << k.expression;
+        EXPECT_THAT(Calls("STARTEXPR"), ElementsAre(HasSubstr(Expression(k.expression) + k.transition)))
+            << k.expression;
+    }
+}
+
+TEST_F(animal_log_Attitude, AChangeOfAttitudeFadesTheOldExpressionOut) {
+    Attitudes({{&C::AID_1_327, 60}});
+    host.RunIndex(e, C::kattitudebase);
+    EXPECT_EQ(c.previousAttitude.GetDoubleValue(), 1.0);
+    EXPECT_EQ(c.attitudeValue.GetDoubleValue(), 60.0);
+    Attitudes({{&C::AID_1_327, 61}});
+    host.ClearTrace();
+    host.RunIndex(e, C::kattitudebase);  // one point closer: no transition
+    EXPECT_THAT(Calls("STARTEXPR"), IsEmpty());
+    Attitudes({{&C::AID_1_362, 70}});
+    host.ClearTrace();
+    host.RunIndex(e, C::kattitudebase);
+    EXPECT_THAT(Calls("STARTEXPR"), ElementsAre(HasSubstr(Expression(3) + ", 0.6, 0, 1, "),
+                                                HasSubstr(Expression(4) + ", 0, 0.7, 1, ")));
+    EXPECT_EQ(c.previousAttitude.GetDoubleValue(), 6.0);
+}
+
+TEST_F(animal_log_Attitude, ALyingCreatureOnlyKeepsItsContinuousAnimation) {
+    c.AID_1_56 = QelData(1.0);
+    c.AID_1_346 = QelData(73.0);
+    host.RunIndex(e, C::kattitudeanim);
+    EXPECT_EQ(c.attitudeIntensity.GetDoubleValue(), 1.0);
+    EXPECT_THAT(host.callNames(&e), ElementsAre("FLOOR", "STOPANIM", "STARTANIM"));
+    EXPECT_THAT(Calls("STARTANIM"), ElementsAre(HasSubstr(", 2.4, 0, 1, 0, 3, ")));
+    host.ClearTrace();
+    host.RunIndex(e, C::kattitudeanim);  // same speed: nothing restarts
+    EXPECT_THAT(Calls("STARTANIM"), IsEmpty());
+    c.AID_1_327 = QelData(71.0);
+    c.AID_1_346 = QelData(50.0);
+    host.RunIndex(e, C::kattitudeanim);
+    EXPECT_THAT(Calls("STARTANIM"), ElementsAre(HasSubstr(", 0.4, 0, 1, 0, 3, ")));
+}
+
+TEST_F(animal_log_Attitude, SignsOfLifeFollowPostureMoodAndChance) {
+    c.AID_1_56 = QelData(2.0);  // seated
+    c.AID_1_366 = QelData(0.0);
+    c.AID_1_327 = QelData(100.0);
+    c.AID_1_382 = QelData(0.0);
+    c.AID_1_344 = QelData(0.0);
+    // Draws: blink pause, entry-40 gesture, head shake, attack chance, attack gesture (34), onomatopoeia.
+    animal_test::SeedFor({{0, 100}, {0, 99}, {0, 100}, {0, 99}, {40, 60}, {0, 100}});
+    host.RunIndex(e, C::kattitudeanim);
+    EXPECT_EQ(Calls("ADDEXPR").size(), 4u);
+    EXPECT_EQ(Calls("ADDPAUSE").size(), 1u);
+    const auto anims = Calls("STARTANIM");
+    EXPECT_THAT(anims, Contains(HasSubstr("(no-id, 1, 0, 1, 1, 2, ")));  // entry 40 holds no animation
+    EXPECT_THAT(anims, Contains(HasSubstr("(" + IdText(C::kGromBlock + 18) + ", 3, 0, 1, 1, 2, ")));
+    EXPECT_THAT(Calls("STARTDIRE"), IsEmpty());
+    EXPECT_EQ(anims.size(), 3u);  // the continuous animation and the two gestures
+}
+
+TEST_F(animal_log_Attitude, OnomatopoeiaAndCallOutSayOneTextARun) {
+    host.SetAnswer("GETENCENTRY", [](qel::engine::LpiCall& call) { call[2] = QelData("Hm", 2); });
+    const struct {
+        double userAt;
+        int32_t entry;
+    } cases[] = {{1499, 9}, {1500, 8}};
+    for (const auto& k : cases) {
+        host.MoveObject(host.User(), k.userAt, 0, 0);
+        c.AID_1_56 = QelData(1.0);  // nothing else to draw for
+        c.AID_1_52 = QelData(0.0);
+        c.AID_1_56 = QelData(2.0);
+        c.AID_1_366 = QelData(100.0);
+        c.AID_1_344 = QelData(1.0);
+        c.AID_1_436 = QelData(15.0);
+        host.ClearTrace();
+        animal_test::SeedFor({{0, 100}, {0, 100}, {0, 100}, {0, 100}, {0, 99.9}});
+        host.RunIndex(e, C::kattitudeanim);
+        EXPECT_THAT(Calls("GETENCENTRY"), ElementsAre(HasSubstr("(" + IdText(419) + ", " + std::to_string(k.entry))));
+        EXPECT_EQ(c.AID_1_52.GetDoubleValue(), 1.0);
+        EXPECT_EQ(c.globalAnimNumber.GetDoubleValue(), 1.0);
+    }
+    // Activity 13 calls out to a far target, when no speech runs.
+    auto& target = host.CreateObject("target", 3);
+    host.MoveObject(target, 1101, 0, 0);
+    c.AID_1_442 = Obj(target);
+    c.AID_1_436 = QelData(13.0);
+    c.AID_1_344 = QelData(0.0);
+    c.trackingFlag = QelData(0.0);
+    c.AID_1_52 = QelData(0.0);
+    host.ClearTrace();
+    host.RunIndex(e, C::kattitudeanim);
+    EXPECT_THAT(Calls("GETENCENTRY"), ElementsAre(HasSubstr("(" + IdText(419) + ", 9")));
+    EXPECT_EQ(c.globalAnimNumber.GetDoubleValue(), 10.0);
+    host.MoveObject(target, 1100, 0, 0);
+    c.AID_1_52 = QelData(0.0);
+    host.ClearTrace();
+    host.RunIndex(e, C::kattitudeanim);
+    EXPECT_THAT(Calls("GETENCENTRY"), IsEmpty());
+}
+
+TEST_F(animal_log_Attitude, OnomatopoeiaMatrixWeighsDrawsAndStrongAttitudes) {
+    animal_test::Decisions decisions(host);
+    Attitudes({{&C::AID_1_385, 85}, {&C::AID_1_327, 65}});
+    decisions.scripted = {1};
+    host.RunIndex(e, C::kMatAttitudeOnomat);
+    ASSERT_EQ(decisions.Last().size(), 6u);
+    EXPECT_EQ(decisions.Last()[4], std::make_pair(1.0, 85.0));
+    EXPECT_EQ(decisions.Last()[5], std::make_pair(5.0, 65.0));
+    EXPECT_NEAR(decisions.Last()[0].second, c.tempValue4.GetDoubleValue() * 0.75, 1e-9);
+    EXPECT_EQ(c.compareValue.GetDoubleValue(), 3.0);
+    EXPECT_EQ(c.globalAnimNumber.GetDoubleValue(), 2.0);
+    decisions.scripted = {9};
+    host.RunIndex(e, C::kMatAttitudeOnomat);
+    EXPECT_EQ(c.compareValue.GetDoubleValue(), 11.0);
+    EXPECT_EQ(c.globalAnimNumber.GetDoubleValue(), 10.0);
+}
+
+TEST_F(animal_log_Attitude, TurningToThePlayerMovesAnAttitudeByTheLevelTowardHim) {
+    host.SetAnswer("REQUET2", [&](qel::engine::LpiCall& call) { call[11] = Obj(host.User()); });
+    host.MoveObject(host.User(), 1499, 0, 0);
+    c.initiativesEnabled = QelData(1.0);
+    const struct {
+        double level;
+        QelData C::*attitude;
+        double value;
+    } cases[] = {{50, &C::AID_1_348, 50}, {49, &C::AID_1_339, 4}, {24, &C::AID_1_334, 76}, {25, &C::AID_1_339, 100}};
+    for (const auto& k : cases) {
+        c.AID_1_445 = QelData(k.level);
+        animal_test::SeedFor({{0, 19.9}});
+        host.RunIndex(e, C::kAttitudeTourner);
+        EXPECT_EQ(c.turnAttitudeAnimation.GetDoubleValue(), 1.0);
+        EXPECT_EQ((c.*k.attitude).GetDoubleValue(), k.value) << k.level;
+    }
+    animal_test::SeedFor({{20, 100}});
+    host.RunIndex(e, C::kAttitudeTourner);
+    EXPECT_EQ(c.turnAttitudeAnimation.GetDoubleValue(), 2.0);
+    host.MoveObject(host.User(), 1500, 0, 0);
+    host.ClearTrace();
+    host.RunIndex(e, C::kAttitudeTourner);
+    EXPECT_EQ(c.turnAttitudeAnimation.GetDoubleValue(), 0.0);
+    EXPECT_EQ(Calls("REQUET2").size(), 1u);  // the query still runs at 1500
+    host.MoveObject(host.User(), 1600, 0, 0);
+    host.ClearTrace();
+    host.RunIndex(e, C::kAttitudeTourner);
+    EXPECT_THAT(Calls("REQUET2"), IsEmpty());
+}
+
+TEST_F(animal_log_Attitude, StrongAttitudesArePlayedByAFreeStandingCreature) {
+    animal_test::Decisions decisions(host);
+    host.SetAnswer("REQUET2", [&](qel::engine::LpiCall& call) { call[11] = QelData(SITID()); });
+    host.MoveObject(host.User(), 500, 0, 0);
+    Attitudes({{&C::AID_1_348, 95}, {&C::AID_1_283, 85}, {&C::AID_1_327, 100}});
+    c.initiativesEnabled = QelData(1.0);
+    host.RunIndex(e, C::kAttitudeForte);
+    EXPECT_EQ(decisions.Last(), (Rows{{0, 1}, {3, 90}, {6, 85}}));
+    EXPECT_EQ(c.strongAttitudeAnimation.GetDoubleValue(), 7.0);
+    EXPECT_EQ(c.globalAnimNumber.GetDoubleValue(), 7.0);
+    c.initiativesEnabled = QelData(0.0);
+    host.RunIndex(e, C::kAttitudeForte);
+    EXPECT_EQ(c.turnAttitudeAnimation.GetDoubleValue(), 2.0);
+    EXPECT_EQ(c.strongAttitudeAnimation.GetDoubleValue(), 0.0);
+    c.AID_1_56 = QelData(2.0);
+    host.RunIndex(e, C::kAttitudeForte);
+    EXPECT_EQ(c.turnAttitudeAnimation.GetDoubleValue(), 0.0);
+}
+
+}  // namespace
