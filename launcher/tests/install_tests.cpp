@@ -112,6 +112,20 @@ TEST_F(InstallTest, LinkPointingOutOfTheInstallationFailsIt) {
     EXPECT_FALSE(Exists(Folder() + "/System/configuration.ini"));
 }
 
+TEST_F(InstallTest, EntryWithAnAbsolutePathFailsTheInstallation) {
+    const std::string tree = EngineTree();
+    const std::string archive = root_ + "/absolute.7z";
+    HANDLE p = qelwin32::StartProcess(QEL_7ZZ, {"a", "-bd", "-spf", archive, tree + "/System/configuration.ini"}, tree);
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(WaitForSingleObject(p, 60000), WAIT_OBJECT_0);
+    CloseHandle(p);
+    fs::remove(tree + "/System/configuration.ini");
+    ServeArchive(archive);
+    EXPECT_EQ(InstallQEL(ArchiveUrl()), 6);
+    EXPECT_FALSE(Exists(tree + "/System/configuration.ini"));  // nothing was written at the stored path
+    EXPECT_FALSE(Exists(Folder() + "/System"));
+}
+
 TEST_F(InstallTest, BlockedFoldersGiveTheirResults) {
     ServeArchive(MakeArchive(EngineTree()));
     WriteFile(programs_ + "/Hestrand", "a file where the maker folder goes");
