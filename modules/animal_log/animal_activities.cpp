@@ -158,8 +158,8 @@ bool C::ActiviteControlMode(_UNIPARAM*) {
 
 bool C::ActuActivite(_UNIPARAM*) {
     if (!surface) return false;
-    AID_4_307.AddPile(nextActivity);
-    AID_4_265.AddPile(Get(AID_CONTROLLER, aid::AID_1_265));
+    AID_4_307.PileAppend(nextActivity);
+    AID_4_265.PileAppend(Get(AID_CONTROLLER, aid::AID_1_265));
     AID_1_436 = nextActivity;
     nextActivity = kZero;
     activityMode = kZero;

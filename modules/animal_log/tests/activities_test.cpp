@@ -241,8 +241,8 @@ TEST_F(animal_log_Activity, EachCodeFindsItsTargetOrIsDropped) {
         EXPECT_EQ(c.activityStep.GetDoubleValue(), 0.0) << what;
         // Every attempt is recorded with the controller's clock.
         EXPECT_EQ(c.AID_4_307.PileSize(), history + 1) << what;
-        EXPECT_EQ(C::Entry(c.AID_4_307, 1).GetDoubleValue(), k.code) << what;
-        EXPECT_EQ(C::Entry(c.AID_4_265, 1).GetDoubleValue(), 42.0) << what;
+        EXPECT_EQ(C::Entry(c.AID_4_307, history + 1).GetDoubleValue(), k.code) << what;  // oldest first
+        EXPECT_EQ(C::Entry(c.AID_4_265, history + 1).GetDoubleValue(), 42.0) << what;
         switch (k.target) {
             case 0: EXPECT_EQ(c.AID_1_442.GetDoubleValue(), -5.0) << what; break;
             case 1: EXPECT_TRUE(c.AID_1_442 == Obj(found)) << what; break;
@@ -543,13 +543,15 @@ TEST_F(animal_log_Activity, TheChoiceMatrixAddsTheRowsOfTheState) {
         partner.attributes[aid::AID_1_467] = QelData(k.food);
         partner.attributes[aid::AID_2_471] = QelData(k.store);
         c.AID_4_307 = QelData();
-        c.AID_4_307.AddPile(QelData(4.0));
-        if (k.elevenTaken) c.AID_4_307.AddPile(QelData(11.0));
+        c.AID_4_307.PileAppend(QelData(4.0));
+        if (k.elevenTaken) {
+            c.AID_4_307.PileAppend(QelData(11.0));
+        }
         animal_test::SeedFor({k.draws[0], k.draws[1]});
         decisions.scripted = {0};
         host.RunIndex(e, C::kMatChangeActivite);
         EXPECT_EQ(decisions.Last(), k.rows) << k.request << " " << k.outside << " " << k.activity << " " << k.food;
-        EXPECT_EQ(c.globalAnimNumber.GetDoubleValue(), k.elevenTaken ? 1.0 : 0.0);
+        EXPECT_EQ(c.globalAnimNumber.GetDoubleValue(), k.elevenTaken ? 2.0 : 0.0);
         EXPECT_EQ(c.changeActivityMatrix.GetType(), QelData::TYPE_EMPTY);
     }
 }
