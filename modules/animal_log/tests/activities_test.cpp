@@ -917,4 +917,34 @@ TEST_F(animal_log_Activity, TheTimerCarriesAnActivityFromItsChoiceToItsWork) {
     EXPECT_EQ(c.wanderIndex.GetDoubleValue(), 2.0);
 }
 
+
+TEST_F(animal_log_Activity, ADefenderAskedFromOutsideRunsAtAnIntruderAndKeepsWatchWhileRunning) {
+    auto& place = host.CreateObject("place");
+    auto& other = host.create("animal_log", C::kKind, C::kTableSize, 0, "intruder");
+    host.Write(other, aid::AID_2_306, QelData(93.0));
+    host.Write(other, aid::AID_2_200, QelData(3.0));
+    host.MoveObject(other.object(), 500, 0, 0);
+    host.Write(e, aid::AID_2_200, QelData(3.0));
+    c.AID_1_523 = Obj(place);
+    c.AID_1_499 = QelData(1000.0);
+    c.AID_1_327 = QelData(20.0);
+    c.AID_1_307 = QelData(15.0);
+    host.StartTimer(e, static_cast<uint32_t>(Host::id(C::kActiviteMngr)), 1000, -1, false);
+    host.Advance(1500);
+    // Taken up, and in the same tick the intruder 500 from the place is run at.
+    EXPECT_EQ(c.AID_1_436.GetDoubleValue(), 15.0);
+    EXPECT_TRUE(c.AID_1_442 == Obj(place));
+    EXPECT_EQ(c.AID_1_327.GetDoubleValue(), 30.0);
+    EXPECT_EQ(c.defenceInterrupted.GetDoubleValue(), 1.0);
+    ASSERT_THAT(Calls("STARTDEX"), SizeIs(1));
+    EXPECT_FALSE(c.moveHandle == QelData(0.0));
+    // While the run goes on, each tick watches with the interrupted defence and keeps the chase.
+    const size_t before = decisions.evaluated.size();
+    host.Advance(2000);
+    EXPECT_EQ(decisions.evaluated.size(), before + 2);
+    EXPECT_EQ(decisions.Last(), Rows({{0, 1}}));
+    EXPECT_THAT(Calls("STARTDEX"), SizeIs(1));
+    EXPECT_EQ(c.AID_1_327.GetDoubleValue(), 30.0);
+}
+
 }  // namespace
