@@ -415,6 +415,17 @@ TEST_F(animal_log_Activity, AGoToStepStartsInTheSameCallAndEndsByItsResult) {
     EXPECT_TRUE(c.goAnimation == C::NoId());
     EXPECT_EQ(c.wanderIndex.GetDoubleValue(), 2.0);
     EXPECT_EQ(c.AID_1_436.GetDoubleValue(), 12.0);
+    // A step of its own to an element: the step reset keeps the element worked on.
+    host.Finish(static_cast<int32_t>(c.moveHandle.GetDoubleValue()));
+    c.activityStep = QelData(6.0);
+    c.activityTarget = Obj(post);
+    c.activityDestination = Obj(post);
+    host.RunIndex(e, C::kTravailActivite);
+    EXPECT_THAT(Calls("STARTDEX"), SizeIs(2));
+    EXPECT_EQ(c.activityStep.GetDoubleValue(), 0.0);
+    EXPECT_EQ(c.activityMode.GetDoubleValue(), 3.0);
+    EXPECT_TRUE(c.activityTarget == Obj(post));
+    EXPECT_TRUE(c.activityDestination == C::NoObject());
     // A step with nowhere to go: Aller reports 2 and the whole work is reset.
     c.activityStep = QelData(6.0);
     c.activityDestination = C::NoObject();
