@@ -287,7 +287,13 @@ bool C::InitiativeAction(_UNIPARAM*) {
                 lpi(GETPILESIZE, AID_4_529, qel::InOut(second), qel::InOut(third));
                 tempValue4 = second;
                 tempValue5 = third;
-                if (tempValue5 > kZero) AID_4_529.PileEntry(1, iniTargetObject);
+                if (tempValue5 > kZero && AID_4_529.PileEntry(1, iniTargetObject)) {
+                    // A new fetch of one object begins; a request leaves no count or step of its own.
+                    iniVerbCount = kOne;
+                    iniVerbStep = kOne;
+                    iniGoResult = kZero;
+                    if (iniSearchRange == kZero) iniSearchRange = QelData(3000.0);
+                }
             }
             if (!IsNone(iniTargetObject)) {
                 LendVerb(true);

@@ -525,6 +525,17 @@ TEST_F(animal_log_Mind, FetchingFromThePileTakesItsFirstObjectAgainAndAgain) {
     EXPECT_TRUE(C::IsNone(c.iniTargetObject));
     auto& shell = host.CreateObject("shell", 3);
     c.AID_4_529.PileAppend(Obj(shell));
+    // Taken from the pile after a request cleared the initiative: a fetch of one object starts.
+    c.iniVerbCount = QelData(0.0);
+    c.iniVerbStep = QelData(0.0);
+    c.iniSearchRange = QelData(0.0);
+    host.ClearTrace();
+    host.RunIndex(e, C::kInitiativeAction);
+    EXPECT_TRUE(c.iniTargetObject == Obj(shell));
+    EXPECT_EQ(c.iniVerbStep.GetDoubleValue(), 2.0);
+    EXPECT_EQ(c.iniSearchRange.GetDoubleValue(), 3000.0);
+    EXPECT_EQ(Calls("STARTDEX").size(), 0u);  // the walk is prepared; it sets off at the next step
+    c.iniTargetObject = C::NoObject();
     c.iniVerbStep = QelData(1.0);
     c.iniVerbCount = QelData(1.0);
     c.AID_1_101 = Obj(shell);  // busy hand: the fetch ends at once, the pile's first object comes back
