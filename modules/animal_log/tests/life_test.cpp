@@ -387,6 +387,24 @@ TEST_F(animal_log_Life, QuittingStopsWhatRunsAndClearsTheMind) {
     }
 }
 
+TEST_F(animal_log_Life, QuittingStopsEveryAnimationChannel) {
+    auto& e = Creature();
+    C& c = As(e);
+    c.attitudeAnimHandle = QelData(3.0);
+    c.globalAnimHandle = QelData(4.0);
+    c.handsAnimHandle = QelData(5.0);
+    c.faceAnimHandle = QelData(6.0);
+    c.headAnimHandle = QelData(7.0);
+    c.AID_1_56 = QelData(2.0);
+    c.postureHandle = QelData(8.0);
+    host.ClearTrace();
+    host.Quit(e);
+    EXPECT_THAT(Calls(e, "STOPANIM"), ElementsAre(HasSubstr("(3)"), HasSubstr("(5)"), HasSubstr("(4)")));
+    EXPECT_THAT(Calls(e, "STOPSCRIPT"), ElementsAre(HasSubstr("(8)"), HasSubstr("(6)")));
+    for (const QelData* h : {&c.globalAnimHandle, &c.handsAnimHandle, &c.faceAnimHandle, &c.headAnimHandle})
+        EXPECT_EQ(h->GetDoubleValue(), 0.0);
+}
+
 // ---- terrain and world events
 
 TEST_F(animal_log_Life, UnderWaterFollowsTheSignOfTheEvent) {

@@ -125,6 +125,25 @@ TEST_F(animal_log_Move, SupervisionStopsAStalledWalkAndTheEndFreesEverything) {
     EXPECT_THAT(Calls("STARTANIM"), ElementsAre(HasSubstr("(no-id, 0.4, 0, 1, 1, 3")));
 }
 
+TEST_F(animal_log_Move, AWalkThatKeepsItsPaceIsPilotedToArrival) {
+    auto& den = host.CreateObject("den", 3);
+    host.MoveObject(den, 0, 0, 2000);
+    c.goDestination = Obj(den);
+    c.goAnimation = Id(C::kGromBlock + 1);  // walking: 22 a second expected
+    host.RunIndex(e, C::kAller);
+    const int32_t walk = static_cast<int32_t>(c.moveHandle.GetDoubleValue());
+    for (int second = 1; second <= 12; ++second) {
+        host.MoveObject(e.object(), 0, 0, 30.0 * second);
+        host.Advance(1000);
+        ASSERT_EQ(c.pilotBlock.GetDoubleValue(), 0.0) << second;
+    }
+    EXPECT_THAT(Calls("STOPDEX"), IsEmpty());
+    host.Finish(walk);  // the engine reports the arrival
+    EXPECT_EQ(c.moveHandle.GetDoubleValue(), 0.0);
+    EXPECT_FALSE(host.TimerPending(e, static_cast<uint32_t>(Host::id(C::kPiloteDex))));
+    EXPECT_TRUE(c.pilotTimer.IsEmpty());
+}
+
 TEST_F(animal_log_Move, FiveRunCheckFindsASlowWalkUnlessTheCreatureTurnedAbout) {
     const struct {
         double later;  // heading at the check; the walk starts at 10
