@@ -99,6 +99,17 @@ void Evolution(Call& c) {
     c[0] = QelData(std::fabs(gap) <= step ? target : value + (gap > 0 ? step : -step));
 }
 
+// A modifier applied to a value: with [2] 0 a non-zero [0] replaces [1] (a requested
+// activity is taken up), with [2] 1 it is added to [1] (a level moved by its modifier).
+void Modif(Call& c) {
+    const double modifier = Num(c[0]);
+    if (Num(c[2]) == 0) {
+        if (modifier != 0) c[1] = QelData(modifier);
+    } else {
+        c[1] = QelData(Num(c[1]) + modifier);
+    }
+}
+
 void AddRow(Call& c) { c[0].MatrixAddRow(Num(c[2]), Num(c[3])); }
 
 // The heaviest row wins, ties to the first row added; with no row [2] stays as it is.
@@ -898,6 +909,7 @@ constexpr Row kRows[] = {
     {Id::EVALMATRIX, EvalMatrix},
     {Id::EVOLUTION, Evolution},
     {Id::FLOOR, Floor},
+    {Id::MODIF, Modif},
     {Id::FXGETPARAM, FxGetParam},
     {Id::FXSETPARAM, FxSetParam},
     {Id::FXSHOWHIDE, FxShowHide},

@@ -56,6 +56,23 @@ TEST_F(Evolution, MovesFurtherForALongerTimeOrALargerRateAndNeverOvershoots) {
     EXPECT_EQ(evolve(3, -1, 2, 100), 3);      // no time, no move
 }
 
+TEST_F(LpiTest, ModifReplacesOrAddsByItsMode) {
+    struct Case {
+        double modifier, value, mode, result;
+    };
+    const Case cases[] = {
+        {13, 5, 0, 13},  // a requested activity is taken up
+        {0, 5, 0, 5},    // no request: the next activity stays
+        {-5, 20, 1, 15}, // a level moved by its modifier
+        {0, 20, 1, 20},
+    };
+    for (const Case& k : cases) {
+        const auto out = call(MODIF, {QelData(k.modifier), QelData(k.value), QelData(k.mode), QelData(1.0)});
+        EXPECT_EQ(out[1].GetDoubleValue(), k.result) << k.modifier << " " << k.value << " " << k.mode;
+        EXPECT_EQ(out[0].GetDoubleValue(), k.modifier);
+    }
+}
+
 class Matrix : public LpiTest {
 protected:
     QelData matrix;
