@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "../bench/modules/qelbench_wide/qelbench_wide.h"
+#include "qel/aids.h"
 #include "qeltest_leaf.h"
 #include "testhost.h"
 
@@ -63,6 +64,20 @@ void BM_GetValue(benchmark::State& state) {
     host.Destroy(e);
 }
 BENCHMARK(BM_GetValue);
+
+void BM_GetValueLastOfHundred(benchmark::State& state) {
+    auto& host = SharedHost();
+    auto& e = host.create("qelbench_wide", Cqelbench_wide::kKind, 102, 0);
+    CElementLogique* logic = e.logic();
+    const QelData aid(qel::aid::Make(1, 100), IDT_AID);
+    QelData out;
+    for (auto _ : state) {
+        logic->GetValue(aid, out);
+        benchmark::DoNotOptimize(out);
+    }
+    host.Destroy(e);
+}
+BENCHMARK(BM_GetValueLastOfHundred);
 
 void BM_SetValue(benchmark::State& state) {
     auto& host = SharedHost();

@@ -112,6 +112,17 @@ TEST(WideLevel, EveryKeyRunsItsOwnMethodAndTheFirstOfTwinsWins) {
     host.RunIndex(e, 17);
     EXPECT_EQ(wide.last.GetDoubleValue(), 4);
     EXPECT_FALSE(host.Run(e, 7));
+    // A long attribute table: each identifier reaches its own member, the first listing of a twin.
+    for (int32_t i = 1; i <= 17; ++i) host.Write(e, qel::aid::Make(1, i), QelData(100.0 + i));
+    EXPECT_EQ(wide.values[4].GetDoubleValue(), 105);
+    EXPECT_TRUE(wide.values[17].IsEmpty());
+    EXPECT_EQ(host.read(e, qel::aid::Make(1, 17)).GetDoubleValue(), 117);
+    EXPECT_FALSE(host.Write(e, qel::aid::Make(1, 18), QelData(1.0)));
+    int32_t aid = 0;
+    QelData v;
+    ASSERT_TRUE(e.logic()->GetVariable(18, aid, v));
+    EXPECT_EQ(aid, qel::aid::Make(1, 5));
+    EXPECT_TRUE(v.IsEmpty());
     // An entry whose key the engine rewrote in place is not run under its old key.
     e.logic()->GetLogicEntryPtr(8)->key = 7;
     EXPECT_FALSE(host.RunIndex(e, 9));

@@ -1,5 +1,5 @@
 #pragma once
-// A root level of 100 entries, built for the dispatch benchmark.
+// A root level of 100 entries and 100 attributes, built for the dispatch benchmarks.
 #include "qel/level.h"
 
 class QEL_EXPORT Cqelbench_wide : public CElementLogique {
@@ -107,4 +107,5 @@ public:
     virtual bool M99(_UNIPARAM* p);
     virtual bool M100(_UNIPARAM* p);
     QelData count;
+    QelData values[100];
 };

@@ -1,8 +1,11 @@
 #pragma once
 // The framework operations of a level, written once. Included by level.h; instantiated
 // only in each module's own source file through QEL_DEFINE_LEVEL.
+#include <algorithm>
 #include <cstring>
 #include <new>
+#include <utility>
+#include <vector>
 
 namespace qel::detail {
 
@@ -42,11 +45,27 @@ struct Ops {
     static T_LOGICENTRY* Begin(C* c) { return c->logicEntries + c->qelLevel_.firstLogic; }
     static T_LOGICENTRY* End(C* c) { return Begin(c) + EntryCount(); }
 
+    // The first attribute of the level's table with that identifier. A long table is looked
+    // up through an order by identifier made once per class (the table is class data).
     static const Attribute<C>* FindAttribute(int32_t aid) {
-        for (const Attribute<C>& a : Info().attributes)
-            if (a.aid == aid) return &a;
-        return nullptr;
+        const auto& attrs = Info().attributes;
+        if (attrs.size() < kIndexedAttributes) {
+            for (const Attribute<C>& a : attrs)
+                if (a.aid == aid) return &a;
+            return nullptr;
+        }
+        static const std::vector<std::pair<int32_t, uint32_t>> order = [&attrs] {
+            std::vector<std::pair<int32_t, uint32_t>> o;
+            o.reserve(attrs.size());
+            for (size_t i = 0; i < attrs.size(); ++i) o.emplace_back(attrs[i].aid, static_cast<uint32_t>(i));
+            std::stable_sort(o.begin(), o.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            return o;
+        }();
+        auto it = std::lower_bound(order.begin(), order.end(), aid,
+                                   [](const std::pair<int32_t, uint32_t>& e, int32_t v) { return e.first < v; });
+        return it != order.end() && it->first == aid ? &attrs[it->second] : nullptr;
     }
+    static constexpr size_t kIndexedAttributes = 16;
 
     static void Enter(C* c) {
         EnterLevel(c, c->qelLevel_, EntryCount(), static_cast<int32_t>(Info().attributes.size()));

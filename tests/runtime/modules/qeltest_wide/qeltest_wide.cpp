@@ -1,5 +1,7 @@
 #include "qeltest_wide.h"
 
+#include "qel/aids.h"
+
 using C = Cqeltest_wide;
 
 namespace {
@@ -25,9 +27,29 @@ constexpr qel::Entry kEntries[] = {
     QEL_ENTRY(C, M19, 19),
     QEL_ENTRY(C, M20, 20),
 };
+constexpr qel::Attribute<C> kAttributes[] = {
+    {qel::aid::Make(1, 1), &qel::At<&C::values, 0>},
+    {qel::aid::Make(1, 2), &qel::At<&C::values, 1>},
+    {qel::aid::Make(1, 3), &qel::At<&C::values, 2>},
+    {qel::aid::Make(1, 4), &qel::At<&C::values, 3>},
+    {qel::aid::Make(1, 5), &qel::At<&C::values, 4>},
+    {qel::aid::Make(1, 6), &qel::At<&C::values, 5>},
+    {qel::aid::Make(1, 7), &qel::At<&C::values, 6>},
+    {qel::aid::Make(1, 8), &qel::At<&C::values, 7>},
+    {qel::aid::Make(1, 9), &qel::At<&C::values, 8>},
+    {qel::aid::Make(1, 10), &qel::At<&C::values, 9>},
+    {qel::aid::Make(1, 11), &qel::At<&C::values, 10>},
+    {qel::aid::Make(1, 12), &qel::At<&C::values, 11>},
+    {qel::aid::Make(1, 13), &qel::At<&C::values, 12>},
+    {qel::aid::Make(1, 14), &qel::At<&C::values, 13>},
+    {qel::aid::Make(1, 15), &qel::At<&C::values, 14>},
+    {qel::aid::Make(1, 16), &qel::At<&C::values, 15>},
+    {qel::aid::Make(1, 17), &qel::At<&C::values, 16>},
+    {qel::aid::Make(1, 5), &qel::At<&C::values, 17>},  // listed twice: the first listing serves it
+};
 }  // namespace
 
-const qel::LevelInfo<C> C::kLevel{.kidIndex = C::kKind, .entries = kEntries, .attributes = {}};
+const qel::LevelInfo<C> C::kLevel{.kidIndex = C::kKind, .entries = kEntries, .attributes = kAttributes};
 QEL_DEFINE_LEVEL(Cqeltest_wide)
 QEL_MODULE(qeltest_wide, Cqeltest_wide, STARTLOGIC)
 

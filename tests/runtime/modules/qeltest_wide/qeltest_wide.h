@@ -28,4 +28,5 @@ public:
     virtual bool M19(_UNIPARAM* p);
     virtual bool M20(_UNIPARAM* p);
     QelData last;  // the number of the method that ran last
+    QelData values[18];
 };
