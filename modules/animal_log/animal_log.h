@@ -3,6 +3,7 @@
 // methods by their place in the class: the order of both is part of its interface.
 #include "qel/aids.h"
 #include "qel/level.h"
+#include "qel/values.h"
 
 class QEL_EXPORT Canimal_log : public CElementLogique {
     QEL_COPYABLE_LEVEL(Canimal_log, CElementLogique)
@@ -345,7 +346,7 @@ public:
 
     // Script helpers: the element's own object, the empty values, another element's attributes.
     QelData Self();
-    static QelData NoObject() { return QelData(SITID()); }
+    static QelData NoObject() { return qel::NoObject(); }
     static QelData NoId() { return QelData(-1, IDT_KID); }
     static bool IsNone(const QelData& element) { return element == NoObject(); }
     QelData Get(const QelData& element, int32_t aid);

@@ -1,18 +1,17 @@
 // Going to places, fleeing, turning, walk supervision and the ghost collision test.
 #include "animal_log.h"
 
+#include "qel/values.h"
+
+#include "qel/dex.h"
+
 using namespace qel::lpi;
 using C = Canimal_log;
 namespace aid = qel::aid;
+using namespace qel::dex;
 
 namespace {
-constexpr int32_t DEX_LEAD = 11666434;
-constexpr int32_t DEX_GOTO = 7275011;
-constexpr int32_t DEX_TARGET = 721159;
-constexpr int32_t DEX_ANIMATION = 590087;
-
-QelData Dex(int32_t token) { return QelData(token, IDT_DEX); }
-QelData Aid(int32_t a) { return QelData(a, IDT_AID); }
+using qel::Aid;
 }  // namespace
 
 QelData C::WalkAnimation() {

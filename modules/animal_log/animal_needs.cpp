@@ -1,5 +1,7 @@
 // The need matrices: thirst, pocketing, doors, flight, attack and rest.
 #include "animal_log.h"
+
+#include "qel/values.h"
 #include "animal_matrix.h"
 
 using namespace qel::lpi;
@@ -9,7 +11,7 @@ namespace aid = qel::aid;
 namespace {
 const QelData kZero(0.0);
 const QelData kOne(1.0);
-QelData Aid(int32_t a) { return QelData(a, IDT_AID); }
+using qel::Aid;
 }  // namespace
 
 void C::FindFiller(QelData& filler) {

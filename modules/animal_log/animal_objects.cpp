@@ -1,18 +1,17 @@
 // Searching for, taking, putting and acting on objects; the pocket and stealing.
 #include "animal_log.h"
 
+#include "qel/values.h"
+
+#include "qel/dex.h"
+
 using namespace qel::lpi;
 using C = Canimal_log;
 namespace aid = qel::aid;
+using namespace qel::dex;
 
 namespace {
-constexpr int32_t DEX_LEAD = 11666434;
-constexpr int32_t DEX_TAKE = 0x650303;
-constexpr int32_t DEX_PUT = 0x5C0303;
-constexpr int32_t DEX_ANIMATION = 590087;
-
-QelData Dex(int32_t token) { return QelData(token, IDT_DEX); }
-QelData Aid(int32_t a) { return QelData(a, IDT_AID); }
+using qel::Aid;
 const QelData kOne(1.0);
 const QelData kZero(0.0);
 }  // namespace

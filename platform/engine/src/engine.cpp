@@ -543,15 +543,30 @@ void Engine::EndActivity(int32_t handle) {
 }
 
 bool Engine::Finish(int32_t handle) {
-    if (!activities.count(handle)) return false;
+    auto it = activities.find(handle);
+    if (it == activities.end()) return false;
+    if (it->second.arrival) Arrive(*it->second.arrival);
     EndActivity(handle);
     return true;
+}
+
+void Engine::Arrive(const Activity::Arrival& a) {
+    Object* m = ObjectAt(a.mover);
+    if (!m) return;
+    const Object* destination = ObjectAt(a.destination);
+    if (destination) MoveObject(*m, destination->position[0], destination->position[1], destination->position[2]);
+    if (Object* t = ObjectAt(a.taken)) SetParent(*t, m->children.empty() ? m : ObjectAt(m->children.front()));
+    if (Object* p = ObjectAt(a.put)) {
+        SetParent(*p, nullptr);
+        const Object* at = destination ? destination : m;
+        MoveObject(*p, at->position[0], at->position[1], at->position[2]);
+    }
 }
 
 int Engine::FinishAll() {
     int n = 0;
     while (!activities.empty()) {
-        EndActivity(activities.begin()->first);
+        Finish(activities.begin()->first);
         ++n;
     }
     return n;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "lpi.h"
+#include "qel/dex.h"
 #include "qel/aids.h"
 
 namespace qel::lpi {
@@ -699,6 +700,23 @@ void EndAll(Call& c, Id kind, const QelData& subject) {
     for (int32_t h : ActivitiesOf(c, kind, subject)) c.engine.EndActivity(h);
 }
 
+// What a displacement does when it arrives, read from its description: the destination,
+// the object to take and the object to put down.
+Activity::Arrival ArrivalOf(Call& c, const QelData& description) {
+    Activity::Arrival a;
+    if (const Object* mover = CallerObject(c)) a.mover = mover->index;
+    for (int32_t i = 1; i < description.ChainSize(); ++i) {
+        const QelData& code = *description.ChainAt(i);
+        if (code.GetType() != QelData::TYPE_DEX) continue;
+        const Object* operand = ObjectOf(c, *description.ChainAt(i + 1));
+        if (!operand) continue;
+        if (code.GetID() == dex::DEX_TARGET) a.destination = operand->index;
+        if (code.GetID() == dex::DEX_TAKE) a.taken = operand->index;
+        if (code.GetID() == dex::DEX_PUT) a.put = operand->index;
+    }
+    return a;
+}
+
 void Start(Call& c) {
     const Starter& s = *StarterOf(c.id);
     if (c.id == Id::HUNT && ObjectOf(c, c[1]) == nullptr) {
@@ -712,6 +730,7 @@ void Start(Call& c) {
     a.element = c.element();
     if (s.endKey >= 0) a.endKey = KeyOf(c[s.endKey]);
     if (s.subject >= 0) a.subject = c[s.subject];
+    if (c.id == Id::STARTDEX) a.arrival = ArrivalOf(c, c[0]);
     const int32_t handle = a.handle;
     c.engine.activities[handle] = std::move(a);
     if (s.handle >= 0) c[s.handle] = QelData(static_cast<double>(handle));

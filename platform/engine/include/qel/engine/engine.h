@@ -120,6 +120,16 @@ struct Activity {
     QelData subject;   // the object it acts on, when there is one
     std::vector<QelData> items;  // sequence items (SCRIPT)
     bool closed = false;         // SCRIPT: ENDSCRIPT seen
+    // A displacement (object indexes, 0 for none): on arrival the mover stands at the
+    // destination, `taken` goes into the mover's first tracker, `put` is left at the
+    // destination. A stop does not arrive.
+    struct Arrival {
+        int32_t mover = 0;
+        int32_t destination = 0;
+        int32_t taken = 0;
+        int32_t put = 0;
+    };
+    std::optional<Arrival> arrival;
 };
 
 class QEL_EXPORT Engine {
@@ -263,6 +273,8 @@ public:
     void MoveObject(Object& o, double x, double y, double z);
     // Runs an end method of an activity: shared by Finish and the stop entry points.
     void EndActivity(int32_t handle);
+    // What a displacement's arrival does to the world.
+    void Arrive(const Activity::Arrival& a);
 
     // Delivers posted messages until none is left (called after each outermost call).
     void DeliverMessages();
