@@ -4,6 +4,17 @@
 
 namespace qellaunch {
 
+void PumpWhileLoading(const std::atomic<bool>& loading, DWORD limitMs) {
+    const DWORD start = GetTickCount();
+    MSG msg;
+    bool got = PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE);
+    while (got && loading && GetTickCount() - start < limitMs) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+        got = PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE);
+    }
+}
+
 bool EngineBinding::Load(const std::string& folder, const Callbacks& callbacks) {
     if (module_.load() || folder.empty()) return module_.load() != nullptr;
     const std::string path = folder + "/tirnel.dll";

@@ -17,6 +17,10 @@ struct QellogRecord {
     int32_t situ, type, value;
 };
 
+// Runs this thread's waiting messages while another load on it is in progress, for at most
+// `limitMs`; stops as soon as no message is waiting.
+void PumpWhileLoading(const std::atomic<bool>& loading, DWORD limitMs);
+
 class EngineBinding {
 public:
     struct Callbacks {

@@ -446,15 +446,8 @@ void QelLaunchCtrl::AboutBox() {
 int32_t QelLaunchCtrl::LoadFramework() {
     if (g_bLoaded) return 1;
     if (g_bLoading) {
-        const DWORD start = GetTickCount();
-        DebugLog("qelLaunch: Wait requested as framework load in progress, tick=%d\n", static_cast<int>(start));
-        MSG msg;
-        bool got = PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE);
-        while (got && g_bLoading && GetTickCount() - start < 10000) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-            got = PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE);
-        }
+        DebugLog("qelLaunch: Wait requested as framework load in progress, tick=%d\n", static_cast<int>(GetTickCount()));
+        PumpWhileLoading(g_bLoading, 10000);
         DebugLog("qelLaunch: wait finished, tick=%d, g_bLoading=%d\n", static_cast<int>(GetTickCount()),
                  g_bLoading ? 1 : 0);
         return 1;

@@ -120,14 +120,7 @@ int32_t CbGetUJ4Mem(void** out) { return Engine().GetUJ4Mem(out); }
 int32_t CPluginLauncher::LoadFramework() {
     if (g_bLoaded) return 1;
     if (g_bLoading) {
-        const DWORD start = GetTickCount();
-        MSG msg;
-        bool got = PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE);
-        while (got && g_bLoading && GetTickCount() - start < 10000) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-            got = PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE);
-        }
+        PumpWhileLoading(g_bLoading, 10000);
         return 1;
     }
     g_bLoading = true;
