@@ -434,7 +434,10 @@ void QelLaunchCtrl::MoveParent(int32_t left, int32_t top) { MoveParentWindow(m_h
 
 int32_t QelLaunchCtrl::SetFrameworkName(const std::string& name) {
     if (name.empty()) return 0;
-    m_subkey = ("software\\hestrand\\" + name).substr(0, 49);
+    // A name cut to fit could name another installation's key: one that does not fit is refused.
+    const std::string subkey = "software\\hestrand\\" + name;
+    if (subkey.size() > 49) return 0;
+    m_subkey = subkey;
     return 1;
 }
 

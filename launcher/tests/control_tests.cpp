@@ -81,9 +81,11 @@ TEST_F(ControlTest, FrameworkNameChangesTheKeyOfThisControlOnly) {
     EXPECT_EQ(page_.CallLong(D::kGetTirnelVersion), 1001);
     EXPECT_EQ(page_.CallLong(D::kSetFrameworkName, {Page::Str("other")}), 1);
     EXPECT_EQ(page_.CallLong(D::kGetTirnelVersion), 2000);
-    // Cut to 49 characters: "software\hestrand\" is 18 of them.
+    // The subkey holds 49 characters, 18 of them "software\hestrand\"; a longer name is refused.
     SetString("software\\hestrand\\" + std::string(31, 'n'), "version", "3.0.0.0");
-    EXPECT_EQ(page_.CallLong(D::kSetFrameworkName, {Page::Str(std::string(40, 'n'))}), 1);
+    EXPECT_EQ(page_.CallLong(D::kSetFrameworkName, {Page::Str(std::string(32, 'n'))}), 0);
+    EXPECT_EQ(page_.CallLong(D::kGetTirnelVersion), 2000);
+    EXPECT_EQ(page_.CallLong(D::kSetFrameworkName, {Page::Str(std::string(31, 'n'))}), 1);
     EXPECT_EQ(page_.CallLong(D::kGetTirnelVersion), 3000);
     Page second;
     ASSERT_TRUE(second.Create());
