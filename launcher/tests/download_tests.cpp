@@ -166,6 +166,19 @@ TEST_F(DownloadTest, RedirectIsFollowed) {
     EXPECT_EQ(ReadFile(Target()), extractor_);
 }
 
+TEST_F(DownloadTest, RedirectsAreBoundedAndStayOnTheWeb) {
+    Script loop;
+    loop.redirectTo = "/download/7z.exe";
+    server_->Serve("/download/7z.exe", loop);
+    EXPECT_EQ(Run(), 3);
+    EXPECT_LE(server_->RequestsFor("/download/7z.exe").size(), 6u);
+    Script away;
+    away.redirectTo = "file:///etc/passwd";
+    server_->Serve("/download/7z.exe", away);
+    EXPECT_EQ(Run(), 3);
+    EXPECT_FALSE(Exists(Target()));
+}
+
 TEST_F(DownloadTest, CancelAsksWhetherToKeepThePartialData) {
     Script s = Extractor();
     s.chunk = 65536;

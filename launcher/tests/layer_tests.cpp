@@ -5,7 +5,9 @@
 #include <filesystem>
 
 #include "fixture.h"
+#include "http_server.h"
 #include "qelwin32/environment.h"
+#include "qelwin32/internet.h"
 
 namespace launchertest {
 namespace {
@@ -149,6 +151,51 @@ TEST_F(LayerTest, MsgWaitWakesForAMessageOrTheProcessEnd) {
     ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
     EXPECT_EQ(MsgWaitForMultipleObjects(1, &p, FALSE, INFINITE, QS_ALLINPUT), WAIT_OBJECT_0);
     CloseHandle(p);
+}
+
+TEST_F(LayerTest, HttpGivesStatusHeadersAndBodyAndEndsAStalledTransfer) {
+    TestHttpServer server;
+    Script s;
+    s.body = std::string(5000, 'b');
+    server.Serve("/file", s);
+    Script stalled;
+    stalled.body = std::string(100, 's');
+    stalled.chunk = 10;
+    stalled.pauseMs = 30000;
+    server.Serve("/stalled", stalled);
+    qelwin32::SetHttpStallTimeout(1);
+    HINTERNET session = InternetOpenA("agent", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0);
+    ASSERT_NE(session, nullptr);
+    EXPECT_EQ(InternetOpenUrlA(session, "ftp://127.0.0.1/file", nullptr, 0, 0, 0), nullptr);
+    HINTERNET r = InternetOpenUrlA(session, server.Url("/file").c_str(), "X-Test: 1\r\n", static_cast<DWORD>(-1), 0, 0);
+    ASSERT_NE(r, nullptr);
+    char text[64];
+    DWORD len = sizeof text;
+    ASSERT_TRUE(HttpQueryInfoA(r, HTTP_QUERY_STATUS_CODE, text, &len, nullptr));
+    EXPECT_STREQ(text, "200");
+    len = sizeof text;
+    ASSERT_TRUE(HttpQueryInfoA(r, HTTP_QUERY_CONTENT_LENGTH, text, &len, nullptr));
+    EXPECT_STREQ(text, "5000");
+    len = 3;
+    EXPECT_FALSE(HttpQueryInfoA(r, HTTP_QUERY_LAST_MODIFIED, text, &len, nullptr));  // does not fit
+    std::string body;
+    char block[4096];
+    DWORD got = 0;
+    while (InternetReadFile(r, block, sizeof block, &got) && got) body.append(block, got);
+    EXPECT_EQ(body, s.body);
+    EXPECT_EQ(server.RequestsFor("/file").at(0).headers.at("x-test"), "1");
+    InternetCloseHandle(r);
+    r = InternetOpenUrlA(session, server.Url("/stalled").c_str(), nullptr, 0, 0, 0);
+    ASSERT_NE(r, nullptr);
+    bool failed = false;
+    for (int i = 0; i < 1000 && !failed; ++i) {
+        if (!InternetReadFile(r, block, sizeof block, &got)) failed = true;
+        else if (!got) break;
+    }
+    EXPECT_TRUE(failed);  // ended by the stall, not counted as complete
+    InternetCloseHandle(r);
+    InternetCloseHandle(session);
+    qelwin32::SetHttpStallTimeout(30);
 }
 
 }  // namespace

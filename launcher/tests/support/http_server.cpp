@@ -170,7 +170,8 @@ void TestHttpServer::Handle(int fd) {
         const size_t n = std::min(chunk, limit - sent);
         if (!SendAll(fd, body.data() + sent, n)) return;
         sent += n;
-        if (script.pauseMs && sent < limit) std::this_thread::sleep_for(std::chrono::milliseconds(script.pauseMs));
+        for (int waited = 0; waited < script.pauseMs && sent < limit && !stop_; waited += 10)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 }
 
