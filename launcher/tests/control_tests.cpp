@@ -320,6 +320,39 @@ TEST_F(ControlTest, DestroyingTheWindowStopsARunningEngineOnce) {
     EXPECT_FALSE(Lines("debug", "qelLaunch: OnDestroy hWnd=").empty());
 }
 
+TEST_F(ControlTest, ResizeRepaintsTheWindow) {
+    page_.Activate(0, 0, 320, 200);
+    page_.Pump();
+    HWND hwnd = page_.ControlWindow();
+    qelwin32::FrameSnapshot before, after;
+    ASSERT_TRUE(qelwin32::Snapshot(hwnd, &before));
+    SetWindowPos(hwnd, nullptr, 0, 0, 400, 300, SWP_NOMOVE | SWP_NOZORDER);
+    SendMessageA(hwnd, WM_SIZE, 0, MAKELONG(400, 300));
+    page_.Pump();
+    ASSERT_TRUE(qelwin32::Snapshot(hwnd, &after));
+    EXPECT_EQ(after.paints, before.paints + 1);
+    EXPECT_EQ(after.width, 400);
+    EXPECT_EQ(after.At(399, 299), 0u);  // painted black to the new edge
+}
+
+TEST_F(ControlTest, ServerRegistrationComesAndGoes) {
+    CLSID clsid;
+    ASSERT_EQ(CLSIDFromProgID("QELLAUNCH.QelLaunchCtrl.1", &clsid), S_OK);
+    ASSERT_EQ(CLSIDFromProgID("QELLAUNCH.QelLaunchPropPage.1", &clsid), S_OK);
+    HMODULE module = LoadLibraryA(QEL_CONTROL_PATH);
+    ASSERT_NE(module, nullptr);
+    using Fn = HRESULT (*)();
+    auto unreg = reinterpret_cast<Fn>(GetProcAddress(module, "DllUnregisterServer"));
+    auto canUnload = reinterpret_cast<Fn>(GetProcAddress(module, "DllCanUnloadNow"));
+    EXPECT_EQ(canUnload(), S_FALSE);  // this page's control lives
+    EXPECT_EQ(unreg(), S_OK);
+    EXPECT_EQ(CLSIDFromProgID("QELLAUNCH.QelLaunchCtrl.1", &clsid), REGDB_E_CLASSNOTREG);
+    EXPECT_EQ(unreg(), SELFREG_E_TYPELIB);  // nothing left to remove
+    page_.Release();
+    EXPECT_EQ(canUnload(), S_OK);
+    FreeLibrary(module);
+}
+
 TEST_F(ControlTest, MoveParentMovesTheHolderWithinItsOwnParent) {
     HWND holder = CreateWindowExA(0, "TestHolder", "holder", WS_CHILD, 100, 50, 400, 300, page_.PageWindow(), 0, nullptr);
     IInPlaceControl* inplace = nullptr;

@@ -100,6 +100,17 @@ TEST_F(DownloadTest, StoredPartIsContinuedWhenTheServerCopyIsUnchanged) {
     EXPECT_EQ(requests[0].headers.at("range"), "bytes=40000-");
 }
 
+TEST_F(DownloadTest, RangeAnswerFromAnotherStartIsRefused) {
+    WriteFile(Temp(), extractor_.substr(0, 40000));
+    WriteFile(Date(), Extractor().lastModified);
+    Script s = Extractor();
+    s.skewRange = 100;
+    server_->Serve("/download/7z.exe", s);
+    EXPECT_EQ(Run(), 3);
+    EXPECT_FALSE(Exists(Target()));
+    EXPECT_EQ(ReadFile(Temp()), extractor_.substr(0, 40000));  // nothing appended at the wrong place
+}
+
 TEST_F(DownloadTest, ChangedServerCopyIsFetchedWholeAndTheDateRefreshed) {
     WriteFile(Temp(), std::string(40000, 'x'));  // data of an older copy
     WriteFile(Date(), "Mon, 01 Jun 2026 10:00:00 GMT");

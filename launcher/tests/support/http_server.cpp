@@ -159,7 +159,7 @@ void TestHttpServer::Handle(int fd) {
     if (!script.lastModified.empty()) out += "Last-Modified: " + script.lastModified + "\r\n";
     if (script.sendLength) out += "Content-Length: " + std::to_string(body.size()) + "\r\n";
     if (status == 206)
-        out += "Content-Range: bytes " + std::to_string(start) + "-" + std::to_string(script.body.size() - 1) + "/" +
+        out += "Content-Range: bytes " + std::to_string(static_cast<int64_t>(start) + script.skewRange) + "-" + std::to_string(script.body.size() - 1) + "/" +
                std::to_string(script.body.size()) + "\r\n";
     out += "\r\n";
     if (!SendAll(fd, out.data(), out.size())) return;

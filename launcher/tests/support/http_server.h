@@ -26,6 +26,7 @@ struct Script {
     size_t chunk = 0;
     int pauseMs = 0;
     std::string redirectTo;  // a path on this server
+    int64_t skewRange = 0;   // added to the start a range answer announces (a faulty server)
 };
 
 struct Request {
