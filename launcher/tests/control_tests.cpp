@@ -110,6 +110,29 @@ TEST_F(ControlTest, LoadFrameworkNeedsTheRegisteredFolder) {
     EXPECT_FALSE(Lines("debug", "qelLaunch: Framework loaded=1").empty());
 }
 
+Page* g_reentrantPage = nullptr;
+int32_t g_innerLoad = INT32_MIN;
+LRESULT ReentrantPageProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_APP + 5 && g_reentrantPage) g_innerLoad = g_reentrantPage->CallLong(D::kLoadFramework);
+    return DefWindowProcA(hwnd, msg, wp, lp);
+}
+
+TEST_F(ControlTest, LoadCalledWhileALoadRunsOnTheSameThreadWaitsAndAnswersOne) {
+    Install();
+    RegisterWindowProc("TestPage", ReentrantPageProc);
+    g_reentrantPage = &page_;
+    ::setenv("QEL_STANDIN_PUMP_ON_INIT", "1", 1);
+    PostMessageA(page_.PageWindow(), WM_APP + 5, 0, 0);  // the page script runs while the engine starts
+    EXPECT_EQ(page_.CallLong(D::kLoadFramework), 1);
+    ::unsetenv("QEL_STANDIN_PUMP_ON_INIT");
+    g_reentrantPage = nullptr;
+    EXPECT_EQ(g_innerLoad, 1);
+    EXPECT_EQ(Lines("debug", "qelLaunch: Wait requested as framework load in progress, tick=").size(), 1u);
+    EXPECT_EQ(Lines("debug", "qelLaunch: wait finished, tick=").size(), 1u);
+    EXPECT_NE(Lines("debug", "qelLaunch: wait finished")[0].find("g_bLoading=1"), std::string::npos);
+    EXPECT_EQ(Lines("tirnel", "TirnelDLLInit").size(), 1u);
+}
+
 TEST_F(ControlTest, AnEngineLackingOneExportIsNotUsedAtAll) {
     for (const char* variant : {"no_dlgcode", "no_init", "no_asp"}) {
         Install(variant);

@@ -3,6 +3,7 @@
 // make it call the launcher's callbacks. A variant built with -D<name>=<name>_absent lacks
 // that one export.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -40,6 +41,11 @@ std::string Nums(long long a, long long b, long long c, long long d) { return Nu
 
 ENGINE_EXPORT int32_t TirnelDLLInit(HMODULE) {
     Rec("TirnelDLLInit");
+    // An engine that runs its thread's messages while it starts up (QEL_STANDIN_PUMP_ON_INIT).
+    if (const char* env = std::getenv("QEL_STANDIN_PUMP_ON_INIT"); env && *env == '1') {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    }
     return 1;
 }
 ENGINE_EXPORT int32_t TirnelDLLFree() {
