@@ -223,9 +223,12 @@ bool C::MatFaim(_UNIPARAM*) {
 
 // ---- carrying out the initiative
 
+// A fetch also lends its target and range; a rest has neither.
 void C::LendVerb(bool withTarget) {
-    if (withTarget) targetObject = iniTargetObject;
-    searchRange = iniSearchRange;
+    if (withTarget) {
+        targetObject = iniTargetObject;
+        searchRange = iniSearchRange;
+    }
     verbCount = iniVerbCount;
     verbStep = iniVerbStep;
     tempValue3 = iniTempValue3;

@@ -495,6 +495,26 @@ TEST_F(animal_log_Mind, EachInitiativeCodeRunsItsBodyAction) {
     EXPECT_EQ(c.currentInitiative.GetDoubleValue(), 0.0);
 }
 
+TEST_F(animal_log_Mind, RestLendsOnlyItsStepCountScratchAndResult) {
+    auto& thing = host.CreateObject("thing", 3);
+    c.currentInitiative = QelData(9.0);
+    c.iniTargetObject = Obj(thing);
+    c.iniSearchRange = QelData(3000.0);
+    c.iniVerbStep = QelData(4.0);  // standing again: the rest ends
+    c.iniVerbCount = QelData(60.0);
+    c.iniGoResult = QelData(0.0);
+    c.AID_1_56 = QelData(0.0);
+    c.targetObject = C::NoObject();
+    c.searchRange = QelData(1234.0);
+    host.RunIndex(e, C::kInitiativeAction);
+    EXPECT_EQ(c.iniGoResult.GetDoubleValue(), 1.0);
+    EXPECT_EQ(c.currentInitiative.GetDoubleValue(), 0.0);
+    EXPECT_EQ(c.verbCount.GetDoubleValue(), 60.0);
+    // The rest has no range and no target: those body-action members keep their values.
+    EXPECT_EQ(c.searchRange.GetDoubleValue(), 1234.0);
+    EXPECT_TRUE(C::IsNone(c.targetObject));
+}
+
 TEST_F(animal_log_Mind, ConfrontingAsksTheTargetForItsAction) {
     auto& rival = host.CreateObject("rival", 3);
     const struct {
