@@ -29,6 +29,7 @@ void LauncherTest::TearDown() {
     qelwin32::TraceDefWindowProc(false);
     qelwin32::DriveTickCount(0);
     SetDllDirectoryA(nullptr);
+    if (::chdir("/") != 0) ADD_FAILURE() << "cannot leave the test's folders";  // loading may have entered one
     std::error_code ec;
     std::filesystem::remove_all(root_, ec);
 }
