@@ -131,7 +131,7 @@ bool C::LogicActivate(_UNIPARAM*) {
 
 bool C::OnLoad(_UNIPARAM*) {
     if (!surface) return false;
-    lpi(GETUSERSID, qel::InOut(userObject));
+    userObject = qel::shared::LocalUser(*this);
     triggered = QelData(0.0);
     if (Is(trackerSwitch, 1)) lpi(STARTLOGIC, key(kDetection), kWatchPeriod, -1, qel::InOut(triggerLogicVar));
     return true;

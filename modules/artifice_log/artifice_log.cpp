@@ -165,9 +165,7 @@ bool C::OnLoad(_UNIPARAM*) {
     if (!surface) return false;
     lpi(UPDATEPARENT, Own());
     for (int32_t k = 1; k <= kSavedEntries; ++k) savePile.PileEntry(k, this->*kSaved[k - 1]);
-    QelData user;
-    lpi(GETUSERSID, InOut(user));
-    userId = user;
+    userId = qel::shared::LocalUser(*this);
     return true;
 }
 

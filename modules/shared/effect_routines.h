@@ -23,6 +23,15 @@ bool StopHandleOnQuit(C& self, StopName stop, QelData& handle) {
     return true;
 }
 
+// The local user's avatar: GETUSERSID is handed an empty value, and what comes back in it
+// is the answer (empty when the engine delivers none).
+template <class C>
+QelData LocalUser(C& self) {
+    QelData user;
+    self.lpi(qel::lpi::GETUSERSID, qel::InOut(user));
+    return user;
+}
+
 // The action protocol without arguments: the change message of AID_ACTION runs the method
 // whose key the action pile holds at that number, after the number went back to 0 (directly:
 // no second change message). A number with no entry in the pile runs nothing; running the

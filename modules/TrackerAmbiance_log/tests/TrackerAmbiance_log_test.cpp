@@ -213,6 +213,19 @@ TEST_F(Trigger, LoadReadsTheUserAndWatchesOnlyWhenSwitchedOn) {
     EXPECT_EQ(As(on).triggerLogicVar.GetType(), QelData::TYPE_TIMER);  // the reference came back
 }
 
+TEST_F(Trigger, LoadAsksForTheUserWithAnEmptyValue) {
+    Element& e = Make(1, 0);
+    As(e).userObject = QelData(controller.sit);
+    host.ClearTrace();
+    host.RunIndex(e, C::kOnLoad);
+    EXPECT_THAT(host.calls(&e), ElementsAre(::testing::StartsWith("GETUSERSID(empty)")));
+    EXPECT_EQ(As(e).userObject, QelData(host.User().sit));
+    // An engine that delivers nothing leaves the empty value it was given, not the old user.
+    host.SetAnswer("GETUSERSID", [](qel::engine::LpiCall&) {});
+    host.RunIndex(e, C::kOnLoad);
+    EXPECT_TRUE(As(e).userObject.IsEmpty());
+}
+
 // ---------------------------------------------------------------- actions
 
 struct ActionCase {
