@@ -234,11 +234,11 @@ bool C::dialogue1choixmode(_UNIPARAM*) {
             Put(AID_2_451, aid::AID_ACTION, QelData(9.0));
             dialogue3sortie(nullptr);
             AID_1_440 = AID_1_437 = AID_1_441 = kZero;
+            RememberEnd();
             if (AID_1_439 == playerObject)
                 Put(playerObject, aid::AID_3_437, QelData(3.0));
             else
                 RestartDialogueTimer(dialogueDelay);
-            RememberEnd();
             if (!(Get(AID_1_439, aid::AID_1_437) == kZero) && !(Get(AID_1_439, aid::AID_1_440) == QelData(3.0)))
                 AskPartner(3);
             break;

@@ -1,4 +1,5 @@
 // Dialogues between creatures and with the user: requests, partner tests, turns, topics, answers.
+#include <algorithm>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -260,6 +261,61 @@ TEST_F(animal_log_Dialogue, QuestionsAreAgreedToOrAnswered) {
     host.RunIndex(a, C::kdialoguemngr);
     EXPECT_EQ(partner.attributes[aid::AID_ACTION].GetDoubleValue(), 9.0);
     EXPECT_EQ(c.dialogueTime.GetDoubleValue(), 0.0);
+}
+
+TEST_F(animal_log_Dialogue, GoodbyeEndsTheDialogueAndAsksAPartnerThatStillTalks) {
+    auto& a = Creature("a", 0);
+    auto& home = host.CreateObject("home", 3);
+    auto& other = host.CreateObject("other", 3);
+    C& c = As(a);
+    c.AID_2_451 = Obj(home);
+    const struct {
+        bool user;
+        double partnerState, partnerTopic;
+        double asked;  // what the partner's AID_3_437 receives; 0: nothing
+    } cases[] = {{false, 1, 2, 3}, {false, 1, 3, 0}, {false, 0, 0, 0}, {true, 0, 0, 3}};
+    for (const auto& k : cases) {
+        auto& partner = k.user ? host.User() : other;
+        partner.attributes.erase(aid::AID_3_437);
+        partner.attributes.erase(aid::AID_3_438);
+        partner.attributes[aid::AID_1_437] = QelData(k.partnerState);
+        partner.attributes[aid::AID_1_440] = QelData(k.partnerTopic);
+        home.attributes.erase(aid::AID_ACTION);
+        c.AID_1_439 = Obj(partner);
+        c.AID_1_437 = QelData(1.0);
+        c.AID_1_440 = QelData(3.0);
+        c.AID_1_441 = QelData(4.0);
+        const int32_t ended = c.AID_4_439.PileSize();
+        host.ClearTrace();
+        host.RunIndex(a, C::kdialogue1choixmode);
+        EXPECT_EQ(home.attributes[aid::AID_ACTION].GetDoubleValue(), 9.0);
+        EXPECT_EQ(c.AID_1_437.GetDoubleValue(), 0.0);
+        EXPECT_EQ(c.AID_1_440.GetDoubleValue(), 0.0);
+        EXPECT_EQ(c.AID_1_441.GetDoubleValue(), 0.0);
+        EXPECT_TRUE(c.AID_1_439 == Obj(partner));  // kept until the next partner search
+        ASSERT_EQ(c.AID_4_439.PileSize(), ended + 1);
+        EXPECT_TRUE(C::Entry(c.AID_4_439, 1) == Obj(partner));  // entry 1 is the newest
+        EXPECT_TRUE(C::Entry(c.AID_4_528, 1) == c.tempValue);
+        EXPECT_EQ(partner.attributes.count(aid::AID_3_437) ? partner.attributes[aid::AID_3_437].GetDoubleValue() : 0.0,
+                  k.asked)
+            << k.user << "/" << k.partnerTopic;
+        if (!k.user && k.asked) {
+            EXPECT_TRUE(partner.attributes[aid::AID_3_438] == Obj(a.object()));
+        }
+        // The end is timed before the manager's timer goes back to its own pace.
+        const auto names = host.callNames(&a);
+        const auto time = std::find(names.begin(), names.end(), "TIME");
+        const auto restart = std::find(names.begin(), names.end(), "STOPLOGIC");
+        EXPECT_NE(time, names.end());
+        if (k.user) {
+            EXPECT_EQ(restart, names.end());
+        } else {
+            EXPECT_THAT(Calls(a, "STARTLOGIC"),
+                        ElementsAre(HasSubstr("(" + IdText(C::kdialoguemngr) + ", " +
+                                              std::to_string(static_cast<int>(c.dialogueDelay.GetDoubleValue())))));
+            EXPECT_LT(time - names.begin(), restart - names.begin());
+        }
+    }
 }
 
 TEST_F(animal_log_Dialogue, UnknownTopicsTurnIntoGoodbye) {
