@@ -10,8 +10,6 @@ using namespace situation;
 
 namespace {
 constexpr double kLeavePlace = 1000;
-// An action whose mode was never written selects no mode, like the -99 of a reset.
-constexpr int32_t kNoMode = -99;
 }  // namespace
 
 bool C::circadien(_UNIPARAM*) {
@@ -36,7 +34,8 @@ bool C::OnValueChanged(_UNIPARAM* p) {
         actionArgument = ByValue(actionArg1);
         // An action number without a method runs nothing, rather than the previous action's method again.
         if (!pileActionKid.PileEntry(Floor(action), actionMethodKey)) actionMethodKey = NoId();
-        switch (actionMode.IsEmpty() ? kNoMode : Case(actionMode)) {
+        // The mode is its number truncated: 0 for a mode never written, nothing for the -99 of a reset.
+        switch (Case(actionMode)) {
             case 0:  // travel of the requester
                 targetPlace = ByValue(actionPlace);
                 if (Is(ByValue(actionPlace), kLeavePlace)) {

@@ -165,15 +165,21 @@ TEST_F(Actions, EachActionNumberRunsItsMethodAfterTheModesCopies) {
     EXPECT_TRUE(host.closed);
 }
 
-TEST_F(Actions, ActionWithoutAModeTravelsNobody) {
+TEST_F(Actions, AModeNeverWrittenReadsAsZeroButTheResetsMinus99SelectsNothing) {
+    // After Init the mode is empty, whose number is 0: the first action without a mode travels.
     Ask(3, {{qel::aid::AID_ACTION_ARG2, User()}, {qel::aid::AID_3_496, QelData(4.0)}});
+    EXPECT_THAT(Names(), ElementsAre("SETFANTOME", "SHOW", "GETPILESIZE", "SETPARENT", "SETPOSITION", "FXSHOWHIDE"));
+    EXPECT_EQ(s().targetPlace.GetDoubleValue(), 4.0);
+    // After it the mode holds -99: the next action without a mode travels nobody.
+    Clear();
+    Ask(3, {{qel::aid::AID_ACTION_ARG2, User()}, {qel::aid::AID_3_496, QelData(6.0)}});
     EXPECT_THAT(Names(), ElementsAre("FXSHOWHIDE"));  // nouveauLieu ran; no travel
-    EXPECT_TRUE(s().targetPlace.IsEmpty());
+    EXPECT_EQ(s().targetPlace.GetDoubleValue(), 4.0);
 }
 
 TEST_F(Actions, AnActionNumberWithoutAMethodRunsNothing) {
     s().helpContext = QelData(0.0);
-    Ask(4, {});
+    Ask(4, {{qel::aid::AID_3_431, QelData(5.0)}});  // a mode that does nothing
     EXPECT_THAT(Names(), ElementsAre("ADDROW", "EVALMATRIX"));
     for (double n : {9.0, 0.0, -2.0}) {
         Clear();
