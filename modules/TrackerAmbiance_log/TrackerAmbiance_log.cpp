@@ -1,8 +1,7 @@
 #include "TrackerAmbiance_log.h"
 
-#include <cmath>
-
 #include "effect_routines.h"
+#include "effect_values.h"
 
 using C = CTrackerAmbiance_log;
 using namespace qel::aid;
@@ -50,14 +49,7 @@ constexpr qel::Attribute<C> kAttributes[] = {
 };
 
 using qel::detail::ReadByValue;
-
-bool Is(const QelData& v, double n) { return ReadByValue(v) == QelData(n); }
-
-// The kind as a whole number; anything that is no usable number is no kind.
-int32_t Truncated(const QelData& v) {
-    const double d = std::trunc(v.GetDoubleValue());
-    return std::isfinite(d) && std::fabs(d) < 2147483647.0 ? static_cast<int32_t>(d) : 0;
-}
+using qel::shared::Is;
 }  // namespace
 
 const qel::LevelInfo<C> C::kLevel{.kidIndex = C::kKind, .entries = kEntries, .attributes = kAttributes};
@@ -193,7 +185,7 @@ bool C::detection(_UNIPARAM*) {
     MeasureDistance();
     if (!Within(0)) return true;
     int32_t trigger;
-    switch (Truncated(triggerKind)) {
+    switch (qel::shared::Truncate(triggerKind)) {
         case kKindVisual: trigger = kDeclenchementVis; break;
         case kKindSound: trigger = kDeclenchementSon; break;
         case kKindWave: trigger = kDeclenchementWave; break;

@@ -9,6 +9,7 @@ using namespace qel::aid;
 using C = Cartifice_log;
 using qel::InOut;
 using qel::shared::ByValue;
+using qel::shared::Is;
 using qel::shared::IsFree;
 using qel::shared::NoObject;
 
@@ -96,7 +97,6 @@ const QelData E;  // an empty argument
 
 QelData Light() { return QelData(qel::KID_SYS_LIGHT, IDT_KID); }
 QelData Media() { return QelData(qel::KID_SYS_MEDIA, IDT_KID); }
-bool Is(const QelData& v, double n) { return v == QelData(n); }
 }  // namespace
 
 // The scripts read indexes 0 to 36: a shorter table is refused by Init.
@@ -184,17 +184,12 @@ bool C::LogicQuit(_UNIPARAM*) {
 bool C::OnValueChanged(_UNIPARAM* p) {
     if (!surface) return false;
     const QelData what = qel::Arg(p, 0);
-    if (what == QelData(AID_ACTION, IDT_AID) && !Is(ByValue(action), 0)) {
-        // A number with no entry in the pile runs nothing (left open by the Part: running the
-        // key left in actionKey by an earlier action would repeat that action).
-        const bool found = pileActionKid.PileEntry(qel::shared::Floor(action), actionKey);
+    qel::shared::RunActionRequest(*this, p, action, pileActionKid, actionKey, [this] {
         lastActionArg2 = ByValue(actionArg2);
         lastActionArg1 = ByValue(actionArg1);
-        action = QelData(0.0);
         actionArg2 = QelData(0.0);
         actionArg1 = QelData(0.0);
-        if (found) ExecuteMethode(static_cast<uint32_t>(actionKey.GetKID()), nullptr);
-    }
+    });
     if (what == QelData(AID_3_626, IDT_AID)) {
         attachMode = ByValue(attachModeRequest);
         attachModeRequest = QelData(0.0);

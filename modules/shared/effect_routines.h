@@ -36,15 +36,24 @@ QelData LocalUser(C& self) {
 // whose key the action pile holds at that number, after the number went back to 0 (directly:
 // no second change message). A number with no entry in the pile runs nothing; running the
 // key left from an earlier action instead would repeat that action.
-template <class C>
-void RunActionRequest(C& self, const _UNIPARAM* p, QelData& action, const QelData& actionKeys, QelData& actionKey) {
+// An element that serves action arguments takes them (and resets them) in takeArguments,
+// before the method runs.
+template <class C, class TakeArguments>
+void RunActionRequest(C& self, const _UNIPARAM* p, QelData& action, const QelData& actionKeys, QelData& actionKey,
+                      TakeArguments takeArguments) {
     if (!(qel::Arg(p, 0) == QelData(qel::aid::AID_ACTION, IDT_AID))) return;
     const QelData number = qel::detail::ReadByValue(action);
     if (number == QelData(0.0)) return;
     const double n = std::floor(number.GetDoubleValue());
     const bool found = n >= 1 && n <= 2147483647.0 && actionKeys.PileEntry(static_cast<int32_t>(n), actionKey);
     action = QelData(0.0);
+    takeArguments();
     if (found) self.ExecuteMethode(static_cast<uint32_t>(actionKey.GetKID()), nullptr);
+}
+
+template <class C>
+void RunActionRequest(C& self, const _UNIPARAM* p, QelData& action, const QelData& actionKeys, QelData& actionKey) {
+    RunActionRequest(self, p, action, actionKeys, actionKey, [] {});
 }
 
 }  // namespace qel::shared

@@ -9,9 +9,12 @@ using qel::AttributeOf;
 using qel::ByValue;
 using qel::Floor;
 using qel::IsFree;
+using qel::NoId;
 using qel::NoObject;
 using qel::SetAttributeOf;
 inline int32_t Truncate(const QelData& v) { return qel::Case(v); }
+// A value equal to the number n (a value never written equals 0).
+inline bool Is(const QelData& v, double n) { return v == QelData(n); }
 
 // Pause and Marche of the fireworks and special effect elements: the run switch
 // (the member serving AID_1_433) := 0 or 1; false at once without a surface.

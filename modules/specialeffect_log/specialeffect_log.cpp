@@ -9,6 +9,8 @@ using namespace qel::aid;
 using C = Cspecialeffect_log;
 using qel::InOut;
 using qel::shared::ByValue;
+using qel::shared::Is;
+using qel::shared::NoId;  // no identifier: no sound, no end method
 using qel::shared::NoObject;
 
 // ---------------------------------------------------------------- frame
@@ -56,8 +58,6 @@ constexpr qel::Attribute<C> kAttributes[] = {
 
 const QelData E;  // an empty argument
 
-QelData NoId() { return QelData(-1, IDT_KID); }  // no identifier: no sound, no end method
-bool Is(const QelData& v, double n) { return v == QelData(n); }
 }  // namespace
 
 // The scripts read indexes 0 to 21: a shorter table is refused by Init.
