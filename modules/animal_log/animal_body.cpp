@@ -157,7 +157,7 @@ bool C::CheckActivitePile(_UNIPARAM*) {
         bestValue = QelData(1000000.0);
         return true;
     }
-    tempValue8 = Entry(AID_4_265, static_cast<int32_t>(Floor(pileIndex).GetDoubleValue()));
+    tempValue8 = Entry(AID_4_265, Down(pileIndex));
     if (tempValue8 < Get(AID_CONTROLLER, aid::AID_1_265))
         bestValue = Get(AID_CONTROLLER, aid::AID_1_265) - tempValue8;
     else

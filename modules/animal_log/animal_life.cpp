@@ -153,7 +153,7 @@ bool C::OnValueChanged(_UNIPARAM* p) {
         } else {
             receivedActionArg2 = AID_ACTION_ARG2;
             receivedActionArg1 = AID_ACTION_ARG1;
-            actionMethodKey = Entry(AID_PILE_ACTION_KID, static_cast<int32_t>(std::floor(AID_ACTION.GetDoubleValue())));
+            actionMethodKey = Entry(AID_PILE_ACTION_KID, Down(AID_ACTION));
             AID_ACTION = QelData(0.0);
             AID_ACTION_ARG2 = NoObject();
             AID_ACTION_ARG1 = NoObject();

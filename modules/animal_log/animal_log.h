@@ -1,6 +1,8 @@
 #pragma once
 // The creature base class. Creature modules derive from it and reach its members and script
 // methods by their place in the class: the order of both is part of its interface.
+#include <cmath>
+
 #include "qel/aids.h"
 #include "qel/level.h"
 #include "qel/values.h"
@@ -353,6 +355,8 @@ public:
     void Put(const QelData& element, int32_t aid, const QelData& value);
     static QelData Entry(const QelData& pile, int32_t n);
     static int32_t Whole(const QelData& v) { return static_cast<int32_t>(v.GetDoubleValue()); }
+    // An entry number: the value rounded down, without asking the engine.
+    static int32_t Down(const QelData& v) { return static_cast<int32_t>(std::floor(v.GetDoubleValue())); }
     // The species method of a species code (92 to 99); false for any other code.
     bool RunSpecies(int32_t code);
     // Kind values of an element into tempValue and tempValue2; whether one is findKind.

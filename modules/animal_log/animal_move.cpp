@@ -18,7 +18,7 @@ QelData C::WalkAnimation() {
     if (AID_1_346 > QelData(70.0)) return Entry(AID_4_542, 11);
     randomize(nullptr);
     if (AID_2_306 >= QelData(90.0) && randomValue > QelData(50.0)) return Entry(AID_4_542, 16);
-    return Entry(AID_4_542, static_cast<int32_t>(Floor(walkAnimationIndex).GetDoubleValue()));
+    return Entry(AID_4_542, Down(walkAnimationIndex));
 }
 
 void C::SetOff(const QelData& destination, const QelData& animation) {

@@ -180,6 +180,9 @@ TEST_F(animal_log_Body, TimeSinceAnObjectWasTakenUpWrapsAroundTheDay) {
         host.RunIndex(e, C::kCheckActivitePile);
         EXPECT_EQ(c.bestValue.GetDoubleValue(), k.since) << k.object;
     }
+    // The entry number is rounded down by the script itself: the engine is asked only about the pile.
+    for (const std::string& s : host.calls(&e))
+        EXPECT_TRUE(s.rfind("GETPILESIZE(", 0) == 0 || s.rfind("CHECKPILE(", 0) == 0) << s;
 }
 
 TEST_F(animal_log_Body, EatingWhatIsHeldAddsItsComponentsAndPassesItsIllness) {

@@ -64,6 +64,8 @@ TEST_F(animal_log_Move, WalkAnimationFollowsTirednessAndChance) {
         EXPECT_TRUE(c.goAnimation == C::NoId());
         host.RunIndex(e, C::kSortieDexAller);
     }
+    // The walk's pile entry is rounded down by the script itself, not through the engine.
+    EXPECT_THAT(Calls("FLOOR"), IsEmpty());
 }
 
 TEST_F(animal_log_Move, GoingToAGivenPlaceSetsOffUnderSupervision) {
