@@ -88,6 +88,10 @@ void C::ApplyAmbienceAtOnce() {
     }
 }
 
+void C::StopCircadianTimerIfRunning() {
+    if (Is(previousAmbienceMode, AMBIENCE_MODE_CIRCADIAN)) lpi(STOPLOGIC, key(kParametresCircadien));
+}
+
 bool C::ExecuterMacrosAmbianceVisuelle(_UNIPARAM*) {
     if (!surface) return false;
     const bool animated = Is(inTransition, 1) && Is(immediateApply, 0);
@@ -165,7 +169,7 @@ bool C::ParametresCircadien(_UNIPARAM*) {
 bool C::ModeAmbiance(_UNIPARAM*) {
     if (!surface) return false;
     presetPhase = QelData(0.0);
-    if (Is(previousAmbienceMode, AMBIENCE_MODE_CIRCADIAN)) lpi(STOPLOGIC, key(kParametresCircadien));
+    StopCircadianTimerIfRunning();
     previousAmbienceMode = ambienceMode;
     if (Is(ambienceMode, AMBIENCE_MODE_CIRCADIAN)) {
         immediateApply = QelData(1.0);
@@ -196,7 +200,7 @@ bool C::ModeTracker(_UNIPARAM*) {
 
 bool C::ModeProgressif(_UNIPARAM*) {
     if (!surface) return false;
-    if (Is(previousAmbienceMode, AMBIENCE_MODE_CIRCADIAN)) lpi(STOPLOGIC, key(kParametresCircadien));
+    StopCircadianTimerIfRunning();
     if (Is(ambienceMode, AMBIENCE_MODE_CIRCADIAN))
         CalculerAmbianceVisuelleFonctionHeure(nullptr);
     else

@@ -25,10 +25,7 @@ bool C::hideAll(_UNIPARAM*) {
 
 bool C::PileTracker(_UNIPARAM*) {
     if (!surface) return false;
-    QelData size1, size2;
-    lpi(GETPILESIZE, placeTrackers, qel::InOut(size1), qel::InOut(size2));
-    pileSizeResult1 = size1;
-    pileSizeResult2 = size2;
+    ReadPileSizes(placeTrackers);
     const QelData one(1.0);
     const QelData filler = pileElement;
     for (pileIndex = one; pileIndex < pileSizeResult1 + one; pileIndex = pileIndex + one) placeTrackers.AddPile(filler);

@@ -10,12 +10,8 @@ using namespace situation;
 bool C::LogicActivate(_UNIPARAM*) {
     if (!surface) return false;
     lpi(LOADEXPERIENCE, qel::InOut(experiencePile));
-    QelData user;
-    lpi(GETUSERSID, qel::InOut(user));
-    localUser = user;
-    int32_t area[3] = {};
-    if (CObjectHandle* handle = surface->GetObjectHandle(area, this))
-        localUser.SetValue(surface, Aid(qel::aid::AID_CONTROLLER), QelData(*handle->GetSITID()));
+    ReadLocalUser();
+    qel::SetAttributeOf(surface, localUser, qel::aid::AID_CONTROLLER, qel::OwnObject(*this));
     InitAmbSon(nullptr);
     // Added in front one after the other: action n ends up as entry n.
     for (int32_t index : {kCloseSituation, kAppelALaide, kNouveauLieu, kModeTracker, kChangeMusic})
@@ -29,9 +25,7 @@ bool C::LogicActivate(_UNIPARAM*) {
 
 bool C::OnLoad(_UNIPARAM*) {
     if (!surface) return false;
-    QelData user;
-    lpi(GETUSERSID, qel::InOut(user));
-    localUser = user;
+    ReadLocalUser();
     lpi(SOUNDSETATTENUATION, 500);
     RestoreSavePile();
     lpi(UPDATEENERGY, 6);

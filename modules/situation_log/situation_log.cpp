@@ -253,12 +253,22 @@ QelData* C::SaveMember(int32_t entry) {
     return (entry >= 1 && entry <= kSaveEntries) ? &(this->*kSave[entry - 1]) : nullptr;
 }
 
-void C::WalkPile(QelData& pile, int32_t bound, WalkStep step) {
-    using namespace qel::lpi;
-    QelData size1, size2;
-    lpi(GETPILESIZE, pile, qel::InOut(size1), qel::InOut(size2));
+void C::ReadLocalUser() {
+    QelData user;  // slot 0 goes in empty
+    lpi(qel::lpi::GETUSERSID, qel::InOut(user));
+    localUser = user;
+}
+
+void C::ReadPileSizes(const QelData& pile) {
+    QelData size1, size2;  // slots 1 and 2 go in empty
+    lpi(qel::lpi::GETPILESIZE, pile, qel::InOut(size1), qel::InOut(size2));
     pileSizeResult1 = size1;
     pileSizeResult2 = size2;
+}
+
+void C::WalkPile(QelData& pile, int32_t bound, WalkStep step) {
+    using namespace qel::lpi;
+    ReadPileSizes(pile);
     pileIndex = QelData(1.0);
     const QelData one(1.0);
     while (pileIndex < (bound == 1 ? pileSizeResult1 : pileSizeResult2) + one) {

@@ -420,6 +420,7 @@ protected:
     void Blend(const QelData& source, const QelData& target, const QelData& threshold);
     void RunModePreset(const QelData& mode);  // the preset of a fixed ambience mode, if any
     void StopAmbienceAnimations();
+    void StopCircadianTimerIfRunning();  // previousAmbienceMode -1: the timer runs
     // Animates the scene from what it shows to the record; endKey: end method of the
     // background-colour animation (empty for none).
     void AnimateAmbience(const QelData& duration, const QelData& endKey);
@@ -433,6 +434,8 @@ protected:
     static const Light kLights[4];
     void SwitchLightOn(const Light& light);
     void SwitchLightOff(const Light& light);
+    void ReadLocalUser();                     // GETUSERSID into localUser
+    void ReadPileSizes(const QelData& pile);  // GETPILESIZE into pileSizeResult1 and 2
     // Walks a pile bounded by GETPILESIZE result 1 or 2, doing the step on each entry read.
     enum class WalkStep { None, AddGainedPoints, Hide };
     void WalkPile(QelData& pile, int32_t bound, WalkStep step);
