@@ -376,7 +376,8 @@ bool C::CheckPocheMain(_UNIPARAM*) {
     if (!IsNone(targetObject) && !(targetObject == AID_1_101)) {
         lpi(TYPEOBJET, targetObject, qel::InOut(findKind), qel::InOut(tempValue2));
         foundObject = NoObject();
-        lpi(ITER, AID_2_451, key(kIterSidEqualsValue));
+        callbackKey = key(kIterSidEqualsValue);
+        lpi(ITER, AID_2_451, callbackKey);
         targetObject = foundObject;
     }
     if (IsNone(targetObject)) {
@@ -387,7 +388,8 @@ bool C::CheckPocheMain(_UNIPARAM*) {
         if (IsNone(targetObject)) {
             findKind = targetKind;
             foundObject = NoObject();
-            lpi(ITER, AID_2_451, key(kIterFind));
+            callbackKey = key(kIterFind);
+            lpi(ITER, AID_2_451, callbackKey);
             targetObject = foundObject;
         }
     }
@@ -408,7 +410,8 @@ bool C::CheckPocheMain2(_UNIPARAM*) {
         foundObject = NoObject();
         findKind = targetKind;
         findAttribute = rangeAttribute;
-        lpi(ITER, AID_2_451, key(kIterFindBetween));
+        callbackKey = key(kIterFindBetween);
+        lpi(ITER, AID_2_451, callbackKey);
         targetObject = foundObject;
     }
     return true;

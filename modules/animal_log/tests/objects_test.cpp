@@ -259,19 +259,25 @@ TEST_F(animal_log_Objects, ChoosingFromHandAndPocket) {
     c.AID_1_101 = Obj(held);
     c.targetKind = QelData(8, IDT_KID);
     c.targetObject = Obj(elsewhere);
+    // Each pocket walk leaves its iterator's key in the callback member, as every ITER caller does.
+    auto iterator = [](int32_t index) { return QelData(Host::id(index), IDT_KID); };
     host.RunIndex(e, C::kCheckPocheMain);
     EXPECT_TRUE(c.targetObject == Obj(held));  // the given object is neither held nor pocketed
+    EXPECT_TRUE(c.callbackKey == iterator(C::kIterSidEqualsValue));
     c.AID_1_101 = C::NoObject();
     c.targetObject = C::NoObject();
     host.RunIndex(e, C::kCheckPocheMain);
     EXPECT_TRUE(c.targetObject == Obj(inside));
+    EXPECT_TRUE(c.callbackKey == iterator(C::kIterFind));
     // With a range: the upper bound holds for the pocket, not for the hand.
     c.AID_1_101 = Obj(held);
     c.rangeAttribute = QelData(aid::AID_1_353, IDT_AID);
     c.tempValue4 = QelData(10.0);
     c.tempValue5 = QelData(20.0);
+    c.callbackKey = QelData(0.0);
     host.RunIndex(e, C::kCheckPocheMain2);
     EXPECT_TRUE(c.targetObject == Obj(inside));
+    EXPECT_TRUE(c.callbackKey == iterator(C::kIterFindBetween));
     c.tempValue5 = QelData(21.0);
     host.RunIndex(e, C::kCheckPocheMain2);
     EXPECT_TRUE(c.targetObject == Obj(held));
