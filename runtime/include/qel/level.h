@@ -228,4 +228,15 @@ public:                                                                         
     C(const C& other);           \
     C& operator=(const C& other);
 
+// The level's entry and attribute tables as static members of its class, declared after
+// QEL_LEVEL and defined in the level's source file. Names in those definitions are looked up and
+// access-checked in the class's scope, so the tables can name protected members: the level's
+// own, and a base level's through this class (&C::member, &qel::At<&C::values, C::POSITION>).
+//   const qel::Entry C::kEntries[] = {QEL_ENTRY(C, Go, 3)};
+//   const qel::Attribute<C> C::kAttributes[] = {{qel::aid::AID_ACTION, &C::action}};
+//   const qel::LevelInfo<C> C::kLevel{.kidIndex = 4, .entries = kEntries, .attributes = kAttributes};
+#define QEL_LEVEL_TABLES()              \
+    static const qel::Entry kEntries[]; \
+    static const qel::Attribute<QelSelf> kAttributes[];
+
 #include "qel/level_ops.h"
