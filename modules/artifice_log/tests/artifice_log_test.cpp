@@ -286,6 +286,12 @@ TEST_F(Fireworks, ALightAtOncePlaysOnChannelZeroEvenWhenBothChannelsAreBusy) {
     EXPECT_THAT(Names(), ElementsAre("TYPEOBJET", "RPILEENTRY", "RPILEENTRY", "RPILEENTRY",
                                      "RPILEENTRY", "RPILEENTRY", "RPILEENTRY", "RPILEENTRY", "STARTANIMLIGHT", "SHOW",
                                      "LIGHTON"));
+    EXPECT_THAT(CallsOf("STARTANIMLIGHT"),
+                ElementsAre(::testing::AllOf(StartsWith("STARTANIMLIGHT(@now, empty, empty, empty, empty, 1, 2, 3, 4, "
+                                                        "empty, empty, empty, empty, empty, empty, empty, 5, 6, 7, "),
+                                             ::testing::HasSubstr(", empty) "))));
+    EXPECT_THAT(CallsOf("SHOW"), ElementsAre(StartsWith("SHOW(@now)")));
+    EXPECT_THAT(CallsOf("LIGHTON"), ElementsAre(StartsWith("LIGHTON(@now)")));
     EXPECT_EQ(a().lightParam4.GetDoubleValue(), 4.0);
     EXPECT_EQ(a().animRepeat.GetDoubleValue(), 7.0);
     // The handle of the light animation is kept in the child.
@@ -594,6 +600,108 @@ TEST_F(Fireworks, AVideoOfAnEffectOnTheUserIsRemovedAtOnce) {
     EXPECT_TRUE(qel::shared::IsFree(a().pendingVideo0));
     EXPECT_EQ(Attr(v, AID_1_638), QelData(0.0));
     EXPECT_FALSE(host.FindObject(screen.GetSITID())->alive);
+}
+
+// The closing fade takes the first free of the three video slots, each with its own kill
+// callback; with all three busy the screen stays, and the handle resets still run.
+TEST_F(Fireworks, AVideoClosesInTheFirstFreeSlotAndKeepsItsScreenWhenAllAreBusy) {
+    Object& busy = host.CreateObject("busy", 0);
+    QelData C::* const slots[] = {&C::pendingVideo0, &C::pendingVideo1, &C::pendingVideo2};
+    const int32_t callbacks[] = {C::kCallKillSidEnCours, C::kCallKillLogAvi1, C::kCallKillLogAvi2};
+    for (int taken = 0; taken <= 3; ++taken) {
+        SCOPED_TRACE(testing::Message() << taken << " slots busy");
+        for (int i = 0; i < 3; ++i) a().*slots[i] = i < taken ? QelData(busy.sit) : qel::shared::NoObject();
+        const std::string n = std::to_string(taken);
+        Object& screen = host.CreateObject("screen" + n, 0);
+        Object& v = AddChild("v" + n, qel::KID_SYS_MEDIA,
+                             {{AID_1_431, QelData(2.0)}, {AID_1_638, QelData(screen.sit)}, {AID_1_647, QelData(3.0)}});
+        host.ClearTrace();
+        host.RunIndex(*e, C::kStopChild, {QelData(v.sit)});
+        if (taken < 3) {
+            EXPECT_THAT(CallsOf("STARTANIMCOLOR"),
+                        ElementsAre(::testing::AllOf(
+                            StartsWith("STARTANIMCOLOR(@screen" + n +
+                                       ", -1, -1, -1, 1, empty, empty, empty, empty, empty, empty, empty, empty, 0, "
+                                       "empty, 1, 1, 1, "),
+                            ::testing::HasSubstr(", id#" + std::to_string(callbacks[taken]) + ")"))));
+            EXPECT_EQ((a().*slots[taken]).GetSITID(), v.sit);
+        } else {
+            EXPECT_THAT(CallsOf("STARTANIMCOLOR"), IsEmpty());
+        }
+        EXPECT_THAT(CallsOf("KILL"), IsEmpty());
+        EXPECT_EQ(Attr(v, AID_1_638), QelData(screen.sit));  // removed only by the kill callback
+        EXPECT_EQ(Attr(v, AID_1_647), QelData(0.0));
+    }
+}
+
+TEST_F(Fireworks, AMediaChildOfNoMediaTypeIsNotStoppedButItsHandlesAre) {
+    Object& m = AddChild("m", qel::KID_SYS_MEDIA,
+                         {{AID_1_431, QelData(0.0)}, {AID_1_634, QelData(5.0)}, {AID_1_641, QelData(6.0)}});
+    host.ClearTrace();
+    host.RunIndex(*e, C::kStopChild, {QelData(m.sit)});
+    EXPECT_THAT(Names(), ElementsAre("TYPEOBJET", "STOPANIMPROC"));
+    EXPECT_THAT(CallsOf("STOPANIMPROC"), ElementsAre(StartsWith("STOPANIMPROC(@m, 1, 6")));
+    EXPECT_EQ(Attr(m, AID_1_634), QelData(5.0));
+    EXPECT_EQ(Attr(m, AID_1_641), QelData(0.0));
+}
+
+// Channel 2 opens its screen with the colour steps only into a free slot; its end and kill
+// callbacks then work on that slot.
+TEST_F(Fireworks, TheSecondVideoChannelOpensOnlyIntoAFreeSlot) {
+    Object& busy = host.CreateObject("busy", 0);
+    Object& v = AddChild("v", qel::KID_SYS_MEDIA,
+                         {{AID_1_431, QelData(2.0)},
+                          {AID_1_643, QelData(1.0)},
+                          {AID_4_643, Pile({QelData(1.0), QelData(3.0), QelData(1.0), QelData(1.0)})}});
+    a().videoChild2 = QelData(v.sit);
+    a().pendingVideo2 = QelData(busy.sit);
+    host.ClearTrace();
+    host.RunIndex(*e, C::kAnimAvi2);
+    EXPECT_THAT(Names(), ElementsAre("CREATE", "SETPARENT", "UPDATEPOSITION", "SHOW", "STOPLOGIC"));
+    EXPECT_THAT(CallsOf("CREATE"), ElementsAre(::testing::HasSubstr(", id#36, @v, 0, 1, 0, 1, ")));
+    EXPECT_EQ(a().pendingVideo2.GetSITID(), busy.sit);
+    EXPECT_THAT(CallsOf("STOPLOGIC"), ElementsAre("STOPLOGIC(id#20)"));
+
+    a().pendingVideo2 = qel::shared::NoObject();
+    host.ClearTrace();
+    host.RunIndex(*e, C::kAnimAvi2);
+    const QelData screen = Attr(v, AID_1_638);
+    EXPECT_THAT(Names(), ElementsAre("CREATE", "SETPARENT", "UPDATEPOSITION", "SHOW", "STARTANIMCOLOR", "STOPLOGIC"));
+    EXPECT_THAT(CallsOf("STARTANIMCOLOR"), ElementsAre(::testing::AllOf(::testing::HasSubstr(", 0, empty, 0.1, 1, 1, "),
+                                                                        ::testing::HasSubstr(", id#21)"))));
+    EXPECT_EQ(a().pendingVideo2.GetSITID(), v.sit);
+    EXPECT_EQ(a().videoScreen2, screen);
+    // The first step ends: the second step, and slot 2 is free again.
+    host.ClearTrace();
+    host.FinishAll();
+    EXPECT_THAT(CallsOf("STARTANIMCOLOR"), ElementsAre(StartsWith("STARTANIMCOLOR(@" +
+                                                                  host.FindObject(screen.GetSITID())->name + ", ")));
+    EXPECT_TRUE(qel::shared::IsFree(a().pendingVideo2));
+    EXPECT_TRUE(qel::shared::IsFree(a().videoScreen2));
+    const QelData second = Attr(v, AID_1_644);
+    // A later close in slot 2: the kill callback stops that colour and removes the screen.
+    a().pendingVideo2 = QelData(v.sit);
+    host.ClearTrace();
+    host.RunIndex(*e, C::kCallKillLogAvi2);
+    EXPECT_THAT(Names(), ElementsAre("STOPANIMPROC", "KILL"));
+    EXPECT_THAT(CallsOf("STOPANIMPROC"), ElementsAre(StartsWith("STOPANIMPROC(@" +
+                                                                host.FindObject(screen.GetSITID())->name + ", 7, " +
+                                                                host.Describe(second, e) + ")")));
+    EXPECT_TRUE(qel::shared::IsFree(a().pendingVideo2));
+    EXPECT_FALSE(host.FindObject(screen.GetSITID())->alive);
+    EXPECT_EQ(Attr(v, AID_1_638), screen);
+}
+
+TEST_F(Fireworks, WithAnAttachModeNeitherActivationNorLaunchRecordsThePlace) {
+    host.MoveObject(e->object(), 1, 2, 3);
+    host.Write(*e, AID_1_626, QelData(2.0));
+    a().startPosX = QelData(-5.0);
+    host.ClearTrace();
+    a().LogicActivate(nullptr);
+    Ready(10);
+    host.RunIndex(*e, C::kGo);
+    EXPECT_EQ(a().startPosX.GetDoubleValue(), -5.0);
+    EXPECT_THAT(CallsOf("UPDATEPOSITION"), ::testing::Each(::testing::HasSubstr(", 4)")));
 }
 
 TEST_F(Fireworks, ALightWithoutAHandleIsNeitherStoppedNorHidden) {
