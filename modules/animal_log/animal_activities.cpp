@@ -1,5 +1,7 @@
 // The activity manager, its phases, the activity choice matrix and the work matrices.
 #include <cmath>
+#include <initializer_list>
+#include <span>
 
 #include "animal_log.h"
 #include "animal_matrix.h"
@@ -22,11 +24,12 @@ struct Lent {
 };
 
 // The activity's copy of each parameter goes to the body action for one call and comes back.
-template <size_t N>
-void LendTo(C& c, const Lent (&pairs)[N], bool (C::*verb)(_UNIPARAM*)) {
-    for (const Lent& p : pairs) c.*p.body = c.*p.work;
+void LendTo(C& c, std::initializer_list<std::span<const Lent>> lists, bool (C::*verb)(_UNIPARAM*)) {
+    for (const auto& pairs : lists)
+        for (const Lent& p : pairs) c.*p.body = c.*p.work;
     (c.*verb)(nullptr);
-    for (const Lent& p : pairs) c.*p.work = c.*p.body;
+    for (const auto& pairs : lists)
+        for (const Lent& p : pairs) c.*p.work = c.*p.body;
 }
 
 constexpr Lent kGoPairs[] = {
@@ -52,19 +55,8 @@ constexpr Lent kPilotedGoPairs[] = {
     {&C::activityGoAnimation, &C::goAnimation},
 };
 
+// Acting on an element lends these after the twelve of the piloted go-to.
 constexpr Lent kActPairs[] = {
-    {&C::activityTarget, &C::targetObject},
-    {&C::activityTargetKind, &C::targetKind},
-    {&C::activityVerbCount, &C::verbCount},
-    {&C::activityVerbStep, &C::verbStep},
-    {&C::activityMoveHandle, &C::handMoveHandle},
-    {&C::activityCallbackKey, &C::callbackKey},
-    {&C::activitySearchRange, &C::searchRange},
-    {&C::activityGoResult, &C::goResult},
-    {&C::activityTempValue, &C::tempValue3},
-    {&C::activityDestination, &C::goDestination},
-    {&C::activityDestinationKind, &C::goDestinationKind},
-    {&C::activityGoAnimation, &C::goAnimation},
     {&C::activityActGesture, &C::actGesture},
     {&C::activityActionNumber, &C::actionNumber},
 };
@@ -100,6 +92,16 @@ void EndReset(C& c, bool full) {
     c.activitySearchRange = kZero;
     c.activityGoResult = kZero;
     c.goAnimation = C::NoId();
+}
+
+// A go-to step that has set off lets the matrix choose again; one that failed ends the work.
+void EndGoStep(C& c) {
+    switch (C::Whole(c.activityGoResult)) {
+        case 1: EndReset(c, false); break;
+        case 2:
+        case 3: EndReset(c, true); break;
+        default: break;
+    }
 }
 
 void EndActivity(C& c) {
@@ -249,7 +251,7 @@ bool C::TravailActivite(_UNIPARAM*) {
     }
     switch (Whole(activityStep)) {
         case 4:
-            LendTo(*this, kActPairs, &C::ChercheAgir);
+            LendTo(*this, {kPilotedGoPairs, kActPairs}, &C::ChercheAgir);
             switch (Whole(activityGoResult)) {
                 case 1:
                 case 2:
@@ -258,13 +260,8 @@ bool C::TravailActivite(_UNIPARAM*) {
             }
             break;
         case 6:
-            LendTo(*this, kGoPairs, &C::Aller);
-            switch (Whole(activityGoResult)) {
-                case 1: EndReset(*this, false); break;
-                case 2:
-                case 3: EndReset(*this, true); break;
-                default: break;
-            }
+            LendTo(*this, {kGoPairs}, &C::Aller);
+            EndGoStep(*this);
             break;
         case 10: {
             targetObject = activityTarget;
@@ -283,17 +280,12 @@ bool C::TravailActivite(_UNIPARAM*) {
             break;
         }
         case 11:
-            LendTo(*this, kPilotedGoPairs, &C::Aller);
+            LendTo(*this, {kPilotedGoPairs}, &C::Aller);
             if (!(moveHandle == kZero)) {
                 callbackKey = key(kPiloteIntrus);
                 lpi(STARTLOGIC, callbackKey, 1000, -1, qel::InOut(animHandle));
             }
-            switch (Whole(activityGoResult)) {
-                case 1: EndReset(*this, false); break;
-                case 2:
-                case 3: EndReset(*this, true); break;
-                default: break;
-            }
+            EndGoStep(*this);
             break;
         default: activityStep = kZero; break;
     }
