@@ -142,6 +142,13 @@ TEST_F(Situation, KeysRunTheirMethods) {
     EXPECT_THAT(Names(), ElementsAre("SOUNDSTART"));
 }
 
+TEST(SituationConstruction, EveryMemberIsEmptyBeforeInit) {
+    C c(nullptr);
+    for (size_t i = 0; i < std::size(kAllMembers); ++i) EXPECT_TRUE((c.*kAllMembers[i]).IsEmpty()) << "member " << i + 1;
+    EXPECT_EQ(c.qelLevel_.idInfo, nullptr);
+    EXPECT_EQ(c.qelLevel_.idInfoCount, 0);
+}
+
 TEST_F(Situation, InitGivesTheStartingValuesAndLeavesTheRestEmpty) {
     Make(0);
     const QelData zero(0.0);
