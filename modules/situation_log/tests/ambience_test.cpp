@@ -425,3 +425,18 @@ TEST_F(Ambience, ProgressiveModeSwitchesLightsOnAndFadesOthers) {
     ASSERT_TRUE(Run(C::kFinAnimation));
     EXPECT_THAT(Names(), IsEmpty());
 }
+
+TEST_F(Ambience, ABlackLightWithAnIntensityIsOnAndARepeatedApplicationRepeatsEveryCall) {
+    Lights({{0, 0, 0, 0.7}});  // light 1: black, yet with an intensity
+    ASSERT_TRUE(Run(C::kExecuterMacrosAmbianceVisuelle));
+    const auto first = Calls();
+    EXPECT_THAT(CallsOf("LIGHTON"), ElementsAre("LIGHTON(@light1)"));
+    EXPECT_THAT(CallsOf("STARTANIMLIGHT"), ElementsAre(StartsWith("STARTANIMLIGHT(@light1, 0, 0, 0, empty, 0, 0, 0,")));
+    EXPECT_TRUE(s().activeLight1 == Light(1));
+    Clear();
+    ASSERT_TRUE(Run(C::kExecuterMacrosAmbianceVisuelle));
+    EXPECT_EQ(Calls().size(), first.size());
+    EXPECT_THAT(Names(), ElementsAre("STOPANIMPROC", "STOPANIMPROC", "STOPANIMPROC", "STOPANIMPROC", "STOPANIMPROC",
+                                     "STOPANIMPROC", "STOPANIMPROC", "SETBACKGROUNDCOLOR", "STARTANIMAMBIENTLIGHT",
+                                     "STARTANIMFOG", "SHOW", "LIGHTON", "STARTANIMLIGHT"));  // 2 to 4 stay off
+}
