@@ -52,11 +52,15 @@ QelData C::DrawPick() {
     return Floor((randomValue - QelData(1.0)) / pileSize + QelData(1.0));
 }
 
-void C::PickPileShares() {
+void C::PileSizeOf(const QelData& pile) {
     QelData second, third;
-    lpi(GETPILESIZE, AID_4_448, qel::InOut(second), qel::InOut(third));
+    lpi(GETPILESIZE, pile, qel::InOut(second), qel::InOut(third));
     pileSizeAux = second;
     pileSize = third;
+}
+
+void C::PickPileShares() {
+    PileSizeOf(AID_4_448);
     if (!(pileSize == QelData(0.0))) pileSize = QelData(100.0) / pileSize;
 }
 
@@ -185,11 +189,13 @@ bool C::StopAnimGlobales(_UNIPARAM*) {
 
 bool C::SortieAnim(_UNIPARAM*) {
     if (!surface) return false;
-    if (AID_1_56 == QelData(0.0)) {
-        tempValue2 = Entry(AID_4_542, 1);
-        lpi(STARTANIM, tempValue2, 0.4, 0, 1, 1, 3, qel::InOut(animHandle), QelData());
-    }
+    if (AID_1_56 == QelData(0.0)) RestPose();
     return true;
+}
+
+void C::RestPose() {
+    tempValue2 = Entry(AID_4_542, 1);
+    lpi(STARTANIM, tempValue2, 0.4, 0, 1, 1, 3, qel::InOut(animHandle), QelData());
 }
 
 bool C::SortieScript(_UNIPARAM* p) { return C::SortieAnim(p); }

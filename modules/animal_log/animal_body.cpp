@@ -148,10 +148,7 @@ bool C::EvoMedik(_UNIPARAM*) {
 
 bool C::CheckActivitePile(_UNIPARAM*) {
     if (!surface) return false;
-    QelData second, third;
-    lpi(GETPILESIZE, AID_4_307, qel::InOut(second), qel::InOut(third));
-    pileSizeAux = second;
-    pileSize = third;
+    PileSizeOf(AID_4_307);
     lpi(CHECKPILE, AID_4_307, pileSize, bestValue, qel::InOut(pileIndex));
     if (pileIndex == kZero) {
         bestValue = QelData(1000000.0);
@@ -303,8 +300,7 @@ bool C::Serelever(_UNIPARAM*) {
 bool C::SortieDebout(_UNIPARAM*) {
     if (!surface) return false;
     AID_1_56 = kZero;
-    tempValue2 = Entry(AID_4_542, 1);
-    lpi(STARTANIM, tempValue2, 0.4, 0, 1, 1, 3, qel::InOut(animHandle), QelData());
+    RestPose();
     if (AID_1_437 == QelData(3.0)) {
         AID_1_437 = QelData(2.0);
         dialoguemngr(nullptr);

@@ -50,10 +50,7 @@ bool C::LogicActivate(_UNIPARAM*) {
     RunSpecies(species);
 
     lpi(ENUMERATE, self, QelData(qel::KID_SYS_PARTICLES, IDT_KID), qel::InOut(AID_4_557));
-    QelData second, third;
-    lpi(GETPILESIZE, AID_4_557, qel::InOut(second), qel::InOut(third));
-    pileSizeAux = second;
-    pileSize = third;
+    PileSizeOf(AID_4_557);
     for (globalAnimNumber = QelData(1.0); globalAnimNumber < pileSize + QelData(1.0);
          globalAnimNumber = globalAnimNumber + QelData(1.0)) {
         QelData candidate;
@@ -107,8 +104,7 @@ bool C::OnLoad(_UNIPARAM*) {
     lpi(STARTLOGIC, key(kActiviteMngr), activityPeriod, -1, qel::InOut(dialogueTimer));
 
     if (!IsNone(AID_1_101)) {
-        tempValue = Entry(AID_4_542, 51);
-        lpi(STARTANIM, tempValue, 1, 0, 1, 0, 1, qel::InOut(holdAnimHandle), QelData());
+        HoldPose();
         // The held object is the one that must not fall.
         lpi(SETPESANT, AID_1_101, 0);
         forcedInitiative = QelData(4.0);

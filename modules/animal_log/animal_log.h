@@ -381,6 +381,13 @@ public:
     // The object verbs: the walk's parameters, and whether the pocket has room (1 or 0).
     void PrepareWalk(const QelData& target, const QelData& kind, bool filtered);
     QelData PocketRoom();
+    // One walk over the pocket with an iterator: foundObject starts empty and holds the result.
+    void PocketWalk(int32_t iterator);
+    // GETPILESIZE with empty result slots, into pileSizeAux and pileSize.
+    void PileSizeOf(const QelData& pile);
+    // The holding pose (animation entry 51) and the rest animation (entry 1).
+    void HoldPose();
+    void RestPose();
     // The dialogue manager restarted at a delay and run up to four times until a speech starts.
     void RestartDialogue(const QelData& delay);
     // Sitting or lying down: the posture and its sequence of going down and holding the pose.

@@ -30,6 +30,17 @@ QelData C::PocketRoom() {
     return Get(AID_2_451, aid::AID_1_467) < Get(AID_2_451, aid::AID_2_471) ? kOne : kZero;
 }
 
+void C::PocketWalk(int32_t iterator) {
+    foundObject = NoObject();
+    callbackKey = key(iterator);
+    lpi(ITER, AID_2_451, callbackKey);
+}
+
+void C::HoldPose() {
+    tempValue = Entry(AID_4_542, 51);
+    lpi(STARTANIM, tempValue, 1, 0, 1, 0, 1, qel::InOut(holdAnimHandle), QelData());
+}
+
 bool C::CherchePrend(_UNIPARAM*) {
     if (!surface) return false;
     if (verbCount == kZero) {
@@ -137,10 +148,8 @@ bool C::Poser(_UNIPARAM*) {
                 if (targetKind == NoId()) {
                     goResult = QelData(2.0);
                 } else {
-                    callbackKey = key(kIterFind);
-                    foundObject = NoObject();
                     findKind = targetKind;
-                    lpi(ITER, AID_2_451, callbackKey);
+                    PocketWalk(kIterFind);
                     targetObject = foundObject;
                 }
             }
@@ -296,8 +305,7 @@ bool C::PrendEnMain(_UNIPARAM*) {
     lpi(STARTDEX, Dex(DEX_LEAD) + Dex(DEX_TAKE) + searchTarget + Dex(DEX_ANIMATION) + tempValue,
         qel::InOut(handMoveHandle), callbackKey);
     AID_1_101 = searchTarget;
-    tempValue = Entry(AID_4_542, 51);
-    lpi(STARTANIM, tempValue, 1, 0, 1, 0, 1, qel::InOut(holdAnimHandle), QelData());
+    HoldPose();
     lpi(SETPESANT, searchTarget, 0);
     return true;
 }
@@ -365,8 +373,7 @@ bool C::SortPoche(_UNIPARAM*) {
     Put(searchTarget, aid::AID_1_240, Get(searchTarget, aid::AID_2_240));
     lpi(UPDATEPOSITION, searchTarget, 4);
     Put(AID_2_451, aid::AID_1_467, Get(AID_2_451, aid::AID_1_467) - kOne);
-    tempValue = Entry(AID_4_542, 51);
-    lpi(STARTANIM, tempValue, 1, 0, 1, 0, 1, qel::InOut(holdAnimHandle), QelData());
+    HoldPose();
     lpi(SETPESANT, searchTarget, 1);
     return true;
 }
@@ -375,9 +382,7 @@ bool C::CheckPocheMain(_UNIPARAM*) {
     if (!surface) return false;
     if (!IsNone(targetObject) && !(targetObject == AID_1_101)) {
         lpi(TYPEOBJET, targetObject, qel::InOut(findKind), qel::InOut(tempValue2));
-        foundObject = NoObject();
-        callbackKey = key(kIterSidEqualsValue);
-        lpi(ITER, AID_2_451, callbackKey);
+        PocketWalk(kIterSidEqualsValue);
         targetObject = foundObject;
     }
     if (IsNone(targetObject)) {
@@ -387,9 +392,7 @@ bool C::CheckPocheMain(_UNIPARAM*) {
         }
         if (IsNone(targetObject)) {
             findKind = targetKind;
-            foundObject = NoObject();
-            callbackKey = key(kIterFind);
-            lpi(ITER, AID_2_451, callbackKey);
+            PocketWalk(kIterFind);
             targetObject = foundObject;
         }
     }
@@ -407,11 +410,9 @@ bool C::CheckPocheMain2(_UNIPARAM*) {
         }
     }
     if (IsNone(targetObject)) {
-        foundObject = NoObject();
         findKind = targetKind;
         findAttribute = rangeAttribute;
-        callbackKey = key(kIterFindBetween);
-        lpi(ITER, AID_2_451, callbackKey);
+        PocketWalk(kIterFindBetween);
         targetObject = foundObject;
     }
     return true;
