@@ -318,6 +318,92 @@ TEST_F(animal_log_Dialogue, GoodbyeEndsTheDialogueAndAsksAPartnerThatStillTalks)
     }
 }
 
+TEST_F(animal_log_Dialogue, SpecialRemarksFollowTheTopicAndTheLevels) {
+    auto& a = Creature("a", 0);
+    animal_test::Decisions decisions(host);
+    C& c = As(a);
+    const struct {
+        double topic, level, tired, attack;
+        bool followSaid;  // remark 14 already said in this dialogue
+        Rows rows;
+    } cases[] = {
+        {9, 60, 69, 0, false, {{0, 5}, {2, 90}}}, {9, 60, 70, 0, false, {{0, 5}, {3, 90}}},
+        {9, 59, 0, 0, false, {{0, 5}, {3, 90}}},  {9, 60, 69, 0, true, {{0, 5}}},
+        {11, 60, 0, 71, false, {{0, 5}, {1, 100}}}, {11, 60, 0, 70, false, {{0, 5}}},
+    };
+    for (const auto& k : cases) {
+        c.AID_4_446.PileClear();
+        if (k.followSaid) c.AID_4_446.AddPile(QelData(14.0));
+        c.AID_1_440 = QelData(k.topic);
+        c.AID_1_445 = QelData(k.level);
+        c.AID_1_346 = QelData(k.tired);
+        c.AID_1_327 = QelData(k.attack);
+        decisions.scripted = {1};
+        host.RunIndex(a, C::kdialogue11special);
+        EXPECT_EQ(decisions.Last(), k.rows) << k.topic << "/" << k.level << "/" << k.tired << "/" << k.attack;
+        EXPECT_EQ(c.AID_1_440.GetDoubleValue(), 0.0);  // the silent choice clears the topic
+    }
+}
+
+TEST_F(animal_log_Dialogue, ASpecialTurnEndsTheDialogueOnlyWhenItAsksToBeFollowed) {
+    auto& a = Creature("a", 0);
+    auto& b = Creature("b", 100);
+    C& c = As(a);
+    const struct {
+        double topic, level;
+        bool ends, requestCleared;
+        int32_t remark;  // said; 0: none
+    } cases[] = {{9, 60, true, true, 14}, {9, 40, false, true, 15}, {11, 60, false, false, 0}};
+    for (const auto& k : cases) {
+        c.AID_4_446.PileClear();
+        c.AID_1_439 = Obj(b.object());
+        c.AID_1_437 = QelData(1.0);
+        c.AID_1_441 = QelData(4.0);
+        c.AID_1_440 = QelData(k.topic);
+        c.AID_1_445 = QelData(k.level);
+        c.AID_1_346 = QelData(0.0);
+        c.AID_1_327 = QelData(0.0);
+        c.AID_3_435 = QelData(0.0);
+        c.AID_3_437 = QelData(k.topic);
+        c.AID_3_438 = Obj(b.object());
+        c.AID_1_525 = QelData(4.0);
+        host.User().attributes.erase(aid::AID_3_437);
+        const int32_t ended = c.AID_4_439.PileSize();
+        host.ClearTrace();
+        host.RunIndex(a, C::kdialogue1choixmode);
+        const std::string what = std::to_string(k.topic) + "/" + std::to_string(k.level);
+        EXPECT_EQ(c.AID_1_440.GetDoubleValue(), 0.0) << what;
+        EXPECT_EQ(c.AID_1_437.GetDoubleValue(), k.ends ? 0.0 : 1.0) << what;
+        EXPECT_EQ(c.AID_1_441.GetDoubleValue(), k.ends ? 0.0 : 4.0) << what;
+        EXPECT_EQ(c.AID_4_439.PileSize(), ended + (k.ends ? 1 : 0)) << what;
+        EXPECT_EQ(host.User().attributes.count(aid::AID_3_437) ? host.User().attributes[aid::AID_3_437].GetDoubleValue()
+                                                                : 0.0,
+                  k.ends ? 3.0 : 0.0)
+            << what;
+        EXPECT_EQ(c.AID_3_435.GetDoubleValue(), k.ends ? 13.0 : 0.0) << what;
+        if (k.ends) {
+            EXPECT_TRUE(c.AID_1_523 == Obj(host.User())) << what;
+        }
+        EXPECT_EQ(c.AID_3_437.GetDoubleValue(), k.requestCleared ? 0.0 : k.topic) << what;
+        EXPECT_EQ(C::IsNone(c.AID_3_438), k.requestCleared) << what;
+        EXPECT_EQ(c.AID_1_525.GetDoubleValue(), k.requestCleared ? 0.0 : 4.0) << what;
+        if (k.remark) {
+            EXPECT_EQ(C::Entry(c.AID_4_446, 1).GetDoubleValue(), k.remark) << what;
+        } else {
+            EXPECT_EQ(c.AID_4_446.PileSize(), 0) << what;
+        }
+    }
+    // Personal talk: its group, its silent matrix, and nothing else.
+    c.AID_1_440 = QelData(150.0);
+    c.AID_1_441 = QelData(0.0);
+    host.ClearTrace();
+    host.RunIndex(a, C::kdialogue1choixmode);
+    EXPECT_EQ(c.AID_1_441.GetDoubleValue(), 2.0);
+    EXPECT_EQ(c.AID_1_440.GetDoubleValue(), 0.0);
+    EXPECT_THAT(Calls(a, "STARTDIRE"), IsEmpty());
+    EXPECT_THAT(host.callNames(&a), Contains("EVALMATRIX"));
+}
+
 TEST_F(animal_log_Dialogue, UnknownTopicsTurnIntoGoodbye) {
     auto& a = Creature("a", 0);
     for (double topic : {5.0, 7.0, 8.0, 12.0}) {
