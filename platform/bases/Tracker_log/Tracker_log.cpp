@@ -2,16 +2,14 @@
 
 using C = CTracker_log;
 
-namespace {
-constexpr qel::Entry kEntries[] = {QEL_ENTRY(C, LogicActivate, C::kLogicActivate)};
+const qel::Entry C::kEntries[] = {QEL_ENTRY(C, LogicActivate, C::kLogicActivate)};
 // All of kind 1: the base never posts a change message.
-constexpr qel::Attribute<C> kAttributes[] = {
+const qel::Attribute<C> C::kAttributes[] = {
     {qel::aid::AID_POS_X, &qel::At<&C::baseValue, C::BASE_POS_X>},
     {qel::aid::AID_POS_Y, &qel::At<&C::baseValue, C::BASE_POS_Y>},
     {qel::aid::AID_POS_Z, &qel::At<&C::baseValue, C::BASE_POS_Z>},
     {qel::aid::AID_1_623, &qel::At<&C::baseValue, C::BASE_ATTR_623>},
 };
-}  // namespace
 
 const qel::LevelInfo<C> C::kLevel{.kidIndex = C::kKind,
                                   .entries = kEntries,

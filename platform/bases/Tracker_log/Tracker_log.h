@@ -6,6 +6,7 @@
 
 class QEL_EXPORT CTracker_log : public CElementLogique {
     QEL_COPYABLE_LEVEL(CTracker_log, CElementLogique)
+    QEL_LEVEL_TABLES()
 public:
     // Identifier records of the base: the LogicActivate key and the kind.
     enum Index : int32_t { kLogicActivate = 0, kKind = 1, kTableShare = 2 };
@@ -16,6 +17,7 @@ public:
     // The base's only script method; derived script methods follow it.
     virtual bool LogicActivate(_UNIPARAM* p);
 
-    // Public so that derived attribute tables can serve them: {AID, &qel::At<&CTracker_log::baseValue, k>}.
+protected:
+    // A derived level serves one again from its own tables: {AID, &qel::At<&C::baseValue, k>}.
     QelData baseValue[kMemberCount];
 };

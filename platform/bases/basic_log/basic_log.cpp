@@ -4,14 +4,13 @@
 
 using C = Cbasic_log;
 
-namespace {
-constexpr qel::Entry kEntries[] = {
+const qel::Entry C::kEntries[] = {
     QEL_ENTRY(C, InitPileActionKid1, C::kInitPileActionKid1), QEL_ENTRY(C, Prendre, C::kPrendre),
     QEL_ENTRY(C, Analyser, C::kAnalyser),                     QEL_ENTRY(C, InvalidAction, C::kInvalidAction),
     QEL_ENTRY(C, OnValueChanged, C::kOnValueChanged),         QEL_ENTRY(C, LogicActivate, C::kLogicActivate),
 };
 // The three kind-3 ones are announced by this level, which stores them.
-constexpr qel::Attribute<C> kAttributes[] = {
+const qel::Attribute<C> C::kAttributes[] = {
     {qel::aid::AID_ACTION, &qel::At<&C::basicMember, C::actionNumber>},
     {qel::aid::AID_ACTION_ARG1, &qel::At<&C::basicMember, C::actionArg1>},
     {qel::aid::AID_ACTION_ARG2, &qel::At<&C::basicMember, C::actionArg2>},
@@ -21,6 +20,7 @@ constexpr qel::Attribute<C> kAttributes[] = {
     {qel::aid::AID_1_693, &qel::At<&C::basicMember, C::aid693Value>},
 };
 
+namespace {
 QelData NoObject() { return QelData(SITID()); }
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 class QEL_EXPORT Cbasic_log : public CElementLogique {
     QEL_COPYABLE_LEVEL(Cbasic_log, CElementLogique)
+    QEL_LEVEL_TABLES()
 public:
     // Identifier records of the base: the keys of its six script methods in slot order, the
     // kind, and one record read by nobody.
@@ -36,6 +37,7 @@ public:
 
     void InitialValues();
 
-    // Public so that derived attribute tables can serve them: {AID, &qel::At<&Cbasic_log::basicMember, k>}.
+protected:
+    // A derived level serves one again from its own tables: {AID, &qel::At<&C::basicMember, k>}.
     QelData basicMember[kMemberCount];
 };

@@ -37,9 +37,10 @@
 
 class QEL_EXPORT Cetre_log : public CElementLogique {
     QEL_COPYABLE_LEVEL(Cetre_log, CElementLogique)
+    QEL_LEVEL_TABLES()
 public:
     enum Index : int32_t {
-        kInitiativeMgr = 78, kDialoguemngr = 107, kAttitudeanim = 132, kActiviteMngr = 142, kLogicActivate = 180,
+        kFirstScript = 0, kInitiativeMgr = 78, kDialoguemngr = 107, kAttitudeanim = 132, kActiviteMngr = 142, kLogicActivate = 180,
         kOnLoad = 181, kInitialisation = 183, kKind = 184, kTableShare = 1012
     };
     // Derived code counts these members from 1: position p is etreMember[p - 1].
@@ -58,6 +59,7 @@ public:
 
     void InitialValues();
 
-    // Public so that derived attribute tables can serve them: {AID, &qel::At<&Cetre_log::etreMember, k>}.
+protected:
+    // A derived level serves one again from its own tables: {AID, &qel::At<&C::etreMember, k>}.
     QelData etreMember[kMemberCount];
 };

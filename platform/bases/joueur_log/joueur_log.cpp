@@ -3,17 +3,24 @@
 using C = Cjoueur_log;
 
 namespace {
-constexpr T_TRAMPOLINE kScripts[] = {CJOUEUR_LOG_SCRIPTS(QEL_SCRIPT_TRAMPOLINE)};
-constexpr auto kEntries = qel::SequentialEntries(kScripts, C::kFirstScript);
-static_assert(kEntries[C::kLogicQuit - C::kFirstScript].keyIndex == C::kLogicQuit && kEntries.size() == 98);
+enum : int32_t { CJOUEUR_LOG_SCRIPTS(QEL_SCRIPT_PLACE) kScriptCount };
+static_assert(kScriptCount == 98);
+// The named keys are those of their scripts' places.
+static_assert(QEL_SCRIPT_KEY(Prendre) == C::kPrendre && QEL_SCRIPT_KEY(Exprime) == C::kExprime &&
+              QEL_SCRIPT_KEY(Analyser) == C::kAnalyser && QEL_SCRIPT_KEY(FantomeMe) == C::kFantomeMe &&
+              QEL_SCRIPT_KEY(PousseObjet) == C::kPousseObjet && QEL_SCRIPT_KEY(OnLoad) == C::kOnLoad &&
+              QEL_SCRIPT_KEY(OnValueChanged) == C::kOnValueChanged &&
+              QEL_SCRIPT_KEY(LogicQuit) == C::kLogicQuit);
+}  // namespace
+
+const qel::Entry C::kEntries[] = {CJOUEUR_LOG_SCRIPTS(QEL_SCRIPT_ENTRY)};
 // The three kind-3 ones are announced by this level, which stores them.
-constexpr qel::Attribute<C> kAttributes[] = {
+const qel::Attribute<C> C::kAttributes[] = {
     {qel::aid::AID_ACTION, &qel::At<&C::joueurMember, C::actionNumber>},
     {qel::aid::AID_ACTION_ARG1, &qel::At<&C::joueurMember, C::actionObjectA>},
     {qel::aid::AID_ACTION_ARG2, &qel::At<&C::joueurMember, C::actionObjectB>},
     {qel::aid::AID_PILE_ACTION_KID, &qel::At<&C::joueurMember, C::actionKeyPile>},
 };
-}  // namespace
 
 const qel::LevelInfo<C> C::kLevel{.kidIndex = C::kKind,
                                   .entries = kEntries,

@@ -25,6 +25,7 @@
 
 class QEL_EXPORT Cjoueur_log : public CElementLogique {
     QEL_COPYABLE_LEVEL(Cjoueur_log, CElementLogique)
+    QEL_LEVEL_TABLES()
 public:
     enum Index : int32_t {
         kFirstScript = 3, kPrendre = 3, kExprime = 20, kAnalyser = 76, kFantomeMe = 80, kPousseObjet = 82,
@@ -45,6 +46,7 @@ public:
 
     void InitialValues();
 
-    // Public so that derived attribute tables can serve them: {AID, &qel::At<&Cjoueur_log::joueurMember, k>}.
+protected:
+    // A derived level serves one again from its own tables: {AID, &qel::At<&C::joueurMember, k>}.
     QelData joueurMember[kMemberCount];
 };

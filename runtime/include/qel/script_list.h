@@ -4,34 +4,26 @@
 //   #define CMINE_SCRIPTS(X) X(Prendre) X(Analyser) X(OnLoad)
 //   class QEL_EXPORT Cmine : public CElementLogique {
 //       QEL_LEVEL(Cmine, CElementLogique)
+//       QEL_LEVEL_TABLES()
 //   public:
+//       enum Index : int32_t { kFirstScript = 3, ... };  // the first script's key index
 //       CMINE_SCRIPTS(QEL_SCRIPT_DECLARE)
 //   };
 //
-// and in the source file, with `using C = Cmine;` in scope:
+// and in the source file, with `using C = Cmine;` in scope, the entries keyed at consecutive
+// identifier indexes from C::kFirstScript (here 3, 4, 5):
 //
-//   constexpr T_TRAMPOLINE kScripts[] = {CMINE_SCRIPTS(QEL_SCRIPT_TRAMPOLINE)};
-//   constexpr auto kEntries = qel::SequentialEntries(kScripts, 3);  // keys at indexes 3, 4, 5
+//   enum : int32_t { CMINE_SCRIPTS(QEL_SCRIPT_PLACE) };
+//   static_assert(QEL_SCRIPT_KEY(OnLoad) == C::kOnLoad);  // a named key checked against the list
+//   const qel::Entry C::kEntries[] = {CMINE_SCRIPTS(QEL_SCRIPT_ENTRY)};
 //   CMINE_SCRIPTS(QEL_SCRIPT_EMPTY)
-#include <array>
-#include <cstddef>
-
 #include "qel/level.h"
 
 #define QEL_SCRIPT_DECLARE(name) virtual bool name(_UNIPARAM* p);
-#define QEL_SCRIPT_TRAMPOLINE(name) &qel::Trampoline<C, &C::name>,
+// The place of a script in the list, from 0, and the index of its key.
+#define QEL_SCRIPT_PLACE(name) kScriptPlace_##name,
+#define QEL_SCRIPT_KEY(name) (int32_t{C::kFirstScript} + kScriptPlace_##name)
+#define QEL_SCRIPT_ENTRY(name) QEL_ENTRY(C, name, QEL_SCRIPT_KEY(name)),
 // A script method that only tells whether the element stands on a surface.
 #define QEL_SCRIPT_EMPTY(name) \
     bool C::name(_UNIPARAM*) { return surface != nullptr; }
-
-namespace qel {
-
-// The entries of scripts in list order, keyed at consecutive identifier indexes from `first`.
-template <size_t N>
-constexpr std::array<Entry, N> SequentialEntries(const T_TRAMPOLINE (&scripts)[N], int32_t first) {
-    std::array<Entry, N> entries{};
-    for (size_t i = 0; i < N; ++i) entries[i] = Entry{scripts[i], first + static_cast<int32_t>(i)};
-    return entries;
-}
-
-}  // namespace qel

@@ -14,6 +14,11 @@ namespace {
 using Room = Cqeltest_room;
 using Base = CTracker_log;
 
+// The base's members are reached by derived levels only.
+template <class T>
+concept MembersVisible = requires(T& t) { t.baseValue; };
+static_assert(!MembersVisible<Base> && !MembersVisible<Room>);
+
 Room& As(qel::engine::Element& e) { return *static_cast<Room*>(e.logic()); }
 
 class TrackerBase : public ::testing::Test {
@@ -122,7 +127,7 @@ TEST_F(TrackerBase, BaseAttributesAreServedThroughTheRoom) {
                    Case{aid::AID_POS_Z, Base::BASE_POS_Z}, Case{aid::AID_1_623, Base::BASE_ATTR_623}}) {
         SCOPED_TRACE(c.aid);
         EXPECT_TRUE(host.Write(e, c.aid, QelData(c.aid * 0.5)));
-        EXPECT_EQ(r.baseValue[c.member].GetDoubleValue(), c.aid * 0.5);
+        EXPECT_EQ(r.baseMember(c.member).GetDoubleValue(), c.aid * 0.5);
         EXPECT_EQ(host.read(e, c.aid).GetDoubleValue(), c.aid * 0.5);
         EXPECT_TRUE(r.SetMinValue(QelData(c.aid, IDT_AID), -4));
         EXPECT_TRUE(r.SetMaxValue(QelData(c.aid, IDT_AID), 4));
@@ -131,10 +136,10 @@ TEST_F(TrackerBase, BaseAttributesAreServedThroughTheRoom) {
         EXPECT_TRUE(r.GetMaxValue(QelData(c.aid, IDT_AID), hi));
         EXPECT_EQ(lo.GetDoubleValue(), -4);
         EXPECT_EQ(hi.GetDoubleValue(), 4);
-        EXPECT_EQ(r.baseValue[c.member].GetDoubleMaxValue(), 4);
+        EXPECT_EQ(r.baseMember(c.member).GetDoubleMaxValue(), 4);
     }
     // Members 3 to 5 serve nothing; an unknown attribute is refused by every level.
-    for (int32_t m : {3, 4, 5}) EXPECT_TRUE(r.baseValue[m].IsEmpty());
+    for (int32_t m : {3, 4, 5}) EXPECT_TRUE(r.baseMember(m).IsEmpty());
     QelData out;
     EXPECT_FALSE(r.GetValue(QelData(aid::Make(1, 9999), IDT_AID), out));
     EXPECT_FALSE(r.SetValue(QelData(aid::Make(3, 9999), IDT_AID), QelData(1.0)));
@@ -155,7 +160,7 @@ TEST_F(TrackerBase, OnlyTheRoomsKindThreeWritePostsAMessage) {
 TEST_F(TrackerBase, VariablesOneToFourAreTheBases) {
     auto& e = room();
     Room& r = As(e);
-    r.baseValue[Base::BASE_POS_Z] = QelData(3.0);
+    r.baseMember(Base::BASE_POS_Z) = QelData(3.0);
     const int32_t expected[] = {aid::AID_POS_X, aid::AID_POS_Y, aid::AID_POS_Z, aid::AID_1_623,
                                 aid::AID_TRACKER_SIGNAL, Room::AID_ROOM_STEP, aid::AID_1_623};
     for (int32_t i = 1; i <= 7; ++i) {
@@ -179,9 +184,9 @@ TEST_F(TrackerBase, PositionUpdatesGoThroughTheFirstThreeBaseMembers) {
     host.MoveObject(e.object(), 1, 2, 3);
     ASSERT_TRUE(host.RunIndex(e, Room::kLocate));
     Room& r = As(e);
-    EXPECT_EQ(r.baseValue[Base::BASE_POS_X].GetDoubleValue(), 1);
-    EXPECT_EQ(r.baseValue[Base::BASE_POS_Y].GetDoubleValue(), 12);
-    EXPECT_EQ(r.baseValue[Base::BASE_POS_Z].GetDoubleValue(), 3);
+    EXPECT_EQ(r.baseMember(Base::BASE_POS_X).GetDoubleValue(), 1);
+    EXPECT_EQ(r.baseMember(Base::BASE_POS_Y).GetDoubleValue(), 12);
+    EXPECT_EQ(r.baseMember(Base::BASE_POS_Z).GetDoubleValue(), 3);
     EXPECT_EQ(e.object().position[1], 12);
     EXPECT_THAT(host.callNames(&e), ElementsAre("UPDATEPOSITION", "UPDATEPOSITION"));
 }
@@ -189,7 +194,7 @@ TEST_F(TrackerBase, PositionUpdatesGoThroughTheFirstThreeBaseMembers) {
 TEST_F(TrackerBase, CopiesAreDeep) {
     auto& e = room();
     As(e).signal = QelData(2.0);
-    qel::test::ExpectDeepCopy<Base>(As(e), [](Room& r) -> QelData& { return r.baseValue[Base::BASE_ATTR_623]; });
+    qel::test::ExpectDeepCopy<Base>(As(e), [](Room& r) -> QelData& { return r.baseMember(Base::BASE_ATTR_623); });
     Room copy(As(e));
     EXPECT_EQ(copy.signal.GetDoubleValue(), 2);
 }

@@ -14,6 +14,11 @@ namespace {
 using Board = Cqeltest_board;
 using Base = Cbasic_log;
 
+// The base's members are reached by derived levels only.
+template <class T>
+concept MembersVisible = requires(T& t) { t.basicMember; };
+static_assert(!MembersVisible<Base> && !MembersVisible<Board>);
+
 Board& As(qel::engine::Element& e) { return *static_cast<Board*>(e.logic()); }
 QelData Aid(int32_t a) { return QelData(a, IDT_AID); }
 QelData Key(int32_t index) { return QelData(Host::id(index), IDT_KID); }
@@ -51,7 +56,7 @@ TEST_F(BasicBase, BaseInitNeedsIndexesZeroToSeven) {
     EXPECT_FALSE(b.Init(Base::kTableShare - 1, table.data()));
     EXPECT_FALSE(b.Init(Board::kTable, nullptr));
     EXPECT_TRUE(b.signal.IsEmpty());
-    EXPECT_TRUE(b.basicMember[Base::actionNumber].IsEmpty());
+    EXPECT_TRUE(b.baseMember(Base::actionNumber).IsEmpty());
     EXPECT_TRUE(b.Init(Board::kTable, table.data()));
 
     Base bare(nullptr);
@@ -92,12 +97,12 @@ TEST_F(BasicBase, PilesStartEmptyAndNoRequestIsPending) {
     auto& e = board();
     Board& b = As(e);
     for (int32_t m : {Base::actionKeyPile, Base::actionValuePile}) {
-        EXPECT_EQ(b.basicMember[m].GetType(), QelData::TYPE_PILE) << m;
-        EXPECT_EQ(b.basicMember[m].PileSize(), 0) << m;
+        EXPECT_EQ(b.baseMember(m).GetType(), QelData::TYPE_PILE) << m;
+        EXPECT_EQ(b.baseMember(m).PileSize(), 0) << m;
     }
-    EXPECT_EQ(b.basicMember[Base::actionNumber].GetDoubleValue(), 0);
-    EXPECT_EQ(b.basicMember[Base::actionArg1], QelData(SITID()));
-    EXPECT_EQ(b.basicMember[Base::actionArg2], QelData(SITID()));
+    EXPECT_EQ(b.baseMember(Base::actionNumber).GetDoubleValue(), 0);
+    EXPECT_EQ(b.baseMember(Base::actionArg1), QelData(SITID()));
+    EXPECT_EQ(b.baseMember(Base::actionArg2), QelData(SITID()));
 }
 
 TEST_F(BasicBase, BaseAttributesAndWhoAnnouncesThem) {
@@ -119,9 +124,9 @@ TEST_F(BasicBase, BaseAttributesAndWhoAnnouncesThem) {
         Board& b = As(e);
         // A number the action protocol cannot take: no entry of the empty pile.
         EXPECT_TRUE(fresh.Write(e, c.aid, QelData(3.0)));
-        EXPECT_EQ(b.basicMember[c.member].GetDoubleValue(), c.aid == aid::AID_ACTION ? 0 : 3);
+        EXPECT_EQ(b.baseMember(c.member).GetDoubleValue(), c.aid == aid::AID_ACTION ? 0 : 3);
         EXPECT_EQ(fresh.lines("PostLogicMessage").size(), c.messages);
-        b.basicMember[c.member] = QelData(3.0);
+        b.baseMember(c.member) = QelData(3.0);
         EXPECT_EQ(fresh.read(e, c.aid).GetDoubleValue(), 3);
         EXPECT_TRUE(b.SetMinValue(Aid(c.aid), -4));
         EXPECT_TRUE(b.SetMaxValue(Aid(c.aid), 4));
@@ -188,11 +193,11 @@ TEST_F(BasicAction, TheNumberPicksTheKeyAndTheArgumentsAreHandedOver) {
     EXPECT_EQ(b->records.GetDoubleValue(), 1);
     EXPECT_EQ(b->seen1, target);
     EXPECT_EQ(b->seen2, requester);
-    EXPECT_EQ(b->basicMember[Base::runKey], Key(Board::kRecord));
+    EXPECT_EQ(b->baseMember(Base::runKey), Key(Board::kRecord));
     // The request is cleared before the action runs.
-    EXPECT_EQ(b->basicMember[Base::actionNumber].GetDoubleValue(), 0);
-    EXPECT_EQ(b->basicMember[Base::actionArg1], QelData(SITID()));
-    EXPECT_EQ(b->basicMember[Base::actionArg2], QelData(SITID()));
+    EXPECT_EQ(b->baseMember(Base::actionNumber).GetDoubleValue(), 0);
+    EXPECT_EQ(b->baseMember(Base::actionArg1), QelData(SITID()));
+    EXPECT_EQ(b->baseMember(Base::actionArg2), QelData(SITID()));
     EXPECT_EQ(host.lines("PostLogicMessage").size(), 3u);
 }
 
@@ -210,22 +215,22 @@ TEST_F(BasicAction, NumbersAreTakenRoundedDown) {
         SCOPED_TRACE(c.number);
         b->records = QelData(0.0);
         b->activations = QelData(0.0);
-        b->basicMember[Base::runKey] = Key(Board::kRecord);  // left by an earlier action
+        b->baseMember(Base::runKey) = Key(Board::kRecord);  // left by an earlier action
         Request(QelData(c.number));
         EXPECT_EQ(b->records.GetDoubleValue(), c.records);
         EXPECT_EQ(b->activations.GetDoubleValue(), c.activations);
         if (c.number != 0) {
-            EXPECT_EQ(b->basicMember[Base::runKey].IsEmpty(), !c.runs);
-            EXPECT_EQ(b->basicMember[Base::actionArg1], QelData(SITID()));
+            EXPECT_EQ(b->baseMember(Base::runKey).IsEmpty(), !c.runs);
+            EXPECT_EQ(b->baseMember(Base::actionArg1), QelData(SITID()));
         }
     }
 }
 
 TEST_F(BasicAction, OnlyAChangeOfTheActionNumberRunsAnAction) {
     host.Write(*e, aid::AID_ACTION_ARG1, target);
-    EXPECT_EQ(b->basicMember[Base::actionArg1], target);
+    EXPECT_EQ(b->baseMember(Base::actionArg1), target);
     // A change message for another attribute, sent under the base's key, changes nothing.
-    b->basicMember[Base::actionNumber] = QelData(1.0);
+    b->baseMember(Base::actionNumber) = QelData(1.0);
     EXPECT_TRUE(host.RunIndex(*e, Base::kOnValueChanged, {Aid(aid::AID_ACTION_ARG1), target}));
     EXPECT_EQ(b->records.GetDoubleValue(), 0);
     EXPECT_TRUE(host.RunIndex(*e, Base::kOnValueChanged, {Aid(aid::AID_ACTION), QelData(1.0)}));
@@ -235,7 +240,7 @@ TEST_F(BasicAction, OnlyAChangeOfTheActionNumberRunsAnAction) {
 
 TEST_F(BasicBase, CopiesAreDeep) {
     auto& e = board();
-    qel::test::ExpectDeepCopy<Base>(As(e), [](Board& b) -> QelData& { return b.basicMember[Base::aid358Value]; });
+    qel::test::ExpectDeepCopy<Base>(As(e), [](Board& b) -> QelData& { return b.baseMember(Base::aid358Value); });
 }
 
 }  // namespace

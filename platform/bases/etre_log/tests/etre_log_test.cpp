@@ -15,6 +15,11 @@ namespace {
 using Being = Cqeltest_being;
 using Base = Cetre_log;
 
+// The base's members are reached by derived levels only.
+template <class T>
+concept MembersVisible = requires(T& t) { t.etreMember; };
+static_assert(!MembersVisible<Base> && !MembersVisible<Being>);
+
 Being& As(qel::engine::Element& e) { return *static_cast<Being*>(e.logic()); }
 QelData Aid(int32_t a) { return QelData(a, IDT_AID); }
 
@@ -59,7 +64,7 @@ TEST_F(EtreBase, DerivedLevelStartsWhereTheBaseEnds) {
     EXPECT_EQ(b.GetLogicEntry(184).key, static_cast<uint32_t>(Host::id(Base::kOnLoad)));
     EXPECT_EQ(b.GetKid(), Host::id(Being::kKind));
     // The character's Init runs after the base's.
-    EXPECT_EQ(b.etreMember[Base::inheritedVariable].GetDoubleValue(), 0);
+    EXPECT_EQ(b.baseMember(Base::inheritedVariable).GetDoubleValue(), 0);
     const int32_t before = Base::QelLpiBinding().lpiUseCount;
     host.Destroy(e);
     EXPECT_EQ(Base::QelLpiBinding().lpiUseCount, before - 1);
@@ -71,7 +76,7 @@ TEST_F(EtreBase, BaseInitNeedsIndexesZeroTo1011) {
     Being& b = As(e);
     EXPECT_FALSE(b.Init(Base::kTableShare - 1, table.data()));
     EXPECT_FALSE(b.Init(Being::kTable, nullptr));
-    EXPECT_TRUE(b.etreMember[Base::inheritedVariable].IsEmpty());
+    EXPECT_TRUE(b.baseMember(Base::inheritedVariable).IsEmpty());
     EXPECT_TRUE(b.Init(Being::kTable, table.data()));
 
     Base bare(nullptr);
@@ -130,7 +135,7 @@ TEST_F(EtreBase, BaseAttributesAreServedAndNeverAnnounced) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.aid);
         EXPECT_TRUE(host.Write(e, c.aid, QelData(2.0)));
-        EXPECT_EQ(b.etreMember[c.member].GetDoubleValue(), 2);
+        EXPECT_EQ(b.baseMember(c.member).GetDoubleValue(), 2);
         EXPECT_EQ(host.read(e, c.aid).GetDoubleValue(), 2);
         EXPECT_TRUE(b.SetMinValue(Aid(c.aid), -1));
         QelData lo;
@@ -153,20 +158,20 @@ TEST_F(EtreBase, PilesStartEmptyForTheWorldToFill) {
     auto& e = being();
     Being& b = As(e);
     for (int32_t m : {Base::animPile, Base::exprPile}) {
-        EXPECT_EQ(b.etreMember[m].GetType(), QelData::TYPE_PILE) << m;
-        EXPECT_EQ(b.etreMember[m].PileSize(), 0) << m;
+        EXPECT_EQ(b.baseMember(m).GetType(), QelData::TYPE_PILE) << m;
+        EXPECT_EQ(b.baseMember(m).PileSize(), 0) << m;
     }
     QelData pile;
     pile.PileClear();
     pile.PileAppend(QelData(7.0));
     pile.PileAppend(QelData(8.0));
     host.Write(e, aid::AID_4_542, pile);
-    EXPECT_THAT(qel::test::PileNumbers(b.etreMember[Base::animPile]), ElementsAre(7, 8));
+    EXPECT_THAT(qel::test::PileNumbers(b.baseMember(Base::animPile)), ElementsAre(7, 8));
 }
 
 TEST_F(EtreBase, CopiesAreDeep) {
     auto& e = being();
-    qel::test::ExpectDeepCopy<Base>(As(e), [](Being& b) -> QelData& { return b.etreMember[Base::blinkDraw]; });
+    qel::test::ExpectDeepCopy<Base>(As(e), [](Being& b) -> QelData& { return b.baseMember(Base::blinkDraw); });
 }
 
 }  // namespace

@@ -18,6 +18,11 @@ namespace {
 using Player = Cqeltest_player;
 using Base = Cjoueur_log;
 
+// The base's members are reached by derived levels only.
+template <class T>
+concept MembersVisible = requires(T& t) { t.joueurMember; };
+static_assert(!MembersVisible<Base> && !MembersVisible<Player>);
+
 Player& As(qel::engine::Element& e) { return *static_cast<Player*>(e.logic()); }
 QelData Aid(int32_t a) { return QelData(a, IDT_AID); }
 
@@ -112,15 +117,15 @@ TEST_F(JoueurBase, PilesStartEmptyAndNoRequestIsPending) {
     auto& e = player();
     Player& p = As(e);
     for (int32_t m = Base::actionKeyPile; m <= Base::actionValuePile; ++m) {
-        EXPECT_EQ(p.joueurMember[m].GetType(), QelData::TYPE_PILE) << m;
-        EXPECT_EQ(p.joueurMember[m].PileSize(), 0) << m;
+        EXPECT_EQ(p.baseMember(m).GetType(), QelData::TYPE_PILE) << m;
+        EXPECT_EQ(p.baseMember(m).PileSize(), 0) << m;
     }
-    EXPECT_EQ(p.joueurMember[Base::actionNumber].GetDoubleValue(), 0);
-    EXPECT_EQ(p.joueurMember[Base::actionObjectB], QelData(SITID()));
+    EXPECT_EQ(p.baseMember(Base::actionNumber).GetDoubleValue(), 0);
+    EXPECT_EQ(p.baseMember(Base::actionObjectB), QelData(SITID()));
     // OnLoad and LogicQuit of the base touch no pile.
     p.Base::OnLoad(nullptr);
     p.Base::LogicQuit(nullptr);
-    EXPECT_EQ(p.joueurMember[Base::actionKeyPile].PileSize(), 0);
+    EXPECT_EQ(p.baseMember(Base::actionKeyPile).PileSize(), 0);
 }
 
 TEST_F(JoueurBase, BaseAttributesAndWhoAnnouncesThem) {
@@ -142,7 +147,7 @@ TEST_F(JoueurBase, BaseAttributesAndWhoAnnouncesThem) {
         auto& e = fresh.create("qeltest_player", Player::kKind, Player::kTable);
         Player& p = As(e);
         EXPECT_TRUE(fresh.Write(e, c.aid, QelData(2.0)));
-        EXPECT_EQ(p.joueurMember[c.member].GetDoubleValue(), 2);
+        EXPECT_EQ(p.baseMember(c.member).GetDoubleValue(), 2);
         EXPECT_EQ(fresh.read(e, c.aid).GetDoubleValue(), 2);
         EXPECT_EQ(fresh.lines("PostLogicMessage").size(), c.messages);
         // The player's OnValueChanged gets each message once (after OnLoad, run by Activate).
@@ -171,7 +176,7 @@ TEST_F(JoueurBase, BaseAttributesAndWhoAnnouncesThem) {
 
 TEST_F(JoueurBase, CopiesAreDeep) {
     auto& e = player();
-    qel::test::ExpectDeepCopy<Base>(As(e), [](Player& p) -> QelData& { return p.joueurMember[Base::playerCount]; });
+    qel::test::ExpectDeepCopy<Base>(As(e), [](Player& p) -> QelData& { return p.baseMember(Base::playerCount); });
 }
 
 }  // namespace

@@ -3,14 +3,12 @@
 using namespace qel::lpi;
 using C = Cqeltest_room;
 
-namespace {
-constexpr qel::Entry kEntries[] = {QEL_ENTRY(C, Locate, C::kLocate), QEL_ENTRY(C, Arm, C::kArm)};
-constexpr qel::Attribute<C> kAttributes[] = {
+const qel::Entry C::kEntries[] = {QEL_ENTRY(C, Locate, C::kLocate), QEL_ENTRY(C, Arm, C::kArm)};
+const qel::Attribute<C> C::kAttributes[] = {
     {qel::aid::AID_TRACKER_SIGNAL, &C::signal},
     {C::AID_ROOM_STEP, &C::step},
-    {qel::aid::AID_1_623, &qel::At<&CTracker_log::baseValue, CTracker_log::BASE_ATTR_623>},  // stored by the base
+    {qel::aid::AID_1_623, &qel::At<&C::baseValue, C::BASE_ATTR_623>},  // stored by the base
 };
-}  // namespace
 
 const qel::LevelInfo<C> C::kLevel{.kidIndex = C::kKind, .entries = kEntries, .attributes = kAttributes};
 QEL_DEFINE_LEVEL(Cqeltest_room)

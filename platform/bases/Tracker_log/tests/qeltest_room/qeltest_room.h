@@ -5,6 +5,7 @@
 
 class QEL_EXPORT Cqeltest_room : public CTracker_log {
     QEL_COPYABLE_LEVEL(Cqeltest_room, CTracker_log)
+    QEL_LEVEL_TABLES()
 public:
     enum Index : int32_t { kLocate = 2, kArm = 3, kKind = 4, kTable = 5 };
     static constexpr int32_t AID_ROOM_STEP = qel::aid::Make(1, 9001);
@@ -16,6 +17,8 @@ public:
     virtual bool Arm(_UNIPARAM* p);
 
     void InitialValues();
+    // The base's member at a position, for the tests.
+    QelData& baseMember(int32_t position) { return baseValue[position]; }
 
     QelData signal;
     QelData step;

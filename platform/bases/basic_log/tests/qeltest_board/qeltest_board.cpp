@@ -2,13 +2,11 @@
 
 using C = Cqeltest_board;
 
-namespace {
-constexpr qel::Entry kEntries[] = {QEL_ENTRY(C, Record, C::kRecord)};
-constexpr qel::Attribute<C> kAttributes[] = {
+const qel::Entry C::kEntries[] = {QEL_ENTRY(C, Record, C::kRecord)};
+const qel::Attribute<C> C::kAttributes[] = {
     {qel::aid::AID_BASIC_SIGNAL, &C::signal},
-    {qel::aid::AID_1_693, &qel::At<&Cbasic_log::basicMember, Cbasic_log::aid693Value>},  // stored by the base
+    {qel::aid::AID_1_693, &qel::At<&C::basicMember, C::aid693Value>},  // stored by the base
 };
-}  // namespace
 
 const qel::LevelInfo<C> C::kLevel{.kidIndex = C::kKind, .entries = kEntries, .attributes = kAttributes};
 QEL_DEFINE_LEVEL(Cqeltest_board)

@@ -6,6 +6,7 @@
 
 class QEL_EXPORT Cqeltest_board : public Cbasic_log {
     QEL_COPYABLE_LEVEL(Cqeltest_board, Cbasic_log)
+    QEL_LEVEL_TABLES()
 public:
     enum Index : int32_t { kRecord = 8, kKind = 9, kTable = 10 };
 
@@ -14,6 +15,8 @@ public:
     virtual bool Record(_UNIPARAM* p);
 
     void InitialValues();
+    // The base's member at a position, for the tests.
+    QelData& baseMember(int32_t position) { return basicMember[position]; }
 
     QelData signal;
     QelData records;

@@ -5,16 +5,14 @@
 using namespace qel::lpi;
 using C = Cqeltest_being;
 
-namespace {
-constexpr qel::Entry kEntries[] = {
-    QEL_ENTRY(C, OnLoad, Cetre_log::kOnLoad),  // found before the base's entry for the same key
+const qel::Entry C::kEntries[] = {
+    QEL_ENTRY(C, OnLoad, C::kOnLoad),  // found before the base's entry for the same key
     QEL_ENTRY(C, Arm, C::kArm),
     QEL_ENTRY(C, Calm, C::kCalm),
 };
-constexpr qel::Attribute<C> kAttributes[] = {
-    {qel::aid::AID_2_305, &qel::At<&Cetre_log::etreMember, Cetre_log::value2_305>},  // stored by the base
+const qel::Attribute<C> C::kAttributes[] = {
+    {qel::aid::AID_2_305, &qel::At<&C::etreMember, C::value2_305>},  // stored by the base
 };
-}  // namespace
 
 const qel::LevelInfo<C> C::kLevel{.kidIndex = C::kKind, .entries = kEntries, .attributes = kAttributes};
 QEL_DEFINE_LEVEL(Cqeltest_being)

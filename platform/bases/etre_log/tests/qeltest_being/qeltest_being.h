@@ -6,6 +6,7 @@
 
 class QEL_EXPORT Cqeltest_being : public Cetre_log {
     QEL_COPYABLE_LEVEL(Cqeltest_being, Cetre_log)
+    QEL_LEVEL_TABLES()
 public:
     enum Index : int32_t { kArm = 1012, kCalm = 1013, kKind = 1014, kTable = 1015 };
 
@@ -22,6 +23,8 @@ public:
     virtual bool Calm(_UNIPARAM* p);
 
     void InitialValues();
+    // The base's member at a position, for the tests.
+    QelData& baseMember(int32_t position) { return etreMember[position]; }
     // Records a call by name: the log reads newest first.
     void Note(const char* what);
 

@@ -4,19 +4,17 @@
 
 using C = Cqeltest_player;
 
-namespace {
-constexpr qel::Entry kEntries[] = {
-    QEL_ENTRY(C, OnLoad, Cjoueur_log::kOnLoad),  // found before the base's entries for the same keys
-    QEL_ENTRY(C, OnValueChanged, Cjoueur_log::kOnValueChanged),
+const qel::Entry C::kEntries[] = {
+    QEL_ENTRY(C, OnLoad, C::kOnLoad),  // found before the base's entries for the same keys
+    QEL_ENTRY(C, OnValueChanged, C::kOnValueChanged),
     QEL_ENTRY(C, Express, C::kExpress),
 };
-constexpr qel::Attribute<C> kAttributes[] = {
+const qel::Attribute<C> C::kAttributes[] = {
     {qel::aid::AID_BASIC_SIGNAL, &C::signalValue},
-    {qel::aid::AID_4_542, &qel::At<&Cjoueur_log::joueurMember, Cjoueur_log::animationPile>},  // a base member
+    {qel::aid::AID_4_542, &qel::At<&C::joueurMember, C::animationPile>},  // a base member
     // A base kind-3 attribute served again: this level now stores it and posts its one message.
-    {qel::aid::AID_ACTION_ARG1, &qel::At<&Cjoueur_log::joueurMember, Cjoueur_log::actionObjectA>},
+    {qel::aid::AID_ACTION_ARG1, &qel::At<&C::joueurMember, C::actionObjectA>},
 };
-}  // namespace
 
 const qel::LevelInfo<C> C::kLevel{.kidIndex = C::kKind, .entries = kEntries, .attributes = kAttributes};
 QEL_DEFINE_LEVEL(Cqeltest_player)

@@ -6,6 +6,7 @@
 
 class QEL_EXPORT Cqeltest_player : public Cjoueur_log {
     QEL_COPYABLE_LEVEL(Cqeltest_player, Cjoueur_log)
+    QEL_LEVEL_TABLES()
 public:
     enum Index : int32_t { kExpress = 260, kKind = 261, kTable = 262 };
 
@@ -18,6 +19,8 @@ public:
     virtual bool Express(_UNIPARAM* p);
 
     void InitialValues();
+    // The base's member at a position, for the tests.
+    QelData& baseMember(int32_t position) { return joueurMember[position]; }
     // Records a call by name: the log reads newest first.
     void Note(const char* what);
 
