@@ -495,6 +495,36 @@ TEST_F(animal_log_Mind, EachInitiativeCodeRunsItsBodyAction) {
     EXPECT_EQ(c.currentInitiative.GetDoubleValue(), 0.0);
 }
 
+TEST_F(animal_log_Mind, ActingOnATargetLendsItsOwnParametersAndKeepsItsStep) {
+    auto& tap = host.CreateObject("tap", 3);
+    auto& bottle = host.CreateObject("bottle", 3);
+    const struct {
+        double endsAfterAct;
+        double step, result, initiative;
+    } cases[] = {{0, 3, 1, 0}, {1, 4, 0, 4}};
+    for (const auto& k : cases) {
+        tap.attributes.clear();
+        c.currentInitiative = QelData(4.0);
+        c.iniTargetObject = Obj(tap);
+        c.iniSearchRange = QelData(3000.0);
+        c.iniVerbStep = QelData(3.0);  // at the element: it acts
+        c.iniActionArgument = Obj(bottle);
+        c.iniActionNumber = QelData(7.0);
+        c.iniActGesture = QelData(k.endsAfterAct);
+        c.iniGoResult = QelData(0.0);
+        c.iniVerbCount = QelData(1.0);
+        c.verbCount = QelData(77.0);
+        host.RunIndex(e, C::kInitiativeAction);
+        EXPECT_EQ(tap.attributes[aid::AID_ACTION].GetDoubleValue(), 7.0) << k.endsAfterAct;
+        EXPECT_TRUE(tap.attributes[aid::AID_ACTION_ARG1] == Obj(bottle)) << k.endsAfterAct;
+        EXPECT_EQ(c.searchRange.GetDoubleValue(), 3000.0);
+        EXPECT_EQ(c.iniVerbStep.GetDoubleValue(), k.step) << k.endsAfterAct;
+        EXPECT_EQ(c.iniGoResult.GetDoubleValue(), k.result) << k.endsAfterAct;
+        EXPECT_EQ(c.currentInitiative.GetDoubleValue(), k.initiative) << k.endsAfterAct;
+        EXPECT_EQ(c.verbCount.GetDoubleValue(), 77.0);  // acting takes no count
+    }
+}
+
 TEST_F(animal_log_Mind, RestLendsOnlyItsStepCountScratchAndResult) {
     auto& thing = host.CreateObject("thing", 3);
     c.currentInitiative = QelData(9.0);
