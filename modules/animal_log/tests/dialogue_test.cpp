@@ -103,6 +103,49 @@ TEST_F(animal_log_Dialogue, RequestsAreTakenOnlyFromAStandingOrSeatedCreature) {
     EXPECT_TRUE(C::IsNone(As(a).AID_1_439));
 }
 
+TEST_F(animal_log_Dialogue, DuringADialogueOnlyThePartnersRequestsAreTaken) {
+    auto& a = Creature("a", 0);
+    auto& b = Creature("b", 100);
+    auto& other = Creature("other", 200);
+    C& c = As(a);
+    c.AID_1_439 = Obj(b.object());
+    c.AID_1_437 = QelData(1.0);
+    c.AID_1_52 = QelData(1.0);  // a remark is being said: no turn starts
+    host.ClearTrace();
+    host.Write(a, aid::AID_3_438, Obj(b.object()));
+    host.Write(a, aid::AID_3_437, QelData(3.0));
+    EXPECT_EQ(c.AID_1_440.GetDoubleValue(), 3.0);
+    EXPECT_EQ(c.AID_3_437.GetDoubleValue(), 0.0);
+    EXPECT_EQ(c.AID_1_437.GetDoubleValue(), 1.0);
+    EXPECT_THAT(Calls(a, "EVALMATRIX"), IsEmpty());  // no new partner test
+    // Someone else waits until the creature is idle again.
+    host.Write(a, aid::AID_3_438, Obj(other.object()));
+    host.Write(a, aid::AID_3_437, QelData(2.0));
+    EXPECT_EQ(c.AID_3_437.GetDoubleValue(), 2.0);
+    EXPECT_TRUE(c.AID_1_439 == Obj(b.object()));
+}
+
+TEST_F(animal_log_Dialogue, WithoutTheUserNearbyNoPartnerIsSought) {
+    auto& a = Creature("a", 0);
+    auto& b = Creature("b", 100);
+    C& c = As(a);
+    host.SetAnswer("REQUET2", [&](qel::engine::LpiCall& call) { call[11] = Obj(b.object()); });
+    const QelData user = c.playerObject;
+    host.Advance(400000);  // long after the last dialogue
+    const struct {
+        double userAt;
+        bool user, sought;
+    } cases[] = {{2000, true, false}, {5000, true, false}, {0, false, false}, {1999, true, true}};
+    for (const auto& k : cases) {
+        host.MoveObject(host.User(), k.userAt, 0, 0);
+        c.playerObject = k.user ? user : C::NoObject();
+        host.ClearTrace();
+        host.RunIndex(a, C::kdiaquelquun);
+        EXPECT_EQ(c.AID_1_439 == Obj(b.object()), k.sought) << k.userAt << "/" << k.user;
+        EXPECT_EQ(Calls(a, "REQUET2").size(), k.sought ? 1u : 0u) << k.userAt << "/" << k.user;
+    }
+}
+
 TEST_F(animal_log_Dialogue, ASeatedCreatureGetsUpBeforeTheDialogue) {
     auto& a = Creature("a", 0);
     auto& b = Creature("b", 100);
