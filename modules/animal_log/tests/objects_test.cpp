@@ -190,6 +190,109 @@ TEST_F(animal_log_Objects, PuttingFailsWithoutAnythingToPut) {
     EXPECT_EQ(c.goResult.GetDoubleValue(), 2.0);
 }
 
+TEST_F(animal_log_Objects, TakingWithinReachRefusesOrTakesAnOwnedThenAnUnownedObject) {
+    // The query finds the nearby object of the kind whose owner is the one asked for ([4]).
+    std::vector<qel::engine::Object*> around;
+    host.SetAnswer("REQUET2", [&](qel::engine::LpiCall& call) {
+        call[11] = QelData(SITID());
+        for (auto* o : around)
+            if (o->attributes[aid::AID_1_492] == call[4]) {
+                call[11] = Obj(*o);
+                return;
+            }
+    });
+    auto start = [&] {
+        c.searchTarget = C::NoObject();
+        c.searchKind = QelData(5, IDT_KID);
+        c.searchRadius = QelData(500.0);
+        c.searchStep = QelData(1.0);
+        c.searchResult = QelData(0.0);
+    };
+    // Refusals: a busy hand, a full pocket, nothing to look for, nothing takeable.
+    auto& busy = Thing("busy", 0);
+    start();
+    c.AID_1_101 = Obj(busy);
+    host.RunIndex(e, C::kPrends);
+    EXPECT_EQ(c.searchResult.GetDoubleValue(), 3.0);
+    c.AID_1_101 = C::NoObject();
+    start();
+    pocket.attributes[aid::AID_1_467] = QelData(3.0);
+    host.RunIndex(e, C::kPrends);
+    EXPECT_EQ(c.searchResult.GetDoubleValue(), 4.0);
+    pocket.attributes[aid::AID_1_467] = QelData(0.0);
+    start();
+    c.searchKind = C::NoId();
+    host.RunIndex(e, C::kPrends);
+    EXPECT_EQ(c.searchResult.GetDoubleValue(), 2.0);
+    EXPECT_THAT(Calls("REQUET2"), IsEmpty());
+    auto& stuck = Thing("stuck", 100, 0, 7);
+    around = {&stuck};
+    start();
+    host.RunIndex(e, C::kPrends);
+    EXPECT_EQ(c.searchResult.GetDoubleValue(), 2.0);
+    EXPECT_EQ(c.searchStep.GetDoubleValue(), 1.0);
+    EXPECT_THAT(Calls("STARTDEX"), IsEmpty());
+
+    // An object the creature owns is found by the first query alone.
+    auto& acorn = Thing("acorn", 100, 1, 7);
+    around = {&acorn};
+    host.ClearTrace();
+    start();
+    host.RunIndex(e, C::kPrends);
+    EXPECT_EQ(Calls("REQUET2").size(), 1u);
+    EXPECT_TRUE(c.AID_1_101 == Obj(acorn));
+    EXPECT_EQ(c.searchStep.GetDoubleValue(), 2.0);
+    c.AID_1_101 = C::NoObject();
+
+    // An unowned object is found by the second query, the one without the owner mark.
+    auto& nut = Thing("nut", 100);
+    around = {&nut};
+    const QelData mine = Obj(busy);
+    c.targetObject = mine;
+    host.ClearTrace();
+    start();
+    host.RunIndex(e, C::kPrends);
+    EXPECT_THAT(Calls("REQUET2"), ElementsAre(HasSubstr("500, aid:0x101EC, 1, 7, 1, aid:0x10166, 2, @pocket, 1, empty"),
+                                              HasSubstr("500, aid:0x101EC, 1, 0, 1, aid:0x10166, 2, @pocket, 1, empty")));
+    EXPECT_TRUE(c.searchTarget == Obj(nut));
+    EXPECT_THAT(Calls("STARTDEX"), ElementsAre(HasSubstr("dex:0x650303 + @nut")));
+    EXPECT_EQ(c.searchStep.GetDoubleValue(), 2.0);
+    host.SetParent(nut, &hand);  // the engine's take movement
+    host.RunIndex(e, C::kPrends);
+    EXPECT_TRUE(c.targetObject == mine);  // the verb's own target is given back
+    EXPECT_TRUE(pocket.attributes[aid::AID_ACTION_ARG1] == Obj(nut));
+    EXPECT_EQ(pocket.attributes[aid::AID_ACTION].GetDoubleValue(), 6.0);
+    EXPECT_TRUE(C::IsNone(c.AID_1_101));
+    EXPECT_TRUE(C::IsNone(c.searchTarget));
+    EXPECT_EQ(c.searchStep.GetDoubleValue(), 1.0);
+    EXPECT_EQ(c.searchResult.GetDoubleValue(), 0.0);
+}
+
+TEST_F(animal_log_Objects, PuttingDownWithoutAHoldingPoseAndTheEndOfAPutWithNothingRecorded) {
+    auto& stone = Thing("stone", 0);
+    c.AID_1_101 = Obj(stone);
+    c.holdAnimHandle = QelData(0.0);
+    c.searchResult = QelData(0.0);
+    host.RunIndex(e, C::kPoseEnMain);
+    EXPECT_EQ(c.searchResult.GetDoubleValue(), 1.0);
+    EXPECT_THAT(Calls("STARTDEX"), ElementsAre(HasSubstr("dex:0x5C0303 + @stone")));
+    EXPECT_THAT(Calls("STOPANIM"), IsEmpty());
+    EXPECT_THAT(Calls("SETPESANT"), ElementsAre(HasSubstr("(@stone, 1")));
+    // Nothing held: nothing to put down.
+    c.AID_1_101 = C::NoObject();
+    host.ClearTrace();
+    host.RunIndex(e, C::kPoseEnMain);
+    EXPECT_EQ(c.searchResult.GetDoubleValue(), 2.0);
+    EXPECT_THAT(Calls("STARTDEX"), IsEmpty());
+    // The end of a put with no object recorded still empties the hand.
+    c.AID_1_101 = Obj(stone);
+    c.putObject = C::NoObject();
+    host.RunIndex(e, C::kSortiePoser);
+    EXPECT_TRUE(C::IsNone(c.AID_1_101));
+    EXPECT_THAT(Calls("SETFANTOME"), IsEmpty());
+    EXPECT_THAT(Calls("STARTANIMTRANSLATE"), IsEmpty());
+}
+
 TEST_F(animal_log_Objects, ActingSendsTheActionAndTheGesture) {
     auto& door = Thing("door", 100);
     for (double number : {4.0, 0.0}) {
