@@ -1,5 +1,7 @@
 // Attitudes: the face of the strongest attitude, signs of life and onomatopoeia, turning to
 // the player and strong attitudes.
+#include <cmath>
+
 #include "animal_log.h"
 #include "animal_matrix.h"
 
@@ -27,7 +29,7 @@ bool C::attitudebase(_UNIPARAM*) {
                              AID_1_362, AID_1_365, AID_1_385, AID_1_283, (QelData(50.0) - AID_1_348) * QelData(2.0)})
         AID_4_400.PileAppend(qel::detail::ReadByValue(v));
     lpi(MAXPILE, AID_4_400, qel::InOut(tempValue7), qel::InOut(tempValue));
-    AID_4_400.PileEntry(static_cast<int32_t>(Floor(tempValue7).GetDoubleValue()), tempValue2);
+    AID_4_400.PileEntry(static_cast<int32_t>(std::floor(tempValue7.GetDoubleValue())), tempValue2);
     if (tempValue < QelData(30.0)) {
         tempValue7 = kZero;
         tempValue2 = QelData(100.0) - tempValue;

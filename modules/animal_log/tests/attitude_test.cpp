@@ -79,6 +79,8 @@ TEST_F(animal_log_Attitude, TheFaceShowsTheStrongestAttitudeAtItsWeight) {
         EXPECT_EQ(host.Describe(c.attitudeExpression, &e), Expression(k.expression)) << k.expression;
         EXPECT_THAT(Calls("STARTEXPR"), ElementsAre(HasSubstr(Expression(k.expression) + k.transition)))
             << k.expression;
+        // The pile is read by the floor of the position; no other entry point is asked.
+        EXPECT_THAT(host.callNames(&e), ElementsAre("MAXPILE", "ABS", "STARTEXPR")) << k.expression;
     }
 }
 
