@@ -1,6 +1,9 @@
 // Levels whose tables are static members of their classes, naming protected members.
 #include <gtest/gtest.h>
 
+#include <iterator>
+
+#include "qel/script_list.h"
 #include "qeltest_heir.h"
 #include "testhost.h"
 
@@ -50,6 +53,31 @@ TEST(StaticTables, ProtectedMembersAreServedAndProtectedMethodsRunByKey) {
     EXPECT_EQ(host.read(sealed, Sealed::AID_KEPT).GetDoubleValue(), 7);
     QelData out;
     EXPECT_FALSE(sealed.logic()->GetValue(QelData(Heir::AID_MIDDLE, IDT_AID), out));
+}
+
+// ---- a long script list written once
+
+#define QELTEST_LISTED_SCRIPTS(X) X(First) X(Second) X(Third)
+// Never built: only its table and its methods' addresses are looked at.
+struct Listed : CElementLogique {
+    enum Index : int32_t { kFirstScript = 5, kThird = 7 };
+    QELTEST_LISTED_SCRIPTS(QEL_SCRIPT_DECLARE)
+    static const qel::Entry kEntries[];
+};
+using C = Listed;
+enum : int32_t { QELTEST_LISTED_SCRIPTS(QEL_SCRIPT_PLACE) };
+static_assert(QEL_SCRIPT_KEY(First) == C::kFirstScript && QEL_SCRIPT_KEY(Third) == C::kThird);
+const qel::Entry C::kEntries[] = {QELTEST_LISTED_SCRIPTS(QEL_SCRIPT_ENTRY)};
+QELTEST_LISTED_SCRIPTS(QEL_SCRIPT_EMPTY)
+
+TEST(ScriptList, EntriesFollowTheListWithConsecutiveKeysFromTheFirst) {
+    const T_TRAMPOLINE expected[] = {&qel::Trampoline<C, &C::First>, &qel::Trampoline<C, &C::Second>,
+                                     &qel::Trampoline<C, &C::Third>};
+    ASSERT_EQ(std::size(C::kEntries), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(C::kEntries[i].trampoline, expected[i]) << i;
+        EXPECT_EQ(C::kEntries[i].keyIndex, C::kFirstScript + static_cast<int32_t>(i)) << i;
+    }
 }
 
 }  // namespace
