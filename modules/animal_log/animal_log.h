@@ -354,7 +354,7 @@ public:
     QelData Get(const QelData& element, int32_t aid);
     void Put(const QelData& element, int32_t aid, const QelData& value);
     static QelData Entry(const QelData& pile, int32_t n);
-    static int32_t Whole(const QelData& v) { return static_cast<int32_t>(v.GetDoubleValue()); }
+    static int32_t Whole(const QelData& v) { return qel::Case(v); }  // out of range: no case
     // An entry number: the value rounded down, without asking the engine.
     static int32_t Down(const QelData& v) { return static_cast<int32_t>(std::floor(v.GetDoubleValue())); }
     // The species method of a species code (92 to 99); false for any other code.

@@ -296,6 +296,14 @@ TEST_F(animal_log_Body, RestFailsWhenTheCreatureCannotLieDown) {
     EXPECT_EQ(c.goResult.GetDoubleValue(), 2.0);
 }
 
+TEST_F(animal_log_Body, APostureNumberOutOfRangeIsAnUnknownPosture) {
+    // Written from outside, a posture can be any number; one past the 32-bit range is no case.
+    host.Write(e, qel::aid::AID_1_56, QelData(1e12));
+    host.RunIndex(e, C::kSerelever);
+    EXPECT_EQ(c.AID_1_56.GetDoubleValue(), 0.0);  // stood up at once, as for an unknown posture
+    EXPECT_THAT(Calls("STOPSCRIPT"), IsEmpty());
+}
+
 TEST_F(animal_log_Body, PosturesChangeOnlyFromStandingAndGettingUpEndsStanding) {
     c.AID_1_56 = QelData(1.0);
     host.RunIndex(e, C::kSasseoir);
