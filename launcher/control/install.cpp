@@ -72,7 +72,8 @@ private:
 bool EnsureFolder(const std::string& path, bool log) {
     if (IsFolder(path)) return true;
     if (log) DebugLog("qelLaunch: going to create %s\n", path.c_str());
-    return CreateDirectoryA(path.c_str(), nullptr) != 0;
+    // Another installation may create it at the same moment: a folder that is there is enough.
+    return CreateDirectoryA(path.c_str(), nullptr) != 0 || IsFolder(path);
 }
 
 // The part of a "base" folder up to "\hestrand\tirnel" (either separator, any case); "" without it.
