@@ -1,5 +1,6 @@
 #include "scenario.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -25,7 +26,11 @@ public:
 
     int64_t Int(const json& j, const std::string& where) const {
         if (j.is_number_integer()) return j.get<int64_t>();
-        if (j.is_number()) return static_cast<int64_t>(j.get<double>());
+        if (j.is_number()) {
+            // A fraction or a number beyond the whole-number range is refused, not truncated.
+            const double d = j.get<double>();
+            if (d == std::trunc(d) && d >= -9.2e18 && d <= 9.2e18) return static_cast<int64_t>(d);
+        }
         if (j.is_string()) {
             const std::string s = j.get<std::string>();
             try {
@@ -36,6 +41,16 @@ public:
             }
         }
         Fail(where, "expected a whole number, got " + j.dump());
+    }
+
+    double Num(const json& j, const std::string& where) const {
+        if (!j.is_number()) Fail(where, "expected a number, got " + j.dump());
+        return j.get<double>();
+    }
+
+    bool Bool(const json& j, const std::string& where) const {
+        if (!j.is_boolean()) Fail(where, "expected true or false, got " + j.dump());
+        return j.get<bool>();
     }
 
     std::string Str(const json& j, const std::string& where) const {
@@ -133,8 +148,8 @@ public:
         const int32_t kind = j.contains("kind") ? static_cast<int32_t>(Int(j["kind"], where + ".kind")) : 0;
         Object& o = engine_.CreateObject(name, kind);
         if (j.contains("kind2")) o.kind2 = static_cast<int32_t>(Int(j["kind2"], where + ".kind2"));
-        if (j.contains("player")) o.player = j["player"].get<bool>();
-        if (j.contains("shown")) o.shown = j["shown"].get<bool>();
+        if (j.contains("player")) o.player = Bool(j["player"], where + ".player");
+        if (j.contains("shown")) o.shown = Bool(j["shown"], where + ".shown");
         if (j.contains("position")) Position(o, j["position"], where + ".position");
         if (parent) engine_.SetParent(o, parent);
         Attributes(o, j, where);
@@ -158,7 +173,7 @@ public:
 
     void Position(Object& o, const json& p, const std::string& where) {
         if (!p.is_array() || p.size() != 3) Fail(where, "expected [x, y, z]");
-        engine_.MoveObject(o, p[0].get<double>(), p[1].get<double>(), p[2].get<double>());
+        engine_.MoveObject(o, Num(p[0], where + "[0]"), Num(p[1], where + "[1]"), Num(p[2], where + "[2]"));
     }
 
     void Elements(const json& list) {
@@ -266,7 +281,7 @@ public:
             const json& w = j["watch"];
             Element* e = w.contains("element") ? &ElementNamed(w["element"], where + ".watch.element") : nullptr;
             engine_.RaiseWatch(e, w.contains("code") ? static_cast<int32_t>(Int(w["code"], where)) : 0,
-                               w.contains("measure") ? w["measure"].get<double>() : 0.0);
+                               w.contains("measure") ? Num(w["measure"], where + ".watch.measure") : 0.0);
         } else if (j.contains("move")) {
             const json& m = j["move"];
             Object& o = ObjectNamed(Need(m, "object", where + ".move"), where + ".move.object");
