@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "QelData.h"
@@ -135,6 +136,34 @@ TEST(QelData, ArithmeticIsRealAndInOperandOrder) {
     EXPECT_TRUE(QelData(3.0) >= QelData(3.0));
     // A division by zero gives 0 instead of an infinity that would spread.
     EXPECT_EQ((QelData(1.0) / QelData(0.0)).GetDoubleValue(), 0);
+}
+
+TEST(QelData, ValuesWithoutAnOrderCompareFalseEveryWay) {
+    QelData pile;
+    pile.AddPile(QelData(1.0));
+    const QelData nan(std::nan(""));
+    const struct {
+        const char* name;
+        QelData a, b;
+    } cases[] = {
+        {"text and number", Text("a"), QelData(5.0)},
+        {"object and number", QelData(SITID(1, 0, 0)), QelData(1.0)},
+        {"two objects", QelData(SITID(1, 0, 0)), QelData(SITID(1, 0, 0))},
+        {"pile and number", pile, QelData(1.0)},
+        {"NaN and number", nan, QelData(1.0)},
+        {"NaN and itself", nan, nan},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(c.a < c.b) << c.name;
+        EXPECT_FALSE(c.a > c.b) << c.name;
+        EXPECT_FALSE(c.a <= c.b) << c.name;
+        EXPECT_FALSE(c.a >= c.b) << c.name;
+        EXPECT_FALSE(c.b <= c.a) << c.name << " (reversed)";
+        EXPECT_FALSE(c.b >= c.a) << c.name << " (reversed)";
+    }
+    EXPECT_TRUE(Text("a") <= Text("a"));
+    EXPECT_TRUE(Text("b") >= Text("a"));
+    EXPECT_TRUE(QelData(2.0) >= QelData());
 }
 
 TEST(QelData, PlusJoinsTextsAndChainsMovementCodes) {

@@ -87,8 +87,8 @@ public:
     bool operator==(const QelData& o) const;
     bool operator<(const QelData& o) const;
     bool operator>(const QelData& o) const { return o < *this; }
-    bool operator<=(const QelData& o) const { return !(o < *this); }
-    bool operator>=(const QelData& o) const { return !(*this < o); }
+    bool operator<=(const QelData& o) const;
+    bool operator>=(const QelData& o) const { return o <= *this; }
     QelData operator+(const QelData& o) const;
     QelData operator-(const QelData& o) const;
     QelData operator*(const QelData& o) const;

@@ -289,6 +289,14 @@ bool QelData::operator<(const QelData& o) const {
     return false;
 }
 
+// Values without an order (objects, piles, a text against a number) and NaN compare false
+// every way, so <= is not the negation of >.
+bool QelData::operator<=(const QelData& o) const {
+    if (hasNumeric() && o.hasNumeric()) return numeric() <= o.numeric();
+    if (type_ == TYPE_TEXT && o.type_ == TYPE_TEXT) return GetText() <= o.GetText();
+    return false;
+}
+
 QelData QelData::operator+(const QelData& o) const {
     if (type_ == TYPE_DEX || type_ == TYPE_CHAIN) {
         QelData chain;
