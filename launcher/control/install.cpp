@@ -359,9 +359,14 @@ int QelLaunchCtrl::Install(const std::string& url, ProgressDialog** dialog) {
     return 0;
 }
 
+// The result is stored (and a failure's "version" removed) before progress 5 is: a page that
+// polls from another thread takes the first end it sees as the outcome.
 int QelLaunchCtrl::RunInstallation(const std::string& url) {
     bool idle = false;
-    if (!m_bInstalling.compare_exchange_strong(idle, true)) return -1;
+    if (!m_bInstalling.compare_exchange_strong(idle, true)) {
+        m_nInstallError = -1;
+        return -1;
+    }
     DebugLog("qelLaunch: avant EnterCriticalSection\n");
     EnterCriticalSection(&m_csInstall);
     DebugLog("qelLaunch: apres EnterCriticalSection\n");
@@ -369,18 +374,15 @@ int QelLaunchCtrl::RunInstallation(const std::string& url) {
     const int result = Install(url, &dialog);
     delete dialog;
     DebugLog("qelLaunch: errNo=%d\n", result);
-    m_nInstallProgress = 5;
+    if (result >= 1) DeleteVersionValue();
+    m_nInstallError = result;
     LeaveCriticalSection(&m_csInstall);
     m_bInstalling = false;
+    m_nInstallProgress = 5;
     return result;
 }
 
-int32_t QelLaunchCtrl::InstallQEL(const std::string& url) {
-    const int result = RunInstallation(url);
-    m_nInstallError = result;
-    if (result >= 1) DeleteVersionValue();
-    return result;
-}
+int32_t QelLaunchCtrl::InstallQEL(const std::string& url) { return RunInstallation(url); }
 
 namespace {
 DWORD BkgndInstallThread(void* arg) {
@@ -398,9 +400,7 @@ void QelLaunchCtrl::BkgndInstall() {
     m_dwInstallThreadId = GetCurrentThreadId();
     DebugLog("qelLaunch: Bkgnd ocx func TID=0x%x\n", GetCurrentThreadId());
     const int result = RunInstallation(m_szInstallUrl);
-    m_nInstallError = result;
     DebugLog("qelLaunch: m_nInstallError=%d\n", result);
-    if (result >= 1) DeleteVersionValue();
 }
 
 int32_t QelLaunchCtrl::QuietInstall(const std::string& url) {

@@ -192,6 +192,8 @@ TEST_F(InstallTest, QuietInstallationRunsOnAWorkerWithoutDialog) {
     EXPECT_EQ(page_->CallLong(8, {Page::Str(ArchiveUrl())}), 0);  // one worker at a time
     ASSERT_TRUE(WaitForEnd(*page_));
     EXPECT_EQ(page_->CallLong(9), 5);
+    // The worker writes its last line after the end is shown.
+    for (int i = 0; i < 6000 && Lines("debug", "qelLaunch: m_nInstallError=").empty(); ++i) page_->Pump(5);
     EXPECT_EQ(Lines("debug", "qelLaunch: m_nInstallError=0").size(), 1u);
     // Later installations of this control are quiet too.
     EXPECT_EQ(InstallQEL(ArchiveUrl()), 0);
@@ -199,6 +201,22 @@ TEST_F(InstallTest, QuietInstallationRunsOnAWorkerWithoutDialog) {
     watcher.join();
     EXPECT_FALSE(dialogSeen);
     EXPECT_EQ(page_->CallLong(8, {Page::Str("http://" + std::string(300, 'a'))}), 0);  // does not fit
+}
+
+TEST_F(InstallTest, QuietInstallationThatEndsShowsItsOwnResult) {
+    // The page takes the first value that is no longer a step as the outcome: by then the
+    // result and the removal of "version" must be in place.
+    for (int i = 0; i < 20; ++i) {
+        SetString(kKey, "version", "1.0.0.1");
+        Page page;
+        ASSERT_TRUE(page.Create());
+        EXPECT_NE(page.CallLong(8, {Page::Str("ftp://127.0.0.1/tirnel.7z")}), 0);
+        int32_t progress = 0;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (progress >= 0 && progress <= 4 && std::chrono::steady_clock::now() < until) progress = page.CallLong(9);
+        EXPECT_EQ(progress, -5) << i;
+        EXPECT_EQ(page.CallLong(6), -999) << i;
+    }
 }
 
 TEST_F(InstallTest, DestroyingTheControlStopsItsWorker) {
