@@ -19,14 +19,16 @@ void DebugLog(const char* format, ...) {
 }
 
 bool ReadRegistryString(HKEY key, const char* name, uint32_t capacity, std::string* out) {
-    DWORD type = 0, size = 0;
-    if (RegQueryValueExA(key, name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS) return false;
-    if (type != REG_SZ || size >= capacity) return false;
-    std::vector<char> buffer(size + 1, '\0');
+    if (!capacity) return false;
+    // Read as into a buffer of `capacity` bytes: a stored terminator may take its last byte.
+    std::vector<char> buffer(capacity, '\0');
+    DWORD type = 0, size = capacity;
     if (RegQueryValueExA(key, name, nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()), &size) != ERROR_SUCCESS)
         return false;
-    buffer[size] = '\0';
-    out->assign(buffer.data(), std::strlen(buffer.data()));
+    if (type != REG_SZ) return false;
+    const size_t length = strnlen(buffer.data(), size);
+    if (length >= capacity) return false;  // no room left for the terminator
+    out->assign(buffer.data(), length);
     return true;
 }
 
@@ -59,7 +61,8 @@ int32_t VersionNumber(const std::string& text) {
     if (text.find("err") != std::string::npos) {
         std::string rest = text.size() > 3 ? text.substr(3) : std::string();
         rest.erase(0, rest.find_first_not_of(' '));
-        return static_cast<int32_t>(-100 - static_cast<int64_t>(LeadingInteger(rest)));
+        const int64_t number = -100 - static_cast<int64_t>(LeadingInteger(rest));
+        return static_cast<int32_t>(number < INT32_MIN ? INT32_MIN : number);  // never wraps to a version
     }
     std::string digits;
     for (char c : text)

@@ -67,7 +67,11 @@ TEST_F(ControlTest, VersionTextsReadAsNumbers) {
         std::string text;
         int32_t number;
     } cases[] = {{"1.0.3.4", 1034}, {"1.0.0.1", 1001}, {"err5", -105}, {"err  12", -112}, {"err", -100},
-                 {"1, 0, 3, 2", 1},  {"abc", 0},       {"2.10", 210},   {std::string(300, '1'), -999}};
+                 {"1, 0, 3, 2", 1},  {"abc", 0},       {"2.10", 210},   {std::string(300, '1'), -999},
+                 // 260 bytes with the terminator fill the buffer exactly; one more does not fit.
+                 {"1.0.3.4" + std::string(252, ' ') + std::string(1, '\0'), 1034},
+                 {"1.0.3.4" + std::string(253, ' ') + std::string(1, '\0'), -999},
+                 {"err99999999999", INT32_MIN}};
     for (const auto& c : cases) {
         SetString(kKey, "version", c.text);
         EXPECT_EQ(page_.CallLong(D::kGetTirnelVersion), c.number) << c.text.substr(0, 20);
