@@ -309,10 +309,14 @@ Object* Engine::ObjectAt(int32_t index) const {
     return objects_[static_cast<size_t>(index - 1)].get();
 }
 
-void Engine::SetParent(Object& child, Object* parent) {
+bool Engine::SetParent(Object& child, Object* parent) {
+    // A cycle would make every walk down the tree endless.
+    for (Object* up = parent; up; up = ObjectAt(up->parent))
+        if (up == &child) return false;
     if (Object* old = ObjectAt(child.parent)) std::erase(old->children, child.index);
     child.parent = parent ? parent->index : 0;
     if (parent) parent->children.push_back(child.index);
+    return true;
 }
 
 bool Engine::GetAttribute(const SITID& target, int32_t aid, QelData& out) {

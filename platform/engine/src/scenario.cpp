@@ -199,7 +199,8 @@ public:
             }
             if (j.contains("eventIndex")) e->eventKeyIndex = static_cast<int32_t>(Int(j["eventIndex"], where));
             if (j.contains("position")) Position(e->object(), j["position"], where + ".position");
-            if (j.contains("parent")) engine_.SetParent(e->object(), &ObjectNamed(j["parent"], where + ".parent"));
+            if (j.contains("parent") && !engine_.SetParent(e->object(), &ObjectNamed(j["parent"], where + ".parent")))
+                Fail(where + ".parent", "an element cannot stand inside itself");
             if (j.contains("children")) {
                 const json& c = j["children"];
                 if (!c.is_array()) Fail(where + ".children", "expected a list");

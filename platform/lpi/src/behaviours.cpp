@@ -365,7 +365,7 @@ void SetParent(Call& c) {
         c.note = "no such object";
         return;
     }
-    c.engine.SetParent(*o, ObjectOf(c, c[1]));
+    if (!c.engine.SetParent(*o, ObjectOf(c, c[1]))) c.note = "the parent is the object or inside it";
 }
 
 // Modes 3 and 5 place in the parent's frame; positions are kept in the world's.

@@ -52,6 +52,19 @@ TEST_F(World, ParentIsSetReadAndWrittenIntoTheParentAttribute) {
     EXPECT_TRUE(parent.IsObject() && parent.GetSITID().IsNone());
 }
 
+TEST_F(World, AParentThatWouldMakeACycleIsRefused) {
+    Object& lid = engine.CreateObject("lid");
+    call(SETPARENT, {of(box), of(shelf)});
+    call(SETPARENT, {of(lid), of(box)});
+    for (const Object* parent : {&box, &lid, &shelf}) {  // itself, its child, its grandchild
+        call(SETPARENT, {of(shelf), of(*parent)});
+        EXPECT_NE(lastLine().find("the parent is the object or inside it"), std::string::npos) << parent->name;
+        EXPECT_EQ(shelf.parent, 0) << parent->name;
+    }
+    // Walks down the tree still end.
+    EXPECT_EQ(call(ENUMERATE, {of(shelf), QelData(-1.0), QelData()})[2].PileSize(), 2);
+}
+
 TEST_F(World, PositionsAreSetAndReadInTheWorldOrTheParentsFrame) {
     place(shelf, 100, 0, 50);
     engine.SetParent(box, &shelf);

@@ -177,7 +177,8 @@ public:
     Object* FindObject(const std::string& name) const;
     Object* ObjectAt(int32_t index) const;
     Object& User() const { return *objects_[0]; }
-    void SetParent(Object& child, Object* parent);
+    // False, and nothing changes, when the parent is the child itself or one of its descendants.
+    bool SetParent(Object& child, Object* parent);
     // Attribute of any object: its element's own operations, or the plain object's map.
     bool GetAttribute(const SITID& target, int32_t aid, QelData& out);
     bool SetAttribute(const SITID& target, const QelData& aid, const QelData& value);
