@@ -59,14 +59,14 @@ Object* ObjectOf(Call& c, const QelData& v) { return v.IsObject() ? c.engine.Fin
 
 Object* CallerObject(Call& c) { return c.element() ? &c.element()->object() : nullptr; }
 
-// What a value holds: the entries of a pile, or the child objects of an object.
+// What a value holds: the entries of a pile, or the living child objects of an object.
 std::vector<QelData> Contents(Call& c, const QelData& v) {
     std::vector<QelData> out;
     if (v.GetType() == QelData::TYPE_PILE) {
         for (int32_t i = 1; i <= v.PileSize(); ++i) out.push_back(*v.PileAt(i));
     } else if (Object* o = ObjectOf(c, v)) {
         for (int32_t child : o->children)
-            if (Object* ch = c.engine.ObjectAt(child)) out.emplace_back(ch->sit);
+            if (Object* ch = c.engine.ObjectAt(child); ch && ch->alive) out.emplace_back(ch->sit);
     }
     return out;
 }

@@ -111,6 +111,13 @@ TEST_F(ElementTest, IterRunsTheKeyOncePerEntryOrChildBeforeItReturns) {
     ASSERT_EQ(seen.PileSize(), 2);
     EXPECT_TRUE(*seen.PileAt(1) == QelData(b.sit));
     EXPECT_TRUE(*seen.PileAt(2) == QelData(a.sit));
+
+    run(KILL, {QelData(a.sit)});  // a killed child is no longer handed over
+    engine.Write(*e, R::AID_ITEMS, Pile({}));
+    run(ITER, {QelData(box.sit), key(R::kVisit)});
+    const QelData left = attribute(R::AID_ITEMS);
+    ASSERT_EQ(left.PileSize(), 1);
+    EXPECT_TRUE(*left.PileAt(1) == QelData(b.sit));
 }
 
 TEST_F(ElementTest, QuestionsAreAnsweredThroughTheirKey) {

@@ -247,6 +247,8 @@ TEST_F(World, CountAndTrackersLookAtChildren) {
     EXPECT_TRUE(none.IsObject() && none.GetSITID().IsNone());
     EXPECT_EQ(call(COUNT, {of(hand), of(shelf), QelData()})[2].GetDoubleValue(), 1);
     EXPECT_EQ(call(COUNT, {of(hand), of(box), QelData()})[2].GetDoubleValue(), 0);
+    call(KILL, {of(shelf)});
+    EXPECT_EQ(call(COUNT, {of(hand), of(shelf), QelData()})[2].GetDoubleValue(), 0);
     EXPECT_EQ(call(COUNT, {Pile({QelData(2.0), QelData(3.0), QelData(2.0)}), QelData(2.0), QelData()})[2].GetDoubleValue(),
               2);
 }
