@@ -351,6 +351,7 @@ void Engine::MoveObject(Object& o, double x, double y, double z) {
 // ---------------------------------------------------------------- time and timers
 
 tRef Engine::StartTimer(Element& e, uint32_t key, uint32_t period, int32_t count, bool keepPending) {
+    if (e.quit_ || !e.alive()) return tRef();  // timed runs end with the element's Quit
     auto pending = timerByOwner_.find(Owner(e, key));
     if (pending != timerByOwner_.end()) {
         const Timer& t = timers_.at(timerById_.at(pending->second));
@@ -491,7 +492,7 @@ void Engine::DeliverMessages() {
     while (!messages_.empty()) {
         Message m = std::move(messages_.front());
         messages_.pop_front();
-        if (!m.target || !m.target->alive()) continue;  // the element is gone
+        if (!m.target || !m.target->alive() || m.target->quit_) continue;  // the element is gone or quit
         std::vector<QelData> args;
         if (m.payload)
             for (int32_t i = 0; i < m.payload->count; ++i) args.push_back(m.payload->values[i]);

@@ -94,6 +94,27 @@ TEST_F(ElementTest, StopLogicAlsoTakesTheTimerValue) {
     EXPECT_EQ(engine.PendingTimerCount(), 0u);
 }
 
+TEST_F(ElementTest, AQuitElementArmsNoTimer) {
+    engine.Quit(*e);
+    engine.RunIndex(*e, R::kArm);  // a call that reaches it between its Quit and its deletion
+    EXPECT_EQ(linesWith("STARTLOGIC(id#5, 1000, -1, timer:none)").size(), 1u);
+    EXPECT_EQ(engine.PendingTimerCount(), 0u);
+    engine.Advance(5000);
+    EXPECT_TRUE(linesWith("(timer)").empty());
+}
+
+TEST_F(ElementTest, AMessageForAnElementThatQuitBeforeItsDeliveryIsDropped) {
+    Element& other = spawn("other");
+    // Inside one call of `root`: `other` is written (its message waits) and then quits.
+    engine.SetAnswer("ITER", [&](engine::LpiCall&) {
+        engine.Write(other, R::AID_SIGNAL, QelData(1.0));
+        engine.Quit(other);
+    });
+    engine.RunIndex(*e, R::kIterate);
+    EXPECT_EQ(linesWith("PostLogicMessage(key:changed").size(), 1u);
+    EXPECT_TRUE(linesWith("(message)").empty());
+}
+
 TEST_F(ElementTest, IterRunsTheKeyOncePerEntryOrChildBeforeItReturns) {
     run(ITER, {Pile({QelData(1.0), QelData(2.0), QelData(3.0)}), key(R::kVisit)});
     EXPECT_EQ(items(), (std::vector<double>{3, 2, 1}));  // Visit adds each in front
