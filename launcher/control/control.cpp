@@ -404,8 +404,10 @@ int32_t QelLaunchCtrl::GetTirnelVersion() {
 }
 
 int32_t QelLaunchCtrl::GetInstallProgress() const {
+    // Progress first: the result is stored before the end is, so an end seen here comes with it.
+    const int32_t progress = m_nInstallProgress.load();
     const int32_t error = m_nInstallError.load();
-    return error ? -error : m_nInstallProgress.load();
+    return error ? -error : progress;
 }
 
 void QelLaunchCtrl::CloseTirnel() {

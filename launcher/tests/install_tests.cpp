@@ -206,7 +206,7 @@ TEST_F(InstallTest, QuietInstallationRunsOnAWorkerWithoutDialog) {
 TEST_F(InstallTest, QuietInstallationThatEndsShowsItsOwnResult) {
     // The page takes the first value that is no longer a step as the outcome: by then the
     // result and the removal of "version" must be in place.
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 100; ++i) {
         SetString(kKey, "version", "1.0.0.1");
         Page page;
         ASSERT_TRUE(page.Create());
