@@ -143,6 +143,22 @@ void CheckPile(Call& c) {
     c[3] = QelData(static_cast<double>(found));
 }
 
+// Entry i of a pile := v; one past the end appends, further out pads with empty values. An
+// index past kMaxPadded is refused: a wild index must not fill the memory.
+constexpr int32_t kMaxPadded = 1 << 16;
+bool SetEntry(QelData& pile, int32_t i, const QelData& v) {
+    if (i < 1 || i > kMaxPadded) return false;
+    if (pile.GetType() != QelData::TYPE_PILE) pile.PileClear();
+    const int32_t n = pile.PileSize();
+    if (i <= n) return pile.PileSet(i, v);
+    // Built from the last entry down, each added in front: linear in the new size.
+    QelData grown;
+    grown.PileClear();
+    for (int32_t k = i; k >= 1; --k) grown.AddPile(k == i ? v : k <= n ? *pile.PileAt(k) : QelData());
+    pile = std::move(grown);
+    return true;
+}
+
 // Index 0 or below changes nothing; one past the end appends; further out pads with empty values.
 void SetPileIndex(Call& c) {
     const int32_t i = Int(c[1]);
@@ -150,13 +166,7 @@ void SetPileIndex(Call& c) {
         c.note = "index below 1 ignored";
         return;
     }
-    QelData& pile = c[0];
-    if (pile.GetType() != QelData::TYPE_PILE) pile.PileClear();
-    while (pile.PileSize() < i - 1) pile.PileAppend(QelData());
-    if (i <= pile.PileSize())
-        pile.PileSet(i, c[2]);
-    else
-        pile.PileAppend(c[2]);
+    if (!SetEntry(c[0], i, c[2])) c.note = "index too large";
 }
 
 void RemovePileIndex(Call& c) {
@@ -239,15 +249,11 @@ void NetSetValue(Call& c) {
         if (!Write(c, c[0], c[1], c[2])) c.note = "no such object";
         return;
     }
-    const int32_t i = Int(c[3]);
     auto pile = ReadAttribute(c, c[0], c[1]);
-    if (!pile || i < 1) {
+    if (!pile || !SetEntry(*pile, Int(c[3]), c[2])) {
         c.note = "no pile entry to write";
         return;
     }
-    if (pile->GetType() != QelData::TYPE_PILE) pile->PileClear();
-    while (pile->PileSize() < i) pile->PileAppend(QelData());
-    pile->PileSet(i, c[2]);
     Write(c, c[0], c[1], *pile);
 }
 

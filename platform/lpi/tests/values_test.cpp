@@ -169,6 +169,17 @@ TEST_F(LpiTest, SetPileIndexWritesInPlaceAppendsAndPads) {
     }
     const auto fromEmpty = call(SETPILEINDEX, {QelData(), QelData(1.0), X});
     EXPECT_EQ(Texts(fromEmpty[0]), (std::vector<std::string>{"x"}));
+    // A wild index changes nothing instead of filling the memory.
+    for (double wild : {65537.0, 2e9, 1e300}) {
+        const auto out = call(SETPILEINDEX, {Pile({A, B, C}), QelData(wild), X});
+        EXPECT_EQ(Texts(out[0]), (std::vector<std::string>{"a", "b", "c"})) << wild;
+        EXPECT_NE(lastLine().find("index too large"), std::string::npos) << wild;
+    }
+    const auto far = call(SETPILEINDEX, {Pile({A}), QelData(65536.0), X});
+    ASSERT_EQ(far[0].PileSize(), 65536);
+    EXPECT_TRUE(*far[0].PileAt(1) == A);
+    EXPECT_TRUE(far[0].PileAt(2)->IsEmpty());
+    EXPECT_TRUE(*far[0].PileAt(65536) == X);
 }
 
 TEST_F(LpiTest, RemovePileIndexClosesTheGap) {

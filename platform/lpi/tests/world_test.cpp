@@ -159,6 +159,9 @@ TEST_F(World, AttributesOfOtherObjectsAreWrittenWholeOrByPileEntry) {
     EXPECT_EQ(Numbers(box.attributes[aid::Make(4, 7)]), (std::vector<double>{1, 5}));
     call(NETSETVALUE, {of(box), Aid(aid::Make(4, 7)), QelData(6.0), QelData(4.0)});
     EXPECT_EQ(Numbers(box.attributes[aid::Make(4, 7)]), (std::vector<double>{1, 5, 0, 6}));
+    call(NETSETVALUE, {of(box), Aid(aid::Make(4, 7)), QelData(7.0), QelData(2e9)});  // a wild entry
+    EXPECT_EQ(Numbers(box.attributes[aid::Make(4, 7)]), (std::vector<double>{1, 5, 0, 6}));
+    EXPECT_NE(lastLine().find("no pile entry to write"), std::string::npos);
 }
 
 TEST_F(World, KeptStateAnswersLaterQueries) {
