@@ -144,9 +144,11 @@ TEST_F(PluginTest, LaterWindowsRepaintButNeitherMoveNorResize) {
     ASSERT_EQ(host_->SetWindow(320, 200), NPERR_NO_ERROR);
     ASSERT_EQ(CallInt("LoadFramework"), 0);
     HWND hwnd = PluginWindow();
-    KillTimer(hwnd, 1000);
     qelwin32::FrameSnapshot before, after;
     host_->Pump(5000, [&] { return qelwin32::Snapshot(hwnd, &before) && before.paints > 0; });
+    // The timer is started before the window's first paint: from here only SetWindow repaints.
+    ASSERT_TRUE(KillTimer(hwnd, 1000));
+    ASSERT_TRUE(qelwin32::Snapshot(hwnd, &before));
     ASSERT_EQ(host_->SetWindow(800, 600), NPERR_NO_ERROR);
     host_->Pump(5000, [&] { return qelwin32::Snapshot(hwnd, &after) && after.paints > before.paints; });
     EXPECT_GT(after.paints, before.paints);

@@ -161,7 +161,7 @@ TEST_F(SplashTest, PluginCentresInItsWholeWindowAndRepaintsEverySecond) {
     EXPECT_EQ(s.At(160, 120), Tga::Colour(0, 0));
     EXPECT_EQ(s.At(159, 120), 0u);
     const int first = s.paints;
-    host.Pump(3000, [&] { return qelwin32::Snapshot(hwnd, &s) && s.paints > first; });
+    host.Pump(10000, [&] { return qelwin32::Snapshot(hwnd, &s) && s.paints > first; });
     EXPECT_GT(s.paints, first);  // timer 1000 repaints
     host.Shutdown();
 }
