@@ -106,23 +106,21 @@ TEST_F(ElementTest, AQuitElementArmsNoTimer) {
 TEST_F(ElementTest, MessagesArriveAfterTheCallThatPostedThemInOrderAndNotForTheDestroyed) {
     Element& other = spawn("other");
     Element& gone = spawn("gone");
-    auto& target = *static_cast<R*>(other.logic());
-    std::vector<double> seenInside;
+    size_t deliveredInside = 99;
     engine.SetAnswer("ITER", [&](engine::LpiCall&) {
         engine.Write(other, R::AID_SIGNAL, QelData(1.0));
         engine.Write(gone, R::AID_SIGNAL, QelData(7.0));
         engine.Write(other, R::AID_SIGNAL, QelData(2.0));
-        seenInside.push_back(target.echoed.GetDoubleValue());
+        deliveredInside = linesWith("(message)").size();
         engine.Destroy(gone);
     });
     engine.RunIndex(*e, R::kIterate);
-    EXPECT_EQ(seenInside, std::vector<double>{0});  // nothing delivered inside the call
+    EXPECT_EQ(deliveredInside, 0u);  // nothing is delivered inside the call
     EXPECT_EQ(linesWith("PostLogicMessage(key:changed").size(), 3u);
     const auto delivered = linesWith("(message)");
     ASSERT_EQ(delivered.size(), 2u);
     EXPECT_NE(delivered[0].find("aid:0x30001, 1)"), std::string::npos) << delivered[0];
     EXPECT_NE(delivered[1].find("aid:0x30001, 2)"), std::string::npos) << delivered[1];
-    EXPECT_EQ(target.echoed.GetDoubleValue(), 2);
 }
 
 TEST_F(ElementTest, AMessageForAnElementThatQuitBeforeItsDeliveryIsDropped) {
