@@ -396,7 +396,7 @@ HRESULT QelLaunchCtrl::Invoke(DISPID id, uint16_t flags, DISPPARAMS* p, VARIANT*
 
 int32_t QelLaunchCtrl::GetTirnelVersion() {
     HKEY key = nullptr;
-    if (RegOpenKeyExA(m_root, m_subkey.c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return -1000;
+    if (RegOpenKeyExA(m_root, Subkey().c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return -1000;
     std::string text;
     const int32_t result = ReadRegistryString(key, "version", MAX_PATH, &text) ? VersionNumber(text) : -999;
     RegCloseKey(key);
@@ -439,6 +439,7 @@ int32_t QelLaunchCtrl::SetFrameworkName(const std::string& name) {
     // A name cut to fit could name another installation's key: one that does not fit is refused.
     const std::string subkey = "software\\hestrand\\" + name;
     if (subkey.size() > 49) return 0;
+    std::lock_guard lock(m_subkeyMutex);
     m_subkey = subkey;
     return 1;
 }
@@ -460,7 +461,7 @@ int32_t QelLaunchCtrl::LoadFramework() {
     g_bLoading = true;
     DebugLog("qelLaunch: Loading Framework\n");
     std::string config;
-    if (!ReadRegistryString(m_root, m_subkey.c_str(), "configfile", MAX_PATH, &config)) {
+    if (!ReadRegistryString(m_root, Subkey().c_str(), "configfile", MAX_PATH, &config)) {
         g_bLoading = false;
         return 0;
     }
@@ -512,7 +513,7 @@ void QelLaunchCtrl::OnCreate(HWND hwnd) {
     m_hWnd = hwnd;
     m_bWindow = true;
     HKEY key = nullptr;
-    if (RegOpenKeyExA(m_root, m_subkey.c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return;
+    if (RegOpenKeyExA(m_root, Subkey().c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return;
     std::string config;
     const bool read = ReadRegistryString(key, "configfile", MAX_PATH, &config);
     RegCloseKey(key);
@@ -627,9 +628,14 @@ LRESULT QelLaunchCtrl::OnMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     return DefWindowProcA(hwnd, msg, wp, lp);
 }
 
-void QelLaunchCtrl::DeleteVersionValue() {
+std::string QelLaunchCtrl::Subkey() const {
+    std::lock_guard lock(m_subkeyMutex);
+    return m_subkey;
+}
+
+void QelLaunchCtrl::DeleteVersionValue(const std::string& subkey) {
     HKEY key = nullptr;
-    if (RegOpenKeyExA(m_root, m_subkey.c_str(), 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS) return;
+    if (RegOpenKeyExA(m_root, subkey.c_str(), 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS) return;
     RegDeleteValueA(key, "version");
     RegCloseKey(key);
 }

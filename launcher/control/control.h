@@ -86,7 +86,8 @@ public:
     void Cancel() { m_bCancelDownload = true; }
 
     HWND Window() const { return m_hWnd.load(); }
-    const std::string& Subkey() const { return m_subkey; }
+    // The page thread may change it while a worker installs: read it as a copy.
+    std::string Subkey() const;
     LRESULT WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     void Fire(DISPID event, VARIANT* args, uint32_t count);
 
@@ -97,11 +98,11 @@ private:
     LRESULT OnMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     void OnCreate(HWND hwnd);
     void OnPaint(HWND hwnd);
-    int Install(const std::string& url, ProgressDialog** dialog);
+    int Install(const std::string& url, const std::string& subkey, ProgressDialog** dialog);
     bool FetchExtractorFile(const std::string& name, const std::string& target, ProgressDialog* dialog);
     bool WaitForProcess(HANDLE process, DWORD* exitCode);
     int Extract(const std::string& installFolder, const std::string& makerFolder);
-    void DeleteVersionValue();
+    void DeleteVersionValue(const std::string& subkey);
 
     std::atomic<ULONG> m_refs{1};
     // Properties.
@@ -128,6 +129,7 @@ private:
     std::atomic<HWND> m_hWnd{nullptr};
     // Registry location.
     HKEY m_root = HKEY_LOCAL_MACHINE;
+    mutable std::mutex m_subkeyMutex;
     std::string m_subkey = "software\\hestrand\\tirnel";
     Splash m_splash;
     // Event sinks.

@@ -277,7 +277,7 @@ int QelLaunchCtrl::Extract(const std::string& installFolder, const std::string& 
     return 0;
 }
 
-int QelLaunchCtrl::Install(const std::string& url, ProgressDialog** dialog) {
+int QelLaunchCtrl::Install(const std::string& url, const std::string& subkey, ProgressDialog** dialog) {
     const LauncherSettings settings = LauncherSettings::Read();
     // The page's archive address must be on the allow-list before anything is done.
     const std::string origin = UrlOrigin(url);
@@ -304,9 +304,9 @@ int QelLaunchCtrl::Install(const std::string& url, ProgressDialog** dialog) {
     } else if (!EnsureFolder(folder, true)) {
         return 1;
     }
-    DebugLog("qelLaunch: going to RegCreateKey %s\n", m_subkey.c_str());
+    DebugLog("qelLaunch: going to RegCreateKey %s\n", subkey.c_str());
     HKEY key = nullptr;
-    if (RegCreateKeyExA(m_root, m_subkey.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) !=
+    if (RegCreateKeyExA(m_root, subkey.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) !=
         ERROR_SUCCESS)
         return 2;
     DebugLog("qelLaunch: going to RegSetValue\n");
@@ -349,7 +349,7 @@ int QelLaunchCtrl::Install(const std::string& url, ProgressDialog** dialog) {
     DeleteFileA((folder + "/7z.exe").c_str());
     DeleteFileA((folder + "/tirnel.7z").c_str());
 
-    if (RegOpenKeyExA(m_root, m_subkey.c_str(), 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS) return 8;
+    if (RegOpenKeyExA(m_root, subkey.c_str(), 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS) return 8;
     WriteRegistryString(key, "versionOcx", "1, 0, 3, 2");
     char version[50];
     GetPrivateProfileStringA("update", "tirnelversion", "1.0.0.1", version, sizeof version, config.c_str());
@@ -370,11 +370,13 @@ int QelLaunchCtrl::RunInstallation(const std::string& url) {
     DebugLog("qelLaunch: avant EnterCriticalSection\n");
     EnterCriticalSection(&m_csInstall);
     DebugLog("qelLaunch: apres EnterCriticalSection\n");
+    // The whole installation keeps the key it registered its "configfile" in.
+    const std::string subkey = Subkey();
     ProgressDialog* dialog = nullptr;
-    const int result = Install(url, &dialog);
+    const int result = Install(url, subkey, &dialog);
     delete dialog;
     DebugLog("qelLaunch: errNo=%d\n", result);
-    if (result >= 1) DeleteVersionValue();
+    if (result >= 1) DeleteVersionValue(subkey);
     m_nInstallError = result;
     LeaveCriticalSection(&m_csInstall);
     m_bInstalling = false;

@@ -234,6 +234,25 @@ TEST_F(InstallTest, DestroyingTheControlStopsItsWorker) {
     EXPECT_TRUE(Exists(Folder() + "/7z.tmp"));  // kept for a later resume
 }
 
+TEST_F(InstallTest, InstallationUnderWayKeepsTheKeyItBeganWith) {
+    ServeArchive(MakeArchive(EngineTree()));
+    Script slow;
+    slow.body = extractor_;
+    slow.chunk = 16384;
+    slow.pauseMs = 10;
+    server_->Serve("/download/7z.exe", slow);
+    EXPECT_NE(page_->CallLong(8, {Page::Str(ArchiveUrl())}), 0);
+    for (int i = 0; i < 2000 && !Exists(Folder() + "/7z.tmp"); ++i) page_->Pump(2);
+    EXPECT_EQ(page_->CallLong(18, {Page::Str("other")}), 1);  // the page names another key meanwhile
+    ASSERT_TRUE(WaitForEnd(*page_));
+    EXPECT_EQ(page_->CallLong(9), 5);
+    std::string value;
+    ASSERT_TRUE(GetString(kKey, "version", &value));  // beside the "configfile" it registered
+    EXPECT_EQ(value, "1.0.3.4");
+    EXPECT_FALSE(GetString("software\\hestrand\\other", "version", &value));
+    EXPECT_EQ(page_->CallLong(6), -1000);  // the control itself reads the other key from now on
+}
+
 TEST_F(InstallTest, TwoControlsInstallIntoTheSameFolderOneAfterTheOther) {
     ServeArchive(MakeArchive(EngineTree()));
     Page other;
