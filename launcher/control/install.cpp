@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 
 #include "control.h"
@@ -56,16 +57,26 @@ public:
         mutex_->lock();
         fd_ = ::open((folder + "/.install.lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd_ >= 0) ::flock(fd_, LOCK_EX);
+        Held().insert(folder_ = folder);
     }
     ~FolderLock() {
+        Held().erase(folder_);
         if (fd_ >= 0) ::close(fd_);
         mutex_->unlock();
     }
+    // Whether this thread already installs into `folder` further down its stack (a control's
+    // installation run from the page's messages while another one of the page waits).
+    static bool HeldByThisThread(const std::string& folder) { return Held().count(folder) != 0; }
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
 private:
+    static std::set<std::string>& Held() {
+        thread_local std::set<std::string> held;
+        return held;
+    }
     std::shared_ptr<std::mutex> mutex_;
+    std::string folder_;
     int fd_ = -1;
 };
 
@@ -297,6 +308,7 @@ int QelLaunchCtrl::Install(const std::string& url, const std::string& subkey, Pr
         return 1;
     const std::string maker = std::string(base) + "/Hestrand";
     if (!EnsureFolder(maker, true)) return 1;
+    if (FolderLock::HeldByThisThread(maker)) return -1;  // its wait would never end
     FolderLock folderLock(maker);
     const std::string folder = maker + "/Tirnel";
     if (IsFolder(folder)) {

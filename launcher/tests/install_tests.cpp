@@ -178,6 +178,28 @@ TEST_F(InstallTest, SecondInstallationOfTheSameControlIsRefused) {
     EXPECT_EQ(server_->Requests().size(), requests + 5);  // the resumed extractor and the rest, once each
 }
 
+TEST_F(InstallTest, AnotherControlOnTheInstallingThreadIsRefused) {
+    ServeArchive(MakeArchive(EngineTree()));
+    Script s;
+    s.body = extractor_;
+    s.cutAfter = 100000;
+    server_->Serve("/download/7z.exe", s);
+    Page other;
+    ASSERT_TRUE(other.Create());
+    int32_t second = 0, progress = 0;
+    qelwin32::SetMessageBoxHandler([&](HWND, const std::string&, const std::string&, UINT) {
+        // The page's script installs with its other control while the first one waits: waiting
+        // for the folder on this very thread would never end.
+        second = other.CallLong(7, {Page::Str(ArchiveUrl())});
+        progress = other.CallLong(9);
+        return IDOK;
+    });
+    EXPECT_EQ(InstallQEL(ArchiveUrl()), 0);
+    EXPECT_EQ(second, -1);
+    EXPECT_EQ(progress, 1);
+    EXPECT_EQ(page_->CallLong(6), 1034);
+}
+
 TEST_F(InstallTest, QuietInstallationRunsOnAWorkerWithoutDialog) {
     ServeArchive(MakeArchive(EngineTree()));
     bool dialogSeen = false;
