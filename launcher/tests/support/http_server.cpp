@@ -186,15 +186,16 @@ PythonHttpServer::PythonHttpServer(const std::string& folder) {
     ::getsockname(s, reinterpret_cast<sockaddr*>(&addr), &len);
     port_ = ntohs(addr.sin_port);
     ::close(s);
+    // Made before the fork: the child of a threaded process may only exec.
+    const std::string port = std::to_string(port_);
     pid_ = ::fork();
     if (pid_ == 0) {
-        const std::string port = std::to_string(port_);
         ::execl(QEL_PYTHON, QEL_PYTHON, "-m", "http.server", port.c_str(), "--bind", "127.0.0.1", "--directory",
                 folder.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
-    // Ready once it accepts (bounded).
-    for (int i = 0; i < 200; ++i) {
+    // Ready once it accepts (bounded, with room for a slow start under load).
+    for (int i = 0; i < 1200; ++i) {
         const int c = ::socket(AF_INET, SOCK_STREAM, 0);
         const bool ok = ::connect(c, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
         ::close(c);
