@@ -143,12 +143,16 @@ TEST_F(LayerTest, ProcessStartsWithArgvAndOwnDirectoryAndReportsExit) {
 }
 
 TEST_F(LayerTest, MsgWaitWakesForAMessageOrTheProcessEnd) {
-    HANDLE p = qelwin32::StartProcess("/bin/sleep", {"0.2"}, root_);
+    // The child runs until it is told to end (bounded), so the message is seen first however
+    // slowly this test is scheduled.
+    HANDLE p = qelwin32::StartProcess(
+        "/bin/sh", {"-c", "i=0; while [ ! -e end ] && [ $i -lt 6000 ]; do sleep 0.01; i=$((i+1)); done"}, root_);
     ASSERT_NE(p, nullptr);
     PostThreadMessageA(GetCurrentThreadId(), WM_APP, 0, 0);
     EXPECT_EQ(MsgWaitForMultipleObjects(1, &p, FALSE, INFINITE, QS_ALLINPUT), WAIT_OBJECT_0 + 1);
     MSG msg;
     ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    WriteFile(root_ + "/end", "");
     EXPECT_EQ(MsgWaitForMultipleObjects(1, &p, FALSE, INFINITE, QS_ALLINPUT), WAIT_OBJECT_0);
     CloseHandle(p);
 }
