@@ -2,6 +2,7 @@
 // honours the range for an unchanged file, and the progress dialog that shows it.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -191,6 +192,7 @@ bool QelLaunchCtrl::GetHTTPFile(const std::string& url, const std::string& targe
     m_bCancelDownload = false;
     m_nDebit = m_transferedSize = m_totalSize = 0;
     uint64_t lastStep = 0, previousBytes = 0;
+    uint64_t reached = 0;  // the furthest byte an attempt of this call has held
     DWORD previousTick = 0;
     const bool onWorker = GetCurrentThreadId() == m_dwInstallThreadId.load();
 
@@ -241,7 +243,7 @@ bool QelLaunchCtrl::GetHTTPFile(const std::string& url, const std::string& targe
         }
         std::unique_ptr<FILE, int (*)(FILE*)> out(std::fopen(tempFile.c_str(), append ? "ab" : "wb"), std::fclose);
         if (!out) return false;
-        const uint64_t attemptStart = received;
+        reached = std::max(reached, received);
         bool failed = false;
         char block[kBlock];
         while (!m_bCancelDownload) {
@@ -295,8 +297,10 @@ bool QelLaunchCtrl::GetHTTPFile(const std::string& url, const std::string& targe
             DeleteFileA(dateFile.c_str());
             return true;
         }
-        // A server that lets nothing through would be asked forever.
-        if (received == attemptStart) return false;
+        // A server that never lets the data get further would be asked for ever; one that
+        // starts again from 0 must at least pass the point already reached.
+        if (received <= reached) return false;
+        reached = received;
         MessageBoxA(m_hWnd.load(), m_strInterruptedText.c_str(), m_strInterruptedCaption.c_str(), MB_OK);
     }
 }

@@ -160,6 +160,23 @@ TEST_F(DownloadTest, ServerThatSendsNothingEndsTheDownload) {
     EXPECT_FALSE(Exists(Target()));
 }
 
+TEST_F(DownloadTest, ServerThatRestartsAndBreaksOffAtTheSameByteEndsTheDownload) {
+    Script s = Extractor();
+    s.honourRange = false;
+    s.cutAfter = static_cast<int64_t>(extractor_.size() / 2);
+    s.cuts = -1;  // every answer starts again from 0 and breaks off at the same byte
+    server_->Serve("/download/7z.exe", s);
+    int boxes = 0;
+    qelwin32::SetMessageBoxHandler([&](HWND, const std::string&, const std::string&, UINT) {
+        if (++boxes == 3) server_->Serve("/download/7z.exe", Extractor());  // lets a looping download end
+        return IDOK;
+    });
+    EXPECT_EQ(Run(), 3);
+    EXPECT_EQ(boxes, 1);  // the second attempt got no further than the first
+    EXPECT_EQ(server_->RequestsFor("/download/7z.exe").size(), 2u);
+    EXPECT_FALSE(Exists(Target()));
+}
+
 TEST_F(DownloadTest, WithoutLengthTheCleanEndIsComplete) {
     Script s = Extractor();
     s.sendLength = false;
