@@ -1,6 +1,7 @@
 #include "scenario.h"
 
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 
@@ -41,6 +42,13 @@ public:
             }
         }
         Fail(where, "expected a whole number, got " + j.dump());
+    }
+
+    // A 32-bit quantity (identifier, key, AID, count), spelled signed or unsigned.
+    int32_t Word(const json& j, const std::string& where) const {
+        const int64_t v = Int(j, where);
+        if (v < INT32_MIN || v > static_cast<int64_t>(UINT32_MAX)) Fail(where, "does not fit in 32 bits: " + j.dump());
+        return static_cast<int32_t>(static_cast<uint32_t>(v));
     }
 
     double Num(const json& j, const std::string& where) const {
@@ -98,8 +106,8 @@ public:
                                     std::to_string(e->table().size()));
                 return QelData(e->Id(static_cast<int32_t>(i)), IDT_KID);
             }
-            if (j.contains("kid")) return QelData(static_cast<int32_t>(Int(j["kid"], where + ".kid")), IDT_KID);
-            if (j.contains("aid")) return QelData(static_cast<int32_t>(Int(j["aid"], where + ".aid")), IDT_AID);
+            if (j.contains("kid")) return QelData(Word(j["kid"], where + ".kid"), IDT_KID);
+            if (j.contains("aid")) return QelData(Word(j["aid"], where + ".aid"), IDT_AID);
             if (j.contains("text")) {
                 const std::string s = Str(j["text"], where + ".text");
                 return QelData(s.data(), static_cast<int32_t>(s.size()));
@@ -129,9 +137,9 @@ public:
             const std::string at = where + "[" + std::to_string(i) + "]";
             if (j[i].is_array()) {
                 if (j[i].size() != 2) Fail(at, "a record is [id, extra]");
-                t.push_back({static_cast<int32_t>(Int(j[i][0], at)), static_cast<int32_t>(Int(j[i][1], at))});
+                t.push_back({Word(j[i][0], at), Word(j[i][1], at)});
             } else {
-                t.push_back({static_cast<int32_t>(Int(j[i], at)), 0});
+                t.push_back({Word(j[i], at), 0});
             }
         }
         return t;
@@ -145,9 +153,9 @@ public:
     void ObjectDef(const json& j, Object* parent, const std::string& where) {
         const std::string name = Str(Need(j, "name", where), where + ".name");
         if (engine_.FindObject(name)) Fail(where, "object \"" + name + "\" is defined twice");
-        const int32_t kind = j.contains("kind") ? static_cast<int32_t>(Int(j["kind"], where + ".kind")) : 0;
+        const int32_t kind = j.contains("kind") ? Word(j["kind"], where + ".kind") : 0;
         Object& o = engine_.CreateObject(name, kind);
-        if (j.contains("kind2")) o.kind2 = static_cast<int32_t>(Int(j["kind2"], where + ".kind2"));
+        if (j.contains("kind2")) o.kind2 = Word(j["kind2"], where + ".kind2");
         if (j.contains("player")) o.player = Bool(j["player"], where + ".player");
         if (j.contains("shown")) o.shown = Bool(j["shown"], where + ".shown");
         if (j.contains("position")) Position(o, j["position"], where + ".position");
@@ -166,7 +174,7 @@ public:
         if (!a.is_object()) Fail(where + ".attributes", "expected {\"aid\": value, ...}");
         for (auto it = a.begin(); it != a.end(); ++it) {
             const std::string at = where + ".attributes." + it.key();
-            const int32_t aid = static_cast<int32_t>(Int(json(it.key()), at));
+            const int32_t aid = Word(json(it.key()), at);
             o.attributes[aid] = Value(it.value(), o.element, at);
         }
     }
@@ -190,14 +198,14 @@ public:
                 Fail(where + ".kidIndex", "the table of " + std::to_string(table.size()) +
                                               " records is shorter than the class reads (kind at index " +
                                               std::to_string(kidIndex) + ")");
-            const int32_t flags = j.contains("activate") ? static_cast<int32_t>(Int(j["activate"], where)) : 7;
+            const int32_t flags = j.contains("activate") ? Word(j["activate"], where) : 7;
             Element* e = nullptr;
             try {
                 e = &engine_.Spawn(module, std::move(table), static_cast<int32_t>(kidIndex), label, 0);
             } catch (const std::runtime_error& err) {
                 Fail(where, err.what());
             }
-            if (j.contains("eventIndex")) e->eventKeyIndex = static_cast<int32_t>(Int(j["eventIndex"], where));
+            if (j.contains("eventIndex")) e->eventKeyIndex = Word(j["eventIndex"], where);
             if (j.contains("position")) Position(e->object(), j["position"], where + ".position");
             if (j.contains("parent") && !engine_.SetParent(e->object(), &ObjectNamed(j["parent"], where + ".parent")))
                 Fail(where + ".parent", "an element cannot stand inside itself");
@@ -212,7 +220,7 @@ public:
                 if (!a.is_object()) Fail(where + ".attributes", "expected {\"aid\": value, ...}");
                 for (auto it = a.begin(); it != a.end(); ++it) {
                     const std::string at = where + ".attributes." + it.key();
-                    const int32_t aid = static_cast<int32_t>(Int(json(it.key()), at));
+                    const int32_t aid = Word(json(it.key()), at);
                     if (!engine_.Write(*e, aid, Value(it.value(), e, at))) Fail(at, "no level serves this attribute");
                 }
             }
@@ -241,7 +249,7 @@ public:
                     Fail(where + ".run.index", "identifier index outside the element's table");
                 key = static_cast<uint32_t>(e.Id(static_cast<int32_t>(idx)));
             } else {
-                key = static_cast<uint32_t>(Int(Need(r, "key", where + ".run"), where + ".run.key"));
+                key = static_cast<uint32_t>(Word(Need(r, "key", where + ".run"), where + ".run.key"));
             }
             std::vector<QelData> args;
             if (r.contains("args")) {
@@ -260,28 +268,28 @@ public:
             } else {
                 target = ObjectNamed(Need(w, "object", where + ".write"), where + ".write.object").sit;
             }
-            const int32_t aid = static_cast<int32_t>(Int(Need(w, "aid", where + ".write"), where + ".write.aid"));
+            const int32_t aid = Word(Need(w, "aid", where + ".write"), where + ".write.aid");
             const QelData v = Value(Need(w, "value", where + ".write"), e, where + ".write.value");
             if (!engine_.SetAttribute(target, QelData(aid, IDT_AID), v))
                 Fail(where + ".write", "no level serves this attribute");
         } else if (j.contains("click")) {
             Object& o = ObjectNamed(j["click"], where + ".click");
-            const int32_t event = j.contains("event") ? static_cast<int32_t>(Int(j["event"], where + ".event")) : 0;
+            const int32_t event = j.contains("event") ? Word(j["event"], where + ".event") : 0;
             engine_.Click(o, event);
         } else if (j.contains("answer")) {
-            if (!engine_.AnswerQuestion(static_cast<int32_t>(Int(j["answer"], where + ".answer"))))
+            if (!engine_.AnswerQuestion(Word(j["answer"], where + ".answer")))
                 Fail(where, "no question is pending");
         } else if (j.contains("key")) {
-            engine_.PressKey(static_cast<int32_t>(Int(j["key"], where + ".key")));
+            engine_.PressKey(Word(j["key"], where + ".key"));
         } else if (j.contains("finish")) {
             if (j["finish"].is_string() && j["finish"] == "all")
                 engine_.FinishAll();
-            else if (!engine_.Finish(static_cast<int32_t>(Int(j["finish"], where + ".finish"))))
+            else if (!engine_.Finish(Word(j["finish"], where + ".finish")))
                 Fail(where + ".finish", "no activity has that handle");
         } else if (j.contains("watch")) {
             const json& w = j["watch"];
             Element* e = w.contains("element") ? &ElementNamed(w["element"], where + ".watch.element") : nullptr;
-            engine_.RaiseWatch(e, w.contains("code") ? static_cast<int32_t>(Int(w["code"], where)) : 0,
+            engine_.RaiseWatch(e, w.contains("code") ? Word(w["code"], where) : 0,
                                w.contains("measure") ? Num(w["measure"], where + ".watch.measure") : 0.0);
         } else if (j.contains("move")) {
             const json& m = j["move"];
@@ -305,7 +313,7 @@ public:
     void Expect(const json& x, const std::string& where) {
         if (x.is_object() && x.contains("object") && !x.contains("element")) {
             Object& o = ObjectNamed(x["object"], where + ".object");
-            const int32_t aid = static_cast<int32_t>(Int(Need(x, "aid", where), where + ".aid"));
+            const int32_t aid = Word(Need(x, "aid", where), where + ".aid");
             QelData got;
             if (!engine_.GetAttribute(o.sit, aid, got)) Fail(where, "the object holds no such attribute");
             const QelData want = Value(Need(x, "value", where), nullptr, where + ".value");
@@ -313,7 +321,7 @@ public:
             return;
         }
         Element& e = ElementNamed(Need(x, "element", where), where + ".element");
-        const int32_t aid = static_cast<int32_t>(Int(Need(x, "aid", where), where + ".aid"));
+        const int32_t aid = Word(Need(x, "aid", where), where + ".aid");
         QelData got;
         if (!engine_.Read(e, aid, got)) Fail(where, "no level serves this attribute");
         const QelData want = Value(Need(x, "value", where), &e, where + ".value");
