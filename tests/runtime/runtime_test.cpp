@@ -98,6 +98,17 @@ TEST_F(Runtime, ExecuteMethodeDispatchesByKey) {
     EXPECT_FALSE(host.Run(e, 424242));
 }
 
+TEST_F(Runtime, AKeyOfMinusOneRunsNoEntry) {
+    // A table that gives -1 as a method's key: a request for key -1 still runs nothing.
+    auto table = Host::GeneratedTable(kRootTable);
+    table[Cqeltest_root::kCount].id = -1;
+    auto& e = host.Spawn("qeltest_root", table, Cqeltest_root::kKind, {}, 0);
+    EXPECT_FALSE(host.Run(e, 0xFFFFFFFFu));
+    EXPECT_EQ(host.read(e, Cqeltest_root::AID_COUNTER).GetDoubleValue(), 5);
+    auto& leaf = host.create("qeltest_leaf", Cqeltest_leaf::kKind, kLeafTable, 0);
+    EXPECT_FALSE(host.Run(leaf, 0xFFFFFFFFu));
+}
+
 TEST_F(Runtime, MostDerivedEntryRunsAndBaseKeysFallThrough) {
     auto& e = host.create("qeltest_leaf", Cqeltest_leaf::kKind, kLeafTable, 0);
     host.RunIndex(e, Cqeltest_root::kTick);        // overridden in the middle level

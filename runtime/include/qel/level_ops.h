@@ -112,6 +112,8 @@ struct Ops {
     }
 
     static bool ExecuteMethode(C* c, uint32_t key, _UNIPARAM* p) {
+        // A key of -1 is "no method" (an empty action slot) and matches no entry, whatever the table holds.
+        if (key == 0xFFFFFFFFu) return false;
         if (T_LOGICENTRY* e = FindEntry(c, key)) {
             e->trampoline(c, p);
             return true;
