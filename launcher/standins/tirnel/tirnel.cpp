@@ -2,6 +2,7 @@
 // call on the "tirnel" channel, runs between StartTirnel and ProcOnStopQel, and lets tests
 // make it call the launcher's callbacks. A variant built with -D<name>=<name>_absent lacks
 // that one export.
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,7 +15,7 @@
 using namespace qellaunch;
 
 namespace {
-bool g_running = false;
+std::atomic<bool> g_running{false};  // started on the host thread, asked on the window thread
 QellogToAspCallback g_qellog = nullptr;
 TerminatedCallback g_terminated = nullptr;
 PushPopUJ3Callback g_pushPop = nullptr;
