@@ -81,6 +81,17 @@ TEST_F(Runtime, ShortTableIsRefusedByTheLevelThatReadsPastIt) {
     EXPECT_THROW(host.create("qeltest_root", Cqeltest_root::kKind, 12), std::runtime_error);
 }
 
+TEST_F(Runtime, AnElementThatRefusesItsTableIsDeletedWithoutQuit) {
+    // The factory finds "no id" past the short table where it looks for the kind, so the element
+    // is built; its Init then refuses the table.
+    std::vector<T_IDINFO> table = {{1, 0}, {2, 0}, {3, 0}, {qel::kNoId, 0}};
+    EXPECT_THROW(host.Spawn("qeltest_root", table, 3, "short"), std::runtime_error);
+    EXPECT_EQ(host.lines("Init(4)").size(), 1u);
+    EXPECT_THAT(host.lines("Quit"), IsEmpty());
+    EXPECT_EQ(host.lines("delete").size(), 1u);
+    EXPECT_FALSE(host.FindElement("short")->alive());
+}
+
 TEST_F(Runtime, IdentifiersOutsideTheTableReadAsNoId) {
     auto& e = host.create("qeltest_root", Cqeltest_root::kKind, kRootTable);
     auto& root = As<Cqeltest_root>(e);

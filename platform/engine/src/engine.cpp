@@ -188,6 +188,7 @@ Element& Engine::Spawn(const std::string& module, std::vector<T_IDINFO> table, i
     const int32_t kid = table[static_cast<size_t>(kidIndex)].id;
     Element& e = Create(module, std::move(table), kid, label);
     if (!Init(e)) {
+        e.quit_ = true;  // never initialised, so never quit: it is only deleted
         Destroy(e);
         throw std::runtime_error("module '" + module + "' refused its identifier table (too short for the class?)");
     }
