@@ -123,9 +123,11 @@ TEST(WideLevel, EveryKeyRunsItsOwnMethodAndTheFirstOfTwinsWins) {
     ASSERT_TRUE(e.logic()->GetVariable(18, aid, v));
     EXPECT_EQ(aid, qel::aid::Make(1, 5));
     EXPECT_TRUE(v.IsEmpty());
-    // An entry whose key the engine rewrote in place is not run under its old key.
+    // An entry whose key the engine rewrote in place runs under its new key, not its old one.
     e.logic()->GetLogicEntryPtr(8)->key = 7;
     EXPECT_FALSE(host.RunIndex(e, 9));
+    EXPECT_TRUE(host.Run(e, 7));
+    EXPECT_EQ(wide.last.GetDoubleValue(), 9);
 }
 
 }  // namespace

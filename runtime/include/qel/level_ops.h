@@ -102,9 +102,8 @@ struct Ops {
         const LevelBlock& lb = c->qelLevel_;
         if (lb.keyOrder) {
             const int32_t offset = lb.FindKey(key);
-            if (offset < 0) return nullptr;
-            if (first[offset].key == key) return first + offset;
-            // The engine changed a key in place: look the slow way.
+            if (offset >= 0 && first[offset].key == key) return first + offset;
+            // Not indexed, or the engine changed a key in place (GetLogicEntryPtr): look the slow way.
         }
         for (T_LOGICENTRY* e = first, *end = End(c); e != end; ++e)
             if (e->key == key) return e;
