@@ -61,6 +61,11 @@ int main(int argc, char** argv) {
         if (!jsonOut.empty()) {
             std::ofstream out(jsonOut);
             out << engine.TraceJson();
+            out.close();
+            if (!out) {
+                std::fprintf(stderr, "qelhost: %s: the trace cannot be written\n", jsonOut.c_str());
+                status = 1;
+            }
         }
     }
     return status;
