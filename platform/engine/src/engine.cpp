@@ -206,16 +206,20 @@ bool Engine::Quit(Element& e) {
         CallScope scope(*this);
         r = e.logic_->Quit();
     }
-    // The element's timed runs end with it.
-    RemoveTimersOf(e);
+    // The element's timed runs and call-backs end with it.
+    DropRegistrations(e);
     return r;
 }
 
 void Engine::DropElementCallbacks(Element& e) {
-    RemoveTimersOf(e);
+    DropRegistrations(e);
     byLogic_.erase(e.logic_);
     for (auto& m : messages_)
         if (m.target == &e) m.target = nullptr;
+}
+
+void Engine::DropRegistrations(Element& e) {
+    RemoveTimersOf(e);
     std::erase_if(questions, [&](const Question& q) { return q.element == &e; });
     std::erase_if(clicks, [&](const ClickRegistration& c) { return c.element == &e; });
     std::erase_if(keyBindings, [&](const auto& kv) { return kv.second.element == &e; });

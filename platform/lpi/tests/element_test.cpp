@@ -123,6 +123,23 @@ TEST_F(ElementTest, MessagesArriveAfterTheCallThatPostedThemInOrderAndNotForTheD
     EXPECT_NE(delivered[1].find("aid:0x30001, 2)"), std::string::npos) << delivered[1];
 }
 
+TEST_F(ElementTest, AQuitElementIsCalledBackNoMore) {
+    engine::Object& box = engine.CreateObject("box");
+    run(CALLBACKONEVENT, {QelData(box.sit), QelData(0.0), QelData(1.0), key(R::kCount), Aid(aid::AID_CLICK),
+                          Aid(aid::AID_CLICK_2)});
+    run(ASKQUESTION, {QelData(37100.0), key(R::kCount)});
+    run(CHANGEKEYBINDING, {QelData(113.0), key(R::kCount)});
+    run(STARTANIM, {QelData(1.0), QelData(), QelData(), QelData(), QelData(), QelData(), QelData(), key(R::kCount)});
+    engine.Quit(*e);
+    engine.ClearTrace();
+    EXPECT_EQ(engine.Click(box, 0), 0);
+    EXPECT_FALSE(engine.AnswerQuestion(1));
+    EXPECT_FALSE(engine.PressKey(113));
+    EXPECT_EQ(engine.FinishAll(), 0);
+    EXPECT_TRUE(linesWith("ExecuteMethode").empty());
+    EXPECT_EQ(counter(), 5);
+}
+
 TEST_F(ElementTest, AMessageForAnElementThatQuitBeforeItsDeliveryIsDropped) {
     Element& other = spawn("other");
     // Inside one call of `root`: `other` is written (its message waits) and then quits.

@@ -310,6 +310,8 @@ private:
     void MarkEntry(Element& e, uint32_t key, const tRef& ref, uint32_t period);
     void ClearEntry(Element& e, const tRef& ref);
     void DropElementCallbacks(Element& e);
+    // Timers, questions, clicks, key bindings, watches and activities of the element.
+    void DropRegistrations(Element& e);
 
     std::string moduleDir_;
     std::map<std::string, void*> libraries_;
