@@ -422,10 +422,11 @@ void Engine::ClearEntry(Element& e, const tRef& ref) {
         if (l->logicEntries[i].ref == ref) l->logicEntries[i].ref = tRef();
 }
 
-bool Engine::StopTimer(const tRef& ref, bool clearEntry) {
+bool Engine::StopTimer(const tRef& ref, bool clearEntry, const Element* owner) {
     if (ref.IsEmpty()) return false;
     auto it = timerById_.find(ref.w0);
     if (it == timerById_.end() || !(timers_.at(it->second).ref == ref)) return false;
+    if (owner && timers_.at(it->second).element != owner) return false;
     Timer t;
     RemoveTimer(ref.w0, &t);
     // The runtime keeps its entries itself; a script's stop by timer value leaves the entry idle.

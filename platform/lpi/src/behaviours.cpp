@@ -648,7 +648,8 @@ void StartLogic(Call& c) {
 
 void StopLogic(Call& c) {
     if (c[0].GetType() == QelData::TYPE_TIMER) {
-        c.engine.StopTimer(c[0].GetTimer(), true);
+        // Only the caller's own timer: a timer value that travelled from another element stops nothing.
+        if (!c.element() || !c.engine.StopTimer(c[0].GetTimer(), true, c.element())) c.note = "no timer of the caller";
         return;
     }
     const auto key = KeyOf(c[0]);

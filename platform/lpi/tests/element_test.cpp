@@ -92,6 +92,13 @@ TEST_F(ElementTest, StopLogicAlsoTakesTheTimerValue) {
     EXPECT_EQ(counter(), 6);
     run(STOPLOGIC, {key(R::kTick)});  // a key with nothing pending is left alone
     EXPECT_EQ(engine.PendingTimerCount(), 0u);
+
+    // Another element's timer value stops nothing.
+    Element& other = spawn("other");
+    const auto theirs = run(STARTLOGIC, {key(R::kCount, &other), QelData(1000.0), QelData(-1.0), QelData()}, &other);
+    run(STOPLOGIC, {theirs[3]});
+    EXPECT_NE(lastLine().find("no timer of the caller"), std::string::npos);
+    EXPECT_TRUE(engine.TimerPending(other, static_cast<uint32_t>(other.Id(R::kCount))));
 }
 
 TEST_F(ElementTest, AQuitElementArmsNoTimer) {

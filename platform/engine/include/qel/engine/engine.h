@@ -195,7 +195,8 @@ public:
     // Arms a run of key on e after period ms, repeating count times (0 or -1: until stopped).
     // With keepPending, a run already pending for (e, key) is kept and its reference returned.
     tRef StartTimer(Element& e, uint32_t key, uint32_t period, int32_t count, bool keepPending);
-    bool StopTimer(const tRef& ref, bool clearEntry = false);
+    // With an owner, only a timer of that element is stopped.
+    bool StopTimer(const tRef& ref, bool clearEntry = false, const Element* owner = nullptr);
     int StopTimers(Element& e, uint32_t key);  // every pending run of the key
     bool TimerPending(Element& e, uint32_t key) const;
     size_t PendingTimerCount() const { return timers_.size(); }
