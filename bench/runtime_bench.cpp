@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 
-#include "../bench/modules/qelbench_wide/qelbench_wide.h"
 #include "qel/aids.h"
 #include "qeltest_leaf.h"
+#include "qeltest_wide.h"
 #include "testhost.h"
 
 namespace {
@@ -24,7 +24,7 @@ qel::test::Host& SharedHost() {
 
 void BM_ExecuteMethodeLastOfHundred(benchmark::State& state) {
     auto& host = SharedHost();
-    auto& e = host.create("qelbench_wide", Cqelbench_wide::kKind, 102, 0);
+    auto& e = host.create("qeltest_wide", Cqeltest_wide::kKind, Cqeltest_wide::kKind + 1, 0);
     const uint32_t key = static_cast<uint32_t>(qel::test::Host::id(100));
     CElementLogique* logic = e.logic();
     for (auto _ : state) benchmark::DoNotOptimize(logic->ExecuteMethode(key, nullptr));
@@ -34,8 +34,8 @@ BENCHMARK(BM_ExecuteMethodeLastOfHundred);
 
 void BM_DirectVirtualCall(benchmark::State& state) {
     auto& host = SharedHost();
-    auto& e = host.create("qelbench_wide", Cqelbench_wide::kKind, 102, 0);
-    auto* wide = static_cast<Cqelbench_wide*>(e.logic());
+    auto& e = host.create("qeltest_wide", Cqeltest_wide::kKind, Cqeltest_wide::kKind + 1, 0);
+    auto* wide = static_cast<Cqeltest_wide*>(e.logic());
     for (auto _ : state) benchmark::DoNotOptimize(wide->M100(nullptr));
     host.Destroy(e);
 }
@@ -67,7 +67,7 @@ BENCHMARK(BM_GetValue);
 
 void BM_GetValueLastOfHundred(benchmark::State& state) {
     auto& host = SharedHost();
-    auto& e = host.create("qelbench_wide", Cqelbench_wide::kKind, 102, 0);
+    auto& e = host.create("qeltest_wide", Cqeltest_wide::kKind, Cqeltest_wide::kKind + 1, 0);
     CElementLogique* logic = e.logic();
     const QelData aid(qel::aid::Make(1, 100), IDT_AID);
     QelData out;

@@ -115,12 +115,12 @@ TEST(WideLevel, EveryKeyRunsItsOwnMethodAndTheFirstOfTwinsWins) {
     // A long attribute table: each identifier reaches its own member, the first listing of a twin.
     for (int32_t i = 1; i <= 17; ++i) host.Write(e, qel::aid::Make(1, i), QelData(100.0 + i));
     EXPECT_EQ(wide.values[4].GetDoubleValue(), 105);
-    EXPECT_TRUE(wide.values[17].IsEmpty());
+    EXPECT_TRUE(wide.values[Cqeltest_wide::kTwin].IsEmpty());
     EXPECT_EQ(host.read(e, qel::aid::Make(1, 17)).GetDoubleValue(), 117);
-    EXPECT_FALSE(host.Write(e, qel::aid::Make(1, 18), QelData(1.0)));
+    EXPECT_FALSE(host.Write(e, qel::aid::Make(1, Cqeltest_wide::kValues + 1), QelData(1.0)));
     int32_t aid = 0;
     QelData v;
-    ASSERT_TRUE(e.logic()->GetVariable(18, aid, v));
+    ASSERT_TRUE(e.logic()->GetVariable(Cqeltest_wide::kValues + 1, aid, v));
     EXPECT_EQ(aid, qel::aid::Make(1, 5));
     EXPECT_TRUE(v.IsEmpty());
     // An entry whose key the engine rewrote in place runs under its new key, not its old one.

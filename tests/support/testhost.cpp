@@ -53,6 +53,13 @@ QelData Host::read(engine::Element& e, int32_t aid) {
     return v;
 }
 
+QelData Pile(std::initializer_list<QelData> entries) {
+    QelData p;
+    p.PileClear();
+    for (const QelData& v : entries) p.PileAppend(v);
+    return p;
+}
+
 std::vector<std::string> PileTexts(const QelData& pile) {
     std::vector<std::string> out;
     for (int32_t i = 1; i <= pile.PileSize(); ++i) out.push_back(pile.PileAt(i)->GetText());

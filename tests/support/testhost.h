@@ -1,5 +1,6 @@
 #pragma once
 // Drives modules through the headless engine exactly as the engine would, for tests.
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,12 @@ public:
     // An attribute as the engine reads it (GetValue).
     QelData read(engine::Element& e, int32_t aid);
 };
+
+// A pile whose entries read in the order given (entry 1 first).
+QelData Pile(std::initializer_list<QelData> entries);
+// An object of the world as a value, and the method key at an index of a generated table.
+inline QelData Obj(const engine::Object& o) { return QelData(o.sit); }
+inline QelData Kid(int32_t index) { return QelData(Host::id(index), IDT_KID); }
 
 // A pile's entries in reading order (entry 1 first) as texts or numbers.
 std::vector<std::string> PileTexts(const QelData& pile);

@@ -20,7 +20,7 @@ using Rows = animal_test::Decisions::Rows;
 
 namespace {
 
-QelData Obj(const qel::engine::Object& o) { return QelData(o.sit); }
+using qel::test::Obj;
 std::string IdText(int32_t index) { return "id#" + std::to_string(index); }
 std::string Expression(int32_t entry) {
     const int32_t offsets[9] = {23, 24, 24, 25, 25, 26, 27, 28, 29};

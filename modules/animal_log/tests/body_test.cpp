@@ -17,7 +17,7 @@ namespace aid = qel::aid;
 
 namespace {
 
-QelData Obj(const qel::engine::Object& o) { return QelData(o.sit); }
+using qel::test::Obj;
 std::string IdText(int32_t index) { return "id#" + std::to_string(index); }
 
 class animal_log_Body : public ::testing::Test {

@@ -21,7 +21,7 @@ using Rows = animal_test::Decisions::Rows;
 
 namespace {
 
-QelData Obj(const qel::engine::Object& o) { return QelData(o.sit); }
+using qel::test::Obj;
 std::string IdText(int32_t index) { return "id#" + std::to_string(index); }
 C& As(qel::engine::Element& e) { return *static_cast<C*>(e.logic()); }
 

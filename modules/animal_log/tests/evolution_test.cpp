@@ -16,7 +16,7 @@ namespace aid = qel::aid;
 
 namespace {
 
-QelData Obj(const qel::engine::Object& o) { return QelData(o.sit); }
+using qel::test::Obj;
 
 class animal_log_Evolution : public ::testing::Test {
 protected:

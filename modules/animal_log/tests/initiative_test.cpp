@@ -20,8 +20,8 @@ using Rows = animal_test::Decisions::Rows;
 
 namespace {
 
-QelData Obj(const qel::engine::Object& o) { return QelData(o.sit); }
-QelData Kid(int32_t index) { return QelData(Host::id(index), IDT_KID); }
+using qel::test::Obj;
+using qel::test::Kid;
 
 class animal_log_Mind : public ::testing::Test {
 protected:

@@ -11,7 +11,7 @@ namespace aid = qel::aid;
 
 namespace {
 
-QelData Obj(const qel::engine::Object& o) { return QelData(o.sit); }
+using qel::test::Obj;
 
 class animal_log_Iterators : public ::testing::Test {
 protected:

@@ -19,7 +19,7 @@ namespace aid = qel::aid;
 namespace {
 
 C& As(qel::engine::Element& e) { return *static_cast<C*>(e.logic()); }
-QelData Obj(const qel::engine::Object& o) { return QelData(o.sit); }
+using qel::test::Obj;
 QelData Id(int32_t index) { return QelData(Host::id(index), IDT_KID); }
 std::string IdText(int32_t index) { return "id#" + std::to_string(index); }
 

@@ -18,7 +18,7 @@ namespace aid = qel::aid;
 namespace {
 
 std::string IdText(int32_t index) { return "id#" + std::to_string(index); }
-QelData Obj(const qel::engine::Object& o) { return QelData(o.sit); }
+using qel::test::Obj;
 QelData Id(int32_t index) { return QelData(Host::id(index), IDT_KID); }
 
 class animal_log_Move : public ::testing::Test {

@@ -16,7 +16,7 @@ namespace aid = qel::aid;
 
 namespace {
 
-QelData Obj(const qel::engine::Object& o) { return QelData(o.sit); }
+using qel::test::Obj;
 std::string IdText(int32_t index) { return "id#" + std::to_string(index); }
 
 class animal_log_Objects : public ::testing::Test {

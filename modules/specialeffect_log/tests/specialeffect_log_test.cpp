@@ -15,6 +15,7 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::StartsWith;
 using qel::test::Host;
+using qel::test::Pile;
 using namespace qel::aid;
 using C = Cspecialeffect_log;
 using qel::engine::Element;
@@ -22,12 +23,6 @@ using qel::engine::Object;
 
 namespace {
 
-QelData Pile(std::initializer_list<QelData> entries) {  // entries in reading order, entry 1 first
-    QelData p;
-    p.PileClear();
-    for (const QelData& v : entries) p.PileAppend(v);
-    return p;
-}
 
 class SpecialEffect : public ::testing::Test {
 protected:

@@ -1,11 +1,14 @@
 #pragma once
-// A root level of twenty entries: enough for the runtime to dispatch through its key order.
+// A root level of a hundred entries and a hundred attributes: enough for the runtime to
+// dispatch through its key and identifier orders, for the tests and the benchmarks.
 #include "qel/level.h"
 
 class QEL_EXPORT Cqeltest_wide : public CElementLogique {
     QEL_LEVEL(Cqeltest_wide, CElementLogique)
 public:
-    static constexpr int32_t kMethods = 20;
+    static constexpr int32_t kMethods = 100;
+    static constexpr int32_t kValues = 100;
+    static constexpr int32_t kTwin = kValues;  // the member of the attribute listed twice
     static constexpr int32_t kKind = kMethods + 1;
     virtual bool M1(_UNIPARAM* p);
     virtual bool M2(_UNIPARAM* p);
@@ -27,6 +30,86 @@ public:
     virtual bool M18(_UNIPARAM* p);
     virtual bool M19(_UNIPARAM* p);
     virtual bool M20(_UNIPARAM* p);
+    virtual bool M21(_UNIPARAM* p);
+    virtual bool M22(_UNIPARAM* p);
+    virtual bool M23(_UNIPARAM* p);
+    virtual bool M24(_UNIPARAM* p);
+    virtual bool M25(_UNIPARAM* p);
+    virtual bool M26(_UNIPARAM* p);
+    virtual bool M27(_UNIPARAM* p);
+    virtual bool M28(_UNIPARAM* p);
+    virtual bool M29(_UNIPARAM* p);
+    virtual bool M30(_UNIPARAM* p);
+    virtual bool M31(_UNIPARAM* p);
+    virtual bool M32(_UNIPARAM* p);
+    virtual bool M33(_UNIPARAM* p);
+    virtual bool M34(_UNIPARAM* p);
+    virtual bool M35(_UNIPARAM* p);
+    virtual bool M36(_UNIPARAM* p);
+    virtual bool M37(_UNIPARAM* p);
+    virtual bool M38(_UNIPARAM* p);
+    virtual bool M39(_UNIPARAM* p);
+    virtual bool M40(_UNIPARAM* p);
+    virtual bool M41(_UNIPARAM* p);
+    virtual bool M42(_UNIPARAM* p);
+    virtual bool M43(_UNIPARAM* p);
+    virtual bool M44(_UNIPARAM* p);
+    virtual bool M45(_UNIPARAM* p);
+    virtual bool M46(_UNIPARAM* p);
+    virtual bool M47(_UNIPARAM* p);
+    virtual bool M48(_UNIPARAM* p);
+    virtual bool M49(_UNIPARAM* p);
+    virtual bool M50(_UNIPARAM* p);
+    virtual bool M51(_UNIPARAM* p);
+    virtual bool M52(_UNIPARAM* p);
+    virtual bool M53(_UNIPARAM* p);
+    virtual bool M54(_UNIPARAM* p);
+    virtual bool M55(_UNIPARAM* p);
+    virtual bool M56(_UNIPARAM* p);
+    virtual bool M57(_UNIPARAM* p);
+    virtual bool M58(_UNIPARAM* p);
+    virtual bool M59(_UNIPARAM* p);
+    virtual bool M60(_UNIPARAM* p);
+    virtual bool M61(_UNIPARAM* p);
+    virtual bool M62(_UNIPARAM* p);
+    virtual bool M63(_UNIPARAM* p);
+    virtual bool M64(_UNIPARAM* p);
+    virtual bool M65(_UNIPARAM* p);
+    virtual bool M66(_UNIPARAM* p);
+    virtual bool M67(_UNIPARAM* p);
+    virtual bool M68(_UNIPARAM* p);
+    virtual bool M69(_UNIPARAM* p);
+    virtual bool M70(_UNIPARAM* p);
+    virtual bool M71(_UNIPARAM* p);
+    virtual bool M72(_UNIPARAM* p);
+    virtual bool M73(_UNIPARAM* p);
+    virtual bool M74(_UNIPARAM* p);
+    virtual bool M75(_UNIPARAM* p);
+    virtual bool M76(_UNIPARAM* p);
+    virtual bool M77(_UNIPARAM* p);
+    virtual bool M78(_UNIPARAM* p);
+    virtual bool M79(_UNIPARAM* p);
+    virtual bool M80(_UNIPARAM* p);
+    virtual bool M81(_UNIPARAM* p);
+    virtual bool M82(_UNIPARAM* p);
+    virtual bool M83(_UNIPARAM* p);
+    virtual bool M84(_UNIPARAM* p);
+    virtual bool M85(_UNIPARAM* p);
+    virtual bool M86(_UNIPARAM* p);
+    virtual bool M87(_UNIPARAM* p);
+    virtual bool M88(_UNIPARAM* p);
+    virtual bool M89(_UNIPARAM* p);
+    virtual bool M90(_UNIPARAM* p);
+    virtual bool M91(_UNIPARAM* p);
+    virtual bool M92(_UNIPARAM* p);
+    virtual bool M93(_UNIPARAM* p);
+    virtual bool M94(_UNIPARAM* p);
+    virtual bool M95(_UNIPARAM* p);
+    virtual bool M96(_UNIPARAM* p);
+    virtual bool M97(_UNIPARAM* p);
+    virtual bool M98(_UNIPARAM* p);
+    virtual bool M99(_UNIPARAM* p);
+    virtual bool M100(_UNIPARAM* p);
     QelData last;  // the number of the method that ran last
-    QelData values[18];
+    QelData values[kValues + 1];
 };
