@@ -1,0 +1,67 @@
+#pragma once
+// The exit and replay questions that several scenes hold in the same form: a question goes to
+// the engine with the method key of the scene's answering method, and the answer is reported to
+// the page with LOGTOASP_EXIT. Each scene runs them from its own script methods with its own
+// question texts, keys and page values, so the calls go through that scene's own binding.
+#include <cstdint>
+#include <type_traits>
+
+#include "QelData.h"
+#include "qel/level.h"
+#include "qel/values.h"
+
+namespace qel::shared {
+
+inline constexpr int32_t QUESTION_LEAVE = 37100;
+inline constexpr int32_t QUESTION_REPLAY = 30095;
+inline constexpr int32_t LOGTOASP_EXIT = 5;
+
+// The answer to a yes/no question: the whole part of value 0 (a missing value reads 0).
+inline int32_t AnswerOf(const _UNIPARAM* p) { return qel::Case(qel::Arg(p, 0)); }
+
+// QuestionSortir: asks the exit question; the scene's Sortir receives the answer.
+template <class C>
+bool QuestionSortir(C& self, int32_t questionText, int32_t sortirKeyIndex) {
+    if (!self.surface) return false;
+    self.lpi(qel::lpi::ASKQUESTION, questionText, self.key(sortirKeyIndex));
+    return true;
+}
+
+// Sortir: on yes, reports the scene's exit value to the page; any other answer sends nothing.
+// The value is a number or a callable that yields it, run only on yes (a scene that first
+// copies it from a pile into a member does so there).
+template <class C, class ExitValue>
+bool Sortir(C& self, const _UNIPARAM* p, ExitValue&& exitValue) {
+    if (!self.surface) return false;
+    if (AnswerOf(p) != 1) return true;
+    if constexpr (std::is_invocable_v<ExitValue&>)
+        self.lpi(qel::lpi::QELLOGTOASP, qel::NoId(), LOGTOASP_EXIT, QelData(exitValue()));
+    else
+        self.lpi(qel::lpi::QELLOGTOASP, qel::NoId(), LOGTOASP_EXIT, QelData(exitValue));
+    return true;
+}
+
+// LanceRejouer: asks the replay question once per start (its own pending run is stopped
+// first); the scene's Rejouer receives the answer.
+template <class C>
+bool LanceRejouer(C& self, int32_t ownKeyIndex, int32_t rejouerKeyIndex) {
+    if (!self.surface) return false;
+    self.lpi(qel::lpi::STOPLOGIC, self.key(ownKeyIndex));
+    self.lpi(qel::lpi::ASKQUESTION, QUESTION_REPLAY, self.key(rejouerKeyIndex));
+    return true;
+}
+
+// Rejouer: no reports the scene's value for no, yes its value for yes; any other answer
+// sends nothing.
+template <class C>
+bool Rejouer(C& self, const _UNIPARAM* p, double valueForNo, double valueForYes) {
+    if (!self.surface) return false;
+    switch (AnswerOf(p)) {
+        case 0: self.lpi(qel::lpi::QELLOGTOASP, qel::NoId(), LOGTOASP_EXIT, valueForNo); break;
+        case 1: self.lpi(qel::lpi::QELLOGTOASP, qel::NoId(), LOGTOASP_EXIT, valueForYes); break;
+        default: break;
+    }
+    return true;
+}
+
+}  // namespace qel::shared
