@@ -1,5 +1,6 @@
 #include "qeltest_scene.h"
 
+#include "effect_routines.h"
 #include "exit_questions.h"
 
 using namespace qel::lpi;
@@ -12,16 +13,44 @@ const qel::Entry C::kEntries[] = {
     QEL_ENTRY(C, SortirFixe, C::kSortirFixe),
     QEL_ENTRY(C, LanceRejouer, C::kLanceRejouer),
     QEL_ENTRY(C, Rejouer, C::kRejouer),
+    QEL_ENTRY(C, CameraF2, C::kCameraF2),
+    QEL_ENTRY(C, CameraF3, C::kCameraF3),
+    QEL_ENTRY(C, CameraF4, C::kCameraF4),
+    QEL_ENTRY(C, CameraF5, C::kCameraF5),
+    QEL_ENTRY(C, CameraF6, C::kCameraF6),
+    QEL_ENTRY(C, TestCamera, C::kTestCamera),
+    QEL_ENTRY(C, RecalCamera, C::kRecalCamera),
+    QEL_ENTRY(C, RepositionneCam, C::kRepositionneCam),
+    QEL_ENTRY(C, PrendCamera, C::kPrendCamera),
+    QEL_ENTRY(C, RendCamera, C::kRendCamera),
 };
 const qel::Attribute<C> C::kAttributes[] = {
     {qel::aid::AID_RANKING, &C::exitCodes},
+    {qel::aid::AID_1_494, &C::cameraObject},
 };
 const qel::LevelInfo<C> C::kLevel{.kidIndex = C::kKind, .entries = kEntries, .attributes = kAttributes};
 QEL_DEFINE_LEVEL(Cqeltest_scene)
-QEL_MODULE(qeltest_scene, Cqeltest_scene, ASKQUESTION, QELLOGTOASP, STOPLOGIC)
+QEL_MODULE(qeltest_scene, Cqeltest_scene, ASKQUESTION, QELLOGTOASP, STOPLOGIC, GETUSERSID, SETPARENT, SETPOSITION,
+           SETCAMERA, SETCAMERAOFFSETS, SETCAMERAPOS)
 
 void C::InitialValues() {
     exitValue = QelData(0.0);
+    holder = QelData(0.0);
+    mode = QelData(0.0);
+    preset = QelData(0.0);
+    wanted = QelData(0.4);
+    applied = QelData(0.4);
+    onFoot = QelData(0.4);
+    mounted = QelData(0.8);
+    kept = QelData(0.0);
+    savedMode = QelData(0.0);
+    savedPreset = QelData(0.0);
+}
+
+bool C::LogicActivate(_UNIPARAM*) {
+    if (!surface) return false;
+    player = shared::LocalUser(*this);
+    return true;
 }
 
 bool C::QuestionSortir(_UNIPARAM*) { return shared::QuestionSortir(*this, kExitQuestion, kSortir); }
@@ -34,3 +63,24 @@ bool C::Sortir(_UNIPARAM* p) {
 bool C::SortirFixe(_UNIPARAM* p) { return shared::Sortir(*this, p, kFixedExitValue); }
 bool C::LanceRejouer(_UNIPARAM*) { return shared::LanceRejouer(*this, kLanceRejouer, kRejouer); }
 bool C::Rejouer(_UNIPARAM* p) { return shared::Rejouer(*this, p, kReplayNo, kReplayYes); }
+
+bool C::CameraF2(_UNIPARAM*) { return shared::CameraF2(*this, Presets()); }
+bool C::CameraF3(_UNIPARAM*) { return shared::CameraF3(*this, Presets()); }
+bool C::CameraF4(_UNIPARAM*) { return shared::CameraF4(*this, Presets()); }
+bool C::CameraF5(_UNIPARAM*) { return shared::CameraF5(*this, Presets()); }
+bool C::CameraF6(_UNIPARAM*) { return shared::CameraF6(*this, Presets()); }
+bool C::TestCamera(_UNIPARAM*) { return shared::TestCamera(*this, Position()); }
+bool C::RecalCamera(_UNIPARAM*) { return shared::RecalCamera(*this, wanted); }
+bool C::RepositionneCam(_UNIPARAM*) { return shared::RepositionneCam(*this, Presets(), kept); }
+
+bool C::PrendCamera(_UNIPARAM*) {
+    if (!surface) return false;
+    if (!(mode == QelData(shared::CAMERA_SCENE)))
+        shared::TakeCameraFromPresets(*this, Presets(), savedMode, savedPreset);
+    return true;
+}
+bool C::RendCamera(_UNIPARAM*) {
+    if (!surface) return false;
+    if (mode == QelData(shared::CAMERA_SCENE)) shared::GiveCameraToPresets(*this, Presets(), savedMode);
+    return true;
+}

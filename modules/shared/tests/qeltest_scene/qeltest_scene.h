@@ -1,6 +1,7 @@
 #pragma once
 // A small scene built only for the tests of the shared scene routines: it holds the exit and
-// replay questions with constants of its own, as a scene module does.
+// replay questions and the camera routines with constants of its own, as a scene module does.
+#include "camera_presets.h"
 #include "qel/aids.h"
 #include "qel/level.h"
 
@@ -14,6 +15,16 @@ public:
         kSortirFixe,
         kLanceRejouer,
         kRejouer,
+        kCameraF2,
+        kCameraF3,
+        kCameraF4,
+        kCameraF5,
+        kCameraF6,
+        kTestCamera,
+        kRecalCamera,
+        kRepositionneCam,
+        kPrendCamera,
+        kRendCamera,
         kKind,
         kTable,
     };
@@ -21,15 +32,42 @@ public:
     static constexpr int32_t kExitQuestion = 2707;
     static constexpr double kFixedExitValue = 22, kReplayNo = 7, kReplayYes = 74;
 
+    bool LogicActivate(_UNIPARAM* p);  // the player is the local user
     // Exit and replay questions.
     virtual bool QuestionSortir(_UNIPARAM* p);
     virtual bool Sortir(_UNIPARAM* p);      // reports entry 1 of exitCodes, kept in exitValue
     virtual bool SortirFixe(_UNIPARAM* p);  // reports kFixedExitValue
     virtual bool LanceRejouer(_UNIPARAM* p);
     virtual bool Rejouer(_UNIPARAM* p);
+    // Camera presets and test.
+    virtual bool CameraF2(_UNIPARAM* p);
+    virtual bool CameraF3(_UNIPARAM* p);
+    virtual bool CameraF4(_UNIPARAM* p);
+    virtual bool CameraF5(_UNIPARAM* p);
+    virtual bool CameraF6(_UNIPARAM* p);
+    virtual bool TestCamera(_UNIPARAM* p);
+    virtual bool RecalCamera(_UNIPARAM* p);
+    virtual bool RepositionneCam(_UNIPARAM* p);
+    // The scene's own camera work taking the camera and giving it back.
+    virtual bool PrendCamera(_UNIPARAM* p);
+    virtual bool RendCamera(_UNIPARAM* p);
 
     void InitialValues();
+    qel::shared::CameraPosition Position() { return {player, wanted, applied, onFoot, mounted}; }
+    qel::shared::CameraPresets Presets() { return {player, cameraObject, holder, mode, preset, onFoot, mounted}; }
 
     QelData exitCodes;  // AID_RANKING
     QelData exitValue;
+    QelData cameraObject;  // AID_1_494
+    QelData player;
+    QelData holder;
+    QelData mode;
+    QelData preset;
+    QelData wanted;
+    QelData applied;
+    QelData onFoot;
+    QelData mounted;
+    QelData kept;
+    QelData savedMode;
+    QelData savedPreset;
 };
