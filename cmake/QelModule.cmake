@@ -2,7 +2,18 @@
 #
 # One line adds a logic module: modules/<name>/ holds <name>.h and its sources; tests under
 # modules/<name>/tests/ become one test program run by ctest. The library carries no "lib"
-# prefix so that the engine's name for it resolves directly.
+# prefix so that the engine's name for it resolves directly; its scenario.json is run by ctest.
+
+# A scenario is run once as <test>.scenario and twice more as <test>.replay, which passes only
+# when both runs write the same JSON trace.
+function(qel_scenario_tests test scenario)
+  add_test(NAME ${test}.scenario
+    COMMAND qelhost --modules ${QEL_MODULE_DIR} ${scenario})
+  add_test(NAME ${test}.replay
+    COMMAND ${CMAKE_COMMAND} -DQELHOST=$<TARGET_FILE:qelhost> -DMODULES=${QEL_MODULE_DIR} -DSCENARIO=${scenario}
+            -DOUT=${CMAKE_CURRENT_BINARY_DIR}/${test}.replay -P ${PROJECT_SOURCE_DIR}/cmake/ReplayCheck.cmake)
+endfunction()
+
 function(qel_library_frame target)
   set_target_properties(${target} PROPERTIES PREFIX "")
   target_link_libraries(${target} PUBLIC qel_runtime)
@@ -31,8 +42,7 @@ function(qel_module_at name dir)
       PROPERTIES ENVIRONMENT "QEL_LIBRARY_PATH=${QEL_MODULE_DIR};QEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   endif()
   if(EXISTS ${dir}/scenario.json)
-    add_test(NAME ${name}.scenario
-      COMMAND qelhost --modules ${QEL_MODULE_DIR} ${dir}/scenario.json)
+    qel_scenario_tests(${name} ${dir}/scenario.json)
   endif()
 endfunction()
 

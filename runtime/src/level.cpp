@@ -195,13 +195,4 @@ bool LpiBinding::Unload() {
     return true;
 }
 
-double DrawRandom100(bool& seeded) {
-    if (!seeded) {
-        std::srand(GetTickCount());
-        seeded = true;
-    }
-    // Draws of the original 15-bit generator: 0 to 100 inclusive.
-    return static_cast<double>(std::rand() % 32768) * 100.0 / 32767.0;
-}
-
 }  // namespace qel

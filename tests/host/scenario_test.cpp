@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "qeltest_root.h"
+#include "qelwin32/win32.h"
 #include "scenario.h"
 #include "testhost.h"
 
@@ -68,6 +69,21 @@ TEST(Scenario, ScriptedAnswersReplaceAnEntryPointsBehaviour) {
     EXPECT_TRUE(host.TimerPending(*e, static_cast<uint32_t>(Host::id(5))));
 }
 
+TEST(Scenario, TheTickCountFollowsTheVirtualClockFromTheScenariosStart) {
+    Host host;
+    EXPECT_EQ(GetTickCount(), Host::kDefaultTickStart);
+    host.Advance(1500);
+    EXPECT_EQ(GetTickCount(), Host::kDefaultTickStart + 1500);
+    {
+        Host inner;
+        RunScenarioText(inner, R"({"tickStart": 77, "timeline": [{"advance": 5}]})", "s.json");
+        EXPECT_EQ(GetTickCount(), 82u);
+        inner.Advance(4294967295 - 82 + 3);  // the count wraps as a 32-bit one does
+        EXPECT_EQ(GetTickCount(), 2u);
+    }
+    EXPECT_EQ(GetTickCount(), Host::kDefaultTickStart + 1500);  // the outer engine's clock again
+}
+
 struct BadInput {
     const char* what;
     std::string text;
@@ -117,6 +133,7 @@ TEST(Scenario, BadInputGetsAClearError) {
          "s.json: elements[0].table[2]: does not fit in 32 bits"},
         {"attribute beyond 32 bits", World(R"([{"write": {"element": "probe", "aid": "0x1000030001", "value": 1}}])"),
          "s.json: timeline[0].write.aid: does not fit in 32 bits"},
+        {"tick start not a number", R"({"tickStart": "early"})", "s.json: tickStart: expected a whole number"},
         {"bad answer slot", World(R"([{"answers": {"TIME": {"x": 1}}}])"),
          "s.json: timeline[0].answers.TIME.x: expected a whole number"},
         {"expectation", World(R"([{"expect": {"element": "probe", "aid": "0x10001", "value": 1}}])"),

@@ -1,30 +1,31 @@
 #pragma once
-// Makes the next draws of the creature's generator fall in chosen ranges: the module seeds
-// the standard generator once, so after a first draw a test may reseed it with a seed
-// whose draws it has looked at in advance.
-#include <cstdlib>
+// Makes the next draws of the creature's generator fall in chosen ranges: the test looks for
+// a seed whose draws fall there and seeds the animal library's own generator with it.
+#include <cstdint>
 #include <initializer_list>
 #include <utility>
 
 #include <gtest/gtest.h>
 
+#include "animal_log.h"
+#include "qel/random.h"
+
 namespace animal_test {
 
-inline double NextDraw() { return static_cast<double>(std::rand() % 32768) * 100.0 / 32767.0; }
-
 inline bool SeedFor(std::initializer_list<std::pair<double, double>> ranges) {
-    for (unsigned seed = 1; seed < 20000000; ++seed) {
-        std::srand(seed);
+    for (uint32_t seed = 1; seed < 20000000; ++seed) {
+        qel::Random15 trial;
+        trial.Seed(seed);
         bool ok = true;
         for (const auto& [low, high] : ranges) {
-            const double d = NextDraw();
+            const double d = trial.Draw100();
             if (d < low || d > high) {
                 ok = false;
                 break;
             }
         }
         if (ok) {
-            std::srand(seed);
+            Canimal_log::QelRandom().Seed(seed);
             return true;
         }
     }

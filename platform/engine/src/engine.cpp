@@ -16,6 +16,7 @@ namespace {
 Engine* g_current = nullptr;
 
 int32_t ResolveKind(const SITID& sit) { return g_current ? g_current->KindOf(sit) : 0; }
+DWORD CurrentTicks() { return g_current ? g_current->TickCount() : 0; }
 
 std::string Hex(int32_t v) {
     char buf[16];
@@ -93,6 +94,7 @@ bool Element::SetObjectAttribute(const SITID& target, const QelData& aid, const 
 Engine::Engine() : previous_(g_current) {
     g_current = this;
     QelData::SetKindResolver(&ResolveKind);
+    qelwin32::SetTickSource(&CurrentTicks);
     Object& user = CreateObject("user", KID_SYS_AVATAR);
     user.player = true;
 }
@@ -104,6 +106,7 @@ Engine::~Engine() {
     messages_.clear();
     for (auto& [name, lib] : libraries_) FreeLibrary(lib);
     g_current = previous_;
+    if (!g_current) qelwin32::SetTickSource(nullptr);
 }
 
 Engine* Engine::Current() { return g_current; }

@@ -355,6 +355,8 @@ public:
 
     void Run(const json& doc) {
         if (!doc.is_object()) Fail("top", "a scenario is a JSON object");
+        // The tick count at virtual time 0 (the modules' draws are seeded from it).
+        if (doc.contains("tickStart")) engine_.SetTickStart(static_cast<uint32_t>(Word(doc["tickStart"], "tickStart")));
         if (doc.contains("answers")) Answers(doc["answers"], "answers");
         if (doc.contains("modules")) {
             const json& m = doc["modules"];

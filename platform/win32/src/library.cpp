@@ -1,6 +1,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,7 @@ namespace {
 std::mutex g_mutex;
 std::string g_dllDirectory;
 DWORD g_tickOverride = 0;
+std::atomic<qelwin32::TickSource> g_tickSource{nullptr};
 
 bool Exists(const std::string& path) { return ::access(path.c_str(), R_OK) == 0; }
 
@@ -86,6 +88,7 @@ FARPROC GetProcAddress(HMODULE module, const char* name) {
 BOOL FreeLibrary(HMODULE module) { return module && ::dlclose(module) == 0 ? 1 : 0; }
 
 DWORD GetTickCount() {
+    if (qelwin32::TickSource source = g_tickSource.load(std::memory_order_acquire)) return source();
     if (g_tickOverride) return g_tickOverride;
     using namespace std::chrono;
     return static_cast<DWORD>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
@@ -109,4 +112,5 @@ const char* ResolveLibrary(const char* name, char* buffer, uint32_t size) {
     return buffer;
 }
 void SetTickCountOverride(DWORD ticks) { g_tickOverride = ticks; }
+void SetTickSource(TickSource source) { g_tickSource.store(source, std::memory_order_release); }
 }  // namespace qelwin32

@@ -19,6 +19,7 @@
 #include "qel/binding.h"
 #include "qel/element.h"
 #include "qel/export.h"
+#include "qel/random.h"
 
 namespace qel {
 
@@ -173,9 +174,6 @@ void CallLpi(const LpiBinding& binding, CElementLogique* self, N, A&&... args) {
     }
 }
 
-// The standard library's generator, seeded once per module library from the tick count.
-QEL_EXPORT double DrawRandom100(bool& seeded);
-
 }  // namespace qel
 
 #define QEL_ENTRY(C, Method, keyIndex) \
@@ -214,6 +212,8 @@ public:                                                                         
     }                                                                                           \
     int32_t id(int32_t index) const { return qelLevel_.Id(index); }                             \
     QelData key(int32_t index) const { return QelData(qelLevel_.Id(index), IDT_KID); }          \
+    /* the module library's own generator (tests may seed it) and one draw from it */          \
+    static qel::Random15& QelRandom();                                                          \
     static double Random100();
 
 // A class level whose elements are never copied.

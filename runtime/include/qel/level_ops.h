@@ -337,7 +337,7 @@ struct Ops {
     C::C(const C&) = default;   \
     C& C::operator=(const C&) = default;
 
-// The module library frame: its own binding state and random flag, its process hook, its
+// The module library frame: its own binding state and generator, its process hook, its
 // load and unload functions, the factory and the version.
 #define QEL_MODULE(module, C, ...) QEL_MODULE_WITH(module, C, qel::BindingPolicy::KeepResult, __VA_ARGS__)
 
@@ -347,10 +347,11 @@ struct Ops {
     /* the closing Count only keeps the array non-empty for a module that binds nothing */            \
     constexpr qel::lpi::Id kQelEntryPoints_[] = {QEL_LPI_IDS_(__VA_ARGS__) qel::lpi::Id::Count};        \
     qel::LpiBinding g_qelBinding_{std::span(kQelEntryPoints_).first(std::size(kQelEntryPoints_) - 1), policy}; \
-    bool g_qelSeeded_ = false;                                                                          \
+    qel::Random15 g_qelRandom_;                                                                         \
     }                                                                                                   \
     qel::LpiBinding& C::QelLpiBinding() { return g_qelBinding_; }                                       \
-    double C::Random100() { return qel::DrawRandom100(g_qelSeeded_); }                                  \
+    qel::Random15& C::QelRandom() { return g_qelRandom_; }                                              \
+    double C::Random100() { return g_qelRandom_.Draw100(); }                                            \
     extern "C" QEL_HIDDEN int32_t DllMain(void*, uint32_t reason, void*) {                              \
         if (reason == 1) g_qelBinding_.Reset();                                                         \
         return 1;                                                                                       \

@@ -25,4 +25,8 @@ namespace qelwin32 {
 QEL_EXPORT const char* ResolveLibrary(const char* name, char* buffer, uint32_t size);
 // Tests fix the tick count so that seeded draws repeat; 0 returns to the real clock.
 QEL_EXPORT void SetTickCountOverride(DWORD ticks);
+// A clock the tick count follows instead of both (the engine stand-in's virtual clock, so
+// that a run repeats call for call); null gives the tick count back to them.
+using TickSource = DWORD (*)();
+QEL_EXPORT void SetTickSource(TickSource source);
 }  // namespace qelwin32

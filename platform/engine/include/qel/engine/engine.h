@@ -189,6 +189,11 @@ public:
     // Runs every timer due up to now + ms, in order of time then arming, then moves the clock.
     void Advance(int64_t ms);
     double TimeOfDay() const { return timeOfDay_; }
+    // The tick count the modules read (GetTickCount, which seeds their draws) follows the
+    // virtual clock from a start, so that a run is reproduced call for call.
+    static constexpr uint32_t kDefaultTickStart = 1000000;
+    void SetTickStart(uint32_t start) { tickStart_ = start; }
+    uint32_t TickCount() const { return tickStart_ + static_cast<uint32_t>(now_); }
     void SetTimeOfDay(double t) { timeOfDay_ = t; }
 
     // ---- timer service
@@ -327,6 +332,7 @@ private:
     std::function<void(const TraceLine&)> echo_;
     std::map<std::string, Engine::Answer> answers_;
     int64_t now_ = 0;
+    uint32_t tickStart_ = kDefaultTickStart;
     double timeOfDay_ = 0;
     uint64_t timerSeq_ = 0;
     int32_t nextTimer_ = 1;
