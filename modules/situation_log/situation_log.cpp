@@ -185,7 +185,10 @@ constexpr qel::Attribute<C> kAttributes[] = {
 static_assert(std::size(kAttributes) == 88);
 }  // namespace
 
-const qel::LevelInfo<C> C::kLevel{.kidIndex = C::kKind, .entries = kEntries, .attributes = kAttributes};
+const qel::LevelInfo<C> C::kLevel{.kidIndex = C::kKind,
+                                  .entries = kEntries,
+                                  .attributes = kAttributes,
+                                  .options = {.tableShare = C::kTableSize}};
 QEL_DEFINE_LEVEL(Csituation_log)
 QEL_DEFINE_COPY(Csituation_log)
 QEL_MODULE(situation_log, Csituation_log, STOPLOGIC, STOPANIMPROC, STARTANIMBACKGROUNDCOLOR, STARTANIMAMBIENTLIGHT,

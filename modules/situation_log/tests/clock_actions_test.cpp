@@ -82,6 +82,15 @@ TEST_F(Actions, TravelOfTheLocalUser) {
     ExpectReset();
 }
 
+TEST_F(Actions, TheFadeInTakesItsTwoArgumentsInTheirOwnSlots) {
+    auto& npc = host.CreateObject("npc");
+    ASSERT_TRUE(host.Write(e(), qel::aid::AID_4_192, QelData(61.0)));
+    ASSERT_TRUE(host.Write(e(), qel::aid::AID_4_185, QelData(62.0)));
+    Ask(3, {{qel::aid::AID_ACTION_ARG2, QelData(npc.sit)}, {qel::aid::AID_3_431, QelData(0.0)},
+            {qel::aid::AID_3_496, QelData(4.0)}});
+    EXPECT_THAT(CallsOf("FXSHOWHIDE"), ElementsAre("FXSHOWHIDE(@npc, 1, 0, 50, 120, 1000, 61, 62)"));
+}
+
 TEST_F(Actions, TravelOfAnotherElement) {
     auto& npc = host.CreateObject("npc");
     Ask(3, {{qel::aid::AID_ACTION_ARG1, QelData(7.0)}, {qel::aid::AID_ACTION_ARG2, QelData(npc.sit)},

@@ -201,6 +201,19 @@ TEST_F(Situation, InitCopiesTheWholeTable) {
     EXPECT_EQ(s().GetLogicEntry(4).key, static_cast<uint32_t>(Host::id(5)));
 }
 
+TEST_F(Situation, InitRefusesATableShorterThanTheScriptsRead) {
+    // The error sound (index 82) and the reset kind (83) lie past the kind and the method keys.
+    host.LoadModule("situation_log");
+    for (int32_t size : {C::kTableSize - 1, C::kKind + 1}) {
+        auto& short_ = host.Create("situation_log", Host::GeneratedTable(size), Host::id(C::kKind));
+        EXPECT_FALSE(host.Init(short_)) << size;
+    }
+    EXPECT_THROW(host.create("situation_log", C::kKind, C::kTableSize - 1), std::runtime_error);
+    Make(0);  // 84 records will do
+    ASSERT_TRUE(Run(C::kSoundError));
+    EXPECT_THAT(CallsOf("SOUNDSTART"), ElementsAre(::testing::StartsWith("SOUNDSTART(id#82, 50, 50, 100, 0, ")));
+}
+
 TEST_F(Situation, ServesEveryAttributeOnItsMemberInVariableOrder) {
     Make(0);
     ASSERT_EQ(std::size(kAttributeIds), 88u);

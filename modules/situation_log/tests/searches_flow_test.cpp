@@ -189,6 +189,12 @@ TEST_F(World, ClosingTakesOwnObjectsBackAndResetsControlledOnes) {
     }
     EXPECT_EQ(CallsOf("KILL").size(), 1u);
     EXPECT_EQ(Names().back(), "CLOSEQEL");
+    // The five writes, in this order, and none on the object whose controller is set.
+    std::vector<std::string> writes;
+    for (int32_t aid : reset5)
+        writes.push_back("SetValue(@reset, " + host.Describe(Aid(aid)) + ", 0)");
+    EXPECT_EQ(host.lines("SetValue(@reset, "), writes);
+    EXPECT_THAT(host.lines("SetValue(@kept, "), IsEmpty());
 }
 
 TEST_F(World, HideAllHidesEveryObjectOfItsPile) {

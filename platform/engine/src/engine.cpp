@@ -86,6 +86,11 @@ bool Element::GetObjectAttribute(const SITID& target, const QelData& aid, QelDat
 }
 
 bool Element::SetObjectAttribute(const SITID& target, const QelData& aid, const QelData& value) {
+    // An element's write shows as its SetValue; a plain object has none, so the writer's line
+    // records the write, in the order the script made it.
+    if (const Object* o = engine_.FindObject(target); o && !o->element)
+        engine_.Trace(this, "SetValue(" + engine_.Describe(QelData(target), this) + ", " +
+                                engine_.Describe(aid, this) + ", " + engine_.Describe(value, this) + ")");
     return engine_.SetAttribute(target, aid, value);
 }
 
