@@ -606,7 +606,10 @@ constexpr Start kStart[] = {
 };
 }  // namespace
 
-const qel::LevelInfo<C> C::kLevel{.kidIndex = C::kKind, .entries = kEntries, .attributes = kAttributes};
+const qel::LevelInfo<C> C::kLevel{.kidIndex = C::kKind,
+                                  .entries = kEntries,
+                                  .attributes = kAttributes,
+                                  .options = {.tableShare = C::kTableSize}};
 QEL_DEFINE_LEVEL(Canimal_log)
 QEL_DEFINE_COPY(Canimal_log)
 QEL_MODULE(animal_log, Canimal_log, ADDPILE, GETDISTANCE, ITER, PILEENTRY, STARTANIM, STOPANIM, COUNT, GETTRACKER,

@@ -160,10 +160,16 @@ TEST_F(animal_log_Frame, InitKeepsACopyOfTheTableAndBindsEveryEntry) {
     EXPECT_EQ(c.GetKid(), Host::id(C::kKind));
 }
 
-TEST_F(animal_log_Frame, TableTooShortForTheKindIsRefused) {
+TEST_F(animal_log_Frame, TableShorterThanTheScriptsReadIsRefused) {
+    // The scripts read up to the shock sound at 432, far past the kind at 153.
+    for (int32_t size : {int32_t{C::kKind}, C::kKind + 1, C::kTableSize - 1}) {
+        auto& e = Fresh(false);
+        EXPECT_FALSE(As(e).Init(size, Host::GeneratedTable(size).data())) << size;
+    }
+    EXPECT_THROW(host.create("animal_log", C::kKind, C::kTableSize - 1), std::runtime_error);
     auto& e = Fresh(false);
-    EXPECT_FALSE(As(e).Init(C::kKind, Host::GeneratedTable(C::kKind).data()));
-    EXPECT_TRUE(As(e).Init(C::kKind + 1, Host::GeneratedTable(C::kKind + 1).data()));
+    EXPECT_TRUE(As(e).Init(C::kTableSize, Host::GeneratedTable(C::kTableSize).data()));
+    EXPECT_EQ(As(e).qelLevel_.Id(C::kShockSound), Host::id(C::kShockSound));
 }
 
 TEST_F(animal_log_Frame, EntryRunsItsOwnMethod) {
