@@ -89,8 +89,9 @@ bool C::CherchePrend(_UNIPARAM*) {
         }
         case 4:
             ActualiserPrendre(nullptr);
-            // The object is pocketed when it really came into the hand.
-            if (!IsNone(AID_1_101) && AID_1_101 == targetObject) {
+            // The flag the caller lent in tempValue3 (as the reach's TYPEOBJET left it) decides
+            // whether the object is pocketed.
+            if (tempValue3 == kOne) {
                 verbStep = QelData(5.0);
             } else {
                 targetObject = NoObject();

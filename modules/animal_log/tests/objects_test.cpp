@@ -79,6 +79,9 @@ protected:
 TEST_F(animal_log_Objects, TakingWalksReachesAndPocketsUntilTheCountIsDone) {
     auto& apple = Thing("apple", 200);
     StartVerb(Obj(apple), 1);
+    // The caller asks for pocketing; the engine's TYPEOBJET of the holder leaves that slot alone.
+    c.tempValue3 = QelData(1.0);
+    host.SetAnswer("TYPEOBJET", [](qel::engine::LpiCall& call) { call[1] = QelData(0.0); });
     // The engine's take movement puts the apple into the hand before the confirmation step.
     const int calls = Drive(C::kCherchePrend, 10, [&](int i) {
         if (i == 3) host.SetParent(apple, &hand);
@@ -96,12 +99,43 @@ TEST_F(animal_log_Objects, TakingWalksReachesAndPocketsUntilTheCountIsDone) {
     EXPECT_EQ(c.verbCount.GetDoubleValue(), 0.0);
 }
 
-TEST_F(animal_log_Objects, AnObjectThatNeverReachesTheHandIsCountedWithoutPocketing) {
+TEST_F(animal_log_Objects, AFlagThatTheReachOverwritesCountsTheObjectWithoutPocketing) {
     auto& pear = Thing("pear", 100);
     StartVerb(Obj(pear), 1);
+    c.tempValue3 = QelData(1.0);  // the host's TYPEOBJET of the (absent) holder writes 0 over it
     EXPECT_EQ(Drive(C::kCherchePrend, 10), 6);
     EXPECT_EQ(c.goResult.GetDoubleValue(), 1.0);
+    EXPECT_EQ(c.tempValue3.GetDoubleValue(), 0.0);
     EXPECT_FALSE(pocket.attributes.count(aid::AID_ACTION));
+}
+
+TEST_F(animal_log_Objects, TheConfirmationPocketsByTheLentFlagWhateverTheHandHolds) {
+    const struct {
+        double flag;
+        bool inHand;
+        double step, count;
+        bool targetKept;
+    } cases[] = {
+        {1, true, 5, 2, true}, {1, false, 5, 2, true}, {0, true, 1, 1, false}, {0, false, 1, 1, false},
+        {2, true, 1, 1, false},
+    };
+    for (const auto& k : cases) {
+        auto& plum = Thing("plum", 10);
+        if (k.inHand) host.SetParent(plum, &hand);
+        StartVerb(Obj(plum), 2);
+        c.verbStep = QelData(4.0);
+        c.tempValue3 = QelData(k.flag);
+        host.ClearTrace();
+        host.RunIndex(e, C::kCherchePrend);
+        EXPECT_THAT(host.callNames(&e), ElementsAre("GETTRACKER", "COUNT")) << k.flag << "/" << k.inHand;
+        EXPECT_EQ(c.verbStep.GetDoubleValue(), k.step) << k.flag << "/" << k.inHand;
+        EXPECT_EQ(c.verbCount.GetDoubleValue(), k.count) << k.flag << "/" << k.inHand;
+        EXPECT_EQ(c.targetObject == Obj(plum), k.targetKept) << k.flag << "/" << k.inHand;
+        EXPECT_TRUE(c.AID_1_101 == (k.inHand ? Obj(plum) : C::NoObject())) << k.flag << "/" << k.inHand;
+        EXPECT_EQ(c.goResult.GetDoubleValue(), 0.0);
+        host.SetParent(plum, nullptr);
+        c.AID_1_101 = C::NoObject();
+    }
 }
 
 TEST_F(animal_log_Objects, TakingFailsWithTheCodeOfTheLastFailedCheck) {
