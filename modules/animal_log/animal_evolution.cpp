@@ -106,10 +106,10 @@ bool C::EvolutionInterne(_UNIPARAM*) {
         ColorBienPortant(nullptr);
     }
 
+    // Contagion, on every pass: whatever element the query gives, the creature itself included.
     lpi(REQUET2, key(kMedicKind), 500, QelData(aid::AID_1_353, IDT_AID), 3, 0, 0, QelData(), 0, QelData(), 1, QelData(),
         qel::InOut(animHandle));
-    // A creature does not catch its own illness again.
-    if (!IsNone(animHandle) && !(animHandle == Self())) {
+    if (!IsNone(animHandle)) {
         tempValue7 = Get(animHandle, aid::AID_1_353);
         medicAmount = Get(animHandle, aid::AID_1_538);
         medicMode = QelData(2.0);

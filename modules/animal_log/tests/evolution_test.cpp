@@ -66,6 +66,60 @@ TEST_F(animal_log_Evolution, AttitudesAndReservesConvergeOnTheirTargets) {
     EXPECT_DOUBLE_EQ(c.AID_1_327.GetDoubleValue(), 20.0);
 }
 
+TEST_F(animal_log_Evolution, EveryDriftHasItsOwnValueTargetAndRateInItsPlace) {
+    // Distinct values everywhere, so that a swapped attribute, target or rate shows.
+    struct Drift {
+        QelData C::*value;
+        double start;
+        QelData C::*target;  // null: the number below
+        double to, rate;
+    };
+    const Drift drifts[] = {
+        {&C::AID_1_418, 61, nullptr, 0, 0.0069444}, {&C::AID_1_419, 62, nullptr, 0, 0.0069444},
+        {&C::AID_1_420, 63, nullptr, 0, 0.0069444}, {&C::AID_1_383, 64, nullptr, 0, 0.006944},
+        {&C::AID_1_375, 65, nullptr, 0, 0.00139},   {&C::AID_1_312, 66, nullptr, 0, 0.00139},
+        {&C::AID_1_347, 67, &C::AID_2_347, 11, 0.006944}, {&C::AID_1_371, 68, &C::AID_2_371, 30, 0.006944},
+        {&C::AID_1_346, 69, nullptr, 100, 0.005 * (1 - 30.0 / 150)},
+        {&C::AID_1_333, 70, &C::AID_2_333, 13, 0.006944}, {&C::AID_1_344, 71, &C::AID_2_344, 14, 0.002},
+        {&C::AID_1_348, 72, &C::AID_2_348, 15, 0.2},  {&C::AID_1_362, 73, &C::AID_2_362, 16, 0.2},
+        {&C::AID_1_365, 74, &C::AID_2_365, 17, 0.2},  {&C::AID_1_334, 75, &C::AID_2_334, 18, 0.2},
+        {&C::AID_1_385, 76, &C::AID_2_385, 19, 0.2},  {&C::AID_1_339, 77, &C::AID_2_339, 20, 0.2},
+        {&C::AID_1_283, 78, &C::AID_2_283, 21, 0.2},  {&C::AID_1_382, 79, &C::AID_2_382, 22, 0.2},
+        {&C::AID_1_327, 80, &C::AID_2_327, 23, 0.5},
+    };
+    for (const Drift& d : drifts) {
+        c.*d.value = QelData(d.start);
+        if (d.target) c.*d.target = QelData(d.to);
+    }
+    c.AID_1_56 = QelData(0.0);
+    c.AID_1_353 = QelData(0.0);
+    // Well-being is then the hunger level, 62: it pulls nothing along.
+    c.AID_2_345 = QelData(1.0);
+    for (QelData* w : {&c.AID_2_383, &c.AID_2_375, &c.AID_2_372, &c.AID_2_330, &c.AID_2_332, &c.AID_2_381})
+        *w = QelData(0.0);
+    struct Seen {
+        double value, elapsed, two, rate, target, five, six;
+    };
+    std::vector<Seen> seen;
+    host.SetAnswer("EVOLUTION", [&](qel::engine::LpiCall& call) {
+        seen.push_back({call[0].GetDoubleValue(), call[1].GetDoubleValue(), call[2].GetDoubleValue(),
+                        call[3].GetDoubleValue(), call[4].GetDoubleValue(), call[5].GetDoubleValue(),
+                        call[6].GetDoubleValue()});
+    });
+    Pass(4000);
+    ASSERT_EQ(seen.size(), std::size(drifts));
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].value, drifts[i].start) << "drift " << i + 1;
+        EXPECT_EQ(seen[i].elapsed, c.elapsedTime.GetDoubleValue()) << "drift " << i + 1;
+        EXPECT_EQ(seen[i].two, 2.0) << "drift " << i + 1;
+        EXPECT_EQ(seen[i].rate, drifts[i].rate) << "drift " << i + 1;  // 0.006944 for thirst, not 0.0069444
+        EXPECT_EQ(seen[i].target, drifts[i].to) << "drift " << i + 1;
+        EXPECT_EQ(seen[i].five, 0.0) << "drift " << i + 1;
+        EXPECT_EQ(seen[i].six, 0.0) << "drift " << i + 1;
+    }
+    EXPECT_GT(c.elapsedTime.GetDoubleValue(), 0.0);
+}
+
 TEST_F(animal_log_Evolution, TirednessRisesStandingAndFallsLyingOrSeated) {
     const struct {
         double posture, stamina, start, after;
@@ -157,14 +211,40 @@ TEST_F(animal_log_Evolution, IllnessIsCaughtFromAnIllCreatureNearBy) {
     sick.attributes[aid::AID_1_538] = QelData(12.0);
     c.AID_1_353 = QelData(0.0);
     c.AID_1_539 = QelData(0.0);
-    host.SetAnswer("REQUET2", [&](qel::engine::LpiCall& call) { call[11] = Obj(sick); });
+    c.tempValue9 = QelData(5.0);
+    QelData found = Obj(sick);
+    host.SetAnswer("REQUET2", [&](qel::engine::LpiCall& call) { call[11] = found; });
     Pass(0);
+    // The query: creatures of the kind at 421 within 500 whose illness is above 0 (code 3).
+    EXPECT_THAT(Calls("REQUET2"), ElementsAre(::testing::StartsWith(
+                                      "REQUET2(id#421, 500, aid:0x10161, 3, 0, 0, empty, 0, empty, 1, empty, ")));
+    // Catching (mode 2) with the other's illness and amount, flag 0.
+    EXPECT_EQ(c.tempValue7.GetDoubleValue(), 60.0);
+    EXPECT_EQ(c.medicAmount.GetDoubleValue(), 12.0);
+    EXPECT_EQ(c.medicMode.GetDoubleValue(), 2.0);
+    EXPECT_EQ(c.tempValue9.GetDoubleValue(), 0.0);
     EXPECT_EQ(c.AID_1_353.GetDoubleValue(), 60.0);
     EXPECT_EQ(c.medicCounter.GetDoubleValue(), 12.0);
-    // The creature's own illness is not caught again.
+    // The same illness again: the load grows.
+    Pass(0);
+    EXPECT_EQ(c.medicCounter.GetDoubleValue(), 24.0);
+    // Nobody ill within range: nothing is caught and the arguments stay.
+    found = C::NoObject();
+    c.medicMode = QelData(7.0);
+    Pass(0);
+    EXPECT_EQ(c.medicMode.GetDoubleValue(), 7.0);
+    EXPECT_EQ(c.medicCounter.GetDoubleValue(), 24.0);
+}
+
+TEST_F(animal_log_Evolution, ContagionRunsWhateverElementTheQueryGivesTheCreatureItselfIncluded) {
+    c.AID_1_353 = QelData(30.0);  // an illness without course of its own here
+    c.medicMode = QelData(0.0);
+    c.tempValue7 = QelData(0.0);
     host.SetAnswer("REQUET2", [&](qel::engine::LpiCall& call) { call[11] = Obj(e.object()); });
     Pass(0);
-    EXPECT_EQ(c.medicCounter.GetDoubleValue(), 12.0);
+    EXPECT_EQ(c.medicMode.GetDoubleValue(), 2.0);  // EvoMedik was handed the catching mode
+    EXPECT_EQ(c.tempValue7.GetDoubleValue(), 30.0);
+    EXPECT_EQ(c.AID_1_353.GetDoubleValue(), 30.0);
 }
 
 TEST_F(animal_log_Evolution, EmissiveEyesUseTheirOwnChannel) {
