@@ -286,11 +286,9 @@ bool C::InitiativeAction(_UNIPARAM*) {
             break;
         case 5:
             if (IsNone(iniTargetObject)) {
-                QelData second, third;
-                lpi(GETPILESIZE, AID_4_529, qel::InOut(second), qel::InOut(third));
-                tempValue4 = second;
-                tempValue5 = third;
-                if (tempValue5 > kZero && AID_4_529.PileEntry(1, iniTargetObject)) {
+                // The two results go to members 140 and 141, the scratch values of this script.
+                lpi(GETPILESIZE, AID_4_529, qel::InOut(tempValue7), qel::InOut(medicAmount));
+                if (medicAmount > kZero && AID_4_529.PileEntry(1, iniTargetObject)) {
                     // A new fetch of one object begins; a request leaves no count or step of its own.
                     iniVerbCount = kOne;
                     iniVerbStep = kOne;

@@ -562,6 +562,8 @@ public:
     QelData AID_1_329;
     QelData AID_1_388;
     QelData AID_1_312;
+    // 136 to 148: the general scratch values 0 to 12 of the scripts, in place order (turnAngle is
+    // scratch value 0, tempValue7 4, medicAmount 5, tempValue4 9); several bear the name of one use.
     QelData turnAngle;
     QelData tempValue;
     QelData tempValue2;

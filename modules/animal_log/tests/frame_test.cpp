@@ -64,6 +64,11 @@ TEST_F(animal_log_Frame, MembersStandInTheirFixedPlaces) {
         {c.AID_3_434, 258},     {c.AID_1_494, 280},     {c.AID_1_481, 332},          {c.AID_3_526, 355},
         {c.randomValue, 374},   {c.AID_4_370, 375},     {c.AID_PILE_ACTION_KID, 403}, {c.postureHandle, 410},
         {c.AID_1_153, 432},     {c.newTerrainKind, 438}, {c.changeInitiativeMatrix, 439}, {c.matrixChoice, 465},
+        // The scripts' scratch values 0 to 12 are the members at 136 to 148, whatever their names.
+        {c.tempValue, 137},     {c.tempValue2, 138},    {c.tempValue3, 139},         {c.tempValue7, 140},
+        {c.medicAmount, 141},   {c.medicMode, 142},     {c.tempValue9, 143},         {c.compareValue, 144},
+        {c.tempValue4, 145},    {c.tempValue5, 146},    {c.tempValue6, 147},         {c.pileIndex, 148},
+        {c.animHandle, 154},
     };
     for (const auto& k : cases) EXPECT_EQ(Place(c, k.member), k.place);
 }

@@ -573,14 +573,32 @@ TEST_F(animal_log_Mind, FetchingFromThePileTakesItsFirstObjectAgainAndAgain) {
     host.RunIndex(e, C::kInitiativeAction);
     EXPECT_EQ(c.currentInitiative.GetDoubleValue(), 5.0);
     EXPECT_TRUE(C::IsNone(c.iniTargetObject));
+    EXPECT_THAT(host.callNames(&e), ElementsAre("GETPILESIZE"));  // no body action runs
     auto& shell = host.CreateObject("shell", 3);
+    auto& stone = host.CreateObject("stone", 3);
     c.AID_4_529.PileAppend(Obj(shell));
+    c.AID_4_529.PileAppend(Obj(stone));
+    // The pile's size goes into the members at places 140 and 141; 145 and 146 are not touched.
+    c.tempValue7 = QelData(-1.0);
+    c.medicAmount = QelData(-1.0);
+    c.tempValue4 = QelData(44.0);
+    c.tempValue5 = QelData(55.0);
+    host.SetAnswer("GETPILESIZE", [](qel::engine::LpiCall& call) {
+        call[1] = QelData(9.0);
+        call[2] = QelData(2.0);
+    });
     // Taken from the pile after a request cleared the initiative: a fetch of one object starts.
     c.iniVerbCount = QelData(0.0);
     c.iniVerbStep = QelData(0.0);
     c.iniSearchRange = QelData(0.0);
     host.ClearTrace();
     host.RunIndex(e, C::kInitiativeAction);
+    EXPECT_THAT(Calls("GETPILESIZE"), ElementsAre("GETPILESIZE([@shell, @stone], -1, -1) \u2192 [1]=9 \u2192 [2]=2"));
+    EXPECT_EQ(c.tempValue7.GetDoubleValue(), 9.0);
+    EXPECT_EQ(c.medicAmount.GetDoubleValue(), 2.0);
+    EXPECT_EQ(c.tempValue4.GetDoubleValue(), 44.0);
+    EXPECT_EQ(c.tempValue5.GetDoubleValue(), 55.0);
+    host.ClearAnswer("GETPILESIZE");
     EXPECT_TRUE(c.iniTargetObject == Obj(shell));
     EXPECT_EQ(c.iniVerbStep.GetDoubleValue(), 2.0);
     EXPECT_EQ(c.iniSearchRange.GetDoubleValue(), 3000.0);
