@@ -221,6 +221,22 @@ TEST_F(animal_log_Body, EatingWhatIsHeldAddsItsComponentsAndPassesItsIllness) {
     EXPECT_THAT(Calls("STARTANIM"), IsEmpty());
 }
 
+TEST_F(animal_log_Body, NothingNamedNothingEaten) {
+    // No food named and an empty hand: the empty hand equals the empty target, yet nothing is
+    // eaten, played or destroyed; the hand is still refreshed and the parent updated.
+    c.targetObject = C::NoObject();
+    c.AID_1_101 = C::NoObject();
+    c.AID_1_418 = QelData(5.0);
+    c.AID_1_345 = QelData(77.0);
+    c.medicMode = QelData(9.0);
+    host.RunIndex(e, C::kManger);
+    EXPECT_THAT(host.callNames(&e), ElementsAre("GETTRACKER", "COUNT", "UPDATEPARENT"));
+    EXPECT_EQ(c.AID_1_418.GetDoubleValue(), 5.0);
+    EXPECT_EQ(c.AID_1_345.GetDoubleValue(), 77.0);
+    EXPECT_EQ(c.medicMode.GetDoubleValue(), 9.0);
+    EXPECT_TRUE(C::IsNone(c.targetObject));
+}
+
 TEST_F(animal_log_Body, DrinkingTakesAtMostFiveAndAFoulSourceMayMakeIll) {
     const struct {
         double holds, foul, drawLow, drawHigh;
