@@ -1,5 +1,7 @@
 // Whole-body scenarios, head and face sequences and the channels' exits.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -83,6 +85,71 @@ TEST_F(animal_log_Anim, EachScenarioPlaysItsBodyHeadAndFaceParts) {
             EXPECT_TRUE(C::Entry(c.AID_4_448, 1) == QelData(Host::id(C::kGromBlock) + 0, IDT_KID) ||
                         Host::id(C::kGromBlock) != 0);
             EXPECT_EQ(host.Describe(C::Entry(c.AID_4_448, 1), &e), Expression(k.firstFace)) << k.scenario;
+            EXPECT_EQ(c.globalAnimNumber.GetDoubleValue(), k.scenario);
+        }
+    }
+}
+
+TEST_F(animal_log_Anim, EachScenarioKeepsItsStepOrderBodyAnimationSpeedsAndFaceEntries) {
+    // Distinct numbers in both piles, so that every entry, speed and slot shows in the calls.
+    c.AID_4_542.PileClear();
+    for (int32_t i = 1; i <= 52; ++i) c.AID_4_542.PileAppend(QelData(500.0 + i));
+    c.AID_4_343.PileClear();
+    for (int32_t i = 1; i <= 9; ++i) c.AID_4_343.PileAppend(QelData(100.0 + i));
+    const struct {
+        int32_t scenario;
+        const char* steps;  // standing: b body, h head, f face, in call order
+        const char* body;   // the body animation's first six slots, or null
+        bool standingOnly;
+        std::vector<double> faces;
+    } cases[] = {
+        {1, "bhf", "526, 1, 0, 1, 1, 2", false, {4}},
+        {2, "hf", nullptr, false, {4, 4, 4, 3, 5, 6}},
+        {3, "bhf", "519, 0.5, 0, 1, 10, 2", true, {2, 2, 2, 2, 6}},
+        {4, "hf", nullptr, false, {3, 3, 3, 3, 5}},
+        {5, "hf", nullptr, false, {4, 4, 4, 4, 5}},
+        {6, "fb", "520, 1, 0, 1, 1, 0", true, {3}},
+        {7, "fb", "523, 1, 0, 1, 1, 0", true, {4}},
+        {8, "fb", "517, 1, 0, 1, 1, 0", true, {2}},
+        {9, "fb", "531, 1, 0, 1, 1, 0", true, {3}},
+        {10, "fb", "532, 1, 0, 1, 1, 0", true, {8}},
+        {11, "fb", "518, 0.5, 0, 1, 1, 0", true, {7}},
+        {12, "hf", nullptr, false, {4}},
+        {13, "f", nullptr, false, {4}},
+        {14, "fb", "521, 1, 0, 1, 1, 0", false, {2}},
+        {15, "fb", "537, 0.8, 0, 1, 1, 0", true, {3, 3, 3, 2}},
+    };
+    const std::string headEnd = "SCRIPT(" + IdText(C::kSortieAnimTete) + ", ";
+    const std::string faceEnd = "SCRIPT(" + IdText(C::kSortieExprVisage) + ", ";
+    for (double posture : {0.0, 2.0}) {
+        for (const auto& k : cases) {
+            c.AID_1_56 = QelData(posture);
+            c.AID_1_327 = QelData(0.0);
+            c.globalAnimNumber = QelData(static_cast<double>(k.scenario));
+            host.ClearTrace();
+            host.RunIndex(e, C::kAnimGlobales);
+            std::string steps, body;
+            for (const std::string& call : host.calls(&e)) {
+                if (call.rfind("STARTANIM(", 0) == 0) {
+                    steps += 'b';
+                    body = call;
+                } else if (call.rfind(headEnd, 0) == 0) {
+                    steps += 'h';
+                } else if (call.rfind(faceEnd, 0) == 0) {
+                    steps += 'f';
+                }
+            }
+            const bool played = k.body && (!k.standingOnly || posture == 0);
+            std::string expected = k.steps;
+            if (!played) expected.erase(std::remove(expected.begin(), expected.end(), 'b'), expected.end());
+            EXPECT_EQ(steps, expected) << k.scenario << " posture " << posture;
+            if (played) {
+                EXPECT_THAT(body, ::testing::StartsWith("STARTANIM(" + std::string(k.body) + ", ")) << k.scenario;
+                EXPECT_THAT(body, HasSubstr(", " + IdText(C::kSortieAnimGlobale) + ")")) << k.scenario;
+            }
+            std::vector<double> faces;
+            for (double f : qel::test::PileNumbers(c.AID_4_448)) faces.push_back(f - 100);
+            EXPECT_EQ(faces, k.faces) << k.scenario;
             EXPECT_EQ(c.globalAnimNumber.GetDoubleValue(), k.scenario);
         }
     }
