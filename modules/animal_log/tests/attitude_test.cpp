@@ -192,6 +192,38 @@ TEST_F(animal_log_Attitude, OnomatopoeiaMatrixWeighsDrawsAndStrongAttitudes) {
     EXPECT_EQ(c.globalAnimNumber.GetDoubleValue(), 10.0);
 }
 
+TEST_F(animal_log_Attitude, OnomatopoeiaRowsComeInOnBothSidesOfTheirThresholds) {
+    animal_test::Decisions decisions(host);
+    using Row = std::pair<double, double>;
+    const struct {
+        QelData C::*level;
+        double value;
+        std::vector<Row> rows;  // the rows after the four drawn ones
+    } cases[] = {
+        {&C::AID_1_327, 59.9, {}},          {&C::AID_1_327, 60, {{5, 60}}},
+        {&C::AID_1_327, 79.9, {{5, 79.9}}}, {&C::AID_1_327, 80, {{4, 80}}},
+        {&C::AID_1_385, 79.9, {}},          {&C::AID_1_385, 80, {{1, 80}}},
+        {&C::AID_1_348, 20.1, {}},          {&C::AID_1_348, 20, {{2, 60}}},
+        {&C::AID_1_348, 79.9, {}},          {&C::AID_1_348, 80, {{3, 60}}},
+    };
+    for (const auto& k : cases) {
+        Attitudes({{k.level, k.value}});
+        c.AID_1_365 = QelData(10.0);
+        c.AID_1_339 = QelData(20.0);
+        c.AID_1_283 = QelData(30.0);
+        decisions.scripted = {0};
+        host.RunIndex(e, C::kMatAttitudeOnomat);
+        const auto& rows = decisions.Last();
+        ASSERT_EQ(rows.size(), 4 + k.rows.size()) << k.value;
+        EXPECT_EQ(std::vector<Row>(rows.begin() + 4, rows.end()), k.rows) << k.value;
+        // The four draws, each in its own row.
+        EXPECT_EQ(rows[0], Row(0, c.tempValue4.GetDoubleValue() * 0.75));
+        EXPECT_EQ(rows[1], Row(6, (10 + c.tempValue5.GetDoubleValue()) / 2));
+        EXPECT_EQ(rows[2], Row(7, (20 + c.tempValue6.GetDoubleValue()) / 2));
+        EXPECT_EQ(rows[3], Row(8, (30 + c.pileIndex.GetDoubleValue()) / 2));
+    }
+}
+
 TEST_F(animal_log_Attitude, TurningToThePlayerMovesAnAttitudeByTheLevelTowardHim) {
     host.SetAnswer("REQUET2", [&](qel::engine::LpiCall& call) { call[11] = Obj(host.User()); });
     host.MoveObject(host.User(), 1499, 0, 0);

@@ -246,6 +246,22 @@ TEST_F(animal_log_Move, FleeingTurnsAwayAndRunsUnlessAlreadyMoving) {
     EXPECT_TRUE(c.moveAnimation == C::NoId());
 }
 
+TEST_F(animal_log_Move, FleeingTurnsByTheOppositeAngleWrappedOnlyBelowMinus180) {
+    auto& wolf = host.CreateObject("wolf", 3);
+    c.targetObject = Obj(wolf);
+    const struct {
+        double angle, turn;
+    } cases[] = {{0, -180}, {-0.5, 179.5}, {-180, 0}, {179, -1}, {90, -90}, {-90, 90}};
+    for (const auto& k : cases) {
+        host.SetAnswer("GETROTATIONANGLE", [&](qel::engine::LpiCall& call) { call[5] = QelData(k.angle); });
+        c.moveHandle = QelData(0.0);
+        host.ClearTrace();
+        host.RunIndex(e, C::kFuite);
+        EXPECT_EQ(c.turnAngle.GetDoubleValue(), k.turn) << k.angle;
+        EXPECT_THAT(Calls("GETROTATIONANGLE"), ElementsAre(::testing::StartsWith("GETROTATIONANGLE(@wolf, 0, 1, 0, 0, ")));
+    }
+}
+
 TEST_F(animal_log_Move, TurningFacesTheTargetWithTheBodyOrTheHead) {
     const struct {
         double x, z, anim, posture;
