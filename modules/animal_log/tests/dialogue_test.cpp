@@ -144,6 +144,11 @@ TEST_F(animal_log_Dialogue, WithoutTheUserNearbyNoPartnerIsSought) {
         EXPECT_EQ(c.AID_1_439 == Obj(b.object()), k.sought) << k.userAt << "/" << k.user;
         EXPECT_EQ(Calls(a, "REQUET2").size(), k.sought ? 1u : 0u) << k.userAt << "/" << k.user;
     }
+    // The partner query: a creature (species code 48 by code 6) within 300, not in a dialogue.
+    EXPECT_THAT(Calls(a, "REQUET2"),
+                ElementsAre(::testing::StartsWith("REQUET2(-1, 300, " + host.Describe(QelData(aid::AID_2_306, IDT_AID)) +
+                                                  ", 6, 48, 1, " + host.Describe(QelData(aid::AID_1_437, IDT_AID)) +
+                                                  ", 1, 0, 1, empty, ")));
 }
 
 TEST_F(animal_log_Dialogue, ASeatedCreatureGetsUpBeforeTheDialogue) {

@@ -343,6 +343,37 @@ TEST_F(animal_log_Mind, ThirstDrinksFillsOrFetches) {
     EXPECT_EQ(c.iniSearchRange.GetDoubleValue(), 3000.0);
 }
 
+TEST_F(animal_log_Mind, NeedQueriesPassTheirOwnSlots) {
+    const auto A = [&](int32_t a) { return host.Describe(QelData(a, IDT_AID)); };
+    // Thirst: an empty bottle of the first kind in the partner element, so that the filler and
+    // the provider are looked for too; nothing is found anywhere.
+    auto& partner = host.CreateObject("partner", 3);
+    c.AID_2_451 = Obj(partner);
+    auto& bottle = host.CreateObject("bottle", Host::id(C::kDrinkKind1));
+    host.SetParent(bottle, &partner);
+    bottle.attributes[aid::AID_1_294] = QelData(0.0);
+    c.AID_1_383 = QelData(20.0);
+    QueriesFind({});
+    host.RunIndex(e, C::kMatSoif);
+    const std::string owner = A(aid::AID_1_492);
+    EXPECT_THAT(Calls("REQUET2"),
+                ElementsAre(::testing::StartsWith("REQUET2(id#412, 3000, " + owner + ", 1, 0, 2, " + owner + ", 1, 7, 1, empty, "),
+                            ::testing::StartsWith("REQUET2(id#413, 3000, " + A(aid::AID_1_433) +
+                                                  ", 1, 1, 0, empty, 0, empty, 1, empty, "),
+                            ::testing::StartsWith("REQUET2(id#411, 3000, " + owner + ", 1, 7, 2, " + owner + ", 1, 0, 1, empty, "),
+                            ::testing::StartsWith("REQUET2(id#414, 3000, " + owner + ", 1, 7, 2, " + owner + ", 1, 0, 1, empty, ")));
+    // Doors and flight.
+    host.ClearTrace();
+    QueriesFind({});
+    host.RunIndex(e, C::kMatPassDoor);
+    EXPECT_THAT(Calls("REQUET2"), ElementsAre(::testing::StartsWith("REQUET2(id#410, 1500, " + A(aid::AID_1_433) +
+                                                                    ", 1, 1, 2, " + A(aid::AID_1_426) + ", 1, 7, 1, empty, ")));
+    host.ClearTrace();
+    host.RunIndex(e, C::kMatFuite);
+    EXPECT_THAT(Calls("REQUET2"), ElementsAre(::testing::StartsWith("REQUET2(-1, 600, " + A(aid::AID_2_306) + ", 2, empty, 2, " +
+                                                                    A(aid::AID_1_327) + ", 3, 80, 1, empty, ")));
+}
+
 TEST_F(animal_log_Mind, PocketingDoorAndFlightRows) {
     auto& stone = host.CreateObject("stone", 5);
     stone.attributes[aid::AID_1_240] = QelData(0.0);
