@@ -717,10 +717,29 @@ TEST_F(Fireworks, AttachingToTheUserBringsTheEffectThereAndGivesItBack) {
     host.ClearTrace();
     host.RunIndex(*e, C::kDeplaceEffect);
     EXPECT_THAT(Names(), ElementsAre("UPDATEPARENT", "SETPARENT", "UPDATEPOSITION", "SETPARENT"));
+    const std::string own = host.Describe(QelData(e->object().sit), e);
+    EXPECT_THAT(CallsOf("SETPARENT"), ElementsAre("SETPARENT(" + own + ", @user)", "SETPARENT(" + own + ", @holder)"));
+    EXPECT_THAT(CallsOf("UPDATEPOSITION"), ElementsAre("UPDATEPOSITION(" + own + ", 4)"));
     EXPECT_EQ(a().attachedToUser.GetDoubleValue(), 1.0);
     EXPECT_EQ(a().posX.GetDoubleValue(), 0.0);
     EXPECT_EQ(e->object().parent, holder.index);
     EXPECT_EQ(a().savedParent.GetSITID(), holder.sit);
+}
+
+TEST_F(Fireworks, AttachModeOneToAnotherObjectLeavesTheUserFlag) {
+    Object& holder = host.CreateObject("holder", 0);
+    host.SetParent(e->object(), &holder);
+    Object& lamp = host.CreateObject("lamp", 0);
+    host.Write(*e, AID_1_626, QelData(1.0));
+    a().lastActionArg1 = QelData(host.User().sit);  // the first argument is not the one taken
+    a().lastActionArg2 = QelData(lamp.sit);
+    a().attachedToUser = QelData(0.0);
+    host.ClearTrace();
+    host.RunIndex(*e, C::kDeplaceEffect);
+    const std::string own = host.Describe(QelData(e->object().sit), e);
+    EXPECT_THAT(CallsOf("SETPARENT"), ElementsAre("SETPARENT(" + own + ", @lamp)", "SETPARENT(" + own + ", @holder)"));
+    EXPECT_EQ(a().attachedToUser.GetDoubleValue(), 0.0);
+    EXPECT_EQ(e->object().parent, holder.index);
 }
 
 TEST_F(Fireworks, AttachModeTwoTakesTheFirstArgumentAndLeavesTheUserFlag) {

@@ -354,6 +354,10 @@ TEST_F(MagicCreation, TheObjectComesOntoTheElementRegrowsFallsAndIsWaitedFor) {
     host.ClearTrace();
     host.Finish(Running("STARTANIMSCALE"));
     EXPECT_THAT(Names(), ElementsAre("STARTLOGIC", "SETPESANT", "STARTANIMTRANSLATE"));
+    EXPECT_THAT(CallsOf("SETPESANT"), ElementsAre("SETPESANT(@one, 1)"));
+    // The object sinks: no offset given, 0.1 s, no end method.
+    EXPECT_THAT(CallsOf("STARTANIMTRANSLATE"),
+                ElementsAre(::testing::MatchesRegex(R"(STARTANIMTRANSLATE\(@one, empty, empty, empty, 0\.1, 1, 1, [^,]+, no-id\).*)")));
     EXPECT_TRUE(Pending(C::kAttentePrise));
     EXPECT_EQ(s().effectRunning.GetDoubleValue(), 1.0);
     host.Advance(5000);
