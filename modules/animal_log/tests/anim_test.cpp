@@ -42,6 +42,14 @@ protected:
             if (s.rfind(name + "(", 0) == 0) out.push_back(s);
         return out;
     }
+    // Global animation scenario n for a creature in a posture, not aggressive, on a clean trace.
+    void Play(int32_t n, double posture) {
+        c.AID_1_56 = QelData(posture);
+        c.AID_1_327 = QelData(0.0);
+        c.globalAnimNumber = QelData(static_cast<double>(n));
+        host.ClearTrace();
+        host.RunIndex(e, C::kAnimGlobales);
+    }
     // The expression entry e of the species' expression pile as a trace shows it.
     static std::string Expression(int32_t entry) {
         const int32_t offsets[9] = {23, 24, 24, 25, 25, 26, 27, 28, 29};
@@ -65,11 +73,7 @@ TEST_F(animal_log_Anim, EachScenarioPlaysItsBodyHeadAndFaceParts) {
     };
     for (double posture : {0.0, 2.0}) {
         for (const auto& k : cases) {
-            c.AID_1_56 = QelData(posture);
-            c.AID_1_327 = QelData(0.0);
-            c.globalAnimNumber = QelData(static_cast<double>(k.scenario));
-            host.ClearTrace();
-            host.RunIndex(e, C::kAnimGlobales);
+            Play(k.scenario, posture);
             const auto anims = Calls("STARTANIM");
             const bool body = k.bodyOffset != -1 && (!k.standingOnly || posture == 0);
             ASSERT_EQ(anims.size(), body ? 1u : 0u) << k.scenario << " posture " << posture;
@@ -123,11 +127,7 @@ TEST_F(animal_log_Anim, EachScenarioKeepsItsStepOrderBodyAnimationSpeedsAndFaceE
     const std::string faceEnd = "SCRIPT(" + IdText(C::kSortieExprVisage) + ", ";
     for (double posture : {0.0, 2.0}) {
         for (const auto& k : cases) {
-            c.AID_1_56 = QelData(posture);
-            c.AID_1_327 = QelData(0.0);
-            c.globalAnimNumber = QelData(static_cast<double>(k.scenario));
-            host.ClearTrace();
-            host.RunIndex(e, C::kAnimGlobales);
+            Play(k.scenario, posture);
             std::string steps, body;
             for (const std::string& call : host.calls(&e)) {
                 if (call.rfind("STARTANIM(", 0) == 0) {
