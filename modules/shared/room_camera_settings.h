@@ -1,0 +1,63 @@
+#pragma once
+// The six camera settings a room scene keeps and mirrors into its save pile (AID_SAVE_PILE), so
+// that the engine can read and keep them. A room names the members that hold them once, as a
+// RoomCameraSettings table, and binds its LogicActivate and OnSave to the two routines below:
+//
+//   constexpr qel::shared::RoomCameraSettings<C> kCamera{
+//       .savePile = &C::savePile, .tag = &C::saveTag, .distance = &C::cameraDistance, ...};
+//   bool C::LogicActivate(_UNIPARAM*) { return qel::shared::RebuildCameraSavePile(*this, kCamera); }
+//   bool C::OnSave(_UNIPARAM*) { return qel::shared::SaveCameraSettings(*this, kCamera); }
+//
+// The room never reads the pile back: its settings start from their initial values.
+#include <array>
+#include <cstdint>
+
+#include "QelData.h"
+#include "qel/level.h"
+
+namespace qel::shared {
+
+template <class C>
+struct RoomCameraSettings {
+    QelData C::*savePile;         // served as AID_SAVE_PILE
+    QelData C::*tag;              // saved value 1, a constant of the room
+    QelData C::*distance;         // 2: the distance in use, given to SETCAMERAPOS
+    QelData C::*appliedDistance;  // 3: the distance last given to the engine
+    QelData C::*footDistance;     // 4: the distance for a player on foot
+    QelData C::*mountedDistance;  // 5: the distance for a player on a mount
+    QelData C::*presetActive;     // 6: 1 while a fixed preset view is on
+};
+
+inline constexpr int32_t kSavedCameraSettings = 6;
+
+// The settings in the order of the pile's entries, entry 1 first.
+template <class C>
+constexpr std::array<QelData C::*, kSavedCameraSettings> SavedOrder(const RoomCameraSettings<C>& s) {
+    return {s.tag, s.distance, s.appliedDistance, s.footDistance, s.mountedDistance, s.presetActive};
+}
+
+// On activation: the pile is emptied, then each setting goes in front, the last one first, so
+// that entry k holds setting k.
+template <class C>
+bool RebuildCameraSavePile(C& self, const RoomCameraSettings<C>& s) {
+    if (!self.surface) return false;
+    QelData& pile = self.*s.savePile;
+    self.lpi(qel::lpi::CLEANPILE, qel::InOut(pile));
+    const auto saved = SavedOrder(s);
+    for (auto it = saved.rbegin(); it != saved.rend(); ++it) pile.AddPile(self.*(*it));
+    return true;
+}
+
+// On the engine's save: entries 1 to 6 are written one call each, every call starting from the
+// pile the previous one handed back, whatever the pile held before.
+template <class C>
+bool SaveCameraSettings(C& self, const RoomCameraSettings<C>& s) {
+    if (!self.surface) return false;
+    QelData& pile = self.*s.savePile;
+    const auto saved = SavedOrder(s);
+    for (int32_t k = 1; k <= kSavedCameraSettings; ++k)
+        self.lpi(qel::lpi::SETPILEINDEX, qel::InOut(pile), k, self.*saved[static_cast<size_t>(k - 1)]);
+    return true;
+}
+
+}  // namespace qel::shared
