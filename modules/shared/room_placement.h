@@ -1,0 +1,65 @@
+#pragma once
+// Putting the local player onto an object, in the one shape room scenes share: the player is
+// hidden, its moving animation stopped, attached to the destination at the destination's origin
+// and faded back in over one second. Rooms hold it as
+//   Apparition: onto entry 1 of the room's arrival points (the engine runs it by key);
+//   Reposition: onto the object the caller put in the room's destination member;
+// and a room's stay after a leave question holds the same shape with its own destination.
+//
+//   constexpr qel::shared::PlayerPlacement<C> kPlacement{
+//       .player = &C::player, .arrivalPoints = &C::arrivalPoints, .arrivalPoint = &C::scratchObject1,
+//       .destination = &C::destinationParent, .apparitionKey = C::kApparition, .repositionKey = C::kReposition};
+//   bool C::Apparition(_UNIPARAM*) { return qel::shared::Apparition(*this, kPlacement); }
+#include <cstdint>
+
+#include "QelData.h"
+#include "qel/level.h"
+
+namespace qel::shared {
+
+inline constexpr double kPlacementPositionMode = 5;  // SETPOSITION in the parent's frame
+inline constexpr double kPlacementFadeMs = 1000;
+
+// The shape itself. fetchDestination runs once the player is hidden and stopped and gives the
+// new parent (a member of the room, read from a pile or set by the caller).
+template <class C, class Fetch>
+void PlacePlayer(C& self, QelData& player, Fetch fetchDestination) {
+    using namespace qel::lpi;
+    self.lpi(HIDE, qel::InOut(player));
+    self.lpi(CHANGEMOVINGANIMATIONSPEEDS, player, 0);
+    const QelData& destination = fetchDestination();
+    self.lpi(SETPARENT, player, destination);
+    self.lpi(SETPOSITION, player, kPlacementPositionMode, 0, 0, 0);
+    self.lpi(FXSHOWHIDE, player, 1, 100, 50, 100, kPlacementFadeMs, QelData(), QelData());
+}
+
+template <class C>
+struct PlayerPlacement {
+    QelData C::*player;         // the local player's object, taken back from HIDE
+    QelData C::*arrivalPoints;  // pile of arrival points: Apparition uses entry 1
+    QelData C::*arrivalPoint;   // holds that entry (a scratch object of the room)
+    QelData C::*destination;    // Reposition's destination, set by its caller
+    int32_t apparitionKey;      // identifier indexes of the two routines' own keys
+    int32_t repositionKey;
+};
+
+template <class C>
+bool Apparition(C& self, const PlayerPlacement<C>& r) {
+    if (!self.surface) return false;
+    self.lpi(qel::lpi::STOPLOGIC, self.key(r.apparitionKey));
+    PlacePlayer(self, self.*r.player, [&]() -> const QelData& {
+        (self.*r.arrivalPoints).PileEntry(1, self.*r.arrivalPoint);
+        return self.*r.arrivalPoint;
+    });
+    return true;
+}
+
+template <class C>
+bool Reposition(C& self, const PlayerPlacement<C>& r) {
+    if (!self.surface) return false;
+    self.lpi(qel::lpi::STOPLOGIC, self.key(r.repositionKey));
+    PlacePlayer(self, self.*r.player, [&]() -> const QelData& { return self.*r.destination; });
+    return true;
+}
+
+}  // namespace qel::shared
