@@ -2,7 +2,7 @@
 // and its life: activation, saving, set-up on load and the engine's events.
 #include "Tracker_log_situation_200_1_1210.h"
 
-#include "room_camera_settings.h"
+#include "room_camera_presets.h"
 #include "room_update_signal.h"
 #include "room_values.h"
 
@@ -15,16 +15,6 @@ namespace {
 enum : int32_t { TRACKER_LOG_SITUATION_200_1_1210_SCRIPTS(QEL_SCRIPT_PLACE) kScriptCount };
 static_assert(kScriptCount == 102, "102 script methods besides LogicActivate");
 static_assert(QEL_SCRIPT_KEY(OnEvent) == C::kOnEvent && QEL_SCRIPT_KEY(OnSave) == 105 && C::kOnSave == 105);
-
-constexpr qel::shared::RoomCameraSettings<C> kCameraSettings{
-    .savePile = &C::savePile,
-    .tag = &C::saveTag,
-    .distance = &C::cameraDistance,
-    .appliedDistance = &C::appliedCameraDistance,
-    .footDistance = &C::footCameraDistance,
-    .mountedDistance = &C::mountedCameraDistance,
-    .presetActive = &C::cameraPresetActive,
-};
 }  // namespace
 
 const qel::Entry C::kEntries[] = {TRACKER_LOG_SITUATION_200_1_1210_SCRIPTS(QEL_SCRIPT_ENTRY)
@@ -150,9 +140,9 @@ void C::SetEmission(int32_t object, double rate) {
 
 // ---------------------------------------------------------------- activation, saving, load
 
-bool C::LogicActivate(_UNIPARAM*) { return qel::shared::RebuildCameraSavePile(*this, kCameraSettings); }
+bool C::LogicActivate(_UNIPARAM*) { return qel::shared::RebuildCameraSavePile(*this, kCameraPresets.settings); }
 
-bool C::OnSave(_UNIPARAM*) { return qel::shared::SaveCameraSettings(*this, kCameraSettings); }
+bool C::OnSave(_UNIPARAM*) { return qel::shared::SaveCameraSettings(*this, kCameraPresets.settings); }
 
 bool C::OnLoad(_UNIPARAM*) {
     if (!surface) return false;

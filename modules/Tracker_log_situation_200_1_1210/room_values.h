@@ -6,6 +6,7 @@
 
 #include "Tracker_log_situation_200_1_1210.h"
 #include "qel/values.h"
+#include "room_camera_presets.h"
 #include "room_timed_ends.h"
 
 namespace room1210 {
@@ -111,6 +112,20 @@ inline constexpr Pitch kPitches[] = {
 };
 
 inline bool Is(const QelData& v, double n) { return v == QelData(n); }
+
+// Where the camera settings live: saved by activation and OnSave, changed by the presets.
+inline constexpr qel::shared::RoomCameraPresets<C> kCameraPresets{
+    .player = &C::player,
+    .cameraObject = &C::presetCamera,
+    .holder = &C::scratchObject1,
+    .settings = {.savePile = &C::savePile,
+                 .tag = &C::saveTag,
+                 .distance = &C::cameraDistance,
+                 .appliedDistance = &C::appliedCameraDistance,
+                 .footDistance = &C::footCameraDistance,
+                 .mountedDistance = &C::mountedCameraDistance,
+                 .presetActive = &C::cameraPresetActive},
+};
 
 }  // namespace room1210
 
