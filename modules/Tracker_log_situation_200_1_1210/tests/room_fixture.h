@@ -130,9 +130,29 @@ protected:
     static std::string Key(int32_t index) { return "id#" + std::to_string(index); }
     static std::string O(int32_t n) { return "@o" + std::to_string(n); }
     static double Num(const QelData& v) { return v.GetDoubleValue(); }
-    // The refusal sound and the click sound as the trace shows them.
-    static std::string RefusalCall() { return "SOUNDSTART2(id#108, 50, 50, 90, 0, 0, 0, "; }
-    static std::string ClickCall() { return "SOUNDSTART2(id#109, 50, 50, 100, 0, 0, 0, "; }
+    // The refusal sound and the click sound as the trace shows them (their handle as %).
+    static std::string RefusalCall() { return "SOUNDSTART2(id#108, 50, 50, 90, 0, 0, 0, %)"; }
+    static std::string ClickCall() { return "SOUNDSTART2(id#109, 50, 50, 100, 0, 0, 0, %)"; }
+    // Stops the periodic handlers and the ambient sound, for tests of one routine at a time.
+    void Quiet() {
+        for (int32_t k : {C::kGestionEvenementHiFreq, C::kGestionEvenementMidFreq, C::kGestionEvenementLoFreq,
+                          C::kGestionBruit, C::kGestionMusiqueAmbiance})
+            host.StopTimers(*e, static_cast<uint32_t>(Host::id(k)));
+    }
 };
+
+// A call as the trace shows it, each % standing for a handle (whatever value it holds).
+inline ::testing::Matcher<const std::string&> Like(const std::string& pattern) {
+    std::string re = "^";
+    for (char ch : pattern) {
+        if (ch == '%') {
+            re += "[^,)]*";
+        } else {
+            if (std::string("\\^$.|?*+()[]{}").find(ch) != std::string::npos) re += '\\';
+            re += ch;
+        }
+    }
+    return ::testing::MatchesRegex(re + "$");
+}
 
 }  // namespace room_test
