@@ -150,13 +150,13 @@ TEST_F(Assembly, PiecesMountInClickOrderAndOnlyTheirOwnOrderCompletesTheCatapult
     EXPECT_THAT(Mounted(), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10));
     EXPECT_THAT(States(), ElementsAre(3, 3, 3, 3, 3, 3, 3, 3, 3, 3));
     Clear();
-    Run(C::kGestionEvenementMidFreq);
+    RunHandler(C::kGestionEvenementMidFreq);
     EXPECT_EQ(Num(r().catapult1Complete), 1);
     std::vector<std::string> kills;
     for (int32_t k = 1; k <= 10; ++k) kills.push_back("KILL(@click" + std::to_string(k) + ")");
     EXPECT_THAT(CallsOf("KILL"), ElementsAreArray(kills));
     Clear();
-    Run(C::kGestionEvenementMidFreq);  // complete: no test any more
+    RunHandler(C::kGestionEvenementMidFreq);  // complete: no test any more
     EXPECT_THAT(CallsOf("STOPLOGIC"), Not(Contains("STOPLOGIC(id#30)")));
     // A mounted piece's click is refused.
     Click(3);

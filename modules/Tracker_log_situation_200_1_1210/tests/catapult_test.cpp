@@ -235,7 +235,7 @@ TEST_F(Catapults, TheThrowingHeadingChoosesThePlatformAThrownPlayerLandsOn) {
         r().*k.heading = QelData(k.degrees);
         PlayerAt(0, 999, 0);
         Clear();
-        Run(C::kGestionEvenementHiFreq);
+        RunHandler(C::kGestionEvenementHiFreq);
         EXPECT_THAT(CallsOf("SETPARENT"), Contains("SETPARENT(@user, @o" + std::to_string(37 + k.platform) + ")"))
             << k.stage << " " << k.degrees;
         EXPECT_THAT(CallsOf("STARTLOGIC"), Contains("STARTLOGIC(id#13, 1500, -1, empty)"));
@@ -249,11 +249,11 @@ TEST_F(Catapults, TheThrowingHeadingChoosesThePlatformAThrownPlayerLandsOn) {
 TEST_F(Catapults, AThrownPlayerAtOrAbove1000IsNotLandedAndTheGondolasReturnTwice) {
     r().playerStage = QelData(20);
     PlayerAt(0, 1000, 0);
-    Run(C::kGestionEvenementHiFreq);
+    RunHandler(C::kGestionEvenementHiFreq);
     EXPECT_EQ(Num(r().playerStage), 20);
     PlayerAt(0, 999.5, 0);
     Clear();
-    Run(C::kGestionEvenementHiFreq);
+    RunHandler(C::kGestionEvenementHiFreq);
     EXPECT_THAT(CallsOf("SETPARENT"), ElementsAre("SETPARENT(@user, @o39)", "SETPARENT(@o52, @o19)",
                                                   "SETPARENT(@o77, @o87)", "SETPARENT(@o88, @o98)"));
     EXPECT_THAT(CallsOf("SETPOSITION"), Contains("SETPOSITION(@o77, 5, 0, 60, 0)"));
@@ -290,7 +290,7 @@ TEST_F(Catapults, AFallBelowMinus4000ReturnsThePlayerToTheStagesPlatform) {
         r().shotCount = QelData(1.0);
         PlayerAt(0, k.y, 0);
         Clear();
-        Run(C::kGestionEvenementLoFreq);
+        RunHandler(C::kGestionEvenementLoFreq);
         EXPECT_EQ(Num(r().playerStage), k.after) << k.stage;
         if (k.platform.empty()) {
             EXPECT_THAT(CallsOf("SETPARENT"), IsEmpty());

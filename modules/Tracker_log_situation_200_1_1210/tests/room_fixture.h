@@ -133,6 +133,11 @@ protected:
     // The refusal sound and the click sound as the trace shows them (their handle as %).
     static std::string RefusalCall() { return "SOUNDSTART2(id#108, 50, 50, 90, 0, 0, 0, %)"; }
     static std::string ClickCall() { return "SOUNDSTART2(id#109, 50, 50, 100, 0, 0, 0, %)"; }
+    // One run of a periodic handler, whose re-arming is then undone so that time stays quiet.
+    void RunHandler(int32_t index) {
+        Run(index);
+        host.StopTimers(*e, static_cast<uint32_t>(Host::id(index)));
+    }
     // Stops the periodic handlers and the ambient sound, for tests of one routine at a time.
     void Quiet() {
         for (int32_t k : {C::kGestionEvenementHiFreq, C::kGestionEvenementMidFreq, C::kGestionEvenementLoFreq,
