@@ -245,6 +245,8 @@ private:
                    const QelData& endKey);
     // Branches of the click dispatcher.
     void PieceClick();
+    bool LoadOnWagon(int32_t piece);
+    bool MountOnCatapult(int32_t piece);
     void StartTune();
     void ModelHop();
     void Turn(const room1210::Catapult& c, double step);
@@ -263,7 +265,8 @@ private:
     bool DismantleFirstHalf(int32_t ownKey, bool withSound);
     bool MountedSomewhere(const QelData& piece) const;
     bool OnTheWagon(const QelData& piece) const;
-    void FreeWagonPlacesOf(const QelData& piece);
+    void LeaveWagon(double state);
+    bool EndWagonTrip(int32_t ownKey, double position);
     // Notes, the melody check and lighting.
     bool SoundNote(int32_t ownKey, int32_t note);
     bool PlayTune(int32_t ownKey, int32_t tune);

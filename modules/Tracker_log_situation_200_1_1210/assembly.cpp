@@ -19,9 +19,12 @@ bool C::OnTheWagon(const QelData& piece) const {
     return false;
 }
 
-void C::FreeWagonPlacesOf(const QelData& piece) {
+// The clicked piece leaves every wagon place that holds it and takes its new state.
+void C::LeaveWagon(double state) {
+    pieceState = QelData(state);
     for (QelData C::*place : kWagonPlaces)
-        if (this->*place == piece) this->*place = QelData(0.0);
+        if (this->*place == clickIndex) this->*place = QelData(0.0);
+    lpi(SETPILEINDEX, qel::InOut(pieceStates), clickIndex, pieceState);
 }
 
 // The piece fades out in 200 ms; the second half then re-attaches, scales and fades it in. The
@@ -53,11 +56,9 @@ bool C::MontagePiece(_UNIPARAM*) {
     if (!surface) return false;
     StopOwn(kMontagePiece);
     MouvementPiecePhase1(nullptr);
-    pieceState = QelData(3.0);
     lpi(SETPARENT, movingPiece, destinationParent);
     lpi(SETPOSITION, movingPiece, kPositionMode, 0, 0, 0);
-    FreeWagonPlacesOf(clickIndex);
-    lpi(SETPILEINDEX, qel::InOut(pieceStates), clickIndex, pieceState);
+    LeaveWagon(3);
     return true;
 }
 
@@ -74,9 +75,7 @@ bool C::RetourPieceStock(_UNIPARAM*) {
     Take(destinationParent, scratchIndex3);
     pieceScale = QelData(1.0);
     MouvementPiecePhase1(nullptr);
-    pieceState = QelData(1.0);
-    FreeWagonPlacesOf(clickIndex);
-    lpi(SETPILEINDEX, qel::InOut(pieceStates), clickIndex, pieceState);
+    LeaveWagon(1);
     return true;
 }
 

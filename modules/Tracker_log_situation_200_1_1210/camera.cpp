@@ -74,21 +74,17 @@ bool C::retourCameraJoueur(_UNIPARAM*) { return qel::shared::ReturnCamera(*this,
 
 // ---------------------------------------------------------------- timed ends
 
-bool C::FinAvanceWagon(_UNIPARAM*) {
+// The end of a wagon trip for the pieces: the wagon is free and stands at its new end.
+bool C::EndWagonTrip(int32_t ownKey, double position) {
     if (!surface) return false;
-    StopOwn(kFinAvanceWagon);
+    StopOwn(ownKey);
     wagonBusy = QelData(0.0);
-    wagonPosition = QelData(1.0);
+    wagonPosition = QelData(position);
     return true;
 }
 
-bool C::FinReculeWagon(_UNIPARAM*) {
-    if (!surface) return false;
-    StopOwn(kFinReculeWagon);
-    wagonBusy = QelData(0.0);
-    wagonPosition = QelData(6.0);
-    return true;
-}
+bool C::FinAvanceWagon(_UNIPARAM*) { return EndWagonTrip(kFinAvanceWagon, 1); }
+bool C::FinReculeWagon(_UNIPARAM*) { return EndWagonTrip(kFinReculeWagon, 6); }
 
 bool C::finCollision(_UNIPARAM*) { return qel::shared::TimedEndFlag(*this, kfinCollision, clickLock, 0); }
 bool C::finPreparation(_UNIPARAM*) { return qel::shared::TimedEndFlag(*this, kfinPreparation, preparationDone, 1); }

@@ -211,80 +211,75 @@ void C::Lever(const Catapult& c) {
 
 // ---------------------------------------------------------------- pieces
 
-// Positions 1 to 10: piece k = clickIndex moves by its state and where the wagon stands.
+// Positions 1 to 10: piece k = clickIndex moves by its state and where the wagon stands. A piece
+// that finds no free place bounces with the refusal sound; its state is written back either way.
 void C::PieceClick() {
     const int32_t k = qel::Floor(clickIndex);
     pieceStates.PileEntry(k, pieceState);
-    switch (qel::Case(pieceState)) {
-        case 1: {  // in the stock: onto the first free wagon place
-            if (!Is(wagonPosition, 1)) {
-                Refusal();
-                return;
-            }
-            scratchIndex1 = QelData(3.0 * k - 2);
-            Take(movingPiece, scratchIndex1);
-            scratchIndex3 = scratchIndex1 + QelData(1.0);
-            Take(scratchObject1, scratchIndex3);
-            lpi(GETDISTANCE2D, player, scratchObject1, qel::InOut(playerDistance));
-            if (playerDistance < QelData(kStockReach)) {
-                Take(destinationParent, kPlatformObject[0]);
-                Reposition(nullptr);
-            }
-            pieceScale = QelData(0.5);
-            bool loaded = false;
-            for (size_t j = 0; j < kWagonPlaces.size() && !loaded; ++j) {
-                QelData& place = this->*kWagonPlaces[j];
-                if (!Is(place, 0)) continue;
-                Take(destinationParent, kWagonPlaceBefore + static_cast<int32_t>(j) + 1);
-                MouvementPiecePhase1(nullptr);
-                place = QelData(static_cast<double>(k));
-                pieceState = QelData(2.0);
-                loaded = true;
-            }
-            if (!loaded) {
-                Bounce(movingPiece);
-                Refusal();
-            }
-            lpi(SETPILEINDEX, qel::InOut(pieceStates), clickIndex, pieceState);
-            return;
-        }
-        case 2: {  // on the wagon: back to the stock, or onto the first free mount position
-            if (Is(wagonPosition, 1)) {
-                RetourPieceStock(nullptr);
-                return;
-            }
-            if (!Is(wagonPosition, 6)) {
-                Refusal();
-                return;
-            }
-            scratchIndex1 = QelData(3.0 * k - 2);
-            Take(movingPiece, scratchIndex1);
-            pieceScale = QelData(k == 1 || k == 5 ? 0.75 : 1.0);
-            bool mounted = false;
-            for (int32_t p = 1; p <= kMountPositions && !mounted; ++p) {
-                QelData& position = this->*kMountPosition[p - 1];
-                if (!Is(position, 0)) continue;
-                Take(destinationParent, kMountPositionOf * p);
-                MontagePiece(nullptr);
-                if (p < kMountPositions) {
-                    Take(nextMountPosition, kMountPositionOf * p + 3);
-                    if (p == 5) IndiquePieceSuivante(nullptr);
-                    StartAfter(kIndiquePieceSuivante, kNextPieceMs);
-                } else {
-                    Take(scratchObject1, kNextPieceMarker);
-                    lpi(HIDE, qel::InOut(scratchObject1));
-                }
-                position = QelData(static_cast<double>(k));
-                pieceState = QelData(3.0);
-                mounted = true;
-            }
-            if (!mounted) {
-                Bounce(movingPiece);
-                Refusal();
-            }
-            lpi(SETPILEINDEX, qel::InOut(pieceStates), clickIndex, pieceState);
-            return;
-        }
-        default: Refusal(); return;  // mounted, or no state known
+    const int32_t state = qel::Case(pieceState);
+    if (state == 2 && Is(wagonPosition, 1)) {
+        RetourPieceStock(nullptr);  // it writes the state itself
+        return;
     }
+    const bool canMove = (state == 1 && Is(wagonPosition, 1)) || (state == 2 && Is(wagonPosition, 6));
+    if (!canMove) {  // the wagon elsewhere, a mounted piece, or no state known
+        Refusal();
+        return;
+    }
+    if (!(state == 1 ? LoadOnWagon(k) : MountOnCatapult(k))) {
+        Bounce(movingPiece);
+        Refusal();
+    }
+    lpi(SETPILEINDEX, qel::InOut(pieceStates), clickIndex, pieceState);
+}
+
+// A stock piece onto the first free wagon place; a player standing by the stock place is taken
+// to platform 1 first.
+bool C::LoadOnWagon(int32_t k) {
+    scratchIndex1 = QelData(3.0 * k - 2);
+    Take(movingPiece, scratchIndex1);
+    scratchIndex3 = scratchIndex1 + QelData(1.0);
+    Take(scratchObject1, scratchIndex3);
+    lpi(GETDISTANCE2D, player, scratchObject1, qel::InOut(playerDistance));
+    if (playerDistance < QelData(kStockReach)) {
+        Take(destinationParent, kPlatformObject[0]);
+        Reposition(nullptr);
+    }
+    pieceScale = QelData(0.5);
+    for (size_t j = 0; j < kWagonPlaces.size(); ++j) {
+        QelData& place = this->*kWagonPlaces[j];
+        if (!Is(place, 0)) continue;
+        Take(destinationParent, kWagonPlaceBefore + static_cast<int32_t>(j) + 1);
+        MouvementPiecePhase1(nullptr);
+        place = QelData(static_cast<double>(k));
+        pieceState = QelData(2.0);
+        return true;
+    }
+    return false;
+}
+
+// A wagon piece onto the first free mount position (pieces 1 and 5 at scale 0.75); the marker
+// goes to the next position, and after the tenth it disappears.
+bool C::MountOnCatapult(int32_t k) {
+    scratchIndex1 = QelData(3.0 * k - 2);
+    Take(movingPiece, scratchIndex1);
+    pieceScale = QelData(k == 1 || k == 5 ? 0.75 : 1.0);
+    for (int32_t p = 1; p <= kMountPositions; ++p) {
+        QelData& position = this->*kMountPosition[p - 1];
+        if (!Is(position, 0)) continue;
+        Take(destinationParent, kMountPositionOf * p);
+        MontagePiece(nullptr);
+        if (p < kMountPositions) {
+            Take(nextMountPosition, kMountPositionOf * p + 3);
+            if (p == 5) IndiquePieceSuivante(nullptr);
+            StartAfter(kIndiquePieceSuivante, kNextPieceMs);
+        } else {
+            Take(scratchObject1, kNextPieceMarker);
+            lpi(HIDE, qel::InOut(scratchObject1));
+        }
+        position = QelData(static_cast<double>(k));
+        pieceState = QelData(3.0);
+        return true;
+    }
+    return false;
 }

@@ -3,24 +3,11 @@
 #include "room_fixture.h"
 
 using namespace room_test;
-using ::testing::Contains;
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
-using ::testing::IsEmpty;
-using ::testing::Not;
-using ::testing::SizeIs;
 
 namespace {
 
-class Assembly : public Room {
+class Assembly : public LoadedRoom {
 protected:
-    void SetUp() override {
-        Room::SetUp();
-        Make();
-        Advance(600);
-        Quiet();
-        Clear();
-    }
     // A piece click and the half second after it (the move's second half at 200 ms, the lock).
     void ClickPiece(int32_t k) {
         Click(k);

@@ -3,11 +3,6 @@
 #include "room_fixture.h"
 
 using namespace room_test;
-using ::testing::Contains;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
-using ::testing::Not;
-using ::testing::SizeIs;
 
 namespace {
 
@@ -23,15 +18,11 @@ const CatapultControls kControls[] = {
     {34, 35, 36, &C::catapult3Heading, &C::catapult3Cocked, 92, 93, 94, 95, 96, 91, C::kdeclencheCatapulte3},
 };
 
-class Catapults : public Room {
+class Catapults : public LoadedRoom {
 protected:
     void SetUp() override {
-        Room::SetUp();
-        Make();
-        Advance(600);
-        Quiet();
-        r().catapult1Complete = QelData(1.0);
-        Clear();
+        LoadedRoom::SetUp();
+        r().catapult1Complete = QelData(1.0);  // its controls answer
     }
     // A click, the ends of the motions it started, and the lock's release.
     void ClickAndSettle(int32_t position) {

@@ -3,22 +3,11 @@
 #include "room_fixture.h"
 
 using namespace room_test;
-using ::testing::Contains;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
-using ::testing::SizeIs;
 
 namespace {
 
-class Clicks : public Room {
+class Clicks : public LoadedRoom {
 protected:
-    void SetUp() override {
-        Room::SetUp();
-        Make();
-        Advance(600);
-        Quiet();
-        Clear();
-    }
     // Ends the room's running activities, as the engine does when their motions end.
     void EndMotions() { host.FinishAll(); }
     std::string Lookup(int32_t position) const {

@@ -3,19 +3,11 @@
 #include "room_fixture.h"
 
 using namespace room_test;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 
 namespace {
 
-class Events : public Room {
+class Events : public LoadedRoom {
 protected:
-    void SetUp() override {
-        Room::SetUp();
-        Make();
-        Advance(600);  // past the load's first timers
-        Clear();
-    }
     // A watch event as the engine reports it: the player, the object, the code, a measure.
     void Event(Object& object, double code = 0) {
         host.RunIndex(*e, C::kOnEvent, {Obj(host.User()), Obj(object), QelData(code), QelData(0.0)}, "watch");

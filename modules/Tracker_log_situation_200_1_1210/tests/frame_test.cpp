@@ -6,8 +6,6 @@
 #include "room_fixture.h"
 
 using namespace room_test;
-using ::testing::ElementsAreArray;
-using ::testing::IsEmpty;
 
 namespace {
 

@@ -8,12 +8,6 @@
 #include "room_fixture.h"
 
 using namespace room_test;
-using ::testing::Contains;
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
-using ::testing::IsEmpty;
-using ::testing::Not;
-using ::testing::SizeIs;
 
 namespace {
 
@@ -43,15 +37,8 @@ std::vector<double> DrawsOf(uint32_t seed, int n) {
 }
 void SeedRoom(uint32_t seed) { C::QelRandom().Seed(seed); }
 
-class Music : public Room {
+class Music : public LoadedRoom {
 protected:
-    void SetUp() override {
-        Room::SetUp();
-        Make();
-        Advance(600);
-        Quiet();
-        Clear();
-    }
     // Plays a note on its key as the player does: the click, its key's motion, the lock.
     void Play(int32_t note) {
         Click(note == 8 ? 16 : 22 + note);

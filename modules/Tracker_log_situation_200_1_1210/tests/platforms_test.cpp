@@ -3,23 +3,11 @@
 #include "room_fixture.h"
 
 using namespace room_test;
-using ::testing::Contains;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
-using ::testing::Not;
-using ::testing::SizeIs;
 
 namespace {
 
-class Platforms : public Room {
+class Platforms : public LoadedRoom {
 protected:
-    void SetUp() override {
-        Room::SetUp();
-        Make();
-        Advance(600);
-        Quiet();
-        Clear();
-    }
     void Gauge(double level) { Write(aid::AID_1_184, QelData(level)); }
     void AllStages() {
         for (QelData C::*stage : {&C::melodyStage1, &C::melodyStage2, &C::melodyStage3, &C::melodyStage4})

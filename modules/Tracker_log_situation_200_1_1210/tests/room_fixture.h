@@ -14,6 +14,12 @@
 
 namespace room_test {
 
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+using ::testing::Not;
+using ::testing::SizeIs;
 using C = CTracker_log_situation_200_1_1210;
 using qel::engine::Element;
 using qel::engine::Object;
@@ -143,6 +149,19 @@ protected:
         for (int32_t k : {C::kGestionEvenementHiFreq, C::kGestionEvenementMidFreq, C::kGestionEvenementLoFreq,
                           C::kGestionBruit, C::kGestionMusiqueAmbiance})
             host.StopTimers(*e, static_cast<uint32_t>(Host::id(k)));
+    }
+};
+
+// A room loaded and past its first timers, with its periodic handlers and ambient sound
+// stopped and its trace cleared.
+class LoadedRoom : public Room {
+protected:
+    void SetUp() override {
+        Room::SetUp();
+        Make();
+        Advance(600);
+        Quiet();
+        Clear();
     }
 };
 
