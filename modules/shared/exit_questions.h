@@ -31,6 +31,7 @@ bool QuestionSortir(C& self, int32_t questionText, int32_t sortirKeyIndex) {
 // The value is a number or a callable that yields it, run only on yes (a scene that first
 // copies it from a pile into a member does so there).
 template <class C, class ExitValue>
+    requires std::is_arithmetic_v<std::remove_cvref_t<ExitValue>> || std::is_invocable_v<ExitValue&>
 bool Sortir(C& self, const _UNIPARAM* p, ExitValue&& exitValue) {
     if (!self.surface) return false;
     if (AnswerOf(p) != 1) return true;
