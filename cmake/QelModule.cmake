@@ -1,8 +1,13 @@
-# qel_module(<name> [BASE <base module or base stand-in>])
+# qel_module(<name> [BASE <base module or base stand-in>] [SOURCE <directory>] [DEFINITIONS <NAME=value>...])
 #
 # One line adds a logic module: modules/<name>/ holds <name>.h and its sources; tests under
 # modules/<name>/tests/ become one test program run by ctest. The library carries no "lib"
 # prefix so that the engine's name for it resolves directly; its scenario.json is run by ctest.
+#
+# One script built under several names: SOURCE builds modules/<directory>/ (sources, tests and
+# scenario) once more as the module <name>. Every build's sources and tests see its own names,
+# QEL_MODULE_NAME (<name>) and QEL_MODULE_CLASS (C<name>), and the constants in DEFINITIONS;
+# its scenario is the directory's with the directory's module name replaced by <name>.
 
 # A scenario is run once as <test>.scenario and twice more as <test>.replay, which passes only
 # when both runs write the same JSON trace.
@@ -20,10 +25,13 @@ function(qel_library_frame target)
 endfunction()
 
 function(qel_module_at name dir)
-  cmake_parse_arguments(ARG "" "BASE" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "BASE" "DEFINITIONS" ${ARGN})
+  # The build's names and constants: private to the build, so a module derived from it keeps its own.
+  set(build_definitions QEL_MODULE_NAME=${name} QEL_MODULE_CLASS=C${name} ${ARG_DEFINITIONS})
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   add_library(${name} SHARED ${sources})
   qel_library_frame(${name})
+  target_compile_definitions(${name} PRIVATE ${build_definitions})
   target_include_directories(${name} PUBLIC ${dir} ${PROJECT_SOURCE_DIR}/modules/shared)
   if(ARG_BASE)
     target_link_libraries(${name} PUBLIC ${ARG_BASE})
@@ -34,6 +42,7 @@ function(qel_module_at name dir)
   file(GLOB tests CONFIGURE_DEPENDS ${dir}/tests/*.cpp)
   if(tests)
     add_executable(${name}_tests ${tests})
+    target_compile_definitions(${name}_tests PRIVATE ${build_definitions})
     target_link_libraries(${name}_tests PRIVATE ${name} qel_testhost GTest::gmock_main)
     add_dependencies(${name}_tests ${name})
     gtest_discover_tests(${name}_tests
@@ -42,10 +51,24 @@ function(qel_module_at name dir)
       PROPERTIES ENVIRONMENT "QEL_LIBRARY_PATH=${QEL_MODULE_DIR};QEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   endif()
   if(EXISTS ${dir}/scenario.json)
-    qel_scenario_tests(${name} ${dir}/scenario.json)
+    get_filename_component(source_name ${dir} NAME)
+    set(scenario ${dir}/scenario.json)
+    if(NOT source_name STREQUAL name)
+      # Another build of the directory: the same scenario, run on this build's library.
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${scenario})
+      file(READ ${scenario} text)
+      string(REPLACE "\"${source_name}\"" "\"${name}\"" text "${text}")
+      set(scenario ${CMAKE_CURRENT_BINARY_DIR}/${name}/scenario.json)
+      file(GENERATE OUTPUT ${scenario} CONTENT "${text}")
+    endif()
+    qel_scenario_tests(${name} ${scenario})
   endif()
 endfunction()
 
 function(qel_module name)
-  qel_module_at(${name} ${CMAKE_CURRENT_SOURCE_DIR}/${name} ${ARGN})
+  cmake_parse_arguments(ARG "" "SOURCE" "" ${ARGN})
+  if(NOT ARG_SOURCE)
+    set(ARG_SOURCE ${name})
+  endif()
+  qel_module_at(${name} ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_SOURCE} ${ARG_UNPARSED_ARGUMENTS})
 endfunction()

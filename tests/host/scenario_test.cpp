@@ -58,6 +58,24 @@ TEST(Scenario, ChildrenAreHandedOverInOrder) {
     EXPECT_EQ(host.lines("ExecuteMethode(id#12, @b)").size(), 1u);
 }
 
+// A generated table may hold another element's identifiers; an object may bear a tracker number.
+TEST(Scenario, TablesSetRecordsAndObjectsBearTrackerNumbers) {
+    Host host;
+    RunScenarioText(host, R"({"objects": [{"name": "box", "children": [{"name": "a"}, {"name": "b", "tracker": 42}]}],
+                             "elements": [{"label": "probe", "module": "qeltest_root",
+                                           "table": {"generate": 14, "set": {"3": 777, "5": "0x10"}}, "kidIndex": 13}]})",
+                    "s.json");
+    const auto& table = host.FindElement("probe")->table();
+    EXPECT_EQ(table[3].id, 777);
+    EXPECT_EQ(table[5].id, 16);
+    EXPECT_EQ(table[4].id, Host::id(4));
+    EXPECT_EQ(host.FindObject("b")->tracker, 42);
+    EXPECT_EQ(host.FindObject("a")->tracker, 0);
+    EXPECT_THAT(ErrorOf(R"({"elements": [{"module": "qeltest_root", "table": {"generate": 14, "set": {"14": 1}},
+                                          "kidIndex": 13}]})"),
+                HasSubstr("s.json: elements[0].table.set.14: index outside the table of 14 records"));
+}
+
 TEST(Scenario, ScriptedAnswersReplaceAnEntryPointsBehaviour) {
     Host host;
     RunScenarioText(host, World(R"([{"answers": {"STARTLOGIC": {"3": 42}}}, {"run": {"element": "probe", "index": 8}},

@@ -129,7 +129,19 @@ public:
         if (j.is_object() && j.contains("generate")) {
             const int64_t n = Int(j["generate"], where + ".generate");
             if (n < 1 || n > 100000) Fail(where, "a generated table needs 1 to 100000 records");
-            return Engine::GeneratedTable(static_cast<int32_t>(n));
+            std::vector<T_IDINFO> t = Engine::GeneratedTable(static_cast<int32_t>(n));
+            // {"generate": n, "set": {"index": id, ...}}: records that hold another element's identifier.
+            if (j.contains("set")) {
+                const json& set = j["set"];
+                if (!set.is_object()) Fail(where + ".set", "expected {\"index\": id, ...}");
+                for (auto it = set.begin(); it != set.end(); ++it) {
+                    const std::string at = where + ".set." + it.key();
+                    const int64_t i = Int(json(it.key()), at);
+                    if (i < 0 || i >= n) Fail(at, "index outside the table of " + std::to_string(n) + " records");
+                    t[static_cast<size_t>(i)].id = Word(it.value(), at);
+                }
+            }
+            return t;
         }
         if (!j.is_array()) Fail(where, "expected {\"generate\": n} or a list of identifiers");
         std::vector<T_IDINFO> t;
@@ -157,6 +169,7 @@ public:
         Object& o = engine_.CreateObject(name, kind);
         if (j.contains("kind2")) o.kind2 = Word(j["kind2"], where + ".kind2");
         if (j.contains("player")) o.player = Bool(j["player"], where + ".player");
+        if (j.contains("tracker")) o.tracker = Word(j["tracker"], where + ".tracker");
         if (j.contains("shown")) o.shown = Bool(j["shown"], where + ".shown");
         if (j.contains("position")) Position(o, j["position"], where + ".position");
         if (parent) engine_.SetParent(o, parent);

@@ -412,13 +412,26 @@ void GetParent(Call& c) {
     c[1] = ObjectValue(o ? c.engine.ObjectAt(o->parent) : nullptr);
 }
 
-// Tracker n of an object (the caller's own for an empty value): its n-th child.
+// Tracker n of an object (the caller's own for an empty value): the child that bears the
+// number n, else, in a model whose children bear none, its n-th child.
 void GetTracker(Call& c) {
     Object* o = c[0].IsEmpty() ? CallerObject(c) : ObjectOf(c, c[0]);
     const int32_t n = Int(c[1]);
     Object* tracker = nullptr;
-    if (o && n >= 1 && n <= static_cast<int32_t>(o->children.size()))
-        tracker = c.engine.ObjectAt(o->children[static_cast<size_t>(n - 1)]);
+    bool numbered = false;
+    if (o) {
+        for (int32_t index : o->children) {
+            Object* child = c.engine.ObjectAt(index);
+            if (!child || child->tracker == 0) continue;
+            numbered = true;
+            if (child->tracker == n) {
+                tracker = child;
+                break;
+            }
+        }
+        if (!numbered && n >= 1 && n <= static_cast<int32_t>(o->children.size()))
+            tracker = c.engine.ObjectAt(o->children[static_cast<size_t>(n - 1)]);
+    }
     c[2] = ObjectValue(tracker);
 }
 

@@ -256,6 +256,23 @@ TEST_F(World, CountAndTrackersLookAtChildren) {
               2);
 }
 
+// A model whose children bear tracker numbers is searched by number, not by place.
+TEST_F(World, NumberedTrackersAreFoundByTheirNumber) {
+    Object& first = engine.CreateObject("first");
+    Object& beacon = engine.CreateObject("beacon");
+    Object& shield = engine.CreateObject("shield");
+    for (Object* o : {&first, &beacon, &shield}) engine.SetParent(*o, &box);
+    beacon.tracker = 121;
+    shield.tracker = 120;
+    EXPECT_TRUE(call(GETTRACKER, {of(box), QelData(121.0), QelData()})[2] == of(beacon));
+    EXPECT_TRUE(call(GETTRACKER, {of(box), QelData(120.0), QelData()})[2] == of(shield));
+    // No child bears the number: no tracker, not the child at that place.
+    for (double n : {1.0, 2.0, 42.0}) {
+        const QelData none = call(GETTRACKER, {of(box), QelData(n), QelData()})[2];
+        EXPECT_TRUE(none.IsObject() && none.GetSITID().IsNone()) << n;
+    }
+}
+
 TEST_F(World, CreateMakesANewObjectUnderItsParent) {
     auto out = call(CREATE2, {Kid(4242), of(shelf), QelData(1.0), QelData(1.0), QelData()});
     Object* made = engine.FindObject(out[4].GetSITID());

@@ -34,6 +34,7 @@ struct QEL_EXPORT Object {
     std::map<int32_t, QelData> attributes;  // of plain objects (an element serves its own)
     int32_t parent = 0;                     // object index, 0 for none
     std::vector<int32_t> children;          // object indexes, in the order ITER hands them over
+    int32_t tracker = 0;                    // the number GETTRACKER finds it by under its parent; 0: none
     double position[3] = {0, 0, 0};
     double scale[3] = {1, 1, 1};
     bool shown = true;
