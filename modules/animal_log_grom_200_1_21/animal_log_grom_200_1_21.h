@@ -146,8 +146,6 @@ private:
     void ShowHide(double mode, double duration, const QelData& a = QelData(), const QelData& b = QelData());
     void Publish(int32_t aid, double value);
     QelData Controller(int32_t aid);
-    // GETPILESIZE with empty result slots: the second result and the count.
-    void CountPile(const QelData& pile, QelData& aux, QelData& count);
     // Ends a quest movement under way, marking it stopped by the Grom, and clears its slot.
     void CutMovement();
     void StopTimedLogic();
@@ -262,7 +260,7 @@ public:
     QelData moveStopped;  // #101 movement stopped by the Grom itself
     QelData closeGroms;  // #102 active Groms within 500
     QelData moving;  // #103 a quest movement under way
-    QelData moveHandle;  // #104 its handle
+    QelData questMoveHandle;  // #104 its handle
     QelData objectiveKind;  // #105 0 star, 1 waypoint
     QelData spare106;
     QelData tracker42;

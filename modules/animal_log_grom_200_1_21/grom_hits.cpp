@@ -1,14 +1,18 @@
 // How the Grom leaves play and comes back: its intelligence tick and explosion, a hit, a fall,
 // the shock reaction, and the effects of the explosion.
 #include "animal_log_grom_200_1_21.h"
+#include "effect_routines.h"
+#include "effect_values.h"
 
 namespace aid = qel::aid;
 using namespace qel::lpi;
 using qel::InOut;
 using C = Canimal_log_grom_200_1_21;
 
+using qel::shared::CountPile;
+using qel::shared::Is;
+
 namespace {
-bool Is(const QelData& v, double n) { return v == QelData(n); }
 const QelData kOne(1.0);
 }  // namespace
 
@@ -39,7 +43,7 @@ bool C::Tick(double (*draw)()) {
     Ghost(1);
     if (Is(moving, 1)) {
         moveStopped = kOne;
-        lpi(STOPDEX, InOut(moveHandle));
+        lpi(STOPDEX, InOut(questMoveHandle));
     }
     lpi(SOUNDSTART2, key(kExplosionSound), 50, 50, 90, 0, 1, 0, QelData());
     lpi(STARTANIM, key(kExplosionAnimation), 0.7, 0, 1, 1, 0, QelData(), key(kFaitDisparaitreGrom));
@@ -86,7 +90,7 @@ bool C::ChuteGrom(_UNIPARAM*) {
     down = kOne;
     if (Is(moving, 1)) {
         moveStopped = kOne;
-        lpi(STOPDEX, InOut(moveHandle));
+        lpi(STOPDEX, InOut(questMoveHandle));
         RetirerPileGromActif(nullptr);
     }
     Stop(kControlePresenceCible);
@@ -158,7 +162,7 @@ bool C::DeclencherVibration(_UNIPARAM*) {
     if (!surface) return false;
     lpi(CLEANPILE, InOut(AID_PLAYER_SLOTS));
     QelData aux;
-    CountPile(Controller(aid::AID_PLAYER_SLOTS), aux, scanCount);
+    CountPile(*this, Controller(aid::AID_PLAYER_SLOTS), aux, scanCount);
     for (tempValue7 = kOne; tempValue7 < scanCount + kOne; tempValue7 = tempValue7 + kOne) {
         Controller(aid::AID_PLAYER_SLOTS).PileEntry(qel::Floor(tempValue7), scannedPlayer);
         if (!(Get(scannedPlayer, aid::AID_PLAYER_MOUNT) == NoObject())) continue;
@@ -181,7 +185,7 @@ bool C::DeclencherParticuleExplosion(_UNIPARAM*) {
 bool C::LancerVibration(_UNIPARAM*) {
     if (!surface) return false;
     QelData aux;
-    CountPile(AID_PLAYER_SLOTS, aux, scanCount);
+    CountPile(*this, AID_PLAYER_SLOTS, aux, scanCount);
     for (tempValue7 = kOne; tempValue7 < scanCount + kOne; tempValue7 = tempValue7 + kOne) {
         AID_PLAYER_SLOTS.PileEntry(qel::Floor(tempValue7), scannedPlayer);
         lpi(NETSETVALUE2, AID_1_455, qel::Aid(aid::AID_GAME_EVENT), 12, QelData(), scannedPlayer);

@@ -2,6 +2,7 @@
 // small steps its scripts share.
 #include "animal_log_grom_200_1_21.h"
 #include "effect_routines.h"
+#include "effect_values.h"
 #include "qel/dex.h"
 
 namespace aid = qel::aid;
@@ -9,9 +10,8 @@ using namespace qel::lpi;
 using qel::InOut;
 using C = Canimal_log_grom_200_1_21;
 
-namespace {
-bool Is(const QelData& v, double n) { return v == QelData(n); }
-}  // namespace
+using qel::shared::CountPile;
+using qel::shared::Is;
 
 // ---------------------------------------------------------------- shared steps
 
@@ -30,17 +30,10 @@ void C::Publish(int32_t aid, double value) { lpi(NETSETVALUE, Self(), qel::Aid(a
 
 QelData C::Controller(int32_t aid) { return Get(AID_CONTROLLER, aid); }
 
-void C::CountPile(const QelData& pile, QelData& aux, QelData& count) {
-    QelData second, entries;
-    lpi(GETPILESIZE, pile, InOut(second), InOut(entries));
-    aux = second;
-    count = entries;
-}
-
 void C::CutMovement() {
     if (!Is(moving, 1)) return;
     moveStopped = QelData(1.0);
-    lpi(STOPDEX, InOut(moveHandle));
+    lpi(STOPDEX, InOut(questMoveHandle));
     RetirerPileGromActif(nullptr);
 }
 
@@ -81,7 +74,7 @@ bool C::OnLoad(_UNIPARAM*) {
     if (Is(netInfo, 1) && Is(moving, 1)) {
         // A quest movement was under way when the world was saved: it is started again.
         moveStopped = QelData(1.0);
-        lpi(STOPDEX, InOut(moveHandle));
+        lpi(STOPDEX, InOut(questMoveHandle));
         Start(kRelanceGrom, 1000);
     }
     if (Is(netInfo, 0)) {
@@ -120,7 +113,7 @@ bool C::InitGrom(_UNIPARAM*) {
     lpi(ENUMERATE, tracker121, particles, InOut(AID_4_36));
     AID_4_36.PileEntry(1, beacon1);
     AID_4_36.PileEntry(2, beacon2);
-    CountPile(Controller(aid::AID_4_597), registerSizeAux, registerSize);
+    CountPile(*this, Controller(aid::AID_4_597), registerSizeAux, registerSize);
     return true;
 }
 

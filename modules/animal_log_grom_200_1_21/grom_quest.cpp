@@ -1,6 +1,8 @@
 // The star quest: choosing and watching objectives, the legs towards them, the collection of
 // stars, the way back to the fold, the restart and the Grom's slot in the active-Grom pile.
 #include "animal_log_grom_200_1_21.h"
+#include "effect_routines.h"
+#include "effect_values.h"
 #include "qel/dex.h"
 
 namespace aid = qel::aid;
@@ -8,8 +10,10 @@ using namespace qel::lpi;
 using qel::InOut;
 using C = Canimal_log_grom_200_1_21;
 
+using qel::shared::CountPile;
+using qel::shared::Is;
+
 namespace {
-bool Is(const QelData& v, double n) { return v == QelData(n); }
 const QelData kOne(1.0);
 }  // namespace
 
@@ -21,7 +25,7 @@ bool C::DeterminerObjectif(_UNIPARAM*) {
     bestStarDistance = QelData(300000.0);
     bestWaypointDistance = QelData(300000.0);
     // The nearest star on the ground, other than the one of the last leg.
-    CountPile(Controller(aid::AID_4_123), starCountAux, starCount);
+    CountPile(*this, Controller(aid::AID_4_123), starCountAux, starCount);
     for (starIndex = kOne; starIndex < starCount + kOne; starIndex = starIndex + kOne) {
         Controller(aid::AID_4_123).PileEntry(qel::Floor(starIndex), starUnderTest);
         if (starUnderTest == starTarget || starUnderTest == NoObject()) continue;
@@ -42,7 +46,7 @@ bool C::DeterminerObjectif(_UNIPARAM*) {
         return true;
     }
     // No star: the nearest waypoint other than the last one.
-    CountPile(AID_4_456, waypointCountAux, waypointCount);
+    CountPile(*this, AID_4_456, waypointCountAux, waypointCount);
     for (waypointIndex = kOne; waypointIndex < waypointCount + kOne; waypointIndex = waypointIndex + kOne) {
         AID_4_456.PileEntry(qel::Floor(waypointIndex), waypointUnderTest);
         lpi(GETDISTANCE, Self(), waypointUnderTest, InOut(eventDistance));
@@ -69,7 +73,7 @@ bool C::ControlePresenceCible(_UNIPARAM*) {
     if (Get(starTarget, aid::AID_1_358) == qel::ByValue(AID_1_28) && Is(moving, 1)) {
         moveStopped = QelData(0.0);
         objectiveDropped = kOne;
-        lpi(STOPDEX, InOut(moveHandle));
+        lpi(STOPDEX, InOut(questMoveHandle));
         RetirerPileGromActif(nullptr);
     }
     return true;
@@ -108,7 +112,7 @@ bool C::DemarrerQueteEtoile(_UNIPARAM*) {
     using namespace qel::dex;
     const QelData description =
         Dex(DEX_LEAD) + Dex(DEX_GOTO) + Dex(DEX_TARGET) + destination + Dex(DEX_ANIMATION) + key(kWalkAnimation);
-    lpi(STARTDEX, description, InOut(moveHandle), key(kFinQueteEtoile));
+    lpi(STARTDEX, description, InOut(questMoveHandle), key(kFinQueteEtoile));
     AjouterPileGromActif(nullptr);
     moving = kOne;
     legDestination = destination;
@@ -132,7 +136,7 @@ bool C::FinQueteEtoile(_UNIPARAM*) {
             lpi(SOUNDSTART2, key(kStarSound), 80, 50, 90, 0, 1, 15, QelData());
             lpi(HIDE, InOut(starObjective));
             lpi(SETFANTOME, starObjective, -1, -1, -1, 1);
-            CountPile(Controller(aid::AID_4_139), starCountAux, starCount);
+            CountPile(*this, Controller(aid::AID_4_139), starCountAux, starCount);
             lpi(CHECKPILE, Controller(aid::AID_4_139), starCount, starObjective, InOut(starIndex));
             if (Is(starIndex, 0)) {
                 for (tempValue7 = kOne; tempValue7 < starCount + kOne; tempValue7 = tempValue7 + kOne) {
@@ -163,7 +167,7 @@ bool C::RetirerGrom(_UNIPARAM*) {
         Stop(k);
     if (Is(moving, 1)) {
         moveStopped = kOne;
-        lpi(STOPDEX, InOut(moveHandle));
+        lpi(STOPDEX, InOut(questMoveHandle));
         moving = QelData(0.0);
         RetirerPileGromActif(nullptr);
     }
@@ -193,7 +197,7 @@ bool C::ReplacerGrom(_UNIPARAM*) {
     Stop(kReplacerGrom);
     PlaceAtFold();
     // The Grom's own place in the hunt's pile of creatures is written again for every player.
-    CountPile(Controller(aid::AID_4_613), placesCountAux, pileSize);
+    CountPile(*this, Controller(aid::AID_4_613), placesCountAux, pileSize);
     lpi(CHECKPILE, Controller(aid::AID_4_613), pileSize, Self(), InOut(globalAnimNumber));
     if (!Is(globalAnimNumber, 0)) lpi(NETSETVALUE, AID_CONTROLLER, qel::Aid(aid::AID_4_613), Self(), globalAnimNumber);
     return true;

@@ -1,14 +1,18 @@
 // What the Grom watches on its way: its field of vision for nearer stars and ridden Pibuos,
 // the alarm and the distress beacon while a Pibuo is in view, and its shield.
 #include "animal_log_grom_200_1_21.h"
+#include "effect_routines.h"
+#include "effect_values.h"
 
 namespace aid = qel::aid;
 using namespace qel::lpi;
 using qel::InOut;
 using C = Canimal_log_grom_200_1_21;
 
+using qel::shared::CountPile;
+using qel::shared::Is;
+
 namespace {
-bool Is(const QelData& v, double n) { return v == QelData(n); }
 const QelData kOne(1.0);
 }  // namespace
 
@@ -25,7 +29,7 @@ bool C::ReglerChampVue(_UNIPARAM* p) {
 bool C::ControlerChampVision(_UNIPARAM*) {
     if (!surface) return false;
     nearerStarSeen = QelData(0.0);
-    CountPile(Controller(aid::AID_4_123), starCountAux, starCount);
+    CountPile(*this, Controller(aid::AID_4_123), starCountAux, starCount);
     for (starIndex = kOne; starIndex < starCount + kOne; starIndex = starIndex + kOne) {
         Controller(aid::AID_4_123).PileEntry(qel::Floor(starIndex), starUnderTest);
         if (starUnderTest == starObjective) continue;
@@ -42,7 +46,7 @@ bool C::ControlerChampVision(_UNIPARAM*) {
     }
     if (Is(nearerStarSeen, 1)) {
         objectiveDropped = kOne;
-        lpi(STOPDEX, InOut(moveHandle));
+        lpi(STOPDEX, InOut(questMoveHandle));
         RetirerPileGromActif(nullptr);
     }
     return true;
@@ -73,7 +77,7 @@ bool C::ActiveInView(const QelData& pibuo) {
 bool C::ControlerChampVisionPibuo(_UNIPARAM*) {
     if (!surface) return false;
     QelData aux;
-    CountPile(Controller(aid::AID_4_596), aux, pibuoCount);
+    CountPile(*this, Controller(aid::AID_4_596), aux, pibuoCount);
     for (globalAnimNumber = kOne; globalAnimNumber < pibuoCount + kOne; globalAnimNumber = globalAnimNumber + kOne) {
         Controller(aid::AID_4_596).PileEntry(qel::Floor(globalAnimNumber), pibuoUnderTest);
         if (!ActiveInView(pibuoUnderTest)) continue;
@@ -81,7 +85,7 @@ bool C::ControlerChampVisionPibuo(_UNIPARAM*) {
         if (!Is(qel::ByValue(AID_1_532), 0)) continue;
         if (Is(moving, 1)) {
             moveStopped = kOne;
-            lpi(STOPDEX, InOut(moveHandle));
+            lpi(STOPDEX, InOut(questMoveHandle));
             RetirerPileGromActif(nullptr);
         }
         Publish(aid::AID_1_532, 1);
@@ -107,7 +111,7 @@ bool C::FinPresencePibuo(_UNIPARAM*) {
     if (!Is(insideResult, 0)) return true;
     otherPibuoInView = QelData(0.0);
     QelData aux;
-    CountPile(Controller(aid::AID_4_596), aux, pibuoCount);
+    CountPile(*this, Controller(aid::AID_4_596), aux, pibuoCount);
     for (globalAnimNumber = kOne; globalAnimNumber < pibuoCount + kOne; globalAnimNumber = globalAnimNumber + kOne) {
         Controller(aid::AID_4_596).PileEntry(qel::Floor(globalAnimNumber), pibuoUnderTest);
         if (ActiveInView(pibuoUnderTest)) {

@@ -32,6 +32,16 @@ QelData LocalUser(C& self) {
     return user;
 }
 
+// GETPILESIZE handed empty result slots: the second result and the number of entries come
+// back into the two variables (neither is passed in).
+template <class C>
+void CountPile(C& self, const QelData& pile, QelData& aux, QelData& count) {
+    QelData second, entries;
+    self.lpi(qel::lpi::GETPILESIZE, pile, qel::InOut(second), qel::InOut(entries));
+    aux = second;
+    count = entries;
+}
+
 // The action protocol without arguments: the change message of AID_ACTION runs the method
 // whose key the action pile holds at that number, after the number went back to 0 (directly:
 // no second change message). A number with no entry in the pile runs nothing; running the
