@@ -1,0 +1,118 @@
+#pragma once
+// A Grom in a small hunt: its controller (a plain object holding the hunt's piles), its trackers
+// (field of vision, waypoints, explosion, shield and beacon systems) and the stars around it.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "animal_log_grom_200_1_21.h"
+#include "testhost.h"
+
+namespace grom_test {
+
+using qel::engine::Element;
+using qel::engine::Object;
+using qel::test::Host;
+using qel::test::Obj;
+using qel::test::Pile;
+using G = Canimal_log_grom_200_1_21;
+namespace aid = qel::aid;
+
+inline G& As(Element& e) { return *static_cast<G*>(e.logic()); }
+inline QelData None() { return QelData(SITID()); }
+inline QelData N(double v) { return QelData(v); }
+// An identifier of the generated table as a trace shows it.
+inline std::string Id(int32_t index) { return "id#" + std::to_string(index); }
+
+class GromTest : public ::testing::Test {
+protected:
+    Host host;
+    Object& hunt = host.CreateObject("hunt");
+    Object& tracker = host.CreateObject("tracker");
+    Object& fold = host.CreateObject("fold");
+    Object& gone = host.CreateObject("gone");  // stars taken end up under it
+
+    // A Grom at (x, 0, z), initialised but not activated, its controller the hunt.
+    Element& MakeGrom(const std::string& label = "grom", double x = 0, double z = 0) {
+        Element& e = host.Spawn("animal_log_grom_200_1_21", Host::GeneratedTable(G::kTableShare), G::kKind, label, 0);
+        host.MoveObject(e.object(), x, 0, z);
+        host.SetParent(e.object(), &fold);
+        host.Write(e, aid::AID_CONTROLLER, Obj(hunt));
+        host.Write(e, aid::AID_1_455, Obj(tracker));
+        host.Write(e, aid::AID_1_28, Obj(gone));
+        return e;
+    }
+
+    // A child object of the element bearing a tracker number, and an object placed under it.
+    Object& Tracker(Element& e, int32_t number) {
+        Object& t = host.CreateObject(e.label() + ".tracker" + std::to_string(number));
+        host.SetParent(t, &e.object());
+        t.tracker = number;
+        return t;
+    }
+    Object& Under(Object& parent, const std::string& name, int32_t kind = 0, double x = 0, double z = 0) {
+        Object& o = host.CreateObject(name, kind);
+        host.SetParent(o, &parent);
+        host.MoveObject(o, x, 0, z);
+        return o;
+    }
+    Object& ParticleSystem(Object& parent, const std::string& name) {
+        return Under(parent, name, qel::KID_SYS_PARTICLES);
+    }
+
+    // A star on its own place at (x, 0, z): its parent is the destination of a leg towards it.
+    Object& Star(const std::string& name, double x, double z = 0) {
+        Object& place = host.CreateObject(name + ".place");
+        host.MoveObject(place, x, 0, z);
+        return Under(place, name, 0, x, z);
+    }
+    // A Grom with its model's trackers: four corners of its field of vision 1000 ahead of it
+    // (+z), two waypoint markers, two explosion systems, a shield system and two beacon systems.
+    Element& MakeHunter(const std::string& label = "grom", double x = 0, double z = 0) {
+        Element& e = MakeGrom(label, x, z);
+        Object& vision = Tracker(e, 42);
+        const double corners[][2] = {{-500, 0}, {500, 0}, {500, 1000}, {-500, 1000}};
+        for (int i = 0; i < 4; ++i) Under(vision, label + ".corner" + std::to_string(i), 0, x + corners[i][0], z + corners[i][1]);
+        Object& marks = Tracker(e, 61);
+        Under(marks, label + ".mark1");
+        Under(marks, label + ".mark2");
+        Object& burst = Tracker(e, 43);
+        ParticleSystem(burst, label + ".burst1");
+        ParticleSystem(burst, label + ".burst2");
+        ParticleSystem(Tracker(e, 120), label + ".shield");
+        Object& beacon = Tracker(e, 121);
+        ParticleSystem(beacon, label + ".beacon1");
+        ParticleSystem(beacon, label + ".beacon2");
+        return e;
+    }
+
+    void Stars(std::initializer_list<QelData> stars) { hunt.attributes[aid::AID_4_123] = Pile(stars); }
+    void Register(std::initializer_list<QelData> groms) { hunt.attributes[aid::AID_4_597] = Pile(groms); }
+    QelData HuntPile(int32_t aid) { return hunt.attributes[aid]; }
+
+    void Signal(Element& e, double value) { host.Write(e, aid::AID_BASIC_SIGNAL, N(value)); }
+    bool Pending(Element& e, int32_t index) { return host.TimerPending(e, static_cast<uint32_t>(Host::id(index))); }
+    std::vector<int32_t> PendingOf(Element& e, std::initializer_list<int32_t> indexes) {
+        std::vector<int32_t> out;
+        for (int32_t i : indexes)
+            if (Pending(e, i)) out.push_back(i);
+        return out;
+    }
+    // Entry-point calls of the element since the last ClearTrace, optionally of one name only.
+    std::vector<std::string> Calls(Element& e, const std::string& name = {}) {
+        std::vector<std::string> out;
+        for (const std::string& c : host.calls(&e))
+            if (name.empty() || c.rfind(name + "(", 0) == 0) out.push_back(c);
+        return out;
+    }
+    bool Called(Element& e, const std::string& text) {
+        const auto all = Calls(e);
+        return std::any_of(all.begin(), all.end(), [&](const std::string& c) { return c.find(text) != std::string::npos; });
+    }
+    void Run(Element& e, int32_t index, std::vector<QelData> args = {}) { host.RunIndex(e, index, args); }
+};
+
+}  // namespace grom_test
