@@ -1,0 +1,370 @@
+// Leaving play and coming back: the intelligence tick and the explosion with its effects, hits,
+// falls, the shock reaction; and what the Grom watches: nearer stars, ridden Pibuos, its
+// beacon and shield.
+#include "grom_fixture.h"
+
+namespace grom_test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::StartsWith;
+
+double g_draw = 0;
+int g_draws = 0;
+double Draw() {
+    ++g_draws;
+    return g_draw;
+}
+
+class Hits : public GromTest {
+protected:
+    // A Grom on a leg towards a far destination, a neighbour Grom of the register at (d, 0, 0).
+    Element& Crowded(const std::string& label, double destinationAt, double neighbourAt, double neighbourActive) {
+        Element& e = MakeHunter(label);
+        Object& far = host.CreateObject(label + ".far");
+        host.MoveObject(far, 0, 0, destinationAt);
+        Object& other = host.CreateObject(label + ".other");
+        host.MoveObject(other, neighbourAt, 0, 0);
+        other.attributes[aid::AID_1_433] = N(neighbourActive);
+        Register({Obj(e.object()), Obj(other)});
+        Run(e, G::kInitGrom);
+        G& g = As(e);
+        g.legDestination = Obj(far);
+        g.AID_1_433 = N(1);
+        return e;
+    }
+};
+
+struct TickCase {
+    double destination, neighbour, active, draw;
+    bool draws, explodes;
+};
+
+// Both thresholds are strict: a destination beyond 1500, a neighbour within 500, a draw below 25.
+TEST_F(Hits, CrowdedFarFromItsGoalTheGromMayExplode) {
+    const TickCase cases[] = {
+        {1500.5, 499, 1, 24.9, true, true},  {1500, 499, 1, 0, false, false},  {1600, 500, 1, 0, false, false},
+        {1600, 499.9, 0, 0, false, false},   {1600, 499, 1, 25, true, false},  {1600, 499, 1, 24.99, true, true},
+    };
+    int n = 0;
+    for (const TickCase& c : cases) {
+        Element& e = Crowded("grom" + std::to_string(++n), c.destination, c.neighbour, c.active);
+        g_draw = c.draw;
+        g_draws = 0;
+        host.ClearTrace();
+        ASSERT_TRUE(As(e).Tick(&Draw));
+        EXPECT_EQ(g_draws, c.draws ? 1 : 0) << n;
+        EXPECT_EQ(Called(e, "STARTANIM(id#166, 0.7, 0, 1, 1, 0, empty, id#478)"), c.explodes) << n;
+        EXPECT_EQ(As(e).closeGroms.GetDoubleValue(), c.neighbour < 500 && c.active ? 1 : 0) << n;
+    }
+    // Alone in the register: never a draw.
+    Element& alone = MakeHunter("alone");
+    Register({Obj(alone.object())});
+    Run(alone, G::kInitGrom);
+    g_draws = 0;
+    As(alone).Tick(&Draw);
+    EXPECT_EQ(g_draws, 0);
+}
+
+TEST_F(Hits, AnExplosionStopsTheQuestAndStagesItsEffects) {
+    Element& e = Crowded("grom", 2000, 100, 1);
+    host.FindObject("grom.burst2")->kept["fx0.1"] = N(40);
+    Run(e, G::kInitGrom);
+    Object& near = host.CreateObject("near");
+    Object& edge = host.CreateObject("edge");
+    Object& rider = host.CreateObject("rider");
+    host.MoveObject(near, 1499, 0, 0);
+    host.MoveObject(edge, 1500, 0, 0);
+    host.MoveObject(rider, 100, 0, 0);
+    rider.attributes[aid::AID_PLAYER_MOUNT] = Obj(fold);
+    hunt.attributes[aid::AID_PLAYER_SLOTS] = Pile({Obj(edge), Obj(near), Obj(rider)});
+    G& g = As(e);
+    Run(e, G::kDemarrerQueteEtoile);
+    g.legDestination = Obj(*host.FindObject("grom.far"));
+    g_draw = 10;
+    host.ClearTrace();
+    ASSERT_TRUE(g.Tick(&Draw));
+    // The six watches, then the stopped leg's end, which does nothing more.
+    EXPECT_THAT(Calls(e, "STOPLOGIC"), ElementsAre("STOPLOGIC(id#461)", "STOPLOGIC(id#462)", "STOPLOGIC(id#460)",
+                                                   "STOPLOGIC(id#453)", "STOPLOGIC(id#450)", "STOPLOGIC(id#485)",
+                                                   "STOPLOGIC(id#453)"));
+    EXPECT_TRUE(PendingOf(e, {450, 453, 460, 461, 462, 485}).empty());
+    EXPECT_EQ(g.AID_1_433.GetDoubleValue(), 0);
+    EXPECT_EQ(g.AID_1_85.GetDoubleValue(), 1);
+    EXPECT_EQ(g.moveStopped.GetDoubleValue(), 1);
+    EXPECT_TRUE(Called(e, "SOUNDSTART2(id#493, 50, 50, 90, 0, 1, 0, empty)"));
+    EXPECT_EQ(g.AID_PLAYER_SLOTS.PileSize(), 1);  // on foot and closer than 1500
+    EXPECT_TRUE(*g.AID_PLAYER_SLOTS.PileAt(1) == Obj(near));
+    host.MoveObject(edge, 10, 0, 0);  // coming near meanwhile does not count
+    host.ClearTrace();
+    host.Advance(952);
+    EXPECT_THAT(Calls(e), ElementsAre(StartsWith("SOUNDSTART2(id#492, 50, 50, 90, 0, 1, 0, empty)"),
+                                      "STOPLOGIC(id#479)", "FXSETPARAM(@grom.burst2, 0, 40, 0, -1, -1)",
+                                      StartsWith("STARTLOGIC(id#480, 525, -1, empty)"),
+                                      "GETPILESIZE([@near], empty, empty) \u2192 [1]=1 \u2192 [2]=1",
+                                      "NETSETVALUE2(@tracker, aid:0x30092, 12, empty, @near)"));
+    EXPECT_EQ(tracker.attributes[aid::AID_GAME_EVENT].GetDoubleValue(), 12);
+    host.ClearTrace();
+    host.Advance(525);
+    EXPECT_THAT(Calls(e), ElementsAre("STOPLOGIC(id#480)", "FXSETPARAM(@grom.burst2, 0, 0, 0, -1, -1)"));
+    host.Advance(5000);
+    EXPECT_THAT(Calls(e, "SOUNDSTART2"), IsEmpty());  // each runs once
+}
+
+TEST_F(Hits, TheEndOfTheExplosionSendsTheGromBackToItsFoldAndIntoPlay) {
+    Element& e = MakeHunter();
+    Object& s = Star("s", 300);
+    Stars({Obj(s)});
+    G& g = As(e);
+    g.AID_1_467 = Obj(fold);
+    host.ClearTrace();
+    Run(e, G::kFaitDisparaitreGrom);
+    EXPECT_THAT(Calls(e), ElementsAre("STOPLOGIC(id#478)", "SETFANTOME(@grom, -1, -1, -1, 1)",
+                                      "FXSHOWHIDE(@grom, 2, 80, 50, 100, 500, empty, empty)",
+                                      StartsWith("STARTLOGIC(id#470, 503, -1, empty)"),
+                                      StartsWith("STARTLOGIC(id#484, 1112, -1, empty)")));
+    host.Advance(503);
+    EXPECT_TRUE(Called(e, "SETPARENT(@grom, @fold)"));
+    host.ClearTrace();
+    host.Advance(609);
+    EXPECT_TRUE(Called(e, "STOPLOGIC(id#484)"));
+    EXPECT_TRUE(Called(e, "NETSETVALUE(@grom, aid:0x101B1, 1, empty)"));
+    EXPECT_TRUE(Called(e, "STARTDEX("));
+    EXPECT_FALSE(Pending(e, 484));
+}
+
+TEST_F(Hits, AHitHidesTheGromAndBringsItBackTwentySecondsLater) {
+    Element& e = MakeHunter();
+    Object& s = Star("s", 300);
+    Stars({Obj(s)});
+    G& g = As(e);
+    g.AID_1_467 = Obj(fold);
+    Signal(e, 3);
+    host.ClearTrace();
+    host.Advance(822);
+    EXPECT_THAT(Calls(e), ElementsAre("STOPLOGIC(id#476)", "SETFANTOME(@grom, -1, -1, -1, 1)",
+                                      "FXSHOWHIDE(@grom, 0, 80, 50, 100, 500, empty, empty)",
+                                      StartsWith("STARTLOGIC(id#455, 811, -1, empty)"),
+                                      StartsWith("STARTLOGIC(id#456, 20000, -1, empty)")));
+    host.Advance(811);
+    EXPECT_TRUE(Called(e, "SETPARENT(@grom, @fold)"));
+    g.AID_1_532 = N(1);
+    g.destination = Obj(s);
+    host.ClearTrace();
+    host.Advance(20000 - 811);
+    EXPECT_TRUE(Called(e, "NETSETVALUE(@grom, aid:0x10214, 0, empty)"));
+    EXPECT_EQ(g.AID_1_532.GetDoubleValue(), 0);
+    EXPECT_EQ(g.AID_1_85.GetDoubleValue(), 0);
+    EXPECT_TRUE(Called(e, "STARTANIM(id#176, 1, 0, 1, 1, 0, empty, empty)"));
+    EXPECT_TRUE(Called(e, "@s.place + dex:0x90107"));  // a new objective: the destination was emptied
+    host.ClearTrace();
+    host.Advance(20000);
+    EXPECT_THAT(Calls(e, "NETSETVALUE"), IsEmpty());
+}
+
+// The fall watch: strictly below the reference height + 400, once until shown again.
+TEST_F(Hits, AFallHidesTheGromAndShowsItAgainOnItsFold) {
+    Element& e = MakeHunter();
+    Object& reference = host.CreateObject("reference");
+    host.MoveObject(reference, 0, 1000, 0);
+    G& g = As(e);
+    g.AID_1_556 = Obj(reference);
+    g.AID_1_467 = Obj(fold);
+    host.MoveObject(e.object(), 0, 1400, 0);
+    host.ClearTrace();
+    Run(e, G::kChuteGrom);
+    EXPECT_THAT(Calls(e, "FXSHOWHIDE"), IsEmpty());
+    EXPECT_THAT(Calls(e, "GETPOSITION"), ElementsAre(StartsWith("GETPOSITION(@reference, 1, "),
+                                                      StartsWith("GETPOSITION(@grom, 1, ")));
+    host.MoveObject(e.object(), 0, 1399.5, 0);
+    g.moving = N(1);
+    host.ClearTrace();
+    Run(e, G::kChuteGrom);
+    EXPECT_TRUE(Called(e, "FXSHOWHIDE(@grom, 0, 80, 50, 100, 500, empty, empty)"));
+    EXPECT_EQ(g.down.GetDoubleValue(), 1);
+    EXPECT_EQ(g.moveStopped.GetDoubleValue(), 1);
+    EXPECT_THAT(Calls(e, "STOPLOGIC"), ElementsAre("STOPLOGIC(id#453)", "STOPLOGIC(id#457)"));
+    EXPECT_TRUE(Pending(e, 458));
+    host.ClearTrace();
+    Run(e, G::kChuteGrom);  // down already
+    EXPECT_THAT(Calls(e, "FXSHOWHIDE"), IsEmpty());
+    host.ClearTrace();
+    host.Advance(500);
+    EXPECT_TRUE(Called(e, "SETPARENT(@grom, @fold)"));
+    EXPECT_TRUE(Called(e, "FXSHOWHIDE(@grom, 1, 80, 50, 100, 500, empty, empty)"));
+    EXPECT_EQ(g.down.GetDoubleValue(), 0);
+    EXPECT_TRUE(Pending(e, 457));
+    EXPECT_FALSE(Pending(e, 458));
+}
+
+TEST_F(Hits, ShockPlaysTheHitAnimationAndEndsTheCameraShake) {
+    Element& e = MakeGrom();
+    G& g = As(e);
+    g.collisionValue = N(351.7);
+    g.AID_4_542 = QelData();
+    for (int i = 1; i <= 40; ++i) g.AID_4_542.PileAppend(N(1000 + i));
+    g.AID_1_449 = N(7);
+    g.AID_1_450 = N(8);
+    host.ClearTrace();
+    Run(e, G::kChoc);
+    EXPECT_EQ(g.collisionValue.GetDoubleValue(), 351);
+    EXPECT_THAT(Calls(e), ElementsAre("FLOOR(351.7, empty) \u2192 [1]=351",
+                                      StartsWith("STARTLOGIC(id#152, 300, -1, "),
+                                      StartsWith("STARTANIM(1036, 0.5, 0, 1, 1, 0, empty, empty)"),
+                                      StartsWith("SOUNDSTART2(id#432, 50, 50, 85, 0, 0, 0, empty)"),
+                                      StartsWith("STARTDIRE(\",\", 0, 2, 7, 8, ")));
+    EXPECT_EQ(g.shockTimer.GetType(), QelData::TYPE_TIMER);
+    host.ClearTrace();
+    host.Advance(300);
+    EXPECT_TRUE(Called(e, "SETCAMVIBRPARAMS(0, 0, 0)"));  // the base's StopVibrCam
+    host.ClearTrace();
+    Run(e, G::kRendreFantomeObjet, {Obj(fold)});
+    EXPECT_THAT(Calls(e), ElementsAre("SETFANTOME(@fold, -1, -1, -1, 1)"));
+}
+
+TEST_F(Hits, AnAttacksEndResumesTowardsTheSameDestination) {
+    Element& e = MakeHunter();
+    Object& s = Star("s", 300);
+    Object& near = Star("near", 10);
+    Stars({Obj(near)});
+    G& g = As(e);
+    g.destination = Obj(s);
+    g.moving = N(1);
+    host.ClearTrace();
+    Run(e, G::kFinAttaqueGrom);
+    EXPECT_TRUE(Called(e, "@s + dex:0x90107"));
+    EXPECT_EQ(g.restartPending.GetDoubleValue(), 0);
+}
+
+// ---------------------------------------------------------------- vision
+
+class Vision : public GromTest {
+protected:
+    Element& e = MakeHunter();
+    G& g = As(e);
+    void SetUp() override { Run(e, G::kInitGrom); }
+    Object& Pibuo(const std::string& name, double ridden, double x, double z) {
+        Object& p = host.CreateObject(name);
+        Object& point = host.CreateObject(name + ".point");
+        host.MoveObject(point, x, 0, z);
+        p.attributes[aid::AID_1_306] = N(ridden);
+        p.attributes[aid::AID_1_177] = Obj(point);
+        return p;
+    }
+};
+
+TEST_F(Vision, ANearerStarInViewDropsTheTarget) {
+    Object& target = Star("target", 0, 800);
+    Object& same = Star("same", 800, 0);      // as far, outside the field
+    Object& equal = Star("equal", 0, 800.0);  // in view, as far as the target
+    Object& nearer = Star("nearer", 100, 300);
+    Object& first = Star("first", -100, 200);
+    g.starObjective = Obj(target);
+    Stars({Obj(target), Obj(same), Obj(equal)});
+    host.ClearTrace();
+    Run(e, G::kControlerChampVision);
+    EXPECT_THAT(Calls(e, "STOPDEX"), IsEmpty());
+    EXPECT_FALSE(Called(e, "TESTPOLYGON(@target"));  // the target itself is never tested
+    Stars({Obj(target), Obj(first), Obj(nearer)});
+    host.ClearTrace();
+    Run(e, G::kControlerChampVision);
+    EXPECT_EQ(Calls(e, "TESTPOLYGON").size(), 1u);  // the first nearer star ends the scan
+    EXPECT_EQ(Calls(e, "STOPDEX").size(), 1u);
+    EXPECT_EQ(g.objectiveDropped.GetDoubleValue(), 1);
+    EXPECT_EQ(g.nearerStarSeen.GetDoubleValue(), 1);
+}
+
+TEST_F(Vision, DetectionPollsForPibuosAndHandsOverToTheSighting) {
+    host.SetAnswer("REQUET2", [&](qel::engine::LpiCall& c) { c[11] = Obj(fold); });
+    host.ClearTrace();
+    Run(e, G::kDetectionPibuo);
+    EXPECT_THAT(Calls(e, "REQUET2"),
+                ElementsAre("REQUET2(id#421, 5000, aid:0x10132, 1, 1, 0, empty, 0, empty, 1, empty, empty) \u2192 [11]=@fold"));
+    EXPECT_TRUE(Pending(e, 462));
+    host.ClearAnswer("REQUET2");
+    Run(e, G::kDetectionPibuo);  // nothing near: the sighting stops
+    EXPECT_FALSE(Pending(e, 462));
+}
+
+TEST_F(Vision, ARiddenPibuoInViewRaisesTheAlarmUntilItHasGone) {
+    Object& idle = Pibuo("idle", 0, 0, 500);
+    Object& ridden = Pibuo("ridden", 1, 0, 500);
+    hunt.attributes[aid::AID_4_596] = Pile({Obj(idle), Obj(ridden)});
+    Object& s = Star("s", 0, 2000);
+    Stars({Obj(s)});
+    Run(e, G::kDemarrerQueteEtoile);
+    const QelData destination = g.destination;
+    host.ClearTrace();
+    Run(e, G::kControlerChampVisionPibuo);
+    EXPECT_EQ(Calls(e, "TESTPOLYGON").size(), 1u);  // the idle Pibuo is not tested
+    EXPECT_EQ(g.AID_1_532.GetDoubleValue(), 1);
+    EXPECT_EQ(g.AID_1_613.GetDoubleValue(), 1);
+    EXPECT_TRUE(g.alarmPibuo == Obj(ridden));
+    EXPECT_EQ(g.moveStopped.GetDoubleValue(), 1);
+    EXPECT_TRUE(Called(e, "FXSETPARAM(@grom.beacon1, 1, 255, 128, 128, 0)"));
+    EXPECT_TRUE(Called(e, "FXSETPARAM(@grom.beacon2, 2, 255, 0, 0, 0)"));
+    EXPECT_TRUE(Called(e, "STARTANIM(id#169, 1, 0, 0.5, 1, 0, "));
+    EXPECT_FALSE(Pending(e, 462));
+    EXPECT_TRUE(Pending(e, 463));
+    // Raised already: a second sighting raises nothing.
+    host.ClearTrace();
+    Run(e, G::kControlerChampVisionPibuo);
+    EXPECT_THAT(Calls(e, "NETSETVALUE"), IsEmpty());
+    // Still in view: the alarm lasts.
+    host.ClearTrace();
+    host.Advance(1421);
+    EXPECT_THAT(Calls(e, "NETSETVALUE"), IsEmpty());
+    // Gone, but another ridden Pibuo in view: it lasts still.
+    Object& second = Pibuo("second", 1, 100, 600);
+    hunt.attributes[aid::AID_4_596] = Pile({Obj(second), Obj(ridden)});
+    host.MoveObject(*host.FindObject("ridden.point"), 0, 0, -500);
+    host.Advance(1421);
+    EXPECT_EQ(g.AID_1_532.GetDoubleValue(), 1);
+    // No Pibuo in view any more: the alarm ends and the leg resumes towards the same place.
+    host.MoveObject(*host.FindObject("second.point"), 3000, 0, 600);
+    host.ClearTrace();
+    host.Advance(1421);
+    EXPECT_EQ(g.AID_1_532.GetDoubleValue(), 0);
+    EXPECT_EQ(g.AID_1_613.GetDoubleValue(), 0);
+    EXPECT_TRUE(Called(e, "STOPANIM("));
+    EXPECT_TRUE(Called(e, "FXSETPARAM(@grom.beacon1, 1, 255, 255, 255, 0)"));
+    EXPECT_TRUE(Called(e, "FXSETPARAM(@grom.beacon2, 2, 255, 128, 0, 0)"));
+    EXPECT_TRUE(g.destination == destination);
+    EXPECT_FALSE(Called(e, "GETDISTANCE2D("));  // no new choice
+    EXPECT_EQ(g.restartPending.GetDoubleValue(), 0);
+    EXPECT_FALSE(Pending(e, 463));
+    EXPECT_TRUE(Pending(e, 461));
+}
+
+TEST_F(Vision, TheAlarmEndedElsewhereLeavesTheWatchRunning) {
+    Object& ridden = Pibuo("ridden", 1, 0, 500);
+    hunt.attributes[aid::AID_4_596] = Pile({Obj(ridden)});
+    Run(e, G::kControlerChampVisionPibuo);
+    ASSERT_TRUE(Pending(e, 463));
+    g.AID_1_532 = N(0);
+    host.MoveObject(*host.FindObject("ridden.point"), 0, 0, -500);
+    host.ClearTrace();
+    host.Advance(1421);
+    EXPECT_THAT(Calls(e), IsEmpty());
+    EXPECT_TRUE(Pending(e, 463));
+}
+
+// ---------------------------------------------------------------- beacon and shield
+
+TEST_F(Vision, TheShieldFlaresFor251Ms) {
+    host.ClearTrace();
+    Signal(e, 6);
+    Signal(e, 6);
+    EXPECT_THAT(Calls(e, "FXSETPARAM"), ElementsAre("FXSETPARAM(@grom.shield, 0, 1, -1, -1, -1)",
+                                                    "FXSETPARAM(@grom.shield, 0, 1, -1, -1, -1)"));
+    host.ClearTrace();
+    host.Advance(251);
+    EXPECT_THAT(Calls(e), ElementsAre("STOPLOGIC(id#467)", "FXSETPARAM(@grom.shield, 0, 0, -1, -1, -1)"));
+    host.ClearTrace();
+    host.Advance(251);
+    EXPECT_THAT(Calls(e), IsEmpty());
+}
+
+}  // namespace
+}  // namespace grom_test
