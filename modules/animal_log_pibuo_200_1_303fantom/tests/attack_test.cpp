@@ -90,7 +90,9 @@ TEST_F(Attack, TheThirdQuickAttackFails) {
             got += Pending(x, P::kNePasEffectuerAttaque) ? 'f' : Pending(x, P::keffectuerAttaque) ? 'o' : '?';
         }
         EXPECT_EQ(got, c.outcomes) << c.what;
-        if (n == 2) EXPECT_EQ(most, 1) << c.what;
+        if (n == 2) {
+            EXPECT_EQ(most, 1) << c.what;
+        }
     }
 }
 
@@ -132,8 +134,9 @@ TEST_F(Attack, TheNearestFreeGhostWithinReachOfTheStrikingPointIsTaken) {
             EXPECT_EQ(p.targetCount.GetDoubleValue(), 0) << c.what;
             for (Object* g : made) EXPECT_EQ(g->attributes[aid::AID_1_404].GetDoubleValue(), 0) << c.what;
         }
-        if (c.what == std::string("two at 120"))
+        if (c.what == std::string("two at 120")) {
             EXPECT_EQ(made[1]->attributes[aid::AID_1_404].GetDoubleValue(), 0);
+        }
     }
 }
 
