@@ -6,6 +6,7 @@
 // explode when crowded far from its goal. The hunt's other elements and its scripts name its
 // members by their place (#0 the first below): the order of the members is part of its interface.
 #include "animal_log.h"
+#include "hunt_creatures.h"
 
 class QEL_EXPORT Canimal_log_grom_200_1_21 : public Canimal_log {
     QEL_COPYABLE_LEVEL(Canimal_log_grom_200_1_21, Canimal_log)
@@ -80,12 +81,7 @@ public:
 
     // The base's script methods this level replaces: six emptied mind methods, the change and
     // load handlers, activation, the collision handler (emptied) and the shock reaction.
-    bool dialoguemngr(_UNIPARAM* p) override;
-    bool attitudebase(_UNIPARAM* p) override;
-    bool AttitudeTourner(_UNIPARAM* p) override;
-    bool AttitudeForte(_UNIPARAM* p) override;
-    bool attitudeanim(_UNIPARAM* p) override;
-    bool EvolutionInterne(_UNIPARAM* p) override;
+    QEL_HUNT_EMPTIED_MIND(QEL_SCRIPT_OVERRIDE)
     bool OnValueChanged(_UNIPARAM* p) override;
     bool LogicActivate(_UNIPARAM* p) override;
     bool OnLoad(_UNIPARAM* p) override;

@@ -1,20 +1,6 @@
 // How the Grom leaves play and comes back: its intelligence tick and explosion, a hit, a fall,
 // the shock reaction, and the effects of the explosion.
-#include "animal_log_grom_200_1_21.h"
-#include "effect_routines.h"
-#include "effect_values.h"
-
-namespace aid = qel::aid;
-using namespace qel::lpi;
-using qel::InOut;
-using C = Canimal_log_grom_200_1_21;
-
-using qel::shared::CountPile;
-using qel::shared::Is;
-
-namespace {
-const QelData kOne(1.0);
-}  // namespace
+#include "grom_script.h"
 
 // ---------------------------------------------------------------- intelligence tick
 

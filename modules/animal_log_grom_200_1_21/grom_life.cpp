@@ -1,17 +1,7 @@
 // The Grom's life: activation and load, set-up on the start signal, the six signals, and the
 // small steps its scripts share.
-#include "animal_log_grom_200_1_21.h"
-#include "effect_routines.h"
-#include "effect_values.h"
+#include "grom_script.h"
 #include "qel/dex.h"
-
-namespace aid = qel::aid;
-using namespace qel::lpi;
-using qel::InOut;
-using C = Canimal_log_grom_200_1_21;
-
-using qel::shared::CountPile;
-using qel::shared::Is;
 
 // ---------------------------------------------------------------- shared steps
 

@@ -1,21 +1,7 @@
 // The star quest: choosing and watching objectives, the legs towards them, the collection of
 // stars, the way back to the fold, the restart and the Grom's slot in the active-Grom pile.
-#include "animal_log_grom_200_1_21.h"
-#include "effect_routines.h"
-#include "effect_values.h"
+#include "grom_script.h"
 #include "qel/dex.h"
-
-namespace aid = qel::aid;
-using namespace qel::lpi;
-using qel::InOut;
-using C = Canimal_log_grom_200_1_21;
-
-using qel::shared::CountPile;
-using qel::shared::Is;
-
-namespace {
-const QelData kOne(1.0);
-}  // namespace
 
 // ---------------------------------------------------------------- objectives
 

@@ -1,20 +1,6 @@
 // What the Grom watches on its way: its field of vision for nearer stars and ridden Pibuos,
 // the alarm and the distress beacon while a Pibuo is in view, and its shield.
-#include "animal_log_grom_200_1_21.h"
-#include "effect_routines.h"
-#include "effect_values.h"
-
-namespace aid = qel::aid;
-using namespace qel::lpi;
-using qel::InOut;
-using C = Canimal_log_grom_200_1_21;
-
-using qel::shared::CountPile;
-using qel::shared::Is;
-
-namespace {
-const QelData kOne(1.0);
-}  // namespace
+#include "grom_script.h"
 
 // ---------------------------------------------------------------- field of vision
 

@@ -8,6 +8,7 @@
 // _21, _74fantom): the build names the class (QEL_MODULE_CLASS, C followed by the module name)
 // and with it the load functions; nothing else differs.
 #include "animal_log.h"
+#include "hunt_creatures.h"
 #include "qel/build.h"
 
 class QEL_EXPORT QEL_MODULE_CLASS : public Canimal_log {
@@ -68,12 +69,7 @@ public:
 
     // The base's script methods this level replaces: six emptied mind methods, the change, load
     // and event handlers, and activation.
-    bool dialoguemngr(_UNIPARAM* p) override;
-    bool attitudebase(_UNIPARAM* p) override;
-    bool AttitudeTourner(_UNIPARAM* p) override;
-    bool AttitudeForte(_UNIPARAM* p) override;
-    bool attitudeanim(_UNIPARAM* p) override;
-    bool EvolutionInterne(_UNIPARAM* p) override;
+    QEL_HUNT_EMPTIED_MIND(QEL_SCRIPT_OVERRIDE)
     bool OnValueChanged(_UNIPARAM* p) override;
     bool LogicActivate(_UNIPARAM* p) override;
     bool OnLoad(_UNIPARAM* p) override;

@@ -1,18 +1,6 @@
 // The Pibuo's attack: wind-up, strike on the nearest free ghost in reach, hit, the count of
 // successive attacks and the sit-down of the third; and the particle systems that show it.
-#include "animal_log_pibuo_200_1_303fantom.h"
-#include "effect_routines.h"
-#include "effect_values.h"
-
-namespace aid = qel::aid;
-using namespace qel::lpi;
-using qel::InOut;
-using qel::shared::Is;
-using C = QEL_MODULE_CLASS;
-
-namespace {
-const QelData kOne(1.0);
-}  // namespace
+#include "pibuo_script.h"
 
 void C::StopAnimations() {
     lpi(STOPANIM, InOut(attackAnimHandle));

@@ -1,13 +1,6 @@
 // The Pibuo's body: the engine's events with its gravity step, the sit-down, the fall watch
 // and the reappearance at home, collisions switched off and back on, the cry and the head.
-#include "animal_log_pibuo_200_1_303fantom.h"
-#include "effect_values.h"
-
-namespace aid = qel::aid;
-using namespace qel::lpi;
-using qel::InOut;
-using qel::shared::Is;
-using C = QEL_MODULE_CLASS;
+#include "pibuo_script.h"
 
 // Every reaction of the base creature, then the gravity step. The event the step answers is
 // compared with gravityEventId, which no script assigns.

@@ -1,12 +1,5 @@
 // The Pibuo's life: its change handler (attack and cry requests), activation, load and save.
-#include "animal_log_pibuo_200_1_303fantom.h"
-#include "effect_values.h"
-
-namespace aid = qel::aid;
-using namespace qel::lpi;
-using qel::InOut;
-using qel::shared::Is;
-using C = QEL_MODULE_CLASS;
+#include "pibuo_script.h"
 
 void C::Stop(int32_t index) { lpi(STOPLOGIC, key(index)); }
 

@@ -47,6 +47,19 @@ std::vector<std::string> Host::lines(const std::string& part) const {
     return out;
 }
 
+std::vector<std::string> Host::callsOf(const engine::Element& who, const std::string& name) const {
+    std::vector<std::string> out;
+    for (const std::string& c : calls(&who))
+        if (c.compare(0, name.size() + 1, name + "(") == 0) out.push_back(c);
+    return out;
+}
+
+bool Host::called(const engine::Element& who, const std::string& text) const {
+    for (const std::string& c : calls(&who))
+        if (c.find(text) != std::string::npos) return true;
+    return false;
+}
+
 QelData Host::read(engine::Element& e, int32_t aid) {
     QelData v;
     if (!Read(e, aid, v)) throw std::runtime_error("no level serves attribute " + std::to_string(aid));

@@ -27,6 +27,11 @@ public:
     std::vector<std::string> callNames(const engine::Element* who = nullptr) const;
     // Trace lines whose text contains `part`.
     std::vector<std::string> lines(const std::string& part) const;
+    // The element's calls of one entry point, and whether any call of the element contains `text`.
+    std::vector<std::string> callsOf(const engine::Element& who, const std::string& name) const;
+    bool called(const engine::Element& who, const std::string& text) const;
+    // Whether a timed run of the method whose key is at that index of a generated table is pending.
+    bool pending(engine::Element& e, int32_t index) const { return TimerPending(e, static_cast<uint32_t>(id(index))); }
 
     // An attribute as the engine reads it (GetValue).
     QelData read(engine::Element& e, int32_t aid);
@@ -37,6 +42,12 @@ QelData Pile(std::initializer_list<QelData> entries);
 // An object of the world as a value, and the method key at an index of a generated table.
 inline QelData Obj(const engine::Object& o) { return QelData(o.sit); }
 inline QelData Kid(int32_t index) { return QelData(Host::id(index), IDT_KID); }
+
+// The place of a member among the QelData members of a class level that begins with `first`.
+inline long Place(const QelData& first, const QelData& member) {
+    return (reinterpret_cast<const char*>(&member) - reinterpret_cast<const char*>(&first)) /
+           static_cast<long>(sizeof(QelData));
+}
 
 // A pile's entries in reading order (entry 1 first) as texts or numbers.
 std::vector<std::string> PileTexts(const QelData& pile);

@@ -104,24 +104,21 @@ TEST_F(Frame, CopiesOwnTheirTableAndBindingUse) {
 // Other Parts name the members by place: #0 is the level's first, base member #0 the base's.
 TEST_F(Frame, MembersKeepTheirPlaces) {
     G& g = As(MakeGrom());
-    auto place = [](const QelData& first, const QelData& m) {
-        return (reinterpret_cast<const char*>(&m) - reinterpret_cast<const char*>(&first)) /
-               static_cast<long>(sizeof(QelData));
-    };
+    using qel::test::Place;
     const std::pair<const QelData*, long> own[] = {
         {&g.AID_1_474, 0},  {&g.startObject, 18},    {&g.AID_PLAYER, 29},        {&g.AID_BASIC_SIGNAL, 51},
         {&g.AID_1_433, 61}, {&g.AID_PLAYER_SLOTS, 73}, {&g.AID_4_36, 94},        {&g.moveStopped, 101},
         {&g.questMoveHandle, 104}, {&g.destination, 109}, {&g.restartPending, 122}, {&g.down, 133},
         {&g.tracker43, 140}, {&g.registerSize, 156}, {&g.starTarget, 160},      {&g.AID_4_185, 164},
     };
-    for (const auto& [m, n] : own) EXPECT_EQ(place(g.AID_1_474, *m), n);
+    for (const auto& [m, n] : own) EXPECT_EQ(Place(g.AID_1_474, *m), n);
     const std::pair<const QelData*, long> base[] = {
         {&g.AID_CONTROLLER, 3}, {&g.AID_1_111, 124},     {&g.tempValue, 137},     {&g.tempValue2, 138},
         {&g.tempValue3, 139},   {&g.tempValue7, 140},    {&g.animHandle, 154},    {&g.pileSize, 168},
         {&g.globalAnimNumber, 170}, {&g.AID_4_542, 241}, {&g.eventDistance, 257}, {&g.watchParameter, 434},
         {&g.collisionValue, 435}, {&g.shockTimer, 436},
     };
-    for (const auto& [m, n] : base) EXPECT_EQ(place(g.AID_2_305, *m), n);
+    for (const auto& [m, n] : base) EXPECT_EQ(Place(g.AID_2_305, *m), n);
 }
 
 // ---------------------------------------------------------------- attributes

@@ -94,24 +94,17 @@ protected:
     QelData HuntPile(int32_t aid) { return hunt.attributes[aid]; }
 
     void Signal(Element& e, double value) { host.Write(e, aid::AID_BASIC_SIGNAL, N(value)); }
-    bool Pending(Element& e, int32_t index) { return host.TimerPending(e, static_cast<uint32_t>(Host::id(index))); }
+    bool Pending(Element& e, int32_t index) { return host.pending(e, index); }
     std::vector<int32_t> PendingOf(Element& e, std::initializer_list<int32_t> indexes) {
         std::vector<int32_t> out;
         for (int32_t i : indexes)
             if (Pending(e, i)) out.push_back(i);
         return out;
     }
-    // Entry-point calls of the element since the last ClearTrace, optionally of one name only.
-    std::vector<std::string> Calls(Element& e, const std::string& name = {}) {
-        std::vector<std::string> out;
-        for (const std::string& c : host.calls(&e))
-            if (name.empty() || c.rfind(name + "(", 0) == 0) out.push_back(c);
-        return out;
-    }
-    bool Called(Element& e, const std::string& text) {
-        const auto all = Calls(e);
-        return std::any_of(all.begin(), all.end(), [&](const std::string& c) { return c.find(text) != std::string::npos; });
-    }
+    // The element's entry-point calls since the last ClearTrace, or those of one name.
+    std::vector<std::string> Calls(Element& e) { return host.calls(&e); }
+    std::vector<std::string> Calls(Element& e, const std::string& name) { return host.callsOf(e, name); }
+    bool Called(Element& e, const std::string& text) { return host.called(e, text); }
     void Run(Element& e, int32_t index, std::vector<QelData> args = {}) { host.RunIndex(e, index, args); }
 };
 

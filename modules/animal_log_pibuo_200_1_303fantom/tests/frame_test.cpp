@@ -85,24 +85,21 @@ TEST_F(Frame, CopiesOwnTheirTableAndBindingUse) {
 
 TEST_F(Frame, MembersKeepTheirPlaces) {
     P& p = As(MakePibuo());
-    auto place = [](const QelData& first, const QelData& m) {
-        return (reinterpret_cast<const char*>(&m) - reinterpret_cast<const char*>(&first)) /
-               static_cast<long>(sizeof(QelData));
-    };
+    using qel::test::Place;
     const std::pair<const QelData*, long> own[] = {
         {&p.AID_SAVE_PILE, 3}, {&p.storedValue1, 18}, {&p.animHandle, 26}, {&p.AID_TRACKER_SIGNAL, 50},
         {&p.attackCount, 52}, {&p.attackBusy, 71}, {&p.AID_3_40, 79}, {&p.headRaiseBlock, 83},
         {&p.gravityValue, 96}, {&p.attackTarget, 105}, {&p.particles111, 116}, {&p.saved65[0], 117},
         {&p.saved66[0], 121}, {&p.saved112[0], 125}, {&p.saved111[0], 129}, {&p.saved110[3], 136},
     };
-    for (const auto& [m, n] : own) EXPECT_EQ(place(p.AID_1_474, *m), n);
+    for (const auto& [m, n] : own) EXPECT_EQ(Place(p.AID_1_474, *m), n);
     const std::pair<const QelData*, long> base[] = {
         {&p.AID_1_345, 130}, {&p.AID_1_379, 131}, {&p.Canimal_log::animHandle, 154}, {&p.headAnim1, 162},
         {&p.callbackKey, 187}, {&p.headAnimHandle, 227}, {&p.faceAnimHandle, 228}, {&p.speechHandle, 232},
         {&p.attitudeExpression, 238}, {&p.medicCounter, 239}, {&p.AID_4_343, 242}, {&p.AID_1_499, 262},
         {&p.AID_PILE_ACTION_KID, 403},
     };
-    for (const auto& [m, n] : base) EXPECT_EQ(place(p.AID_2_305, *m), n);
+    for (const auto& [m, n] : base) EXPECT_EQ(Place(p.AID_2_305, *m), n);
 }
 
 TEST_F(Frame, VariablesListTheBaseThenThePibuo) {

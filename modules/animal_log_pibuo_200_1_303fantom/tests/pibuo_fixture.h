@@ -68,17 +68,11 @@ protected:
     }
     void Ghosts(std::initializer_list<QelData> ghosts) { hunt.attributes[aid::AID_4_540] = Pile(ghosts); }
 
-    bool Pending(Element& e, int32_t index) { return host.TimerPending(e, static_cast<uint32_t>(Host::id(index))); }
-    std::vector<std::string> Calls(Element& e, const std::string& name = {}) {
-        std::vector<std::string> out;
-        for (const std::string& c : host.calls(&e))
-            if (name.empty() || c.rfind(name + "(", 0) == 0) out.push_back(c);
-        return out;
-    }
-    bool Called(Element& e, const std::string& text) {
-        const auto all = Calls(e);
-        return std::any_of(all.begin(), all.end(), [&](const std::string& c) { return c.find(text) != std::string::npos; });
-    }
+    bool Pending(Element& e, int32_t index) { return host.pending(e, index); }
+    // The element's entry-point calls since the last ClearTrace, or those of one name.
+    std::vector<std::string> Calls(Element& e) { return host.calls(&e); }
+    std::vector<std::string> Calls(Element& e, const std::string& name) { return host.callsOf(e, name); }
+    bool Called(Element& e, const std::string& text) { return host.called(e, text); }
     void Run(Element& e, int32_t index, std::vector<QelData> args = {}) { host.RunIndex(e, index, args); }
     double Event() { return tracker.attributes[aid::AID_GAME_EVENT].GetDoubleValue(); }
 };

@@ -27,3 +27,5 @@
 // A script method that only tells whether the element stands on a surface.
 #define QEL_SCRIPT_EMPTY(name) \
     bool C::name(_UNIPARAM*) { return surface != nullptr; }
+// A base's script method that a derived level gives a body of its own.
+#define QEL_SCRIPT_OVERRIDE(name) bool name(_UNIPARAM* p) override;
