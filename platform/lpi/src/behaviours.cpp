@@ -243,9 +243,10 @@ void SetValue(Call& c) {
     if (!Write(c, c[0], c[1], c[2])) c.note = "no such object";
 }
 
-// [3], when a number, is the entry of a pile attribute to write.
+// [3], when a number, is the entry of a pile attribute (kind 4) to write; an attribute of any
+// other kind is written whole, whatever [3] holds.
 void NetSetValue(Call& c) {
-    if (c[3].GetType() != QelData::TYPE_NUMBER) {
+    if (c[3].GetType() != QelData::TYPE_NUMBER || qel::AidKind(AidOf(c[1])) != 4) {
         if (!Write(c, c[0], c[1], c[2])) c.note = "no such object";
         return;
     }

@@ -162,6 +162,11 @@ TEST_F(World, AttributesOfOtherObjectsAreWrittenWholeOrByPileEntry) {
     call(NETSETVALUE, {of(box), Aid(aid::Make(4, 7)), QelData(7.0), QelData(2e9)});  // a wild entry
     EXPECT_EQ(Numbers(box.attributes[aid::Make(4, 7)]), (std::vector<double>{1, 5, 0, 6}));
     EXPECT_NE(lastLine().find("no pile entry to write"), std::string::npos);
+    // An index given with an attribute that holds no pile does not turn it into one.
+    call(NETSETVALUE, {of(box), Aid(aid::Make(3, 8)), QelData(4.0), QelData(-1.0)});
+    call(NETSETVALUE, {of(box), Aid(aid::Make(1, 9)), of(shelf), QelData(1.0)});
+    EXPECT_EQ(box.attributes[aid::Make(3, 8)].GetDoubleValue(), 4);
+    EXPECT_EQ(box.attributes[aid::Make(1, 9)].GetSITID(), shelf.sit);
 }
 
 TEST_F(World, KeptStateAnswersLaterQueries) {
