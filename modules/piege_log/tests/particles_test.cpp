@@ -1,0 +1,96 @@
+// The trap's particle groups: sorted once at activation, hidden at rate 0, shown at their rate
+// (twice it for a missile), with the group's sound.
+#include "piege_fixture.h"
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
+using namespace piege_test;
+
+namespace {
+
+class Particles : public Trap {
+protected:
+    Object* strong = nullptr;
+    Object* weak = nullptr;
+    Object* hold = nullptr;
+    void SetUp() override {}
+    void Make(double kind) {
+        Build(kind, false);
+        strong = &System(2, "strong", 300);
+        weak = &System(2, "weak", 50);
+        Object& mesh = host.CreateObject("mesh", 5);
+        host.SetParent(mesh, trackers[1]);
+        hold = &System(3, "hold", 80);
+        t().soundPile = qel::test::Pile({QelData(Host::id(1), IDT_KID), QelData(Host::id(2), IDT_KID),
+                                         QelData(Host::id(3), IDT_KID), QelData(Host::id(4), IDT_KID)});
+        Activate();
+    }
+    void Group(double g, bool show) {
+        t().particleGroup = QelData(g);
+        host.RunIndex(*e, show ? C::kFirstScript + 23 : C::kFirstScript + 21);
+    }
+};
+
+TEST_F(Particles, ATrackersSystemsAndRatesAreKeptTheMeshIsLeftOut) {
+    Make(2);
+    EXPECT_EQ(t().emittersGroup2.PileSize(), 2);
+    EXPECT_THAT(qel::test::PileNumbers(t().ratesGroup2), UnorderedElementsAre(300, 50));
+    EXPECT_EQ(t().emittersGroup1.PileSize(), 0);
+    EXPECT_EQ(t().emittersGroup3.PileSize(), 1);
+    EXPECT_EQ(strong->kept["ghost"].GetDoubleValue(), 1);  // made ghosts at load
+    EXPECT_EQ(t().foundEmitters.PileSize(), 0);  // group 4 is empty here
+}
+
+TEST_F(Particles, HidingSetsRateZeroShowingGivesTwiceTheRateToAMissile) {
+    Make(2);
+    host.ClearTrace();
+    Group(2, false);
+    EXPECT_THAT(CallsOf("FXSETPARAM"), UnorderedElementsAre("FXSETPARAM(@strong, 0, 0, -200, -1, -1)",
+                                                           "FXSETPARAM(@weak, 0, 0, -200, -1, -1)"));
+    EXPECT_THAT(CallsOf("SOUNDSTOP"), IsEmpty());
+    host.ClearTrace();
+    Group(2, true);
+    EXPECT_THAT(CallsOf("FXSETPARAM"), UnorderedElementsAre("FXSETPARAM(@strong, 0, 600, -200, -1, -1)",
+                                                           "FXSETPARAM(@weak, 0, 100, -200, -1, -1)"));
+    // Group 2 plays its sound once and keeps no handle.
+    EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre(::testing::StartsWith("SOUNDSTART2(id#2, 50, 50, 100, 0, 0, 0,")));
+    EXPECT_TRUE(t().soundHandlePile.PileAt(2)->IsEmpty());
+}
+
+TEST_F(Particles, ALaidTrapShowsItsSystemsAtTheirOwnRate) {
+    Make(1);
+    host.ClearTrace();
+    Group(2, true);
+    EXPECT_THAT(CallsOf("FXSETPARAM"), UnorderedElementsAre("FXSETPARAM(@strong, 0, 300, -200, -1, -1)",
+                                                           "FXSETPARAM(@weak, 0, 50, -200, -1, -1)"));
+}
+
+TEST_F(Particles, TheHoldLoopsItsSoundUntilItIsHidden) {
+    Make(1);
+    Group(3, true);
+    const QelData first = *t().soundHandlePile.PileAt(3);
+    ASSERT_EQ(first.GetType(), QelData::TYPE_NUMBER);
+    host.ClearTrace();
+    Group(3, true);  // the parked loop stops before the next starts
+    ASSERT_EQ(CallsOf("SOUNDSTOP").size(), 1u);
+    EXPECT_EQ(CallsOf("SOUNDSTOP")[0].rfind("SOUNDSTOP(" + std::to_string(static_cast<int>(first.GetDoubleValue())), 0), 0u);
+    EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre(::testing::StartsWith("SOUNDSTART2(id#3, 50, 50, 100, 1, 0, 1000,")));
+    host.ClearTrace();
+    Group(3, false);
+    EXPECT_EQ(CallsOf("SOUNDSTOP").size(), 1u);
+    EXPECT_TRUE(t().soundHandlePile.PileAt(3)->IsEmpty());
+}
+
+TEST_F(Particles, TheRestLookPlaysNoSoundAndABadSelectorKeepsTheLastGroup) {
+    Make(1);
+    host.ClearTrace();
+    Group(4, true);
+    EXPECT_THAT(CallsOf("SOUNDSTART2"), IsEmpty());
+    Group(3, false);
+    host.ClearTrace();
+    Group(9, false);  // the working pile still holds group 3
+    EXPECT_THAT(CallsOf("FXSETPARAM"), ElementsAre("FXSETPARAM(@hold, 0, 0, -200, -1, -1)"));
+}
+
+}  // namespace
