@@ -1,0 +1,76 @@
+#pragma once
+// A power under test on its resting object, with a controller listing the players, and the
+// local user who takes it. The missile power's tests use the same fixture with their module.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Pouvoir_log.h"
+#include "qel/values.h"
+#include "testhost.h"
+
+namespace pouvoir_test {
+
+using P = CPouvoir_log;
+using qel::engine::Element;
+using qel::engine::Object;
+using qel::test::Host;
+using qel::test::Obj;
+using qel::test::Pile;
+namespace aid = qel::aid;
+
+class PowerFixture : public ::testing::Test {
+protected:
+    Host host;
+    Element* e = nullptr;
+    Object* home = nullptr;
+    Object* controller = nullptr;
+    Object* rival = nullptr;
+    Object* back = nullptr;  // where the power goes back after its effect
+
+    // The module, its kind index and table size (the missile power's differ).
+    void Make(const std::string& module = "Pouvoir_log", int32_t kind = P::kKind, int32_t table = P::kTableShare) {
+        e = &host.create(module, kind, table, 0, "power");
+        home = &host.CreateObject("home");
+        back = &host.CreateObject("back");
+        host.SetParent(e->object(), home);
+        controller = &host.CreateObject("controller");
+        rival = &host.CreateObject("rival");
+        controller->attributes[aid::AID_PLAYER_SLOTS] = Pile({Obj(host.User()), Obj(*rival)});
+        host.Write(*e, aid::AID_CONTROLLER, Obj(*controller));
+        host.Write(*e, aid::AID_1_240, QelData(1.0));
+        host.Write(*e, aid::AID_1_625, QelData(2500.0));
+        host.Write(*e, aid::AID_1_301, QelData(1.5));
+        host.Write(*e, aid::AID_4_749, Pile({QelData(1.0), QelData(1.0), QelData(1.0), QelData(1.0), QelData(1.0),
+                                             QelData(1.0)}));
+    }
+    void Activate() {
+        host.Activate(*e, 7);
+        host.Write(*e, aid::AID_1_494, Obj(*back));
+        host.ClearTrace();
+    }
+    P& p() { return *static_cast<P*>(e->logic()); }
+    double State() { return p().powerState.GetDoubleValue(); }
+    double Handled() { return p().handledState.GetDoubleValue(); }
+    // The local user asks for action 1, naming itself.
+    void Take() {
+        host.Write(*e, aid::AID_ACTION_ARG2, Obj(host.User()));
+        host.Write(*e, aid::AID_ACTION, QelData(1.0));
+    }
+    std::vector<std::string> Calls() const { return host.calls(e); }
+    std::vector<std::string> CallsOf(const std::string& name) const {
+        std::vector<std::string> out;
+        for (const std::string& c : Calls())
+            if (c.rfind(name + "(", 0) == 0) out.push_back(c);
+        return out;
+    }
+    int32_t Activity(const std::string& kind) const {
+        for (const auto& [h, a] : host.activities)
+            if (a.kind == kind && a.element == e) return h;
+        return 0;
+    }
+};
+
+}  // namespace pouvoir_test

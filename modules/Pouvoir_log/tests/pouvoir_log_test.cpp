@@ -1,0 +1,242 @@
+// The power: its frame, taking and arming, the six shots, the flights, hits and misses.
+#include "pouvoir_fixture.h"
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::StartsWith;
+using namespace pouvoir_test;
+
+namespace {
+
+class Power : public PowerFixture {
+protected:
+    void SetUp() override {
+        Make();
+        Activate();
+    }
+    void Shot(int n) { host.PressKey(48 + n); }
+    void Fire(int n) { host.RunIndex(*e, P::kTir1 + n - 1); }
+};
+
+TEST_F(Power, ServesItsTwentySevenAttributesAndPostsOnlyForKindThree) {
+    int32_t a = 0;
+    QelData v;
+    ASSERT_TRUE(p().GetVariable(1, a, v));
+    EXPECT_EQ(a, aid::AID_3_92);
+    ASSERT_TRUE(p().GetVariable(27, a, v));
+    EXPECT_EQ(a, aid::AID_4_749);
+    EXPECT_FALSE(p().GetVariable(0, a, v));
+    EXPECT_FALSE(p().GetVariable(28, a, v));
+    EXPECT_FALSE(host.Read(*e, aid::AID_PLAYER_SLOTS, v));
+    EXPECT_EQ(p().GetType(), qel::LOGICTYPE_ROOT);
+    host.Write(*e, aid::AID_1_750, QelData(2.0));
+    EXPECT_TRUE(host.lines("PostLogicMessage").empty());
+    host.Write(*e, aid::AID_3_92, QelData(2.0));
+    EXPECT_EQ(host.lines("PostLogicMessage").size(), 1u);
+    EXPECT_THROW(host.create("Pouvoir_log", P::kKind, P::kTableShare - 1), std::runtime_error);
+}
+
+TEST_F(Power, InitAndActivationGiveTheStartingValuesAndOneAction) {
+    EXPECT_EQ(p().requestedKey.GetKID(), -1);
+    EXPECT_EQ(p().firstId.GetKID(), Host::id(0));
+    EXPECT_EQ(p().secondId.GetKID(), Host::id(1));
+    EXPECT_TRUE(qel::IsFree(p().shot4Parent));
+    ASSERT_EQ(p().actionKeys.PileSize(), 1);
+    EXPECT_EQ(p().actionKeys.PileAt(1)->GetKID(), Host::id(P::kPrendre));
+    EXPECT_EQ(p().actionPile487.PileAt(1)->GetDoubleValue(), 1);
+    EXPECT_TRUE(qel::IsFree(*p().actionPile493.PileAt(1)));
+    EXPECT_TRUE(p().actionPile484.PileAt(1)->IsEmpty());
+    EXPECT_EQ(p().actionValues.PileSize(), 0);
+    EXPECT_EQ(p().player.GetSITID(), host.User().sit);
+}
+
+TEST_F(Power, TakingAsksTheTakerForItsActionOneAndArmsTheSixShots) {
+    Take();
+    EXPECT_EQ(host.User().attributes[aid::AID_ACTION_ARG1].GetSITID(), e->object().sit);
+    EXPECT_EQ(host.User().attributes[aid::AID_ACTION].GetDoubleValue(), 1);
+    EXPECT_EQ(State(), 1);
+    EXPECT_EQ(Handled(), 1);
+    EXPECT_EQ(CallsOf("CHANGEKEYBINDING").size(), 12u);
+    EXPECT_EQ(CallsOf("CHANGEKEYBINDING")[0], "CHANGEKEYBINDING(97, id#4)");
+    EXPECT_EQ(CallsOf("CHANGEKEYBINDING")[11], "CHANGEKEYBINDING(54, id#9)");
+    EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre(StartsWith("SOUNDSTART2(id#26, 80, 50, 90, 0, 0, 0,")));
+    EXPECT_TRUE(qel::IsFree(p().actionArg2));
+    EXPECT_EQ(p().actionNumber.GetDoubleValue(), 0);
+    host.ClearTrace();
+    host.RunIndex(*e, P::kFirstScript);  // Armement again: nothing
+    EXPECT_THAT(Calls(), IsEmpty());
+}
+
+TEST_F(Power, ActionNumbersCountByTheirFloorAndAnUntakeablePowerStillConsumesTheRequest) {
+    host.Write(*e, aid::AID_1_240, QelData(0.0));
+    Take();
+    EXPECT_EQ(State(), 0);
+    EXPECT_EQ(p().actionNumber.GetDoubleValue(), 0);
+    host.Write(*e, aid::AID_1_240, QelData(1.0));
+    host.Write(*e, aid::AID_ACTION_ARG2, Obj(host.User()));
+    host.Write(*e, aid::AID_ACTION, QelData(1.7));
+    EXPECT_EQ(State(), 1);
+    host.Write(*e, aid::AID_ACTION, QelData(2.0));  // no action 2: nothing runs again
+    EXPECT_EQ(CallsOf("CHANGEKEYBINDING").size(), 12u);
+}
+
+TEST_F(Power, ATakerElsewhereOnTheNetworkGetsThePowerAttached) {
+    host.SetAnswer("GETNETINFO", [](qel::engine::LpiCall& c) { c[0] = QelData(1.0); });
+    Take();
+    EXPECT_EQ(State(), 1);
+    EXPECT_EQ(Handled(), 0);
+    EXPECT_EQ(e->object().parent, host.User().index);
+}
+
+// Each shot allowed and refused, with its firing sound.
+TEST_F(Power, EachShotFiresWhenAllowedAndIsRefusedOtherwise) {
+    const int32_t sounds[] = {27, 28, 29, 27, 27, 27};
+    for (int shot = 1; shot <= 6; ++shot)
+        for (bool allowed : {true, false}) {
+            SCOPED_TRACE("shot " + std::to_string(shot) + (allowed ? " allowed" : " refused"));
+            QelData pile;
+            pile.PileClear();
+            for (int i = 1; i <= 6; ++i) pile.PileAppend(QelData(i == shot && !allowed ? 0.0 : 1.0));
+            host.Write(*e, aid::AID_4_749, pile);
+            p().powerState = p().handledState = QelData(1.0);
+            host.ClearTrace();
+            Fire(shot);
+            ASSERT_FALSE(CallsOf("SOUNDSTART2").empty());
+            EXPECT_THAT(CallsOf("SOUNDSTART2")[0], StartsWith("SOUNDSTART2(id#" + std::to_string(sounds[shot - 1])));
+            EXPECT_EQ(p().shotNumber.GetDoubleValue(), shot);
+            if (allowed) {
+                EXPECT_EQ(State(), 3);
+                EXPECT_EQ(Handled(), 3);
+                EXPECT_THAT(CallsOf("SHOWOUTPUTTEXT"), IsEmpty());
+                EXPECT_EQ(host.User().attributes[aid::AID_ACTION].GetDoubleValue(), 16);
+            } else {
+                EXPECT_EQ(State(), 2);
+                EXPECT_EQ(Handled(), 2);
+                EXPECT_THAT(CallsOf("SHOWOUTPUTTEXT"), ElementsAre("SHOWOUTPUTTEXT(30119)"));
+                EXPECT_THAT(CallsOf("SOUNDSTART2"), Contains(StartsWith("SOUNDSTART2(id#30,")));
+            }
+            host.User().attributes[aid::AID_ACTION] = QelData(0.0);
+            for (auto& [h, a] : std::map<int32_t, qel::engine::Activity>(host.activities)) host.activities.erase(h);
+        }
+}
+
+TEST_F(Power, AKeyAfterTheShotDoesNothing) {
+    Take();
+    Shot(4);
+    ASSERT_EQ(State(), 3);
+    host.ClearTrace();
+    Shot(5);
+    Fire(1);
+    EXPECT_THAT(Calls(), IsEmpty());
+}
+
+TEST_F(Power, ShotOneHomesOnTheFirstOtherPlayerAndIsRefusedWithoutOne) {
+    Take();
+    host.ClearTrace();
+    Shot(1);
+    EXPECT_EQ(p().shotTarget.GetSITID(), rival->sit);
+    EXPECT_THAT(CallsOf("HUNT"), ElementsAre(StartsWith("HUNT(@power, @rival, empty, 6000, 200, id#13)")));
+    EXPECT_EQ(e->object().parent, 0);  // it left its rest
+    host.Finish(Activity("HUNT"));     // the hunt ends: the hit, then the base effect at once
+    EXPECT_EQ(State(), 0);
+    EXPECT_EQ(Handled(), 0);
+    EXPECT_EQ(e->object().parent, back->index);
+    EXPECT_THAT(CallsOf("SOUNDSTART2"), Contains(StartsWith("SOUNDSTART2(id#32,")));
+
+    controller->attributes[aid::AID_PLAYER_SLOTS] = Pile({Obj(host.User())});
+    p().powerState = p().handledState = QelData(1.0);
+    host.ClearTrace();
+    Shot(1);
+    EXPECT_EQ(p().noTarget.GetDoubleValue(), 1);
+    EXPECT_EQ(State(), 2);
+    EXPECT_THAT(CallsOf("SHOWOUTPUTTEXT"), ElementsAre("SHOWOUTPUTTEXT(30119)"));
+}
+
+TEST_F(Power, ShotThreeHomesOnTheLocalUserShotsFourToSixStayPut) {
+    Take();
+    Shot(3);
+    EXPECT_EQ(p().shotTarget.GetSITID(), host.User().sit);
+    EXPECT_EQ(CallsOf("HUNT").size(), 1u);
+    for (int shot : {4, 5, 6}) {
+        p().powerState = p().handledState = QelData(1.0);
+        host.ClearTrace();
+        Shot(shot);
+        EXPECT_THAT(CallsOf("HUNT"), IsEmpty());
+        EXPECT_THAT(CallsOf("STARTANIMTRANSLATE2"), IsEmpty());
+        EXPECT_THAT(CallsOf("SOUNDSTART2"), Contains(StartsWith("SOUNDSTART2(id#31,")));
+        EXPECT_EQ(State(), 3);
+    }
+}
+
+TEST_F(Power, TheStraightShotMissesOrSticksToWhatItHits) {
+    Take();
+    Shot(2);
+    EXPECT_THAT(CallsOf("STARTANIMTRANSLATE2"), ElementsAre(StartsWith("STARTANIMTRANSLATE2(@power, 0, 0, 2500, 1.5, 1, 1,")));
+    EXPECT_EQ(p().shotFlying.GetDoubleValue(), 1);
+    host.ClearTrace();
+    host.Finish(Activity("STARTANIMTRANSLATE2"));
+    EXPECT_THAT(CallsOf("SHOWOUTPUTTEXT"), ElementsAre("SHOWOUTPUTTEXT(30119)"));
+    EXPECT_EQ(p().shotFlying.GetDoubleValue(), 0);
+    EXPECT_EQ(State(), 3);
+
+    Object& wall = host.CreateObject("wall");
+    p().shotFlying = QelData(1.0);
+    const uint32_t collide = static_cast<uint32_t>(Host::id(P::kFirstScript + 20));
+    host.Run(*e, collide, {Obj(wall), QelData(), QelData(), QelData(4.0)});  // not a hit
+    EXPECT_EQ(State(), 3);
+    host.Run(*e, collide, {Obj(wall), QelData(), QelData(), QelData(5.0)});
+    EXPECT_EQ(State(), 4);
+    EXPECT_EQ(e->object().parent, wall.index);
+}
+
+TEST_F(Power, WithTheNetworkNotReadyALaunchWaitsForTheNextLoad) {
+    Take();
+    host.SetAnswer("GETNETINFO", [](qel::engine::LpiCall& c) { c[0] = QelData(1.0); });
+    host.ClearTrace();
+    Shot(3);
+    EXPECT_EQ(State(), 3);
+    EXPECT_EQ(Handled(), 2);
+    EXPECT_THAT(CallsOf("HUNT"), IsEmpty());
+    host.RunIndex(*e, P::kFirstScript + 18);  // OnLoad
+    EXPECT_EQ(Handled(), 3);
+    EXPECT_EQ(CallsOf("HUNT").size(), 1u);
+}
+
+TEST_F(Power, LoadResumesTheStepOfTheWholeState) {
+    const struct {
+        double state;
+        const char* step;  // the first call of the step, or null
+    } cases[] = {{2.9, nullptr}, {0, nullptr}, {3.5, "HUNT"}, {1, "CHANGEKEYBINDING"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        p().powerState = QelData(c.state);
+        p().handledState = QelData(-1.0);
+        p().shotNumber = QelData(3.0);
+        host.ClearTrace();
+        host.RunIndex(*e, P::kFirstScript + 18);
+        if (c.step)
+            EXPECT_FALSE(CallsOf(c.step).empty());
+        else
+            EXPECT_EQ(CallsOf("GETUSERSID").size(), Calls().size());
+    }
+}
+
+TEST_F(Power, SaveWritesTheFourValuesOntoItself) {
+    p().handledState = QelData(3.0);
+    p().powerState = QelData(4.0);
+    p().shotNumber = QelData(2.0);
+    p().shotTarget = Obj(*rival);
+    host.RunIndex(*e, P::kFirstScript + 19);
+    EXPECT_EQ(host.read(*e, aid::AID_1_703).GetDoubleValue(), 3);
+    EXPECT_EQ(host.read(*e, aid::AID_1_748).GetSITID(), rival->sit);
+}
+
+TEST_F(Power, TwoPowersShareOneBinding) {
+    auto& second = host.create("Pouvoir_log", P::kKind, P::kTableShare);
+    EXPECT_EQ(P::QelLpiBinding().lpiUseCount, 2);
+    host.Destroy(second);
+    EXPECT_EQ(P::QelLpiBinding().lpiUseCount, 1);
+}
+
+}  // namespace
