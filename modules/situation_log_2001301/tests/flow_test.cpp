@@ -1,0 +1,324 @@
+// The mission flow: watch events, external events, the fall-and-surf sequence, stages, the
+// countdown, the stars and the cut-scenes they open, the end of the shooting.
+#include "mission_fixture.h"
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::StartsWith;
+using namespace mission_test;
+
+namespace {
+
+TEST_F(Mission, TheFinalZoneOnlyPutsThePlayerOnTheEndPlace) {
+    Meet(User(), O(117));
+    EXPECT_EQ(host.User().parent, objects[191]->index);
+    EXPECT_THAT(Calls(), ElementsAre("CHANGEMOVINGANIMATIONSPEEDS(@user, 0)", "SETPARENT(@user, @o191)",
+                                     "SETPOSITION(@user, 5, 0, 0, 0)"));
+    EXPECT_EQ(Stage(), 1);
+}
+
+// A fall: detectors of stage 4 move the stage's return point to their checkpoint.
+TEST_F(Mission, AFallFromADetectorMovesTheReturnPointAFallZoneDoesNot) {
+    const struct {
+        int source;  // 0: the player
+        int met;     // 0: the player
+        int entry5;  // the object entry 5 holds afterwards
+    } cases[] = {{50, 0, 65}, {51, 0, 66}, {52, 0, 66}, {60, 0, 22}, {62, 0, 22}, {0, 27, 5}, {0, 45, 5}, {0, 48, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.source) + " meets " + std::to_string(c.met));
+        m().objectPile.PileSet(5, O(5));
+        m().fallPending = QelData(0.0);
+        host.ClearTrace();
+        Meet(c.source ? O(c.source) : User(), c.met ? O(c.met) : User());
+        EXPECT_EQ(Entry5(), objects[static_cast<size_t>(c.entry5)]->sit);
+        EXPECT_EQ(m().externalEvent.GetDoubleValue(), 4);
+        EXPECT_EQ(m().fallPending.GetDoubleValue(), 1);  // the fall-and-surf sequence runs
+        EXPECT_EQ(Stage(), 1);
+    }
+}
+
+TEST_F(Mission, TheGoalOfEachStageEndsItAndStartsTheNext) {
+    // Stage 1: the board goes onto scenery entry 1, the first target hides, stage 2 starts.
+    Meet(User(), O(6));
+    EXPECT_EQ(Stage(), 2);
+    EXPECT_EQ(objects[1]->parent, scenery[1]->index);
+    EXPECT_FALSE(objects[17]->shown);
+    EXPECT_THAT(CallsOf("DISPLAYLABEL"), ElementsAre("DISPLAYLABEL(8, no-id, 4, no-id, -100, 40, 255, 0.1, 0.9, 0, 9000)"));
+    EXPECT_EQ(m().stageGoalZone.GetSITID(), objects[7]->sit);
+    EXPECT_EQ(m().countdown.GetDoubleValue(), 100);  // Etape2
+    EXPECT_TRUE(Pending(M::kScriptPlace_EtapeTime));
+    EXPECT_THAT(Calls(), Contains("WATCH(@user, @o7, 0, -1, 1)"));
+    // Stage 2, then 3: the A key is bound to EtapeDalle and the countdown is 200.
+    Meet(User(), O(7));
+    EXPECT_EQ(Stage(), 3);
+    EXPECT_FALSE(Pending(M::kScriptPlace_EtapeTime));
+    host.ClearTrace();
+    Meet(User(), O(8));
+    EXPECT_EQ(Stage(), 4);
+    EXPECT_EQ(m().countdown.GetDoubleValue(), 200);
+    EXPECT_EQ(host.keyBindings[65].key, static_cast<uint32_t>(Host::id(105)));
+    EXPECT_EQ(objects[1]->parent, scenery[11]->index);
+    // Stage 4: the keys are released and the final goal comes in.
+    host.ClearTrace();
+    Meet(User(), O(25));
+    EXPECT_EQ(Stage(), 5);
+    EXPECT_FALSE(host.keyBindings.count(65));
+    EXPECT_EQ(objects[72]->parent, objects[103]->index);
+    EXPECT_THAT(CallsOf("STARTANIMSCALE"), ElementsAre(StartsWith("STARTANIMSCALE(@o72, 100, 100, 100, 0, 1, 1,")));
+    EXPECT_EQ(objects[72]->attributes[aid::AID_ACTION].GetDoubleValue(), 20);
+    EXPECT_TRUE(qel::IsFree(m().stageGoalZone));
+}
+
+TEST_F(Mission, AGoalEventInAnotherStageOnlyAdvancesItAndNoneAfterTheShooting) {
+    m().stage = QelData(0.0);
+    Meet(User(), O(99));
+    EXPECT_EQ(Stage(), 1);
+    EXPECT_THAT(CallsOf("DISPLAYLABEL"), IsEmpty());
+    EXPECT_EQ(CallsOf("SOUNDSTART2").size(), 1u);
+    m().shootingOver = QelData(1.0);
+    host.ClearTrace();
+    Meet(User(), O(99));
+    EXPECT_EQ(Stage(), 1);
+    EXPECT_THAT(CallsOf("SOUNDSTART2"), IsEmpty());
+}
+
+TEST_F(Mission, ExternalEventsCountByTheirWholePart) {
+    const struct {
+        double signal;
+        bool fall, kideoNow, kideoLater, fear, back;
+    } cases[] = {
+        {4.9, true, false, false, false, false},  {-0.5, false, false, false, false, false},
+        {0.7, false, false, false, false, false}, {24, false, true, false, false, false},
+        {25, false, false, true, false, false},   {32.5, false, false, false, true, false},
+        {5, false, false, false, false, true},    {7, false, false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.signal);
+        m().fallPending = QelData(0.0);
+        m().cineStep = QelData(9.0);  // no Kideo step: only the common first actions
+        m().extraPile3.PileSet(7, QelData(0.0));
+        host.ClearTrace();
+        Signal(c.signal);
+        EXPECT_EQ(host.read(*e, aid::AID_BASIC_SIGNAL).GetDoubleValue(), 0);
+        EXPECT_EQ(!CallsOf("SOUNDSTART2").empty(), c.fall || c.back);
+        EXPECT_EQ(m().fallPending.GetDoubleValue() == 1, c.fall);
+        EXPECT_EQ(objects[111]->attributes[aid::AID_ACTION].GetDoubleValue() == 1, c.kideoNow);
+        EXPECT_EQ(Pending(M::kScriptPlace_CinematiqueKideo), c.kideoLater);
+        EXPECT_EQ(!CallsOf("SETCAMVIBRPARAMS").empty(), c.fear);
+        EXPECT_EQ(!CallsOf("FXSHOWHIDE").empty(), c.back);
+        objects[111]->attributes.erase(aid::AID_ACTION);
+        host.StopTimers(*e, static_cast<uint32_t>(Host::id(KeyOf(M::kScriptPlace_CinematiqueKideo))));
+    }
+}
+
+TEST_F(Mission, TheFallAndSurfSequenceRunsOnceAndPutsThePlayerBackOnTheStage) {
+    Signal(4);
+    EXPECT_FALSE(host.User().shown);
+    EXPECT_FALSE(objects[1]->shown);
+    Signal(4);  // the second does nothing
+    EXPECT_EQ(CallsOf("SOUNDSTART2").size(), 1u);
+    EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre(StartsWith("SOUNDSTART2(id#197, 50, 50, 90, 0, 0, 0,")));
+    host.Advance(1000);  // DeplacSurf
+    EXPECT_TRUE(objects[1]->shown);
+    EXPECT_TRUE(host.User().shown);
+    EXPECT_THAT(Calls(), Contains("SETPOSITION(@user, 5, 150, 0, 0)"));  // the player rides nothing
+    EXPECT_TRUE(Pending(M::kScriptPlace_Etape1));
+    host.Advance(1000);  // UpdateScene and Etape1
+    EXPECT_EQ(m().fallPending.GetDoubleValue(), 0);
+    EXPECT_TRUE(Pending(M::kScriptPlace_TombeEtape1));
+    EXPECT_EQ(m().lodDelay.GetDoubleValue(), 30000);
+}
+
+TEST_F(Mission, AFallCheckFiresOnceWhenThePlayerDropsBelowItsReference) {
+    host.Advance(2000);
+    ASSERT_TRUE(Pending(M::kScriptPlace_TombeEtape1));
+    objects[16]->position[1] = 0;
+    host.User().position[1] = 0;  // equal heights: no fall
+    host.Advance(2000);
+    EXPECT_TRUE(Pending(M::kScriptPlace_TombeEtape1));
+    host.User().position[1] = -1;
+    host.Advance(2000);
+    EXPECT_FALSE(Pending(M::kScriptPlace_TombeEtape1));
+    EXPECT_EQ(m().fallPending.GetDoubleValue(), 1);
+}
+
+// The countdown: stage 2 starts again at 100, stage 4 at 200 from its first checkpoint.
+TEST_F(Mission, TheCountdownRestartsTheStageWhenItRunsOut) {
+    const struct {
+        double stage;
+        double restart;
+        bool checkpoint;
+    } cases[] = {{2, 100, false}, {4, 200, true}, {3, 200, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stage);
+        m().stage = QelData(c.stage);
+        m().countdown = QelData(0.0);
+        m().fallPending = QelData(0.0);
+        m().objectPile.PileSet(5, O(5));
+        host.ClearTrace();
+        Run(M::kScriptPlace_EtapeTime);
+        EXPECT_EQ(m().countdown.GetDoubleValue(), c.restart - 1);
+        EXPECT_THAT(CallsOf("DISPLAYNUMBER"),
+                    ElementsAre("DISPLAYNUMBER(6, " + std::to_string(static_cast<int>(c.restart)) +
+                                ", 50, 16777215, 0.05, 0.8, 0, 4000)"));
+        EXPECT_EQ(Entry5(), objects[c.checkpoint ? 65 : 5]->sit);
+        EXPECT_EQ(m().fallPending.GetDoubleValue(), 1);
+    }
+    host.ClearTrace();
+    m().countdown = QelData(37.0);
+    Run(M::kScriptPlace_EtapeTime);
+    EXPECT_EQ(m().countdown.GetDoubleValue(), 36);
+    EXPECT_THAT(CallsOf("STOPLOGIC"), IsEmpty());
+}
+
+TEST_F(Mission, TheThirdStarOpensTheKideoCutSceneOnce) {
+    m().chrono = QelData(30.0);
+    Signal(2);
+    Signal(3);
+    EXPECT_TRUE(host.lines("BLOCKUSER(1)").empty());
+    EXPECT_EQ(m().extraPile3.PileAt(2)->GetDoubleValue(), 30);
+    host.ClearTrace();
+    Signal(1);
+    EXPECT_THAT(CallsOf("BLOCKUSER"), ElementsAre("BLOCKUSER(1)"));  // step 10 took the camera
+    EXPECT_EQ(m().cineStep.GetDoubleValue(), 20);
+    EXPECT_EQ(m().extraPile1.PileAt(1)->GetDoubleValue(), 30);
+    EXPECT_EQ(m().inCinema.GetDoubleValue(), 1);
+    host.ClearTrace();
+    Signal(1);  // reported before: nothing
+    EXPECT_THAT(Calls(), IsEmpty());
+    host.Advance(1000);
+    EXPECT_FALSE(Pending(M::kScriptPlace_ResetClicEtoile4));
+    host.Advance(2000);
+    EXPECT_FALSE(Pending(M::kScriptPlace_StopRay1));
+}
+
+TEST_F(Mission, TheKideoCutScenePausesAtStepSeventyFiveUntilAnOutsideEvent) {
+    m().cineStep = QelData(72.9);
+    Run(M::kScriptPlace_CinematiqueKideo);
+    EXPECT_EQ(m().cineStep.GetDoubleValue(), 75);
+    host.Advance(10000);
+    EXPECT_EQ(m().cineStep.GetDoubleValue(), 75);  // paused
+    Signal(25);
+    host.Advance(999);
+    EXPECT_EQ(m().cineStep.GetDoubleValue(), 75);
+    host.Advance(1);
+    EXPECT_EQ(m().cineStep.GetDoubleValue(), 90);
+    // Each run performs its step and writes the next one.
+    const std::pair<double, double> chain[] = {{1000, 95}, {100, 100}, {200, 105}, {700, 110},
+                                               {700, 120}, {700, 130}, {500, 140}, {500, 185}};
+    for (const auto& [ms, next] : chain) {
+        host.Advance(static_cast<int64_t>(ms));
+        EXPECT_EQ(m().cineStep.GetDoubleValue(), next);
+    }  // the second pause
+    EXPECT_FALSE(Pending(M::kScriptPlace_CinematiqueKideo));
+    Signal(24);
+    EXPECT_EQ(m().cineStep.GetDoubleValue(), 186);
+    host.Advance(2000 + 1000 + 2000 + 500 + 5000 + 1000 + 3000);
+    EXPECT_EQ(m().cineStep.GetDoubleValue(), 1000);
+    EXPECT_TRUE(Pending(M::kScriptPlace_voixOff8));
+    EXPECT_EQ(m().placeModePile.PileAt(1)->GetDoubleValue(), 52);
+}
+
+TEST_F(Mission, EventThirtyTwoPlaysTheFearCutSceneOnceFromItsFirstStep) {
+    m().chrono = QelData(12.0);
+    Signal(32);
+    EXPECT_THAT(CallsOf("SETCAMVIBRPARAMS"), ElementsAre("SETCAMVIBRPARAMS(20, 10, 0.2)"));
+    EXPECT_EQ(m().extraPile3.PileAt(7)->GetDoubleValue(), 12);
+    host.Advance(3000);
+    EXPECT_EQ(m().inCinema.GetDoubleValue(), 1);
+    host.Advance(2000);
+    EXPECT_EQ(m().inCinema.GetDoubleValue(), 0);
+    EXPECT_THAT(CallsOf("BLOCKUSER"), ElementsAre("BLOCKUSER(1)", "BLOCKUSER(0)"));
+    host.ClearTrace();
+    Signal(32);
+    EXPECT_THAT(Calls(), IsEmpty());
+}
+
+TEST_F(Mission, TheEndOfTheShootingEndsTheStagesAndRunsItsChain) {
+    m().stage = QelData(5.0);
+    Meet(User(), O(72));
+    EXPECT_EQ(m().shootingOver.GetDoubleValue(), 1);
+    EXPECT_EQ(objects[72]->attributes[aid::AID_ACTION].GetDoubleValue(), 21);
+    EXPECT_EQ(host.User().attributes[aid::AID_1_124].GetDoubleValue(), 1);
+    EXPECT_FALSE(Pending(M::kScriptPlace_montageAuto));
+    EXPECT_EQ(m().inCinema.GetDoubleValue(), 1);  // the closing shot
+    EXPECT_EQ(m().voiceOverBusy.GetDoubleValue(), 1);
+    host.Advance(4211);
+    EXPECT_FALSE(objects[72]->alive);  // Fin
+    EXPECT_EQ(host.User().parent, objects[191]->index);
+    host.ClearTrace();
+    host.Advance(13000 - 4211);  // voixOff9: the page reports
+    EXPECT_THAT(CallsOf("QELLOGTOASP"), ElementsAre("QELLOGTOASP(no-id, 7, 120)", ::testing::StartsWith("QELLOGTOASP(no-id, 51, 20")));
+    host.ClearTrace();
+    host.Advance(7000);
+    EXPECT_THAT(CallsOf("ASKQUESTION"), ElementsAre("ASKQUESTION(30095, id#117)"));
+    host.Advance(34000);
+    EXPECT_EQ(m().voiceOverBusy.GetDoubleValue(), 0);
+    // Later goal events change nothing of the course.
+    const double stage = Stage();
+    Meet(User(), O(99));
+    EXPECT_EQ(Stage(), stage);
+}
+
+TEST_F(Mission, TheClosingShotLeavesAndGivesBackThePlayersPreset) {
+    host.PressKey(115);  // F4
+    ASSERT_EQ(m().camPreset.GetDoubleValue(), 2);
+    host.ClearTrace();
+    Run(M::kScriptPlace_LancePetiteCineFin);
+    EXPECT_EQ(m().inCinema.GetDoubleValue(), 1);
+    EXPECT_EQ(m().camPreset.GetDoubleValue(), 2);  // kept through CameraF2
+    EXPECT_EQ(m().savedCinemaMode.GetDoubleValue(), 2);
+    EXPECT_EQ(CallsOf("SETCAMERA").size(), 2u);  // the default view, then the shot
+    host.PressKey(114);  // no preset while the shot holds the camera
+    EXPECT_EQ(m().camPreset.GetDoubleValue(), 2);
+    host.ClearTrace();
+    Run(M::kScriptPlace_FinPetiteCineFin);
+    EXPECT_EQ(m().inCinema.GetDoubleValue(), 2);
+    EXPECT_EQ(m().camPreset.GetDoubleValue(), 2);
+    EXPECT_THAT(Calls(), Contains("SETPOSITION(@camera, 5, 30, 80, -200)"));
+    EXPECT_THAT(CallsOf("BLOCKUSER"), ElementsAre("BLOCKUSER(0)"));
+}
+
+TEST_F(Mission, TheCameraTestFollowsTheMount) {
+    Run(M::kScriptPlace_TestCamera);
+    EXPECT_THAT(CallsOf("SETCAMERAPOS"), IsEmpty());
+    host.User().attributes[aid::AID_PLAYER_MOUNT] = O(1);
+    Run(M::kScriptPlace_TestCamera);
+    EXPECT_THAT(CallsOf("SETCAMERAPOS"), ElementsAre("SETCAMERAPOS(0.8)"));
+    EXPECT_EQ(m().camPosApplied.GetDoubleValue(), 0.8);
+}
+
+TEST_F(Mission, ALowEnergyBringsARainOfItsColourAndIsRaised) {
+    const struct {
+        double e383, e345, e330;
+        double colour;
+    } cases[] = {{25, 30, 30, 0}, {24.9, 30, 30, 2}, {30, 30, 10, 3}, {30, 5, 10, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.colour);
+        for (auto [a, v] : std::vector<std::pair<int32_t, double>>{{aid::AID_1_383, c.e383}, {aid::AID_1_345, c.e345},
+                                                                   {aid::AID_1_330, c.e330}, {aid::AID_1_375, 40},
+                                                                   {aid::AID_1_381, 40}, {aid::AID_1_418, 3},
+                                                                   {aid::AID_1_419, 6}, {aid::AID_1_420, 9}})
+            host.User().attributes[a] = QelData(v);
+        m().rainColour = QelData(0.0);
+        host.ClearTrace();
+        Run(M::kScriptPlace_CheckEnergie);
+        EXPECT_EQ(m().rainColour.GetDoubleValue(), c.colour);
+        if (c.colour == 0) {
+            EXPECT_THAT(CallsOf("FXSETPARAM"), IsEmpty());
+            continue;
+        }
+        EXPECT_EQ(host.User().attributes[aid::AID_ACTION].GetDoubleValue(), 27);
+        EXPECT_THAT(CallsOf("FXSETPARAM"), Contains("FXSETPARAM(@o70, 0, 50000, -9999, -9999, -9999)"));
+        if (c.colour == 2) EXPECT_EQ(host.User().attributes[aid::AID_1_383].GetDoubleValue(), 34.9);
+        if (c.colour == 3) EXPECT_EQ(host.User().attributes[aid::AID_1_330].GetDoubleValue(), 20);
+        if (c.colour == 1) EXPECT_EQ(host.User().attributes[aid::AID_1_345].GetDoubleValue(), 16);  // (13+16+19)/3
+    }
+    m().inCinema = QelData(1.0);
+    host.ClearTrace();
+    Run(M::kScriptPlace_CheckEnergie);
+    EXPECT_THAT(CallsOf("FXSETPARAM"), IsEmpty());
+}
+
+}  // namespace
