@@ -311,9 +311,15 @@ TEST_F(Mission, ALowEnergyBringsARainOfItsColourAndIsRaised) {
         }
         EXPECT_EQ(host.User().attributes[aid::AID_ACTION].GetDoubleValue(), 27);
         EXPECT_THAT(CallsOf("FXSETPARAM"), Contains("FXSETPARAM(@o70, 0, 50000, -9999, -9999, -9999)"));
-        if (c.colour == 2) EXPECT_EQ(host.User().attributes[aid::AID_1_383].GetDoubleValue(), 34.9);
-        if (c.colour == 3) EXPECT_EQ(host.User().attributes[aid::AID_1_330].GetDoubleValue(), 20);
-        if (c.colour == 1) EXPECT_EQ(host.User().attributes[aid::AID_1_345].GetDoubleValue(), 16);  // (13+16+19)/3
+        const struct {
+            double colour;
+            int32_t aid;
+            double raised;
+        } raises[] = {{2, aid::AID_1_383, 34.9}, {3, aid::AID_1_330, 20}, {1, aid::AID_1_345, 16}};  // 16: (13+16+19)/3
+        for (const auto& r : raises)
+            if (r.colour == c.colour) {
+                EXPECT_EQ(host.User().attributes[r.aid].GetDoubleValue(), r.raised);
+            }
     }
     m().inCinema = QelData(1.0);
     host.ClearTrace();
