@@ -16,6 +16,8 @@ int32_t WindowsVersionClass() {
     return result;
 }
 
+std::string EngineCommand(const std::string& pageText) { return pageText.substr(0, pageText.find('\0')); }
+
 void MoveParentWindow(HWND child, int32_t left, int32_t top) {
     HWND parent = child ? GetParent(child) : nullptr;
     if (!parent) return;

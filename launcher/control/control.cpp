@@ -492,11 +492,12 @@ void QelLaunchCtrl::LaunchQEL(const std::string& cmd) {
         Sleep(2);
     }
     DebugLog("qelLaunch: Window wait finished, tick=%d\n", static_cast<int>(GetTickCount()));
-    if (Trim(cmd).empty()) {
+    const std::string command = EngineCommand(cmd);
+    if (Trim(command).empty()) {
         MessageBoxA(m_hWnd.load(), "No arguments for tirnel engine. Program wont start.", "Launch Error", MB_OK);
         return;
     }
-    if (g_bLoaded) Engine().Get<FnStart>(kStartTirnel)(cmd.c_str(), m_hWnd.load());
+    if (g_bLoaded) Engine().Get<FnStart>(kStartTirnel)(command.c_str(), m_hWnd.load());
 }
 
 // Window procedure and message map.

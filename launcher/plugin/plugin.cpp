@@ -64,11 +64,12 @@ public:
     HWND Window() const { return hwnd_; }
 
     void LaunchQEL(const std::string& cmd) {
-        if (Trim(cmd).empty()) {
+        const std::string command = EngineCommand(cmd);
+        if (Trim(command).empty()) {
             MessageBoxA(nullptr, "No arguments for tirnel engine. Program wont start.", "Launch Error", MB_OK);
             return;
         }
-        if (g_bLoaded) Engine().Get<FnStart>(kStartTirnel)(cmd.c_str(), hwnd_);
+        if (g_bLoaded) Engine().Get<FnStart>(kStartTirnel)(command.c_str(), hwnd_);
     }
     int32_t GetTirnelVersion() {
         HKEY key = nullptr;

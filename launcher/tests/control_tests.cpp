@@ -162,6 +162,36 @@ TEST_F(ControlTest, LaunchStartsTheEngineInTheWindowWithTheCommandUnchanged) {
     EXPECT_EQ(Lines("tirnel", "AspToQellog"), (std::vector<std::string>{"AspToQellog pile|table"}));
 }
 
+// The engine receives the command up to its first NUL: that is the text that must not be blank.
+TEST_F(ControlTest, CommandBlankUpToItsFirstNulStartsNothing) {
+    Install();
+    page_.Activate();
+    ASSERT_EQ(page_.CallLong(D::kLoadFramework), 1);
+    const std::string hwnd = std::to_string(reinterpret_cast<uintptr_t>(page_.ControlWindow()));
+    const struct {
+        std::string cmd;
+        const char* started;  // what StartTirnel records, or null for the message box
+    } cases[] = {{WithNul("  \0-world 1"), nullptr},
+                 {WithNul("\0-world 1"), nullptr},
+                 {WithNul(" \t \0"), nullptr},
+                 {WithNul("-world 2\0junk"), "-world 2"}};
+    for (const auto& c : cases) {
+        qelwin32::ClearRecorded("messagebox");
+        qelwin32::ClearRecorded("tirnel");
+        page_.Call(D::kLaunchQEL, {Page::Str(c.cmd)});
+        if (c.started) {
+            EXPECT_TRUE(Lines("messagebox").empty()) << c.started;
+            EXPECT_EQ(Lines("tirnel", "StartTirnel"),
+                      (std::vector<std::string>{"StartTirnel [" + std::string(c.started) + "] " + hwnd}));
+        } else {
+            EXPECT_TRUE(Lines("tirnel", "StartTirnel").empty()) << c.cmd.size();
+            EXPECT_EQ(Lines("messagebox"),
+                      (std::vector<std::string>{"Launch Error|No arguments for tirnel engine. Program wont start."}))
+                << c.cmd.size();
+        }
+    }
+}
+
 TEST_F(ControlTest, LaunchWaitsTenSecondsForAWindowThenStartsWithout) {
     Install();
     ASSERT_EQ(page_.CallLong(D::kLoadFramework), 1);

@@ -140,6 +140,20 @@ TEST_F(PluginTest, MethodsWithoutTheEngine) {
     EXPECT_EQ(PluginHost::LiveStrings(), 0);  // every name the plug-in asked for was given back
 }
 
+TEST_F(PluginTest, CommandBlankUpToItsFirstNulStartsNothing) {
+    Install();
+    ASSERT_EQ(host_->SetWindow(640, 480), NPERR_NO_ERROR);
+    ASSERT_EQ(CallInt("LoadFramework"), 1);
+    const std::string hwnd = std::to_string(reinterpret_cast<uintptr_t>(PluginWindow()));
+    const std::string blank = WithNul("  \0-world 1"), started = WithNul("-world 2\0junk");
+    Call("LaunchQEL", {PluginHost::String(blank)});
+    EXPECT_TRUE(Lines("tirnel", "StartTirnel").empty());
+    EXPECT_EQ(Lines("messagebox"), (std::vector<std::string>{"Launch Error|No arguments for tirnel engine. Program wont start."}));
+    Call("LaunchQEL", {PluginHost::String(started)});
+    EXPECT_EQ(Lines("tirnel", "StartTirnel"), (std::vector<std::string>{"StartTirnel [-world 2] " + hwnd}));
+    EXPECT_EQ(Lines("messagebox").size(), 1u);
+}
+
 TEST_F(PluginTest, LaterWindowsRepaintButNeitherMoveNorResize) {
     ASSERT_EQ(host_->SetWindow(320, 200), NPERR_NO_ERROR);
     ASSERT_EQ(CallInt("LoadFramework"), 0);

@@ -33,4 +33,10 @@ protected:
 // The engine stand-in of a variant, as an installation folder's System folder would hold it.
 std::string StandInFolder(const std::string& variant);
 
+// A literal with every character it holds, NULs included.
+template <size_t N>
+std::string WithNul(const char (&text)[N]) {
+    return std::string(text, N - 1);
+}
+
 }  // namespace launchertest
