@@ -436,9 +436,13 @@ void QelLaunchCtrl::MoveParent(int32_t left, int32_t top) { MoveParentWindow(m_h
 
 int32_t QelLaunchCtrl::SetFrameworkName(const std::string& name) {
     if (name.empty()) return 0;
-    // A name cut to fit could name another installation's key: one that does not fit is refused.
-    const std::string subkey = "software\\hestrand\\" + name;
-    if (subkey.size() > 49) return 0;
+    // The key buffer holds 49 characters and its terminator; a cut never splits a character.
+    std::string subkey = "software\\hestrand\\" + name;
+    if (subkey.size() > kSubkeyCapacity) {
+        size_t cut = kSubkeyCapacity;
+        while (cut > 0 && (static_cast<unsigned char>(subkey[cut]) & 0xC0) == 0x80) --cut;
+        subkey.resize(cut);
+    }
     std::lock_guard lock(m_subkeyMutex);
     m_subkey = subkey;
     return 1;

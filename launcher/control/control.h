@@ -130,6 +130,7 @@ private:
     // Registry location.
     HKEY m_root = HKEY_LOCAL_MACHINE;
     mutable std::mutex m_subkeyMutex;
+    static constexpr size_t kSubkeyCapacity = 49;
     std::string m_subkey = "software\\hestrand\\tirnel";
     Splash m_splash;
     // Event sinks.

@@ -85,12 +85,21 @@ TEST_F(ControlTest, FrameworkNameChangesTheKeyOfThisControlOnly) {
     EXPECT_EQ(page_.CallLong(D::kGetTirnelVersion), 1001);
     EXPECT_EQ(page_.CallLong(D::kSetFrameworkName, {Page::Str("other")}), 1);
     EXPECT_EQ(page_.CallLong(D::kGetTirnelVersion), 2000);
-    // The subkey holds 49 characters, 18 of them "software\hestrand\"; a longer name is refused.
+    // The subkey holds at most 49 characters, 18 of them "software\hestrand\": a longer name is cut.
     SetString("software\\hestrand\\" + std::string(31, 'n'), "version", "3.0.0.0");
-    EXPECT_EQ(page_.CallLong(D::kSetFrameworkName, {Page::Str(std::string(32, 'n'))}), 0);
-    EXPECT_EQ(page_.CallLong(D::kGetTirnelVersion), 2000);
-    EXPECT_EQ(page_.CallLong(D::kSetFrameworkName, {Page::Str(std::string(31, 'n'))}), 1);
-    EXPECT_EQ(page_.CallLong(D::kGetTirnelVersion), 3000);
+    SetString("software\\hestrand\\" + std::string(30, 'n'), "version", "4.0.0.0");
+    SetString("software\\hestrand\\" + std::string(31, 'n') + "x", "version", "5.0.0.0");
+    const std::pair<std::string, int32_t> names[] = {
+        {std::string(31, 'n'), 3000},         // exactly 49
+        {std::string(32, 'n'), 3000},         // 50, cut to 49
+        {std::string(31, 'n') + "x", 3000},   // the cut drops the last character
+        {std::string(30, 'n') + "\xC3\xA9", 4000},  // never half of a character
+        {std::string(30, 'n'), 4000}};
+    for (const auto& [name, version] : names) {
+        EXPECT_EQ(page_.CallLong(D::kSetFrameworkName, {Page::Str("other")}), 1);
+        EXPECT_EQ(page_.CallLong(D::kSetFrameworkName, {Page::Str(name)}), 1) << name;
+        EXPECT_EQ(page_.CallLong(D::kGetTirnelVersion), version) << name;
+    }
     Page second;
     ASSERT_TRUE(second.Create());
     EXPECT_EQ(second.CallLong(D::kGetTirnelVersion), 1001);
