@@ -218,6 +218,13 @@ bool QelLaunchCtrl::GetHTTPFile(const std::string& url, const std::string& targe
         uint64_t received = 0, length = contentLength;
         bool append = false;
         if (status == 206 && !extra.empty()) {
+            // A server may answer the range whatever If-Range said: a part of another copy
+            // must not be joined to the stored one, which is dropped for a transfer from 0.
+            if (serverDate != storedDate) {
+                DebugLog("qelLaunch: the server's copy changed: the transfer starts over\n");
+                if (!DeleteFileA(tempFile.c_str())) return false;
+                continue;
+            }
             uint64_t rangeStart = 0, total = 0;
             if (!ParseContentRange(Header(c.request, HTTP_QUERY_CONTENT_RANGE, 100), &rangeStart, &total) ||
                 rangeStart != offset) {

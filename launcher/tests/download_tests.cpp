@@ -126,6 +126,28 @@ TEST_F(DownloadTest, ChangedServerCopyIsFetchedWholeAndTheDateRefreshed) {
     EXPECT_EQ(requests[1].headers.at("range"), "bytes=100000-");
 }
 
+TEST_F(DownloadTest, RangeAnswerForAChangedCopyStartsOverFromZero) {
+    // A server that answers the range whatever If-Range names: the answer's own date decides.
+    for (const std::string& served : {std::string("Tue, 02 Dec 2026 10:00:00 GMT"), std::string()}) {
+        WriteFile(Temp(), std::string(40000, 'x'));  // data of an older copy
+        WriteFile(Date(), "Mon, 01 Jun 2026 10:00:00 GMT");
+        Script s = Extractor();
+        s.honourIfRange = false;
+        s.lastModified = served;
+        server_->Serve("/download/7z.exe", s);
+        const size_t before = server_->RequestsFor("/download/7z.exe").size();
+        qelwin32::ClearRecorded("messagebox");
+        EXPECT_EQ(Run(), 3) << served;
+        EXPECT_TRUE(ReadFile(Target()) == extractor_) << served;  // not the old head with the new tail
+        const auto requests = server_->RequestsFor("/download/7z.exe");
+        ASSERT_EQ(requests.size(), before + 2) << served;
+        EXPECT_EQ(requests[before].headers.at("range"), "bytes=40000-");
+        EXPECT_EQ(requests[before + 1].headers.count("range"), 0u) << served;  // from byte 0
+        EXPECT_TRUE(Lines("messagebox").empty()) << served;  // no interruption to report
+        EXPECT_FALSE(Exists(Date()));
+    }
+}
+
 TEST_F(DownloadTest, WithoutAnyValidatorTheTransferStartsAgain) {
     WriteFile(Temp(), extractor_.substr(0, 40000));  // no date file
     Script s = Extractor();

@@ -146,7 +146,7 @@ void TestHttpServer::Handle(int fd) {
     auto range = req.headers.find("range");
     const auto ifRange = req.headers.find("if-range");
     if (status == 200 && script.honourRange && range != req.headers.end() &&
-        (ifRange == req.headers.end() || ifRange->second == script.lastModified)) {
+        (!script.honourIfRange || ifRange == req.headers.end() || ifRange->second == script.lastModified)) {
         unsigned long long from = 0;
         if (std::sscanf(range->second.c_str(), "bytes=%llu-", &from) == 1 && from < script.body.size()) {
             start = static_cast<size_t>(from);

@@ -18,6 +18,7 @@ struct Script {
     std::string lastModified = "Tue, 01 Dec 2026 10:00:00 GMT";  // "" sends none
     int status = 200;
     bool honourRange = true;
+    bool honourIfRange = true;  // false: a range is answered even for a changed copy (a faulty server)
     bool sendLength = true;
     // The first `cuts` answers stop after `cutAfter` bytes of their body (-1: never).
     int64_t cutAfter = -1;
