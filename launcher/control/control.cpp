@@ -4,7 +4,9 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstring>
+#include <sstream>
 #include <vector>
 
 #include "page_ops.h"
@@ -174,6 +176,27 @@ LauncherSettings LauncherSettings::Read() {
     if (!ReadRegistryString(HKEY_LOCAL_MACHINE, kKey, "AllowedOrigins", 1024, &s.allowedOrigins))
         s.allowedOrigins = UrlOrigin(s.downloadServer);
     return s;
+}
+
+OriginList LauncherSettings::ExtractorOrigins() const {
+    OriginList list(allowedOrigins);
+    list.Add(downloadServer);
+    return list;
+}
+
+OriginList::OriginList(const std::string& blankSeparated) {
+    std::istringstream list(blankSeparated);
+    std::string entry;
+    while (list >> entry) Add(entry);
+}
+
+void OriginList::Add(const std::string& url) {
+    if (std::string origin = UrlOrigin(url); !origin.empty()) origins_.push_back(std::move(origin));
+}
+
+bool OriginList::Allows(const std::string& url) const {
+    const std::string origin = UrlOrigin(url);
+    return !origin.empty() && std::find(origins_.begin(), origins_.end(), origin) != origins_.end();
 }
 
 std::string UrlOrigin(const std::string& url) {

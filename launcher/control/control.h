@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "engine.h"
 #include "qelwin32/com.h"
@@ -22,17 +23,33 @@ enum : DISPID {
 };
 enum : DISPID { kEventQellogToAsp = 1, kEventTerminated = 2 };
 
+// "scheme://host[:port]" in lower case for http and https URLs; "" for anything else.
+std::string UrlOrigin(const std::string& url);
+
+// The origins a download may reach: its first address and every redirect alike.
+class OriginList {
+public:
+    explicit OriginList(const std::string& blankSeparated);
+    void Add(const std::string& url);
+    bool Allows(const std::string& url) const;
+
+private:
+    std::vector<std::string> origins_;
+};
+
 // The launcher's own settings (HKEY_LOCAL_MACHINE "software\hestrand\qelLaunch").
 struct LauncherSettings {
     std::string downloadServer;  // base address ending in '/'
     std::string allowedOrigins;  // origins separated by blanks
     std::string Digest(const std::string& file) const;  // pinned SHA-256, "" when none
+    // Where the engine archive may come from: the allowed origins.
+    OriginList ArchiveOrigins() const { return OriginList(allowedOrigins); }
+    // Where the extractor's files may come from: the download server and the allowed origins.
+    OriginList ExtractorOrigins() const;
     static LauncherSettings Read();
     static constexpr const char* kKey = "software\\hestrand\\qelLaunch";
     static constexpr const char* kDefaultServer = "https://download.hestrand.example/";
 };
-// "scheme://host[:port]" in lower case for http and https URLs; "" for anything else.
-std::string UrlOrigin(const std::string& url);
 
 struct MachineReport {
     int32_t ram = 0, cpu = 0, dx = 0, ie = 0;
@@ -81,7 +98,8 @@ public:
 
     // Installation and download.
     int RunInstallation(const std::string& url);
-    bool GetHTTPFile(const std::string& url, const std::string& target, ProgressDialog* dialog);
+    bool GetHTTPFile(const std::string& url, const std::string& target, ProgressDialog* dialog,
+                     const OriginList& origins);
     void BkgndInstall();
     void Cancel() { m_bCancelDownload = true; }
 

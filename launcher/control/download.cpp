@@ -95,6 +95,35 @@ bool ParseContentRange(const std::string& text, uint64_t* start, uint64_t* total
     return false;
 }
 
+constexpr int kMaxRedirects = 5;
+constexpr DWORD kRequestFlags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_PRAGMA_NOCACHE;
+
+bool IsRedirect(int status) { return status == 301 || status == 302 || status == 303 || status == 307 || status == 308; }
+
+// Opens `url` and follows its redirects here rather than in the HTTP layer, so that no address
+// off `origins` is ever asked for; null when one is, after too many hops, or on failure.
+HINTERNET OpenWithinOrigins(HINTERNET session, const std::string& url, const std::string& headers,
+                            const OriginList& origins) {
+    std::string where = url;
+    for (int hop = 0;; ++hop) {
+        if (!origins.Allows(where)) {
+            DebugLog("qelLaunch: address refused: %s\n", where.c_str());
+            return nullptr;
+        }
+        HINTERNET request = InternetOpenUrlA(session, where.c_str(), headers.empty() ? nullptr : headers.c_str(),
+                                             static_cast<DWORD>(-1), kRequestFlags | INTERNET_FLAG_NO_AUTO_REDIRECT, 0);
+        if (!request || !IsRedirect(LeadingInteger(Header(request, HTTP_QUERY_STATUS_CODE, 31)))) return request;
+        const std::string location = Header(request, HTTP_QUERY_LOCATION, 2047);
+        InternetCloseHandle(request);
+        char next[2048];
+        DWORD length = sizeof next;
+        if (hop == kMaxRedirects || location.empty() ||
+            !InternetCombineUrlA(where.c_str(), location.c_str(), next, &length, 0))
+            return nullptr;
+        where = next;
+    }
+}
+
 struct Connection {
     HINTERNET session = nullptr, request = nullptr;
     ~Connection() {
@@ -179,7 +208,8 @@ void ProgressDialog::Update(uint32_t rate, uint32_t step, uint64_t received, uin
     SetText(TransferText(received, length, rate, elapsedMs));
 }
 
-bool QelLaunchCtrl::GetHTTPFile(const std::string& url, const std::string& target, ProgressDialog* dialog) {
+bool QelLaunchCtrl::GetHTTPFile(const std::string& url, const std::string& target, ProgressDialog* dialog,
+                                const OriginList& origins) {
     const DWORD start = GetTickCount();
     if (target.size() >= MAX_PATH) return false;
     const size_t dot = target.rfind('.');
@@ -208,8 +238,7 @@ bool QelLaunchCtrl::GetHTTPFile(const std::string& url, const std::string& targe
         std::string extra;
         if (haveTemp && offset > 0 && !storedDate.empty())
             extra = "Range: bytes=" + std::to_string(offset) + "-\r\nIf-Range: " + storedDate + "\r\n";
-        c.request = InternetOpenUrlA(c.session, url.c_str(), extra.empty() ? nullptr : extra.c_str(),
-                                     static_cast<DWORD>(-1), INTERNET_FLAG_RELOAD | INTERNET_FLAG_PRAGMA_NOCACHE, 0);
+        c.request = OpenWithinOrigins(c.session, url, extra, origins);
         if (!c.request) return false;
         const int status = LeadingInteger(Header(c.request, HTTP_QUERY_STATUS_CODE, 31));
         const uint64_t contentLength =

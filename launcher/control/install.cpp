@@ -217,7 +217,8 @@ bool MergeInto(const std::string& from, const std::string& to) {
 bool QelLaunchCtrl::FetchExtractorFile(const std::string& name, const std::string& target, ProgressDialog* dialog) {
     const LauncherSettings settings = LauncherSettings::Read();
     DeleteFileA(target.c_str());
-    if (!GetHTTPFile(settings.downloadServer + "download/" + name, target, dialog)) return false;
+    if (!GetHTTPFile(settings.downloadServer + "download/" + name, target, dialog, settings.ExtractorOrigins()))
+        return false;
     // Only a file that matches its pinned digest is kept, and so may be run.
     const std::string pinned = settings.Digest(name);
     if (pinned.empty() || Sha256File(target) != pinned) {
@@ -291,15 +292,8 @@ int QelLaunchCtrl::Extract(const std::string& installFolder, const std::string& 
 int QelLaunchCtrl::Install(const std::string& url, const std::string& subkey, ProgressDialog** dialog) {
     const LauncherSettings settings = LauncherSettings::Read();
     // The page's archive address must be on the allow-list before anything is done.
-    const std::string origin = UrlOrigin(url);
-    bool allowed = false;
-    {
-        std::istringstream list(settings.allowedOrigins);
-        std::string entry;
-        while (list >> entry)
-            if (!origin.empty() && UrlOrigin(entry) == origin) allowed = true;
-    }
-    if (!allowed) {
+    const OriginList archiveOrigins = settings.ArchiveOrigins();
+    if (!archiveOrigins.Allows(url)) {
         DebugLog("qelLaunch: archive address refused\n");
         return 5;
     }
@@ -340,7 +334,7 @@ int QelLaunchCtrl::Install(const std::string& url, const std::string& subkey, Pr
 
     m_nInstallProgress = 2;
     DeleteFileA((folder + "/tirnel.7z").c_str());
-    if (!GetHTTPFile(url, folder + "/tirnel.7z", *dialog)) return 5;
+    if (!GetHTTPFile(url, folder + "/tirnel.7z", *dialog, archiveOrigins)) return 5;
     if (*dialog) {
         CloseWindow((*dialog)->Handle());
         delete *dialog;

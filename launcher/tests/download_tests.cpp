@@ -227,6 +227,14 @@ TEST_F(DownloadTest, RedirectsAreBoundedAndStayOnTheWeb) {
     server_->Serve("/download/7z.exe", away);
     EXPECT_EQ(Run(), 3);
     EXPECT_FALSE(Exists(Target()));
+    // Neither the download server's origin nor an allowed one: never asked.
+    TestHttpServer other;
+    other.Serve("/download/7z.exe", Extractor());
+    away.redirectTo = other.Url("/download/7z.exe");
+    server_->Serve("/download/7z.exe", away);
+    EXPECT_EQ(Run(), 3);
+    EXPECT_FALSE(Exists(Target()));
+    EXPECT_TRUE(other.Requests().empty());
 }
 
 TEST_F(DownloadTest, CancelAsksWhetherToKeepThePartialData) {

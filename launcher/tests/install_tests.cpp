@@ -78,6 +78,29 @@ TEST_F(InstallTest, ArchiveAddressOffTheAllowListFailsWithoutAConnection) {
     EXPECT_FALSE(GetString(kKey, "version", &value));  // a failed installation leaves no version
 }
 
+TEST_F(InstallTest, EveryRedirectOfTheArchiveIsCheckedAgainstTheAllowList) {
+    TestHttpServer other;
+    ServeArchive(MakeArchive(EngineTree()));
+    Script archive;
+    archive.body = ReadFile(MakeArchive(EngineTree()));
+    other.Serve("/files/tirnel.7z", archive);
+    // An allowed hop first, then one to an origin off the list.
+    Script first, second;
+    first.redirectTo = "/files/moved.7z";
+    second.redirectTo = other.Url("/files/tirnel.7z");
+    server_->Serve("/files/tirnel.7z", first);
+    server_->Serve("/files/moved.7z", second);
+    EXPECT_EQ(InstallQEL(ArchiveUrl()), 5);
+    EXPECT_EQ(server_->RequestsFor("/files/moved.7z").size(), 1u);
+    EXPECT_TRUE(other.Requests().empty());
+    EXPECT_FALSE(Exists(Folder() + "/System/configuration.ini"));
+    // Once the other origin is on the list the same chain installs its archive.
+    SetString("software\\hestrand\\qelLaunch", "AllowedOrigins", server_->Origin() + " " + other.Origin());
+    EXPECT_EQ(InstallQEL(ArchiveUrl()), 0);
+    EXPECT_EQ(other.RequestsFor("/files/tirnel.7z").size(), 1u);
+    EXPECT_EQ(page_->CallLong(6), 1034);
+}
+
 TEST_F(InstallTest, MissingArchiveFailsAndKeepsTheExtractor) {
     EXPECT_EQ(InstallQEL(ArchiveUrl()), 5);  // not served
     EXPECT_EQ(page_->CallLong(9), -5);

@@ -202,5 +202,45 @@ TEST_F(LayerTest, HttpGivesStatusHeadersAndBodyAndEndsAStalledTransfer) {
     qelwin32::SetHttpStallTimeout(30);
 }
 
+TEST_F(LayerTest, HttpLeavesRedirectsToTheCallerWhenAsked) {
+    TestHttpServer server;
+    Script target;
+    target.body = "moved here";
+    server.Serve("/new/file", target);
+    Script moved;
+    moved.redirectTo = "../new/file";
+    server.Serve("/old/file", moved);
+    HINTERNET session = InternetOpenA("agent", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0);
+    ASSERT_NE(session, nullptr);
+    HINTERNET r = InternetOpenUrlA(session, server.Url("/old/file").c_str(), nullptr, 0, INTERNET_FLAG_NO_AUTO_REDIRECT, 0);
+    ASSERT_NE(r, nullptr);
+    char text[256];
+    DWORD len = sizeof text;
+    ASSERT_TRUE(HttpQueryInfoA(r, HTTP_QUERY_STATUS_CODE, text, &len, nullptr));
+    EXPECT_STREQ(text, "302");
+    len = sizeof text;
+    ASSERT_TRUE(HttpQueryInfoA(r, HTTP_QUERY_LOCATION, text, &len, nullptr));
+    EXPECT_STREQ(text, "../new/file");
+    InternetCloseHandle(r);
+    EXPECT_TRUE(server.RequestsFor("/new/file").empty());  // not followed
+    len = sizeof text;
+    ASSERT_TRUE(InternetCombineUrlA(server.Url("/old/file").c_str(), "../new/file", text, &len, 0));
+    EXPECT_EQ(text, server.Url("/new/file"));
+    EXPECT_EQ(len, server.Url("/new/file").size());
+    len = sizeof text;
+    ASSERT_TRUE(InternetCombineUrlA(server.Url("/a/b").c_str(), "https://other.example:8443/x?y", text, &len, 0));
+    EXPECT_STREQ(text, "https://other.example:8443/x?y");
+    len = 5;
+    EXPECT_FALSE(InternetCombineUrlA(server.Url("/a/b").c_str(), "c", text, &len, 0));  // does not fit
+    EXPECT_EQ(len, server.Url("/a/c").size() + 1);
+    r = InternetOpenUrlA(session, server.Url("/old/file").c_str(), nullptr, 0, 0, 0);  // followed by default
+    ASSERT_NE(r, nullptr);
+    len = sizeof text;
+    ASSERT_TRUE(HttpQueryInfoA(r, HTTP_QUERY_STATUS_CODE, text, &len, nullptr));
+    EXPECT_STREQ(text, "200");
+    InternetCloseHandle(r);
+    InternetCloseHandle(session);
+}
+
 }  // namespace
 }  // namespace launchertest

@@ -127,7 +127,7 @@ HINTERNET InternetOpenUrlA(HINTERNET session, const char* url, const char* heade
     curl_easy_setopt(c, CURLOPT_URL, url);
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, (flags & INTERNET_FLAG_NO_AUTO_REDIRECT) ? 0L : 1L);
     curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 30L);
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
@@ -190,6 +190,7 @@ BOOL HttpQueryInfoA(HINTERNET request, DWORD info, void* buffer, DWORD* length, 
             const char* name = info == HTTP_QUERY_CONTENT_LENGTH ? "content-length"
                                : info == HTTP_QUERY_LAST_MODIFIED ? "last-modified"
                                : info == HTTP_QUERY_CONTENT_RANGE ? "content-range"
+                               : info == HTTP_QUERY_LOCATION      ? "location"
                                                                   : nullptr;
             if (!name) return FALSE;
             bool found = false;
@@ -223,6 +224,24 @@ BOOL InternetReadFile(HINTERNET request, void* buffer, DWORD toRead, DWORD* read
     r->cv.notify_all();
     *read = static_cast<DWORD>(n);
     return TRUE;
+}
+
+BOOL InternetCombineUrlA(const char* base, const char* relative, char* buffer, DWORD* length, DWORD) {
+    if (!base || !relative || !length) return FALSE;
+    CURLU* u = curl_url();
+    if (!u) return FALSE;
+    char* combined = nullptr;
+    const bool ok = curl_url_set(u, CURLUPART_URL, base, 0) == CURLUE_OK &&
+                    curl_url_set(u, CURLUPART_URL, relative, 0) == CURLUE_OK &&
+                    curl_url_get(u, CURLUPART_URL, &combined, 0) == CURLUE_OK;
+    curl_url_cleanup(u);
+    if (!ok) return FALSE;
+    const size_t n = std::strlen(combined);
+    const bool fits = buffer && n < *length;
+    if (fits) std::memcpy(buffer, combined, n + 1);
+    *length = static_cast<DWORD>(fits ? n : n + 1);
+    curl_free(combined);
+    return fits ? TRUE : FALSE;
 }
 
 BOOL InternetCloseHandle(HINTERNET handle) {

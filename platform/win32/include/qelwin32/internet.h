@@ -7,8 +7,10 @@ using HINTERNET = void*;
 
 constexpr DWORD INTERNET_OPEN_TYPE_PRECONFIG = 0;
 constexpr DWORD INTERNET_FLAG_RELOAD = 0x80000000u, INTERNET_FLAG_PRAGMA_NOCACHE = 0x00000100;
+// The caller follows redirects itself: the 3xx answer and its Location come back as they are.
+constexpr DWORD INTERNET_FLAG_NO_AUTO_REDIRECT = 0x00200000;
 constexpr DWORD HTTP_QUERY_CONTENT_LENGTH = 5, HTTP_QUERY_LAST_MODIFIED = 11, HTTP_QUERY_STATUS_CODE = 19,
-                HTTP_QUERY_CONTENT_RANGE = 68;
+                HTTP_QUERY_LOCATION = 33, HTTP_QUERY_CONTENT_RANGE = 68;
 
 extern "C" {
 QEL_EXPORT HINTERNET InternetOpenA(const char* agent, DWORD access, const char* proxy, const char* bypass,
@@ -23,6 +25,10 @@ QEL_EXPORT BOOL HttpQueryInfoA(HINTERNET request, DWORD info, void* buffer, DWOR
 // FALSE when the transfer failed or ended before its announced length.
 QEL_EXPORT BOOL InternetReadFile(HINTERNET request, void* buffer, DWORD toRead, DWORD* read);
 QEL_EXPORT BOOL InternetCloseHandle(HINTERNET handle);
+// `relative` (a Location, say) resolved against `base`; false when either cannot be read or
+// the result does not fit `*length` characters with its terminator (then `*length` is needed).
+QEL_EXPORT BOOL InternetCombineUrlA(const char* base, const char* relative, char* buffer, DWORD* length,
+                                    DWORD flags);
 }
 
 namespace qelwin32 {
