@@ -4,7 +4,8 @@ namespace qellaunch {
 
 int32_t WindowsVersionClass() {
     if ((GetVersion() & 0xFF) != 6) return 0;
-    HMODULE lib = LoadLibraryA("ieframe.dll");
+    // System libraries come from the system folder alone, never from the current or the engine folder.
+    HMODULE lib = LoadLibraryExA("ieframe.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     if (!lib) return 1;
     int32_t result = 1;
     using IsProtected = HRESULT (*)(BOOL*);

@@ -1,4 +1,5 @@
 // The machine report: memory, processor clock, DirectX and browser versions, display adapter.
+// The browser and adapter libraries are the system's own, taken from the system folder alone.
 #include <cstdio>
 #include <cstring>
 
@@ -31,7 +32,7 @@ int32_t DirectXVersion() {
 }
 
 int32_t BrowserVersion() {
-    HMODULE lib = LoadLibraryA("Shdocvw.dll");
+    HMODULE lib = LoadLibraryExA("Shdocvw.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     if (!lib) return 0;
     int32_t result = 0;
     if (auto fn = reinterpret_cast<qelsys::DllGetVersionFn>(GetProcAddress(lib, "DllGetVersion"))) {
@@ -44,7 +45,7 @@ int32_t BrowserVersion() {
 }
 
 std::string AdapterDescription() {
-    HMODULE lib = LoadLibraryA("d3d8.DLL");
+    HMODULE lib = LoadLibraryExA("d3d8.DLL", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     if (!lib) return {};
     std::string description;
     if (auto create = reinterpret_cast<qelsys::Direct3DCreateFn>(GetProcAddress(lib, "Direct3DCreate8"))) {

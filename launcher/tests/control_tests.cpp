@@ -441,7 +441,7 @@ TEST_F(ControlTest, WindowsVersionFollowsTheSystemAndTheProtectedModeTest) {
     EXPECT_EQ(page_.CallLong(D::kGetWindowsVersion), 0);
     qelwin32::SetWindowsVersion(6, 0);
     EXPECT_EQ(page_.CallLong(D::kGetWindowsVersion), 1);  // no frame library
-    SetDllDirectoryA((std::string(QEL_STANDIN_DIR) + "/system").c_str());
+    qelwin32::SetSystemFolder(SystemStandInFolder());
     ::setenv("QEL_STANDIN_PROTECTED", "0", 1);
     EXPECT_EQ(page_.CallLong(D::kGetWindowsVersion), 1);
     ::setenv("QEL_STANDIN_PROTECTED", "1", 1);

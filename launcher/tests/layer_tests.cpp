@@ -1,5 +1,6 @@
 // The Windows layer the launcher stands on: registry, profiles, queues and windows, process start.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
@@ -200,6 +201,31 @@ TEST_F(LayerTest, HttpGivesStatusHeadersAndBodyAndEndsAStalledTransfer) {
     InternetCloseHandle(r);
     InternetCloseHandle(session);
     qelwin32::SetHttpStallTimeout(30);
+}
+
+TEST_F(LayerTest, SystemLibrariesAreLookedForInTheSystemFolderOnly) {
+    const std::string here = root_ + "/here";
+    CopyFile(SystemStandInFolder() + "/ieframe.so", here + "/ieframe.so");
+    ASSERT_EQ(::chdir(here.c_str()), 0);
+    SetDllDirectoryA(here.c_str());
+    HMODULE plain = LoadLibraryA("ieframe.dll");  // the ordinary search finds the look-alike
+    EXPECT_NE(plain, nullptr);
+    FreeLibrary(plain);
+    EXPECT_EQ(LoadLibraryExA("ieframe.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32), nullptr);
+    qelwin32::SetSystemFolder(SystemStandInFolder());
+    char folder[8];
+    EXPECT_EQ(GetSystemDirectoryA(folder, sizeof folder), SystemStandInFolder().size() + 1);  // too small
+    char whole[4096];
+    EXPECT_EQ(GetSystemDirectoryA(whole, sizeof whole), SystemStandInFolder().size());
+    EXPECT_EQ(whole, SystemStandInFolder());
+    HMODULE system = LoadLibraryExA("ieframe.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    ASSERT_NE(system, nullptr);
+    EXPECT_NE(GetProcAddress(system, "IEIsProtectedModeProcess"), nullptr);
+    FreeLibrary(system);
+    // Only a bare name: a path, even one into the system folder, is refused.
+    EXPECT_EQ(LoadLibraryExA((SystemStandInFolder() + "/ieframe.dll").c_str(), nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32),
+              nullptr);
+    EXPECT_EQ(LoadLibraryExA("../system/ieframe.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32), nullptr);
 }
 
 TEST_F(LayerTest, HttpLeavesRedirectsToTheCallerWhenAsked) {

@@ -154,6 +154,22 @@ TEST_F(PluginTest, CommandBlankUpToItsFirstNulStartsNothing) {
     EXPECT_EQ(Lines("messagebox").size(), 1u);
 }
 
+// The plug-in loads libraries from the engine's folder once the engine is loaded: the
+// browser's frame library is still taken from the system folder alone.
+TEST_F(PluginTest, FrameLibraryComesFromTheSystemFolderOnly) {
+    const std::string engine = root_ + "/engine";
+    CopyFile(StandInFolder("full") + "/tirnel.so", engine + "/tirnel.so");
+    CopyFile(SystemStandInFolder() + "/ieframe.so", engine + "/ieframe.so");
+    SetString(kKey, "configfile", engine + "/configuration.ini");
+    ASSERT_EQ(host_->SetWindow(640, 480), NPERR_NO_ERROR);
+    ASSERT_EQ(CallInt("LoadFramework"), 1);
+    ::setenv("QEL_STANDIN_PROTECTED", "1", 1);
+    EXPECT_EQ(CallInt("GetWindowsVersion"), 1);
+    qelwin32::SetSystemFolder(SystemStandInFolder());
+    EXPECT_EQ(CallInt("GetWindowsVersion"), 2);
+    ::unsetenv("QEL_STANDIN_PROTECTED");
+}
+
 TEST_F(PluginTest, LaterWindowsRepaintButNeitherMoveNorResize) {
     ASSERT_EQ(host_->SetWindow(320, 200), NPERR_NO_ERROR);
     ASSERT_EQ(CallInt("LoadFramework"), 0);

@@ -1,5 +1,6 @@
 // The splash image painted by the control and the plug-in, and the control's machine report.
 #include <sys/sysinfo.h>
+#include <unistd.h>
 
 #include "fixture.h"
 #include "page.h"
@@ -226,7 +227,7 @@ TEST_F(MachineTest, ReportWithoutTheOptionalLibraries) {
 }
 
 TEST_F(MachineTest, ReportWithTheSystemLibrariesAndTheDirectXKey) {
-    SetDllDirectoryA((std::string(QEL_STANDIN_DIR) + "/system").c_str());
+    qelwin32::SetSystemFolder(SystemStandInFolder());
     ::setenv("QEL_STANDIN_BROWSER_VERSION", "8.1", 1);
     const std::pair<const char*, int32_t> versions[] = {{"4.09.00.0904", 0x0900}, {"4.08.01.0810", 0x0801}, {"junk", 0}};
     for (const auto& [text, number] : versions) {
@@ -239,6 +240,34 @@ TEST_F(MachineTest, ReportWithTheSystemLibrariesAndTheDirectXKey) {
     ::setenv("QEL_STANDIN_ADAPTER", std::string(150, 'g').c_str(), 1);
     EXPECT_EQ(Measure().card, std::string(99, 'g'));
     ::unsetenv("QEL_STANDIN_ADAPTER");
+    ::unsetenv("QEL_STANDIN_BROWSER_VERSION");
+}
+
+// The engine's folder becomes the current one when it loads: look-alikes of the system
+// libraries placed there answer nothing.
+TEST_F(MachineTest, SystemLibrariesComeFromTheSystemFolderOnly) {
+    const std::string engine = root_ + "/engine";
+    CopyFile(StandInFolder("full") + "/tirnel.so", engine + "/tirnel.so");
+    for (const char* lib : {"ieframe.so", "Shdocvw.so", "d3d8.so"})
+        CopyFile(SystemStandInFolder() + "/" + lib, engine + "/" + lib);
+    SetString(kKey, "configfile", engine + "/configuration.ini");
+    page_.Activate();
+    ASSERT_EQ(page_.CallLong(11), 1);  // LoadFramework
+    char cwd[4096];
+    ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
+    ASSERT_EQ(std::string(cwd), engine);
+    ::setenv("QEL_STANDIN_PROTECTED", "1", 1);
+    ::setenv("QEL_STANDIN_BROWSER_VERSION", "8.1", 1);
+    EXPECT_EQ(page_.CallLong(13), 1);  // GetWindowsVersion: no frame library
+    Caps c = Measure();
+    EXPECT_EQ(c.ie, 0);
+    EXPECT_EQ(c.card, "");
+    qelwin32::SetSystemFolder(SystemStandInFolder());
+    EXPECT_EQ(page_.CallLong(13), 2);
+    c = Measure();
+    EXPECT_EQ(c.ie, 0x0801);
+    EXPECT_EQ(c.card, "Stand-in display adapter");
+    ::unsetenv("QEL_STANDIN_PROTECTED");
     ::unsetenv("QEL_STANDIN_BROWSER_VERSION");
 }
 

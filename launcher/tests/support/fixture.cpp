@@ -17,6 +17,7 @@ void LauncherTest::SetUp() {
     qelwin32::SetRegistryFolder(root_ + "/registry");
     qelwin32::SetSpecialFolder(CSIDL_PROGRAM_FILES, programs_);
     qelwin32::SetSpecialFolder(CSIDL_PROGRAM_FILESX86, programs_);
+    qelwin32::SetSystemFolder(root_ + "/system");  // none of the optional system libraries
     qelwin32::SetMessageBoxHandler(nullptr);
     for (const char* channel : {"debug", "tirnel", "messagebox", "page", "defwindowproc"}) qelwin32::ClearRecorded(channel);
     qelwin32::SetWindowsVersion(6, 1);
@@ -99,5 +100,12 @@ std::vector<std::string> LauncherTest::Lines(const std::string& channel, const s
 }
 
 std::string StandInFolder(const std::string& variant) { return std::string(QEL_STANDIN_DIR) + "/tirnel/" + variant; }
+
+std::string SystemStandInFolder() { return std::string(QEL_STANDIN_DIR) + "/system"; }
+
+void CopyFile(const std::string& from, const std::string& to) {
+    std::filesystem::create_directories(std::filesystem::path(to).parent_path());
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
+}
 
 }  // namespace launchertest

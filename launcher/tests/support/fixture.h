@@ -33,6 +33,10 @@ protected:
 // The engine stand-in of a variant, as an installation folder's System folder would hold it.
 std::string StandInFolder(const std::string& variant);
 
+// The stand-ins of the system libraries, for a test to make them the system folder.
+std::string SystemStandInFolder();
+void CopyFile(const std::string& from, const std::string& to);
+
 // A literal with every character it holds, NULs included.
 template <size_t N>
 std::string WithNul(const char (&text)[N]) {

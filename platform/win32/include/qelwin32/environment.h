@@ -19,6 +19,10 @@ QEL_EXPORT std::string RegistryFolder();
 // A shell folder (CSIDL_PROGRAM_FILES...); default $QEL_PROGRAM_FILES, else ~/.qel/programs.
 QEL_EXPORT void SetSpecialFolder(int csidl, const std::string& path);
 
+// The system folder, where the system's own libraries live (default $QEL_SYSTEM_DIR, else
+// ~/.qel/system).
+QEL_EXPORT void SetSystemFolder(const std::string& folder);
+
 // The system the layer reports.
 QEL_EXPORT void SetWindowsVersion(int major, int minor);
 QEL_EXPORT void SetScreenDepth(int bitsPerPixel);

@@ -119,6 +119,7 @@ constexpr DWORD FILE_ATTRIBUTE_READONLY = 0x1, FILE_ATTRIBUTE_DIRECTORY = 0x10,
                 FILE_ATTRIBUTE_ARCHIVE = 0x20, FILE_ATTRIBUTE_NORMAL = 0x80,
                 FILE_ATTRIBUTE_REPARSE_POINT = 0x400;
 constexpr int CSIDL_PROGRAM_FILES = 0x26, CSIDL_PROGRAM_FILESX86 = 0x2A;
+constexpr DWORD LOAD_LIBRARY_SEARCH_SYSTEM32 = 0x800;
 constexpr uint32_t MAX_PATH = 260;
 
 struct CRITICAL_SECTION {
@@ -222,6 +223,11 @@ QEL_EXPORT BOOL SetCurrentDirectoryA(const char* path);
 QEL_EXPORT DWORD GetCurrentDirectoryA(DWORD size, char* buffer);
 QEL_EXPORT BOOL SHGetSpecialFolderPathA(HWND owner, char* path, int csidl, BOOL create);
 QEL_EXPORT DWORD GetModuleFileNameA(HMODULE module, char* buffer, DWORD size);
+// The system folder (see qelwin32::SetSystemFolder); its length, or the size needed when the
+// buffer is too small.
+QEL_EXPORT UINT GetSystemDirectoryA(char* buffer, UINT size);
+// With LOAD_LIBRARY_SEARCH_SYSTEM32 a bare library name is looked for in the system folder only.
+QEL_EXPORT HMODULE LoadLibraryExA(const char* name, HANDLE file, DWORD flags);
 QEL_EXPORT HMODULE GetModuleHandleA(const char* name);
 QEL_EXPORT DWORD GetPrivateProfileStringA(const char* section, const char* key, const char* def, char* out,
                                           DWORD size, const char* file);
