@@ -1,5 +1,5 @@
 // Installation: folders, registration, the extractor's files (checked against pinned digests),
-// the engine archive, extraction into a staging folder moved into place only on success, the
+// the engine archive, extraction into a staging folder switched into place all or nothing, the
 // configuration rewrite and the final registry values.
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "control.h"
+#include "folders.h"
 #include "progress.h"
 #include "qelwin32/environment.h"
 #include "util.h"
@@ -22,11 +23,9 @@ namespace fs = std::filesystem;
 
 namespace qellaunch {
 
-bool EraseFolder(const std::string& folder, bool removeItself);
 bool ReplaceInFile(const std::string& path, const std::string& oldText, const std::string& newText);
 bool ArchiveListingIsSafe(const std::string& listing);
 bool TreeLinksStayInside(const std::string& root);
-bool MergeInto(const std::string& from, const std::string& to);
 
 namespace {
 
@@ -102,30 +101,6 @@ std::string OldBaseFolder(const std::string& base) {
 
 }  // namespace
 
-bool EraseFolder(const std::string& folder, bool removeItself) {
-    bool result = true;
-    std::error_code ec;
-    fs::directory_iterator it(folder, ec), end;
-    if (ec) return true;
-    for (; it != end; it.increment(ec)) {
-        if (ec) break;
-        const fs::path path = it->path();
-        const auto status = fs::symlink_status(path, ec);
-        if (fs::is_symlink(status)) {
-            ::unlink(path.c_str());  // the link goes, never what it points to
-            continue;
-        }
-        if (GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_READONLY)
-            SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-        if (fs::is_directory(status)) result = EraseFolder(path.string(), true) && result;
-        else DeleteFileA(path.c_str());
-    }
-    if (GetFileAttributesA(folder.c_str()) & FILE_ATTRIBUTE_READONLY)
-        SetFileAttributesA(folder.c_str(), FILE_ATTRIBUTE_NORMAL);
-    if (removeItself) result = RemoveDirectoryA(folder.c_str()) && result;
-    return result;
-}
-
 bool ReplaceInFile(const std::string& path, const std::string& oldText, const std::string& newText) {
     std::string text;
     {
@@ -191,25 +166,6 @@ bool TreeLinksStayInside(const std::string& root) {
         if (ec) return false;
         const auto rel = resolved.lexically_relative(base);
         if (rel.empty() || *rel.begin() == "..") return false;
-    }
-    return !ec;
-}
-
-bool MergeInto(const std::string& from, const std::string& to) {
-    std::error_code ec;
-    for (fs::directory_iterator it(from, ec), end; it != end; it.increment(ec)) {
-        if (ec) return false;
-        const fs::path dest = fs::path(to) / it->path().filename();
-        const auto srcStatus = fs::symlink_status(it->path(), ec);
-        const auto dstStatus = fs::symlink_status(dest, ec);
-        if (fs::is_directory(srcStatus) && fs::is_directory(dstStatus) && !fs::is_symlink(dstStatus)) {
-            if (!MergeInto(it->path().string(), dest.string())) return false;
-            continue;
-        }
-        if (fs::is_directory(dstStatus) && !fs::is_symlink(dstStatus)) {
-            if (!EraseFolder(dest.string(), true)) return false;
-        }
-        if (std::rename(it->path().c_str(), dest.c_str()) != 0) return false;
     }
     return !ec;
 }
@@ -285,7 +241,9 @@ int QelLaunchCtrl::Extract(const std::string& installFolder, const std::string& 
     if (code != 0 || !ArchiveListingIsSafe(names)) return 6;
     if (int r = run({"x", archive, "-aoa", "-y", "-o" + staging}, {}, &code)) return r;
     if (code != 0) return 6;  // corrupt or truncated: the installed files stay as they were
-    if (!TreeLinksStayInside(staging) || !MergeInto(staging, installFolder)) return 6;
+    // All or nothing: a switch that cannot be completed leaves the installed files as they were.
+    if (!TreeLinksStayInside(staging) || !SwitchFolderInto(staging, installFolder, makerFolder + "/Tirnel.previous"))
+        return 6;
     return 0;
 }
 

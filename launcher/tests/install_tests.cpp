@@ -4,7 +4,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <map>
 
+#include "folders.h"
 #include "install_fixture.h"
 
 namespace launchertest {
@@ -124,6 +127,92 @@ TEST_F(InstallTest, CorruptArchiveLeavesThePreviousInstallation) {
     EXPECT_EQ(ReadFile(Folder() + "/System/configuration.ini"), config);
     EXPECT_TRUE(Exists(Folder() + "/System/tirnel.so"));
     EXPECT_FALSE(Exists(programs_ + "/Hestrand/Tirnel.staging"));
+}
+
+// The previous installation has a file where the new archive holds a folder: the new tree
+// replaces it, and everything else of the switch lands with it.
+TEST_F(InstallTest, FolderOfTheArchiveWhereTheInstallationHasAFile) {
+    ServeArchive(MakeArchive(EngineTree()));
+    ASSERT_EQ(InstallQEL(ArchiveUrl()), 0);
+    fs::remove_all(Folder() + "/GUI/textures");
+    WriteFile(Folder() + "/GUI/textures", "an old file");
+    WriteFile(Folder() + "/Saved/game.sav", "kept");
+    ServeArchive(MakeArchive(EngineTree("C:\\Program Files\\Hestrand\\Tirnel\\data", "2.0.0.5")));
+    EXPECT_EQ(InstallQEL(ArchiveUrl()), 0);
+    EXPECT_EQ(ReadFile(Folder() + "/GUI/textures/readme.txt"), "Textures\n");
+    EXPECT_EQ(page_->CallLong(6), 2005);
+    EXPECT_NE(ReadFile(Folder() + "/System/configuration.ini").find("TirnelVersion=2.0.0.5"), std::string::npos);
+    EXPECT_EQ(ReadFile(Folder() + "/Saved/game.sav"), "kept");
+    for (const char* gone : {"/Hestrand/Tirnel.staging", "/Hestrand/Tirnel.previous"})
+        EXPECT_FALSE(Exists(programs_ + gone)) << gone;
+}
+
+std::string Contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Every entry of a tree with its kind and content: "d" for a folder, "l>target", "f:content".
+std::map<std::string, std::string> Tree(const std::string& root) {
+    std::map<std::string, std::string> out;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string rel = fs::relative(it->path(), root).string();
+        if (it->is_symlink()) out[rel] = "l>" + fs::read_symlink(it->path()).string();
+        else if (it->is_directory()) out[rel] = "d";
+        else out[rel] = "f:" + Contents(it->path().string());
+    }
+    return out;
+}
+
+using SwitchTest = LauncherTest;
+
+TEST_F(SwitchTest, InstallSwitchIsAllOrNothing) {
+    const std::string live = root_ + "/live", staging = root_ + "/staging", backup = root_ + "/backup";
+    auto build = [&] {
+        fs::remove_all(live);
+        fs::remove_all(staging);
+        WriteFile(live + "/System/configuration.ini", "old configuration");
+        WriteFile(live + "/System/old.dll", "old only");
+        WriteFile(live + "/GUI", "a file where a folder comes");
+        WriteFile(live + "/Data/maps/a.map", "a folder where a file comes");
+        fs::create_symlink("System", live + "/Link");
+        WriteFile(staging + "/System/configuration.ini", "new configuration");
+        WriteFile(staging + "/System/new.dll", "new only");
+        WriteFile(staging + "/GUI/textures/readme.txt", "textures");
+        WriteFile(staging + "/Data", "now a file");
+        WriteFile(staging + "/Link/inside.txt", "a folder where a link was");
+    };
+    build();
+    const auto oldLive = Tree(live), oldStaging = Tree(staging);
+    int moves = 0;
+    ASSERT_TRUE(qellaunch::SwitchFolderInto(staging, live, backup, [&](const std::string& a, const std::string& b) {
+        ++moves;
+        return std::rename(a.c_str(), b.c_str()) == 0;
+    }));
+    const std::map<std::string, std::string> expected = {
+        {"System", "d"}, {"System/configuration.ini", "f:new configuration"}, {"System/old.dll", "f:old only"},
+        {"System/new.dll", "f:new only"}, {"GUI", "d"}, {"GUI/textures", "d"}, {"GUI/textures/readme.txt", "f:textures"},
+        {"Data", "f:now a file"}, {"Link", "d"}, {"Link/inside.txt", "f:a folder where a link was"}};
+    EXPECT_EQ(Tree(live), expected);
+    EXPECT_FALSE(Exists(backup));
+    EXPECT_EQ(moves, 9);  // five new entries, four of them set an old one aside
+    // A move that fails at any point of the switch leaves both trees as they were.
+    for (int failAt = 1; failAt <= moves; ++failAt) {
+        build();
+        int n = 0;
+        EXPECT_FALSE(qellaunch::SwitchFolderInto(staging, live, backup, [&](const std::string& a, const std::string& b) {
+            return ++n != failAt && std::rename(a.c_str(), b.c_str()) == 0;
+        })) << failAt;
+        EXPECT_EQ(Tree(live), oldLive) << failAt;
+        EXPECT_EQ(Tree(staging), oldStaging) << failAt;
+        EXPECT_FALSE(Exists(backup)) << failAt;
+    }
+    // A backup left from before is never written into.
+    build();
+    WriteFile(backup + "/left.txt", "left");
+    EXPECT_FALSE(qellaunch::SwitchFolderInto(staging, live, backup));
+    EXPECT_EQ(Tree(live), oldLive);
 }
 
 TEST_F(InstallTest, LinkPointingOutOfTheInstallationFailsIt) {
