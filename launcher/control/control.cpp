@@ -11,20 +11,13 @@
 
 #include "page_ops.h"
 #include "qelwin32/environment.h"
+#include "server.h"
 #include "util.h"
 
 namespace qellaunch {
 namespace {
 
-// {5B0C8E51-3C1D-4F7A-9E62-7A4D2B61C0A1} and its neighbours: the control's own identities.
-constexpr CLSID kClsidControl = {0x5B0C8E51, 0x3C1D, 0x4F7A, {0x9E, 0x62, 0x7A, 0x4D, 0x2B, 0x61, 0xC0, 0xA1}};
-constexpr CLSID kClsidPropPage = {0x5B0C8E52, 0x3C1D, 0x4F7A, {0x9E, 0x62, 0x7A, 0x4D, 0x2B, 0x61, 0xC0, 0xA1}};
-constexpr GUID kLibid = {0x5B0C8E50, 0x3C1D, 0x4F7A, {0x9E, 0x62, 0x7A, 0x4D, 0x2B, 0x61, 0xC0, 0xA1}};
-constexpr const char* kProgIdControl = "QELLAUNCH.QelLaunchCtrl.1";
-constexpr const char* kProgIdPropPage = "QELLAUNCH.QelLaunchPropPage.1";
-
 std::atomic<int> g_nRefCount{0};
-std::atomic<int> g_locks{0};
 std::atomic<bool> g_bLoading{false};
 std::atomic<bool> g_bLoaded{false};
 
@@ -75,91 +68,14 @@ void SetLong(VARIANT* result, int32_t value) {
     result->lVal = value;
 }
 
-class ControlFactory final : public IClassFactory {
-public:
-    explicit ControlFactory(bool control) : control_(control) {}
-    HRESULT QueryInterface(REFIID iid, void** out) override {
-        if (!out) return E_POINTER;
-        if (iid == IID_IUnknown || iid == IID_IClassFactory) {
-            *out = static_cast<IClassFactory*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *out = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG AddRef() override { return ++refs_; }
-    ULONG Release() override {
-        const ULONG n = --refs_;
-        if (!n) delete this;
-        return n;
-    }
-    HRESULT CreateInstance(IUnknown* outer, REFIID iid, void** out) override {
-        if (!out) return E_POINTER;
-        *out = nullptr;
-        if (outer) return static_cast<HRESULT>(0x80040110u);  // no aggregation
-        if (!control_) return E_NOTIMPL;  // the property page has nothing to create
-        auto* ctrl = new (std::nothrow) QelLaunchCtrl;
-        if (!ctrl) return E_OUTOFMEMORY;
-        const HRESULT hr = ctrl->QueryInterface(iid, out);
-        ctrl->Release();
-        return hr;
-    }
-    HRESULT LockServer(BOOL lock) override {
-        g_locks += lock ? 1 : -1;
-        return S_OK;
-    }
-
-private:
-    ~ControlFactory() = default;
-    std::atomic<ULONG> refs_{1};
-    bool control_;
-};
-
-std::string ModulePath() {
-    Dl_info info{};
-    if (::dladdr(reinterpret_cast<void*>(&CtrlWndProc), &info) && info.dli_fname) return info.dli_fname;
-    return {};
-}
-
-bool SetKeyDefault(const std::string& subkey, const char* name, const std::string& value) {
-    HKEY key = nullptr;
-    if (RegCreateKeyExA(HKEY_CLASSES_ROOT, subkey.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) !=
-        ERROR_SUCCESS)
-        return false;
-    const bool ok = WriteRegistryString(key, name, value);
-    RegCloseKey(key);
-    return ok;
-}
-
-std::string GuidText(const GUID& g) {
-    char text[40];
-    StringFromGUID2(g, text, sizeof text);
-    return text;
-}
-
-bool RegisterClass(const CLSID& clsid, const char* progId, const char* typeName, bool control) {
-    const std::string id = GuidText(clsid), path = ModulePath();
-    if (path.empty()) return false;
-    bool ok = SetKeyDefault(progId, "", typeName) && SetKeyDefault(std::string(progId) + "\\CLSID", "", id) &&
-              SetKeyDefault("CLSID\\" + id, "", typeName) && SetKeyDefault("CLSID\\" + id + "\\ProgID", "", progId) &&
-              SetKeyDefault("CLSID\\" + id + "\\InprocServer32", "", path) &&
-              SetKeyDefault("CLSID\\" + id + "\\InprocServer32", "ThreadingModel", "Apartment");
-    if (ok && control)
-        ok = SetKeyDefault("CLSID\\" + id + "\\Control", "", "") &&
-             SetKeyDefault("CLSID\\" + id + "\\MiscStatus\\1", "", "131473") &&
-             SetKeyDefault("CLSID\\" + id + "\\ToolboxBitmap32", "", path + ", 1") &&
-             SetKeyDefault("CLSID\\" + id + "\\TypeLib", "", GuidText(kLibid)) &&
-             SetKeyDefault("CLSID\\" + id + "\\Version", "", "1.0");
-    return ok;
-}
-
 }  // namespace
 
 EngineBinding& Engine() {
     static EngineBinding binding;
     return binding;
 }
+
+int LiveControls() { return g_nRefCount.load(); }
 
 std::string LauncherSettings::Digest(const std::string& file) const {
     std::string value;
@@ -257,6 +173,9 @@ HRESULT QelLaunchCtrl::QueryInterface(REFIID iid, void** out) {
     if (iid == IID_IUnknown || iid == IID_IDispatch) *out = static_cast<IDispatch*>(this);
     else if (iid == IID_IEventSource) *out = static_cast<IEventSource*>(this);
     else if (iid == IID_IInPlaceControl) *out = static_cast<IInPlaceControl*>(this);
+    else if (iid == kIidDQelLaunch) *out = static_cast<IDispatch*>(this);
+    else if (iid == IID_ISpecifyPropertyPages) *out = static_cast<ISpecifyPropertyPages*>(this);
+    else if (iid == IID_IPersistPropertyBag) *out = static_cast<IPersistPropertyBag*>(this);
     else {
         *out = nullptr;
         return E_NOINTERFACE;
@@ -315,6 +234,7 @@ HRESULT QelLaunchCtrl::InPlaceActivate(HWND parent, const RECT* rect) {
     if (m_hWnd.load()) return S_OK;
     DebugLog("qelLaunch: Activation avec window\n");
     const RECT r = rect ? *rect : RECT{0, 0, 0, 0};
+    if (rect) m_extent = SIZE{(r.right - r.left) * 2540 / 96, (r.bottom - r.top) * 2540 / 96};
     HWND hwnd = CreateWindowExA(0, kWindowClass, "", WS_CHILD | WS_VISIBLE, r.left, r.top, r.right - r.left,
                                 r.bottom - r.top, parent, 0, this);
     return hwnd ? S_OK : E_FAIL;
@@ -325,9 +245,79 @@ HRESULT QelLaunchCtrl::InPlaceDeactivate() {
     return S_OK;
 }
 
+// The container's properties verb: the control's pages in a property frame.
 HRESULT QelLaunchCtrl::DoPropertiesVerb() {
-    MessageBoxA(m_hWnd.load(), "TODO: Place controls to manipulate properties of QelLaunch Control on this dialog.",
-                "General", MB_OK);
+    CAUUID pages{0, nullptr};
+    if (HRESULT hr = GetPages(&pages); hr != S_OK) return hr;
+    IUnknown* self = static_cast<IDispatch*>(this);
+    const HRESULT hr = OleCreatePropertyFrame(m_hWnd.load(), 0, 0, LoadText(kStrControlName).c_str(), 1, &self,
+                                              pages.cElems, pages.pElems, kTypeLibLcid, 0, nullptr);
+    CoTaskMemFree(pages.pElems);
+    return hr;
+}
+
+HRESULT QelLaunchCtrl::GetPages(CAUUID* pages) {
+    if (!pages) return E_POINTER;
+    pages->pElems = static_cast<GUID*>(CoTaskMemAlloc(sizeof(GUID)));
+    if (!pages->pElems) {
+        pages->cElems = 0;
+        return E_OUTOFMEMORY;
+    }
+    pages->cElems = 1;
+    pages->pElems[0] = kClsidPropPage;
+    return S_OK;
+}
+
+// Property exchange: the control's version (major 1, minor 0) beside the framework's extent and
+// stock properties (none). The four page properties are never stored.
+namespace {
+constexpr uint32_t kExchangeVersion = 0x10000;
+
+bool ReadLong(IPropertyBag* bag, const char* name, int32_t* out) {
+    VARIANT v;
+    VariantInit(&v);
+    if (bag->Read(name, &v, nullptr) != S_OK) return false;
+    const bool ok = v.vt == VT_I4 || v.vt == VT_UI4;
+    if (ok) *out = v.lVal;
+    VariantClear(&v);
+    return ok;
+}
+
+HRESULT WriteLong(IPropertyBag* bag, const char* name, int32_t value) {
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_I4;
+    v.lVal = value;
+    return bag->Write(name, &v);
+}
+}  // namespace
+
+HRESULT QelLaunchCtrl::GetClassID(CLSID* clsid) {
+    if (!clsid) return E_POINTER;
+    *clsid = kClsidControl;
+    return S_OK;
+}
+
+HRESULT QelLaunchCtrl::InitNew() {
+    m_extent = kDefaultExtent;
+    return S_OK;
+}
+
+HRESULT QelLaunchCtrl::Load(IPropertyBag* bag, void*) {
+    if (!bag) return E_POINTER;
+    int32_t version = 0, cx = 0, cy = 0;
+    ReadLong(bag, "_Version", &version);  // every version reads the same
+    if (ReadLong(bag, "_ExtentX", &cx) && ReadLong(bag, "_ExtentY", &cy)) m_extent = SIZE{cx, cy};
+    return S_OK;
+}
+
+HRESULT QelLaunchCtrl::Save(IPropertyBag* bag, BOOL clearDirty, BOOL) {
+    if (!bag) return E_POINTER;
+    for (const auto& [name, value] : {std::pair{"_Version", static_cast<int32_t>(kExchangeVersion)},
+                                      std::pair{"_ExtentX", m_extent.cx}, std::pair{"_ExtentY", m_extent.cy},
+                                      std::pair{"_StockProps", 0}})
+        if (HRESULT hr = WriteLong(bag, name, value); hr != S_OK) return hr;
+    if (clearDirty) m_modified = false;
     return S_OK;
 }
 
@@ -471,10 +461,7 @@ int32_t QelLaunchCtrl::SetFrameworkName(const std::string& name) {
     return 1;
 }
 
-void QelLaunchCtrl::AboutBox() {
-    MessageBoxA(m_hWnd.load(), "QelLaunch Control, Version 1.0\nLanceur du moteur Tirnel", "About QelLaunch Control",
-                MB_OK);
-}
+void QelLaunchCtrl::AboutBox() { RunAboutBox(m_hWnd.load()); }
 
 int32_t QelLaunchCtrl::LoadFramework() {
     if (g_bLoaded) return 1;
@@ -669,43 +656,3 @@ void QelLaunchCtrl::DeleteVersionValue(const std::string& subkey) {
 }
 
 }  // namespace qellaunch
-
-using namespace qellaunch;
-
-extern "C" {
-
-QEL_EXPORT HRESULT DllGetClassObject(const CLSID& clsid, REFIID iid, void** out) {
-    if (!out) return E_POINTER;
-    *out = nullptr;
-    const bool control = clsid == kClsidControl;
-    if (!control && !(clsid == kClsidPropPage)) return CLASS_E_CLASSNOTAVAILABLE;
-    auto* factory = new ControlFactory(control);
-    const HRESULT hr = factory->QueryInterface(iid, out);
-    factory->Release();
-    return hr;
-}
-
-QEL_EXPORT HRESULT DllCanUnloadNow() { return g_nRefCount == 0 && g_locks == 0 ? S_OK : S_FALSE; }
-
-QEL_EXPORT HRESULT DllRegisterServer() {
-    const std::string lib = "TypeLib\\" + GuidText(kLibid) + "\\1.0";
-    if (!SetKeyDefault(lib, "", "qelLaunch ActiveX Control module") ||
-        !SetKeyDefault(lib + "\\HELPDIR", "", FolderOf(ModulePath())))
-        return SELFREG_E_TYPELIB;
-    if (!RegisterClass(kClsidControl, kProgIdControl, "QelLaunch Control", true) ||
-        !RegisterClass(kClsidPropPage, kProgIdPropPage, "QelLaunch Property Page", false))
-        return SELFREG_E_CLASS;
-    return S_OK;
-}
-
-QEL_EXPORT HRESULT DllUnregisterServer() {
-    if (RegDeleteKeyA(HKEY_CLASSES_ROOT, ("TypeLib\\" + GuidText(kLibid)).c_str()) != ERROR_SUCCESS)
-        return SELFREG_E_TYPELIB;
-    for (const auto& [clsid, progId] : {std::pair{kClsidControl, kProgIdControl}, std::pair{kClsidPropPage, kProgIdPropPage}}) {
-        if (RegDeleteKeyA(HKEY_CLASSES_ROOT, ("CLSID\\" + GuidText(clsid)).c_str()) != ERROR_SUCCESS ||
-            RegDeleteKeyA(HKEY_CLASSES_ROOT, progId) != ERROR_SUCCESS)
-            return SELFREG_E_CLASS;
-    }
-    return S_OK;
-}
-}

@@ -61,13 +61,20 @@ int32_t DirectXVersion();
 int32_t BrowserVersion();
 std::string AdapterDescription();
 
-class QelLaunchCtrl final : public IDispatch, public IEventSource, public IInPlaceControl {
+// Live controls of the module (the engine is unloaded with the last one).
+int LiveControls();
+
+class QelLaunchCtrl final : public IDispatch,
+                            public IEventSource,
+                            public IInPlaceControl,
+                            public ISpecifyPropertyPages,
+                            public IPersistPropertyBag {
 public:
     QelLaunchCtrl();
     QelLaunchCtrl(const QelLaunchCtrl&) = delete;
     QelLaunchCtrl& operator=(const QelLaunchCtrl&) = delete;
 
-    // IUnknown (one identity for the three interfaces).
+    // IUnknown (one identity for every interface).
     HRESULT QueryInterface(REFIID iid, void** out) override;
     ULONG AddRef() override;
     ULONG Release() override;
@@ -80,6 +87,13 @@ public:
     HRESULT InPlaceActivate(HWND parent, const RECT* rect) override;
     HRESULT InPlaceDeactivate() override;
     HRESULT DoPropertiesVerb() override;
+    // ISpecifyPropertyPages
+    HRESULT GetPages(CAUUID* pages) override;
+    // IPersistPropertyBag: the version and the framework's extent; the properties are not kept.
+    HRESULT GetClassID(CLSID* clsid) override;
+    HRESULT InitNew() override;
+    HRESULT Load(IPropertyBag* bag, void* errorLog) override;
+    HRESULT Save(IPropertyBag* bag, BOOL clearDirty, BOOL saveAll) override;
 
     // Page methods.
     void LaunchQEL(const std::string& cmd);
@@ -126,6 +140,9 @@ private:
     // Properties.
     std::atomic<int32_t> m_totalSize{0}, m_nDebit{0}, m_transferedSize{0}, m_eraseBeforeInstall{0};
     bool m_modified = false;
+    // The extent the container gave, in 0.01 mm; 100 by 50 pixels until it gives one.
+    static constexpr SIZE kDefaultExtent{2646, 1323};
+    SIZE m_extent = kDefaultExtent;
     // Download.
     std::atomic<bool> m_bCancelDownload{false};
     const std::string m_strInterruptedCaption = "Transfert interrompu";

@@ -460,8 +460,6 @@ TEST_F(ControlTest, PropertiesReadBackWhatThePageWrites) {
     }
     EXPECT_EQ(page_.Call(99, {}), DISP_E_MEMBERNOTFOUND);
     EXPECT_EQ(page_.Call(D::kLaunchQEL, {Page::Long(1)}), DISP_E_TYPEMISMATCH);
-    page_.Call(DISPID_ABOUTBOX, {});
-    EXPECT_EQ(Lines("messagebox", "About QelLaunch Control|QelLaunch Control, Version 1.0").size(), 1u);
 }
 
 }  // namespace

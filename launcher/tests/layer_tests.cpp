@@ -52,6 +52,43 @@ TEST_F(LayerTest, RegistryStoreIsPrivateAndKeyNamesAreNotPaths) {
     EXPECT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "software\\..\\..\\..\\etc", 0, KEY_READ, &key), ERROR_ACCESS_DENIED);
 }
 
+TEST_F(LayerTest, RegistryListsSubkeysAndRefusesChangesBelowAReadOnlyKey) {
+    SetString("Software\\Maker\\Beta", "v", "1");
+    SetString("software\\maker\\Alpha\\Deep", "v", "2");
+    HKEY maker = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "software\\maker", 0, KEY_READ, &maker), ERROR_SUCCESS);
+    std::vector<std::string> names;
+    char name[64];
+    DWORD size = sizeof name;
+    for (DWORD i = 0; RegEnumKeyExA(maker, i, name, &size, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+         ++i, size = sizeof name)
+        names.emplace_back(name, size);
+    EXPECT_EQ(names, (std::vector<std::string>{"Alpha", "Beta"}));  // direct children, as first spelled
+    size = 3;
+    EXPECT_EQ(RegEnumKeyExA(maker, 0, name, &size, nullptr, nullptr, nullptr, nullptr), ERROR_MORE_DATA);
+    qelwin32::SetRegistryKeyReadOnly("HKEY_LOCAL_MACHINE\\Software\\Maker\\Alpha", true);
+    HKEY key = nullptr;
+    EXPECT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "software\\maker\\alpha\\new", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                              &key, nullptr),
+              ERROR_ACCESS_DENIED);
+    ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "software\\maker\\alpha\\deep", 0, KEY_READ, &key), ERROR_SUCCESS);
+    const BYTE one = '1';
+    EXPECT_EQ(RegSetValueExA(key, "v", 0, REG_SZ, &one, 1), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(RegDeleteValueA(key, "v"), ERROR_ACCESS_DENIED);
+    RegCloseKey(key);
+    EXPECT_EQ(RegDeleteKeyA(HKEY_LOCAL_MACHINE, "software\\maker"), ERROR_ACCESS_DENIED);  // it holds the key
+    std::string value;
+    EXPECT_TRUE(GetString("software\\maker\\alpha\\deep", "v", &value));  // reading stays allowed
+    EXPECT_EQ(value, "2");
+    EXPECT_EQ(RegDeleteKeyA(HKEY_LOCAL_MACHINE, "software\\maker\\beta"), ERROR_SUCCESS);  // a neighbour is free
+    qelwin32::SetRegistryKeyReadOnly("HKEY_LOCAL_MACHINE\\Software\\Maker\\Alpha", false);
+    EXPECT_EQ(RegDeleteKeyA(HKEY_LOCAL_MACHINE, "software\\maker"), ERROR_SUCCESS);
+    size = sizeof name;
+    EXPECT_EQ(RegEnumKeyExA(HKEY_LOCAL_MACHINE, 0, name, &size, nullptr, nullptr, nullptr, nullptr), ERROR_SUCCESS);
+    EXPECT_STREQ(name, "Software");
+    RegCloseKey(maker);
+}
+
 TEST_F(LayerTest, ProfileWritesKeepOrderLineEndsAndCase) {
     const std::string ini = root_ + "/configuration.ini";
     WriteFile(ini, "; Engine\r\n[Dir]\r\nBase=C:\\Program Files\\Hestrand\\Tirnel\\data\r\n\r\n[Update]\r\nTirnelVersion=1.2.3.4\r\n");

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "qelwin32/dialog.h"
+
 namespace launchertest {
 
 void LauncherTest::SetUp() {
@@ -19,7 +21,7 @@ void LauncherTest::SetUp() {
     qelwin32::SetSpecialFolder(CSIDL_PROGRAM_FILESX86, programs_);
     qelwin32::SetSystemFolder(root_ + "/system");  // none of the optional system libraries
     qelwin32::SetMessageBoxHandler(nullptr);
-    for (const char* channel : {"debug", "tirnel", "messagebox", "page", "defwindowproc"}) qelwin32::ClearRecorded(channel);
+    for (const char* channel : {"debug", "tirnel", "messagebox", "page", "defwindowproc", "dialog"}) qelwin32::ClearRecorded(channel);
     qelwin32::SetWindowsVersion(6, 1);
     qelwin32::SetScreenDepth(32);
     SetDllDirectoryA(nullptr);
@@ -27,6 +29,7 @@ void LauncherTest::SetUp() {
 
 void LauncherTest::TearDown() {
     qelwin32::SetMessageBoxHandler(nullptr);
+    qelwin32::SetDialogHandler(nullptr);
     qelwin32::TraceDefWindowProc(false);
     qelwin32::DriveTickCount(0);
     SetDllDirectoryA(nullptr);

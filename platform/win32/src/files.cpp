@@ -111,6 +111,67 @@ std::string SelfPath() {
     if (::dladdr(reinterpret_cast<void*>(&GetModuleHandleA), &info) && info.dli_fname) return info.dli_fname;
     return {};
 }
+// The version block of a library file: the fixed part, the count and list of translations,
+// then "<language><code page>\<name>" and value pairs, each ended by a zero, and a final zero.
+// A library carries it as QEL_VERSION_RESOURCE text, or as the four numbers of QEL_FILE_VERSION.
+bool VersionBlock(const char* path, std::string* block) {
+    char resolved[4096];
+    qelwin32::ResolveLibrary(path, resolved, sizeof resolved);
+    std::string bytes;
+    if (!*resolved || !ReadAll(resolved, &bytes)) return false;
+    auto put32 = [block](uint32_t v) { block->append(reinterpret_cast<const char*>(&v), sizeof v); };
+    VS_FIXEDFILEINFO fixed{0xFEEF04BD, 0, 0, 0, 0};
+    std::vector<std::pair<uint16_t, uint16_t>> translations;
+    std::string strings;
+    // The marker is put together here so that this library does not carry it itself.
+    const std::string resource = std::string("QEL-VERSION") + "RESOURCE\n";
+    const std::string numbers = std::string("QEL-VERSION") + "INFO:";
+    if (const size_t at = bytes.find(resource); at != std::string::npos) {
+        const size_t start = at + resource.size();
+        std::istringstream lines(bytes.substr(start, bytes.find('\0', start) - start));
+        std::string line, language;
+        auto version = [](const std::string& text, DWORD* ms, DWORD* ls) {
+            unsigned a = 0, b = 0, c = 0, d = 0;
+            if (std::sscanf(text.c_str(), "%u.%u.%u.%u", &a, &b, &c, &d) != 4) return false;
+            *ms = (a << 16) | (b & 0xFFFF);
+            *ls = (c << 16) | (d & 0xFFFF);
+            return true;
+        };
+        while (std::getline(lines, line)) {
+            if (line.rfind("FILEVERSION ", 0) == 0) {
+                if (!version(line.substr(12), &fixed.dwFileVersionMS, &fixed.dwFileVersionLS)) return false;
+            } else if (line.rfind("PRODUCTVERSION ", 0) == 0) {
+                if (!version(line.substr(15), &fixed.dwProductVersionMS, &fixed.dwProductVersionLS)) return false;
+            } else if (line.rfind("TRANSLATION ", 0) == 0) {
+                unsigned lang = 0, cp = 0;
+                if (std::sscanf(line.c_str() + 12, "%x %x", &lang, &cp) != 2) return false;
+                translations.emplace_back(static_cast<uint16_t>(lang), static_cast<uint16_t>(cp));
+                char key[16];
+                std::snprintf(key, sizeof key, "%04x%04x", lang, cp);
+                language = key;
+            } else if (const size_t eq = line.find('='); eq != std::string::npos && !language.empty()) {
+                strings += language + "\\" + line.substr(0, eq) + '\0' + line.substr(eq + 1) + '\0';
+            }
+        }
+    } else if (const size_t at = bytes.find(numbers); at != std::string::npos && at + numbers.size() + 8 <= bytes.size()) {
+        const size_t start = at + numbers.size();
+        auto part = [&](int i) {
+            return static_cast<DWORD>(static_cast<uint8_t>(bytes[start + i * 2])) |
+                   (static_cast<DWORD>(static_cast<uint8_t>(bytes[start + i * 2 + 1])) << 8);
+        };
+        fixed.dwFileVersionMS = fixed.dwProductVersionMS = (part(0) << 16) | part(1);
+        fixed.dwFileVersionLS = fixed.dwProductVersionLS = (part(2) << 16) | part(3);
+    } else {
+        return false;
+    }
+    block->assign(reinterpret_cast<const char*>(&fixed), sizeof fixed);
+    put32(static_cast<uint32_t>(translations.size()));
+    for (const auto& [lang, cp] : translations) put32(lang | (static_cast<uint32_t>(cp) << 16));
+    *block += strings;
+    *block += '\0';
+    return true;
+}
+
 }  // namespace
 
 extern "C" {
@@ -279,40 +340,50 @@ BOOL WritePrivateProfileStringA(const char* section, const char* key, const char
 
 DWORD GetFileVersionInfoSizeA(const char* path, DWORD* handle) {
     if (handle) *handle = 0;
-    char resolved[4096];
-    qelwin32::ResolveLibrary(path, resolved, sizeof resolved);
-    std::string bytes;
-    if (!*resolved || !ReadAll(resolved, &bytes)) return 0;
-    static const char marker[] = "QEL-VERSIONINFO:";
-    const size_t at = bytes.find(std::string(marker, sizeof marker - 1));
-    if (at == std::string::npos || at + sizeof marker - 1 + 8 > bytes.size()) return 0;
-    return sizeof(VS_FIXEDFILEINFO);
+    std::string block;
+    return VersionBlock(path, &block) ? static_cast<DWORD>(block.size()) : 0;
 }
 
 BOOL GetFileVersionInfoA(const char* path, DWORD, DWORD size, void* data) {
-    if (!data || size < sizeof(VS_FIXEDFILEINFO) || !GetFileVersionInfoSizeA(path, nullptr)) return FALSE;
-    char resolved[4096];
-    qelwin32::ResolveLibrary(path, resolved, sizeof resolved);
-    std::string bytes;
-    if (!ReadAll(resolved, &bytes)) return FALSE;
-    static const char marker[] = "QEL-VERSIONINFO:";
-    const size_t at = bytes.find(std::string(marker, sizeof marker - 1)) + sizeof marker - 1;
-    auto part = [&](int i) {
-        return static_cast<DWORD>(static_cast<uint8_t>(bytes[at + i * 2])) |
-               (static_cast<DWORD>(static_cast<uint8_t>(bytes[at + i * 2 + 1])) << 8);
-    };
-    VS_FIXEDFILEINFO info{0xFEEF04BD, (part(0) << 16) | part(1), (part(2) << 16) | part(3), 0, 0};
-    info.dwProductVersionMS = info.dwFileVersionMS;
-    info.dwProductVersionLS = info.dwFileVersionLS;
-    std::memcpy(data, &info, sizeof info);
+    std::string block;
+    if (!data || !VersionBlock(path, &block) || size < block.size()) return FALSE;
+    std::memcpy(data, block.data(), block.size());
     return TRUE;
 }
 
+// "\" gives the fixed part, "\VarFileInfo\Translation" the translations (language and code
+// page, 16 bits each), "\StringFileInfo\<language><code page>\<name>" a string, as hex digits.
 BOOL VerQueryValueA(const void* block, const char* sub, void** out, UINT* len) {
-    if (!block || !sub || !out || std::strcmp(sub, "\\") != 0) return FALSE;
-    *out = const_cast<void*>(block);
-    if (len) *len = sizeof(VS_FIXEDFILEINFO);
-    return TRUE;
+    if (!block || !sub || !out) return FALSE;
+    const auto* bytes = static_cast<const char*>(block);
+    const std::string query = Lower(sub);
+    if (query == "\\") {
+        *out = const_cast<void*>(block);
+        if (len) *len = sizeof(VS_FIXEDFILEINFO);
+        return TRUE;
+    }
+    uint32_t count = 0;
+    std::memcpy(&count, bytes + sizeof(VS_FIXEDFILEINFO), sizeof count);
+    const char* translations = bytes + sizeof(VS_FIXEDFILEINFO) + sizeof count;
+    if (query == "\\varfileinfo\\translation") {
+        if (!count) return FALSE;
+        *out = const_cast<char*>(translations);
+        if (len) *len = count * 4;
+        return TRUE;
+    }
+    static const std::string prefix = "\\stringfileinfo\\";
+    if (query.rfind(prefix, 0) != 0) return FALSE;
+    const std::string wanted = query.substr(prefix.size());
+    for (const char* p = translations + count * 4; *p;) {
+        const char* value = p + std::strlen(p) + 1;
+        if (Lower(p) == wanted) {
+            *out = const_cast<char*>(value);
+            if (len) *len = static_cast<UINT>(std::strlen(value) + 1);
+            return TRUE;
+        }
+        p = value + std::strlen(value) + 1;
+    }
+    return FALSE;
 }
 }
 

@@ -32,6 +32,7 @@ using Store = std::map<std::string, Key>;  // by lower-case full path
 
 std::mutex g_mutex;
 std::string g_folder;
+std::vector<std::string> g_readOnly;  // lower-case full paths of keys no caller may change
 std::map<uintptr_t, std::string> g_open;  // handle -> lower-case full path
 uintptr_t g_nextKey = 0x40;
 
@@ -177,6 +178,17 @@ std::string Join(HKEY parent, const char* subkey) {
     return out;
 }
 
+bool Below(const std::string& lowerPath, const std::string& lowerKey) {
+    return lowerPath == lowerKey || lowerPath.rfind(lowerKey + "\\", 0) == 0;
+}
+
+// Whether a change to `lowerPath` is refused, as a key's access list would refuse it.
+bool ReadOnly(const std::string& lowerPath) {
+    for (const std::string& key : g_readOnly)
+        if (Below(lowerPath, key)) return true;
+    return false;
+}
+
 HKEY NewHandle(const std::string& lowerPath) {
     const uintptr_t h = g_nextKey++;
     g_open[h] = lowerPath;
@@ -212,6 +224,7 @@ LONG RegCreateKeyExA(HKEY root, const char* subkey, DWORD, char*, DWORD, DWORD, 
     Store store;
     if (!Load(&store)) return ERROR_ACCESS_DENIED;
     const std::string lower = Lower(path);
+    if (ReadOnly(lower)) return ERROR_ACCESS_DENIED;
     bool created = false;
     for (size_t cut = path.find('\\'); ; cut = path.find('\\', cut + 1)) {
         const std::string part = cut == std::string::npos ? path : path.substr(0, cut);
@@ -255,6 +268,7 @@ LONG RegSetValueExA(HKEY key, const char* name, DWORD, DWORD type, const BYTE* d
     auto it = g_open.find(reinterpret_cast<uintptr_t>(key));
     if (it == g_open.end()) return ERROR_INVALID_HANDLE;
     if (!data && size) return ERROR_INVALID_PARAMETER;
+    if (ReadOnly(it->second)) return ERROR_ACCESS_DENIED;
     Store store;
     if (!Load(&store)) return ERROR_ACCESS_DENIED;
     auto k = store.find(it->second);
@@ -271,6 +285,7 @@ LONG RegDeleteValueA(HKEY key, const char* name) {
     std::lock_guard lock(g_mutex);
     auto it = g_open.find(reinterpret_cast<uintptr_t>(key));
     if (it == g_open.end()) return ERROR_INVALID_HANDLE;
+    if (ReadOnly(it->second)) return ERROR_ACCESS_DENIED;
     Store store;
     if (!Load(&store)) return ERROR_ACCESS_DENIED;
     auto k = store.find(it->second);
@@ -282,6 +297,8 @@ LONG RegDeleteKeyA(HKEY root, const char* subkey) {
     std::lock_guard lock(g_mutex);
     const std::string lower = Lower(Join(root, subkey));
     if (lower.empty()) return ERROR_INVALID_HANDLE;
+    for (const std::string& key : g_readOnly)  // the key itself, or a protected key below it
+        if (Below(lower, key) || Below(key, lower)) return ERROR_ACCESS_DENIED;
     Store store;
     if (!Load(&store)) return ERROR_ACCESS_DENIED;
     bool any = false;
@@ -297,6 +314,29 @@ LONG RegDeleteKeyA(HKEY root, const char* subkey) {
     return Save(store) ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;
 }
 
+LONG RegEnumKeyExA(HKEY key, DWORD index, char* name, DWORD* size, DWORD*, char*, DWORD*, void*) {
+    std::lock_guard lock(g_mutex);
+    if (!name || !size) return ERROR_INVALID_PARAMETER;
+    const std::string parent = Lower(Join(key, nullptr));
+    if (parent.empty()) return ERROR_INVALID_HANDLE;
+    Store store;
+    if (!Load(&store)) return ERROR_ACCESS_DENIED;
+    // The store is ordered by path: the children of a key come in the order of their names.
+    DWORD seen = 0;
+    for (const auto& [lower, k] : store) {
+        if (lower.size() <= parent.size() + 1 || lower.rfind(parent + "\\", 0) != 0 ||
+            lower.find('\\', parent.size() + 1) != std::string::npos)
+            continue;
+        if (seen++ != index) continue;
+        const std::string child = k.name.substr(parent.size() + 1);
+        if (child.size() >= *size) return ERROR_MORE_DATA;
+        std::memcpy(name, child.c_str(), child.size() + 1);
+        *size = static_cast<DWORD>(child.size());
+        return ERROR_SUCCESS;
+    }
+    return ERROR_NO_MORE_ITEMS;
+}
+
 LONG RegCloseKey(HKEY key) {
     std::lock_guard lock(g_mutex);
     if (RootName(key)) return ERROR_SUCCESS;
@@ -308,6 +348,12 @@ namespace qelwin32 {
 void SetRegistryFolder(const std::string& folder) {
     std::lock_guard lock(g_mutex);
     g_folder = folder;
+}
+void SetRegistryKeyReadOnly(const std::string& key, bool readOnly) {
+    std::lock_guard lock(g_mutex);
+    const std::string lower = Lower(key);
+    std::erase(g_readOnly, lower);
+    if (readOnly) g_readOnly.push_back(lower);
 }
 std::string RegistryFolder() {
     std::lock_guard lock(g_mutex);

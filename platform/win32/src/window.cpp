@@ -329,6 +329,19 @@ HWND GetDlgItem(HWND dialog, int id) {
     return nullptr;
 }
 
+BOOL EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM param) {
+    if (!proc) return FALSE;
+    std::vector<uintptr_t> children;
+    {
+        std::lock_guard lock(Lock());
+        for (auto& [h, w] : g_windows)  // handles grow: the children come in the order they were made
+            if (w->alive && w->parent == reinterpret_cast<uintptr_t>(parent)) children.push_back(h);
+    }
+    for (uintptr_t c : children)
+        if (!proc(AsHwnd(c), param)) break;
+    return TRUE;
+}
+
 HWND FindWindowA(const char* className, const char* name) {
     std::lock_guard lock(Lock());
     for (auto& [h, w] : g_windows) {
@@ -338,6 +351,22 @@ HWND FindWindowA(const char* className, const char* name) {
         return AsHwnd(h);
     }
     return nullptr;
+}
+
+int GetClassNameA(HWND hwnd, char* buffer, int size) {
+    std::lock_guard lock(Lock());
+    auto w = Find(hwnd);
+    if (!w || !buffer || size <= 0) return 0;
+    const size_t n = std::min(w->cls.size(), static_cast<size_t>(size - 1));
+    std::memcpy(buffer, w->cls.data(), n);
+    buffer[n] = '\0';
+    return static_cast<int>(n);
+}
+
+int GetDlgCtrlID(HWND hwnd) {
+    std::lock_guard lock(Lock());
+    auto w = Find(hwnd);
+    return w ? static_cast<int>(w->id) : 0;
 }
 
 int GetWindowTextA(HWND hwnd, char* buffer, int size) {
@@ -370,7 +399,12 @@ intptr_t SetWindowLongPtrA(HWND hwnd, int index, intptr_t value) {
 intptr_t GetWindowLongPtrA(HWND hwnd, int index) {
     std::lock_guard lock(Lock());
     auto w = Find(hwnd);
-    return w && index == GWLP_USERDATA ? w->userData : 0;
+    if (!w) return 0;
+    switch (index) {
+    case GWLP_USERDATA: return w->userData;
+    case GWL_STYLE: return static_cast<intptr_t>(w->style);
+    default: return 0;
+    }
 }
 
 DWORD GetWindowThreadProcessId(HWND hwnd, DWORD* pid) {

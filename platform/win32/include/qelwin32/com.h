@@ -1,8 +1,8 @@
 #pragma once
 // The small part of COM a page needs to use an in-process control: ProgID to class to
 // library to class factory, dispatch by DISPID, events to sinks, in-place activation in a
-// parent window, and registration into the emulated registry. BSTRs are UTF-8 with a
-// length prefix.
+// parent window, property pages shown in a property frame, persistence through a property
+// bag, and registration into the emulated registry. BSTRs are UTF-8 with a length prefix.
 #include <cstdint>
 
 #include "qelwin32/winapi.h"
@@ -20,26 +20,29 @@ using DISPID = int32_t;
 using BSTR = char*;
 using VARTYPE = uint16_t;
 
-constexpr HRESULT E_NOTIMPL = static_cast<HRESULT>(0x80004001u), E_NOINTERFACE = static_cast<HRESULT>(0x80004002u),
+constexpr HRESULT E_UNEXPECTED = static_cast<HRESULT>(0x8000FFFFu), E_NOTIMPL = static_cast<HRESULT>(0x80004001u), E_NOINTERFACE = static_cast<HRESULT>(0x80004002u),
                   E_POINTER = static_cast<HRESULT>(0x80004003u), E_FAIL = static_cast<HRESULT>(0x80004005u),
                   E_OUTOFMEMORY = static_cast<HRESULT>(0x8007000Eu), E_INVALIDARG = static_cast<HRESULT>(0x80070057u),
                   CLASS_E_CLASSNOTAVAILABLE = static_cast<HRESULT>(0x80040111u),
                   REGDB_E_CLASSNOTREG = static_cast<HRESULT>(0x80040154u),
                   DISP_E_MEMBERNOTFOUND = static_cast<HRESULT>(0x80020003u),
                   DISP_E_TYPEMISMATCH = static_cast<HRESULT>(0x80020005u),
+                  DISP_E_UNKNOWNNAME = static_cast<HRESULT>(0x80020006u),
                   DISP_E_BADPARAMCOUNT = static_cast<HRESULT>(0x8002000Eu),
                   SELFREG_E_TYPELIB = static_cast<HRESULT>(0x80040200u),
                   SELFREG_E_CLASS = static_cast<HRESULT>(0x80040201u),
                   RPC_E_CHANGED_MODE = static_cast<HRESULT>(0x80010106u);
 constexpr DISPID DISPID_ABOUTBOX = -552;
 constexpr uint16_t DISPATCH_METHOD = 1, DISPATCH_PROPERTYGET = 2, DISPATCH_PROPERTYPUT = 4;
-constexpr VARTYPE VT_EMPTY = 0, VT_I4 = 3, VT_BSTR = 8, VT_VARIANT = 12, VT_BYREF = 0x4000;
+constexpr VARTYPE VT_EMPTY = 0, VT_I4 = 3, VT_BSTR = 8, VT_VARIANT = 12, VT_UI4 = 19, VT_VOID = 24,
+                  VT_HRESULT = 25, VT_BYREF = 0x4000;
 constexpr DWORD CLSCTX_INPROC_SERVER = 1;
 
 struct VARIANT {
     VARTYPE vt;
     union {
         int32_t lVal;
+        uint32_t ulVal;
         BSTR bstrVal;
         int32_t* plVal;
         BSTR* pbstrVal;
@@ -91,8 +94,74 @@ protected:
     ~IInPlaceControl() = default;
 };
 
+struct SIZE {
+    LONG cx, cy;
+};
+// A counted array of GUIDs, allocated with CoTaskMemAlloc.
+struct CAUUID {
+    ULONG cElems;
+    GUID* pElems;
+};
+// What a property page tells its frame; the strings are allocated with CoTaskMemAlloc.
+struct PROPPAGEINFO {
+    ULONG cb;
+    char* pszTitle;
+    SIZE size;  // pixels
+    char* pszDocString;
+    char* pszHelpFile;
+    DWORD dwHelpContext;
+};
+// One page of a property frame, working on the objects the frame gives it.
+struct IPropertyPage : IUnknown {
+    virtual HRESULT SetObjects(ULONG count, IUnknown** objects) = 0;
+    virtual HRESULT GetPageInfo(PROPPAGEINFO* info) = 0;
+    virtual HRESULT Activate(HWND parent, const RECT* rect, BOOL modal) = 0;
+    virtual HRESULT Deactivate() = 0;
+    virtual HRESULT Show(UINT cmd) = 0;
+    virtual HRESULT Move(const RECT* rect) = 0;
+    virtual HRESULT IsPageDirty() = 0;  // S_OK when the page holds changes, else S_FALSE
+    virtual HRESULT Apply() = 0;
+
+protected:
+    ~IPropertyPage() = default;
+};
+// The property pages an object names.
+struct ISpecifyPropertyPages : IUnknown {
+    virtual HRESULT GetPages(CAUUID* pages) = 0;
+
+protected:
+    ~ISpecifyPropertyPages() = default;
+};
+// Named values an object is saved into and loaded from (a page's PARAM tags, say).
+struct IPropertyBag : IUnknown {
+    virtual HRESULT Read(const char* name, VARIANT* value, void* errorLog) = 0;
+    virtual HRESULT Write(const char* name, VARIANT* value) = 0;
+
+protected:
+    ~IPropertyBag() = default;
+};
+struct IPersistPropertyBag : IUnknown {
+    virtual HRESULT GetClassID(CLSID* clsid) = 0;
+    virtual HRESULT InitNew() = 0;
+    virtual HRESULT Load(IPropertyBag* bag, void* errorLog) = 0;
+    virtual HRESULT Save(IPropertyBag* bag, BOOL clearDirty, BOOL saveAll) = 0;
+
+protected:
+    ~IPersistPropertyBag() = default;
+};
+
 extern "C" {
 QEL_EXPORT extern const IID IID_IUnknown, IID_IClassFactory, IID_IDispatch, IID_IEventSource, IID_IInPlaceControl;
+QEL_EXPORT extern const IID IID_IPropertyPage, IID_ISpecifyPropertyPages, IID_IPropertyBag, IID_IPersistPropertyBag;
+
+QEL_EXPORT void* CoTaskMemAlloc(size_t size);
+QEL_EXPORT void CoTaskMemFree(void* block);
+// Shows the pages (created by class) for the objects in a modal frame captioned
+// "<caption> Properties", with OK, Cancel and Apply; OK and Apply apply the pages that hold
+// changes. The frame is a modal dialog: qelwin32::SetDialogHandler answers it.
+QEL_EXPORT HRESULT OleCreatePropertyFrame(HWND owner, UINT x, UINT y, const char* caption, ULONG objectCount,
+                                          IUnknown** objects, ULONG pageCount, const CLSID* pages, DWORD lcid,
+                                          DWORD reserved, void* reserved2);
 
 QEL_EXPORT HRESULT CoInitialize(void* reserved);
 QEL_EXPORT void CoUninitialize();

@@ -15,6 +15,9 @@ namespace qelwin32 {
 // the store 0600; a folder or store that others can write is refused.
 QEL_EXPORT void SetRegistryFolder(const std::string& folder);
 QEL_EXPORT std::string RegistryFolder();
+// A key ("HKEY_CLASSES_ROOT\CLSID", say) that nobody may create, change or delete anything at or
+// below, as a key whose access list allows reading only; false gives it back.
+QEL_EXPORT void SetRegistryKeyReadOnly(const std::string& key, bool readOnly);
 
 // A shell folder (CSIDL_PROGRAM_FILES...); default $QEL_PROGRAM_FILES, else ~/.qel/programs.
 QEL_EXPORT void SetSpecialFolder(int csidl, const std::string& path);
@@ -78,5 +81,13 @@ QEL_EXPORT HANDLE StartProcess(const std::string& program, const std::vector<std
     extern "C" __attribute__((used, visibility("hidden"))) const unsigned char qel_file_version[] = { \
         'Q', 'E', 'L', '-', 'V', 'E', 'R', 'S', 'I', 'O', 'N', 'I', 'N', 'F', 'O', ':',                 \
         (a) & 0xFF, (a) >> 8, (b) & 0xFF, (b) >> 8, (c) & 0xFF, (c) >> 8, (d) & 0xFF, (d) >> 8}
+
+// The whole version resource of a library, its fixed numbers and its strings, written once in
+// its sources as lines: "FILEVERSION a.b.c.d", "PRODUCTVERSION a.b.c.d", then for a
+// translation "TRANSLATION <language> <code page>" (hexadecimal) followed by its
+// "<Name>=<Value>" strings. VerQueryValueA reads them back.
+#define QEL_VERSION_RESOURCE(lines)                                                                 \
+    extern "C" __attribute__((used, visibility("hidden"))) const char qel_version_resource[] = \
+        "QEL-VERSION" "RESOURCE\n" lines
 
 }  // namespace qelwin32

@@ -34,6 +34,7 @@ struct HBITMAP__;
 using HBITMAP = HBITMAP__*;
 using LPTHREAD_START_ROUTINE = DWORD (*)(void*);
 using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
+using WNDENUMPROC = BOOL (*)(HWND, LPARAM);
 
 struct RECT {
     LONG left, top, right, bottom;
@@ -56,7 +57,7 @@ struct CREATESTRUCTA {
     const char* lpszName;
     const char* lpszClass;
 };
-constexpr int GWLP_USERDATA = -21;
+constexpr int GWLP_USERDATA = -21, GWL_STYLE = -16;
 struct PAINTSTRUCT {
     HDC hdc;
     BOOL fErase;
@@ -108,7 +109,8 @@ constexpr DWORD PM_NOREMOVE = 0, PM_REMOVE = 1;
 #define HKEY_CURRENT_USER (reinterpret_cast<HKEY>(static_cast<uintptr_t>(0x80000001u)))
 #define HKEY_LOCAL_MACHINE (reinterpret_cast<HKEY>(static_cast<uintptr_t>(0x80000002u)))
 constexpr LONG ERROR_SUCCESS = 0, ERROR_FILE_NOT_FOUND = 2, ERROR_ACCESS_DENIED = 5,
-               ERROR_INVALID_HANDLE = 6, ERROR_INVALID_PARAMETER = 87, ERROR_MORE_DATA = 234;
+               ERROR_INVALID_HANDLE = 6, ERROR_INVALID_PARAMETER = 87, ERROR_MORE_DATA = 234,
+               ERROR_NO_MORE_ITEMS = 259;
 constexpr DWORD REG_NONE = 0, REG_SZ = 1, REG_BINARY = 3, REG_DWORD = 4;
 constexpr DWORD KEY_QUERY_VALUE = 0x1, KEY_SET_VALUE = 0x2, KEY_READ = 0x20019, KEY_WRITE = 0x20006,
                 KEY_ALL_ACCESS = 0xF003F;
@@ -158,6 +160,10 @@ QEL_EXPORT HWND CreateWindowExA(DWORD exStyle, const char* className, const char
                                 int y, int w, int h, HWND parent, uintptr_t id, void* param);
 QEL_EXPORT HWND GetDlgItem(HWND dialog, int id);
 QEL_EXPORT HWND FindWindowA(const char* className, const char* name);
+// The direct children of `parent`, in the order they were created, until `proc` answers FALSE.
+QEL_EXPORT BOOL EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM param);
+QEL_EXPORT int GetClassNameA(HWND hwnd, char* buffer, int size);
+QEL_EXPORT int GetDlgCtrlID(HWND hwnd);
 QEL_EXPORT int GetWindowTextA(HWND hwnd, char* buffer, int size);
 QEL_EXPORT intptr_t SetWindowLongPtrA(HWND hwnd, int index, intptr_t value);
 QEL_EXPORT intptr_t GetWindowLongPtrA(HWND hwnd, int index);
@@ -210,6 +216,9 @@ QEL_EXPORT LONG RegSetValueExA(HKEY key, const char* name, DWORD reserved, DWORD
                                DWORD size);
 QEL_EXPORT LONG RegDeleteValueA(HKEY key, const char* name);
 QEL_EXPORT LONG RegDeleteKeyA(HKEY root, const char* subkey);
+// The name of the subkey at `index` (counting from 0, by name); ERROR_NO_MORE_ITEMS past the last.
+QEL_EXPORT LONG RegEnumKeyExA(HKEY key, DWORD index, char* name, DWORD* size, DWORD* reserved, char* cls,
+                              DWORD* clsSize, void* lastWrite);
 QEL_EXPORT LONG RegCloseKey(HKEY key);
 
 // Files, folders and profiles.

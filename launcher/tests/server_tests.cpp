@@ -1,0 +1,468 @@
+// The control's module as a COM server, through the project's COM and window layer: its type
+// library and registration, its property page, its About box, its version block and its
+// property exchange.
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <thread>
+
+#include "fixture.h"
+#include "page.h"
+#include "qelwin32/dialog.h"
+#include "qelwin32/typelib.h"
+
+namespace launchertest {
+namespace {
+
+using Entry = HRESULT (*)();
+
+std::string Default(const std::string& subkey, const char* name = "") {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_CLASSES_ROOT, subkey.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return "<no key>";
+    char buffer[1024];
+    DWORD size = sizeof buffer, type = 0;
+    const LONG rc = RegQueryValueExA(key, name, nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size);
+    RegCloseKey(key);
+    return rc == ERROR_SUCCESS ? std::string(buffer, size) : "<no value>";
+}
+
+std::string Text(const GUID& g) {
+    char text[40];
+    StringFromGUID2(g, text, sizeof text);
+    return text;
+}
+
+std::string Take(BSTR s) {
+    std::string out = s ? std::string(s, SysStringLen(s)) : "<null>";
+    SysFreeString(s);
+    return out;
+}
+
+struct Child {
+    std::string cls, text;
+    int id;
+    DWORD style;
+    bool operator==(const Child&) const = default;
+};
+std::vector<Child> Children(HWND parent) {
+    std::vector<Child> out;
+    EnumChildWindows(
+        parent,
+        [](HWND hwnd, LPARAM param) -> BOOL {
+            char cls[64] = {}, text[256] = {};
+            GetClassNameA(hwnd, cls, sizeof cls);
+            GetWindowTextA(hwnd, text, sizeof text);
+            reinterpret_cast<std::vector<Child>*>(param)->push_back(
+                Child{cls, text, GetDlgCtrlID(hwnd), static_cast<DWORD>(GetWindowLongPtrA(hwnd, GWL_STYLE))});
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&out));
+    return out;
+}
+
+class ControlServerTest : public LauncherTest {
+protected:
+    void SetUp() override {
+        LauncherTest::SetUp();
+        module_ = LoadLibraryA(QEL_CONTROL_PATH);
+        ASSERT_NE(module_, nullptr);
+        ASSERT_TRUE(page_.Create());  // registers the module
+        ASSERT_EQ(CLSIDFromProgID("QELLAUNCH.QelLaunchCtrl.1", &control_), S_OK);
+        ASSERT_EQ(CLSIDFromProgID("QELLAUNCH.QelLaunchPropPage.1", &propPage_), S_OK);
+        ASSERT_EQ(CLSIDFromString(Default("CLSID\\" + Text(control_) + "\\TypeLib").c_str(), &libid_), S_OK);
+    }
+    void TearDown() override {
+        qelwin32::SetDialogHandler(nullptr);
+        for (const char* key : {"HKEY_CLASSES_ROOT\\TypeLib", "HKEY_CLASSES_ROOT\\CLSID"})
+            qelwin32::SetRegistryKeyReadOnly(key, false);
+        page_.Release();
+        FreeLibrary(module_);
+        LauncherTest::TearDown();
+    }
+    HRESULT Call(const char* entry) { return reinterpret_cast<Entry>(GetProcAddress(module_, entry))(); }
+    template <class I>
+    I* Query(const IID& iid) {
+        void* out = nullptr;
+        EXPECT_EQ(page_.Control()->QueryInterface(iid, &out), S_OK);
+        return static_cast<I*>(out);
+    }
+
+    HMODULE module_ = nullptr;
+    Page page_;
+    CLSID control_{}, propPage_{}, libid_{};
+};
+
+TEST_F(ControlServerTest, TypeLibraryIsRegisteredAndDescribesThePageInterface) {
+    const std::string version = "TypeLib\\" + Text(libid_) + "\\1.0";
+    EXPECT_EQ(Default(version), "qelLaunch ActiveX Control module");
+    EXPECT_EQ(std::filesystem::canonical(Default(version + "\\409\\win32")), std::filesystem::canonical(QEL_CONTROL_PATH));
+    EXPECT_EQ(Default(version + "\\FLAGS"), "0");
+    EXPECT_EQ(std::filesystem::canonical(Default(version + "\\HELPDIR")),
+              std::filesystem::canonical(QEL_CONTROL_PATH).parent_path());
+    ITypeLib* lib = nullptr;
+    ASSERT_EQ(LoadRegTypeLib(libid_, 1, 0, 0x409, &lib), S_OK);
+    TLIBATTR* attr = nullptr;
+    ASSERT_EQ(lib->GetLibAttr(&attr), S_OK);
+    EXPECT_TRUE(attr->guid == libid_);
+    EXPECT_EQ(attr->wMajorVerNum, 1);
+    EXPECT_EQ(attr->wMinorVerNum, 0);
+    EXPECT_EQ(attr->lcid, 0x409u);
+    lib->ReleaseTLibAttr(attr);
+    BSTR name = nullptr, doc = nullptr, help = nullptr;
+    ASSERT_EQ(lib->GetDocumentation(-1, &name, &doc, nullptr, &help), S_OK);
+    EXPECT_EQ(Take(name), "QELLAUNCHLib");
+    EXPECT_EQ(Take(doc), "qelLaunch ActiveX Control module");
+    EXPECT_EQ(Take(help), "qelLaunch.hlp");
+
+    const struct {
+        const char* name;
+        TYPEKIND kind;
+        WORD flags;
+        const char* help;
+        WORD funcs, vars, impls;
+    } types[] = {
+        {"_DQelLaunch", TKIND_DISPATCH, TYPEFLAG_FHIDDEN | TYPEFLAG_FDISPATCHABLE, "Dispatch interface for QelLaunch Control",
+         15, 4, 0},
+        {"_DQelLaunchEvents", TKIND_DISPATCH, TYPEFLAG_FDISPATCHABLE, "Event interface for QelLaunch Control", 2, 0, 0},
+        {"QelLaunch", TKIND_COCLASS, TYPEFLAG_FCANCREATE | TYPEFLAG_FCONTROL, "QelLaunch Control", 0, 0, 2},
+    };
+    ASSERT_EQ(lib->GetTypeInfoCount(), 3u);
+    std::vector<ITypeInfo*> infos(3);
+    std::vector<GUID> guids(3);
+    for (UINT i = 0; i < 3; ++i) {
+        ASSERT_EQ(lib->GetTypeInfo(i, &infos[i]), S_OK);
+        TYPEATTR* t = nullptr;
+        ASSERT_EQ(infos[i]->GetTypeAttr(&t), S_OK);
+        guids[i] = t->guid;
+        EXPECT_EQ(t->typekind, types[i].kind) << types[i].name;
+        EXPECT_EQ(t->wTypeFlags, types[i].flags) << types[i].name;
+        EXPECT_EQ(t->cFuncs, types[i].funcs) << types[i].name;
+        EXPECT_EQ(t->cVars, types[i].vars) << types[i].name;
+        EXPECT_EQ(t->cImplTypes, types[i].impls) << types[i].name;
+        infos[i]->ReleaseTypeAttr(t);
+        ASSERT_EQ(infos[i]->GetDocumentation(MEMBERID_NIL, &name, &doc, nullptr, nullptr), S_OK);
+        EXPECT_EQ(Take(name), types[i].name);
+        EXPECT_EQ(Take(doc), types[i].help);
+    }
+    EXPECT_TRUE(guids[2] == control_);
+    // The class: the page interface by default, the events as its default source.
+    for (UINT i = 0; i < 2; ++i) {
+        HREFTYPE ref = 0;
+        int flags = 0;
+        ITypeInfo* implemented = nullptr;
+        ASSERT_EQ(infos[2]->GetRefTypeOfImplType(i, &ref), S_OK);
+        ASSERT_EQ(infos[2]->GetImplTypeFlags(i, &flags), S_OK);
+        ASSERT_EQ(infos[2]->GetRefTypeInfo(ref, &implemented), S_OK);
+        TYPEATTR* t = nullptr;
+        implemented->GetTypeAttr(&t);
+        EXPECT_TRUE(t->guid == guids[i]) << i;
+        EXPECT_EQ(flags, i == 0 ? IMPLTYPEFLAG_FDEFAULT : IMPLTYPEFLAG_FDEFAULT | IMPLTYPEFLAG_FSOURCE);
+        implemented->ReleaseTypeAttr(t);
+        implemented->Release();
+    }
+    // Every member of the page interface by name and identifier, each one the control answers.
+    const std::pair<const char*, DISPID> members[] = {
+        {"totalSize", 1},          {"debit", 2},           {"transferedSize", 3},     {"EraseBeforeInstall", 4},
+        {"LaunchQEL", 5},          {"GetTirnelVersion", 6}, {"InstallQEL", 7},        {"QuietInstall", 8},
+        {"GetInstallProgress", 9}, {"CloseTirnel", 10},    {"LoadFramework", 11},     {"AspToQellog", 12},
+        {"GetWindowsVersion", 13}, {"SetTirnelFocus", 14}, {"GetMachineCaps", 15},    {"GetMachineInfo", 16},
+        {"MoveParent", 17},        {"SetFrameworkName", 18}, {"AboutBox", DISPID_ABOUTBOX}};
+    for (const auto& [member, id] : members) {
+        MEMBERID found = 0;
+        EXPECT_EQ(infos[0]->GetIDsOfNames(&member, 1, &found), S_OK) << member;
+        EXPECT_EQ(found, id) << member;
+        EXPECT_NE(page_.Call(id, {}, nullptr, id <= 4 ? DISPATCH_PROPERTYGET : DISPATCH_METHOD), DISP_E_MEMBERNOTFOUND)
+            << member;
+    }
+    BSTR names[6] = {};
+    UINT count = 0;
+    ASSERT_EQ(infos[0]->GetNames(12, names, 6, &count), S_OK);
+    ASSERT_EQ(count, 3u);
+    EXPECT_EQ(Take(names[0]) + " " + Take(names[1]) + " " + Take(names[2]), "AspToQellog nomPile tableau");
+    for (UINT i = 0; i < 15; ++i) {
+        FUNCDESC* f = nullptr;
+        ASSERT_EQ(infos[0]->GetFuncDesc(i, &f), S_OK);
+        if (f->memid == 15) {  // GetMachineCaps(long*, long*, long*, long*, BSTR*)
+            ASSERT_EQ(f->cParams, 5);
+            for (int p = 0; p < 4; ++p) EXPECT_EQ(f->lprgelemdescParam[p].vt, VT_I4 | VT_BYREF);
+            EXPECT_EQ(f->lprgelemdescParam[4].vt, VT_BSTR | VT_BYREF);
+            EXPECT_EQ(f->elemdescFunc.vt, VT_VOID);
+        }
+        if (f->memid == 18) {
+            EXPECT_EQ(f->cParams, 1);
+            EXPECT_EQ(f->elemdescFunc.vt, VT_I4);
+        }
+        infos[0]->ReleaseFuncDesc(f);
+    }
+    const char* eventNames[] = {"QellogToAsp", "Terminated"};
+    for (int i = 0; i < 2; ++i) {
+        MEMBERID found = 0;
+        ASSERT_EQ(infos[1]->GetIDsOfNames(&eventNames[i], 1, &found), S_OK);
+        EXPECT_EQ(found, i + 1);
+    }
+    ASSERT_EQ(infos[1]->GetNames(1, names, 6, &count), S_OK);
+    ASSERT_EQ(count, 4u);
+    EXPECT_EQ(Take(names[0]) + " " + Take(names[1]) + " " + Take(names[2]) + " " + Take(names[3]), "QellogToAsp situ type value");
+    for (ITypeInfo* info : infos) info->Release();
+    lib->Release();
+    // Each interface names the library it comes from.
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(Default("Interface\\" + Text(guids[i])), types[i].name);
+        EXPECT_EQ(Default("Interface\\" + Text(guids[i]) + "\\TypeLib"), Text(libid_));
+        EXPECT_EQ(Default("Interface\\" + Text(guids[i]) + "\\TypeLib", "Version"), "1.0");
+    }
+    IDispatch* byIid = Query<IDispatch>(guids[0]);  // the page interface's own identifier
+    EXPECT_EQ(static_cast<IUnknown*>(byIid), static_cast<IUnknown*>(page_.Control()));
+    byIid->Release();
+}
+
+TEST_F(ControlServerTest, UnregisteringRemovesTheTypeLibraryWithTheClasses) {
+    CLSID clsid;
+    GUID iids[2];
+    ITypeLib* lib = nullptr;
+    ASSERT_EQ(LoadRegTypeLib(libid_, 1, 0, 0x409, &lib), S_OK);
+    for (UINT i = 0; i < 2; ++i) {
+        ITypeInfo* info = nullptr;
+        TYPEATTR* t = nullptr;
+        lib->GetTypeInfo(i, &info);
+        info->GetTypeAttr(&t);
+        iids[i] = t->guid;
+        info->ReleaseTypeAttr(t);
+        info->Release();
+    }
+    lib->Release();
+    EXPECT_EQ(Call("DllUnregisterServer"), S_OK);
+    EXPECT_EQ(LoadRegTypeLib(libid_, 1, 0, 0x409, &lib), TYPE_E_LIBNOTREGISTERED);
+    EXPECT_EQ(Default("TypeLib\\" + Text(libid_)), "<no key>");
+    for (const GUID& iid : iids) EXPECT_EQ(Default("Interface\\" + Text(iid)), "<no key>");
+    EXPECT_EQ(CLSIDFromProgID("QELLAUNCH.QelLaunchPropPage.1", &clsid), REGDB_E_CLASSNOTREG);
+    EXPECT_EQ(Call("DllUnregisterServer"), SELFREG_E_TYPELIB);  // nothing registered
+    EXPECT_EQ(Call("DllRegisterServer"), S_OK);
+    EXPECT_EQ(LoadRegTypeLib(libid_, 1, 0, 0x409, &lib), S_OK);
+    lib->Release();
+}
+
+// A step refused by the registry gives that step's code and goes no further.
+TEST_F(ControlServerTest, RegistrationStepsGiveTheirOwnFailureCodes) {
+    ASSERT_EQ(Call("DllUnregisterServer"), S_OK);
+    CLSID clsid;
+    ITypeLib* lib = nullptr;
+    qelwin32::SetRegistryKeyReadOnly("HKEY_CLASSES_ROOT\\TypeLib", true);
+    EXPECT_EQ(Call("DllRegisterServer"), SELFREG_E_TYPELIB);
+    EXPECT_EQ(CLSIDFromProgID("QELLAUNCH.QelLaunchCtrl.1", &clsid), REGDB_E_CLASSNOTREG);  // no class either
+    qelwin32::SetRegistryKeyReadOnly("HKEY_CLASSES_ROOT\\TypeLib", false);
+    qelwin32::SetRegistryKeyReadOnly("HKEY_CLASSES_ROOT\\CLSID", true);
+    EXPECT_EQ(Call("DllRegisterServer"), SELFREG_E_CLASS);
+    EXPECT_EQ(LoadRegTypeLib(libid_, 1, 0, 0x409, &lib), S_OK);  // the library came first
+    lib->Release();
+    qelwin32::SetRegistryKeyReadOnly("HKEY_CLASSES_ROOT\\CLSID", false);
+    ASSERT_EQ(Call("DllRegisterServer"), S_OK);
+    // Unregistering: the library first, then the classes.
+    qelwin32::SetRegistryKeyReadOnly("HKEY_CLASSES_ROOT\\TypeLib", true);
+    EXPECT_EQ(Call("DllUnregisterServer"), SELFREG_E_TYPELIB);
+    EXPECT_EQ(CLSIDFromProgID("QELLAUNCH.QelLaunchCtrl.1", &clsid), S_OK);
+    qelwin32::SetRegistryKeyReadOnly("HKEY_CLASSES_ROOT\\TypeLib", false);
+    qelwin32::SetRegistryKeyReadOnly("HKEY_CLASSES_ROOT\\CLSID", true);
+    EXPECT_EQ(Call("DllUnregisterServer"), SELFREG_E_CLASS);
+    EXPECT_EQ(LoadRegTypeLib(libid_, 1, 0, 0x409, &lib), TYPE_E_LIBNOTREGISTERED);
+    EXPECT_EQ(CLSIDFromProgID("QELLAUNCH.QelLaunchCtrl.1", &clsid), S_OK);
+}
+
+TEST_F(ControlServerTest, PropertyPageComesFromItsFactoryAndTheFrameShowsIt) {
+    IPropertyPage* page = nullptr;
+    ASSERT_EQ(CoCreateInstance(propPage_, nullptr, CLSCTX_INPROC_SERVER, IID_IPropertyPage, reinterpret_cast<void**>(&page)),
+              S_OK);
+    ASSERT_NE(page, nullptr);
+    PROPPAGEINFO info{};
+    ASSERT_EQ(page->GetPageInfo(&info), S_OK);
+    EXPECT_STREQ(info.pszTitle, "General");
+    EXPECT_EQ(info.size.cx, 375);  // 250 by 62 dialog units
+    EXPECT_EQ(info.size.cy, 100);
+    CoTaskMemFree(info.pszTitle);
+    EXPECT_EQ(page->IsPageDirty(), S_FALSE);
+    EXPECT_EQ(Call("DllCanUnloadNow"), S_FALSE);
+    page->Release();
+    ISpecifyPropertyPages* specify = Query<ISpecifyPropertyPages>(IID_ISpecifyPropertyPages);
+    CAUUID pages{};
+    ASSERT_EQ(specify->GetPages(&pages), S_OK);
+    ASSERT_EQ(pages.cElems, 1u);
+    EXPECT_TRUE(pages.pElems[0] == propPage_);
+    CoTaskMemFree(pages.pElems);
+    specify->Release();
+    // The container's properties verb: the page in a modal frame, closed here with OK.
+    std::string caption, tab;
+    std::vector<Child> pageItems;
+    RECT pageRect{};
+    qelwin32::SetDialogHandler([&](HWND frame) {
+        char text[256] = {};
+        GetWindowTextA(frame, text, sizeof text);
+        caption = text;
+        GetWindowTextA(GetDlgItem(frame, 0x3100), text, sizeof text);
+        tab = text;
+        HWND pageWindow = nullptr;  // the page's own dialog, a child of the frame
+        EnumChildWindows(
+            frame,
+            [](HWND h, LPARAM p) -> BOOL {
+                char cls[16] = {};
+                GetClassNameA(h, cls, sizeof cls);
+                if (std::string(cls) == "#32770") *reinterpret_cast<HWND*>(p) = h;
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&pageWindow));
+        if (pageWindow) {
+            GetClientRect(pageWindow, &pageRect);
+            pageItems = Children(pageWindow);
+        }
+        PostMessageA(frame, WM_COMMAND, IDOK, 0);
+    });
+    page_.Activate();
+    IInPlaceControl* inplace = Query<IInPlaceControl>(IID_IInPlaceControl);
+    EXPECT_EQ(inplace->DoPropertiesVerb(), S_OK);
+    inplace->Release();
+    EXPECT_EQ(caption, "QelLaunch Control Properties");
+    EXPECT_EQ(tab, "General");
+    EXPECT_EQ(pageRect.right, 375);
+    EXPECT_EQ(pageRect.bottom, 100);
+    EXPECT_EQ(pageItems, (std::vector<Child>{{"STATIC",
+                                              "TODO: Place controls to manipulate properties of QelLaunch Control on "
+                                              "this dialog.",
+                                              0xFFFF, WS_CHILD | WS_VISIBLE | SS_LEFT}}));
+    EXPECT_EQ(Lines("dialog"), (std::vector<std::string>{"QelLaunch Control Properties"}));
+    EXPECT_EQ(FindWindowA("#32770", nullptr), nullptr);  // the frame and its page are gone
+    EXPECT_TRUE(Lines("messagebox").empty());
+}
+
+TEST_F(ControlServerTest, AboutBoxIsDialogOneAndReturnsOnceClosed) {
+    HRSRC r = FindResourceA(module_, MAKEINTRESOURCEA(1), RT_DIALOG);
+    ASSERT_NE(r, nullptr);
+    const auto* t = static_cast<const qelwin32::DialogTemplate*>(LockResource(LoadResource(module_, r)));
+    EXPECT_STREQ(t->font, "MS Sans Serif");
+    EXPECT_EQ(t->pointSize, 8);
+    std::string caption;
+    std::vector<Child> items;
+    std::atomic<bool> closed{false};
+    std::thread closer;
+    HWND shown = nullptr;
+    qelwin32::SetDialogHandler([&](HWND dialog) {
+        shown = dialog;
+        char text[256] = {};
+        GetWindowTextA(dialog, text, sizeof text);
+        caption = text;
+        items = Children(dialog);
+        closer = std::thread([&, dialog] {  // the user reads it for a while, then presses OK
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            closed = true;
+            PostMessageA(dialog, WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
+        });
+    });
+    page_.Activate();
+    EXPECT_EQ(page_.Call(DISPID_ABOUTBOX, {}), S_OK);
+    EXPECT_TRUE(closed);  // not before the OK button
+    closer.join();
+    EXPECT_EQ(caption, "About QelLaunch Control");
+    const std::vector<Child> expected = {
+        {"STATIC", "#1", 0xFFFF, WS_CHILD | WS_VISIBLE | SS_ICON},
+        {"STATIC", "QelLaunch Control, Version 1.0", 0xFFFF, WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT},
+        {"STATIC", "Lanceur du moteur Tirnel", 0xFFFF, WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT},
+        {"BUTTON", "OK", IDOK, WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON}};
+    EXPECT_EQ(items, expected);
+    EXPECT_FALSE(IsWindow(shown));
+    EXPECT_EQ(Lines("dialog"), (std::vector<std::string>{"About QelLaunch Control"}));
+    EXPECT_TRUE(Lines("messagebox").empty());
+}
+
+TEST_F(ControlServerTest, VersionBlockReadsThroughTheVersionQuery) {
+    DWORD handle = 1;
+    const DWORD size = GetFileVersionInfoSizeA(QEL_CONTROL_PATH, &handle);
+    ASSERT_GT(size, sizeof(VS_FIXEDFILEINFO));
+    std::string block(size, '\0');
+    ASSERT_TRUE(GetFileVersionInfoA(QEL_CONTROL_PATH, handle, size, block.data()));
+    void* value = nullptr;
+    UINT len = 0;
+    ASSERT_TRUE(VerQueryValueA(block.data(), "\\", &value, &len));
+    const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(value);
+    EXPECT_EQ(fixed->dwSignature, 0xFEEF04BDu);
+    EXPECT_EQ(fixed->dwFileVersionMS, 0x00010000u);
+    EXPECT_EQ(fixed->dwFileVersionLS, 0x00030004u);
+    EXPECT_EQ(fixed->dwProductVersionMS, 0x00010000u);
+    EXPECT_EQ(fixed->dwProductVersionLS, 0x00030004u);
+    ASSERT_TRUE(VerQueryValueA(block.data(), "\\VarFileInfo\\Translation", &value, &len));
+    ASSERT_EQ(len, 4u);
+    const auto* translation = static_cast<const WORD*>(value);
+    EXPECT_EQ(translation[0], 0x0409);
+    EXPECT_EQ(translation[1], 1200);
+    const std::pair<const char*, const char*> strings[] = {{"FileDescription", "qelLaunch ActiveX Control Module"},
+                                                           {"ProductName", "qelLaunch ActiveX Control Module"},
+                                                           {"InternalName", "qelLaunch"},
+                                                           {"OriginalFilename", "qelLaunch.OCX"}};
+    for (const auto& [name, text] : strings) {
+        ASSERT_TRUE(VerQueryValueA(block.data(), (std::string("\\StringFileInfo\\040904B0\\") + name).c_str(), &value, &len))
+            << name;
+        EXPECT_STREQ(static_cast<const char*>(value), text);
+        EXPECT_EQ(len, std::strlen(text) + 1) << name;
+    }
+    EXPECT_FALSE(VerQueryValueA(block.data(), "\\StringFileInfo\\040904B0\\Comments", &value, &len));
+    EXPECT_FALSE(VerQueryValueA(block.data(), "\\StringFileInfo\\040C04B0\\InternalName", &value, &len));
+    EXPECT_FALSE(GetFileVersionInfoA(QEL_CONTROL_PATH, handle, size - 1, block.data()));  // does not fit
+}
+
+// A property bag of a page's PARAM tags: names and numbers, and what was asked for.
+class TestBag final : public IPropertyBag {
+public:
+    HRESULT QueryInterface(REFIID, void** out) override {
+        *out = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG AddRef() override { return 1; }
+    ULONG Release() override { return 1; }
+    HRESULT Read(const char* name, VARIANT* value, void*) override {
+        asked.push_back(name);
+        auto it = values.find(name);
+        if (it == values.end()) return E_INVALIDARG;
+        value->vt = VT_I4;
+        value->lVal = it->second;
+        return S_OK;
+    }
+    HRESULT Write(const char* name, VARIANT* value) override {
+        if (value->vt != VT_I4) return DISP_E_TYPEMISMATCH;
+        values[name] = value->lVal;
+        return S_OK;
+    }
+    std::map<std::string, int32_t> values;
+    std::vector<std::string> asked;
+};
+
+TEST_F(ControlServerTest, PropertyExchangeKeepsTheVersionAndTheExtentOnly) {
+    IPersistPropertyBag* persist = Query<IPersistPropertyBag>(IID_IPersistPropertyBag);
+    CLSID clsid{};
+    ASSERT_EQ(persist->GetClassID(&clsid), S_OK);
+    EXPECT_TRUE(clsid == control_);
+    ASSERT_EQ(page_.Call(1, {Page::Long(5)}, nullptr, DISPATCH_PROPERTYPUT), S_OK);  // totalSize
+    TestBag saved;
+    ASSERT_EQ(persist->Save(&saved, TRUE, TRUE), S_OK);
+    using Values = std::map<std::string, int32_t>;
+    EXPECT_EQ(saved.values, (Values{{"_Version", 0x10000}, {"_ExtentX", 2646}, {"_ExtentY", 1323}, {"_StockProps", 0}}));
+    page_.Activate(0, 0, 640, 480);  // the container gives the control its size
+    saved.values.clear();
+    ASSERT_EQ(persist->Save(&saved, TRUE, TRUE), S_OK);
+    EXPECT_EQ(saved.values.at("_ExtentX"), 16933);
+    EXPECT_EQ(saved.values.at("_ExtentY"), 12700);
+    // Loading takes the framework's data and leaves the properties alone.
+    TestBag params;
+    params.values = {{"_Version", 0x10000}, {"_ExtentX", 1000}, {"_ExtentY", 500}, {"totalSize", 7}, {"debit", 9}};
+    ASSERT_EQ(persist->Load(&params, nullptr), S_OK);
+    EXPECT_EQ(params.asked, (std::vector<std::string>{"_Version", "_ExtentX", "_ExtentY"}));
+    EXPECT_EQ(page_.CallLong(1), 5);
+    EXPECT_EQ(page_.CallLong(2), 0);
+    saved.values.clear();
+    ASSERT_EQ(persist->Save(&saved, FALSE, TRUE), S_OK);
+    EXPECT_EQ(saved.values, (Values{{"_Version", 0x10000}, {"_ExtentX", 1000}, {"_ExtentY", 500}, {"_StockProps", 0}}));
+    ASSERT_EQ(persist->InitNew(), S_OK);
+    saved.values.clear();
+    ASSERT_EQ(persist->Save(&saved, FALSE, TRUE), S_OK);
+    EXPECT_EQ(saved.values.at("_ExtentX"), 2646);
+    persist->Release();
+}
+
+}  // namespace
+}  // namespace launchertest
