@@ -31,28 +31,11 @@ char* TaskString(const std::string& text) {
 }
 
 // The control's only property page: the "General" page of dialog 200, which exchanges no data.
-class QelLaunchPropPage final : public IPropertyPage {
+class QelLaunchPropPage final : public qelwin32::ComObject<IPropertyPage, IID_IPropertyPage> {
 public:
     QelLaunchPropPage() { ++g_pages; }
     QelLaunchPropPage(const QelLaunchPropPage&) = delete;
     QelLaunchPropPage& operator=(const QelLaunchPropPage&) = delete;
-
-    HRESULT QueryInterface(REFIID iid, void** out) override {
-        if (!out) return E_POINTER;
-        if (iid == IID_IUnknown || iid == IID_IPropertyPage) {
-            *out = static_cast<IPropertyPage*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *out = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG AddRef() override { return ++refs_; }
-    ULONG Release() override {
-        const ULONG n = --refs_;
-        if (!n) delete this;
-        return n;
-    }
 
     HRESULT SetObjects(ULONG count, IUnknown** objects) override {
         if (count && !objects) return E_POINTER;
@@ -92,14 +75,13 @@ public:
     HRESULT Apply() override { return S_OK; }
 
 private:
-    ~QelLaunchPropPage() {
+    ~QelLaunchPropPage() override {
         Deactivate();
         for (IUnknown* o : objects_) o->Release();
         --g_pages;
     }
     static INT_PTR PageProc(HWND, UINT msg, WPARAM, LPARAM) { return msg == WM_INITDIALOG ? TRUE : FALSE; }
 
-    std::atomic<ULONG> refs_{1};
     std::vector<IUnknown*> objects_;
     HWND hwnd_ = nullptr;
 };
@@ -113,25 +95,9 @@ INT_PTR AboutProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM) {
     return FALSE;
 }
 
-class Factory final : public IClassFactory {
+class Factory final : public qelwin32::ComObject<IClassFactory, IID_IClassFactory> {
 public:
     explicit Factory(bool control) : control_(control) {}
-    HRESULT QueryInterface(REFIID iid, void** out) override {
-        if (!out) return E_POINTER;
-        if (iid == IID_IUnknown || iid == IID_IClassFactory) {
-            *out = static_cast<IClassFactory*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *out = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG AddRef() override { return ++refs_; }
-    ULONG Release() override {
-        const ULONG n = --refs_;
-        if (!n) delete this;
-        return n;
-    }
     HRESULT CreateInstance(IUnknown* outer, REFIID iid, void** out) override {
         if (!out) return E_POINTER;
         *out = nullptr;
@@ -149,8 +115,6 @@ public:
     }
 
 private:
-    ~Factory() = default;
-    std::atomic<ULONG> refs_{1};
     bool control_;
 };
 

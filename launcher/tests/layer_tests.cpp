@@ -15,6 +15,13 @@ namespace {
 
 using LayerTest = LauncherTest;
 
+// A response header as text, "<none>" when the layer gives none.
+std::string HeaderOf(HINTERNET request, DWORD info) {
+    char text[256];
+    DWORD len = sizeof text;
+    return HttpQueryInfoA(request, info, text, &len, nullptr) ? std::string(text, len) : "<none>";
+}
+
 TEST_F(LayerTest, RegistryKeepsTypedValuesAndIgnoresCase) {
     SetString("Software\\Hestrand\\Tirnel", "ConfigFile", "/opt/x/System/configuration.ini");
     SetBinary("software\\hestrand\\tirnel", "progress", std::string("\x03\x00\x00\x00", 4));
@@ -211,14 +218,10 @@ TEST_F(LayerTest, HttpGivesStatusHeadersAndBodyAndEndsAStalledTransfer) {
     EXPECT_EQ(InternetOpenUrlA(session, "ftp://127.0.0.1/file", nullptr, 0, 0, 0), nullptr);
     HINTERNET r = InternetOpenUrlA(session, server.Url("/file").c_str(), "X-Test: 1\r\n", static_cast<DWORD>(-1), 0, 0);
     ASSERT_NE(r, nullptr);
+    EXPECT_EQ(HeaderOf(r, HTTP_QUERY_STATUS_CODE), "200");
+    EXPECT_EQ(HeaderOf(r, HTTP_QUERY_CONTENT_LENGTH), "5000");
     char text[64];
-    DWORD len = sizeof text;
-    ASSERT_TRUE(HttpQueryInfoA(r, HTTP_QUERY_STATUS_CODE, text, &len, nullptr));
-    EXPECT_STREQ(text, "200");
-    len = sizeof text;
-    ASSERT_TRUE(HttpQueryInfoA(r, HTTP_QUERY_CONTENT_LENGTH, text, &len, nullptr));
-    EXPECT_STREQ(text, "5000");
-    len = 3;
+    DWORD len = 3;
     EXPECT_FALSE(HttpQueryInfoA(r, HTTP_QUERY_LAST_MODIFIED, text, &len, nullptr));  // does not fit
     std::string body;
     char block[4096];
@@ -277,16 +280,12 @@ TEST_F(LayerTest, HttpLeavesRedirectsToTheCallerWhenAsked) {
     ASSERT_NE(session, nullptr);
     HINTERNET r = InternetOpenUrlA(session, server.Url("/old/file").c_str(), nullptr, 0, INTERNET_FLAG_NO_AUTO_REDIRECT, 0);
     ASSERT_NE(r, nullptr);
-    char text[256];
-    DWORD len = sizeof text;
-    ASSERT_TRUE(HttpQueryInfoA(r, HTTP_QUERY_STATUS_CODE, text, &len, nullptr));
-    EXPECT_STREQ(text, "302");
-    len = sizeof text;
-    ASSERT_TRUE(HttpQueryInfoA(r, HTTP_QUERY_LOCATION, text, &len, nullptr));
-    EXPECT_STREQ(text, "../new/file");
+    EXPECT_EQ(HeaderOf(r, HTTP_QUERY_STATUS_CODE), "302");
+    EXPECT_EQ(HeaderOf(r, HTTP_QUERY_LOCATION), "../new/file");
     InternetCloseHandle(r);
     EXPECT_TRUE(server.RequestsFor("/new/file").empty());  // not followed
-    len = sizeof text;
+    char text[256];
+    DWORD len = sizeof text;
     ASSERT_TRUE(InternetCombineUrlA(server.Url("/old/file").c_str(), "../new/file", text, &len, 0));
     EXPECT_EQ(text, server.Url("/new/file"));
     EXPECT_EQ(len, server.Url("/new/file").size());
@@ -298,9 +297,7 @@ TEST_F(LayerTest, HttpLeavesRedirectsToTheCallerWhenAsked) {
     EXPECT_EQ(len, server.Url("/a/c").size() + 1);
     r = InternetOpenUrlA(session, server.Url("/old/file").c_str(), nullptr, 0, 0, 0);  // followed by default
     ASSERT_NE(r, nullptr);
-    len = sizeof text;
-    ASSERT_TRUE(HttpQueryInfoA(r, HTTP_QUERY_STATUS_CODE, text, &len, nullptr));
-    EXPECT_STREQ(text, "200");
+    EXPECT_EQ(HeaderOf(r, HTTP_QUERY_STATUS_CODE), "200");
     InternetCloseHandle(r);
     InternetCloseHandle(session);
 }

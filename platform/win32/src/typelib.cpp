@@ -70,21 +70,9 @@ bool IsInterface(const TypeLibType& t) { return t.kind == TKIND_DISPATCH || t.ki
 
 class TypeLib;
 
-class TypeInfo final : public ITypeInfo {
+class TypeInfo final : public qelwin32::ComObject<ITypeInfo, IID_ITypeInfo> {
 public:
     TypeInfo(TypeLib* lib, UINT index);
-    HRESULT QueryInterface(REFIID iid, void** out) override {
-        if (!out) return E_POINTER;
-        if (iid == IID_IUnknown || iid == IID_ITypeInfo) {
-            *out = static_cast<ITypeInfo*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *out = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG AddRef() override { return ++refs_; }
-    ULONG Release() override;
 
     HRESULT GetTypeAttr(TYPEATTR** attr) override;
     void ReleaseTypeAttr(TYPEATTR* attr) override { delete attr; }
@@ -163,32 +151,15 @@ private:
         FUNCDESC desc;
         std::vector<ELEMDESC> params;
     };
-    ~TypeInfo() = default;
-    std::atomic<ULONG> refs_{1};
+    ~TypeInfo() override;
     TypeLib* lib_;
     UINT index_;
     const TypeLibType& type_;
 };
 
-class TypeLib final : public ITypeLib {
+class TypeLib final : public qelwin32::ComObject<ITypeLib, IID_ITypeLib> {
 public:
     TypeLib(HMODULE module, const TypeLibrary* desc) : module_(module), desc_(desc) {}
-    HRESULT QueryInterface(REFIID iid, void** out) override {
-        if (!out) return E_POINTER;
-        if (iid == IID_IUnknown || iid == IID_ITypeLib) {
-            *out = static_cast<ITypeLib*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *out = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG AddRef() override { return ++refs_; }
-    ULONG Release() override {
-        const ULONG n = --refs_;
-        if (!n) delete this;
-        return n;
-    }
     UINT GetTypeInfoCount() override { return static_cast<UINT>(desc_->typeCount); }
     HRESULT GetTypeInfo(UINT index, ITypeInfo** info) override {
         if (!info) return E_POINTER;
@@ -232,8 +203,7 @@ public:
     }
 
 private:
-    ~TypeLib() { FreeLibrary(module_); }
-    std::atomic<ULONG> refs_{1};
+    ~TypeLib() override { FreeLibrary(module_); }
     HMODULE module_;
     const TypeLibrary* desc_;
 };
@@ -242,15 +212,7 @@ TypeInfo::TypeInfo(TypeLib* lib, UINT index) : lib_(lib), index_(index), type_(l
     lib_->AddRef();
 }
 
-ULONG TypeInfo::Release() {
-    const ULONG n = --refs_;
-    if (!n) {
-        TypeLib* lib = lib_;
-        delete this;
-        lib->Release();
-    }
-    return n;
-}
+TypeInfo::~TypeInfo() { lib_->Release(); }
 
 HRESULT TypeInfo::GetTypeAttr(TYPEATTR** attr) {
     if (!attr) return E_POINTER;

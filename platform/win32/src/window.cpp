@@ -88,6 +88,15 @@ std::shared_ptr<Window> Find(HWND hwnd) {
 
 HWND AsHwnd(uintptr_t h) { return reinterpret_cast<HWND>(h); }
 
+// A text into a caller's buffer, cut to fit and terminated; the characters copied.
+int CopyOut(const std::string& text, char* buffer, int size) {
+    if (!buffer || size <= 0) return 0;
+    const size_t n = std::min(text.size(), static_cast<size_t>(size - 1));
+    std::memcpy(buffer, text.data(), n);
+    buffer[n] = '\0';
+    return static_cast<int>(n);
+}
+
 LRESULT ProgressProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     std::unique_lock lock(Lock());
     auto w = Find(hwnd);
@@ -356,11 +365,7 @@ HWND FindWindowA(const char* className, const char* name) {
 int GetClassNameA(HWND hwnd, char* buffer, int size) {
     std::lock_guard lock(Lock());
     auto w = Find(hwnd);
-    if (!w || !buffer || size <= 0) return 0;
-    const size_t n = std::min(w->cls.size(), static_cast<size_t>(size - 1));
-    std::memcpy(buffer, w->cls.data(), n);
-    buffer[n] = '\0';
-    return static_cast<int>(n);
+    return w ? CopyOut(w->cls, buffer, size) : 0;
 }
 
 int GetDlgCtrlID(HWND hwnd) {
@@ -372,11 +377,7 @@ int GetDlgCtrlID(HWND hwnd) {
 int GetWindowTextA(HWND hwnd, char* buffer, int size) {
     std::lock_guard lock(Lock());
     auto w = Find(hwnd);
-    if (!w || !buffer || size <= 0) return 0;
-    const size_t n = std::min(w->text.size(), static_cast<size_t>(size - 1));
-    std::memcpy(buffer, w->text.data(), n);
-    buffer[n] = '\0';
-    return static_cast<int>(n);
+    return w ? CopyOut(w->text, buffer, size) : 0;
 }
 
 BOOL SetWindowTextA(HWND hwnd, const char* text) {

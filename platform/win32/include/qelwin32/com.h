@@ -3,6 +3,7 @@
 // library to class factory, dispatch by DISPID, events to sinks, in-place activation in a
 // parent window, property pages shown in a property frame, persistence through a property
 // bag, and registration into the emulated registry. BSTRs are UTF-8 with a length prefix.
+#include <atomic>
 #include <cstdint>
 
 #include "qelwin32/winapi.h"
@@ -178,3 +179,35 @@ QEL_EXPORT UINT SysStringLen(BSTR s);
 QEL_EXPORT void VariantInit(VARIANT* v);
 QEL_EXPORT HRESULT VariantClear(VARIANT* v);
 }
+
+namespace qelwin32 {
+// An object of one interface beside IUnknown, counted by its references and deleted at its
+// last release: the identity every small COM class of the layer and the launcher shares.
+template <class Interface, const IID& kIid>
+class ComObject : public Interface {
+public:
+    HRESULT QueryInterface(REFIID iid, void** out) override {
+        if (!out) return E_POINTER;
+        if (iid == IID_IUnknown || iid == kIid) {
+            *out = static_cast<Interface*>(this);
+            AddRef();
+            return S_OK;
+        }
+        *out = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG AddRef() override { return ++refs_; }
+    ULONG Release() override {
+        const ULONG n = --refs_;
+        if (!n) delete this;
+        return n;
+    }
+
+protected:
+    ComObject() = default;
+    virtual ~ComObject() = default;
+
+private:
+    std::atomic<ULONG> refs_{1};
+};
+}  // namespace qelwin32
