@@ -42,7 +42,8 @@ struct Child {
     std::string cls, text;
     int id;
     DWORD style;
-    bool operator==(const Child&) const = default;
+    HWND hwnd = nullptr;  // not compared
+    bool operator==(const Child& o) const { return cls == o.cls && text == o.text && id == o.id && style == o.style; }
 };
 std::vector<Child> Children(HWND parent) {
     std::vector<Child> out;
@@ -53,11 +54,19 @@ std::vector<Child> Children(HWND parent) {
             GetClassNameA(hwnd, cls, sizeof cls);
             GetWindowTextA(hwnd, text, sizeof text);
             reinterpret_cast<std::vector<Child>*>(param)->push_back(
-                Child{cls, text, GetDlgCtrlID(hwnd), static_cast<DWORD>(GetWindowLongPtrA(hwnd, GWL_STYLE))});
+                Child{cls, text, GetDlgCtrlID(hwnd), static_cast<DWORD>(GetWindowLongPtrA(hwnd, GWL_STYLE)), hwnd});
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&out));
     return out;
+}
+
+// The page shown in a property frame: the dialog among the frame's children.
+HWND PageWindowOf(HWND frame) {
+    HWND found = nullptr;
+    for (const Child& c : Children(frame))
+        if (c.cls == "#32770") found = c.hwnd;
+    return found;
 }
 
 class ControlServerTest : public LauncherTest {
@@ -299,17 +308,7 @@ TEST_F(ControlServerTest, PropertyPageComesFromItsFactoryAndTheFrameShowsIt) {
         caption = text;
         GetWindowTextA(GetDlgItem(frame, 0x3100), text, sizeof text);
         tab = text;
-        HWND pageWindow = nullptr;  // the page's own dialog, a child of the frame
-        EnumChildWindows(
-            frame,
-            [](HWND h, LPARAM p) -> BOOL {
-                char cls[16] = {};
-                GetClassNameA(h, cls, sizeof cls);
-                if (std::string(cls) == "#32770") *reinterpret_cast<HWND*>(p) = h;
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&pageWindow));
-        if (pageWindow) {
+        if (HWND pageWindow = PageWindowOf(frame)) {
             GetClientRect(pageWindow, &pageRect);
             pageItems = Children(pageWindow);
         }
@@ -330,6 +329,22 @@ TEST_F(ControlServerTest, PropertyPageComesFromItsFactoryAndTheFrameShowsIt) {
     EXPECT_EQ(Lines("dialog"), (std::vector<std::string>{"QelLaunch Control Properties"}));
     EXPECT_EQ(FindWindowA("#32770", nullptr), nullptr);  // the frame and its page are gone
     EXPECT_TRUE(Lines("messagebox").empty());
+    // A frame of two pages shows one at a time, by its tab.
+    std::vector<HWND> shown;
+    qelwin32::SetDialogHandler([&](HWND frame) {
+        shown.push_back(PageWindowOf(frame));
+        SendMessageA(frame, WM_COMMAND, 0x3101, 0);  // the second tab
+        shown.push_back(PageWindowOf(frame));
+        PostMessageA(frame, WM_COMMAND, IDCANCEL, 0);
+    });
+    IUnknown* object = page_.Control();
+    const CLSID twice[] = {propPage_, propPage_};
+    EXPECT_EQ(OleCreatePropertyFrame(nullptr, 0, 0, "Two", 1, &object, 2, twice, 0x409, 0, nullptr), S_OK);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_NE(shown[0], nullptr);
+    EXPECT_NE(shown[1], nullptr);
+    EXPECT_NE(shown[0], shown[1]);
+    EXPECT_FALSE(IsWindow(shown[0]));  // the first page left with its tab
 }
 
 TEST_F(ControlServerTest, AboutBoxIsDialogOneAndReturnsOnceClosed) {
