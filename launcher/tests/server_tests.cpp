@@ -289,8 +289,11 @@ TEST_F(ControlServerTest, PropertyPageComesFromItsFactoryAndTheFrameShowsIt) {
     EXPECT_EQ(info.size.cy, 100);
     CoTaskMemFree(info.pszTitle);
     EXPECT_EQ(page->IsPageDirty(), S_FALSE);
-    EXPECT_EQ(Call("DllCanUnloadNow"), S_FALSE);
+    page_.Release();
+    EXPECT_EQ(Call("DllCanUnloadNow"), S_FALSE);  // the page alone keeps the module
     page->Release();
+    EXPECT_EQ(Call("DllCanUnloadNow"), S_OK);
+    ASSERT_TRUE(page_.Create());
     ISpecifyPropertyPages* specify = Query<ISpecifyPropertyPages>(IID_ISpecifyPropertyPages);
     CAUUID pages{};
     ASSERT_EQ(specify->GetPages(&pages), S_OK);
