@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "animal_log.h"
+#include "camera_shake.h"
 
 using namespace qel::lpi;
 using C = Canimal_log;
@@ -391,9 +392,4 @@ bool C::Choc(_UNIPARAM*) {
     return true;
 }
 
-bool C::StopVibrCam(_UNIPARAM*) {
-    if (!surface) return false;
-    lpi(STOPLOGIC, key(kStopVibrCam));
-    lpi(SETCAMVIBRPARAMS, 0, 0, 0);
-    return true;
-}
+bool C::StopVibrCam(_UNIPARAM*) { return qel::shared::StopCameraShake(*this, kStopVibrCam); }
