@@ -77,6 +77,7 @@ public:
     static constexpr int32_t kPoolSize = 20;
     // Failed random lays of one ship before it is turned, and again before the fleet starts over.
     static constexpr int32_t kRandomAttempts = 200;
+    static constexpr int32_t kRandomFleetStarts = 3;
     // The page's exit values.
     static constexpr double kExitValue = 22;
     static constexpr double kPlayAgainValue = 203;

@@ -127,11 +127,12 @@ void C::TurnForRandomLay(int32_t ship) {
 // Lays ships randomFirstShip to randomLastShip in turn, each on random squares until a lay
 // succeeds. Other ships can leave no room for a ship at all; a ship refused kRandomAttempts
 // times is turned, and refused as often again the board is cleared and the whole fleet laid
-// anew: on an empty board every ship has places.
+// anew: on an empty board every ship has places. Only a board whose square pile is broken
+// refuses a fresh fleet as well; after kRandomFleetStarts of them the lay is given up.
 bool C::RandomBato1(_UNIPARAM*) {
     if (!surface) return false;
     layRefused = Number(0);
-    int32_t refusals = 0;
+    int32_t refusals = 0, freshStarts = 0;
     for (loopCounter = randomFirstShip; loopCounter < randomLastShip + Number(1);
          loopCounter = loopCounter + Number(1)) {
         randomDraw = Number(Random100());
@@ -151,6 +152,7 @@ bool C::RandomBato1(_UNIPARAM*) {
         ++refusals;
         if (refusals == kRandomAttempts && turnable) TurnForRandomLay(ship);
         if (refusals == 2 * kRandomAttempts) {
+            if (++freshStarts > kRandomFleetStarts) break;
             refusals = 0;
             CleanPileMetal(nullptr);
             randomFirstShip = Number(1);
