@@ -204,6 +204,35 @@ protected:
     }
 
     // ---- the trace
+    // The arguments of a call of plain values as the trace shows them.
+    static std::vector<std::string> Args(const std::string& call) {
+        const size_t open = call.find('('), close = call.find(')', open);
+        std::vector<std::string> out;
+        std::string rest = call.substr(open + 1, close - open - 1);
+        for (size_t at; (at = rest.find(", ")) != std::string::npos; rest = rest.substr(at + 2))
+            out.push_back(rest.substr(0, at));
+        out.push_back(rest);
+        return out;
+    }
+    // Each colouring call: the square, the channel and the colour, "sq41 1 (0, 1, 0)".
+    std::vector<std::string> Colourings(Element& e) {
+        std::vector<std::string> out;
+        for (const std::string& c : CallsOf(e, "STARTANIMCOLOR")) {
+            const std::vector<std::string> a = Args(c);
+            out.push_back(a[0].substr(a[0].find('.') + 1) + " " + a[4] + " (" + a[10] + ", " + a[11] + ", " + a[12] +
+                          ")");
+        }
+        return out;
+    }
+    // SETPILEINDEX recorded as "index=value" while it keeps its work (entries inside the pile).
+    std::vector<std::string> pileWrites;
+    void RecordPileWrites(Element& e) {
+        host.SetAnswer("SETPILEINDEX", [this, &e](qel::engine::LpiCall& c) {
+            const int32_t i = qel::Floor(c[1]);
+            pileWrites.push_back(std::to_string(i) + "=" + host.Describe(c[2], &e));
+            if (i >= 1 && i <= c[0].PileSize()) c[0].PileSet(i, c[2]);
+        });
+    }
     std::vector<std::string> Calls(Element& e) { return host.calls(&e); }
     std::vector<std::string> CallsOf(Element& e, const std::string& name) {
         std::vector<std::string> out;
