@@ -234,13 +234,30 @@ protected:
         });
     }
     std::vector<std::string> Calls(Element& e) { return host.calls(&e); }
+    // The calls of one entry point ("SOUNDSTART2"), or those that start with a text ("SOUNDSTART2(id#112").
     std::vector<std::string> CallsOf(Element& e, const std::string& name) {
+        const std::string prefix = name.find('(') == std::string::npos ? name + "(" : name;
         std::vector<std::string> out;
         for (const std::string& c : host.calls(&e))
-            if (c.rfind(name + "(", 0) == 0) out.push_back(c);
+            if (c.rfind(prefix, 0) == 0) out.push_back(c);
         return out;
     }
     size_t Count(Element& e, const std::string& name) { return CallsOf(e, name).size(); }
+    // When (virtual ms) the element made the calls that start with `prefix`.
+    std::vector<int64_t> Times(Element& e, const std::string& prefix) {
+        std::vector<int64_t> out;
+        for (const qel::engine::TraceLine& l : host.TraceLines())
+            if (l.who == e.label() && l.what.rfind(prefix, 0) == 0) out.push_back(l.t);
+        return out;
+    }
+    // The signal writes in the order they happened, "room=value".
+    std::vector<std::string> SignalWrites() {
+        std::vector<std::string> out;
+        const std::string write = "SetValue(aid:0x300C0, ";
+        for (const qel::engine::TraceLine& l : host.TraceLines())
+            if (l.what.rfind(write, 0) == 0) out.push_back(l.who + "=" + l.what.substr(write.size(), l.what.size() - write.size() - 1));
+        return out;
+    }
     bool Pending(Element& e, int32_t index) { return host.TimerPending(e, static_cast<uint32_t>(Host::id(index))); }
     void Clear() { host.ClearTrace(); }
     // A question the engine holds: its text and whether it names an answer method.
