@@ -135,9 +135,11 @@ bool C::EffetTir2(_UNIPARAM*) {
     lpi(STOPLOGIC, key(kEffetTir2));
     lpi(HIDE, qel::InOut(projectile));
     if (!qel::IsFree(hitShip)) {
-        lpi(CHECKPILE, shipPile, 6, hitShip, qel::InOut(hitShipNumber));
+        // CHECKPILE searches the first [1] entries: the five ships, then the 81 cells and none
+        // behind them, where a cleaned board keeps the cells of an earlier fleet.
+        lpi(CHECKPILE, shipPile, kShips, hitShip, qel::InOut(hitShipNumber));
         lpi(SETPILEINDEX, qel::InOut(fleetCellPile), shotCell, qel::NoObject());
-        lpi(CHECKPILE, fleetCellPile, 82, hitShip, qel::InOut(workValue));
+        lpi(CHECKPILE, fleetCellPile, kCells, hitShip, qel::InOut(workValue));
         if (Is(workValue, 0)) {
             for (loopCounter = Number(1); loopCounter < Number(82); loopCounter = loopCounter + Number(1)) {
                 workValue = Entry(fleetCellPile, loopCounter);

@@ -71,7 +71,7 @@ bool C::LanceChronoPlaceBato(_UNIPARAM*) {
     }
     if (!Is(shipInHand, 0)) {
         RefreshQqun(nullptr);
-        lpi(CHECKPILE, shipPile, 6, heldShip, qel::InOut(loopCounter));
+        lpi(CHECKPILE, shipPile, kShips, heldShip, qel::InOut(loopCounter));
         randomFirstShip = loopCounter;
         randomLastShip = loopCounter;
         // An object on the holder that is no ship gives number 0: nothing to lay.

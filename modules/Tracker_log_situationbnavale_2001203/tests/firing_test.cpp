@@ -198,6 +198,22 @@ TEST_F(Match, ResultsTellAHitASinkingAndTheLastShipAndTheMatchEnds) {
     EXPECT_THAT(CallsOf(a, "QELLOGTOASP"), ElementsAre("QELLOGTOASP(no-id, 7, 40)"));
 }
 
+TEST_F(Match, TheCellsOfAnEarlierFleetBehindTheBoardAreNotRead) {
+    // After the cleaning, entry 82 on holds what the board held before: ship 4 on cell 1.
+    QelData earlier = Water();
+    earlier.PileSet(1, Obj(W(b).Ship(4)));
+    QelData cells;
+    cells.PileClear();
+    for (int32_t i = 1; i <= C::kCells; ++i) cells.PileAppend(*R(b).fleetCellPile.PileAt(i));
+    for (int32_t i = 1; i <= C::kCells; ++i) cells.PileAppend(*earlier.PileAt(i));
+    R(b).fleetCellPile = cells;
+    Fire(a, 61);
+    host.Advance(3250);
+    EXPECT_EQ(Num(R(b).shotResult), naval::kSunk);
+    EXPECT_THAT(CallsOf(b, "CHECKPILE"), ElementsAre(StartsWith("CHECKPILE([@b.ship1, @b.ship2, @b.ship3, @b.ship4, @b.ship5], 5, @b.ship4,"),
+                                                     ::testing::HasSubstr("], 81, @b.ship4,")));
+}
+
 // ---------------------------------------------------------------- what the shot shows
 
 TEST_F(Match, EachSideSwingsItsOwnCatapultAndTheLandingComesTwoSecondsAfterTheLaunch) {
