@@ -306,4 +306,8 @@ private:
     void SinkOnTargetBoard();
     bool IsParticleSystem(const QelData& element);
     bool NoBoardSquare(const QelData& index) const;
+    bool FindSquare(const QelData& squares, const QelData& square, QelData& cell, QelData& entry);
+    void RowAndColumn(const QelData& cell, QelData& row, QelData& column);
+    bool ChronoTick(QelData& seconds, double last, double y, int32_t layer);
+    void ReadShotObjects();
 };

@@ -2,22 +2,41 @@
 // test, laying a ship on a clicked square, and picking ships up and turning them by hand.
 #include "Tracker_log_situationbnavale_2001203.h"
 #include "qel/values.h"
+#include "room_values.h"
 
 using C = CTracker_log_situationbnavale_2001203;
+using bnavale::Is;
+using bnavale::Number;
 using namespace qel::aid;
 using namespace qel::lpi;
 
 namespace {
 constexpr int32_t kShipHolder = 10;  // objectPile entry a ship in hand hangs on
 
-bool Is(const QelData& v, double n) { return v == QelData(n); }
-QelData Number(double n) { return QelData(n); }
 int32_t RowOf(int32_t cell) { return (cell - 1) / 9 + 1; }
 int32_t ColumnOf(int32_t cell) { return cell - 9 * (RowOf(cell) - 1); }
 }  // namespace
 
 // Only a square of the board names a cell: the searches end at 82 for any other object.
 bool C::NoBoardSquare(const QelData& index) const { return !(index < QelData(82.0)); }
+
+// The cell of `square` in a board's square pile, the entries read through `entry`; false when
+// it is no square of the board.
+bool C::FindSquare(const QelData& squares, const QelData& square, QelData& cell, QelData& entry) {
+    for (cell = Number(1); cell < Number(82); cell = cell + Number(1)) {
+        entry = Entry(squares, cell);
+        if (entry == square) break;
+    }
+    return !NoBoardSquare(cell);
+}
+
+// Row = floor((cell - 1) / 9) + 1, through the engine's FLOOR; column = cell - 9 x (row - 1).
+void C::RowAndColumn(const QelData& cell, QelData& row, QelData& column) {
+    QelData whole;
+    lpi(FLOOR, (cell - Number(1)) / Number(9), qel::InOut(whole));
+    row = whole + Number(1);
+    column = cell - Number(9) * (row - Number(1));
+}
 
 // ---------------------------------------------------------------- the model
 
@@ -147,15 +166,8 @@ bool C::KelleCase(_UNIPARAM*) {
         Sound(kSoundNothingToLay, 50);
         return true;
     }
-    for (cellIndex = Number(1); cellIndex < Number(82); cellIndex = cellIndex + Number(1)) {
-        currentObject = Entry(fleetSquarePile, cellIndex);
-        if (currentObject == clickedSquare) break;
-    }
-    if (NoBoardSquare(cellIndex)) return true;
-    QelData whole;
-    lpi(FLOOR, (cellIndex - Number(1)) / Number(9), qel::InOut(whole));
-    pickedRow = whole + Number(1);
-    pickedColumn = cellIndex - Number(9) * (pickedRow - Number(1));
+    if (!FindSquare(fleetSquarePile, clickedSquare, cellIndex, currentObject)) return true;
+    RowAndColumn(cellIndex, pickedRow, pickedColumn);
     layHeight = Number(10000);
 
     int32_t ship = 0;

@@ -4,8 +4,11 @@
 #include "Tracker_log_situationbnavale_2001203.h"
 #include "camera_presets.h"
 #include "qel/values.h"
+#include "room_values.h"
 
 using C = CTracker_log_situationbnavale_2001203;
+using bnavale::Is;
+using bnavale::Number;
 using namespace qel::aid;
 using namespace qel::lpi;
 
@@ -14,8 +17,6 @@ constexpr int32_t kStayQuestion = 3100;
 // Camera objects of objectPile.
 constexpr int32_t kMapEye = 1, kMapTarget = 18, kShotRig = 23, kShotEye = 40, kShotTarget = 51, kIntroRig = 50;
 
-bool Is(const QelData& v, double n) { return v == QelData(n); }
-QelData Number(double n) { return QelData(n); }
 }  // namespace
 
 // ---------------------------------------------------------------- introduction and fixed shot

@@ -2,13 +2,14 @@
 // squares that can still be shot at, the square a shot struck, and the waiting label.
 #include "Tracker_log_situationbnavale_2001203.h"
 #include "qel/values.h"
+#include "room_values.h"
 
 using C = CTracker_log_situationbnavale_2001203;
+using bnavale::Is;
+using bnavale::Number;
 using namespace qel::lpi;
 
 namespace {
-bool Is(const QelData& v, double n) { return v == QelData(n); }
-QelData Number(double n) { return QelData(n); }
 const QelData kSea[3] = {QelData(0.0), QelData(0.0), QelData(0.5)};
 const QelData kGreen[3] = {QelData(0.0), QelData(1.0), QelData(0.0)};
 
@@ -62,15 +63,8 @@ bool C::ColoreCaseTouche(_UNIPARAM*) {
 // not: the same bounds and distance rule as the lay. Only the hovered square changes.
 bool C::OnPassMap(_UNIPARAM*) {
     if (!surface) return false;
-    for (fireIndex = Number(1); fireIndex < Number(82); fireIndex = fireIndex + Number(1)) {
-        colourSquare = Entry(fleetSquarePile, fireIndex);
-        if (colourSquare == hoverSquare) break;
-    }
-    if (NoBoardSquare(fireIndex)) return true;
-    QelData whole;
-    lpi(FLOOR, (fireIndex - Number(1)) / Number(9), qel::InOut(whole));
-    hoverRow = whole + Number(1);
-    hoverColumn = fireIndex - Number(9) * (hoverRow - Number(1));
+    if (!FindSquare(fleetSquarePile, hoverSquare, fireIndex, colourSquare)) return true;
+    RowAndColumn(fireIndex, hoverRow, hoverColumn);
     RefreshQqun(nullptr);
     SetRun(1);
     const QelData previewed = Is(shipInHand, 0) ? laidShip1 : heldShip;

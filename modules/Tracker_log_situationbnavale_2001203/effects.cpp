@@ -5,8 +5,11 @@
 #include "camera_shake.h"
 #include "naval_battle_signals.h"
 #include "qel/values.h"
+#include "room_values.h"
 
 using C = CTracker_log_situationbnavale_2001203;
+using bnavale::Is;
+using bnavale::Number;
 using namespace qel::aid;
 using namespace qel::lpi;
 namespace naval = qel::shared::naval_battle;
@@ -16,8 +19,6 @@ namespace {
 constexpr int32_t kFireHome = 14, kSmokeHome = 47, kBlast1 = 36, kBlast2 = 37;
 constexpr int32_t kFireTracker = 20, kSmokeTracker = 30;
 
-bool Is(const QelData& v, double n) { return v == QelData(n); }
-QelData Number(double n) { return QelData(n); }
 }  // namespace
 
 // ---------------------------------------------------------------- splash and hit

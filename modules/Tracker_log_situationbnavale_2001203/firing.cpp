@@ -3,8 +3,11 @@
 #include "Tracker_log_situationbnavale_2001203.h"
 #include "naval_battle_signals.h"
 #include "qel/values.h"
+#include "room_values.h"
 
 using C = CTracker_log_situationbnavale_2001203;
+using bnavale::Is;
+using bnavale::Number;
 using namespace qel::aid;
 using namespace qel::lpi;
 namespace naval = qel::shared::naval_battle;
@@ -13,8 +16,6 @@ namespace {
 constexpr int32_t kStayQuestion = 3100;
 constexpr int32_t kLeaveButton = 32;
 
-bool Is(const QelData& v, double n) { return v == QelData(n); }
-QelData Number(double n) { return QelData(n); }
 }  // namespace
 
 // ---------------------------------------------------------------- turns
@@ -69,10 +70,7 @@ bool C::Phase2Suite(_UNIPARAM*) {
 // 19 down to 0 are shown; the 21st tick passes the turn without a shot.
 bool C::LanceChronoTir(_UNIPARAM*) {
     if (!surface) return false;
-    shotChrono = shotChrono - Number(1);
-    if (shotChrono >= Number(0) && shotChrono <= Number(20)) {
-        lpi(DISPLAYNUMBER, 6, shotChrono, 90, 16777215, 0.5, 0.2, 7, 4000);
-        Sound(kSoundTick, 60, 50, 90);
+    if (ChronoTick(shotChrono, 20, 0.2, 7)) {
         TurnLabel();
         return true;
     }
@@ -99,11 +97,7 @@ bool C::OnShootMap(_UNIPARAM*) {
     Listen(currentObject, 0, false, kAskKoi, AID_CLICK, AID_CLICK_2);
     lpi(ASKQUESTION, kStayQuestion, qel::NoId());
     hoverSquare = qel::ByValue(clickedSquare);
-    for (cellIndex = Number(1); cellIndex < Number(82); cellIndex = cellIndex + Number(1)) {
-        currentObject = Entry(shootSquarePile, cellIndex);
-        if (currentObject == clickedSquare) break;
-    }
-    if (NoBoardSquare(cellIndex)) return true;
+    if (!FindSquare(shootSquarePile, clickedSquare, cellIndex, currentObject)) return true;
     scratchValue = Entry(shootCellPile, cellIndex);
     if (!Is(scratchValue, 0)) return true;  // fired at already
     lpi(SETPILEINDEX, qel::InOut(shootCellPile), cellIndex, -1);
@@ -188,8 +182,7 @@ bool C::EffetRetour2(_UNIPARAM*) {
 
 // ---------------------------------------------------------------- the catapult
 
-bool C::CaVaFaireBoumSoon(_UNIPARAM*) {
-    if (!surface) return false;
+void C::ReadShotObjects() {
     projectile = SceneObject(27);
     projectileCarrier = SceneObject(26);
     targetMarker = SceneObject(24);
@@ -197,6 +190,11 @@ bool C::CaVaFaireBoumSoon(_UNIPARAM*) {
     carrierRest2 = SceneObject(25);
     catapult1 = SceneObject(35);
     catapult2 = SceneObject(34);
+}
+
+bool C::CaVaFaireBoumSoon(_UNIPARAM*) {
+    if (!surface) return false;
+    ReadShotObjects();
     Attach(projectile, projectileCarrier);
     const bool incoming = Is(shooterSide, 0);
     if (incoming) FaitBougerCamTir2(nullptr);

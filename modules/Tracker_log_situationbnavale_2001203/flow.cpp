@@ -6,8 +6,10 @@
 #include "exit_questions.h"
 #include "naval_battle_signals.h"
 #include "qel/values.h"
+#include "room_values.h"
 
 using C = CTracker_log_situationbnavale_2001203;
+using bnavale::Is;
 using namespace qel::aid;
 using namespace qel::lpi;
 namespace naval = qel::shared::naval_battle;
@@ -22,7 +24,6 @@ constexpr double kLost = 1, kWon = 40;
 constexpr int32_t kFiringPhaseObject = 11, kTurnMarker = 41, kOwnTurnAnchor = 38, kOtherTurnAnchor = 39;
 constexpr int32_t kExitButton = 54;
 
-bool Is(const QelData& v, double n) { return v == QelData(n); }
 }  // namespace
 
 // ---------------------------------------------------------------- camera presets
@@ -94,13 +95,7 @@ bool C::OnValueChanged(_UNIPARAM* p) {
             break;
         case naval::kTurn:
             lpi(BLOCKUSER, 0);
-            projectile = SceneObject(27);
-            projectileCarrier = SceneObject(26);
-            targetMarker = SceneObject(24);
-            carrierRest1 = SceneObject(28);
-            carrierRest2 = SceneObject(25);
-            catapult1 = SceneObject(35);
-            catapult2 = SceneObject(34);
+            ReadShotObjects();
             Attach(projectile, projectileCarrier);
             if (!Is(playerLeaving, 0)) break;
             if (Is(shooterSide, 0)) {

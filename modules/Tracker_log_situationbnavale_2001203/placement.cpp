@@ -3,15 +3,14 @@
 #include "Tracker_log_situationbnavale_2001203.h"
 #include "naval_battle_signals.h"
 #include "qel/values.h"
+#include "room_values.h"
 
 using C = CTracker_log_situationbnavale_2001203;
+using bnavale::Is;
+using bnavale::Number;
 using namespace qel::aid;
 using namespace qel::lpi;
 
-namespace {
-bool Is(const QelData& v, double n) { return v == QelData(n); }
-QelData Number(double n) { return QelData(n); }
-}  // namespace
 
 bool C::StartBattle(_UNIPARAM*) {
     if (!surface) return false;
@@ -63,12 +62,7 @@ bool C::StartChronoPlace(_UNIPARAM*) {
 // lays a ship still in hand at random.
 bool C::LanceChronoPlaceBato(_UNIPARAM*) {
     if (!surface) return false;
-    placementChrono = placementChrono - Number(1);
-    if (placementChrono >= Number(0) && placementChrono <= Number(60)) {
-        lpi(DISPLAYNUMBER, 6, placementChrono, 90, 16777215, 0.5, 0.9, 6, 4000);
-        Sound(kSoundTick, 60, 50, 90);
-        return true;
-    }
+    if (ChronoTick(placementChrono, 60, 0.9, 6)) return true;
     if (!Is(shipInHand, 0)) {
         RefreshQqun(nullptr);
         lpi(CHECKPILE, shipPile, kShips, heldShip, qel::InOut(loopCounter));
@@ -78,6 +72,16 @@ bool C::LanceChronoPlaceBato(_UNIPARAM*) {
         if (!Is(loopCounter, 0)) RandomBato1(nullptr);
     }
     lpi(STOPLOGIC, key(kLanceChronoPlaceBato));
+    return true;
+}
+
+// A countdown's tick: one second less; while it stays within 0 to `last` the number is shown
+// and the tick sounds, and true tells that the countdown goes on.
+bool C::ChronoTick(QelData& seconds, double last, double y, int32_t layer) {
+    seconds = seconds - Number(1);
+    if (!(seconds >= Number(0) && seconds <= Number(last))) return false;
+    lpi(DISPLAYNUMBER, 6, seconds, 90, 16777215, 0.5, y, layer, 4000);
+    Sound(kSoundTick, 60, 50, 90);
     return true;
 }
 

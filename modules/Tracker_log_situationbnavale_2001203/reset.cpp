@@ -2,14 +2,14 @@
 // back as it is before a battle.
 #include "Tracker_log_situationbnavale_2001203.h"
 #include "qel/values.h"
+#include "room_values.h"
 
 using C = CTracker_log_situationbnavale_2001203;
+using bnavale::Is;
+using bnavale::Number;
 using namespace qel::aid;
 using namespace qel::lpi;
 
-namespace {
-QelData Number(double n) { return QelData(n); }
-}  // namespace
 
 // Timers, music and every placement and shooting callback off; the exit button stays.
 bool C::NettoiTou1(_UNIPARAM*) {

@@ -5,11 +5,6 @@
 #include "room_fixture.h"
 
 using namespace bnavale_test;
-using ::testing::Contains;
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
-using ::testing::IsEmpty;
-using ::testing::StartsWith;
 using ::testing::UnorderedElementsAreArray;
 
 namespace {
@@ -54,7 +49,9 @@ protected:
         const int32_t step = cells[1] - cells[0];
         ASSERT_TRUE(step == 1 || step == 9) << ship;
         for (size_t k = 1; k < length; ++k) EXPECT_EQ(cells[k] - cells[k - 1], step) << ship;
-        if (step == 1) EXPECT_EQ((cells.front() - 1) / 9, (cells.back() - 1) / 9) << ship;
+        if (step == 1) {
+            EXPECT_EQ((cells.front() - 1) / 9, (cells.back() - 1) / 9) << ship;  // one row
+        }
         EXPECT_EQ(Num(ShipTurnOf(ship)), step == 1 ? 0 : 1) << ship;
     }
     const QelData& ShipTurnOf(int32_t ship) {

@@ -3,13 +3,7 @@
 #include "room_fixture.h"
 
 using namespace bnavale_test;
-using ::testing::Contains;
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
-using ::testing::IsEmpty;
-using ::testing::Not;
-using ::testing::StartsWith;
 
 namespace {
 
@@ -83,7 +77,9 @@ TEST_F(Flow, ShotAndAnswerAreHeardOnlyOnTheirSide) {
             const bool heard = (signal == 3 && side == 0) || (signal == 4 && side == 1);
             // Both start with EffetTir or EffetRetour: the waiting label stops.
             EXPECT_EQ(!Calls(a).empty(), heard) << side << " " << signal;
-            if (heard) EXPECT_EQ(Calls(a).front(), "STOPLOGIC(id#87)") << side << " " << signal;
+            if (heard) {
+                EXPECT_EQ(Calls(a).front(), "STOPLOGIC(id#87)") << side << " " << signal;
+            }
         }
     }
     // Signal 3 takes the own board's ship and square of the shot cell.
@@ -170,9 +166,10 @@ TEST_F(Flow, ResultsShowSoundAndReportAndTheReplayQuestionFollowsFiveSecondsLate
         EXPECT_THAT(CallsOf(a, "SOUNDSTART2"), ElementsAreArray(c.sounds)) << c.result;
         EXPECT_THAT(Reports(a), ElementsAreArray(c.reports)) << c.result;
         EXPECT_EQ(Count(a, "DISPLAYLABEL"), c.label ? 1u : 0u);
-        if (c.label)
+        if (c.label) {
             EXPECT_EQ(CallsOf(a, "DISPLAYLABEL").front(), "DISPLAYLABEL(9, no-id, " + std::to_string(c.label) +
                                                               ", empty, empty, 50, empty, 0.5, 0.5, 6, 5000)");
+        }
         EXPECT_THAT(Calls(a), Contains(StartsWith("SOUNDSTOP(0)")));
         host.Advance(4999);
         EXPECT_THAT(Questions(), IsEmpty()) << c.result;

@@ -1,11 +1,10 @@
 // The room's frame: the factory, Init's table and key mapping, the initial values, the fifty
 // attributes and which writes post, copies, and the binding of its entry points.
-#include <cstring>
-
+#include "base_checks.h"
 #include "room_fixture.h"
 
 using namespace bnavale_test;
-using ::testing::ElementsAreArray;
+using qel::test::SlotOf;
 
 namespace {
 
@@ -45,18 +44,6 @@ protected:
     int32_t Uses() { return C::QelLpiBinding().lpiUseCount; }
     size_t Posts() const { return host.lines("PostLogicMessage").size(); }
 };
-
-// The slot of a virtual script method (Itanium C++ ABI: 1 + its byte offset in the table, the
-// destructor taking two slots).
-int32_t SlotOf(bool (C::*method)(_UNIPARAM*)) {
-    struct {
-        uintptr_t ptr;
-        ptrdiff_t adj;
-    } raw;
-    static_assert(sizeof(method) == sizeof(raw));
-    std::memcpy(&raw, &method, sizeof(raw));
-    return static_cast<int32_t>((raw.ptr - 1) / sizeof(void*)) - 1;
-}
 
 TEST_F(Frame, TheFactoryMakesOnlyItsKindAndTheClassAddsOneDerivedLevel) {
     host.LoadModule(kModule);
@@ -206,6 +193,10 @@ TEST_F(Frame, ScriptsWithoutASurfaceDoNothing) {
 TEST_F(Frame, ACopyHoldsItsOwnTablesAndBindingUseAndAssignmentKeepsTheTargets) {
     Element& a = MakeRoom("a");
     C& source = R(a);
+    // Both levels: entries, identifier tables and the base's binding use.
+    qel::test::ExpectDeepCopy<CTracker_log, C>(source, [](C& c) -> QelData& { return c.shipTurn3; });
+    source.shipTurn3 = QelData(0.0);
+    // The room level's own binding use.
     const int32_t before = Uses();
     {
         C copy(source);

@@ -17,6 +17,12 @@
 
 namespace bnavale_test {
 
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+using ::testing::Not;
+using ::testing::StartsWith;
 using C = CTracker_log_situationbnavale_2001203;
 using qel::engine::Element;
 using qel::engine::Object;

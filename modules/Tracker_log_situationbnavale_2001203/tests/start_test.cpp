@@ -3,12 +3,6 @@
 #include "room_fixture.h"
 
 using namespace bnavale_test;
-using ::testing::Contains;
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
-using ::testing::IsEmpty;
-using ::testing::Not;
-using ::testing::StartsWith;
 
 namespace {
 
