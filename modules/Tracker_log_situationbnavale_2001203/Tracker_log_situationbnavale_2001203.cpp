@@ -1,14 +1,10 @@
 // The room's frame: its logic entries, attribute table, starting values, entry points, and the
 // small shapes of engine calls that its scripts share.
-#include "Tracker_log_situationbnavale_2001203.h"
-
 #include <iterator>
 
-#include "qel/values.h"
+#include "room_values.h"
 
-using C = CTracker_log_situationbnavale_2001203;
-using namespace qel::aid;
-using namespace qel::lpi;
+using namespace bnavale;
 
 #define CTRACKER_LOG_SITUATIONBNAVALE_2001203_ENTRY(name) QEL_ENTRY(C, name, C::k##name),
 const qel::Entry C::kEntries[] = {

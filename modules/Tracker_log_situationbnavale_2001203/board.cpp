@@ -1,18 +1,11 @@
 // The own board and fleet: fresh water cells, the hand, the laid-ship list, the neighbourhood
 // test, laying a ship on a clicked square, and picking ships up and turning them by hand.
-#include "Tracker_log_situationbnavale_2001203.h"
-#include "qel/values.h"
 #include "room_values.h"
 
-using C = CTracker_log_situationbnavale_2001203;
-using bnavale::Is;
-using bnavale::Number;
-using namespace qel::aid;
-using namespace qel::lpi;
+using namespace bnavale;
 
 namespace {
 constexpr int32_t kShipHolder = 10;  // objectPile entry a ship in hand hangs on
-
 int32_t RowOf(int32_t cell) { return (cell - 1) / 9 + 1; }
 int32_t ColumnOf(int32_t cell) { return cell - 9 * (RowOf(cell) - 1); }
 }  // namespace

@@ -1,22 +1,15 @@
 // The room's own camera work: the introduction, the fixed map shot it settles on, the shots
 // that follow a projectile or show a hit or a sinking and glide back to the fixed shot, and the
 // background music.
-#include "Tracker_log_situationbnavale_2001203.h"
-#include "camera_presets.h"
-#include "qel/values.h"
 #include "room_values.h"
+#include "camera_presets.h"
 
-using C = CTracker_log_situationbnavale_2001203;
-using bnavale::Is;
-using bnavale::Number;
-using namespace qel::aid;
-using namespace qel::lpi;
+using namespace bnavale;
 
 namespace {
 constexpr int32_t kStayQuestion = 3100;
 // Camera objects of objectPile.
 constexpr int32_t kMapEye = 1, kMapTarget = 18, kShotRig = 23, kShotEye = 40, kShotTarget = 51, kIntroRig = 50;
-
 }  // namespace
 
 // ---------------------------------------------------------------- introduction and fixed shot

@@ -1,13 +1,8 @@
 // Colour feedback on the boards: the preview under the pointer while the fleet is placed, the
 // squares that can still be shot at, the square a shot struck, and the waiting label.
-#include "Tracker_log_situationbnavale_2001203.h"
-#include "qel/values.h"
 #include "room_values.h"
 
-using C = CTracker_log_situationbnavale_2001203;
-using bnavale::Is;
-using bnavale::Number;
-using namespace qel::lpi;
+using namespace bnavale;
 
 namespace {
 const QelData kSea[3] = {QelData(0.0), QelData(0.0), QelData(0.5)};

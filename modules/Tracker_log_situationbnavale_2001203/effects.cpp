@@ -1,24 +1,18 @@
 // What a landing shows: the splash of a miss, the burst of a hit with its camera shake and
 // burning, the sinking of a ship on either board, the pools of fire and smoke that are lent to
 // struck ships and squares and given back, and the defeat.
-#include "Tracker_log_situationbnavale_2001203.h"
+#include "room_values.h"
 #include "camera_shake.h"
 #include "naval_battle_signals.h"
-#include "qel/values.h"
-#include "room_values.h"
 
-using C = CTracker_log_situationbnavale_2001203;
-using bnavale::Is;
-using bnavale::Number;
-using namespace qel::aid;
-using namespace qel::lpi;
+using namespace bnavale;
+
 namespace naval = qel::shared::naval_battle;
 
 namespace {
 // Homes of the pools and the sinking blast in objectPile.
 constexpr int32_t kFireHome = 14, kSmokeHome = 47, kBlast1 = 36, kBlast2 = 37;
 constexpr int32_t kFireTracker = 20, kSmokeTracker = 30;
-
 }  // namespace
 
 // ---------------------------------------------------------------- splash and hit

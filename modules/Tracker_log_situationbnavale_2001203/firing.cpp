@@ -1,21 +1,15 @@
 // The firing phase: turns and the shot chrono, the target click, the shot's resolution in the
 // room shot at and its record in the shooting room, and the catapult that shows every shot.
-#include "Tracker_log_situationbnavale_2001203.h"
-#include "naval_battle_signals.h"
-#include "qel/values.h"
 #include "room_values.h"
+#include "naval_battle_signals.h"
 
-using C = CTracker_log_situationbnavale_2001203;
-using bnavale::Is;
-using bnavale::Number;
-using namespace qel::aid;
-using namespace qel::lpi;
+using namespace bnavale;
+
 namespace naval = qel::shared::naval_battle;
 
 namespace {
 constexpr int32_t kStayQuestion = 3100;
 constexpr int32_t kLeaveButton = 32;
-
 }  // namespace
 
 // ---------------------------------------------------------------- turns

@@ -1,17 +1,13 @@
 // The room's spine: coming up, the signal dispatcher, results, questions and page reports, and
 // the camera presets of keys F2 to F6 on the room's members.
-#include "Tracker_log_situationbnavale_2001203.h"
+#include "room_values.h"
 #include "camera_presets.h"
 #include "effect_routines.h"
 #include "exit_questions.h"
 #include "naval_battle_signals.h"
-#include "qel/values.h"
-#include "room_values.h"
 
-using C = CTracker_log_situationbnavale_2001203;
-using bnavale::Is;
-using namespace qel::aid;
-using namespace qel::lpi;
+using namespace bnavale;
+
 namespace naval = qel::shared::naval_battle;
 
 namespace {
@@ -23,7 +19,6 @@ constexpr double kLost = 1, kWon = 40;
 // Scene objects of objectPile.
 constexpr int32_t kFiringPhaseObject = 11, kTurnMarker = 41, kOwnTurnAnchor = 38, kOtherTurnAnchor = 39;
 constexpr int32_t kExitButton = 54;
-
 }  // namespace
 
 // ---------------------------------------------------------------- camera presets

@@ -1,16 +1,9 @@
 // The battle start and the placement phase: callbacks and buttons, the first scene steps, the
 // random fleet, the placement chrono and the ready button.
-#include "Tracker_log_situationbnavale_2001203.h"
-#include "naval_battle_signals.h"
-#include "qel/values.h"
 #include "room_values.h"
+#include "naval_battle_signals.h"
 
-using C = CTracker_log_situationbnavale_2001203;
-using bnavale::Is;
-using bnavale::Number;
-using namespace qel::aid;
-using namespace qel::lpi;
-
+using namespace bnavale;
 
 bool C::StartBattle(_UNIPARAM*) {
     if (!surface) return false;

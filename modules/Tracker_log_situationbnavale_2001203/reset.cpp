@@ -1,15 +1,8 @@
 // The board reset, run by the engine by key: the interaction switched off, then the scene put
 // back as it is before a battle.
-#include "Tracker_log_situationbnavale_2001203.h"
-#include "qel/values.h"
 #include "room_values.h"
 
-using C = CTracker_log_situationbnavale_2001203;
-using bnavale::Is;
-using bnavale::Number;
-using namespace qel::aid;
-using namespace qel::lpi;
-
+using namespace bnavale;
 
 // Timers, music and every placement and shooting callback off; the exit button stays.
 bool C::NettoiTou1(_UNIPARAM*) {
