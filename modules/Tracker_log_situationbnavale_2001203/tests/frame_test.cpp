@@ -98,6 +98,17 @@ TEST_F(Frame, KeysRunTheirMethodsAndTheBasesKeyItsLogicActivate) {
     EXPECT_FALSE(host.RunIndex(e, C::kKind));
 }
 
+TEST_F(Frame, TheMembersStandInTheOrderOfTheClass) {
+    Element& e = Bare();
+    const C& c = R(e);
+    const std::pair<const QelData*, long> places[] = {
+        {&c.userId, 1},         {&c.objectPile, 3},       {&c.shipClickPile1, 12}, {&c.laidShip1, 39},
+        {&c.opponentRoom, 47},  {&c.shooterSide, 70},     {&c.layHeight, 94},      {&c.cameraObject, 98},
+        {&c.placementChrono, 147}, {&c.savePile, 159},    {&c.cameraStyle, 166},
+    };
+    for (const auto& [member, place] : places) EXPECT_EQ(qel::test::Place(c.trackerSignal, *member), place) << place;
+}
+
 TEST_F(Frame, InitGivesTheInitialValues) {
     Element& e = Bare();
     ASSERT_TRUE(host.Init(e));

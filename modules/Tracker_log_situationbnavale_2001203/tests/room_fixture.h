@@ -35,8 +35,7 @@ inline constexpr const char* kModule = "Tracker_log_situationbnavale_2001203";
 inline constexpr int32_t kParticles = qel::KID_SYS_PARTICLES;
 inline constexpr int32_t kSceneObjects = 59;
 
-inline QelData Obj(const Object& o) { return QelData(o.sit); }
-inline QelData Kid(int32_t index) { return QelData(Host::id(index), IDT_KID); }
+using qel::test::Obj;
 inline double Num(const QelData& v) { return v.GetDoubleValue(); }
 inline int32_t Cell(int32_t row, int32_t column) { return 9 * (row - 1) + column; }
 
@@ -264,7 +263,7 @@ protected:
             if (l.what.rfind(write, 0) == 0) out.push_back(l.who + "=" + l.what.substr(write.size(), l.what.size() - write.size() - 1));
         return out;
     }
-    bool Pending(Element& e, int32_t index) { return host.TimerPending(e, static_cast<uint32_t>(Host::id(index))); }
+    bool Pending(Element& e, int32_t index) { return host.pending(e, index); }
     void Clear() { host.ClearTrace(); }
     // A question the engine holds: its text and whether it names an answer method.
     std::vector<int32_t> Questions() {
