@@ -296,6 +296,18 @@ TEST_F(Match, ASinkingBurnsAtOnceAndAFullPoolGivesNothing) {
     EXPECT_THAT(Calls(b), Not(Contains(StartsWith("SETPARENT(@b.fire"))));
     EXPECT_THAT(Calls(b), Contains("SETPARENT(@b.smoke1, @b.ship4)"));
     EXPECT_EQ(Num(R(b).fireIndex), 21);
+    // And with every smoke group lent, a hit still takes a fire.
+    host.Advance(8750);
+    Fire(b, 1);
+    host.Advance(12000);
+    R(b).firePoolInUse = Zeros(20);
+    R(b).smokePoolInUse = Repeat(QelData(1.0), 20);
+    Clear();
+    Fire(a, 9);
+    host.Advance(3250 + 700);  // a plain hit burns later
+    EXPECT_THAT(Calls(b), Contains("SETPARENT(@b.fire1, @b.ship2)"));
+    EXPECT_THAT(Calls(b), Not(Contains(StartsWith("SETPARENT(@b.smoke"))));
+    EXPECT_EQ(Num(R(b).shipIndex), 21);
 }
 
 TEST_F(Match, AnOwnShipSinksAndItsFireAndSmokeGoHome) {
