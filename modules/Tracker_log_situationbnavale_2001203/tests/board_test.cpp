@@ -340,6 +340,19 @@ TEST_F(Board, AShipThatFitsNowhereAtAllGetsAFreshFleet) {
     EXPECT_EQ(Num(R(a).shipInHand), 0);
 }
 
+TEST_F(Board, ABoardWithNoRoomEvenEmptyEndsTheRandomLay) {
+    Clear();
+    // A square pile that names the corner square 81 times: ship 1 never fits, fresh fleets neither.
+    R(a).fleetSquarePile = Repeat(Obj(W(a).Square(1)), 81);
+    R(a).randomFirstShip = QelData(1.0);
+    R(a).randomLastShip = QelData(1.0);
+    host.RunIndex(a, C::kRandomBato1);
+    EXPECT_THAT(CellsOf(a, 1), IsEmpty());
+    EXPECT_EQ(Num(R(a).layRefused), 1);
+    // Each attempt finds its square with one FLOOR: twice the bound, then as often on each fresh board.
+    EXPECT_EQ(Count(a, "FLOOR"), static_cast<size_t>(2 * C::kRandomAttempts * (1 + C::kRandomFleetStarts)));
+}
+
 TEST_F(Board, TheChronosEndLaysOnlyTheShipInHand) {
     LayFleet(a);
     const std::vector<int32_t> ship1 = CellsOf(a, 1);
