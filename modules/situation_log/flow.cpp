@@ -1,4 +1,5 @@
 // The way out of a situation and the small services the rest of the class shares.
+#include "error_sound.h"
 #include "situation_log.h"
 #include "situation_values.h"
 
@@ -11,11 +12,7 @@ constexpr int32_t kRefusalEntry = 52;
 constexpr int32_t kMountedEntry = 68;
 }  // namespace
 
-bool C::SoundError(_UNIPARAM*) {
-    if (!surface) return false;
-    lpi(SOUNDSTART, key(kErrorSoundId), 50, 50, 100, 0, qel::InOut(errorSound));
-    return true;
-}
+bool C::SoundError(_UNIPARAM*) { return qel::shared::SoundError(*this, kErrorSoundId, errorSound); }
 
 bool C::hideAll(_UNIPARAM*) {
     if (!surface) return false;
