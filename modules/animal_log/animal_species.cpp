@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "animal_log.h"
+#include "content_search.h"
 
 using namespace qel::lpi;
 using C = Canimal_log;
@@ -110,11 +111,7 @@ bool C::IterSommeAID(_UNIPARAM* p) {
 }
 
 bool C::IterFind(_UNIPARAM* p) {
-    if (!surface) return false;
-    if (!IsNone(foundObject)) return true;
-    const QelData& e = qel::Arg(p, 0);
-    if (IsKind(e)) foundObject = e;
-    return true;
+    return qel::shared::IterFind(*this, p, foundObject, findKind, tempValue, tempValue2);
 }
 
 bool C::IterFindBetween(_UNIPARAM* p) {

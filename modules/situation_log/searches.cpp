@@ -1,4 +1,5 @@
 // Searches over the local user's hand and pocket, the thief check before leaving, and the refusal.
+#include "content_search.h"
 #include "situation_log.h"
 #include "situation_values.h"
 
@@ -65,13 +66,7 @@ bool C::iterSidEqualsValue(_UNIPARAM* p) {
 }
 
 bool C::IterFind(_UNIPARAM* p) {
-    if (!surface) return false;
-    const QelData& e = qel::Arg(p, 0);
-    if (searchResult == NoObject()) {
-        lpi(TYPEOBJET, e, qel::InOut(scratchValue1), qel::InOut(scratchValue2));
-        if (scratchValue1 == typeProbe || scratchValue2 == typeProbe) searchResult = e;
-    }
-    return true;
+    return qel::shared::IterFind(*this, p, searchResult, typeProbe, scratchValue1, scratchValue2);
 }
 
 bool C::IterFind2(_UNIPARAM* p) {
