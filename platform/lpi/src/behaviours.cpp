@@ -403,8 +403,9 @@ void GetPosition(Call& c) {
     for (int k = 0; k < 3; ++k) c[2 + k] = QelData(o->position[k] - origin[k]);
 }
 
+// The scale of an object (the caller's own for an empty value).
 void GetScale(Call& c) {
-    if (Object* o = ObjectOf(c, c[0]))
+    if (Object* o = c[0].IsEmpty() ? CallerObject(c) : ObjectOf(c, c[0]))
         for (int k = 0; k < 3; ++k) c[1 + k] = QelData(o->scale[k]);
 }
 

@@ -47,6 +47,15 @@ TEST_F(ElementTest, TraceShowsKeysByTableIndexUnderTheCallersName) {
 
 TEST_F(ElementTest, EveryEntryPointRecordsOneLineForEmptySlots) { callEveryName(e->logic()); }
 
+TEST_F(ElementTest, AnEmptyObjectIsTheCallersOwnForItsScale) {
+    e->object().scale[0] = 2;
+    e->object().scale[2] = 0.5;
+    const auto out = run(GETSCALE, {QelData(), QelData(), QelData(), QelData()});
+    EXPECT_EQ(out[1].GetDoubleValue(), 2);
+    EXPECT_EQ(out[2].GetDoubleValue(), 1);
+    EXPECT_EQ(out[3].GetDoubleValue(), 0.5);
+}
+
 TEST_F(ElementTest, StartLogicRunsTheKeyEveryPeriodUntilStopped) {
     const auto out = run(STARTLOGIC, {key(R::kCount), QelData(1000.0), QelData(-1.0), QelData()});
     ASSERT_EQ(out[3].GetType(), QelData::TYPE_TIMER);
