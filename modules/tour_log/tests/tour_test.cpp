@@ -1,0 +1,341 @@
+// The tour machine driven through the engine: its action and interaction tables, loading and
+// quitting, its power switch and energiser, the lever's recipe test, the fabrication and the
+// container and code requests.
+#include "tour_fixture.h"
+
+namespace tour_test {
+namespace {
+
+using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+// ---------------------------------------------------------------- tables, loading, quitting
+
+TEST_F(Tour, ActionNumbersAndTables) {
+    const struct {
+        double number;
+        int32_t method;
+    } cases[] = {{1, C::kPrendre},        {2.7, C::kAnalyser},           {3, C::kContact},
+                 {4, C::kEnergiseur},     {5, C::kMarche},               {7, C::kInvalidAction},
+                 {9, C::kKIDdonneCode},   {10, C::kCodeDonneIngredients}, {11, C::kNiemeIngredient},
+                 {12, C::kInsererObjet},  {13, C::kCodeIngredient},       {14, C::kAjouteEltDsMalle}};
+    for (const auto& k : cases) {
+        As(*tour).actionKey = QelData();
+        Request(k.number, QelData(SITID()), &other);
+        EXPECT_EQ(As(*tour).actionKey.GetKID(), Host::id(k.method)) << k.number;
+    }
+    std::vector<std::string> values;
+    for (int32_t i = 1; i <= As(*tour).pileActionValue.PileSize(); ++i)
+        values.push_back(host.Describe(*As(*tour).pileActionValue.PileAt(i)));
+    EXPECT_THAT(values, ElementsAre("400", "2000", "400", "1500", "400", "0", "0", "0", "empty", "empty", "empty",
+                                    "400", "empty", "400"));
+    EXPECT_THAT(qel::test::PileNumbers(As(*tour).rowAction), ElementsAre(2, 4, 12, 2, 4, 5, 2, 4, 3, 4, 2, 1));
+    EXPECT_TRUE(*As(*tour).rowObjectKind.PileAt(12) == QelData(SITID()));
+    EXPECT_EQ(As(*tour).ingredientIds.PileSize(), 4);
+    EXPECT_EQ(As(*tour).ingredientIds.PileAt(1)->GetKID(), Host::id(39));
+    EXPECT_EQ(As(*tour).ingredientIds.PileAt(4)->GetKID(), Host::id(36));
+}
+
+TEST_F(Tour, LoadingRestoresTheSwitchAndAFabricationUnderWay) {
+    for (double done : {1.0, 0.0}) {
+        tour = &Make(2, done == 1 ? "done" : "working");
+        host.Write(*tour, AID_1_433, QelData(1.0));
+        host.Write(*tour, AID_1_501, QelData(done));
+        host.Write(*tour, AID_1_162, Obj(energiser));
+        host.Write(*tour, AID_CHRONO, QelData(20.0));
+        host.Write(*tour, AID_1_301, QelData(30.0));
+        host.Write(*tour, AID_1_547, QelData(1.0));
+        host.Write(*tour, AID_1_559, QelData(2.0));
+        host.Write(*tour, AID_1_479, QelData(10.0));
+        tour->logic()->ResetActivation();
+        host.ClearTrace();
+        host.Activate(*tour, 2);
+        std::vector<std::string> anims;
+        for (const std::string& c : Named("STARTANIM")) anims.push_back(c.substr(10, 6));
+        const std::vector<std::string> restarted =
+            done == 1 ? std::vector<std::string>{"id#28,"} : std::vector<std::string>{"id#28,", "id#30,", "id#31,"};
+        EXPECT_EQ(anims, restarted);
+        EXPECT_THAT(Named("STARTANIMCOLOR"), ElementsAre(HasSubstr("STARTANIMCOLOR(@" + tour->label() + ", 1, 23, 0, 2, 1, 0, 0")));
+        EXPECT_EQ(As(*tour).elapsedBefore.GetDoubleValue(), done == 0 ? 20 : 0);
+        EXPECT_EQ(As(*tour).codeDigit1.GetDoubleValue(), done == 0 ? 2 : 0);
+        EXPECT_EQ(As(*tour).fabricationDuration.GetDoubleValue(), done == 0 ? 30 : 0);
+        EXPECT_EQ(Num(AID_1_240), 0);
+    }
+}
+
+TEST_F(Tour, QuitStopsTheWorkingAnimationEvenWhenNoneRan) {
+    host.Quit(*tour);
+    EXPECT_THAT(Calls(), ElementsAre(::testing::StartsWith("STOPANIM(empty)")));
+}
+
+// ---------------------------------------------------------------- power and energy
+
+TEST_F(Tour, WithNoEnergiserTheSwitchRefusesWithText1ForTheLocalUser) {
+    for (const Object* requester : {&other, &player}) {
+        host.ClearTrace();
+        Request(3, QelData(SITID()), requester);
+        EXPECT_EQ(Num(AID_1_475), 0);
+        EXPECT_EQ(Shown(), requester == &player ? std::vector<std::string>{"1"} : std::vector<std::string>{});
+        EXPECT_THAT(Named("STARTANIM"), ElementsAre(AllOf(HasSubstr("STARTANIM(id#28, 1, 0, 1, 1, 1,"), HasSubstr(", id#6)"))));
+    }
+    // A machine that needs no energy switches on without one, takes none, and charges nothing.
+    Element& free = Make(0, "free");
+    tour = &free;
+    host.ClearTrace();
+    Request(3);
+    EXPECT_EQ(Num(AID_1_433), 1);
+    Request(4, Obj(energiser));
+    EXPECT_TRUE(host.read(free, AID_1_162).IsEmpty());
+}
+
+TEST_F(Tour, ContactOnAMachineThatIsOnSwitchesItOffSlowly) {
+    SwitchOn();
+    ASSERT_EQ(Num(AID_1_433), 1);
+    host.Write(*tour, AID_2_240, QelData(4.0));
+    Request(3);
+    EXPECT_THAT(Named("STARTANIM"), ElementsAre(HasSubstr("STARTANIM(id#28, 0.3, 0.5, 1, 1, 1,")));
+    EXPECT_EQ(Num(AID_1_240), 4);
+    EXPECT_EQ(Num(AID_1_433), 0);
+    EXPECT_THAT(Named("STOPLOGIC"), ElementsAre("STOPLOGIC(id#10)"));
+}
+
+TEST_F(Tour, AnEnergiserOutOfReachIsDisconnectedWithItsTextFirst) {
+    Request(4, Obj(energiser));
+    host.MoveObject(energiser, 501, 0, 0);
+    host.ClearTrace();
+    Request(3);
+    EXPECT_EQ(Num(AID_1_475), 0);
+    const auto calls = Calls();
+    const auto text = std::find(calls.begin(), calls.end(), "SHOWOUTPUTENCENTRY(id#29, 54)");
+    const auto sound = std::find_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("SOUNDSTART(id#35", 0) == 0; });
+    ASSERT_NE(text, calls.end());
+    EXPECT_LT(text, sound);
+    EXPECT_TRUE(host.read(*tour, AID_1_162) == QelData(SITID()));
+}
+
+TEST_F(Tour, ChargesNameNoPlayerAndAFailedOneStopsBeforeDisconnecting) {
+    SwitchOn();
+    As(*tour).Conso(nullptr);
+    host.Advance(5000);
+    As(*tour).Conso(nullptr);
+    EXPECT_EQ(energiser.attributes[AID_3_465].GetDoubleValue(), 10);
+    EXPECT_EQ(energiser.attributes.count(AID_ACTION_ARG2), 0u);
+    energiser.attributes[AID_1_433] = QelData(0.0);
+    host.ClearTrace();
+    As(*tour).Conso(nullptr);
+    EXPECT_EQ(As(*tour).consoStart.GetDoubleValue(), 0);
+    const auto calls = Calls();
+    const auto stop = std::find(calls.begin(), calls.end(), "STOPLOGIC(id#10)");
+    const auto unplug = std::find_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("STOPANIMPROC(", 0) == 0; });
+    EXPECT_LT(stop, unplug);
+    EXPECT_THAT(Shown(), ElementsAre("54", "7"));
+    EXPECT_THAT(Named("SOUNDSTART"), Contains(HasSubstr("SOUNDSTART(id#32,")));
+}
+
+TEST_F(Tour, StopLeavesTheConsumptionClockAsItWas) {
+    SwitchOn();
+    As(*tour).consoStart = QelData(3.0);
+    As(*tour).Stop(nullptr);
+    EXPECT_EQ(As(*tour).consoStart.GetDoubleValue(), 3);
+    EXPECT_EQ(As(*tour).fabricating.GetDoubleValue(), 0);
+}
+
+// ---------------------------------------------------------------- the lever and the recipe test
+
+class Lever : public Tour {
+protected:
+    void Pull(double experience, const Object* requester = nullptr) {
+        if (requester) const_cast<Object*>(requester)->attributes[AID_1_318] = QelData(experience);
+        else player.attributes[AID_1_318] = QelData(experience);
+        Request(5, QelData(SITID()), requester);
+    }
+    void Code(double code) { host.Write(*tour, AID_1_454, QelData(code)); }
+    // Code 2013: two of ingredient 1, none of 2, one of 3, three of 4.
+    void Stock(int fours = 3) {
+        Ingredient(1, "one a");
+        Ingredient(1, "one b");
+        Ingredient(3, "three");
+        for (int i = 0; i < fours; ++i) Ingredient(4, "four " + std::to_string(i));
+    }
+};
+
+TEST_F(Lever, APullOnAMachineThatIsOffShowsText8) {
+    Request(5);
+    EXPECT_THAT(Shown(), ElementsAre("8"));
+    EXPECT_EQ(Num(AID_1_476), 0);
+}
+
+TEST_F(Lever, TheThresholdAgainstTheMeanOfLevelAndExperience) {
+    Stock();
+    SwitchOn();
+    for (const auto& [row, passes] : {std::pair{1, true}, {2, false}}) {
+        host.Write(*tour, AID_4_454, qel::test::Pile({row == 1 ? QelData(2013.0) : QelData(1.0), row == 1 ? QelData(1.0) : QelData(2013.0)}));
+        Code(2013);
+        host.Write(*tour, AID_1_476, QelData(0.0));
+        host.ClearTrace();
+        Pull(60);  // level 40: a mean of 50, against thresholds 50 and 51
+        EXPECT_EQ(Num(AID_1_547), row);
+        EXPECT_EQ(Num(AID_1_479), 60);
+        EXPECT_EQ(Shown(), passes ? std::vector<std::string>{} : std::vector<std::string>{"11"});
+        EXPECT_EQ(Num(AID_1_476), passes ? 1 : 0);
+        EXPECT_EQ(Num(AID_1_454), passes ? 0 : 2013) << "only a decoded code is used up";
+        if (passes) Request(5);  // abandons
+    }
+}
+
+TEST_F(Lever, ACodeNotInTheTableIsRefusedWithText10) {
+    SwitchOn();
+    Code(99);
+    Pull(60);
+    EXPECT_THAT(Shown(), ElementsAre("10"));
+    EXPECT_EQ(Num(AID_1_547), 0);
+    EXPECT_EQ(Num(AID_1_476), 0);
+    EXPECT_THAT(Named("STARTANIM"), ElementsAre(AllOf(HasSubstr("STARTANIM(id#30, 0.3, 0, 1, 1, 1,"), HasSubstr(", id#6)"))));
+}
+
+TEST_F(Lever, DecodingReadsTheFourQuantitiesAndStopsAtTheFirstShortage) {
+    for (int fours : {3, 2}) {
+        for (int32_t i : box.children) host.ObjectAt(i)->alive = false;
+        tour = &Make(2, "decoding " + std::to_string(fours));
+        Stock(fours);
+        SwitchOn();
+        Code(2013);
+        Pull(60);
+        const std::vector<double> want = fours == 3 ? std::vector<double>{2, 0, 1, 3} : std::vector<double>{0, 0, 0, 0};
+        EXPECT_EQ((std::vector<double>{Num(AID_1_559), Num(AID_1_560), Num(AID_1_561), Num(AID_1_562)}), want);
+        EXPECT_EQ(Shown(), fours == 3 ? std::vector<std::string>{} : std::vector<std::string>{"9"});
+        EXPECT_EQ(Named("ITERSOMME").size(), 4u);
+    }
+}
+
+TEST_F(Lever, TheFabricationTimeFollowsTheExperience) {
+    Stock();
+    SwitchOn();
+    for (const auto& [experience, time] : {std::pair{0.0, 60.0}, {50.0, 45.0}, {100.0, 30.0}}) {
+        Code(2013);
+        host.Write(*tour, AID_4_455, qel::test::Pile({QelData(0.0)}));
+        Pull(experience);
+        EXPECT_EQ(Num(AID_1_301), time) << experience;
+        EXPECT_TRUE(host.TimerPending(*tour, Host::id(C::kTempoFabrication)));
+        EXPECT_TRUE(host.TimerPending(*tour, Host::id(C::kConso)));
+        host.ClearTrace();
+        Request(5);  // a second pull abandons, the charge goes on
+        EXPECT_FALSE(host.TimerPending(*tour, Host::id(C::kTempoFabrication)));
+        EXPECT_TRUE(host.TimerPending(*tour, Host::id(C::kConso)));
+        EXPECT_EQ(Num(AID_1_476), 0);
+    }
+}
+
+// ---------------------------------------------------------------- fabrication and product
+
+TEST_F(Lever, TheProductComesIntoTheContainerAndTheIngredientsAreConsumed) {
+    Stock();
+    Ingredient(1, "one c");
+    Ingredient(4, "unflagged four", kIngredient, 0);
+    Ingredient(4, "foreign four", 55);
+    SwitchOn();
+    Code(2013);
+    host.Write(*tour, AID_4_455, qel::test::Pile({QelData(0.0)}));
+    Pull(10);
+    host.ClearTrace();
+    host.Advance(1000);  // the first tick closes the container
+    EXPECT_EQ(box.attributes[AID_ACTION].GetDoubleValue(), 8);
+    EXPECT_EQ(Num(AID_1_501), 0);
+    EXPECT_EQ(As(*tour).fabricating.GetDoubleValue(), 1);
+    box.attributes[AID_1_433] = QelData(0.0);
+    box.attributes.erase(AID_ACTION);
+    host.Advance(56000);  // 30 × (2 − 10 ÷ 100) = 57, counted from the first tick
+    EXPECT_EQ(Num(AID_1_501), 0);
+    host.Advance(1000);
+    ASSERT_EQ(Num(AID_1_501), 1);
+    Object* product = host.FindObject(host.read(*tour, AID_1_507).GetSITID());
+    ASSERT_NE(product, nullptr);
+    EXPECT_EQ(product->kind, 701);
+    EXPECT_EQ(product->parent, box.index);
+    EXPECT_DOUBLE_EQ(product->attributes[AID_1_412].GetDoubleValue(), 54.4);
+    EXPECT_EQ(product->attributes[AID_1_555].GetDoubleValue(), 10);
+    EXPECT_EQ(product->attributes[AID_1_426].GetDoubleValue(), 11);
+    EXPECT_THAT(Named("CREATE"), ElementsAre(HasSubstr("CREATE(kid:0x2BD, 81, @tracker, 0, 1, 0, 1,")));
+    EXPECT_THAT(Alive(), ElementsAre("one c", "unflagged four", "foreign four", "created:kid:0x2BD"));
+    EXPECT_EQ(Named("ITER").size(), 3u) << "kinds 1, 3 and 4";
+    EXPECT_EQ(box.attributes[AID_ACTION].GetDoubleValue(), 8) << "the container opens again";
+    EXPECT_EQ(Num(AID_CHRONO), 0);
+    EXPECT_FALSE(host.TimerPending(*tour, Host::id(C::kTempoFabrication)));
+    EXPECT_FALSE(host.TimerPending(*tour, Host::id(C::kConso)));
+    EXPECT_TRUE(As(*tour).product == QelData(SITID()));
+}
+
+TEST_F(Lever, ATimeOfZeroOrLessEndsAtTheFirstTick) {
+    Stock();
+    SwitchOn();
+    Code(2013);
+    Pull(200);
+    host.ClearTrace();
+    host.Advance(1000);
+    EXPECT_EQ(Num(AID_1_501), 1);
+    // Closed and opened again within the tick.
+    EXPECT_EQ(box.attributes[AID_ACTION].GetDoubleValue(), 8);
+    EXPECT_EQ(Named("CREATE").size(), 1u);
+}
+
+// ---------------------------------------------------------------- container and code requests
+
+TEST_F(Tour, CodeDigitsAndIngredientQueries) {
+    for (const auto& [code, entries] : {std::pair{2013.0, std::vector<double>{3, 1, 0, 2}}, {7.0, {7, 0, 0, 0}}}) {
+        host.Write(*tour, AID_1_454, QelData(code));
+        Request(10);
+        EXPECT_EQ(qel::test::PileNumbers(host.read(*tour, AID_4_431)), entries);
+        EXPECT_EQ(Num(AID_1_454), code);
+    }
+    host.Write(*tour, AID_1_454, QelData(2013.0));
+    Request(10);
+    const struct {
+        double n, quantity;
+        int32_t id;
+    } cases[] = {{1, 2, 39}, {4, 3, 36}, {2.5, 1, 38}};
+    for (const auto& k : cases) {
+        host.Write(*tour, AID_3_467, QelData(k.n));
+        Request(11);
+        EXPECT_EQ(Num(AID_1_467), k.quantity) << k.n;
+        EXPECT_EQ(host.read(*tour, AID_1_468).GetKID(), Host::id(k.id)) << k.n;
+    }
+    for (double n : {0.0, 5.0, -1.0}) {
+        host.Write(*tour, AID_1_467, QelData(99.0));
+        host.Write(*tour, AID_3_467, QelData(n));
+        Request(11);
+        EXPECT_EQ(Num(AID_1_467), 99) << n;
+    }
+    host.Write(*tour, AID_1_468, Kid(702));
+    Request(9);
+    EXPECT_EQ(Num(AID_1_454), 1);
+}
+
+TEST_F(Tour, ContainerRequests) {
+    Element& trunk = Make(0, "trunk");
+    host.Write(*tour, AID_2_451, Obj(trunk.object()));
+    host.ClearTrace();
+    Request(14, Obj(energiser), &other);
+    std::vector<std::string> writes;
+    for (const auto& l : host.TraceLines())
+        if (l.who == "trunk" && l.what.rfind("SetValue(", 0) == 0) writes.push_back(l.what);
+    EXPECT_THAT(writes, ElementsAre("SetValue(aid:0x301CF, @other player)", "SetValue(aid:0x301E3, @energiser)",
+                                    "SetValue(aid:0x301E2, 6)"));
+    // Two toggles while no fabrication runs: the container twice, the toggle back where it was.
+    host.Write(*tour, AID_2_451, Obj(box));
+    for (int i = 0; i < 2; ++i) {
+        box.attributes.erase(AID_ACTION);
+        Request(12);
+        EXPECT_EQ(box.attributes[AID_ACTION].GetDoubleValue(), 8);
+    }
+    EXPECT_EQ(As(*tour).insideToggle.GetDoubleValue(), 0);
+    As(*tour).fabricating = QelData(1.0);
+    box.attributes.erase(AID_ACTION);
+    Request(12);
+    EXPECT_EQ(box.attributes.count(AID_ACTION), 0u);
+}
+
+}  // namespace
+}  // namespace tour_test
