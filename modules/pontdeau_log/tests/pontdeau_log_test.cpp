@@ -1,0 +1,366 @@
+// The water bridge driven through the engine: its frame and tables, rising over an anchor or
+// joining a bridge that is up, the periodic test and the water sheet, coming down with its
+// notice, the retries after a load, and its effects.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+
+#include "frame_checks.h"
+#include "pontdeau_log.h"
+#include "testhost.h"
+
+namespace {
+
+using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+using C = Cpontdeau_log;
+using Id = qel::lpi::Id;
+using qel::engine::Element;
+using qel::engine::Object;
+using qel::test::Host;
+using namespace qel::aid;
+
+C& As(Element& e) { return *static_cast<C*>(e.logic()); }
+QelData Obj(const Object& o) { return QelData(o.sit); }
+constexpr int32_t kBridge = 1000 + C::kBridgeClass;  // what the generated table names at index 33
+constexpr int32_t kAnchor = 1000 + C::kAnchorClass;
+
+TEST(BridgeFrame, TablesBindingAndCopies) {
+    Host host;
+    qel::test::ExpectFrame<C>(
+        host, {.module = "pontdeau_log",
+               .kidIndex = 24,
+               .tableSize = 38,
+               .entryKeys = qel::test::KeysFromIndexZero(24),
+               .attributes = {AID_ACTION, AID_ACTION_ARG2, AID_ACTION_ARG1, AID_3_477, AID_2_293, AID_2_412, AID_2_411,
+                              AID_2_240, AID_2_432, AID_2_453, AID_2_413, AID_1_455, AID_POS_X, AID_POS_Y, AID_POS_Z,
+                              AID_1_412, AID_1_358, AID_1_426, AID_1_492, AID_1_240, AID_1_433, AID_1_360, AID_1_97,
+                              AID_1_106, AID_1_340, AID_1_557, AID_1_192, AID_1_185, AID_1_184, AID_1_696, AID_2_159,
+                              AID_2_323, AID_4_493, AID_4_484, AID_4_485, AID_4_486, AID_4_487, AID_PILE_ACTION_KID,
+                              AID_PILE_ACTION_VALUE, AID_4_557},
+               .binding = {Id::ADDPILE, Id::ENUMERATE, Id::GETPILESIZE, Id::ITERMIN, Id::CHECKPILE, Id::SETPILEINDEX,
+                           Id::GETUSERSID, Id::UPDATEPARENT, Id::STARTLOGIC, Id::SHOWOUTPUTENCENTRY, Id::PILEENTRY,
+                           Id::TYPEOBJET, Id::REQUET2, Id::UPDATEPOSITION, Id::ABS, Id::STARTANIM, Id::FXSETPARAM,
+                           Id::SOUNDSTART, Id::SETPESANT, Id::STOPLOGIC, Id::PROXIPUT, Id::STOPANIM, Id::SOUNDSTOP,
+                           Id::STOPANIMPROC, Id::GETROTATIONANGLE2, Id::STARTANIMROTATE, Id::STARTANIMSCALE, Id::ARRONDI,
+                           Id::STARTANIMTRANSLATE2, Id::GETSCALE}});
+}
+
+class Bridge : public ::testing::Test {
+protected:
+    Host host;
+    Object& player = host.User();
+    Object& other = host.CreateObject("other player");
+    Element* anchor = nullptr;
+    Element* bridge = nullptr;
+
+    Bridge() {
+        // Any element of the anchor class will do: here another bridge element, renamed in kind.
+        anchor = &host.create("pontdeau_log", C::kKind, C::kTableSize, 0, "anchor");
+        anchor->object().kind = kAnchor;
+        host.MoveObject(anchor->object(), 200, 47, 0);
+    }
+    Element& Make(const std::string& label, double x, double y, std::initializer_list<double> particleOrders = {1, 2, 3, 4, 5},
+                  double wasUp = 0) {
+        Element& e = host.create("pontdeau_log", C::kKind, C::kTableSize, 0, label);
+        e.object().kind = kBridge;
+        host.MoveObject(e.object(), x, y, 0);
+        int i = 0;
+        for (double order : particleOrders) {
+            Object& p = host.CreateObject(label + " particles " + std::to_string(++i), qel::KID_SYS_PARTICLES);
+            p.attributes[AID_1_293] = QelData(order);
+            host.SetParent(p, &e.object());
+        }
+        host.Write(e, AID_2_453, QelData(5.0));
+        host.Write(e, AID_2_432, QelData(500.0));
+        host.Write(e, AID_2_413, QelData(250.0));
+        host.Write(e, AID_1_340, QelData(100.0));
+        host.Write(e, AID_1_433, QelData(wasUp));
+        host.Write(e, AID_1_557, QelData(0.0));
+        host.Write(e, AID_1_240, QelData(1.0));
+        host.Activate(e, 7);
+        host.ClearTrace();
+        return e;
+    }
+    void SetUp() override { bridge = &Make("bridge", 0, 50); }
+
+    void Request(Element& e, double number, const Object* requester = nullptr, const QelData& sender = QelData(SITID())) {
+        host.Write(e, AID_ACTION_ARG1, sender);
+        host.Write(e, AID_ACTION_ARG2, Obj(requester ? *requester : player));
+        host.Write(e, AID_ACTION, QelData(number));
+    }
+    double Num(Element& e, int32_t aid) { return host.read(e, aid).GetDoubleValue(); }
+    bool Up(Element& e) { return Num(e, AID_1_433) == 1; }
+    std::vector<std::string> Named(Element& e, const std::string& name) {
+        std::vector<std::string> out;
+        for (const std::string& c : host.calls(&e))
+            if (c.rfind(name + "(", 0) == 0) out.push_back(c);
+        return out;
+    }
+    std::vector<std::string> Rates(Element& e) {
+        std::vector<std::string> out;
+        for (const std::string& c : Named(e, "FXSETPARAM")) {
+            const size_t at = c.find("particles ") + 10;
+            out.push_back(c.substr(at, 1) + ":" + c.substr(c.find(", 0, ") + 5, c.find(", -200") - c.find(", 0, ") - 5));
+        }
+        return out;
+    }
+};
+
+TEST_F(Bridge, TablesAfterActivation) {
+    C& c = As(*bridge);
+    std::vector<int32_t> keys;
+    for (int32_t i = 1; i <= c.pileActionKid.PileSize(); ++i) keys.push_back(c.pileActionKid.PileAt(i)->GetKID() - 1000);
+    EXPECT_THAT(keys, ElementsAre(1, 2, 20, 19, 8, 3, 3, 3));
+    EXPECT_THAT(qel::test::PileNumbers(c.pileActionValue), ElementsAre(400, 2000, 400, 1500, 400, 0, 0, 0));
+    EXPECT_THAT(qel::test::PileNumbers(c.rowAction), ElementsAre(2, 1));
+    EXPECT_EQ(c.rowObjectKind.PileAt(1)->GetKID(), Host::id(25));
+    EXPECT_TRUE(*c.rowObjectKind.PileAt(2) == QelData(SITID()));
+    EXPECT_EQ(host.Describe(c.particle4), "@bridge particles 4");
+    // Two particle systems of orders 3 and 7: slot 3 gets the first, the second goes nowhere.
+    Element& few = Make("few", 0, 0, {3, 7});
+    EXPECT_EQ(host.Describe(As(few).particle3), "@few particles 1");
+    EXPECT_TRUE(As(few).particle1.IsEmpty());
+    Element& none = Make("none", 0, 0, {});
+    EXPECT_EQ(As(none).particles.PileSize(), 0);
+}
+
+TEST_F(Bridge, RequestsAndTheVerbsThatDoNothing) {
+    Request(*bridge, 5.9);
+    EXPECT_EQ(As(*bridge).actionKey.GetKID(), Host::id(C::kMarche));
+    EXPECT_EQ(Num(*bridge, AID_ACTION), 0);
+    EXPECT_TRUE(host.read(*bridge, AID_ACTION_ARG1) == QelData(SITID()));
+    // Taking, while down and takeable.
+    host.Write(*bridge, AID_1_433, QelData(0.0));
+    host.Write(*bridge, AID_1_557, QelData(1.0));
+    host.Write(*bridge, AID_1_240, QelData(1.0));
+    Request(*bridge, 1, &other);
+    EXPECT_TRUE(other.attributes[AID_ACTION_ARG1] == Obj(bridge->object()));
+    EXPECT_EQ(other.attributes[AID_ACTION].GetDoubleValue(), 1);
+    host.Write(*bridge, AID_1_240, QelData(0.0));
+    other.attributes.clear();
+    Request(*bridge, 1, &other);
+    EXPECT_TRUE(other.attributes.empty());
+    // Analysing: the sender is told, with the player as second argument.
+    Object& probe = host.CreateObject("probe");
+    Request(*bridge, 2, &other, Obj(probe));
+    EXPECT_TRUE(probe.attributes[AID_ACTION_ARG2] == Obj(other));
+    EXPECT_EQ(probe.attributes[AID_ACTION].GetDoubleValue(), 6);
+    host.ClearTrace();
+    for (double n : {3.0, 4.0, 6.0, 8.0}) Request(*bridge, n);
+    EXPECT_THAT(host.calls(bridge), IsEmpty());
+}
+
+TEST_F(Bridge, ItRisesOverAnAnchorWithinItsHeightTolerance) {
+    // The one that cannot rise first: later it would join one of those that rose.
+    for (const auto& [y, rises] : {std::pair{52.01, false}, {52.0, true}, {42.0, true}}) {
+        bridge = &Make("at " + std::to_string(y), 0, y);
+        host.ClearTrace();
+        Request(*bridge, 5);
+        EXPECT_EQ(Up(*bridge), rises) << y;
+        if (rises) {
+            EXPECT_EQ(Num(*bridge, AID_1_240), 0);
+            EXPECT_EQ(Num(*bridge, AID_1_557), 1);
+            EXPECT_TRUE(host.read(*bridge, AID_1_360) == Obj(bridge->object()));
+            EXPECT_EQ(As(*bridge).bridgeMode.GetDoubleValue(), 1);
+            EXPECT_THAT(Rates(*bridge), ElementsAre("1:40000"));
+            EXPECT_THAT(Named(*bridge, "SETPESANT"), ElementsAre(HasSubstr(", 0)")));
+            EXPECT_TRUE(host.TimerPending(*bridge, Host::id(C::kTestPontdeau)));
+        } else {
+            EXPECT_THAT(Named(*bridge, "SHOWOUTPUTENCENTRY"), ElementsAre("SHOWOUTPUTENCENTRY(id#26, 15)"));
+        }
+    }
+}
+
+TEST_F(Bridge, UpItRunsItsWaterAndKeepsTheSheetRaised) {
+    Request(*bridge, 5);
+    host.ClearTrace();
+    host.Advance(1000);  // glouGlou
+    EXPECT_THAT(Rates(*bridge), ElementsAre("1:0", "2:120000", "3:120000", "4:50000", "5:100000"));
+    EXPECT_THAT(Named(*bridge, "SOUNDSTART"), Contains(HasSubstr("SOUNDSTART(id#32, 50, 50, 95, 1,")));
+    EXPECT_EQ(Num(*bridge, AID_1_557), 0);
+    EXPECT_THAT(Named(*bridge, "STARTANIMROTATE"), ElementsAre(HasSubstr("STARTANIMROTATE(@bridge, 1, 0, 0, 5, 1, 0.1, 9, -1,")));
+    EXPECT_EQ(Named(*bridge, "STARTANIMTRANSLATE2").size(), 1u);
+    EXPECT_EQ(Named(*bridge, "STARTANIMSCALE").size(), 1u);
+    host.ClearTrace();
+    host.Advance(4000);  // the first periodic test
+    EXPECT_THAT(Named(*bridge, "PROXIPUT"), ElementsAre(HasSubstr("PROXIPUT(id#34, -1, 500, aid:0x3019D, 2.5, 0,"),
+                                                        HasSubstr("PROXIPUT(id#35, -1, 500, aid:0x3019D, 250, 0,")));
+    EXPECT_TRUE(Up(*bridge));
+    // The anchor moves out of reach: down at the next test.
+    host.MoveObject(anchor->object(), 200, 40, 0);
+    host.Write(*bridge, AID_1_557, QelData(1.0));
+    host.Advance(5000);
+    EXPECT_FALSE(Up(*bridge));
+    EXPECT_EQ(Num(*bridge, AID_1_240), 1);
+    EXPECT_FALSE(host.TimerPending(*bridge, Host::id(C::kTestPontdeau)));
+    host.Advance(1000);
+    EXPECT_EQ(Num(*bridge, AID_1_557), 0) << "StopFx clears the busy flag after any descent";
+}
+
+TEST_F(Bridge, AJoinedBridgeComesDownWithTheOneItJoined) {
+    Request(*bridge, 5);
+    host.Advance(1000);
+    Element& second = Make("second", 100, 80);  // far above the anchor: it joins the first
+    host.ClearTrace();
+    Request(second, 5);
+    ASSERT_TRUE(Up(second));
+    EXPECT_TRUE(host.read(second, AID_1_360) == Obj(bridge->object()));
+    EXPECT_EQ(As(second).bridgeMode.GetDoubleValue(), 2);
+    host.Advance(1000);
+    host.ClearTrace();
+    host.Advance(5000);
+    EXPECT_THAT(Named(second, "UPDATEPOSITION"), IsEmpty()) << "joined, it tests no height";
+    host.ClearTrace();
+    Request(*bridge, 5, &other);  // the first comes down
+    EXPECT_FALSE(Up(*bridge));
+    EXPECT_THAT(Named(*bridge, "PROXIPUT"), Contains(HasSubstr("PROXIPUT(id#33, -1, 500, aid:0x301DD, @bridge, 0,")));
+    EXPECT_FALSE(Up(second));
+    EXPECT_THAT(Named(second, "SHOWOUTPUTENCENTRY"), ElementsAre("SHOWOUTPUTENCENTRY(id#26, 16)"));
+    EXPECT_THAT(Named(second, "SOUNDSTART"), Contains(HasSubstr("SOUNDSTART(id#36,")));
+    // Already down, it still names the first: another notice brings it down again.
+    host.ClearTrace();
+    host.Write(second, AID_3_477, Obj(bridge->object()));
+    EXPECT_THAT(host.callNames(&second), Contains("STARTANIMROTATE"));
+    // A notice from a bridge it is not attached to does nothing.
+    host.ClearTrace();
+    host.Write(second, AID_3_477, Obj(anchor->object()));
+    EXPECT_THAT(host.calls(&second), IsEmpty());
+}
+
+TEST_F(Bridge, ItsOwnNoticeDoesNotBringItDownAgain) {
+    Request(*bridge, 5);
+    host.Advance(1000);
+    ASSERT_TRUE(host.read(*bridge, AID_1_360) == Obj(bridge->object()));
+    host.ClearTrace();
+    host.Write(*bridge, AID_3_477, Obj(bridge->object()));
+    EXPECT_TRUE(Up(*bridge));
+    EXPECT_THAT(host.calls(bridge), IsEmpty());
+    // Switched off, it notifies the others and is left alone by its own notice.
+    Request(*bridge, 5);
+    EXPECT_FALSE(Up(*bridge));
+    EXPECT_EQ(Named(*bridge, "PROXIPUT").size(), 2u);
+}
+
+TEST_F(Bridge, SomeRequestsLeaveItDown) {
+    // Busy: nothing at all.
+    host.Write(*bridge, AID_1_557, QelData(1.0));
+    Request(*bridge, 5);
+    EXPECT_THAT(host.calls(bridge), IsEmpty());
+    host.Write(*bridge, AID_1_557, QelData(0.0));
+    // A parent object of the refused type, or a requester whose AID_1_101 names the bridge.
+    Object& cart = host.CreateObject("cart", 1000 + C::kRefusedType);
+    host.SetParent(bridge->object(), &cart);
+    host.ClearTrace();
+    Request(*bridge, 5);
+    EXPECT_THAT(host.callNames(bridge), ElementsAre("UPDATEPARENT", "TYPEOBJET"));
+    host.SetParent(bridge->object(), nullptr);
+    other.attributes[AID_1_101] = Obj(bridge->object());
+    host.ClearTrace();
+    Request(*bridge, 5, &other);
+    EXPECT_THAT(host.callNames(bridge), ElementsAre("UPDATEPARENT", "TYPEOBJET"));
+    EXPECT_FALSE(Up(*bridge));
+}
+
+TEST_F(Bridge, AfterALoadUpItTriesToRiseThreeTimes) {
+    host.MoveObject(anchor->object(), 200, 0, 0);  // out of its height
+    Element& e = Make("loaded", 0, 50, {}, 1);
+    auto tries = [&] {
+        long n = 0;
+        for (const std::string& c : host.callNames(&e)) n += c == "REQUET2" ? 1 : 0;
+        return n;
+    };
+    EXPECT_FALSE(Up(e));
+    EXPECT_EQ(As(e).anchorSearchRange.GetDoubleValue(), 100000);
+    host.Advance(30000);
+    EXPECT_EQ(tries(), 2 * 2) << "after the try at loading, an anchor and a bridge search at 10 and at 20 s";
+    EXPECT_FALSE(host.TimerPending(e, Host::id(C::kRestart))) << "stopped at its third run";
+    EXPECT_EQ(As(e).restartCount.GetDoubleValue(), 3);
+    // Up by the run after 10 s: the timer stops there.
+    Element& f = Make("loaded again", 0, 50, {}, 1);
+    host.MoveObject(anchor->object(), 200, 50, 0);
+    host.Advance(10000);
+    EXPECT_TRUE(Up(f));
+    host.Advance(10000);
+    EXPECT_FALSE(host.TimerPending(f, Host::id(C::kRestart)));
+}
+
+TEST_F(Bridge, ComingDownLevelsTheBridgeAndRestoresItsScale) {
+    Request(*bridge, 5);
+    host.Advance(1000);
+    for (const auto& [tilt, turned] : {std::pair{135.0, "-45"}, {-135.0, "45"}, {90.0, "90"}, {-90.0, "-90"}}) {
+        host.SetAnswer("GETROTATIONANGLE2", [t = tilt](qel::engine::LpiCall& c) { c[6] = QelData(t); });
+        host.ClearTrace();
+        As(*bridge).OffPontdeau(nullptr);
+        EXPECT_THAT(Named(*bridge, "STARTANIMROTATE"),
+                    ElementsAre(HasSubstr(std::string("STARTANIMROTATE(@bridge, 1, 0, 0, ") + turned + ", 1, 0.1, 1, 1,")));
+    }
+    EXPECT_THAT(Named(*bridge, "STARTANIMSCALE"),
+                ElementsAre(HasSubstr("STARTANIMSCALE(@bridge, " + host.Describe(As(*bridge).restScaleX) + ", ")));
+    EXPECT_THAT(Rates(*bridge), ElementsAre("2:0", "3:0", "4:0", "5:0", "1:100000"));
+    EXPECT_THAT(host.callNames(bridge), Contains("SOUNDSTOP"));
+    host.ClearTrace();
+    host.Quit(*bridge);
+    EXPECT_THAT(host.callNames(bridge), ElementsAre("STOPANIM", "STOPLOGIC", "STARTANIM", "FXSETPARAM", "FXSETPARAM",
+                                                    "FXSETPARAM", "FXSETPARAM", "SOUNDSTOP"));
+}
+
+TEST_F(Bridge, ScalePulsesAlongTheAxisADrawChooses) {
+    host.Write(*bridge, AID_1_433, QelData(1.0));
+    bridge->object().scale[0] = 2;
+    bridge->object().scale[1] = 3;
+    bridge->object().scale[2] = 4;
+    As(*bridge).StartFxScale(nullptr);  // the module has seeded its generator by now
+    std::set<char> axes;
+    for (unsigned seed = 1; seed < 200 && axes.size() < 3; ++seed) {
+        std::srand(seed);
+        const auto next = [] { return static_cast<double>(std::rand() % 32768) * 100.0 / 32767.0; };
+        next();
+        const double amount = next() / 500 + 1;
+        const double axis = next() * 3 / 100;
+        const char expected = axis <= 1 ? 'x' : axis <= 2 ? 'y' : 'z';
+        std::srand(seed);
+        host.ClearTrace();
+        As(*bridge).StartFxScale(nullptr);
+        const QelData& x = As(*bridge).fxX;
+        const QelData& y = As(*bridge).fxY;
+        const QelData& z = As(*bridge).fxZ;
+        const char chosen = !x.IsEmpty() ? 'x' : !y.IsEmpty() ? 'y' : 'z';
+        ASSERT_EQ(chosen, expected) << seed;
+        const double scaled = (chosen == 'x' ? x : chosen == 'y' ? y : z).GetDoubleValue();
+        EXPECT_DOUBLE_EQ(scaled, amount * (chosen == 'x' ? 2 : chosen == 'y' ? 3 : 4));
+        EXPECT_EQ((x.IsEmpty() ? 0 : 1) + (y.IsEmpty() ? 0 : 1) + (z.IsEmpty() ? 0 : 1), 1);
+        axes.insert(chosen);
+    }
+    EXPECT_EQ(axes.size(), 3u);
+    EXPECT_THAT(Named(*bridge, "STARTANIMSCALE"), ElementsAre(AllOf(HasSubstr(", 0.1, 9, 1,"), HasSubstr(", id#23)"))));
+    EXPECT_THAT(Named(*bridge, "SOUNDSTART"), ElementsAre(HasSubstr("SOUNDSTART(id#37, 50, 50, 85, 0,")));
+    // Down, a run does nothing at all, not even stop its retry timer.
+    host.Write(*bridge, AID_1_340, QelData(-1.0));
+    As(*bridge).StartFxScale(nullptr);
+    EXPECT_TRUE(host.TimerPending(*bridge, Host::id(C::kStartFxScale)));
+    host.Write(*bridge, AID_1_433, QelData(0.0));
+    host.ClearTrace();
+    host.Advance(1000);
+    EXPECT_THAT(host.calls(bridge), IsEmpty());
+    EXPECT_TRUE(host.TimerPending(*bridge, Host::id(C::kStartFxScale)));
+}
+
+TEST_F(Bridge, AParticleSystemHandedOverGoesToTheSlotOfItsOrder) {
+    Object& sparks = host.CreateObject("sparks", qel::KID_SYS_PARTICLES);
+    sparks.attributes[AID_1_293] = QelData(2.0);
+    Object& rock = host.CreateObject("rock", 5);
+    rock.attributes[AID_1_293] = QelData(3.0);
+    host.Run(*bridge, static_cast<uint32_t>(Host::id(C::kChercheParticle)), {Obj(sparks)});
+    host.Run(*bridge, static_cast<uint32_t>(Host::id(C::kChercheParticle)), {Obj(rock)});
+    EXPECT_TRUE(host.read(*bridge, AID_1_106) == Obj(sparks));
+    EXPECT_EQ(host.Describe(host.read(*bridge, AID_1_192)), "@bridge particles 3");
+}
+
+}  // namespace
