@@ -4,11 +4,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <set>
 
 #include "frame_checks.h"
 #include "pontdeau_log.h"
+#include "qel/random.h"
 #include "testhost.h"
 
 namespace {
@@ -316,16 +316,15 @@ TEST_F(Bridge, ScalePulsesAlongTheAxisADrawChooses) {
     bridge->object().scale[0] = 2;
     bridge->object().scale[1] = 3;
     bridge->object().scale[2] = 4;
-    As(*bridge).StartFxScale(nullptr);  // the module has seeded its generator by now
     std::set<char> axes;
-    for (unsigned seed = 1; seed < 200 && axes.size() < 3; ++seed) {
-        std::srand(seed);
-        const auto next = [] { return static_cast<double>(std::rand() % 32768) * 100.0 / 32767.0; };
-        next();
-        const double amount = next() / 500 + 1;
-        const double axis = next() * 3 / 100;
+    for (uint32_t seed = 1; seed < 200 && axes.size() < 3; ++seed) {
+        qel::Random15 trial;
+        trial.Seed(seed);
+        trial.Draw100();
+        const double amount = trial.Draw100() / 500 + 1;
+        const double axis = trial.Draw100() * 3 / 100;
         const char expected = axis <= 1 ? 'x' : axis <= 2 ? 'y' : 'z';
-        std::srand(seed);
+        Cpontdeau_log::QelRandom().Seed(seed);
         host.ClearTrace();
         As(*bridge).StartFxScale(nullptr);
         const QelData& x = As(*bridge).fxX;
