@@ -103,8 +103,6 @@ bool C::OnValueChanged(_UNIPARAM* p) {
 
 bool C::InitPileActionKid2(_UNIPARAM*) {
     return qel::shared::InitPileActionKid2(*this, {pileActionKid, pileActionValue},
-                                           {.prendre = kPrendre, .analyser = kAnalyser, .invalidAction = kInvalidAction,
-                                            .contact = kContact, .energiseur = kEnergiseur, .marche = kMarche},
                                            {.prendre = 400, .analyser = 1000, .contact = 400, .energiseur = 1000,
                                             .marche = 400});
 }

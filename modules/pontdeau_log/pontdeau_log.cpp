@@ -113,11 +113,7 @@ QelData* C::Slot(int32_t n) {
 // ---------------------------------------------------------------- usable-object verbs
 
 bool C::InitPileActionKid2(_UNIPARAM*) {
-    return qel::shared::InitPileActionKid2(*this, {pileActionKid, pileActionValue},
-                                           {.prendre = kPrendre, .analyser = kAnalyser, .invalidAction = kInvalidAction,
-                                            .contact = kContact, .energiseur = kEnergiseur, .marche = kMarche},
-                                           {.prendre = 400, .analyser = 2000, .contact = 400, .energiseur = 1500,
-                                            .marche = 400});
+    return qel::shared::InitPileActionKid2(*this, {pileActionKid, pileActionValue});
 }
 
 bool C::Prendre(_UNIPARAM*) { return qel::shared::Prendre(*this, takeFlag, requestPlayer); }

@@ -67,6 +67,20 @@ bool InitPileActionKid2(C& self, const ActionTable& t, const VerbKeys& k, const 
     return true;
 }
 
+// The values most machines give their standard verbs.
+inline constexpr VerbValues kMachineVerbValues{.prendre = 400, .analyser = 2000, .contact = 400, .energiseur = 1500,
+                                               .marche = 400};
+
+// InitPileActionKid2 for a module whose table names the verbs' methods kPrendre, kAnalyser,
+// kInvalidAction, kContact, kEnergiseur and kMarche.
+template <class C>
+bool InitPileActionKid2(C& self, const ActionTable& t, const VerbValues& v = kMachineVerbValues) {
+    return InitPileActionKid2(self, t,
+                              {.prendre = C::kPrendre, .analyser = C::kAnalyser, .invalidAction = C::kInvalidAction,
+                               .contact = C::kContact, .energiseur = C::kEnergiseur, .marche = C::kMarche},
+                              v);
+}
+
 // InitPileActionKid1: the containers' verbs on top of the action table: 1 Prendre,
 // 2 Analyser, 3 to 5 do nothing; the two verbs carry empty values.
 template <class C>

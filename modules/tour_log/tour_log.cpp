@@ -144,11 +144,7 @@ bool C::OnValueChanged(_UNIPARAM* p) {
 }
 
 bool C::InitPileActionKid2(_UNIPARAM*) {
-    return qel::shared::InitPileActionKid2(*this, {pileActionKid, pileActionValue},
-                                           {.prendre = kPrendre, .analyser = kAnalyser, .invalidAction = kInvalidAction,
-                                            .contact = kContact, .energiseur = kEnergiseur, .marche = kMarche},
-                                           {.prendre = 400, .analyser = 2000, .contact = 400, .energiseur = 1500,
-                                            .marche = 400});
+    return qel::shared::InitPileActionKid2(*this, {pileActionKid, pileActionValue});
 }
 
 bool C::Prendre(_UNIPARAM*) { return qel::shared::Prendre(*this, takeFlag, actionArg2Value); }
