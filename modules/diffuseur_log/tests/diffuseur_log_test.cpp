@@ -19,10 +19,10 @@ using Id = qel::lpi::Id;
 using qel::engine::Element;
 using qel::engine::Object;
 using qel::test::Host;
+using qel::test::Obj;
 using namespace qel::aid;
 
 C& As(Element& e) { return *static_cast<C*>(e.logic()); }
-QelData Obj(const Object& o) { return QelData(o.sit); }
 
 TEST(DiffuserFrame, TablesBindingAndCopies) {
     Host host;
@@ -85,12 +85,7 @@ protected:
         host.Write(*d, AID_ACTION_ARG2, Obj(giver));
         host.Write(*d, AID_ACTION, QelData(1.0));
     }
-    std::vector<std::string> Named(const std::string& name) {
-        std::vector<std::string> out;
-        for (const std::string& c : host.calls(d))
-            if (c.rfind(name + "(", 0) == 0) out.push_back(c);
-        return out;
-    }
+    std::vector<std::string> Named(const std::string& name) { return host.callsOf(*d, name); }
     // The objects thrown, in order.
     std::vector<std::string> Thrown() {
         std::vector<std::string> out;
@@ -226,7 +221,7 @@ TEST_F(Diffuser, WithSelector0TheCountStopsAtTheEndOfThePile) {
     EXPECT_THAT(Thrown(), ElementsAre("@uncapped stone 3", "@uncapped stone 2", "@uncapped stone 1"))
         << "no object thrown twice";
     EXPECT_THAT(Named("STARTANIM"), Contains(HasSubstr("STARTANIM(id#15,"))) << "the run that finds none ends it";
-    EXPECT_FALSE(host.TimerPending(*d, Host::id(C::kStartRessource)));
+    EXPECT_FALSE(host.pending(*d, C::kStartRessource));
 }
 
 TEST_F(Diffuser, TriggersAndTheActionProtocol) {

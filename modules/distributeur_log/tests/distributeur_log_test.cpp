@@ -19,10 +19,10 @@ using Id = qel::lpi::Id;
 using qel::engine::Element;
 using qel::engine::Object;
 using qel::test::Host;
+using qel::test::Obj;
 using namespace qel::aid;
 
 C& As(Element& e) { return *static_cast<C*>(e.logic()); }
-QelData Obj(const Object& o) { return QelData(o.sit); }
 constexpr int32_t kInteriorKind = 1000 + C::kInteriorKind;
 
 TEST(DispenserFrame, TablesBindingAndCopies) {
@@ -87,13 +87,8 @@ protected:
         Request(10, Obj(goods));
     }
     double Num(int32_t aid) { return host.read(*d, aid).GetDoubleValue(); }
-    bool Checking(int32_t index) { return host.TimerPending(*d, static_cast<uint32_t>(Host::id(index))); }
-    std::vector<std::string> Named(const std::string& name) {
-        std::vector<std::string> out;
-        for (const std::string& c : host.calls(d))
-            if (c.rfind(name + "(", 0) == 0) out.push_back(c);
-        return out;
-    }
+    bool Checking(int32_t index) { return host.pending(*d, index); }
+    std::vector<std::string> Named(const std::string& name) { return host.callsOf(*d, name); }
 };
 
 TEST_F(Dispenser, TablesAfterActivation) {

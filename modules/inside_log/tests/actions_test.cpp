@@ -132,9 +132,9 @@ TEST_F(Interior, ContentsAreUnlockedOnceOpenAndLockedAsSoonAsItCloses) {
     host.Advance(1000);
     EXPECT_EQ(apple.attributes[AID_1_240].GetDoubleValue(), 1);
     EXPECT_EQ(Num(AID_1_574), 1);
-    EXPECT_TRUE(host.TimerPending(*inside, Host::id(C::kLock)));
+    EXPECT_TRUE(host.pending(*inside, C::kLock));
     host.Advance(1000);
-    EXPECT_FALSE(host.TimerPending(*inside, Host::id(C::kLock))) << "the run after stops the timer";
+    EXPECT_FALSE(host.pending(*inside, C::kLock)) << "the run after stops the timer";
     Request(9);
     EXPECT_EQ(apple.attributes[AID_1_240].GetDoubleValue(), 0) << "locked before the animation ends";
     EXPECT_EQ(Num(AID_1_433), 1);

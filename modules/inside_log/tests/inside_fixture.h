@@ -16,10 +16,10 @@ using C = Cinside_log;
 using qel::engine::Element;
 using qel::engine::Object;
 using qel::test::Host;
+using qel::test::Obj;
 using namespace qel::aid;
 
 inline C& As(Element& e) { return *static_cast<C*>(e.logic()); }
-inline QelData Obj(const Object& o) { return QelData(o.sit); }
 
 constexpr int32_t kChest = 77;
 constexpr int32_t kSaleOwner = 1000 + C::kSaleClass;  // the generated table's id at index 27
@@ -78,12 +78,7 @@ protected:
     double Num(int32_t aid) { return host.read(*inside, aid).GetDoubleValue(); }
     double State() { return As(*inside).openingState.GetDoubleValue(); }
     std::vector<std::string> Calls() { return host.calls(inside); }
-    std::vector<std::string> Named(const std::string& name) {
-        std::vector<std::string> out;
-        for (const std::string& c : host.calls(inside))
-            if (c.rfind(name + "(", 0) == 0) out.push_back(c);
-        return out;
-    }
+    std::vector<std::string> Named(const std::string& name) { return host.callsOf(*inside, name); }
     std::vector<std::string> Shown() {
         std::vector<std::string> out;
         for (const std::string& c : Named("SHOWOUTPUTENCENTRY"))

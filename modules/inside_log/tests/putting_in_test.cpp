@@ -18,7 +18,7 @@ protected:
         for (const std::string& c : Named("FXSETPARAM")) out.push_back(c.substr(11, c.find(", -200") - 11));
         return out;
     }
-    bool Pending(int32_t index) { return host.TimerPending(*inside, static_cast<uint32_t>(Host::id(index))); }
+    bool Pending(int32_t index) { return host.pending(*inside, index); }
 };
 
 TEST_F(PuttingIn, TwoStepsTwoHundredMillisecondsApart) {

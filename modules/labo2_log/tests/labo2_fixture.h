@@ -16,10 +16,10 @@ using C = Clabo2_log;
 using qel::engine::Element;
 using qel::engine::Object;
 using qel::test::Host;
+using qel::test::Obj;
 using namespace qel::aid;
 
 inline C& As(Element& e) { return *static_cast<C*>(e.logic()); }
-inline QelData Obj(const Object& o) { return QelData(o.sit); }
 constexpr int32_t kFormula = 1000 + C::kFormulaKind;  // the generated table's id at index 28
 
 class Lab2 : public ::testing::Test {
@@ -86,12 +86,7 @@ protected:
         As(*lab).TestIngredient(nullptr);
         return As(*lab).ingredientTest.GetDoubleValue();
     }
-    std::vector<std::string> Named(const std::string& name) {
-        std::vector<std::string> out;
-        for (const std::string& c : host.calls(lab))
-            if (c.rfind(name + "(", 0) == 0) out.push_back(c);
-        return out;
-    }
+    std::vector<std::string> Named(const std::string& name) { return host.callsOf(*lab, name); }
     // Rates given to FXSETPARAM, as "particle:rate", in call order.
     std::vector<std::string> Rates() {
         std::vector<std::string> out;

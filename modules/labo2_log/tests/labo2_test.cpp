@@ -186,7 +186,7 @@ protected:
         Lab2::SetUp();
         Fill(10, {21, 22, 23});
     }
-    bool Pending(int32_t index) { return host.TimerPending(*lab, static_cast<uint32_t>(Host::id(index))); }
+    bool Pending(int32_t index) { return host.pending(*lab, index); }
     long Products() {
         long n = 0;
         for (int32_t i = 1; const Object* x = host.ObjectAt(i); ++i) n += x->name.rfind("created:", 0) == 0;
@@ -323,7 +323,7 @@ TEST_F(Lab2, JoltsFollowTheirChanceOnlyWhileRunning) {
     host.ClearTrace();
     host.Advance(1000);
     EXPECT_THAT(host.calls(lab), IsEmpty()) << "not running: not even its own timer is stopped";
-    EXPECT_TRUE(host.TimerPending(*lab, Host::id(C::kStartFxTrans)));
+    EXPECT_TRUE(host.pending(*lab, C::kStartFxTrans));
 }
 
 TEST_F(Lab2, TheLastRotationIsFoldedOnceIntoAQuarterTurn) {

@@ -37,7 +37,7 @@ protected:
         player.attributes[AID_1_384] = QelData(requesterLevel);
         Request(5);
     }
-    bool Fabricating() { return Num(AID_1_436) == 1 && host.TimerPending(*lab, Host::id(C::kTempoFabrication)); }
+    bool Fabricating() { return Num(AID_1_436) == 1 && host.pending(*lab, C::kTempoFabrication); }
     std::vector<std::string> Alive() {
         std::vector<std::string> out;
         for (int32_t i : box.children)
@@ -123,7 +123,7 @@ TEST_F(Fabrication, AThresholdEqualToTheMeanPassesAndTheStoneNeedOnlyBeThere) {
     EXPECT_TRUE(Fabricating());
     EXPECT_THAT(Shown(), IsEmpty());
     EXPECT_EQ(Num(AID_1_301), 10 * (2 - 0.4));
-    EXPECT_TRUE(host.TimerPending(*lab, Host::id(C::kConso)));
+    EXPECT_TRUE(host.pending(*lab, C::kConso));
     EXPECT_THAT(Named("STARTLOGIC"), ElementsAre(HasSubstr("STARTLOGIC(id#13, 5000, -1,"),
                                                  HasSubstr("STARTLOGIC(id#9, 5000, -1,")));
 }

@@ -17,10 +17,10 @@ using C = Clabo_log;
 using qel::engine::Element;
 using qel::engine::Object;
 using qel::test::Host;
+using qel::test::Obj;
 using namespace qel::aid;
 
 inline C& As(Element& e) { return *static_cast<C*>(e.logic()); }
-inline QelData Obj(const Object& o) { return QelData(o.sit); }
 inline QelData Kid(int32_t id) { return QelData(id, IDT_KID); }
 // What a trace shows for a key of the laboratory's table.
 inline std::string Key(int32_t index) { return "id#" + std::to_string(index); }
@@ -76,12 +76,7 @@ protected:
 
     double Num(int32_t aid) { return host.read(*lab, aid).GetDoubleValue(); }
     std::vector<std::string> Calls() { return host.calls(lab); }
-    std::vector<std::string> Named(const std::string& name) {
-        std::vector<std::string> out;
-        for (const std::string& c : host.calls(lab))
-            if (c.rfind(name + "(", 0) == 0) out.push_back(c);
-        return out;
-    }
+    std::vector<std::string> Named(const std::string& name) { return host.callsOf(*lab, name); }
     long Count(const std::string& name) { return static_cast<long>(Named(name).size()); }
     // The entries the output window showed.
     std::vector<std::string> Shown() {

@@ -18,10 +18,10 @@ using Id = qel::lpi::Id;
 using qel::engine::Element;
 using qel::engine::Object;
 using qel::test::Host;
+using qel::test::Obj;
 using namespace qel::aid;
 
 C& As(Element& e) { return *static_cast<C*>(e.logic()); }
-QelData Obj(const Object& o) { return QelData(o.sit); }
 
 TEST(LampFrame, TablesBindingAndCopies) {
     Host host;
@@ -73,7 +73,7 @@ protected:
         host.Write(*lamp, AID_ACTION, QelData(number));
     }
     double Lit() { return host.read(*lamp, AID_1_433).GetDoubleValue(); }
-    bool Ticking() { return host.TimerPending(*lamp, Host::id(C::kConso)); }
+    bool Ticking() { return host.pending(*lamp, C::kConso); }
     std::vector<std::string> Names() { return host.callNames(lamp); }
 };
 

@@ -24,10 +24,10 @@ using Id = qel::lpi::Id;
 using qel::engine::Element;
 using qel::engine::Object;
 using qel::test::Host;
+using qel::test::Obj;
 using namespace qel::aid;
 
 C& As(Element& e) { return *static_cast<C*>(e.logic()); }
-QelData Obj(const Object& o) { return QelData(o.sit); }
 constexpr int32_t kBridge = 1000 + C::kBridgeClass;  // what the generated table names at index 33
 constexpr int32_t kAnchor = 1000 + C::kAnchorClass;
 
@@ -97,12 +97,7 @@ protected:
     }
     double Num(Element& e, int32_t aid) { return host.read(e, aid).GetDoubleValue(); }
     bool Up(Element& e) { return Num(e, AID_1_433) == 1; }
-    std::vector<std::string> Named(Element& e, const std::string& name) {
-        std::vector<std::string> out;
-        for (const std::string& c : host.calls(&e))
-            if (c.rfind(name + "(", 0) == 0) out.push_back(c);
-        return out;
-    }
+    std::vector<std::string> Named(Element& e, const std::string& name) { return host.callsOf(e, name); }
     std::vector<std::string> Rates(Element& e) {
         std::vector<std::string> out;
         for (const std::string& c : Named(e, "FXSETPARAM")) {
@@ -171,7 +166,7 @@ TEST_F(Bridge, ItRisesOverAnAnchorWithinItsHeightTolerance) {
             EXPECT_EQ(As(*bridge).bridgeMode.GetDoubleValue(), 1);
             EXPECT_THAT(Rates(*bridge), ElementsAre("1:40000"));
             EXPECT_THAT(Named(*bridge, "SETPESANT"), ElementsAre(HasSubstr(", 0)")));
-            EXPECT_TRUE(host.TimerPending(*bridge, Host::id(C::kTestPontdeau)));
+            EXPECT_TRUE(host.pending(*bridge, C::kTestPontdeau));
         } else {
             EXPECT_THAT(Named(*bridge, "SHOWOUTPUTENCENTRY"), ElementsAre("SHOWOUTPUTENCENTRY(id#26, 15)"));
         }
@@ -199,7 +194,7 @@ TEST_F(Bridge, UpItRunsItsWaterAndKeepsTheSheetRaised) {
     host.Advance(5000);
     EXPECT_FALSE(Up(*bridge));
     EXPECT_EQ(Num(*bridge, AID_1_240), 1);
-    EXPECT_FALSE(host.TimerPending(*bridge, Host::id(C::kTestPontdeau)));
+    EXPECT_FALSE(host.pending(*bridge, C::kTestPontdeau));
     host.Advance(1000);
     EXPECT_EQ(Num(*bridge, AID_1_557), 0) << "StopFx clears the busy flag after any descent";
 }
@@ -280,7 +275,7 @@ TEST_F(Bridge, AfterALoadUpItTriesToRiseThreeTimes) {
     EXPECT_EQ(As(e).anchorSearchRange.GetDoubleValue(), 100000);
     host.Advance(30000);
     EXPECT_EQ(tries(), 2 * 2) << "after the try at loading, an anchor and a bridge search at 10 and at 20 s";
-    EXPECT_FALSE(host.TimerPending(e, Host::id(C::kRestart))) << "stopped at its third run";
+    EXPECT_FALSE(host.pending(e, C::kRestart)) << "stopped at its third run";
     EXPECT_EQ(As(e).restartCount.GetDoubleValue(), 3);
     // Up by the run after 10 s: the timer stops there.
     Element& f = Make("loaded again", 0, 50, {}, 1);
@@ -288,7 +283,7 @@ TEST_F(Bridge, AfterALoadUpItTriesToRiseThreeTimes) {
     host.Advance(10000);
     EXPECT_TRUE(Up(f));
     host.Advance(10000);
-    EXPECT_FALSE(host.TimerPending(f, Host::id(C::kRestart)));
+    EXPECT_FALSE(host.pending(f, C::kRestart));
 }
 
 TEST_F(Bridge, ComingDownLevelsTheBridgeAndRestoresItsScale) {
@@ -343,12 +338,12 @@ TEST_F(Bridge, ScalePulsesAlongTheAxisADrawChooses) {
     // Down, a run does nothing at all, not even stop its retry timer.
     host.Write(*bridge, AID_1_340, QelData(-1.0));
     As(*bridge).StartFxScale(nullptr);
-    EXPECT_TRUE(host.TimerPending(*bridge, Host::id(C::kStartFxScale)));
+    EXPECT_TRUE(host.pending(*bridge, C::kStartFxScale));
     host.Write(*bridge, AID_1_433, QelData(0.0));
     host.ClearTrace();
     host.Advance(1000);
     EXPECT_THAT(host.calls(bridge), IsEmpty());
-    EXPECT_TRUE(host.TimerPending(*bridge, Host::id(C::kStartFxScale)));
+    EXPECT_TRUE(host.pending(*bridge, C::kStartFxScale));
 }
 
 TEST_F(Bridge, AParticleSystemHandedOverGoesToTheSlotOfItsOrder) {

@@ -16,10 +16,10 @@ using C = Ctour_log;
 using qel::engine::Element;
 using qel::engine::Object;
 using qel::test::Host;
+using qel::test::Obj;
 using namespace qel::aid;
 
 inline C& As(Element& e) { return *static_cast<C*>(e.logic()); }
-inline QelData Obj(const Object& o) { return QelData(o.sit); }
 inline QelData Kid(int32_t id) { return QelData(id, IDT_KID); }
 constexpr int32_t kIngredient = 1000 + C::kIngredientKind;  // the generated table's id at index 33
 
@@ -91,12 +91,7 @@ protected:
 
     double Num(int32_t aid) { return host.read(*tour, aid).GetDoubleValue(); }
     std::vector<std::string> Calls() { return host.calls(tour); }
-    std::vector<std::string> Named(const std::string& name) {
-        std::vector<std::string> out;
-        for (const std::string& c : host.calls(tour))
-            if (c.rfind(name + "(", 0) == 0) out.push_back(c);
-        return out;
-    }
+    std::vector<std::string> Named(const std::string& name) { return host.callsOf(*tour, name); }
     std::vector<std::string> Shown() {
         std::vector<std::string> out;
         for (const std::string& c : Named("SHOWOUTPUTENCENTRY"))

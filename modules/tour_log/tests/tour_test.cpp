@@ -219,12 +219,12 @@ TEST_F(Lever, TheFabricationTimeFollowsTheExperience) {
         host.Write(*tour, AID_4_455, qel::test::Pile({QelData(0.0)}));
         Pull(experience);
         EXPECT_EQ(Num(AID_1_301), time) << experience;
-        EXPECT_TRUE(host.TimerPending(*tour, Host::id(C::kTempoFabrication)));
-        EXPECT_TRUE(host.TimerPending(*tour, Host::id(C::kConso)));
+        EXPECT_TRUE(host.pending(*tour, C::kTempoFabrication));
+        EXPECT_TRUE(host.pending(*tour, C::kConso));
         host.ClearTrace();
         Request(5);  // a second pull abandons, the charge goes on
-        EXPECT_FALSE(host.TimerPending(*tour, Host::id(C::kTempoFabrication)));
-        EXPECT_TRUE(host.TimerPending(*tour, Host::id(C::kConso)));
+        EXPECT_FALSE(host.pending(*tour, C::kTempoFabrication));
+        EXPECT_TRUE(host.pending(*tour, C::kConso));
         EXPECT_EQ(Num(AID_1_476), 0);
     }
 }
@@ -263,8 +263,8 @@ TEST_F(Lever, TheProductComesIntoTheContainerAndTheIngredientsAreConsumed) {
     EXPECT_EQ(Named("ITER").size(), 3u) << "kinds 1, 3 and 4";
     EXPECT_EQ(box.attributes[AID_ACTION].GetDoubleValue(), 8) << "the container opens again";
     EXPECT_EQ(Num(AID_CHRONO), 0);
-    EXPECT_FALSE(host.TimerPending(*tour, Host::id(C::kTempoFabrication)));
-    EXPECT_FALSE(host.TimerPending(*tour, Host::id(C::kConso)));
+    EXPECT_FALSE(host.pending(*tour, C::kTempoFabrication));
+    EXPECT_FALSE(host.pending(*tour, C::kConso));
     EXPECT_TRUE(As(*tour).product == QelData(SITID()));
 }
 
