@@ -582,11 +582,16 @@ void Engine::Arrive(const Activity::Arrival& a) {
     }
 }
 
+// Ends every activity, and those their end methods start, round by round. An element that
+// starts its activity again on every end would keep this from returning: after kFinishRounds
+// rounds what is still running is left running.
 int Engine::FinishAll() {
     int n = 0;
-    while (!activities.empty()) {
-        Finish(activities.begin()->first);
-        ++n;
+    std::vector<int32_t> running;
+    for (int round = 0; round < kFinishRounds && !activities.empty(); ++round) {
+        running.clear();
+        for (const auto& [handle, activity] : activities) running.push_back(handle);
+        for (int32_t handle : running) n += Finish(handle) ? 1 : 0;
     }
     return n;
 }

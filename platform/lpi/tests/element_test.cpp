@@ -262,6 +262,31 @@ TEST_F(ElementTest, EndMethodsRunWhenTheActivityEndsOrIsStopped) {
     EXPECT_TRUE(engine.activities.empty());
 }
 
+TEST_F(ElementTest, FinishingAllEndsChainsButReturnsFromAnActivityItsEndRestarts) {
+    // The end method starts the next scaling while it is told to, as an element that chains
+    // or cycles an animation does.
+    const auto scale = [&] {
+        return run(STARTANIMSCALE, {QelData(e->object().sit), QelData(2.0), QelData(2.0), QelData(2.0),
+                                    QelData(1.0), QelData(), QelData(), QelData(), key(R::kIterate)});
+    };
+    int restarts = 0, chain = 0;
+    engine.SetAnswer("ITER", [&](engine::LpiCall&) {
+        ++restarts;
+        if (chain < 0 || restarts < chain) scale();
+    });
+    chain = 3;  // three ends, the last one starting nothing
+    scale();
+    EXPECT_EQ(engine.FinishAll(), 3);
+    EXPECT_TRUE(engine.activities.empty());
+
+    restarts = 0;
+    chain = -1;  // restarted on every end
+    scale();
+    EXPECT_EQ(engine.FinishAll(), engine::Engine::kFinishRounds);
+    EXPECT_EQ(restarts, engine::Engine::kFinishRounds);
+    EXPECT_EQ(engine.activities.size(), 1u);
+}
+
 TEST_F(ElementTest, ADisplacementThatArrivesTakesAndPutsItsObjects) {
     using namespace qel::dex;
     using engine::Object;

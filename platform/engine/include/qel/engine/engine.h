@@ -274,6 +274,9 @@ public:
     bool PressKey(int32_t virtualKey);
     // Ends an activity: its end method runs. Returns false for an unknown handle.
     bool Finish(int32_t handle);
+    // Ends every activity and those their ends start, for at most kFinishRounds rounds (an
+    // activity restarted by its own end is left running then); returns how many ended.
+    static constexpr int kFinishRounds = 100;
     int FinishAll();
     // Raises a watch event on every watch of that element (or all when null).
     int RaiseWatch(Element* element, int32_t code, double measure);
