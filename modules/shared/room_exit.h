@@ -1,8 +1,9 @@
 #pragma once
 // Leaving a room scene: a click on the room's first exit asks the leave question, and a yes
 // reports the exit's destination to the web page (the question and page codes are those of
-// exit_questions.h). Rooms hold both routines unchanged but for the
-// members that fill their roles and the key of their answer method:
+// exit_questions.h); a room with a stay step puts the player back at the exit's return point
+// on a no. Rooms hold the routines unchanged but for the members that fill their roles, the
+// key of their answer method and, for the stay, their own stay method:
 //
 //   constexpr qel::shared::ExitClick<C> kExitClick{.exits = &C::exitObjects, .clicked = &C::clickedObject,
 //       .clickedHolder = &C::scratchObject1, .exitIndex = &C::exitIndex, .answerKey = C::kSortir};
@@ -10,12 +11,21 @@
 //       .destinations = &C::exitDestinations, .destination = &C::scratchIndex3};
 //   bool C::ClicJeu(_UNIPARAM*) { return qel::shared::ClicJeu(*this, kExitClick); }
 //   bool C::Sortir(_UNIPARAM* p) { return qel::shared::Sortir(*this, p, kLeave); }
+//
+// and with a stay step (PasSortir, run by the no and by the room's own code):
+//
+//   constexpr qel::shared::LeaveAnswer<C> kLeave{.exitIndex = &C::exitIndex,
+//       .destinations = &C::exitDestinations, .destination = &C::pickedValue, .stay = &C::PasSortir};
+//   constexpr qel::shared::ExitStay<C> kStay{.player = &C::localUser, .exitIndex = &C::exitIndex,
+//       .returnPoints = &C::exitReturnPoints, .returnPoint = &C::currentObject};
+//   bool C::PasSortir(_UNIPARAM*) { return qel::shared::PasSortir(*this, kStay); }
 #include <cstdint>
 
 #include "QelData.h"
 #include "exit_questions.h"
 #include "qel/level.h"
 #include "qel/values.h"
+#include "room_placement.h"
 
 namespace qel::shared {
 
@@ -36,6 +46,17 @@ struct LeaveAnswer {
     QelData C::*exitIndex;     // the position the answer is for (the last one looked up)
     QelData C::*destinations;  // entry k is reported for exit k
     QelData C::*destination;   // receives the value reported
+    // The room's stay method, run through the virtual table with no block on a no; a room
+    // without one does nothing on a no.
+    bool (C::*stay)(_UNIPARAM*) = nullptr;
+};
+
+template <class C>
+struct ExitStay {
+    QelData C::*player;        // the local player's object, taken back from HIDE
+    QelData C::*exitIndex;     // the exit the stay is for
+    QelData C::*returnPoints;  // entry k: where the player stays after exit k
+    QelData C::*returnPoint;   // holds that entry (a working object of the room)
 };
 
 // The click callback of the exit objects. It does not look at the room's click lock.
@@ -52,17 +73,41 @@ bool ClicJeu(C& self, const ExitClick<C>& r) {
     return true;
 }
 
-// The answer to the leave question (AnswerOf: a whole part of 1 is yes, a block without a value
-// is no): a yes reports the destination of the exit the answer is for. A yes whose position
-// names no destination reports nothing: the pile read would leave the receiver as it was and
-// report a stale value.
+// The answer to the leave question, by its whole part: 1 reports the destination of the exit
+// the answer is for, 0 runs the room's stay method, any other answer and a block without a
+// value do nothing. A yes whose position names no destination reports nothing: the pile read
+// would leave the receiver as it was and report a stale value.
 template <class C>
 bool Sortir(C& self, const _UNIPARAM* p, const LeaveAnswer<C>& r) {
     if (!self.surface) return false;
-    if (AnswerOf(p) != 1) return true;
-    QelData& destination = self.*r.destination;
-    if (!(self.*r.destinations).PileEntry(qel::Floor(self.*r.exitIndex), destination)) return true;
-    self.lpi(qel::lpi::QELLOGTOASP, qel::NoId(), LOGTOASP_EXIT, destination);
+    if (!p || p->count < 1) return true;
+    switch (AnswerOf(p)) {
+        case 0:
+            if (r.stay) (self.*r.stay)(nullptr);
+            break;
+        case 1: {
+            QelData& destination = self.*r.destination;
+            if (!(self.*r.destinations).PileEntry(qel::Floor(self.*r.exitIndex), destination)) break;
+            self.lpi(qel::lpi::QELLOGTOASP, qel::NoId(), LOGTOASP_EXIT, destination);
+            break;
+        }
+        default: break;
+    }
+    return true;
+}
+
+// The stay after a leave question: the player is put onto the return point of the exit the
+// stay is for, in the shape of PlacePlayer. An exit that names no return point moves nothing:
+// the player would be hidden and hung on whatever the working object last held.
+template <class C>
+bool PasSortir(C& self, const ExitStay<C>& r) {
+    if (!self.surface) return false;
+    const int32_t exit = qel::Floor(self.*r.exitIndex);
+    if (!(self.*r.returnPoints).PileAt(exit)) return true;
+    PlacePlayer(self, self.*r.player, [&]() -> const QelData& {
+        (self.*r.returnPoints).PileEntry(exit, self.*r.returnPoint);
+        return self.*r.returnPoint;
+    });
     return true;
 }
 

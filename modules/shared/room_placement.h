@@ -4,7 +4,8 @@
 // and faded back in over one second. Rooms hold it as
 //   Apparition: onto entry 1 of the room's arrival points (the engine runs it by key);
 //   Reposition: onto the object the caller put in the room's destination member;
-// and a room's stay after a leave question holds the same shape with its own destination.
+// and a room's stay after a leave question (PasSortir, room_exit.h) holds the same shape with
+// the exit's return point as its destination.
 //
 //   constexpr qel::shared::PlayerPlacement<C> kPlacement{
 //       .player = &C::player, .arrivalPoints = &C::arrivalPoints, .arrivalPoint = &C::scratchObject1,

@@ -2,6 +2,7 @@
 
 #include "effect_routines.h"
 #include "exit_questions.h"
+#include "room_exit.h"
 
 using namespace qel::lpi;
 using C = Cqeltest_scene;
@@ -23,15 +24,19 @@ const qel::Entry C::kEntries[] = {
     QEL_ENTRY(C, RepositionneCam, C::kRepositionneCam),
     QEL_ENTRY(C, PrendCamera, C::kPrendCamera),
     QEL_ENTRY(C, RendCamera, C::kRendCamera),
+    QEL_ENTRY(C, SortirSalle, C::kSortirSalle),
+    QEL_ENTRY(C, SortirSalleSansRetour, C::kSortirSalleSansRetour),
+    QEL_ENTRY(C, PasSortir, C::kPasSortir),
 };
 const qel::Attribute<C> C::kAttributes[] = {
     {qel::aid::AID_RANKING, &C::exitCodes},
     {qel::aid::AID_1_494, &C::cameraObject},
+    {qel::aid::AID_4_193, &C::returnPoints},
 };
 const qel::LevelInfo<C> C::kLevel{.kidIndex = C::kKind, .entries = kEntries, .attributes = kAttributes};
 QEL_DEFINE_LEVEL(Cqeltest_scene)
 QEL_MODULE(qeltest_scene, Cqeltest_scene, ASKQUESTION, QELLOGTOASP, STOPLOGIC, GETUSERSID, SETPARENT, SETPOSITION,
-           SETCAMERA, SETCAMERAOFFSETS, SETCAMERAPOS)
+           SETCAMERA, SETCAMERAOFFSETS, SETCAMERAPOS, HIDE, CHANGEMOVINGANIMATIONSPEEDS, FXSHOWHIDE)
 
 void C::InitialValues() {
     exitValue = QelData(0.0);
@@ -45,6 +50,7 @@ void C::InitialValues() {
     kept = QelData(0.0);
     savedMode = QelData(0.0);
     savedPreset = QelData(0.0);
+    exitIndex = QelData(0.0);
 }
 
 bool C::LogicActivate(_UNIPARAM*) {
@@ -84,3 +90,16 @@ bool C::RendCamera(_UNIPARAM*) {
     if (mode == QelData(shared::CAMERA_SCENE)) shared::GiveCameraToPresets(*this, Presets(), savedMode);
     return true;
 }
+
+namespace {
+constexpr shared::LeaveAnswer<C> kLeave{
+    .exitIndex = &C::exitIndex, .destinations = &C::exitCodes, .destination = &C::destination, .stay = &C::PasSortir};
+constexpr shared::LeaveAnswer<C> kLeaveWithoutStay{
+    .exitIndex = &C::exitIndex, .destinations = &C::exitCodes, .destination = &C::destination};
+constexpr shared::ExitStay<C> kStay{
+    .player = &C::player, .exitIndex = &C::exitIndex, .returnPoints = &C::returnPoints, .returnPoint = &C::returnPoint};
+}  // namespace
+
+bool C::SortirSalle(_UNIPARAM* p) { return shared::Sortir(*this, p, kLeave); }
+bool C::SortirSalleSansRetour(_UNIPARAM* p) { return shared::Sortir(*this, p, kLeaveWithoutStay); }
+bool C::PasSortir(_UNIPARAM*) { return shared::PasSortir(*this, kStay); }

@@ -1,6 +1,7 @@
 #pragma once
 // A small scene built only for the tests of the shared scene routines: it holds the exit and
-// replay questions and the camera routines with constants of its own, as a scene module does.
+// replay questions, the room form of leaving and the camera routines with constants of its
+// own, as a scene module does.
 #include "camera_presets.h"
 #include "qel/aids.h"
 #include "qel/level.h"
@@ -25,6 +26,9 @@ public:
         kRepositionneCam,
         kPrendCamera,
         kRendCamera,
+        kSortirSalle,
+        kSortirSalleSansRetour,
+        kPasSortir,
         kKind,
         kTable,
     };
@@ -51,6 +55,10 @@ public:
     // The scene's own camera work taking the camera and giving it back.
     virtual bool PrendCamera(_UNIPARAM* p);
     virtual bool RendCamera(_UNIPARAM* p);
+    // The room form of leaving: the answer with and without a stay step, and the stay.
+    virtual bool SortirSalle(_UNIPARAM* p);
+    virtual bool SortirSalleSansRetour(_UNIPARAM* p);
+    virtual bool PasSortir(_UNIPARAM* p);
 
     void InitialValues();
     qel::shared::CameraPosition Position() { return {player, wanted, applied, onFoot, mounted}; }
@@ -70,4 +78,8 @@ public:
     QelData kept;
     QelData savedMode;
     QelData savedPreset;
+    QelData exitIndex;
+    QelData returnPoints;  // AID_4_193
+    QelData destination;
+    QelData returnPoint;
 };

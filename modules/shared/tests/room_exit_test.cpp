@@ -1,0 +1,129 @@
+// The room form of leaving as a room holds it: the answer with and without a stay step, and
+// the stay that puts the player back at the exit's return point.
+#include "room_exit.h"
+
+#include "scene_fixture.h"
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using namespace scene_test;
+using qel::test::Obj;
+using qel::test::Pile;
+
+namespace {
+
+class RoomExit : public Scene {
+protected:
+    qel::engine::Object* back1 = nullptr;
+    qel::engine::Object* back2 = nullptr;
+
+    void SetUp() override {
+        Scene::SetUp();
+        back1 = &host.CreateObject("back1");
+        back2 = &host.CreateObject("back2");
+        host.Write(*e, qel::aid::AID_RANKING, Pile({QelData(31.0), QelData(32.0)}));
+        host.Write(*e, qel::aid::AID_4_193, Pile({Obj(*back1), Obj(*back2)}));
+        s().exitIndex = QelData(2.0);
+        host.ClearTrace();
+    }
+    static std::vector<std::string> StayCalls(const std::string& point) {
+        return {"HIDE(@user)", "CHANGEMOVINGANIMATIONSPEEDS(@user, 0)", "SETPARENT(@user, @" + point + ")",
+                "SETPOSITION(@user, 5, 0, 0, 0)", "FXSHOWHIDE(@user, 1, 100, 50, 100, 1000, empty, empty)"};
+    }
+};
+
+enum class Outcome { Leave, Stay, Nothing };
+struct Answer {
+    const char* name;
+    std::vector<QelData> block;
+    Outcome withStay;  // the room form without a stay step does nothing where this stays
+};
+// By the answer's whole part; a block without a value is no answer at all.
+const Answer kAnswers[] = {
+    {"1", {QelData(1.0)}, Outcome::Leave},       {"1.7", {QelData(1.7)}, Outcome::Leave},
+    {"0", {QelData(0.0)}, Outcome::Stay},        {"0.9", {QelData(0.9)}, Outcome::Stay},
+    {"-0.5", {QelData(-0.5)}, Outcome::Stay},    {"an empty value", {QelData()}, Outcome::Stay},
+    {"2", {QelData(2.0)}, Outcome::Nothing},     {"-1", {QelData(-1.0)}, Outcome::Nothing},
+    {"no value", {}, Outcome::Nothing},
+};
+
+TEST_F(RoomExit, TheAnswerLeavesOnOneStaysOnZeroAndOtherwiseDoesNothing) {
+    for (const Answer& a : kAnswers) {
+        SCOPED_TRACE(a.name);
+        for (bool withStay : {true, false}) {
+            SCOPED_TRACE(withStay ? "with a stay step" : "without a stay step");
+            host.ClearTrace();
+            s().destination = QelData(5.0);
+            Run(withStay ? C::kSortirSalle : C::kSortirSalleSansRetour, a.block);
+            const Outcome outcome = !withStay && a.withStay == Outcome::Stay ? Outcome::Nothing : a.withStay;
+            switch (outcome) {
+                case Outcome::Leave:
+                    EXPECT_THAT(Calls(), ElementsAre("QELLOGTOASP(no-id, 5, 32)"));
+                    EXPECT_EQ(s().destination.GetDoubleValue(), 32.0);
+                    break;
+                case Outcome::Stay:
+                    EXPECT_EQ(Calls(), StayCalls("back2"));
+                    EXPECT_EQ(s().destination.GetDoubleValue(), 5.0);
+                    break;
+                case Outcome::Nothing:
+                    EXPECT_THAT(Calls(), IsEmpty());
+                    EXPECT_EQ(s().destination.GetDoubleValue(), 5.0);
+                    break;
+            }
+        }
+    }
+}
+
+TEST_F(RoomExit, TheStayRunsThroughTheVirtualTableAsTheRoomsOwnMethod) {
+    // The answer runs the stay at the key's own slot: a run by key does the same.
+    Run(C::kSortirSalle, {QelData(0.0)});
+    const std::vector<std::string> byAnswer = Calls();
+    host.ClearTrace();
+    Run(C::kPasSortir);
+    EXPECT_EQ(Calls(), byAnswer);
+    EXPECT_EQ(host.User().parent, back2->index);
+    EXPECT_EQ(s().returnPoint, Obj(*back2));
+    EXPECT_TRUE(host.User().shown);
+}
+
+struct StayCase {
+    double exitIndex;
+    const char* point;  // null: no return point, nothing moves
+};
+
+TEST_F(RoomExit, TheStayUsesTheWholePartOfTheExitAndMovesNothingForAnExitWithoutReturnPoint) {
+    const StayCase cases[] = {{1, "back1"}, {2, "back2"}, {2.9, "back2"}, {0, nullptr},
+                              {-1, nullptr}, {0.5, nullptr}, {3, nullptr}};
+    for (const StayCase& k : cases) {
+        SCOPED_TRACE(k.exitIndex);
+        host.SetParent(host.User(), nullptr);
+        s().exitIndex = QelData(k.exitIndex);
+        s().returnPoint = QelData(77.0);
+        host.ClearTrace();
+        Run(C::kPasSortir);
+        if (k.point) {
+            EXPECT_EQ(Calls(), StayCalls(k.point));
+            EXPECT_EQ(host.ObjectAt(host.User().parent)->name, k.point);
+        } else {
+            EXPECT_THAT(Calls(), IsEmpty());
+            EXPECT_EQ(host.User().parent, 0);
+            EXPECT_EQ(s().returnPoint.GetDoubleValue(), 77.0);
+        }
+    }
+}
+
+TEST_F(RoomExit, AYesWhoseExitNamesNoDestinationReportsNothing) {
+    s().exitIndex = QelData(3.0);
+    s().destination = QelData(5.0);
+    Run(C::kSortirSalle, {QelData(1.0)});
+    EXPECT_THAT(Calls(), IsEmpty());
+    EXPECT_EQ(s().destination.GetDoubleValue(), 5.0);
+}
+
+TEST_F(RoomExit, WithoutASurfaceNeitherRoutineRuns) {
+    EXPECT_FALSE(WithoutSurface(&C::SortirSalle));
+    EXPECT_FALSE(WithoutSurface(&C::PasSortir));
+    EXPECT_THAT(Calls(), IsEmpty());
+}
+
+}  // namespace
