@@ -87,6 +87,39 @@ TEST(Scenario, ScriptedAnswersReplaceAnEntryPointsBehaviour) {
     EXPECT_TRUE(host.TimerPending(*e, static_cast<uint32_t>(Host::id(5))));
 }
 
+TEST(Scenario, TemplatesAreMarkedAndLongPilesAreCutInTheTrace) {
+    Host host;
+    RunScenarioText(host, R"({"tracePileEntries": 2, "objects": [{"name": "square", "kind": 7, "template": true},
+                                                                  {"name": "plain"}]})",
+                    "s.json");
+    EXPECT_TRUE(host.FindObject("square")->isTemplate);
+    EXPECT_FALSE(host.FindObject("plain")->isTemplate);
+    EXPECT_EQ(host.Describe(qel::test::Pile({QelData(1.0), QelData(2.0), QelData(3.0)})), "[1, 2, \u2026 3 entries]");
+    EXPECT_EQ(host.Describe(qel::test::Pile({QelData(1.0), QelData(2.0)})), "[1, 2]");
+    host.tracePileEntries = 0;
+    EXPECT_EQ(host.Describe(qel::test::Pile({QelData(1.0), QelData(2.0), QelData(3.0)})), "[1, 2, 3]");
+    EXPECT_THAT(ErrorOf(R"({"tracePileEntries": -1})"), HasSubstr("s.json: tracePileEntries: expected 0"));
+    EXPECT_THAT(ErrorOf(World("[]", R"([{"name": "box", "template": 1}])")),
+                HasSubstr("s.json: objects[0].template: expected true or false"));
+}
+
+TEST(Scenario, AWatchEventCanBeRaisedForOneWatchedTarget) {
+    Host host;
+    RunScenarioText(host, World("[]", R"([{"name": "zone1"}, {"name": "zone2"}])"), "s.json");
+    auto* e = host.FindElement("probe");
+    const uint32_t echo = static_cast<uint32_t>(Host::id(Cqeltest_root::kEcho));
+    for (const char* zone : {"zone1", "zone2"})
+        host.watches.push_back({e, echo, QelData(host.User().sit), QelData(host.FindObject(zone)->sit), 0, -1});
+    host.ClearTrace();
+    RunScenarioText(host, R"({"timeline": [{"watch": {"element": "probe", "target": "zone2", "code": 3}}]})", "s.json");
+    EXPECT_THAT(host.lines("ExecuteMethode("), ::testing::ElementsAre(HasSubstr("(id#10, @user, @zone2, 3, 0)")));
+    host.ClearTrace();
+    RunScenarioText(host, R"({"timeline": [{"watch": {"element": "probe"}}]})", "s.json");
+    EXPECT_EQ(host.lines("ExecuteMethode(").size(), 2u);
+    EXPECT_THAT(ErrorOf(World(R"([{"watch": {"target": "nowhere"}}])")),
+                HasSubstr("s.json: timeline[0].watch.target: no object \"nowhere\""));
+}
+
 TEST(Scenario, TheTickCountFollowsTheVirtualClockFromTheScenariosStart) {
     Host host;
     EXPECT_EQ(GetTickCount(), Host::kDefaultTickStart);

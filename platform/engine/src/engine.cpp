@@ -596,11 +596,12 @@ int Engine::FinishAll() {
     return n;
 }
 
-int Engine::RaiseWatch(Element* element, int32_t code, double measure) {
+int Engine::RaiseWatch(Element* element, int32_t code, double measure, const Object* target) {
     int n = 0;
     const std::vector<Watch> ws = watches;
     for (const Watch& w : ws) {
         if (element && w.element != element) continue;
+        if (target && !(w.target.IsObject() && w.target.GetSITID() == target->sit)) continue;
         if (!w.element->alive()) continue;
         // The watch reports to the element's event method, the key registered with it.
         Run(*w.element, w.key, {w.watched, w.target, QelData(static_cast<double>(code)),
@@ -668,8 +669,11 @@ std::string Engine::Describe(const QelData& v, const Element* e) const {
             return v.GetTimer().IsEmpty() ? "timer:none" : "timer#" + std::to_string(v.GetTimer().w0);
         case QelData::TYPE_TEXT: return "\"" + v.GetText() + "\"";
         case QelData::TYPE_PILE: {
+            const int32_t n = v.PileSize();
+            const int32_t shown = tracePileEntries > 0 && tracePileEntries < n ? tracePileEntries : n;
             std::string s = "[";
-            for (int32_t i = 1; i <= v.PileSize(); ++i) s += (i > 1 ? ", " : "") + Describe(*v.PileAt(i), e);
+            for (int32_t i = 1; i <= shown; ++i) s += (i > 1 ? ", " : "") + Describe(*v.PileAt(i), e);
+            if (shown < n) s += ", … " + std::to_string(n) + " entries";
             return s + "]";
         }
         case QelData::TYPE_MATRIX: {

@@ -171,6 +171,7 @@ public:
         if (j.contains("player")) o.player = Bool(j["player"], where + ".player");
         if (j.contains("tracker")) o.tracker = Word(j["tracker"], where + ".tracker");
         if (j.contains("shown")) o.shown = Bool(j["shown"], where + ".shown");
+        if (j.contains("template")) o.isTemplate = Bool(j["template"], where + ".template");
         if (j.contains("position")) Position(o, j["position"], where + ".position");
         if (parent) engine_.SetParent(o, parent);
         Attributes(o, j, where);
@@ -302,8 +303,9 @@ public:
         } else if (j.contains("watch")) {
             const json& w = j["watch"];
             Element* e = w.contains("element") ? &ElementNamed(w["element"], where + ".watch.element") : nullptr;
+            const Object* target = w.contains("target") ? &ObjectNamed(w["target"], where + ".watch.target") : nullptr;
             engine_.RaiseWatch(e, w.contains("code") ? Word(w["code"], where) : 0,
-                               w.contains("measure") ? Num(w["measure"], where + ".watch.measure") : 0.0);
+                               w.contains("measure") ? Num(w["measure"], where + ".watch.measure") : 0.0, target);
         } else if (j.contains("move")) {
             const json& m = j["move"];
             Object& o = ObjectNamed(Need(m, "object", where + ".move"), where + ".move.object");
@@ -370,6 +372,11 @@ public:
         if (!doc.is_object()) Fail("top", "a scenario is a JSON object");
         // The tick count at virtual time 0 (the modules' draws are seeded from it).
         if (doc.contains("tickStart")) engine_.SetTickStart(static_cast<uint32_t>(Word(doc["tickStart"], "tickStart")));
+        if (doc.contains("tracePileEntries")) {
+            const int64_t n = Int(doc["tracePileEntries"], "tracePileEntries");
+            if (n < 0 || n > INT32_MAX) Fail("tracePileEntries", "expected 0 (every entry) or a count of entries");
+            engine_.tracePileEntries = static_cast<int32_t>(n);
+        }
         if (doc.contains("answers")) Answers(doc["answers"], "answers");
         if (doc.contains("modules")) {
             const json& m = doc["modules"];

@@ -606,12 +606,49 @@ void Count(Call& c) {
     c[2] = QelData(static_cast<double>(n));
 }
 
+// The world's template of a kind, when it holds one.
+Object* TemplateOf(Call& c, int32_t kind) {
+    for (int32_t i = 1; Object* o = c.engine.ObjectAt(i); ++i)
+        if (o->isTemplate && o->alive && o->kind == kind) return o;
+    return nullptr;
+}
+
+// Copies of a template's living parts under a new object: names, kinds, scale, visibility and
+// their offsets from the template, part after part in the template's order.
+void CopyParts(Call& c, const Object& model, Object& made) {
+    const std::vector<int32_t> parts = model.children;
+    for (int32_t index : parts) {
+        const Object* part = c.engine.ObjectAt(index);
+        if (!part || !part->alive) continue;
+        Object& copy = c.engine.CreateObject(made.name + "." + part->name, part->kind);
+        copy.kind2 = part->kind2;
+        copy.tracker = part->tracker;
+        copy.shown = part->shown;
+        for (int k = 0; k < 3; ++k) {
+            copy.position[k] = made.position[k] + part->position[k] - model.position[k];
+            copy.scale[k] = part->scale[k];
+        }
+        c.engine.SetParent(copy, &made);
+        CopyParts(c, *part, copy);
+    }
+}
+
+// A new object of a kind, under its parent at the parent's place. Made from a template, it is
+// named after it ("square#3": its third copy) and gets copies of its parts.
 void Create(Call& c, const QelData& kind, const QelData& parent, int32_t outSlot) {
     const int32_t k = kind.GetType() == QelData::TYPE_KID ? kind.GetKID() : 0;
-    Object& o = c.engine.CreateObject("created:" + c.engine.Describe(kind, c.element()), k);
+    Object* model = TemplateOf(c, k);
+    const std::string name = model ? model->name + "#" + std::to_string(++model->copies)
+                                   : "created:" + c.engine.Describe(kind, c.element());
+    Object& o = c.engine.CreateObject(name, k);
     if (Object* p = ObjectOf(c, parent)) {
         c.engine.SetParent(o, p);
         for (int i = 0; i < 3; ++i) o.position[i] = p->position[i];
+    }
+    if (model) {
+        o.kind2 = model->kind2;
+        for (int i = 0; i < 3; ++i) o.scale[i] = model->scale[i];
+        CopyParts(c, *model, o);
     }
     c[outSlot] = QelData(o.sit);
 }

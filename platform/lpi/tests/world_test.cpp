@@ -291,6 +291,45 @@ TEST_F(World, CreateMakesANewObjectUnderItsParent) {
     EXPECT_FALSE(other == out[4]);
 }
 
+TEST_F(World, AnObjectMadeFromATemplateIsNamedAfterItAndGetsCopiesOfItsParts) {
+    Object& square = engine.CreateObject("square", 4147);
+    square.isTemplate = true;
+    place(square, 10, 20, 30);
+    Object& tile = engine.CreateObject("tile", 5);
+    tile.kind2 = 4145;
+    place(tile, 10, 25, 30);
+    engine.SetParent(tile, &square);
+    Object& dent = engine.CreateObject("dent", 6);
+    engine.SetParent(dent, &tile);
+    Object& gone = engine.CreateObject("gone", 7);
+    gone.alive = false;
+    engine.SetParent(gone, &square);
+    place(shelf, 100, 0, 0);
+    for (int32_t copy = 1; copy <= 2; ++copy) {
+        SCOPED_TRACE(copy);
+        const QelData made = call(CREATE2, {Kid(4147), of(shelf), QelData(1.0), QelData(1.0), QelData()})[4];
+        Object* o = engine.FindObject(made.GetSITID());
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->name, "square#" + std::to_string(copy));
+        EXPECT_EQ(o->kind, 4147);
+        EXPECT_FALSE(o->isTemplate);
+        EXPECT_EQ(o->parent, shelf.index);
+        ASSERT_EQ(o->children.size(), 1u);  // the dead part is not copied
+        Object* part = engine.ObjectAt(o->children[0]);
+        EXPECT_EQ(part->name, o->name + ".tile");
+        EXPECT_EQ(part->kind, 5);
+        EXPECT_EQ(part->kind2, 4145);
+        EXPECT_EQ(part->position[0], 100);  // at its offset from the new object
+        EXPECT_EQ(part->position[1], 5);
+        ASSERT_EQ(part->children.size(), 1u);
+        EXPECT_EQ(engine.ObjectAt(part->children[0])->name, o->name + ".tile.dent");
+    }
+    EXPECT_EQ(square.children.size(), 2u);  // the template keeps its own parts
+    // A kind without a template makes a bare object.
+    const QelData bare = call(CREATE2, {Kid(4148), of(shelf), QelData(1.0), QelData(1.0), QelData()})[4];
+    EXPECT_TRUE(engine.FindObject(bare.GetSITID())->children.empty());
+}
+
 TEST_F(World, TimeIsTheVirtualClockInSeconds) {
     engine.Advance(2500);
     EXPECT_EQ(call(TIME, {QelData()})[0].GetDoubleValue(), 2.5);

@@ -40,6 +40,9 @@ struct QEL_EXPORT Object {
     bool shown = true;
     bool alive = true;
     bool player = false;
+    // A template: CREATE and CREATE2 of its kind give the new object copies of its parts.
+    bool isTemplate = false;
+    int32_t copies = 0;  // objects made from the template so far
     Element* element = nullptr;
     // What entry points keep about the object for later queries (ghost flag, gravity, bounds, effect values).
     std::map<std::string, QelData> kept;
@@ -221,6 +224,8 @@ public:
     std::string Describe(const QelData& v, const Element* e = nullptr) const;
     // Trace lines keep the world's time stamps; tests may silence the timer lines.
     bool traceTimers = true;
+    // Entries of a pile a trace line shows before it gives only the pile's size; 0: all.
+    int32_t tracePileEntries = 0;
 
     // ---- entry-point answers scripted by tests and scenarios
     // An answer runs instead of the built-in behaviour of that entry point.
@@ -278,8 +283,9 @@ public:
     // activity restarted by its own end is left running then); returns how many ended.
     static constexpr int kFinishRounds = 100;
     int FinishAll();
-    // Raises a watch event on every watch of that element (or all when null).
-    int RaiseWatch(Element* element, int32_t code, double measure);
+    // Raises a watch event on every watch of that element (or all when null), or only on the
+    // watches of one watched target.
+    int RaiseWatch(Element* element, int32_t code, double measure, const Object* target = nullptr);
     // Moves an object (the local user walking, for instance).
     void MoveObject(Object& o, double x, double y, double z);
     // Runs an end method of an activity: shared by Finish and the stop entry points.
