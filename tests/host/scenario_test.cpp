@@ -99,6 +99,15 @@ TEST(Scenario, TemplatesAreMarkedAndLongPilesAreCutInTheTrace) {
     host.tracePileEntries = 0;
     EXPECT_EQ(host.Describe(qel::test::Pile({QelData(1.0), QelData(2.0), QelData(3.0)})), "[1, 2, 3]");
     EXPECT_THAT(ErrorOf(R"({"tracePileEntries": -1})"), HasSubstr("s.json: tracePileEntries: expected 0"));
+    RunScenarioText(host, World(R"([{"write": {"object": "plain", "aid": "0x40001", "value": {"pile": [1], "size": 625}}}])"),
+                    "s.json");
+    QelData declared;
+    ASSERT_TRUE(host.GetAttribute(host.FindObject("plain")->sit, 0x40001, declared));
+    EXPECT_EQ(declared.PileSize(), 1);
+    EXPECT_EQ(declared.GetDoubleMaxValue(), 625);
+    EXPECT_THAT(ErrorOf(World(R"([{"write": {"object": "box", "aid": "0x40001", "value": {"pile": [], "size": -2}}}])",
+                              R"([{"name": "box"}])")),
+                HasSubstr("s.json: timeline[0].write.value.size: expected a count of entries"));
     EXPECT_THAT(ErrorOf(World("[]", R"([{"name": "box", "template": 1}])")),
                 HasSubstr("s.json: objects[0].template: expected true or false"));
 }

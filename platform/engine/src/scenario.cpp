@@ -82,7 +82,8 @@ public:
     }
 
     // Values: numbers, null (empty), "@object", {"id": index} (an identifier of the element's
-    // table), {"kid": n}, {"aid": n}, {"text": "..."}, {"pile": [...]} in reading order.
+    // table), {"kid": n}, {"aid": n}, {"text": "..."}, {"pile": [...]} in reading order (with
+    // "size": n, a declared size).
     QelData Value(const json& j, const Element* e, const std::string& where) const {
         if (j.is_null()) return QelData();
         if (j.is_number()) return QelData(j.get<double>());
@@ -119,6 +120,12 @@ public:
                 pile.PileClear();
                 for (size_t i = 0; i < items.size(); ++i)
                     pile.PileAppend(Value(items[i], e, where + ".pile[" + std::to_string(i) + "]"));
+                // A declared size: what GETPILESIZE hands back first while the pile holds fewer.
+                if (j.contains("size")) {
+                    const int64_t n = Int(j["size"], where + ".size");
+                    if (n < 0 || n > INT32_MAX) Fail(where + ".size", "expected a count of entries");
+                    pile.SetDoubleMaxValue(static_cast<double>(n));
+                }
                 return pile;
             }
         }

@@ -129,9 +129,12 @@ void EvalMatrix(Call& c) {
 
 // ---------------------------------------------------------------- piles
 
+// Slot 1: the size a scene declares for a pile attribute (the pile's maximum bound), or its
+// entry count when that is larger; slot 2: its entry count.
 void GetPileSize(Call& c) {
     const double n = c[0].PileSize();
-    c[1] = QelData(n);
+    const double declared = c[0].GetType() == QelData::TYPE_PILE ? std::floor(c[0].GetDoubleMaxValue()) : 0.0;
+    c[1] = QelData(std::max(n, declared));
     c[2] = QelData(n);
 }
 

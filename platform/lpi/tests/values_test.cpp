@@ -198,14 +198,23 @@ TEST_F(LpiTest, CleanPileEmptiesThePile) {
     EXPECT_EQ(out[0].PileSize(), 0);
 }
 
-TEST_F(LpiTest, GetPileSizeWritesTheCountIntoBothSlots) {
+TEST_F(LpiTest, GetPileSizeWritesTheDeclaredSizeOrTheCountFirstAndTheCountSecond) {
+    auto declared = [](QelData pile, double size) {
+        pile.SetDoubleMaxValue(size);
+        return pile;
+    };
+    QelData number(4.0);
+    number.SetDoubleMaxValue(9);
     struct {
         QelData pile;
-        double count;
-    } cases[] = {{Pile({A, B, C}), 3}, {Pile({}), 0}, {QelData(), 0}, {QelData(4.0), 0}};
+        double first, count;
+    } cases[] = {{Pile({A, B, C}), 3, 3},          {Pile({}), 0, 0},
+                 {QelData(), 0, 0},                 {QelData(4.0), 0, 0},
+                 {declared(Pile({}), 625), 625, 0}, {declared(Pile({A, B}), 5.5), 5, 2},
+                 {declared(Pile({A, B, C}), 2), 3, 3}, {number, 0, 0}};
     for (const auto& c : cases) {
         const auto out = call(GETPILESIZE, {c.pile, QelData(-1.0), QelData(-1.0)});
-        EXPECT_EQ(out[1].GetDoubleValue(), c.count);
+        EXPECT_EQ(out[1].GetDoubleValue(), c.first);
         EXPECT_EQ(out[2].GetDoubleValue(), c.count);
     }
 }
