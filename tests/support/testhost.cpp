@@ -40,6 +40,12 @@ std::vector<std::string> Host::callNames(const engine::Element* who) const {
     return out;
 }
 
+std::vector<std::string> Host::callArgs(const engine::Element* who) const {
+    std::vector<std::string> out;
+    for (const std::string& c : calls(who)) out.push_back(c.substr(0, c.find(" \u2192")));
+    return out;
+}
+
 std::vector<std::string> Host::lines(const std::string& part) const {
     std::vector<std::string> out;
     for (const engine::TraceLine& l : TraceLines())
@@ -64,6 +70,19 @@ QelData Host::read(engine::Element& e, int32_t aid) {
     QelData v;
     if (!Read(e, aid, v)) throw std::runtime_error("no level serves attribute " + std::to_string(aid));
     return v;
+}
+
+::testing::Matcher<const std::string&> Like(const std::string& pattern) {
+    std::string re = "^";
+    for (char ch : pattern) {
+        if (ch == '%') {
+            re += "[^,)]*";
+        } else {
+            if (std::string("\\^$.|?*+()[]{}").find(ch) != std::string::npos) re += '\\';
+            re += ch;
+        }
+    }
+    return ::testing::MatchesRegex(re + "$");
 }
 
 QelData Pile(std::initializer_list<QelData> entries) {

@@ -23,8 +23,9 @@ public:
 
     // The entry-point calls of the trace, as "NAME(args) → results", optionally of one element only.
     std::vector<std::string> calls(const engine::Element* who = nullptr) const;
-    // The names of those calls alone.
+    // The names of those calls alone, and the calls with their arguments only (what came back cut off).
     std::vector<std::string> callNames(const engine::Element* who = nullptr) const;
+    std::vector<std::string> callArgs(const engine::Element* who = nullptr) const;
     // Trace lines whose text contains `part`.
     std::vector<std::string> lines(const std::string& part) const;
     // The element's calls of one entry point, and whether any call of the element contains `text`.
@@ -48,6 +49,10 @@ inline long Place(const QelData& first, const QelData& member) {
     return (reinterpret_cast<const char*>(&member) - reinterpret_cast<const char*>(&first)) /
            static_cast<long>(sizeof(QelData));
 }
+
+// A call as the trace shows it, each % standing for one argument whatever it holds:
+// Like("STARTANIMROTATE(@o1, 0, 1, 0, 90, %, empty)").
+::testing::Matcher<const std::string&> Like(const std::string& pattern);
 
 // A pile's entries in reading order (entry 1 first) as texts or numbers.
 std::vector<std::string> PileTexts(const QelData& pile);
