@@ -21,9 +21,9 @@ protected:
     }
     std::vector<std::string> Labels() const { return CallsOf("DISPLAYNUMBER"); }
     static std::string Label(int32_t i, double stock, double size, double colour, int32_t duration = -1) {
-        char x[16];
+        char x[32];
         std::snprintf(x, sizeof x, "%.10g", LabelX(i));
-        char text[160];
+        char text[256];
         std::snprintf(text, sizeof text, "DISPLAYNUMBER(%d, %.10g, %.10g, %.10g, %s, 0.075, 8, %d)", i, stock, size,
                       colour, x, duration);
         return text;

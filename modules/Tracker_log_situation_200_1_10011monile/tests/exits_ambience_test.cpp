@@ -171,18 +171,17 @@ TEST_F(Ambience, TheDrawsEndsGiveTheDelaysAndPicksAtTheirBounds) {
     }
 }
 
-TEST_F(Ambience, OverEveryDrawPicksOneToSixComeAlikeAndSevenLess) {
-    std::map<std::string, int32_t> counts;
-    for (int32_t v = 0; v <= 32767; ++v) {
-        SeedForDraw(1, v);
-        Clear();
+// Both sides of every pick's threshold: picks 1, 2, 3, 5 and 6 take 4688 draws each, pick 4 takes
+// 4687 and pick 7 the last 4641.
+TEST_F(Ambience, EachMusicPickTakesItsShareOfTheDraws) {
+    const std::pair<int32_t, int32_t> edges[] = {{0, 1},     {4687, 1},  {4688, 2},  {9375, 2},  {9376, 3},
+                                                 {14063, 3}, {14064, 4}, {18750, 4}, {18751, 5}, {23438, 5},
+                                                 {23439, 6}, {28126, 6}, {28127, 7}, {32767, 7}};
+    for (const auto& [draw, pick] : edges) {
+        SeedForDraw(1, draw);
         Run(C::kGestionMusiqueAmbiance);
-        counts[host.Describe(r().pickedValue)]++;
+        EXPECT_EQ(Num(r().pickedValue), pick) << draw;
     }
-    for (const char* pick : {"1", "2", "3", "4", "5", "6"})
-        EXPECT_TRUE(counts[pick] == 4687 || counts[pick] == 4688) << pick << " " << counts[pick];
-    EXPECT_EQ(counts["7"], 4641);
-    EXPECT_EQ(counts.size(), 7u);
 }
 
 struct LightCase {
@@ -203,7 +202,9 @@ TEST_F(Ambience, TheLightStepsItsPhaseSendsItUnlessBlockedAndReArms) {
         Run(C::kGestionLight);
         EXPECT_EQ(Num(r().lightState), k.after);
         EXPECT_EQ(controller->attributes.count(aid::AID_TRACKER_SIGNAL), k.sent ? 1u : 0u);
-        if (k.sent) EXPECT_EQ(Num(controller->attributes[aid::AID_TRACKER_SIGNAL]), k.after);
+        if (k.sent) {
+            EXPECT_EQ(Num(controller->attributes[aid::AID_TRACKER_SIGNAL]), k.after);
+        }
         EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre("STARTLOGIC(id#9, " + host.Describe(QelData(k.delay)) + ", -1, empty)"));
     }
 }

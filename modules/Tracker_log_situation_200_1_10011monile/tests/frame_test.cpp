@@ -312,8 +312,9 @@ TEST_F(Frame, OnlyTheSixKindThreeWritesPostOneMessageAndOnlyWithNotification) {
         r().*a.member = QelData(7.0);
         ASSERT_TRUE(r().SetValue(qel::Aid(a.aid), QelData(7.0)));  // the value it already holds
         EXPECT_EQ(Posts(), KindThree(a.aid) ? 1u : 0u);
-        if (KindThree(a.aid))
+        if (KindThree(a.aid)) {
             EXPECT_THAT(host.lines("PostLogicMessage"), ElementsAre("PostLogicMessage(key:changed, " + Hex(a.aid) + ", 7)"));
+        }
         host.DeliverMessages();
         r().*a.member = old;
     }

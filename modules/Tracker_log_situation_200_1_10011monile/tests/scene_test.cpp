@@ -288,10 +288,11 @@ TEST_F(Triggers, TheTrackerSignalStartsOrStopsTheMusicAndIsIdleAtMinus99OrBelow)
         } else {
             EXPECT_THAT(CallsOf("STARTLOGIC"), IsEmpty());
         }
-        if (k.stops)
+        if (k.stops) {
             EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#8)", ::testing::StartsWith("SOUNDSTOP(")));
-        else if (!k.starts)
+        } else if (!k.starts) {
             EXPECT_THAT(Calls(), IsEmpty());
+        }
     }
 }
 
