@@ -42,21 +42,34 @@ bool Sortir(C& self, const _UNIPARAM* p, ExitValue&& exitValue) {
     return true;
 }
 
+// The replay question: the scene's Rejouer receives the answer.
+template <class C>
+bool AskReplay(C& self, int32_t rejouerKeyIndex) {
+    if (!self.surface) return false;
+    self.lpi(qel::lpi::ASKQUESTION, QUESTION_REPLAY, self.key(rejouerKeyIndex));
+    return true;
+}
+
 // LanceRejouer: asks the replay question once per start (its own pending run is stopped
 // first); the scene's Rejouer receives the answer.
 template <class C>
 bool LanceRejouer(C& self, int32_t ownKeyIndex, int32_t rejouerKeyIndex) {
     if (!self.surface) return false;
     self.lpi(qel::lpi::STOPLOGIC, self.key(ownKeyIndex));
-    self.lpi(qel::lpi::ASKQUESTION, QUESTION_REPLAY, self.key(rejouerKeyIndex));
-    return true;
+    return AskReplay(self, rejouerKeyIndex);
 }
+
+// What an answer block without a value means to Rejouer: the central empty read, 0 (no), or
+// no answer at all, for a scene whose Rejouer does nothing without its value.
+enum class Unanswered : uint8_t { ReadsNo, SendsNothing };
 
 // Rejouer: no reports the scene's value for no, yes its value for yes; any other answer
 // sends nothing.
 template <class C>
-bool Rejouer(C& self, const _UNIPARAM* p, double valueForNo, double valueForYes) {
+bool Rejouer(C& self, const _UNIPARAM* p, double valueForNo, double valueForYes,
+             Unanswered unanswered = Unanswered::ReadsNo) {
     if (!self.surface) return false;
+    if (unanswered == Unanswered::SendsNothing && (!p || p->count < 1)) return true;
     switch (AnswerOf(p)) {
         case 0: self.lpi(qel::lpi::QELLOGTOASP, qel::NoId(), LOGTOASP_EXIT, valueForNo); break;
         case 1: self.lpi(qel::lpi::QELLOGTOASP, qel::NoId(), LOGTOASP_EXIT, valueForYes); break;

@@ -90,11 +90,44 @@ TEST_F(Questions, RejouerReportsTheScenesValueForNoAndForYesAndNothingElse) {
     }
 }
 
+TEST_F(Questions, TheReplayQuestionAloneStopsNothing) {
+    Run(C::kQuestion);
+    EXPECT_THAT(Calls(), ElementsAre("ASKQUESTION(30095, " + Key(C::kRejouer) + ")"));
+}
+
+// A Rejouer that needs its value: a block without one, or no block, is no answer at all; an
+// empty value given is still a value, and reads 0.
+TEST_F(Questions, ARejouerThatNeedsItsValueSendsNothingWithoutIt) {
+    const struct {
+        std::vector<QelData> block;
+        const char* report;  // null: nothing
+    } cases[] = {
+        {{}, nullptr},
+        {{QelData()}, "QELLOGTOASP(no-id, 5, 7)"},
+        {{QelData(0.0)}, "QELLOGTOASP(no-id, 5, 7)"},
+        {{QelData(1.0)}, "QELLOGTOASP(no-id, 5, 74)"},
+        {{QelData(2.0)}, nullptr},
+    };
+    for (const auto& c : cases) {
+        host.ClearTrace();
+        Run(C::kRejouerRepondu, c.block);
+        if (c.report)
+            EXPECT_THAT(Calls(), ElementsAre(c.report));
+        else
+            EXPECT_THAT(Calls(), IsEmpty());
+    }
+    host.ClearTrace();
+    EXPECT_TRUE(s().RejouerRepondu(nullptr));
+    EXPECT_THAT(Calls(), IsEmpty());
+}
+
 TEST_F(Questions, WithoutASurfaceEachAnswersFalseAndAsksNothing) {
     EXPECT_FALSE(WithoutSurface(&C::QuestionSortir));
     EXPECT_FALSE(WithoutSurface(&C::Sortir));
     EXPECT_FALSE(WithoutSurface(&C::LanceRejouer));
     EXPECT_FALSE(WithoutSurface(&C::Rejouer));
+    EXPECT_FALSE(WithoutSurface(&C::Question));
+    EXPECT_FALSE(WithoutSurface(&C::RejouerRepondu));
     EXPECT_THAT(Calls(), IsEmpty());
 }
 

@@ -14,6 +14,8 @@ const qel::Entry C::kEntries[] = {
     QEL_ENTRY(C, SortirFixe, C::kSortirFixe),
     QEL_ENTRY(C, LanceRejouer, C::kLanceRejouer),
     QEL_ENTRY(C, Rejouer, C::kRejouer),
+    QEL_ENTRY(C, Question, C::kQuestion),
+    QEL_ENTRY(C, RejouerRepondu, C::kRejouerRepondu),
     QEL_ENTRY(C, CameraF2, C::kCameraF2),
     QEL_ENTRY(C, CameraF3, C::kCameraF3),
     QEL_ENTRY(C, CameraF4, C::kCameraF4),
@@ -69,6 +71,10 @@ bool C::Sortir(_UNIPARAM* p) {
 bool C::SortirFixe(_UNIPARAM* p) { return shared::Sortir(*this, p, kFixedExitValue); }
 bool C::LanceRejouer(_UNIPARAM*) { return shared::LanceRejouer(*this, kLanceRejouer, kRejouer); }
 bool C::Rejouer(_UNIPARAM* p) { return shared::Rejouer(*this, p, kReplayNo, kReplayYes); }
+bool C::Question(_UNIPARAM*) { return shared::AskReplay(*this, kRejouer); }
+bool C::RejouerRepondu(_UNIPARAM* p) {
+    return shared::Rejouer(*this, p, kReplayNo, kReplayYes, shared::Unanswered::SendsNothing);
+}
 
 bool C::CameraF2(_UNIPARAM*) { return shared::CameraF2(*this, Presets()); }
 bool C::CameraF3(_UNIPARAM*) { return shared::CameraF3(*this, Presets()); }

@@ -16,6 +16,8 @@ public:
         kSortirFixe,
         kLanceRejouer,
         kRejouer,
+        kQuestion,
+        kRejouerRepondu,
         kCameraF2,
         kCameraF3,
         kCameraF4,
@@ -43,6 +45,8 @@ public:
     virtual bool SortirFixe(_UNIPARAM* p);  // reports kFixedExitValue
     virtual bool LanceRejouer(_UNIPARAM* p);
     virtual bool Rejouer(_UNIPARAM* p);
+    virtual bool Question(_UNIPARAM* p);         // the replay question alone
+    virtual bool RejouerRepondu(_UNIPARAM* p);  // a Rejouer that does nothing without its value
     // Camera presets and test.
     virtual bool CameraF2(_UNIPARAM* p);
     virtual bool CameraF3(_UNIPARAM* p);
