@@ -215,6 +215,21 @@ public:  // table-driven cases reach the scene through their fixture
         auto it = o.attributes.find(attribute);
         return it == o.attributes.end() ? QelData() : it->second;
     }
+    // The element's calls and its writes into plain objects, in the order made, without what
+    // came back.
+    std::vector<std::string> Steps() const {
+        std::vector<std::string> out;
+        for (const qel::engine::TraceLine& l : host.TraceLines()) {
+            if (l.who != e->label()) continue;
+            const std::string& w = l.what;
+            const size_t open = w.find('(');
+            const bool call = open != std::string::npos && open > 0 &&
+                              std::all_of(w.begin(), w.begin() + static_cast<long>(open),
+                                          [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
+            if (call || w.rfind("SetValue(@", 0) == 0) out.push_back(w.substr(0, std::min(w.find(" \u2192"), w.find("  ("))));
+        }
+        return out;
+    }
     // A number as the trace writes it.
     std::string Text(double v) const { return host.Describe(N(v)); }
     double TrackerEvent() const { return At(tracker, aid::AID_GAME_EVENT).GetDoubleValue(); }
