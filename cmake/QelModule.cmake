@@ -1,4 +1,5 @@
-# qel_module(<name> [BASE <base module or base stand-in>] [SOURCE <directory>] [DEFINITIONS <NAME=value>...])
+# qel_module(<name> [BASE <base module or base stand-in>] [SOURCE <directory>] [DEFINITIONS <NAME=value>...]
+#            [SCENARIO <file> [SCENARIO_NAMES <module>=<module>...]])
 #
 # One line adds a logic module: modules/<name>/ holds <name>.h and its sources; tests under
 # modules/<name>/tests/ become one test program run by ctest. The library carries no "lib"
@@ -7,7 +8,9 @@
 # One script built under several names: SOURCE builds modules/<directory>/ (sources, tests and
 # scenario) once more as the module <name>. Every build's sources and tests see its own names,
 # QEL_MODULE_NAME (<name>) and QEL_MODULE_CLASS (C<name>), and the constants in DEFINITIONS;
-# its scenario is the directory's with the directory's module name replaced by <name>.
+# its scenario is the directory's with the directory's module name replaced by <name>. A build
+# whose scene differs runs another file of the directory (SCENARIO), in which the modules named
+# in SCENARIO_NAMES are replaced as well (the build's own builds of other scripts).
 
 # A scenario is run once as <test>.scenario and twice more as <test>.replay, which passes only
 # when both runs write the same JSON trace.
@@ -25,7 +28,7 @@ function(qel_library_frame target)
 endfunction()
 
 function(qel_module_at name dir)
-  cmake_parse_arguments(ARG "" "BASE" "DEFINITIONS" ${ARGN})
+  cmake_parse_arguments(ARG "" "BASE;SCENARIO" "DEFINITIONS;SCENARIO_NAMES" ${ARGN})
   # The build's names and constants: private to the build, so a module derived from it keeps its own.
   set(build_definitions QEL_MODULE_NAME=${name} QEL_MODULE_CLASS=C${name} ${ARG_DEFINITIONS})
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
@@ -50,14 +53,27 @@ function(qel_module_at name dir)
       TEST_PREFIX "${name}."
       PROPERTIES ENVIRONMENT "QEL_LIBRARY_PATH=${QEL_MODULE_DIR};QEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   endif()
-  if(EXISTS ${dir}/scenario.json)
+  set(scenario_file scenario.json)
+  if(ARG_SCENARIO)
+    set(scenario_file ${ARG_SCENARIO})
+    if(NOT EXISTS ${dir}/${scenario_file})
+      message(FATAL_ERROR "qel_module(${name}): no scenario ${dir}/${scenario_file}")
+    endif()
+  endif()
+  if(EXISTS ${dir}/${scenario_file})
     get_filename_component(source_name ${dir} NAME)
-    set(scenario ${dir}/scenario.json)
-    if(NOT source_name STREQUAL name)
-      # Another build of the directory: the same scenario, run on this build's library.
+    set(scenario ${dir}/${scenario_file})
+    if(NOT source_name STREQUAL name OR ARG_SCENARIO_NAMES)
+      # Another build of the directory: the scenario run on this build's libraries.
       set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${scenario})
       file(READ ${scenario} text)
       string(REPLACE "\"${source_name}\"" "\"${name}\"" text "${text}")
+      foreach(pair IN LISTS ARG_SCENARIO_NAMES)
+        if(NOT pair MATCHES "^([^=]+)=([^=]+)$")
+          message(FATAL_ERROR "qel_module(${name}): SCENARIO_NAMES takes <module>=<module>, not ${pair}")
+        endif()
+        string(REPLACE "\"${CMAKE_MATCH_1}\"" "\"${CMAKE_MATCH_2}\"" text "${text}")
+      endforeach()
       set(scenario ${CMAKE_CURRENT_BINARY_DIR}/${name}/scenario.json)
       file(GENERATE OUTPUT ${scenario} CONTENT "${text}")
     endif()
