@@ -26,14 +26,7 @@ bool C::OnValueChanged(_UNIPARAM* p) {
 }
 
 void C::ReadBox() {
-    QelData b[6];
-    lpi(GETBOUNDINGBOX, Self(), InOut(b[0]), InOut(b[1]), InOut(b[2]), InOut(b[3]), InOut(b[4]), InOut(b[5]));
-    boxLow1 = b[0];
-    boxLow2 = b[1];
-    boxLow3 = b[2];
-    boxHigh1 = b[3];
-    boxHigh2 = b[4];
-    boxHigh3 = b[5];
+    qel::shared::ReadBoundingBox(*this, Self(), boxLow1, boxLow2, boxLow3, boxHigh1, boxHigh2, boxHigh3);
 }
 
 namespace {

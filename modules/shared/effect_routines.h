@@ -42,6 +42,22 @@ void CountPile(C& self, const QelData& pile, QelData& aux, QelData& count) {
     count = entries;
 }
 
+// GETBOUNDINGBOX handed empty bound slots: the six bounds come back, in the engine's order, into
+// the six variables (none is passed in).
+template <class C>
+void ReadBoundingBox(C& self, const QelData& element, QelData& b1, QelData& b2, QelData& b3, QelData& b4,
+                     QelData& b5, QelData& b6) {
+    QelData b[6];
+    self.lpi(qel::lpi::GETBOUNDINGBOX, element, qel::InOut(b[0]), qel::InOut(b[1]), qel::InOut(b[2]),
+             qel::InOut(b[3]), qel::InOut(b[4]), qel::InOut(b[5]));
+    b1 = b[0];
+    b2 = b[1];
+    b3 = b[2];
+    b4 = b[3];
+    b5 = b[4];
+    b6 = b[5];
+}
+
 // The action protocol without arguments: the change message of AID_ACTION runs the method
 // whose key the action pile holds at that number, after the number went back to 0 (directly:
 // no second change message). A number with no entry in the pile runs nothing; running the

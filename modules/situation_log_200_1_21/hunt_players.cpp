@@ -71,14 +71,8 @@ bool C::ReduireBoiteObstacle(_UNIPARAM*) {
 }
 
 void C::ReadBox(const QelData& element) {
-    QelData b[6];
-    lpi(GETBOUNDINGBOX, element, InOut(b[0]), InOut(b[1]), InOut(b[2]), InOut(b[3]), InOut(b[4]), InOut(b[5]));
-    borneBoite1 = b[0];
-    borneBoite2 = b[1];
-    borneBoite3 = b[2];
-    borneBoite4 = b[3];
-    borneBoite5 = b[4];
-    borneBoite6 = b[5];
+    qel::shared::ReadBoundingBox(*this, element, borneBoite1, borneBoite2, borneBoite3, borneBoite4, borneBoite5,
+                                 borneBoite6);
 }
 
 // Every bound scaled by 0.85: the box shrinks toward the element's own origin.
