@@ -107,7 +107,9 @@ TEST_F(Frame, InitSetsTheStartValuesAndCallsNoEntryPoint) {
         ASSERT_TRUE(fresh.logic()->GetVariable(index, a, v));
         QelData base;
         const bool baseHeld = static_cast<Csituation_log&>(*fresh.logic()).Csituation_log::GetValue(QelData(a, IDT_AID), base);
-        if (!baseHeld) EXPECT_TRUE(v.IsEmpty()) << index;
+        if (!baseHeld) {
+            EXPECT_TRUE(v.IsEmpty()) << index;
+        }
     }
 }
 

@@ -194,7 +194,7 @@ TEST_F(Pibuo, RidersGetOneEventFivePerPlacing) {
     excluded.attributes[aid::AID_PLAYER_MOUNT] = Obj(*pibuo);
     Write(aid::AID_PLAYER_SLOTS, Pile({Obj(user), Obj(rider), Obj(excluded)}));
     Write(aid::AID_4_741, Pile({Obj(excluded)}));
-    for (const std::string star : NamesOf(aid::AID_4_123)) {
+    for (const std::string& star : NamesOf(aid::AID_4_123)) {
         Write(aid::AID_1_529, Obj(*host.FindObject(star)));
         Report(1);
     }
