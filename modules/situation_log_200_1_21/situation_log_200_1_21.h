@@ -55,11 +55,11 @@ class QEL_EXPORT QEL_MODULE_CLASS : public Csituation_log {
     QEL_LEVEL_TABLES()
 public:
     // Identifier-table indexes past the base's part (0 to 83). An override answers to its key
-    // here and to the base's (kLogicActivate 59, kActuEvFromExt 66, kNouveauLieu 74, kRetour 75);
-    // OnLoad and OnSave hold the base's keys alone (60, 65).
+    // here and to the base's (Csituation_log's 59 LogicActivate, 66 ActuEvFromExt, 74
+    // nouveauLieu, 75 Retour); OnLoad and OnSave hold the base's keys alone (60, 65).
     enum HuntIndex : int32_t {
-        kCloseTarget = 84,  // the identifier Init keeps in closeTarget; 85 is not read
-        kBeforeScripts_ = 85,
+        kCloseTarget = 84,     // the identifier Init keeps in closeTarget
+        kBeforeScripts_ = 85,  // not read
         HUNT_NUMBERED_ENTRIES(HUNT_KEY_INDEX_, HUNT_KEY_INDEX_)  // kOnLoadPerso 86 ... kControlerDescentePibuo 154
         kOwnLogicActivate,  // 155
         kOwnRetour,         // 156
