@@ -1,15 +1,17 @@
 #pragma once
-// Leaving a room scene: a click on the room's first exit asks the leave question, and a yes
-// reports the exit's destination to the web page (the question and page codes are those of
-// exit_questions.h); a room with a stay step puts the player back at the exit's return point
-// on a no. Rooms hold the routines unchanged but for the members that fill their roles, the
-// key of their answer method and, for the stay, their own stay method:
+// Leaving a room scene: a click on the room's first exit, or the player meeting it (a watch
+// event), asks the leave question, and a yes reports the exit's destination to the web page (the
+// question and page codes are those of exit_questions.h); a room with a stay step puts the
+// player back at the exit's return point on a no. Rooms hold the routines unchanged but for the
+// members that fill their roles, the key of their answer method, for some the question's text
+// and, for the stay, their own stay method:
 //
 //   constexpr qel::shared::ExitClick<C> kExitClick{.exits = &C::exitObjects, .clicked = &C::clickedObject,
 //       .clickedHolder = &C::scratchObject1, .exitIndex = &C::exitIndex, .answerKey = C::kSortir};
 //   constexpr qel::shared::LeaveAnswer<C> kLeave{.exitIndex = &C::exitIndex,
 //       .destinations = &C::exitDestinations, .destination = &C::scratchIndex3};
 //   bool C::ClicJeu(_UNIPARAM*) { return qel::shared::ClicJeu(*this, kExitClick); }
+//   bool C::OnEvent(_UNIPARAM* p) { return qel::shared::MeetExit(*this, p, kExitClick); }
 //   bool C::Sortir(_UNIPARAM* p) { return qel::shared::Sortir(*this, p, kLeave); }
 //
 // and with a stay step (PasSortir, run by the no and by the room's own code):
@@ -19,6 +21,11 @@
 //   constexpr qel::shared::ExitStay<C> kStay{.player = &C::localUser, .exitIndex = &C::exitIndex,
 //       .returnPoints = &C::exitReturnPoints, .returnPoint = &C::currentObject};
 //   bool C::PasSortir(_UNIPARAM*) { return qel::shared::PasSortir(*this, kStay); }
+//
+// MeetExit is the whole OnEvent of a room whose watches serve only its exits; a room that holds
+// only it leaves .clicked out, and one that asks another text gives .question (37111, say). A
+// room whose own handlers look the object up among its exits first (and go on with their own
+// dispatch when it is none) calls AskAtFirstExit.
 #include <cstdint>
 
 #include "QelData.h"
@@ -34,11 +41,12 @@ inline constexpr int32_t kAskingExit = 1;          // the exit position that ask
 
 template <class C>
 struct ExitClick {
-    QelData C::*exits;          // pile of the exit objects
-    QelData C::*clicked;        // served as AID_CLICK, written by the engine before the call
-    QelData C::*clickedHolder;  // holds the clicked object during the lookup
-    QelData C::*exitIndex;      // the exit's position in the pile, 0 when absent
-    int32_t answerKey;          // identifier index of the answer method's key
+    QelData C::*exits;              // pile of the exit objects
+    QelData C::*clicked = nullptr;  // served as AID_CLICK, written by the engine before ClicJeu
+    QelData C::*clickedHolder;      // holds the clicked or met object during the lookup
+    QelData C::*exitIndex;          // the exit's position in the pile, 0 when absent
+    int32_t answerKey;              // identifier index of the answer method's key
+    int32_t question = QUESTION_LEAVE;  // the text asked at the first exit
 };
 
 template <class C>
@@ -59,17 +67,35 @@ struct ExitStay {
     QelData C::*returnPoint;   // holds that entry (a working object of the room)
 };
 
+// The object in the holder looked up among the exits: its position goes to the exit index (0
+// when it is none of them) and at the first exit the question is asked. Whether it is an exit.
+template <class C>
+bool AskAtFirstExit(C& self, const ExitClick<C>& r) {
+    QelData& exitIndex = self.*r.exitIndex;
+    exitIndex = QelData(-1.0);
+    self.lpi(qel::lpi::CHECKPILE, self.*r.exits, kExitLookupLength, self.*r.clickedHolder, qel::InOut(exitIndex));
+    if (qel::Case(exitIndex) == kAskingExit) self.lpi(qel::lpi::ASKQUESTION, r.question, self.key(r.answerKey));
+    return exitIndex > QelData(0.0);
+}
+
 // The click callback of the exit objects. It does not look at the room's click lock.
 template <class C>
 bool ClicJeu(C& self, const ExitClick<C>& r) {
     if (!self.surface) return false;
-    QelData& holder = self.*r.clickedHolder;
-    QelData& exitIndex = self.*r.exitIndex;
-    holder = qel::ByValue(self.*r.clicked);
-    exitIndex = QelData(-1.0);
-    self.lpi(qel::lpi::CHECKPILE, self.*r.exits, kExitLookupLength, holder, qel::InOut(exitIndex));
-    if (exitIndex > QelData(0.0) && qel::Case(exitIndex) == kAskingExit)
-        self.lpi(qel::lpi::ASKQUESTION, QUESTION_LEAVE, self.key(r.answerKey));
+    self.*r.clickedHolder = qel::ByValue(self.*r.clicked);
+    AskAtFirstExit(self, r);
+    return true;
+}
+
+// The watch event of the exit objects: value 1 is the object met, value 2 the event's code, and
+// only code 0 is a meeting. Every meeting with the first exit asks again (nothing is pending); a
+// record of fewer than three values is no event of the room's and changes nothing.
+template <class C>
+bool MeetExit(C& self, const _UNIPARAM* p, const ExitClick<C>& r) {
+    if (!self.surface) return false;
+    if (!p || p->count < 3 || !(qel::Arg(p, 2) == QelData(0.0))) return true;
+    self.*r.clickedHolder = qel::Arg(p, 1);
+    AskAtFirstExit(self, r);
     return true;
 }
 
