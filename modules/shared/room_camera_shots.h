@@ -3,7 +3,7 @@
 // target, holds for a time the caller sets, and is then given back to the player. Every shot
 // counts itself, and the camera return gives the camera back once per counted shot, so a shot
 // started while another holds is undone by the same return. A room names its shot members and
-// its five SETCAMERA settings once:
+// its five SETCAMERA settings once (those of its returns, when they differ from its shots'):
 //
 //   constexpr qel::shared::ScriptedShots<C> kShots{.count = &C::shotCount, .eye = &C::shotEye,
 //       .target = &C::shotTarget, .holdTime = &C::shotHoldTime, .loopIndex = &C::loopIndex,
@@ -12,6 +12,9 @@
 //   bool C::filmeStock(_UNIPARAM*) {
 //       return qel::shared::TakeShot(*this, kShots, C::kfilmeStock, kShots.returnKey, [this] { ... aim ... });
 //   }
+//
+// A shot with settings of its own passes them after its target offset:
+//   TakeShot(*this, kShots, C::kfilmePass, kShots.returnKey, aim, {0, 400, 0}, {1, 0, 2, 5, 0});
 #include <cstdint>
 
 #include "QelData.h"
@@ -36,7 +39,8 @@ struct ScriptedShots {
     QelData C::*holdTime;   // ms the next shot holds, set by its caller
     QelData C::*loopIndex;  // the return's loop counter
     int32_t returnKey;      // identifier index of the camera return's key
-    CameraSettings settings;
+    CameraSettings settings;                  // of the shots
+    CameraSettings returnSettings = settings;  // of the camera's returns to the player
 };
 
 // SETCAMERA with the room's settings; an empty eye and target give the camera back to the player.
@@ -50,15 +54,21 @@ void SetCamera(C& self, const CameraSettings& s, const QelData& eye, const QelDa
 // when the shot has its own), points the camera and starts its end routine (the camera return,
 // or an end of its own) after the hold time.
 template <class C, class Aim>
-bool TakeShot(C& self, const ScriptedShots<C>& r, int32_t ownKey, int32_t endKey, Aim aim, Offset targetOffset = {}) {
+bool TakeShot(C& self, const ScriptedShots<C>& r, int32_t ownKey, int32_t endKey, Aim aim, Offset targetOffset,
+              const CameraSettings& settings) {
     if (!self.surface) return false;
     self.lpi(qel::lpi::STOPLOGIC, self.key(ownKey));
     QelData& count = self.*r.count;
     count = count + QelData(1.0);
     aim();
-    SetCamera(self, r.settings, self.*r.eye, self.*r.target, targetOffset);
+    SetCamera(self, settings, self.*r.eye, self.*r.target, targetOffset);
     self.lpi(qel::lpi::STARTLOGIC, self.key(endKey), self.*r.holdTime, -1, QelData());
     return true;
+}
+
+template <class C, class Aim>
+bool TakeShot(C& self, const ScriptedShots<C>& r, int32_t ownKey, int32_t endKey, Aim aim, Offset targetOffset = {}) {
+    return TakeShot(self, r, ownKey, endKey, aim, targetOffset, r.settings);
 }
 
 // The camera return: cancels a pending timed return (so that a return run at once is not
@@ -69,7 +79,8 @@ bool ReturnCamera(C& self, const ScriptedShots<C>& r) {
     self.lpi(qel::lpi::STOPLOGIC, self.key(r.returnKey));
     QelData& count = self.*r.count;
     QelData& loop = self.*r.loopIndex;
-    for (loop = QelData(1.0); loop <= count; loop = loop + QelData(1.0)) SetCamera(self, r.settings, QelData(), QelData());
+    for (loop = QelData(1.0); loop <= count; loop = loop + QelData(1.0))
+        SetCamera(self, r.returnSettings, QelData(), QelData());
     count = QelData(0.0);
     return true;
 }
