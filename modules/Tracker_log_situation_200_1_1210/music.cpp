@@ -3,6 +3,7 @@
 #include <array>
 
 #include "Tracker_log_situation_200_1_1210.h"
+#include "room_ambient_sound.h"
 #include "room_values.h"
 
 using C = CTracker_log_situation_200_1_1210;
@@ -66,21 +67,30 @@ constexpr int32_t kBridgeWindow = 17;
 constexpr double kBridgeShotMs = 20000;
 
 // The ambient noise cycle and the music picks: sound index, volume, SOUNDSTART2's slot 6.
-struct Ambient {
-    int32_t sound;
-    double volume, slot6;
-};
-constexpr Ambient kNoiseCycle[11] = {
+using qel::shared::RoomSound;
+constexpr RoomSound kNoises[11] = {
     {C::kAmbientNoise1, 80, 1000},     {C::kAmbientNoise1 + 1, 90, 1000}, {C::kAmbientNoise1 + 2, 85, 1500},
     {C::kAmbientNoise1, 80, 1000},     {C::kAmbientNoise1 + 3, 80, 1000}, {C::kAmbientNoise1 + 2, 85, 1500},
     {C::kAmbientNoise1 + 4, 80, 1000}, {C::kAmbientNoise1 + 1, 90, 1000}, {C::kAmbientNoise1 + 2, 85, 1500},
     {C::kAmbientNoise1 + 3, 80, 1000}, {C::kAmbientNoise1 + 4, 80, 1000},
 };
-constexpr Ambient kMusicPicks[7] = {
+constexpr RoomSound kTracks[7] = {
     {C::kAmbientTrack1, 80, 1000},   {C::kAmbientTrack1 + 1, 90, 0}, {C::kAmbientTrack1 + 2, 90, 0},
     {C::kAmbientTrack1 + 3, 0, 1000}, {C::kAmbientTrack1 + 1, 90, 0}, {C::kAmbientTrack1 + 2, 90, 0},
     {C::kAmbientTrack1, 80, 1000},
 };
+constexpr qel::shared::NoiseCycle<C> kNoiseCycle{.ownKey = C::kGestionBruit,
+                                                 .step = &C::noiseStep,
+                                                 .delay = &C::scratchValue1,
+                                                 .sounds = kNoises,
+                                                 .next = {.perDraw = 100, .base = 4000}};
+constexpr qel::shared::MusicPick<C> kMusic{.ownKey = C::kGestionMusiqueAmbiance,
+                                           .channel = &C::musicHandle,
+                                           .draw = &C::scratchIndex1,
+                                           .pick = &C::scratchIndex3,
+                                           .delay = &C::scratchValue1,
+                                           .tracks = kTracks,
+                                           .next = {.perDraw = 200, .base = 50000}};
 }  // namespace
 
 // ---------------------------------------------------------------- notes
@@ -200,38 +210,8 @@ bool C::TestSequence(_UNIPARAM*) {
 // ---------------------------------------------------------------- ambient sound
 
 // The next noise of the eleven-step cycle, then the next run in 4 to 14 s.
-bool C::GestionBruit(_UNIPARAM*) {
-    if (!surface) return false;
-    StopOwn(kGestionBruit);
-    const int32_t step = qel::Case(noiseStep);
-    if (step >= 0 && step < static_cast<int32_t>(std::size(kNoiseCycle))) {
-        const Ambient& a = kNoiseCycle[step];
-        lpi(SOUNDSTART2, key(a.sound), 50, 50, a.volume, 0, 0, a.slot6, QelData());
-    }
-    noiseStep = noiseStep + QelData(1.0);
-    if (noiseStep > QelData(10.0)) noiseStep = QelData(0.0);
-    scratchValue1 = QelData(Random100());
-    scratchValue1 = scratchValue1 * QelData(100.0) + QelData(4000.0);
-    StartAfter(kGestionBruit, scratchValue1);
-    return true;
-}
+bool C::GestionBruit(_UNIPARAM*) { return qel::shared::PlayNoiseCycle(*this, kNoiseCycle); }
 
 // Whatever musicHandle holds stops, one of seven picks (four tracks) starts into it, and the
 // next change comes in 50 to 70 s.
-bool C::GestionMusiqueAmbiance(_UNIPARAM*) {
-    if (!surface) return false;
-    StopOwn(kGestionMusiqueAmbiance);
-    lpi(SOUNDSTOP, qel::InOut(musicHandle));
-    scratchIndex1 = QelData(Random100());
-    lpi(FLOOR, scratchIndex1 * QelData(7 - 0.01) / QelData(100.0), qel::InOut(scratchIndex3));
-    scratchIndex3 = scratchIndex3 + QelData(1.0);
-    const int32_t pick = qel::Case(scratchIndex3);
-    if (pick >= 1 && pick <= static_cast<int32_t>(std::size(kMusicPicks))) {
-        const Ambient& a = kMusicPicks[pick - 1];
-        lpi(SOUNDSTART2, key(a.sound), 50, 50, a.volume, 0, 0, a.slot6, qel::InOut(musicHandle));
-    }
-    scratchValue1 = QelData(Random100());
-    scratchValue1 = scratchValue1 * QelData(200.0) + QelData(50000.0);
-    StartAfter(kGestionMusiqueAmbiance, scratchValue1);
-    return true;
-}
+bool C::GestionMusiqueAmbiance(_UNIPARAM*) { return qel::shared::PlayMusicPick(*this, kMusic); }

@@ -1,0 +1,118 @@
+#pragma once
+// The ambient sound of room scenes: a cycle of noises, one per run in a fixed order, and music
+// picked at random among a room's tracks and played on its looping channel. Each run cancels
+// its own pending run and arms the next one after a random delay, so one run is ever pending.
+// Rooms hold both with their own sounds, members and delays:
+//
+//   constexpr qel::shared::RoomSound kNoises[] = {{C::kNoise1, 80}, {C::kNoise2, 90, 1000}, ...};
+//   constexpr qel::shared::NoiseCycle<C> kNoiseCycle{.ownKey = C::kGestionBruit, .step = &C::noiseStep,
+//       .delay = &C::scratchValue, .sounds = kNoises, .next = {.perDraw = 100, .base = 4000}};
+//   bool C::GestionBruit(_UNIPARAM*) { return qel::shared::PlayNoiseCycle(*this, kNoiseCycle); }
+//
+//   constexpr qel::shared::MusicPick<C> kMusic{.ownKey = C::kGestionMusiqueAmbiance, .channel = &C::musicHandle,
+//       .draw = &C::scratchDraw, .pick = &C::scratchPick, .delay = &C::scratchValue, .tracks = kTracks,
+//       .next = {.perDraw = 200, .base = 50000}};
+//   bool C::GestionMusiqueAmbiance(_UNIPARAM*) { return qel::shared::PlayMusicPick(*this, kMusic); }
+#include <cstdint>
+#include <span>
+
+#include "QelData.h"
+#include "qel/level.h"
+#include "qel/values.h"
+
+namespace qel::shared {
+
+// One sound of a room as SOUNDSTART2(sound, slot 1, 50, volume, slot 4, 0, slot 6, handle)
+// plays it; the ambient sounds leave slots 1 and 4 at 50 and 0.
+struct RoomSound {
+    int32_t sound;  // identifier index of the sound
+    double volume;
+    double slot6 = 0;
+    double slot1 = 50;
+    double slot4 = 0;
+};
+
+// A delay of draw × perDraw + base ms, the draw a number from 0 to 100.
+struct RandomDelay {
+    double perDraw;
+    double base;
+};
+
+// Without a handle member the handle slot goes out empty and nothing keeps the sound.
+template <class C>
+void PlaySound(C& self, const RoomSound& s, QelData* handle = nullptr) {
+    if (handle)
+        self.lpi(qel::lpi::SOUNDSTART2, self.key(s.sound), s.slot1, 50, s.volume, s.slot4, 0, s.slot6,
+                 qel::InOut(*handle));
+    else
+        self.lpi(qel::lpi::SOUNDSTART2, self.key(s.sound), s.slot1, 50, s.volume, s.slot4, 0, s.slot6, QelData());
+}
+
+// The next run of `ownKey` after a fresh random delay, computed in `delay` and passed unrounded.
+template <class C>
+void ArmAfterRandomDelay(C& self, int32_t ownKey, QelData& delay, const RandomDelay& d) {
+    delay = QelData(C::Random100());
+    delay = delay * QelData(d.perDraw) + QelData(d.base);
+    self.lpi(qel::lpi::STARTLOGIC, self.key(ownKey), delay, -1, QelData());
+}
+
+template <class C>
+struct NoiseCycle {
+    int32_t ownKey;
+    QelData C::*step;   // the step of the next run, from 0
+    QelData C::*delay;  // work member: the next run's delay
+    std::span<const RoomSound> sounds;  // step k plays sounds[k]
+    RandomDelay next;
+};
+
+// One step of the cycle; after the last step the cycle starts again at step 0. A step outside
+// the cycle (the member written from outside) plays nothing and moves on.
+template <class C>
+bool PlayNoiseCycle(C& self, const NoiseCycle<C>& r) {
+    if (!self.surface) return false;
+    self.lpi(qel::lpi::STOPLOGIC, self.key(r.ownKey));
+    QelData& step = self.*r.step;
+    const int32_t k = qel::Case(step);
+    const auto steps = static_cast<int32_t>(r.sounds.size());
+    if (k >= 0 && k < steps) PlaySound(self, r.sounds[static_cast<size_t>(k)]);
+    step = step + QelData(1.0);
+    if (step > QelData(static_cast<double>(steps - 1))) step = QelData(0.0);
+    ArmAfterRandomDelay(self, r.ownKey, self.*r.delay, r.next);
+    return true;
+}
+
+template <class C>
+struct MusicPick {
+    int32_t ownKey;
+    QelData C::*channel;  // handle of the room's looping channel
+    QelData C::*draw;     // work member: the pick's draw
+    QelData C::*pick;     // the pick, 1 to the number of tracks
+    QelData C::*delay;    // work member: the next run's delay
+    std::span<const RoomSound> tracks;  // pick k plays tracks[k - 1]
+    RandomDelay next;
+    const RoomSound* otherwise = nullptr;  // played for a pick outside the tracks; none: silence
+};
+
+// Whatever plays on the channel stops, one track is drawn, each pick as likely but the last
+// (the draw × (n − 0.01) ÷ 100 rounded down by the engine, plus 1), and played on the channel.
+template <class C>
+bool PlayMusicPick(C& self, const MusicPick<C>& r) {
+    if (!self.surface) return false;
+    self.lpi(qel::lpi::STOPLOGIC, self.key(r.ownKey));
+    QelData& channel = self.*r.channel;
+    self.lpi(qel::lpi::SOUNDSTOP, qel::InOut(channel));
+    QelData& draw = self.*r.draw;
+    QelData& pick = self.*r.pick;
+    draw = QelData(C::Random100());
+    const auto picks = static_cast<int32_t>(r.tracks.size());
+    self.lpi(qel::lpi::FLOOR, draw * (QelData(static_cast<double>(picks)) - QelData(0.01)) / QelData(100.0),
+             qel::InOut(pick));
+    pick = pick + QelData(1.0);
+    const int32_t k = qel::Case(pick);
+    const RoomSound* track = k >= 1 && k <= picks ? &r.tracks[static_cast<size_t>(k - 1)] : r.otherwise;
+    if (track) PlaySound(self, *track, &channel);
+    ArmAfterRandomDelay(self, r.ownKey, self.*r.delay, r.next);
+    return true;
+}
+
+}  // namespace qel::shared
