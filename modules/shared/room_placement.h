@@ -39,9 +39,9 @@ struct PlayerPlacement {
     QelData C::*player;         // the local player's object, taken back from HIDE
     QelData C::*arrivalPoints;  // pile of arrival points: Apparition uses entry 1
     QelData C::*arrivalPoint;   // holds that entry (a scratch object of the room)
-    QelData C::*destination;    // Reposition's destination, set by its caller
-    int32_t apparitionKey;      // identifier indexes of the two routines' own keys
-    int32_t repositionKey;
+    QelData C::*destination = nullptr;  // Reposition's destination, set by its caller
+    int32_t apparitionKey;              // identifier indexes of the two routines' own keys
+    int32_t repositionKey = -1;         // a room without Reposition leaves both out
 };
 
 template <class C>
