@@ -126,4 +126,42 @@ TEST_F(RoomExit, WithoutASurfaceNeitherRoutineRuns) {
     EXPECT_THAT(Calls(), IsEmpty());
 }
 
+// Meeting the exits with the scene's own question: only a meeting (code 0) with exit 1 asks,
+// every one again; an event of fewer than three values changes nothing.
+TEST_F(RoomExit, MeetingTheFirstExitAsksTheScenesOwnQuestionEveryTime) {
+    qel::engine::Object* way = &host.CreateObject("way");
+    qel::engine::Object* door = &host.CreateObject("door");
+    host.Write(*e, qel::aid::AID_CLICKABLE_PILE, Pile({Obj(*way), Obj(*door)}));
+    const QelData user = Obj(host.User());
+    const struct {
+        const char* name;
+        std::vector<QelData> block;
+        double exitIndex;
+        bool asks;
+    } cases[] = {
+        {"exit 1", {user, Obj(*way), QelData(0.0), QelData(0.0)}, 1, true},
+        {"exit 1 again", {user, Obj(*way), QelData(0.0)}, 1, true},
+        {"exit 2", {user, Obj(*door), QelData(0.0)}, 2, false},
+        {"no exit", {user, user, QelData(0.0)}, 0, false},
+        {"exit 1, code 1", {user, Obj(*way), QelData(1.0)}, 9, false},
+        {"two values", {user, Obj(*way)}, 9, false},
+        {"none", {}, 9, false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        s().exitIndex = QelData(9.0);
+        host.ClearTrace();
+        Run(C::kRencontre, k.block);
+        EXPECT_EQ(s().exitIndex.GetDoubleValue(), k.exitIndex);
+        if (k.asks)
+            EXPECT_THAT(Calls(), ElementsAre("CHECKPILE([@way, @door], 1000, @way, -1) \u2192 [3]=1", "ASKQUESTION(2707, " +
+                                                                                            Key(C::kSortirSalle) + ")"));
+        else if (k.exitIndex == 9)
+            EXPECT_THAT(Calls(), IsEmpty());
+        else
+            EXPECT_THAT(Calls(), ElementsAre(::testing::StartsWith("CHECKPILE(")));
+    }
+    EXPECT_FALSE(WithoutSurface(&C::Rencontre));
+}
+
 }  // namespace

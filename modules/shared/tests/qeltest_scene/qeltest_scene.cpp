@@ -29,16 +29,18 @@ const qel::Entry C::kEntries[] = {
     QEL_ENTRY(C, SortirSalle, C::kSortirSalle),
     QEL_ENTRY(C, SortirSalleSansRetour, C::kSortirSalleSansRetour),
     QEL_ENTRY(C, PasSortir, C::kPasSortir),
+    QEL_ENTRY(C, Rencontre, C::kRencontre),
 };
 const qel::Attribute<C> C::kAttributes[] = {
     {qel::aid::AID_RANKING, &C::exitCodes},
     {qel::aid::AID_1_494, &C::cameraObject},
     {qel::aid::AID_4_193, &C::returnPoints},
+    {qel::aid::AID_CLICKABLE_PILE, &C::exitObjects},
 };
 const qel::LevelInfo<C> C::kLevel{.kidIndex = C::kKind, .entries = kEntries, .attributes = kAttributes};
 QEL_DEFINE_LEVEL(Cqeltest_scene)
 QEL_MODULE(qeltest_scene, Cqeltest_scene, ASKQUESTION, QELLOGTOASP, STOPLOGIC, GETUSERSID, SETPARENT, SETPOSITION,
-           SETCAMERA, SETCAMERAOFFSETS, SETCAMERAPOS, HIDE, CHANGEMOVINGANIMATIONSPEEDS, FXSHOWHIDE)
+           SETCAMERA, SETCAMERAOFFSETS, SETCAMERAPOS, HIDE, CHANGEMOVINGANIMATIONSPEEDS, FXSHOWHIDE, CHECKPILE)
 
 void C::InitialValues() {
     exitValue = QelData(0.0);
@@ -102,6 +104,11 @@ constexpr shared::LeaveAnswer<C> kLeave{
     .exitIndex = &C::exitIndex, .destinations = &C::exitCodes, .destination = &C::destination, .stay = &C::PasSortir};
 constexpr shared::LeaveAnswer<C> kLeaveWithoutStay{
     .exitIndex = &C::exitIndex, .destinations = &C::exitCodes, .destination = &C::destination};
+constexpr shared::ExitClick<C> kMeeting{.exits = &C::exitObjects,
+                                        .clickedHolder = &C::metObject,
+                                        .exitIndex = &C::exitIndex,
+                                        .answerKey = C::kSortirSalle,
+                                        .question = C::kExitQuestion};
 constexpr shared::ExitStay<C> kStay{
     .player = &C::player, .exitIndex = &C::exitIndex, .returnPoints = &C::returnPoints, .returnPoint = &C::returnPoint};
 }  // namespace
@@ -109,3 +116,4 @@ constexpr shared::ExitStay<C> kStay{
 bool C::SortirSalle(_UNIPARAM* p) { return shared::Sortir(*this, p, kLeave); }
 bool C::SortirSalleSansRetour(_UNIPARAM* p) { return shared::Sortir(*this, p, kLeaveWithoutStay); }
 bool C::PasSortir(_UNIPARAM*) { return shared::PasSortir(*this, kStay); }
+bool C::Rencontre(_UNIPARAM* p) { return shared::MeetExit(*this, p, kMeeting); }

@@ -31,6 +31,7 @@ public:
         kSortirSalle,
         kSortirSalleSansRetour,
         kPasSortir,
+        kRencontre,
         kKind,
         kTable,
     };
@@ -63,6 +64,9 @@ public:
     virtual bool SortirSalle(_UNIPARAM* p);
     virtual bool SortirSalleSansRetour(_UNIPARAM* p);
     virtual bool PasSortir(_UNIPARAM* p);
+    // Meeting the exits (the OnEvent of a room that watches only its exits), asking the scene's
+    // own question with SortirSalle as the answer.
+    virtual bool Rencontre(_UNIPARAM* p);
 
     void InitialValues();
     qel::shared::CameraPosition Position() { return {player, wanted, applied, onFoot, mounted}; }
@@ -86,4 +90,6 @@ public:
     QelData returnPoints;  // AID_4_193
     QelData destination;
     QelData returnPoint;
+    QelData exitObjects;  // AID_CLICKABLE_PILE
+    QelData metObject;
 };
