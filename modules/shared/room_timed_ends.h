@@ -4,7 +4,13 @@
 // run first: the click lock's release, the end of a preparation delay), the release of the
 // user's controls, and the end of a particle burst.
 //
+// EndFlag is the one-step end of every room whose animation names an end that only frees its
+// busy flag (a button's press, a gangway's or a key's movement, a bell's swing): each holds it
+// as one line over its own flag, whatever the method's name.
+//
 //   bool C::finSautGlouton(_UNIPARAM*) { return qel::shared::EndFlag(*this, gluttonHopBusy); }
+//   bool C::finAnimBouton(_UNIPARAM*) { return qel::shared::EndFlag(*this, boutonEnfonce); }
+//   bool C::finMouvementPass_27_28(_UNIPARAM*) { return qel::shared::EndFlag(*this, mouvementPass27); }
 //   bool C::finCollision(_UNIPARAM*) { return qel::shared::TimedEndFlag(*this, C::kfinCollision, clickLock, 0); }
 //   bool C::DebloqueJoueur(_UNIPARAM*) { return qel::shared::UnblockUser(*this, C::kDebloqueJoueur); }
 //   bool C::EteintParticulesCompteur(_UNIPARAM*) {
