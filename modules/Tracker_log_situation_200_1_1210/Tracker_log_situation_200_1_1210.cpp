@@ -3,6 +3,7 @@
 #include "Tracker_log_situation_200_1_1210.h"
 
 #include "room_camera_presets.h"
+#include "room_exit.h"
 #include "room_update_signal.h"
 #include "room_values.h"
 
@@ -13,6 +14,13 @@ using namespace room1210;
 
 namespace {
 enum : int32_t { TRACKER_LOG_SITUATION_200_1_1210_SCRIPTS(QEL_SCRIPT_PLACE) kScriptCount };
+constexpr qel::shared::ExitWatch<C> kExitWatch{.exits = &C::exitObjects,
+                                                .player = &C::player,
+                                                .count = &C::pileCount,
+                                                .loopIndex = &C::loopIndex,
+                                                .holder = &C::scratchObject1,
+                                                .clickKey = C::kClicJeu,
+                                                .countAux = &C::pileCountAux};
 static_assert(kScriptCount == 102, "102 script methods besides LogicActivate");
 static_assert(QEL_SCRIPT_KEY(OnEvent) == C::kOnEvent && QEL_SCRIPT_KEY(OnSave) == 105 && C::kOnSave == 105);
 }  // namespace
@@ -163,12 +171,7 @@ bool C::OnLoad(_UNIPARAM*) {
     for (const Pitch& p : kPitches) this->*p.member = basePitch * QelData(p.factor);
     StartAfter(kfinPreparation, kPreparationMs);
 
-    lpi(GETPILESIZE, exitObjects, qel::InOut(pileCount), qel::InOut(pileCountAux));
-    for (loopIndex = QelData(1.0); loopIndex < pileCount + QelData(1.0); loopIndex = loopIndex + QelData(1.0)) {
-        exitObjects.PileEntry(qel::Floor(loopIndex), scratchObject1);
-        lpi(WATCH, player, scratchObject1, 0, -1, 1);
-        lpi(CALLBACKONEVENT, scratchObject1, 0, 1, key(kClicJeu), qel::Aid(AID_CLICK), qel::Aid(AID_CLICK_2));
-    }
+    qel::shared::WatchExits(*this, kExitWatch);
     for (loopIndex = QelData(1.0); loopIndex < QelData(kLastClickable + 1.0); loopIndex = loopIndex + QelData(1.0)) {
         clickObjects.PileEntry(qel::Floor(loopIndex), scratchObject1);
         lpi(CALLBACKONEVENT, scratchObject1, 0, 1, key(kClicObjet), qel::Aid(AID_CLICK), qel::Aid(AID_CLICK_2));

@@ -22,6 +22,12 @@
 //       .returnPoints = &C::exitReturnPoints, .returnPoint = &C::currentObject};
 //   bool C::PasSortir(_UNIPARAM*) { return qel::shared::PasSortir(*this, kStay); }
 //
+// On load a room watches the player against every exit and makes each clickable:
+//
+//   constexpr qel::shared::ExitWatch<C> kExitWatch{.exits = &C::exitObjects, .player = &C::player,
+//       .count = &C::pileCount, .loopIndex = &C::loopIndex, .holder = &C::scratchObject1, .clickKey = C::kClicJeu};
+//   qel::shared::WatchExits(*this, kExitWatch);   // in OnLoad
+//
 // MeetExit is the whole OnEvent of a room whose watches serve only its exits; a room that holds
 // only it leaves .clicked out, and one that asks another text gives .question (37111, say). A
 // room whose own handlers look the object up among its exits first (and go on with their own
@@ -30,6 +36,7 @@
 
 #include "QelData.h"
 #include "exit_questions.h"
+#include "qel/aids.h"
 #include "qel/level.h"
 #include "qel/values.h"
 #include "room_placement.h"
@@ -66,6 +73,40 @@ struct ExitStay {
     QelData C::*returnPoints;  // entry k: where the player stays after exit k
     QelData C::*returnPoint;   // holds that entry (a working object of the room)
 };
+
+template <class C>
+struct ExitWatch {
+    QelData C::*exits;      // pile of the exit objects
+    QelData C::*player;     // the local player, watched against each exit
+    QelData C::*count;      // the exits counted: the size query's first result
+    QelData C::*loopIndex;  // counts the exits from 1
+    QelData C::*holder;     // holds each exit in turn
+    int32_t clickKey;       // identifier index of the method a click on an exit runs
+    // A room that keeps the size query's second result names it: both results then go in and
+    // come back; without it both go out empty.
+    QelData C::*countAux = nullptr;
+};
+
+// Every exit of the pile watched against the player and made clickable, in the pile's order.
+template <class C>
+void WatchExits(C& self, const ExitWatch<C>& r) {
+    QelData& count = self.*r.count;
+    if (r.countAux) {
+        self.lpi(qel::lpi::GETPILESIZE, self.*r.exits, qel::InOut(count), qel::InOut(self.*r.countAux));
+    } else {
+        QelData size;
+        self.lpi(qel::lpi::GETPILESIZE, self.*r.exits, qel::InOut(size), QelData());
+        count = size;
+    }
+    QelData& loop = self.*r.loopIndex;
+    QelData& exit = self.*r.holder;
+    for (loop = QelData(1.0); loop < count + QelData(1.0); loop = loop + QelData(1.0)) {
+        (self.*r.exits).PileEntry(qel::Floor(loop), exit);
+        self.lpi(qel::lpi::WATCH, self.*r.player, exit, 0, -1, 1);
+        self.lpi(qel::lpi::CALLBACKONEVENT, exit, 0, 1, self.key(r.clickKey), qel::Aid(qel::aid::AID_CLICK),
+                 qel::Aid(qel::aid::AID_CLICK_2));
+    }
+}
 
 // The object in the holder looked up among the exits: its position goes to the exit index (0
 // when it is none of them) and at the first exit the question is asked. Whether it is an exit.
