@@ -1,0 +1,170 @@
+#pragma once
+// Drives the chain-reaction room through the headless engine with a small world of its own:
+// object n of the room is the world object "o<n>", the clickable pile holds "exit1" and
+// "exit2", and the exits report the values 130801 and 130802.
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Tracker_log_situation_200_1_1308.h"
+#include "qel/values.h"
+#include "testhost.h"
+
+namespace chain_test {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+using ::testing::Not;
+using ::testing::SizeIs;
+using C = CTracker_log_situation_200_1_1308;
+using qel::engine::Element;
+using qel::engine::Object;
+using qel::test::Host;
+using qel::test::Obj;
+namespace aid = qel::aid;
+
+inline constexpr int32_t kObjects = 40;
+inline constexpr const char* kModule = "Tracker_log_situation_200_1_1308";
+inline constexpr double kExitValue1 = 130801, kExitValue2 = 130802;
+
+class Chain : public ::testing::Test {
+protected:
+    Host host;
+    std::vector<Object*> objects;  // objects[n]: object n of the room
+    std::vector<Object*> exits;    // exits[k - 1]: entry k of the clickable pile
+    Object* camera = nullptr;
+    Object* mount = nullptr;
+    Object* arrival = nullptr;
+    Element* e = nullptr;
+
+    void SetUp() override {
+        objects.push_back(nullptr);
+        for (int32_t n = 1; n <= kObjects; ++n) objects.push_back(&host.CreateObject("o" + std::to_string(n)));
+        exits = {&host.CreateObject("exit1"), &host.CreateObject("exit2")};
+        camera = &host.CreateObject("camera");
+        mount = &host.CreateObject("mount");
+        arrival = &host.CreateObject("arrival");
+        // Far from the rocket (object 20) unless a test moves the player.
+        host.MoveObject(host.User(), 5000, 0, 5000);
+    }
+
+    // Factory, Init, the world's piles written, then Activate(flags) as the engine starts a room.
+    Element& Make(int32_t flags = 7, int32_t tableSize = C::kTableShare) {
+        e = &host.Spawn(kModule, Host::GeneratedTable(tableSize), C::kKind, "room", 0);
+        e->eventKeyIndex = C::kOnEvent;  // the room's watches report to OnEvent
+        WriteWorld();
+        if (flags) host.Activate(*e, flags);
+        return *e;
+    }
+    void WriteWorld() {
+        std::vector<QelData> pile;
+        for (int32_t n = 1; n <= kObjects; ++n) pile.push_back(Obj(*objects[n]));
+        Write(aid::AID_OBJECT_PILE, Pile(pile));
+        Write(aid::AID_CLICKABLE_PILE, Pile({Obj(*exits[0]), Obj(*exits[1])}));
+        Write(aid::AID_RANKING, Pile({QelData(kExitValue1), QelData(kExitValue2)}));
+        Write(aid::AID_4_193, Pile({Obj(*arrival), Obj(host.CreateObject("arrival2"))}));
+        Write(aid::AID_SHADOW_LIGHTS_1, Pile({Obj(host.CreateObject("shadow1"))}));
+        Write(aid::AID_SHADOW_LIGHTS_2, Pile({Obj(host.CreateObject("shadow2"))}));
+        Write(aid::AID_1_185, Obj(*camera));
+    }
+
+    static QelData Pile(const std::vector<QelData>& entries) {
+        QelData p;
+        p.PileClear();
+        for (const QelData& v : entries) p.PileAppend(v);
+        return p;
+    }
+
+    C& r() { return *static_cast<C*>(e->logic()); }
+    void Write(int32_t attribute, const QelData& v) { ASSERT_TRUE(host.Write(*e, attribute, v)) << attribute; }
+    // Runs a method by its key, as the engine does, with the values given as its block.
+    bool Run(int32_t index, const std::vector<QelData>& args = {}) { return host.RunIndex(*e, index, args); }
+    // A touch as the engine reports it: the player, the object, the code, a measure.
+    void Touch(const Object& object, double code = 0) {
+        host.RunIndex(*e, C::kOnEvent, {Obj(host.User()), Obj(object), QelData(code), QelData(0.0)}, "watch");
+    }
+    void TouchObject(int32_t n) { Touch(*objects[n]); }
+    void Click(const Object& object) { host.Click(const_cast<Object&>(object)); }
+    void ClickObject(int32_t n) { Click(*objects[n]); }
+    void Advance(int64_t ms) { host.Advance(ms); }
+    void Clear() { host.ClearTrace(); }
+    void Ride() { host.User().attributes[aid::AID_PLAYER_MOUNT] = Obj(*mount); }
+    void Walk() { host.User().attributes[aid::AID_PLAYER_MOUNT] = qel::NoObject(); }
+
+    // The room's entry-point calls with their arguments only (what came back cut off).
+    std::vector<std::string> Calls() const {
+        std::vector<std::string> out;
+        for (const std::string& c : host.calls(e)) out.push_back(c.substr(0, c.find(" \u2192")));
+        return out;
+    }
+    std::vector<std::string> CallsOf(const std::string& name) const {
+        std::vector<std::string> out;
+        for (const std::string& c : Calls())
+            if (c.rfind(name + "(", 0) == 0) out.push_back(c);
+        return out;
+    }
+    // The methods the engine ran on the room, by identifier index ("ExecuteMethode(id#41)").
+    std::vector<std::string> Runs() const {
+        std::vector<std::string> out;
+        for (const std::string& l : host.lines("ExecuteMethode(")) out.push_back(l.substr(0, l.find(')') + 1));
+        return out;
+    }
+    // The handle of the room's last activity with that end method, to finish it as the engine does.
+    int32_t EndOf(int32_t keyIndex) const {
+        int32_t found = 0;
+        for (const auto& [handle, a] : host.activities)
+            if (a.element == e && a.endKey && *a.endKey == static_cast<uint32_t>(Host::id(keyIndex))) found = handle;
+        return found;
+    }
+    // Ends the room's pending move or turn that runs `keyIndex` at its end.
+    void Finish(int32_t keyIndex) {
+        const int32_t handle = EndOf(keyIndex);
+        ASSERT_NE(handle, 0) << "no move ends in id#" << keyIndex;
+        host.Finish(handle);
+    }
+    bool Pending(int32_t index) const { return host.TimerPending(*e, static_cast<uint32_t>(Host::id(index))); }
+    void StopTimer(int32_t index) { host.StopTimers(*e, static_cast<uint32_t>(Host::id(index))); }
+    static std::string Key(int32_t index) { return "id#" + std::to_string(index); }
+    static std::string O(int32_t n) { return "@o" + std::to_string(n); }
+    static double Num(const QelData& v) { return v.GetDoubleValue(); }
+    // Stops the pollers and the noise, for tests of one routine at a time.
+    void Quiet() {
+        for (int32_t k : {C::kGestionEvenementHiFreq, C::kGestionEvenementMidFreq, C::kGestionEvenementLoFreq,
+                          C::kGestionBruit})
+            StopTimer(k);
+    }
+};
+
+// A room loaded, with its pollers and noise stopped and its trace cleared.
+class LoadedChain : public Chain {
+protected:
+    void SetUp() override {
+        Chain::SetUp();
+        Make();
+        Quiet();
+        Clear();
+    }
+};
+
+// A call as the trace shows it, each % standing for one argument (a handle, whatever value it
+// holds) and each * for any text.
+inline ::testing::Matcher<const std::string&> Like(const std::string& pattern) {
+    std::string re = "^";
+    for (char ch : pattern) {
+        if (ch == '%') {
+            re += "[^,)]*";
+        } else if (ch == '*') {
+            re += ".*";
+        } else {
+            if (std::string("\\^$.|?*+()[]{}").find(ch) != std::string::npos) re += '\\';
+            re += ch;
+        }
+    }
+    return ::testing::MatchesRegex(re + "$");
+}
+
+}  // namespace chain_test
