@@ -95,10 +95,11 @@ protected:
     void Ride() { host.User().attributes[aid::AID_PLAYER_MOUNT] = Obj(*mount); }
     void Walk() { host.User().attributes[aid::AID_PLAYER_MOUNT] = qel::NoObject(); }
 
-    // The room's entry-point calls with their arguments only (what came back cut off).
+    // The room's entry-point calls with their arguments only (what came back and the engine's
+    // notes cut off).
     std::vector<std::string> Calls() const {
         std::vector<std::string> out;
-        for (const std::string& c : host.calls(e)) out.push_back(c.substr(0, c.find(" \u2192")));
+        for (const std::string& c : host.calls(e)) out.push_back(c.substr(0, std::min(c.find(" \u2192"), c.find("  ("))));
         return out;
     }
     std::vector<std::string> CallsOf(const std::string& name) const {
