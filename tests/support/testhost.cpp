@@ -1,5 +1,6 @@
 #include "testhost.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -42,8 +43,39 @@ std::vector<std::string> Host::callNames(const engine::Element* who) const {
 
 std::vector<std::string> Host::callArgs(const engine::Element* who) const {
     std::vector<std::string> out;
-    for (const std::string& c : calls(who)) out.push_back(c.substr(0, c.find(" \u2192")));
+    for (const std::string& c : calls(who)) out.push_back(c.substr(0, std::min(c.find(" \u2192"), c.find("  ("))));
     return out;
+}
+
+std::vector<int64_t> Host::runTimes(const engine::Element& e, int32_t index) const {
+    std::vector<int64_t> out;
+    const std::string run = "ExecuteMethode(" + Describe(QelData(e.Id(index), IDT_KID), &e);
+    for (const engine::TraceLine& l : TraceLines())
+        if (l.who == e.label() && (l.what.rfind(run + ")", 0) == 0 || l.what.rfind(run + ",", 0) == 0))
+            out.push_back(l.t);
+    return out;
+}
+
+int32_t Host::endingIn(const engine::Element& e, int32_t index) const {
+    int32_t found = 0;
+    for (const auto& [handle, a] : activities)
+        if (a.element == &e && a.endKey && *a.endKey == static_cast<uint32_t>(e.Id(index))) found = handle;
+    return found;
+}
+
+::testing::Matcher<const std::string&> Like(const std::string& pattern) {
+    std::string re = "^";
+    for (char ch : pattern) {
+        if (ch == '%') {
+            re += "[^,)]*";
+        } else if (ch == '*') {
+            re += ".*";
+        } else {
+            if (std::string("\\^$.|?*+()[]{}").find(ch) != std::string::npos) re += '\\';
+            re += ch;
+        }
+    }
+    return ::testing::MatchesRegex(re + "$");
 }
 
 std::vector<std::string> Host::lines(const std::string& part) const {
@@ -70,19 +102,6 @@ QelData Host::read(engine::Element& e, int32_t aid) {
     QelData v;
     if (!Read(e, aid, v)) throw std::runtime_error("no level serves attribute " + std::to_string(aid));
     return v;
-}
-
-::testing::Matcher<const std::string&> Like(const std::string& pattern) {
-    std::string re = "^";
-    for (char ch : pattern) {
-        if (ch == '%') {
-            re += "[^,)]*";
-        } else {
-            if (std::string("\\^$.|?*+()[]{}").find(ch) != std::string::npos) re += '\\';
-            re += ch;
-        }
-    }
-    return ::testing::MatchesRegex(re + "$");
 }
 
 QelData Pile(std::initializer_list<QelData> entries) {

@@ -23,7 +23,8 @@ public:
 
     // The entry-point calls of the trace, as "NAME(args) → results", optionally of one element only.
     std::vector<std::string> calls(const engine::Element* who = nullptr) const;
-    // The names of those calls alone, and the calls with their arguments only (what came back cut off).
+    // The names of those calls alone, and the calls with their arguments only (what came back and the
+    // engine's notes cut off).
     std::vector<std::string> callNames(const engine::Element* who = nullptr) const;
     std::vector<std::string> callArgs(const engine::Element* who = nullptr) const;
     // Trace lines whose text contains `part`.
@@ -31,6 +32,10 @@ public:
     // The element's calls of one entry point, and whether any call of the element contains `text`.
     std::vector<std::string> callsOf(const engine::Element& who, const std::string& name) const;
     bool called(const engine::Element& who, const std::string& text) const;
+    // When the engine ran the method whose key is at that index of the element's table.
+    std::vector<int64_t> runTimes(const engine::Element& e, int32_t index) const;
+    // The handle of the element's last running activity that runs that method at its end; 0: none.
+    int32_t endingIn(const engine::Element& e, int32_t index) const;
     // Whether a timed run of the method whose key is at that index of a generated table is pending.
     bool pending(engine::Element& e, int32_t index) const { return TimerPending(e, static_cast<uint32_t>(id(index))); }
 
@@ -50,8 +55,8 @@ inline long Place(const QelData& first, const QelData& member) {
            static_cast<long>(sizeof(QelData));
 }
 
-// A call as the trace shows it, each % standing for one argument whatever it holds:
-// Like("STARTANIMROTATE(@o1, 0, 1, 0, 90, %, empty)").
+// A call as the trace shows it, each % standing for one argument whatever it holds and each * for
+// any text: Like("STARTANIMROTATE(@o1, 0, 1, 0, 90, %, empty)"), Like("CHECKPILE(*)").
 ::testing::Matcher<const std::string&> Like(const std::string& pattern);
 
 // A pile's entries in reading order (entry 1 first) as texts or numbers.
