@@ -24,6 +24,7 @@ using C = CTracker_log_situation_200_1_1308;
 using qel::engine::Element;
 using qel::engine::Object;
 using qel::test::Host;
+using qel::test::Like;
 using qel::test::Obj;
 namespace aid = qel::aid;
 
@@ -95,35 +96,17 @@ protected:
     void Ride() { host.User().attributes[aid::AID_PLAYER_MOUNT] = Obj(*mount); }
     void Walk() { host.User().attributes[aid::AID_PLAYER_MOUNT] = qel::NoObject(); }
 
-    // The room's entry-point calls with their arguments only (what came back and the engine's
-    // notes cut off).
-    std::vector<std::string> Calls() const {
-        std::vector<std::string> out;
-        for (const std::string& c : host.calls(e)) out.push_back(c.substr(0, std::min(c.find(" \u2192"), c.find("  ("))));
-        return out;
-    }
+    // The room's entry-point calls with their arguments only.
+    std::vector<std::string> Calls() const { return host.callArgs(e); }
     std::vector<std::string> CallsOf(const std::string& name) const {
         std::vector<std::string> out;
         for (const std::string& c : Calls())
             if (c.rfind(name + "(", 0) == 0) out.push_back(c);
         return out;
     }
-    // The methods the engine ran on the room, by identifier index ("ExecuteMethode(id#41)").
-    std::vector<std::string> Runs() const {
-        std::vector<std::string> out;
-        for (const std::string& l : host.lines("ExecuteMethode(")) out.push_back(l.substr(0, l.find(')') + 1));
-        return out;
-    }
-    // The handle of the room's last activity with that end method, to finish it as the engine does.
-    int32_t EndOf(int32_t keyIndex) const {
-        int32_t found = 0;
-        for (const auto& [handle, a] : host.activities)
-            if (a.element == e && a.endKey && *a.endKey == static_cast<uint32_t>(Host::id(keyIndex))) found = handle;
-        return found;
-    }
-    // Ends the room's pending move or turn that runs `keyIndex` at its end.
+    // Ends the room's running move or turn that runs `keyIndex` at its end, as the engine does.
     void Finish(int32_t keyIndex) {
-        const int32_t handle = EndOf(keyIndex);
+        const int32_t handle = host.endingIn(*e, keyIndex);
         ASSERT_NE(handle, 0) << "no move ends in id#" << keyIndex;
         host.Finish(handle);
     }
@@ -150,22 +133,5 @@ protected:
         Clear();
     }
 };
-
-// A call as the trace shows it, each % standing for one argument (a handle, whatever value it
-// holds) and each * for any text.
-inline ::testing::Matcher<const std::string&> Like(const std::string& pattern) {
-    std::string re = "^";
-    for (char ch : pattern) {
-        if (ch == '%') {
-            re += "[^,)]*";
-        } else if (ch == '*') {
-            re += ".*";
-        } else {
-            if (std::string("\\^$.|?*+()[]{}").find(ch) != std::string::npos) re += '\\';
-            re += ch;
-        }
-    }
-    return ::testing::MatchesRegex(re + "$");
-}
 
 }  // namespace chain_test

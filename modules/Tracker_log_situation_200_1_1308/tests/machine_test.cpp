@@ -120,7 +120,7 @@ TEST_F(Machine, ABalanceNotSetRightLetsTheBallMissAt2500Ms) {
         Advance(500);
         EXPECT_THAT(CallsOf("STARTANIMTRANSLATE2"),
                     Contains(Like("STARTANIMTRANSLATE2(@o19, 0, -900, 0, 5, 2, 1, %, empty)")));
-        EXPECT_EQ(EndOf(C::kfinChuteBille), 0);
+        EXPECT_EQ(host.endingIn(*e, C::kfinChuteBille), 0);
         Advance(1999);
         EXPECT_THAT(Ball(), ElementsAre(1, 1, 0));
         Clear();

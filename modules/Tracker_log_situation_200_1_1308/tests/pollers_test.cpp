@@ -14,14 +14,7 @@ protected:
         StopTimer(index);
     }
     void Set(QelData C::*member, double v) { r().*member = QelData(v); }
-    // When the engine ran the method of a key.
-    std::vector<int64_t> RunTimes(int32_t index) const {
-        std::vector<int64_t> out;
-        const std::string run = "ExecuteMethode(" + Key(index);
-        for (const auto& l : host.TraceLines())
-            if (l.what.rfind(run + ")", 0) == 0 || l.what.rfind(run + ",", 0) == 0) out.push_back(l.t);
-        return out;
-    }
+    std::vector<int64_t> RunTimes(int32_t index) const { return host.runTimes(*e, index); }
 };
 
 TEST_F(Pollers, EachPollerCancelsItselfFirstAndReArmsLastWithItsPeriod) {
