@@ -1,0 +1,115 @@
+#pragma once
+// The frame of a module's test fixture: the host, the element under test and the calls a test
+// makes on it, and the checks of a derived level's frame that every module owes in the same
+// form. A module's fixture derives from ElementTest with its class and builds its own world:
+//
+//   class Room : public qel::test::ElementTest<Cmine_room> {
+//       void Make() { e = &host.Spawn("mine_room", Host::GeneratedTable(C::kTableShare), C::kKind, "room", 0); ... }
+//   };
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "qel/lpi_names.h"
+#include "qelwin32/win32.h"
+#include "testhost.h"
+
+namespace qel::test {
+
+template <class C>
+class ElementTest : public ::testing::Test {
+protected:
+    Host host;
+    engine::Element* e = nullptr;
+
+    C& r() { return *static_cast<C*>(e->logic()); }
+    // SetValue as the engine makes it; the messages it posts are delivered after.
+    void Write(int32_t attribute, const QelData& v) { ASSERT_TRUE(host.Write(*e, attribute, v)) << attribute; }
+    // Runs a method by its key, as the engine does, with the values given as its block.
+    bool Run(int32_t index, const std::vector<QelData>& args = {}) { return host.RunIndex(*e, index, args); }
+    void Advance(int64_t ms) { host.Advance(ms); }
+    void Clear() { host.ClearTrace(); }
+    // The element's entry-point calls with their arguments only, all or those of one name.
+    std::vector<std::string> Calls() const { return host.callArgs(e); }
+    std::vector<std::string> CallsOf(const std::string& name) const {
+        std::vector<std::string> out;
+        for (const std::string& c : Calls())
+            if (c.rfind(name + "(", 0) == 0) out.push_back(c);
+        return out;
+    }
+    // Ends the element's running move or turn that runs `keyIndex` at its end, as the engine does.
+    void Finish(int32_t keyIndex) {
+        const int32_t handle = host.endingIn(*e, keyIndex);
+        ASSERT_NE(handle, 0) << "no move ends in id#" << keyIndex;
+        host.Finish(handle);
+    }
+    bool Pending(int32_t index) const { return host.TimerPending(*e, static_cast<uint32_t>(e->Id(index))); }
+    void StopTimer(int32_t index) { host.StopTimers(*e, static_cast<uint32_t>(e->Id(index))); }
+    // The uses of the module's binding, and the change messages posted since the trace was cleared.
+    static int32_t BindingUses() { return C::QelLpiBinding().lpiUseCount; }
+    size_t Posts() const { return host.lines("PostLogicMessage").size(); }
+    static std::string Key(int32_t index) { return "id#" + std::to_string(index); }
+    static double Num(const QelData& v) { return v.GetDoubleValue(); }
+    static QelData Pile(const std::vector<QelData>& entries) {
+        QelData p;
+        p.PileClear();
+        for (const QelData& v : entries) p.PileAppend(v);
+        return p;
+    }
+};
+
+// The level of class C binds `names` in that order once per library: two elements of the module
+// share one binding, the last one destroyed frees it; with one name missing from the library
+// nothing stays bound and the element holds no use to release.
+template <class C>
+void ExpectBindingOncePerLibrary(Host& host, const std::string& module, int32_t kindIndex, int32_t tableSize,
+                                 std::span<const lpi::Id> names) {
+    const auto make = [&](const std::string& label) -> engine::Element& {
+        return host.Create(module, Host::GeneratedTable(tableSize), Host::id(kindIndex), label);
+    };
+    LpiBinding& binding = C::QelLpiBinding();
+    engine::Element& a = make("a");
+    engine::Element& b = make("b");
+    EXPECT_THAT(std::vector<lpi::Id>(binding.names.begin(), binding.names.end()), ::testing::ElementsAreArray(names));
+    for (lpi::Id id : binding.names) EXPECT_NE(binding.Proc(id), nullptr);
+    EXPECT_EQ(binding.lpiUseCount, 2);
+    host.Destroy(a);
+    EXPECT_EQ(binding.lpiUseCount, 1);
+    EXPECT_NE(binding.Proc(names.back()), nullptr);
+    host.Destroy(b);
+    EXPECT_EQ(binding.lpiUseCount, 0);
+    for (lpi::Id id : binding.names) EXPECT_EQ(binding.Proc(id), nullptr);
+
+    const std::string whole = std::getenv("QEL_LIBRARY_PATH");
+    SetDllDirectoryA((whole + "/variant-missing-SETFRICTION").c_str());
+    engine::Element& failed = make("failed");
+    SetDllDirectoryA(whole.c_str());
+    EXPECT_FALSE(static_cast<C*>(failed.logic())->C::qelLevel_.bound);
+    EXPECT_EQ(binding.lpiUseCount, 0);
+    engine::Element& good = make("good");
+    EXPECT_EQ(binding.lpiUseCount, 1);
+    host.Destroy(failed);  // holds no use: the good element's binding stays
+    EXPECT_EQ(binding.lpiUseCount, 1);
+    EXPECT_NE(binding.Proc(lpi::Id::SETFRICTION), nullptr);
+    host.Destroy(good);
+}
+
+// Every entry of C's own level answers false and calls nothing without a surface.
+template <class C>
+void ExpectOwnScriptsNeedASurface(Host& host, C& element) {
+    CSurface* kept = element.surface;
+    element.surface = nullptr;
+    host.ClearTrace();
+    const int32_t first = element.C::qelLevel_.firstLogic;
+    const int32_t count = static_cast<int32_t>(C::kLevel.entries.size());
+    for (int32_t k = 0; k < count; ++k) EXPECT_FALSE(element.logicEntries[first + k].trampoline(&element, nullptr)) << k;
+    element.surface = kept;
+    EXPECT_THAT(host.calls(), ::testing::IsEmpty());
+}
+
+}  // namespace qel::test
