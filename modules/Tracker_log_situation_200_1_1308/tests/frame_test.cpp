@@ -35,8 +35,6 @@ protected:
         e = &host.Create(kModule, Host::GeneratedTable(size), Host::id(C::kKind), "room");
         return *e;
     }
-    int32_t Uses() { return C::QelLpiBinding().lpiUseCount; }
-    size_t Posts() const { return host.lines("PostLogicMessage").size(); }
 };
 
 TEST_F(Frame, TheSeventeenAttributesComeAfterTheBasesInTheirOrderAndTheBaseBeyond) {
@@ -207,18 +205,18 @@ TEST_F(Frame, EachElementKeepsItsOwnTableAndACopyOutlivesItsSource) {
     Element& a = host.Create(kModule, table, Host::id(C::kKind), "a");
     ASSERT_TRUE(host.Init(a));
     C& ca = *static_cast<C*>(a.logic());
-    const int32_t before = Uses();
+    const int32_t before = BindingUses();
     C* copy = new C(ca);
-    EXPECT_EQ(Uses(), before + 1);
+    EXPECT_EQ(BindingUses(), before + 1);
     EXPECT_NE(copy->qelLevel_.idInfo, ca.qelLevel_.idInfo);
     ca.balanceAngle = QelData(10.0);
     EXPECT_EQ(Num(copy->balanceAngle), -45);
     host.Destroy(a);  // the source goes first
-    EXPECT_EQ(Uses(), before);
+    EXPECT_EQ(BindingUses(), before);
     EXPECT_EQ(copy->GetKid(), Host::id(C::kKind));
     EXPECT_EQ(copy->logicEntries[copy->qelLevel_.firstLogic + 61].key, static_cast<uint32_t>(Host::id(64)));
     delete copy;
-    EXPECT_EQ(Uses(), before - 1);
+    EXPECT_EQ(BindingUses(), before - 1);
 }
 
 TEST_F(Frame, AssignmentKeepsTheTargetsBindingUseAndTakesACopyOfTheTable) {
@@ -228,68 +226,42 @@ TEST_F(Frame, AssignmentKeepsTheTargetsBindingUseAndTakesACopyOfTheTable) {
     ASSERT_TRUE(host.Init(a) && host.Init(b));
     C& ca = *static_cast<C*>(a.logic());
     C& cb = *static_cast<C*>(b.logic());
-    const int32_t before = Uses();
+    const int32_t before = BindingUses();
     cb.fuseWheelAngle = QelData(-15.0);
     ca = cb;
-    EXPECT_EQ(Uses(), before);
+    EXPECT_EQ(BindingUses(), before);
     EXPECT_EQ(Num(ca.fuseWheelAngle), -15);
     EXPECT_NE(ca.qelLevel_.idInfo, cb.qelLevel_.idInfo);
     host.Destroy(b);
     EXPECT_EQ(ca.GetKid(), Host::id(C::kKind));
 }
 
-TEST_F(Frame, BindsItsThirtyOneEntryPointsOncePerLibrary) {
+TEST_F(Frame, BindsItsThirtyOneEntryPointsOncePerLibraryAllOrNothing) {
     using Id = qel::lpi::Id;
-    Element& a = Fresh();
-    Element& b = host.Create(kModule, Host::GeneratedTable(C::kTableShare), Host::id(C::kKind), "b");
-    qel::LpiBinding& binding = C::QelLpiBinding();
-    const Id expected[] = {
+    const Id names[] = {
         Id::CHECKPILE,  Id::ASKQUESTION,   Id::SOUNDSTART2,  Id::PILEENTRY,   Id::STARTANIMTRANSLATE2, Id::STARTLOGIC,
         Id::STARTANIMROTATE, Id::ABS,      Id::STOPLOGIC,    Id::DISPLAYLABEL, Id::SETCAMERA,         Id::FXSETPARAM,
         Id::SOUNDSTOP,  Id::SETPARENT,     Id::SETPOSITION,  Id::GETDISTANCE2D, Id::FXSHOWHIDE,
         Id::CHANGEMOVINGANIMATIONSPEEDS,   Id::QELLOGTOASP,  Id::HIDE,        Id::SETCAMERAPOS,       Id::GETUSERSID,
         Id::ISPLAYER,   Id::SETFRICTION,   Id::SETSHADOWLIGHTS, Id::GETPILESIZE, Id::WATCH,           Id::CALLBACKONEVENT,
         Id::SETPILEINDEX, Id::CLEANPILE,   Id::ADDPILE};
-    EXPECT_THAT(std::vector<Id>(binding.names.begin(), binding.names.end()), ElementsAreArray(expected));
-    for (Id id : binding.names) EXPECT_NE(binding.Proc(id), nullptr);
-    EXPECT_EQ(binding.lpiUseCount, 2);
-    host.Destroy(a);
-    EXPECT_EQ(binding.lpiUseCount, 1);
-    EXPECT_NE(binding.Proc(Id::GETDISTANCE2D), nullptr);
-    host.Destroy(b);  // the last use unbinds
-    EXPECT_EQ(binding.lpiUseCount, 0);
-    for (Id id : binding.names) EXPECT_EQ(binding.Proc(id), nullptr);
+    qel::test::ExpectBindingOncePerLibrary<C>(host, kModule, C::kKind, C::kTableShare, names);
 }
 
-TEST_F(Frame, WithOneNameMissingNothingStaysBoundAndTheElementReleasesNothing) {
+TEST_F(Frame, AnElementWhoseBindingFailedRunsItsScriptsAndCallsNothing) {
     const std::string whole = std::getenv("QEL_LIBRARY_PATH");
     SetDllDirectoryA((whole + "/variant-missing-SETFRICTION").c_str());
     Element& failed = Fresh();
     SetDllDirectoryA(whole.c_str());
-    qel::LpiBinding& binding = C::QelLpiBinding();
-    EXPECT_FALSE(r().qelLevel_.bound);
-    EXPECT_EQ(binding.lpiUseCount, 0);
     ASSERT_TRUE(host.Init(failed));
     Clear();
-    Run(C::kOnLoad);  // the scripts run and call nothing
+    Run(C::kOnLoad);
     EXPECT_THAT(Calls(), IsEmpty());
-    Element& good = host.Create(kModule, Host::GeneratedTable(C::kTableShare), Host::id(C::kKind), "good");
-    EXPECT_EQ(binding.lpiUseCount, 1);
-    host.Destroy(failed);  // holds no use: the good element's binding stays
-    EXPECT_EQ(binding.lpiUseCount, 1);
-    EXPECT_NE(binding.Proc(qel::lpi::Id::SETFRICTION), nullptr);
-    host.Destroy(good);
 }
 
 TEST_F(Frame, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
     Make(0);
-    CSurface* kept = r().surface;
-    r().surface = nullptr;
-    Clear();
-    const int32_t first = r().qelLevel_.firstLogic;
-    for (int32_t k = 0; k <= 61; ++k) EXPECT_FALSE(r().logicEntries[first + k].trampoline(&r(), nullptr)) << k;
-    r().surface = kept;
-    EXPECT_THAT(Calls(), IsEmpty());
+    qel::test::ExpectOwnScriptsNeedASurface(host, r());
 }
 
 }  // namespace

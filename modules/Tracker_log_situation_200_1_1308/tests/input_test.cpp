@@ -63,7 +63,9 @@ TEST_F(Input, EachObjectAnswersItsOwnInputAndTheFirstExitAsksWhateverTheInput) {
         EXPECT_EQ(calls[0], exitLookup);
         const bool atExit = k.object <= 0;
         const size_t lookups = atExit ? 1 : 2;
-        if (!atExit) EXPECT_THAT(calls[1], Like("CHECKPILE([@o1, @o2, *, @o40], 1000, @" + target.name + ", -1)"));
+        if (!atExit) {
+            EXPECT_THAT(calls[1], Like("CHECKPILE([@o1, @o2, *, @o40], 1000, @" + target.name + ", -1)"));
+        }
         if (std::string(k.answers).empty()) {
             EXPECT_EQ(calls.size(), lookups);
         } else {
@@ -71,7 +73,9 @@ TEST_F(Input, EachObjectAnswersItsOwnInputAndTheFirstExitAsksWhateverTheInput) {
             EXPECT_THAT(calls[lookups], Like(k.answers));
         }
         EXPECT_EQ(Num(r().clickableIndex), k.object == 0 ? 1 : k.object < 0 ? 2 : 0);
-        if (!atExit) EXPECT_EQ(Num(r().objectIndex), k.object);
+        if (!atExit) {
+            EXPECT_EQ(Num(r().objectIndex), k.object);
+        }
     }
 }
 

@@ -28,12 +28,12 @@ TEST_F(Load, OnLoadPreparesTheMachineInItsOrder) {
     expected.push_back("STARTANIMROTATE(@o40, 0, 1, 0, -20, 1, 0.1, 2, 1, %, empty)");
     expected.push_back("GETPILESIZE([@exit1, @exit2, @lookout], 0, 0)");
     // Three clickable objects, then objects 1 to 6: nine pairs, each watch before its callback.
-    for (const std::string& o : {"@exit1", "@exit2", "@lookout", "@o1", "@o2", "@o3", "@o4", "@o5", "@o6"}) {
+    for (const std::string o : {"@exit1", "@exit2", "@lookout", "@o1", "@o2", "@o3", "@o4", "@o5", "@o6"}) {
         expected.push_back("WATCH(@user, " + o + ", 0, -1, 1)");
         expected.push_back("CALLBACKONEVENT(" + o + ", 0, 1, id#4, aid:0x100B5, aid:0x100B7)");
     }
     expected.push_back("QELLOGTOASP(no-id, 10, 1)");
-    for (const std::string& t : {"id#61, 5000", "id#5, 103", "id#6, 993", "id#7, 1987"})
+    for (const std::string t : {"id#61, 5000", "id#5, 103", "id#6, 993", "id#7, 1987"})
         expected.push_back("STARTLOGIC(" + t + ", -1, empty)");
     std::vector<::testing::Matcher<const std::string&>> like;
     for (const std::string& x : expected) like.push_back(Like(x));

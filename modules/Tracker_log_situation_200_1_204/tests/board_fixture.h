@@ -12,6 +12,7 @@
 
 #include "Tracker_log_situation_200_1_204.h"
 #include "qel/values.h"
+#include "element_test.h"
 #include "testhost.h"
 
 namespace board_test {
@@ -45,9 +46,8 @@ struct Phrase {
     double code;
 };
 
-class Board : public ::testing::Test {
+class Board : public qel::test::ElementTest<C> {
 protected:
-    Host host;
     std::vector<Object*> objects;  // objects[n]: object n of the room
     std::vector<Object*> keys;     // keys[n]: key n of the board
     Object* exit = nullptr;
@@ -55,7 +55,6 @@ protected:
     Object* camera = nullptr;
     Object* mount = nullptr;
     Object* arrival = nullptr;
-    Element* e = nullptr;
 
     void SetUp() override {
         objects.push_back(nullptr);
@@ -110,16 +109,6 @@ protected:
         Write(kEffectCodes, Pile(codes));
     }
 
-    static QelData Pile(const std::vector<QelData>& entries) {
-        QelData p;
-        p.PileClear();
-        for (const QelData& v : entries) p.PileAppend(v);
-        return p;
-    }
-
-    C& r() { return *static_cast<C*>(e->logic()); }
-    void Write(int32_t attribute, const QelData& v) { ASSERT_TRUE(host.Write(*e, attribute, v)) << attribute; }
-    bool Run(int32_t index, const std::vector<QelData>& args = {}) { return host.RunIndex(*e, index, args); }
     // A meeting as the engine reports it: the player, the object, the code, a measure.
     void Meet(const Object& object, double code = 0) {
         host.RunIndex(*e, C::kOnEvent, {Obj(host.User()), Obj(object), QelData(code), QelData(0.0)}, "watch");
@@ -132,30 +121,10 @@ protected:
             host.Advance(100);
         }
     }
-    void Advance(int64_t ms) { host.Advance(ms); }
-    void Clear() { host.ClearTrace(); }
     void Ride() { host.User().attributes[aid::AID_PLAYER_MOUNT] = Obj(*mount); }
     void Walk() { host.User().attributes[aid::AID_PLAYER_MOUNT] = qel::NoObject(); }
 
-    // The room's entry-point calls with their arguments only.
-    std::vector<std::string> Calls() const { return host.callArgs(e); }
-    std::vector<std::string> CallsOf(const std::string& name) const {
-        std::vector<std::string> out;
-        for (const std::string& c : Calls())
-            if (c.rfind(name + "(", 0) == 0) out.push_back(c);
-        return out;
-    }
-    // Ends the room's running move or turn that runs `keyIndex` at its end, as the engine does.
-    void Finish(int32_t keyIndex) {
-        const int32_t handle = host.endingIn(*e, keyIndex);
-        ASSERT_NE(handle, 0) << "no move ends in id#" << keyIndex;
-        host.Finish(handle);
-    }
-    bool Pending(int32_t index) const { return host.TimerPending(*e, static_cast<uint32_t>(Host::id(index))); }
-    void StopTimer(int32_t index) { host.StopTimers(*e, static_cast<uint32_t>(Host::id(index))); }
-    static std::string Key(int32_t index) { return "id#" + std::to_string(index); }
     static std::string O(int32_t n) { return "@o" + std::to_string(n); }
-    static double Num(const QelData& v) { return v.GetDoubleValue(); }
     // Stops the noise and the music, for tests of one routine at a time.
     void Quiet() {
         StopTimer(C::kGestionBruit);

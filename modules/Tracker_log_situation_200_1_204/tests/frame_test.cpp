@@ -32,8 +32,6 @@ protected:
         return *e;
     }
     QelData& Member(int32_t place) { return (&r().dataSignal)[place]; }
-    int32_t Uses() { return C::QelLpiBinding().lpiUseCount; }
-    size_t Posts() const { return host.lines("PostLogicMessage").size(); }
 };
 
 TEST_F(Frame, TheThirtyNineAttributesComeAfterTheBasesInTheirOrderWithTheirMembers) {
@@ -175,16 +173,16 @@ TEST_F(Frame, ACopyHasItsOwnTableAndOutlivesItsSource) {
     Element& a = Fresh();
     ASSERT_TRUE(host.Init(a));
     C& ca = r();
-    const int32_t before = Uses();
+    const int32_t before = BindingUses();
     C* copy = new C(ca);
-    EXPECT_EQ(Uses(), before + 1);
+    EXPECT_EQ(BindingUses(), before + 1);
     EXPECT_NE(copy->qelLevel_.idInfo, ca.qelLevel_.idInfo);
     ca.enteredSyllables[9] = QelData(12.0);
     EXPECT_EQ(Num(copy->enteredSyllables[9]), 0);
     host.Destroy(a);
     EXPECT_EQ(copy->GetKid(), Host::id(C::kKind));
     delete copy;
-    EXPECT_EQ(Uses(), before - 1);
+    EXPECT_EQ(BindingUses(), before - 1);
     // Assignment keeps the target's use and copies the table.
     Element& x = host.Create(kModule, Host::GeneratedTable(C::kTableShare), Host::id(C::kKind), "x");
     Element& y = host.Create(kModule, Host::GeneratedTable(C::kTableShare), Host::id(C::kKind), "y");
@@ -192,19 +190,16 @@ TEST_F(Frame, ACopyHasItsOwnTableAndOutlivesItsSource) {
     C& cx = *static_cast<C*>(x.logic());
     C& cy = *static_cast<C*>(y.logic());
     cy.lightOn = QelData(1.0);
-    const int32_t uses = Uses();
+    const int32_t uses = BindingUses();
     cx = cy;
-    EXPECT_EQ(Uses(), uses);
+    EXPECT_EQ(BindingUses(), uses);
     EXPECT_EQ(Num(cx.lightOn), 1);
     EXPECT_NE(cx.qelLevel_.idInfo, cy.qelLevel_.idInfo);
 }
 
-TEST_F(Frame, BindsItsThirtyOneEntryPointsOncePerLibrary) {
+TEST_F(Frame, BindsItsThirtyOneEntryPointsOncePerLibraryAllOrNothing) {
     using Id = qel::lpi::Id;
-    Element& a = Fresh();
-    Element& b = host.Create(kModule, Host::GeneratedTable(C::kTableShare), Host::id(C::kKind), "b");
-    qel::LpiBinding& binding = C::QelLpiBinding();
-    const Id expected[] = {
+    const Id names[] = {
         Id::CHECKPILE,    Id::ASKQUESTION,   Id::STARTLOGIC,   Id::SOUNDSTART2,     Id::PILEENTRY,
         Id::LIGHTON,      Id::LIGHTOFF,      Id::QELLOGTOASP,  Id::STOPLOGIC,       Id::HIDE,
         Id::CHANGEMOVINGANIMATIONSPEEDS,     Id::SETPARENT,    Id::SETPOSITION,     Id::FXSHOWHIDE,
@@ -212,34 +207,12 @@ TEST_F(Frame, BindsItsThirtyOneEntryPointsOncePerLibrary) {
         Id::FXSETPARAM,   Id::DISPLAYLABEL,  Id::GETUSERSID,   Id::ISPLAYER,        Id::SETFRICTION,
         Id::SETSHADOWLIGHTS, Id::GETPILESIZE, Id::WATCH,       Id::CALLBACKONEVENT, Id::SETPILEINDEX,
         Id::CLEANPILE,    Id::ADDPILE};
-    EXPECT_THAT(std::vector<Id>(binding.names.begin(), binding.names.end()), ElementsAreArray(expected));
-    EXPECT_EQ(binding.lpiUseCount, 2);
-    host.Destroy(a);
-    EXPECT_EQ(binding.lpiUseCount, 1);
-    EXPECT_NE(binding.Proc(Id::LIGHTOFF), nullptr);
-    host.Destroy(b);
-    EXPECT_EQ(binding.lpiUseCount, 0);
-    for (Id id : binding.names) EXPECT_EQ(binding.Proc(id), nullptr);
-    // One name missing: nothing stays bound, and the element holds no use.
-    const std::string whole = std::getenv("QEL_LIBRARY_PATH");
-    SetDllDirectoryA((whole + "/variant-missing-SETFRICTION").c_str());
-    Element& failed = Fresh();
-    SetDllDirectoryA(whole.c_str());
-    EXPECT_FALSE(r().qelLevel_.bound);
-    EXPECT_EQ(binding.lpiUseCount, 0);
-    host.Destroy(failed);
-    EXPECT_EQ(binding.lpiUseCount, 0);
+    qel::test::ExpectBindingOncePerLibrary<C>(host, kModule, C::kKind, C::kTableShare, names);
 }
 
 TEST_F(Frame, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
     Make(0);
-    CSurface* kept = r().surface;
-    r().surface = nullptr;
-    Clear();
-    const int32_t first = r().qelLevel_.firstLogic;
-    for (int32_t k = 0; k <= 39; ++k) EXPECT_FALSE(r().logicEntries[first + k].trampoline(&r(), nullptr)) << k;
-    r().surface = kept;
-    EXPECT_THAT(Calls(), IsEmpty());
+    qel::test::ExpectOwnScriptsNeedASurface(host, r());
 }
 
 }  // namespace
