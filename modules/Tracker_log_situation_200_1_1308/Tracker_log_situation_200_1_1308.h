@@ -24,6 +24,10 @@
     X(etatLiquide_3) X(retourCameraJoueur) X(Sortir) X(OnValueChanged) X(Apparition) X(CameraF2) X(CameraF3)       \
     X(CameraF4) X(CameraF5) X(CameraF6) X(RecalCamera) X(TestCamera) X(GestionBruit) X(OnLoad) X(OnSave)
 
+namespace room1308 {
+struct Dial;
+}
+
 // The identifier index of a script's key, named k + the script's name.
 #define TRACKER_LOG_SITUATION_200_1_1308_KEY(name) k##name,
 
@@ -166,7 +170,6 @@ private:
     bool Leg(int32_t legIndex);
     void LaunchBall();
     void MovePlates();
-    void TurnBalance();
-    void TurnFuseWheel();
+    void Turn(const room1308::Dial& dial);
     void RaiseLiquid();
 };

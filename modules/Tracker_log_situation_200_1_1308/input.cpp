@@ -8,18 +8,40 @@ using C = CTracker_log_situation_200_1_1308;
 using namespace qel::lpi;
 using namespace room1308;
 
+namespace room1308 {
+// A part the player turns a step per click, and back to its first position from the last; the
+// flag follows the new angle at once, before the turn ends.
+struct Dial {
+    QelData C::*turning;
+    QelData C::*angle;
+    QelData C::*isRight;
+    int32_t object;
+    double ax, ay, az;
+    double top;  // a click below it steps on, any other turns back
+    double step, stepSeconds;
+    double back, backSeconds;
+    double right;  // the one right angle
+    int32_t endKey;
+    RoomSound sound;
+};
+}  // namespace room1308
+
 namespace {
 constexpr qel::shared::ExitClick<C> kExits{.exits = &C::clickablePile,
                                            .clicked = &C::clickedObject,
                                            .clickedHolder = &C::workObject1,
                                            .exitIndex = &C::clickableIndex,
                                            .answerKey = C::kSortir};
+// Eleven positions from -135 to 90; only -45 catches the ball.
+constexpr Dial kBalanceDial{&C::balanceTurning, &C::balanceAngle, &C::balanceSetRight, kBalancePart, 0, 0, 1, 90, 22.5,
+                            0.5, -225, 2, -45, C::kfinRotationBalance, kBalanceClick};
+// Seven positions from -30 to 0; only 0 aims the fuse at the rocket.
+constexpr Dial kWheelDial{&C::fuseWheelTurning, &C::fuseWheelAngle, &C::fuseAimed, kFuseWheel, 0, 1, 0, 0, 5, 0.1, -30,
+                          0.2, 0, C::kfinRotationMeche, kButtonPress};
+constexpr double kSameAngle = 0.01;  // an angle within this of the right one is right
 constexpr double kLiquidRise = 220;
 constexpr double kPlatesTurn = 117;
 constexpr double kPlatesSlide = 460;
-constexpr double kBalanceStep = 22.5, kBalanceTop = 90, kBalanceBack = -225, kBalanceRight = -45;
-constexpr double kWheelStep = 5, kWheelBack = -30;
-constexpr double kSameAngle = 0.01;  // an angle within this of the right one is right
 }  // namespace
 
 // The exit question at the first exit; any object of the exit pile ends the lookup there.
@@ -51,8 +73,14 @@ bool C::ClicObjet(_UNIPARAM*) {
     switch (qel::Case(objectIndex)) {
         case kLauncher: LaunchBall(); break;
         case kPlatesControl: MovePlates(); break;
-        case kBalanceControl: TurnBalance(); break;
-        case kFuseWheelControl: TurnFuseWheel(); break;
+        case kBalanceControl:
+            if (Is(balanceTurning, 0)) Turn(kBalanceDial);
+            break;
+        case kFuseWheelControl:
+            // The wheel also holds still while the fuse is lit: an aim changed during a burn
+            // could leave the fuse lit for good, never to be lit again.
+            if (Is(fuseWheelTurning, 0) && Is(fuseLit, 0)) Turn(kWheelDial);
+            break;
         default: break;
     }
     return true;
@@ -107,43 +135,20 @@ void C::MovePlates() {
         StartAfter(ketatPlaque_6, 2000);
 }
 
-// Eleven positions from -135 to 90 in steps of 22.5; only -45 catches the ball. The flag
-// follows the new angle at once, before the turn ends.
-void C::TurnBalance() {
-    if (!Is(balanceTurning, 0)) return;
-    balanceTurning = QelData(1.0);
-    qel::shared::PlaySound(*this, kBalanceClick, &effectSound);
-    Take(workObject1, kBalancePart);
-    if (balanceAngle < QelData(kBalanceTop)) {
-        scratchValue = QelData(kBalanceStep);
-        Rotate(workObject1, 0, 0, 1, scratchValue, 0.5, kMove, key(kfinRotationBalance));
-        balanceAngle = balanceAngle + scratchValue;
+void C::Turn(const Dial& d) {
+    this->*d.turning = QelData(1.0);
+    qel::shared::PlaySound(*this, d.sound, &effectSound);
+    Take(workObject1, d.object);
+    QelData& angle = this->*d.angle;
+    if (angle < QelData(d.top)) {
+        scratchValue = QelData(d.step);
+        Rotate(workObject1, d.ax, d.ay, d.az, scratchValue, d.stepSeconds, kMove, key(d.endKey));
+        angle = angle + scratchValue;
     } else {
-        Rotate(workObject1, 0, 0, 1, QelData(kBalanceBack), 2, kMove, key(kfinRotationBalance));
-        balanceAngle = balanceAngle + QelData(kBalanceBack);
+        Rotate(workObject1, d.ax, d.ay, d.az, QelData(d.back), d.backSeconds, kMove, key(d.endKey));
+        angle = angle + QelData(d.back);
     }
-    angleScratch = balanceAngle - QelData(kBalanceRight);
+    angleScratch = angle - QelData(d.right);
     lpi(ABS, angleScratch, qel::InOut(angleScratch));
-    balanceSetRight = QelData(angleScratch < QelData(kSameAngle) ? 1.0 : 0.0);
-}
-
-// Seven positions from -30 to 0 in steps of 5; only 0 aims the fuse at the rocket. The wheel
-// also holds still while the fuse is lit: an aim changed during a burn could leave the fuse lit
-// for good, never to be lit again.
-void C::TurnFuseWheel() {
-    if (!Is(fuseWheelTurning, 0) || !Is(fuseLit, 0)) return;
-    fuseWheelTurning = QelData(1.0);
-    qel::shared::PlaySound(*this, kButtonPress, &effectSound);
-    Take(workObject1, kFuseWheel);
-    if (fuseWheelAngle < QelData(0.0)) {
-        scratchValue = QelData(kWheelStep);
-        Rotate(workObject1, 0, 1, 0, scratchValue, 0.1, kMove, key(kfinRotationMeche));
-        fuseWheelAngle = fuseWheelAngle + scratchValue;
-    } else {
-        Rotate(workObject1, 0, 1, 0, QelData(kWheelBack), 0.2, kMove, key(kfinRotationMeche));
-        fuseWheelAngle = fuseWheelAngle + QelData(kWheelBack);
-    }
-    angleScratch = fuseWheelAngle;
-    lpi(ABS, angleScratch, qel::InOut(angleScratch));
-    fuseAimed = QelData(angleScratch < QelData(kSameAngle) ? 1.0 : 0.0);
+    this->*d.isRight = QelData(angleScratch < QelData(kSameAngle) ? 1.0 : 0.0);
 }
