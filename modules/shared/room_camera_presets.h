@@ -11,6 +11,11 @@
 //   bool C::CameraF2(_UNIPARAM*) { return qel::shared::RoomDistancePreset(*this, kPresets, qel::shared::kCameraF2Values); }
 //   bool C::CameraF4(_UNIPARAM*) { return qel::shared::RoomFixedView(*this, kPresets, qel::shared::kRoomCameraF4); }
 //   bool C::TestCamera(_UNIPARAM*) { return qel::shared::TestCamera(*this, RoomCameraPosition(*this, kPresets)); }
+//
+// A room that holds all seven in this form (F2 to F6 with the rooms' values, the camera test and
+// its application) defines them in one line of its source file, where C names its class:
+//
+//   QEL_ROOM_CAMERA_SCRIPTS(kPresets)
 #include "QelData.h"
 #include "camera_presets.h"
 #include "qel/aids.h"
@@ -83,3 +88,24 @@ bool RoomFixedView(C& self, const RoomCameraPresets<C>& r, const HungCamera& vie
 }
 
 }  // namespace qel::shared
+
+#define QEL_ROOM_CAMERA_SCRIPTS(presets)                                                        \
+    bool C::CameraF2(_UNIPARAM*) {                                                              \
+        return qel::shared::RoomDistancePreset(*this, presets, qel::shared::kCameraF2Values);   \
+    }                                                                                           \
+    bool C::CameraF3(_UNIPARAM*) {                                                              \
+        return qel::shared::RoomFixedView(*this, presets, qel::shared::kRoomCameraF3);          \
+    }                                                                                           \
+    bool C::CameraF4(_UNIPARAM*) {                                                              \
+        return qel::shared::RoomFixedView(*this, presets, qel::shared::kRoomCameraF4);          \
+    }                                                                                           \
+    bool C::CameraF5(_UNIPARAM*) {                                                              \
+        return qel::shared::RoomDistancePreset(*this, presets, qel::shared::kCameraF5Values);   \
+    }                                                                                           \
+    bool C::CameraF6(_UNIPARAM*) {                                                              \
+        return qel::shared::RoomFixedView(*this, presets, qel::shared::kRoomCameraF6);          \
+    }                                                                                           \
+    bool C::TestCamera(_UNIPARAM*) {                                                            \
+        return qel::shared::TestCamera(*this, qel::shared::RoomCameraPosition(*this, presets)); \
+    }                                                                                           \
+    bool C::RecalCamera(_UNIPARAM*) { return qel::shared::RecalCamera(*this, this->*(presets).settings.distance); }

@@ -7,6 +7,7 @@
 //       .savePile = &C::savePile, .tag = &C::saveTag, .distance = &C::cameraDistance, ...};
 //   bool C::LogicActivate(_UNIPARAM*) { return qel::shared::RebuildCameraSavePile(*this, kCamera); }
 //   bool C::OnSave(_UNIPARAM*) { return qel::shared::SaveCameraSettings(*this, kCamera); }
+//   void C::InitialValues() { ...; qel::shared::InitialCameraSettings(*this, kCamera); }
 //
 // The room never reads the pile back: its settings start from their initial values.
 #include <array>
@@ -34,6 +35,16 @@ inline constexpr int32_t kSavedCameraSettings = 6;
 template <class C>
 constexpr std::array<QelData C::*, kSavedCameraSettings> SavedOrder(const RoomCameraSettings<C>& s) {
     return {s.tag, s.distance, s.appliedDistance, s.footDistance, s.mountedDistance, s.presetActive};
+}
+
+// Init's values of the six settings, which rooms share: tag 2, the distance in use 0.8, 0.4
+// applied, 0.4 on foot, 0.8 mounted, no fixed view.
+inline constexpr std::array<double, kSavedCameraSettings> kInitialCameraSettings{2, 0.8, 0.4, 0.4, 0.8, 0};
+
+template <class C>
+void InitialCameraSettings(C& self, const RoomCameraSettings<C>& s) {
+    const auto saved = SavedOrder(s);
+    for (size_t k = 0; k < saved.size(); ++k) self.*saved[k] = QelData(kInitialCameraSettings[k]);
 }
 
 // On activation: the pile is emptied, then each setting goes in front, the last one first, so
