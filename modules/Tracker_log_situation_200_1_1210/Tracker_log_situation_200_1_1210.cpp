@@ -99,12 +99,7 @@ void C::InitialValues() {
     scratchValue1 = scratchValue2 = scratchValue3 = QelData(0.0);
     playerDistance = spare6 = countdownDisplay = QelData(0.0);
     loopIndex = pileCount = pileCountAux = soundHandle = QelData(0.0);
-    saveTag = QelData(2.0);
-    cameraDistance = QelData(0.8);
-    appliedCameraDistance = QelData(0.4);
-    footCameraDistance = QelData(0.4);
-    mountedCameraDistance = QelData(0.8);
-    cameraPresetActive = QelData(0.0);
+    qel::shared::InitialCameraSettings(*this, kCameraPresets.settings);
 }
 
 // ---------------------------------------------------------------- call shapes
