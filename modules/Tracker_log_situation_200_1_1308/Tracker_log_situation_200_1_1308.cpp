@@ -72,12 +72,7 @@ void C::InitialValues() {
                        &spareValueC, &spareValueD, &spareValueE, &spareValueF, &loopIndex, &pileSize, &pileSizeExtra,
                        &effectSound})
         *m = QelData(0.0);
-    savedSetting = QelData(2.0);
-    cameraPosition = QelData(0.8);
-    appliedCameraPosition = QelData(0.4);
-    cameraPositionOnFoot = QelData(0.4);
-    cameraPositionMounted = QelData(0.8);
-    cameraAttached = QelData(0.0);
+    qel::shared::InitialCameraSettings(*this, kCameraPresets.settings);
 }
 
 // ---------------------------------------------------------------- call shapes

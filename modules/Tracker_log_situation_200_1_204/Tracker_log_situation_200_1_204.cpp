@@ -108,12 +108,7 @@ void C::InitialValues() {
                        &workNumber, &labelText2, &labelText3, &spareValueE, &spareValueF, &spareValueG, &loopIndex,
                        &pileSize, &spareValueI, &effectSound})
         *m = QelData(0.0);
-    savedSetting = QelData(2.0);
-    cameraPosition = QelData(0.8);
-    appliedCameraPosition = QelData(0.4);
-    cameraPositionOnFoot = QelData(0.4);
-    cameraPositionMounted = QelData(0.8);
-    cameraAttached = QelData(0.0);
+    qel::shared::InitialCameraSettings(*this, kCameraPresets.settings);
     reportCode = QelData(6.0);
     reportValue = QelData(1000.0);
 }

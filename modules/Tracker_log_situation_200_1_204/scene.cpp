@@ -55,16 +55,7 @@ bool C::finPreparation(_UNIPARAM*) { return qel::shared::TimedEndFlag(*this, kfi
 bool C::finMouvementBouton(_UNIPARAM*) { return qel::shared::EndFlag(*this, buttonMoving); }
 bool C::finMouvementTouche(_UNIPARAM*) { return qel::shared::EndFlag(*this, keyMoving); }
 
-bool C::CameraF2(_UNIPARAM*) { return qel::shared::RoomDistancePreset(*this, kCameraPresets, qel::shared::kCameraF2Values); }
-bool C::CameraF3(_UNIPARAM*) { return qel::shared::RoomFixedView(*this, kCameraPresets, qel::shared::kRoomCameraF3); }
-bool C::CameraF4(_UNIPARAM*) { return qel::shared::RoomFixedView(*this, kCameraPresets, qel::shared::kRoomCameraF4); }
-bool C::CameraF5(_UNIPARAM*) { return qel::shared::RoomDistancePreset(*this, kCameraPresets, qel::shared::kCameraF5Values); }
-bool C::CameraF6(_UNIPARAM*) { return qel::shared::RoomFixedView(*this, kCameraPresets, qel::shared::kRoomCameraF6); }
-
-bool C::TestCamera(_UNIPARAM*) {
-    return qel::shared::TestCamera(*this, qel::shared::RoomCameraPosition(*this, kCameraPresets));
-}
-bool C::RecalCamera(_UNIPARAM*) { return qel::shared::RecalCamera(*this, cameraPosition); }
+QEL_ROOM_CAMERA_SCRIPTS(kCameraPresets)
 
 bool C::retourCameraJoueur(_UNIPARAM*) { return qel::shared::ReturnCamera(*this, kShots); }
 
