@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "chain_values.h"
+#include "room_exit.h"
 #include "room_update_signal.h"
 
 using C = CTracker_log_situation_200_1_1308;
@@ -17,6 +18,14 @@ enum : int32_t { TRACKER_LOG_SITUATION_200_1_1308_SCRIPTS(QEL_SCRIPT_PLACE) kScr
 static_assert(kScriptCount == 61, "61 script methods besides LogicActivate");
 static_assert(QEL_SCRIPT_KEY(OnEvent) == 3 && QEL_SCRIPT_KEY(OnSave) == 63 && C::kOnSave == 63);
 static_assert(C::kGestionBruit == 61 && C::kretourCameraJoueur == 50 && C::kSortir == 51 && C::kApparition == 53);
+
+constexpr qel::shared::ExitWatch<C> kClickables{.exits = &C::clickablePile,
+                                                 .player = &C::userAvatar,
+                                                 .count = &C::pileSize,
+                                                 .loopIndex = &C::loopIndex,
+                                                 .holder = &C::workObject1,
+                                                 .clickKey = C::kClicObjet,
+                                                 .countAux = &C::pileSizeExtra};
 }  // namespace
 
 const qel::Entry C::kEntries[] = {TRACKER_LOG_SITUATION_200_1_1308_SCRIPTS(QEL_SCRIPT_ENTRY)
@@ -137,18 +146,12 @@ bool C::OnLoad(_UNIPARAM*) {
     Rotate(workObject2, 0, 1, 0, QelData(-20.0), 0.1, kMove, QelData());
     fuseWheelAngle = fuseWheelAngle - QelData(20.0);
 
-    lpi(GETPILESIZE, clickablePile, qel::InOut(pileSize), qel::InOut(pileSizeExtra));
-    const auto watch = [this](const QelData& object) {
-        lpi(WATCH, userAvatar, object, 0, -1, 1);
-        lpi(CALLBACKONEVENT, object, 0, 1, key(kClicObjet), qel::Aid(AID_CLICK), qel::Aid(AID_CLICK_2));
-    };
-    for (loopIndex = QelData(1.0); loopIndex < pileSize + QelData(1.0); loopIndex = loopIndex + QelData(1.0)) {
-        clickablePile.PileEntry(qel::Floor(loopIndex), workObject1);
-        watch(workObject1);
-    }
+    // The clickable objects, then objects 1 to 6, are watched and run ClicObjet when clicked.
+    qel::shared::WatchExits(*this, kClickables);
     for (loopIndex = QelData(1.0); loopIndex < QelData(kFuseWheelControl + 1.0); loopIndex = loopIndex + QelData(1.0)) {
         objectPile.PileEntry(qel::Floor(loopIndex), workObject1);
-        watch(workObject1);
+        lpi(WATCH, userAvatar, workObject1, 0, -1, 1);
+        lpi(CALLBACKONEVENT, workObject1, 0, 1, key(kClicObjet), qel::Aid(AID_CLICK), qel::Aid(AID_CLICK_2));
     }
     lpi(QELLOGTOASP, qel::NoId(), LOGTOASP_PROGRESS, 1);
 

@@ -54,7 +54,9 @@ TEST_F(Sequence, TheNewestSyllablesAreMatchedAgainstEveryPhraseAndTheHighestMatc
         SetPhrases(k.phrases);
         Type(k.clicks);
         EXPECT_EQ(Num(r().foundPhrase), k.found) << k.what;
-        if (k.found > 0) EXPECT_EQ(Num(r().effectCode), k.phrases.at(static_cast<int32_t>(k.found)).code) << k.what;
+        if (k.found > 0) {
+            EXPECT_EQ(Num(r().effectCode), k.phrases.at(static_cast<int32_t>(k.found)).code) << k.what;
+        }
     }
 }
 
