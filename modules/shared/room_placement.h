@@ -4,8 +4,9 @@
 // and faded back in over one second. Rooms hold it as
 //   Apparition: onto entry 1 of the room's arrival points (the engine runs it by key);
 //   Reposition: onto the object the caller put in the room's destination member;
-// and a room's stay after a leave question (PasSortir, room_exit.h) holds the same shape with
-// the exit's return point as its destination.
+// a room's stay after a leave question (PasSortir, room_exit.h) holds the same shape with the
+// exit's return point as its destination, and the trigger handler (room_trigger.h) seats the
+// player on an object it meets, a little off the object's origin and with a sound.
 //
 //   constexpr qel::shared::PlayerPlacement<C> kPlacement{
 //       .player = &C::player, .arrivalPoints = &C::arrivalPoints, .arrivalPoint = &C::scratchObject1,
@@ -21,17 +22,31 @@ namespace qel::shared {
 inline constexpr double kPlacementPositionMode = 5;  // SETPOSITION in the parent's frame
 inline constexpr double kPlacementFadeMs = 1000;
 
+// Where on the destination the player is put, in the destination's frame.
+struct PlacementOffset {
+    double x = 0, y = 0, z = 0;
+};
+
 // The shape itself. fetchDestination runs once the player is hidden and stopped and gives the
-// new parent (a member of the room, read from a pile or set by the caller).
-template <class C, class Fetch>
-void PlacePlayer(C& self, QelData& player, Fetch fetchDestination) {
+// new parent (a member of the room, read from a pile or set by the caller); beforeFadeIn runs
+// once the player stands there, just before it fades in (a seat's sound, say).
+template <class C, class Fetch, class BeforeFadeIn>
+void PlacePlayer(C& self, QelData& player, Fetch fetchDestination, const PlacementOffset& at,
+                 BeforeFadeIn beforeFadeIn) {
     using namespace qel::lpi;
     self.lpi(HIDE, qel::InOut(player));
     self.lpi(CHANGEMOVINGANIMATIONSPEEDS, player, 0);
     const QelData& destination = fetchDestination();
     self.lpi(SETPARENT, player, destination);
-    self.lpi(SETPOSITION, player, kPlacementPositionMode, 0, 0, 0);
+    self.lpi(SETPOSITION, player, kPlacementPositionMode, at.x, at.y, at.z);
+    beforeFadeIn();
     self.lpi(FXSHOWHIDE, player, 1, 100, 50, 100, kPlacementFadeMs, QelData(), QelData());
+}
+
+// At the destination's origin, with nothing between standing there and the fade-in.
+template <class C, class Fetch>
+void PlacePlayer(C& self, QelData& player, Fetch fetchDestination) {
+    PlacePlayer(self, player, fetchDestination, PlacementOffset{}, [] {});
 }
 
 template <class C>
