@@ -7,6 +7,7 @@
 //   constexpr qel::shared::CatalogueIndex<C> kCatalogueIndex{.block = &C::indexBlock,
 //       .counts = &C::blockChoiceCounts, .first = &C::firstIndex, .loop = &C::loopIndex, .count = &C::workCount};
 //   bool C::CalculIndexObjet(_UNIPARAM*) { return qel::shared::CalculIndexObjet(*this, kCatalogueIndex); }
+//   bool C::FinParticle(_UNIPARAM*) { return qel::shared::FinParticle(*this, C::kFinParticle, activeParticles); }
 #include <cstdint>
 
 #include "QelData.h"
@@ -37,6 +38,19 @@ bool CalculIndexObjet(C& self, const CatalogueIndex<C>& r) {
         (self.*r.counts).PileEntry(qel::Floor(loop), count);
         first = first + count;
     }
+    return true;
+}
+
+// The values a block's particle burst gives FXSETPARAM besides the group and the rate.
+inline constexpr double kBurstValue = -1000;
+
+// The end of the particle burst that shows a block: the effect shown last stops emitting (group
+// 0, rate 0), then the method's own pending run is cancelled, so one run ends one burst.
+template <class C>
+bool FinParticle(C& self, int32_t ownKey, const QelData& particles) {
+    if (!self.surface) return false;
+    self.lpi(qel::lpi::FXSETPARAM, particles, 0, 0, kBurstValue, kBurstValue, kBurstValue);
+    self.lpi(qel::lpi::STOPLOGIC, self.key(ownKey));
     return true;
 }
 
