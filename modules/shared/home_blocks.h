@@ -8,6 +8,7 @@
 //       .counts = &C::blockChoiceCounts, .first = &C::firstIndex, .loop = &C::loopIndex, .count = &C::workCount};
 //   bool C::CalculIndexObjet(_UNIPARAM*) { return qel::shared::CalculIndexObjet(*this, kCatalogueIndex); }
 //   bool C::FinParticle(_UNIPARAM*) { return qel::shared::FinParticle(*this, C::kFinParticle, activeParticles); }
+//   bool C::ReduceBoundingBox(_UNIPARAM* p) { return qel::shared::ReduceBoundingBox(*this, p); }
 #include <cstdint>
 
 #include "QelData.h"
@@ -51,6 +52,17 @@ bool FinParticle(C& self, int32_t ownKey, const QelData& particles) {
     if (!self.surface) return false;
     self.lpi(qel::lpi::FXSETPARAM, particles, 0, 0, kBurstValue, kBurstValue, kBurstValue);
     self.lpi(qel::lpi::STOPLOGIC, self.key(ownKey));
+    return true;
+}
+
+// The bounding box of the object in value 0 of the block shrunk to a point (ITER hands the
+// elements of an object over one by one in that value). A block without a value names no
+// object and changes nothing.
+template <class C>
+bool ReduceBoundingBox(C& self, const _UNIPARAM* p) {
+    if (!self.surface) return false;
+    if (!p || p->count < 1) return true;
+    self.lpi(qel::lpi::SETBOUNDINGBOX, qel::Arg(p, 0), 0, 0, 0, 0, 0, 0);
     return true;
 }
 
