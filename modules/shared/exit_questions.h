@@ -19,12 +19,24 @@ inline constexpr int32_t LOGTOASP_EXIT = 5;
 // The answer to a yes/no question: the whole part of value 0 (a missing value reads 0).
 inline int32_t AnswerOf(const _UNIPARAM* p) { return qel::Case(qel::Arg(p, 0)); }
 
+// The leave question of the scenes whose QuestionSortir also marks it asked (the home rooms and
+// the scenes that hold their routine).
+inline constexpr int32_t kSceneLeaveQuestion = 37111;
+
 // QuestionSortir: asks the exit question; the scene's Sortir receives the answer.
 template <class C>
 bool QuestionSortir(C& self, int32_t questionText, int32_t sortirKeyIndex) {
     if (!self.surface) return false;
     self.lpi(qel::lpi::ASKQUESTION, questionText, self.key(sortirKeyIndex));
     return true;
+}
+
+// The same, in the scenes that first mark the question asked: a flag member of theirs := 1.
+template <class C>
+bool QuestionSortir(C& self, int32_t questionText, int32_t sortirKeyIndex, QelData& asked) {
+    if (!self.surface) return false;
+    asked = QelData(1.0);
+    return QuestionSortir(self, questionText, sortirKeyIndex);
 }
 
 // Sortir: on yes, reports the scene's exit value to the page; any other answer sends nothing.
