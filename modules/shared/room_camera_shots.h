@@ -15,6 +15,7 @@
 //
 // A shot with settings of its own passes them after its target offset:
 //   TakeShot(*this, kShots, C::kfilmePass, kShots.returnKey, aim, {0, 400, 0}, {1, 0, 2, 5, 0});
+// A room whose shots all hold for the same time gives it as .holdMs in place of .holdTime.
 #include <cstdint>
 
 #include "QelData.h"
@@ -36,11 +37,12 @@ struct ScriptedShots {
     QelData C::*count;      // shots started since the last return
     QelData C::*eye;        // the camera post of the current shot
     QelData C::*target;     // what the current shot looks at
-    QelData C::*holdTime;   // ms the next shot holds, set by its caller
+    QelData C::*holdTime = nullptr;  // ms the next shot holds, set by its caller; none: holdMs
     QelData C::*loopIndex;  // the return's loop counter
     int32_t returnKey;      // identifier index of the camera return's key
     CameraSettings settings;                  // of the shots
     CameraSettings returnSettings = settings;  // of the camera's returns to the player
+    double holdMs = 0;      // the hold of every shot of a room that keeps none in a member
 };
 
 // SETCAMERA with the room's settings; an empty eye and target give the camera back to the player.
@@ -62,7 +64,8 @@ bool TakeShot(C& self, const ScriptedShots<C>& r, int32_t ownKey, int32_t endKey
     count = count + QelData(1.0);
     aim();
     SetCamera(self, settings, self.*r.eye, self.*r.target, targetOffset);
-    self.lpi(qel::lpi::STARTLOGIC, self.key(endKey), self.*r.holdTime, -1, QelData());
+    self.lpi(qel::lpi::STARTLOGIC, self.key(endKey), r.holdTime ? self.*r.holdTime : QelData(r.holdMs), -1,
+             QelData());
     return true;
 }
 
