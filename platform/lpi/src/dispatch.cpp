@@ -79,6 +79,7 @@ int32_t Dispatch(Id id, int32_t argc, QelData* argv, CElementLogique* caller) {
 #include "lpi_entries.inc"
 #undef QEL_LPI_ENTRY
 
+#ifndef QEL_LPI_OMIT_HOOKS
 // Both hooks have the loader's hook type (no argument, bool result); the free hook's result is unused.
 extern "C" QEL_EXPORT bool QellogLPIDLLInit() {
     qel::engine::Engine* engine = qel::engine::Engine::Current();
@@ -91,3 +92,4 @@ extern "C" QEL_EXPORT bool QellogLPIDLLFree() {
     if (qel::engine::Engine* engine = qel::engine::Engine::Current()) ++engine->lpiFreeCalls;
     return true;
 }
+#endif

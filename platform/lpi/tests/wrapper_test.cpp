@@ -128,5 +128,14 @@ TEST(LpiExports, TheMissingNameVariantLacksTimeAlone) {
     FreeLibrary(lib);
 }
 
+TEST(LpiExports, TheNoHooksVariantLacksBothHooksAlone) {
+    HMODULE lib = LoadLibraryA(QEL_LPI_NO_HOOKS_DIR "/QellogLPI.dll");
+    ASSERT_NE(lib, nullptr);
+    for (int i = 0; i < lpi::kCount; ++i) EXPECT_NE(GetProcAddress(lib, lpi::kNames[i]), nullptr) << lpi::kNames[i];
+    EXPECT_EQ(GetProcAddress(lib, "QellogLPIDLLInit"), nullptr);
+    EXPECT_EQ(GetProcAddress(lib, "QellogLPIDLLFree"), nullptr);
+    FreeLibrary(lib);
+}
+
 }  // namespace
 }  // namespace lpitest
