@@ -129,6 +129,16 @@ TEST(Scenario, AWatchEventCanBeRaisedForOneWatchedTarget) {
                 HasSubstr("s.json: timeline[0].watch.target: no object \"nowhere\""));
 }
 
+// The scenario's own answers can name its objects, and hold from the elements' creation on.
+TEST(Scenario, TopLevelAnswersNameObjectsAndHoldWhileTheElementsAreMade) {
+    Host host;
+    RunScenarioText(host, R"({"answers": {"STARTLOGIC": {"3": "@token"}}, "objects": [{"name": "token"}],
+                             "elements": [)" + std::string(kProbe) + R"(],
+                             "timeline": [{"run": {"element": "probe", "index": 8}}]})",
+                    "s.json");
+    EXPECT_EQ(host.lines("STARTLOGIC(id#5, 1000, -1, timer:none) \u2192 [3]=@token").size(), 1u);
+}
+
 TEST(Scenario, TheTickCountFollowsTheVirtualClockFromTheScenariosStart) {
     Host host;
     EXPECT_EQ(GetTickCount(), Host::kDefaultTickStart);

@@ -384,7 +384,6 @@ public:
             if (n < 0 || n > INT32_MAX) Fail("tracePileEntries", "expected 0 (every entry) or a count of entries");
             engine_.tracePileEntries = static_cast<int32_t>(n);
         }
-        if (doc.contains("answers")) Answers(doc["answers"], "answers");
         if (doc.contains("modules")) {
             const json& m = doc["modules"];
             if (!m.is_array()) Fail("modules", "expected a list");
@@ -398,6 +397,9 @@ public:
             }
         }
         if (doc.contains("objects")) Objects(doc["objects"]);
+        // After the objects, so that an answer can name one; before the elements, whose
+        // activation may already ask.
+        if (doc.contains("answers")) Answers(doc["answers"], "answers");
         if (doc.contains("elements")) Elements(doc["elements"]);
         if (doc.contains("timeline")) Timeline(doc["timeline"]);
     }
