@@ -6,6 +6,7 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "lpi.h"
@@ -417,22 +418,33 @@ void GetParent(Call& c) {
     c[1] = ObjectValue(o ? c.engine.ObjectAt(o->parent) : nullptr);
 }
 
-// Tracker n of an object (the caller's own for an empty value): the child that bears the
-// number n, else, in a model whose children bear none, its n-th child.
+// Tracker n of an object (the caller's own for an empty value): the nearest object of its model
+// (children first, then their children, in child order) that bears the number n, since trackers
+// hang on a model's parts as well as on the model itself; else, in a model where none bears a
+// number, its n-th child.
 void GetTracker(Call& c) {
     Object* o = c[0].IsEmpty() ? CallerObject(c) : ObjectOf(c, c[0]);
     const int32_t n = Int(c[1]);
     Object* tracker = nullptr;
     bool numbered = false;
     if (o) {
-        for (int32_t index : o->children) {
-            Object* child = c.engine.ObjectAt(index);
-            if (!child || child->tracker == 0) continue;
-            numbered = true;
-            if (child->tracker == n) {
-                tracker = child;
-                break;
+        std::vector<int32_t> level = o->children;
+        std::set<int32_t> seen;
+        while (!level.empty() && !tracker) {
+            std::vector<int32_t> next;
+            for (int32_t index : level) {
+                Object* part = c.engine.ObjectAt(index);
+                if (!part || !seen.insert(index).second) continue;
+                if (part->tracker != 0) {
+                    numbered = true;
+                    if (part->tracker == n) {
+                        tracker = part;
+                        break;
+                    }
+                }
+                next.insert(next.end(), part->children.begin(), part->children.end());
             }
+            level = std::move(next);
         }
         if (!numbered && n >= 1 && n <= static_cast<int32_t>(o->children.size()))
             tracker = c.engine.ObjectAt(o->children[static_cast<size_t>(n - 1)]);

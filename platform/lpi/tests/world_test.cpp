@@ -278,6 +278,27 @@ TEST_F(World, NumberedTrackersAreFoundByTheirNumber) {
     }
 }
 
+// Trackers hang on a model's parts too: the nearest one that bears the number is found, and a
+// model with numbered parts has no tracker by place.
+TEST_F(World, NumberedTrackersOnTheModelsPartsAreFoundNearestFirst) {
+    Object& part1 = engine.CreateObject("part1");
+    Object& part2 = engine.CreateObject("part2");
+    Object& near = engine.CreateObject("near");
+    Object& deep = engine.CreateObject("deep");
+    Object& far = engine.CreateObject("far");
+    for (Object* o : {&part1, &part2}) engine.SetParent(*o, &box);
+    engine.SetParent(deep, &part1);
+    engine.SetParent(near, &part2);
+    engine.SetParent(far, &deep);
+    deep.tracker = 2;
+    near.tracker = 1;
+    far.tracker = 1;
+    EXPECT_TRUE(call(GETTRACKER, {of(box), QelData(1.0), QelData()})[2] == of(near));
+    EXPECT_TRUE(call(GETTRACKER, {of(box), QelData(2.0), QelData()})[2] == of(deep));
+    const QelData none = call(GETTRACKER, {of(box), QelData(3.0), QelData()})[2];
+    EXPECT_TRUE(none.IsObject() && none.GetSITID().IsNone());
+}
+
 TEST_F(World, CreateMakesANewObjectUnderItsParent) {
     auto out = call(CREATE2, {Kid(4242), of(shelf), QelData(1.0), QelData(1.0), QelData()});
     Object* made = engine.FindObject(out[4].GetSITID());
