@@ -2,6 +2,7 @@
 // initial values, activation without a LogicActivate of its own, copies and the binding.
 #include <cstdlib>
 
+#include "frame_checks.h"
 #include "home_fixture.h"
 #include "qelwin32/win32.h"
 
@@ -101,21 +102,17 @@ TEST_F(Frame, ValuesAreReadFreshAndBoundsAreKeptApart) {
     EXPECT_FALSE(c.GetValue(qel::Aid(0x3001F), v));  // served by no level
 }
 
-TEST_F(Frame, EntryKIsKeyedAtIndexFortyThreePlusKAndTheKindIsAtSixtyFour) {
+TEST_F(Frame, TheKindIsAtSixtyFourEntryElevenIsFinParticleAndTheKeyAtFiftySixRunsSortir) {
     Make(0);
     C& c = r();
     EXPECT_EQ(c.GetKid(), Host::id(64));
     EXPECT_EQ(c.GetType(), qel::LOGICTYPE_DERIVED);
     const int32_t first = c.qelLevel_.firstLogic;
     EXPECT_EQ(c.logicCount, first + 21);
-    for (int32_t k = 0; k <= 20; ++k) {
-        const T_LOGICENTRY& entry = c.logicEntries[first + k];
-        EXPECT_EQ(entry.key, static_cast<uint32_t>(Host::id(43 + k))) << k;
-        EXPECT_EQ(entry.period, 0) << k;
-        EXPECT_TRUE(entry.ref.IsEmpty()) << k;
-        EXPECT_EQ(entry.spare, 0);
-        EXPECT_EQ(entry.timerArg, 0);
-    }
+    const T_LOGICENTRY& fin = c.logicEntries[first + 11];
+    EXPECT_EQ(fin.key, static_cast<uint32_t>(Host::id(54)));
+    EXPECT_EQ(fin.spare, 0);
+    EXPECT_EQ(fin.timerArg, 0);
     // Entry 11 is FinParticle's; the key at 56 runs Sortir (its yes reports the choices).
     EXPECT_EQ(C::kFinParticle, 54);
     Clear();
@@ -172,12 +169,6 @@ TEST_F(Frame, ATableTheBaseRefusesOrOneTooShortFailsInitAndSetsNothing) {
     EXPECT_EQ(Num(r().homeModel), 1);
 }
 
-TEST_F(Frame, TheFactoryBuildsOnlyForTheKindAtSixtyFour) {
-    auto table = Host::GeneratedTable(C::kTableShare);
-    EXPECT_THROW(host.Create(kModule, table, Host::id(63), "wrong"), std::runtime_error);
-    EXPECT_NO_THROW(host.Create(kModule, table, Host::id(64), "right"));
-}
-
 TEST_F(Frame, ACopyHasItsOwnTableAndUseAndAnAssignmentKeepsTheTargetsUse) {
     std::vector<T_IDINFO> table = Host::GeneratedTable(C::kTableShare);
     Element& a = host.Create(kModule, table, Host::id(C::kKind), "a");
@@ -208,27 +199,6 @@ TEST_F(Frame, ACopyHasItsOwnTableAndUseAndAnAssignmentKeepsTheTargetsUse) {
     EXPECT_EQ(Uses(), before);
 }
 
-TEST_F(Frame, BindsItsTwentyEightEntryPointsOncePerLibrary) {
-    using Id = qel::lpi::Id;
-    Element& a = Fresh();
-    Element& b = host.Create(kModule, Host::GeneratedTable(C::kTableShare), Host::id(C::kKind), "b");
-    qel::LpiBinding& binding = C::QelLpiBinding();
-    const Id expected[] = {Id::HIDE,        Id::GETUSERSID,   Id::PILEENTRY,    Id::CALLBACKONEVENT, Id::QELLOGTOASP,
-                           Id::SETCAMERA,   Id::GETPILESIZE,  Id::SETGRAVITY,   Id::STARTANIMSCALE,  Id::STARTLOGIC,
-                           Id::GETTRACKER,  Id::GETPARENT,    Id::SETPILEINDEX, Id::SHOW,            Id::DISPLAYLABEL,
-                           Id::SETPARENT,   Id::SETPOSITION,  Id::FXSETPARAM,   Id::SOUNDSTART2,     Id::FLOOR,
-                           Id::CHECKPILE,   Id::CHANGETEXTURE, Id::STARTANIMCOLOR, Id::SETBOUNDINGBOX, Id::STOPLOGIC,
-                           Id::ASKQUESTION, Id::ITER,         Id::KILL};
-    EXPECT_THAT(std::vector<Id>(binding.names.begin(), binding.names.end()), ElementsAreArray(expected));
-    EXPECT_EQ(binding.lpiUseCount, 2);
-    host.Destroy(a);
-    EXPECT_EQ(binding.lpiUseCount, 1);
-    EXPECT_NE(binding.Proc(Id::KILL), nullptr);
-    host.Destroy(b);
-    EXPECT_EQ(binding.lpiUseCount, 0);
-    for (Id id : binding.names) EXPECT_EQ(binding.Proc(id), nullptr);
-}
-
 TEST_F(Frame, WithoutKillNothingStaysBoundAndWithoutTheHooksAllIsBound) {
     FromVariant("variant-missing-KILL");
     qel::LpiBinding& binding = C::QelLpiBinding();
@@ -254,15 +224,21 @@ TEST_F(Frame, WithoutKillNothingStaysBoundAndWithoutTheHooksAllIsBound) {
     EXPECT_EQ(binding.lpiUseCount, 0);
 }
 
-TEST_F(Frame, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
-    Make(0);
-    CSurface* kept = r().surface;
-    r().surface = nullptr;
-    Clear();
-    const int32_t first = r().qelLevel_.firstLogic;
-    for (int32_t k = 0; k <= 20; ++k) EXPECT_FALSE(r().logicEntries[first + k].trampoline(&r(), nullptr)) << k;
-    r().surface = kept;
-    EXPECT_THAT(Calls(), IsEmpty());
+TEST_F(Frame, TheFrameHoldsWhatEveryModuleOwes) {
+    using Id = qel::lpi::Id;
+    qel::test::FrameFacts f{.module = kModule, .kidIndex = C::kKind, .tableSize = C::kTableShare};
+    f.type = qel::LOGICTYPE_DERIVED;
+    f.entryKeys = {CTracker_log::kLogicActivate};  // the base's entry first, then the room's 21
+    for (int32_t index = 43; index <= 63; ++index) f.entryKeys.push_back(index);
+    f.attributes = {aid::AID_POS_X, aid::AID_POS_Y, aid::AID_POS_Z, aid::AID_1_623};
+    for (const AttributeCase& a : kAttributes) f.attributes.push_back(a.aid);
+    f.binding = {Id::HIDE,        Id::GETUSERSID,    Id::PILEENTRY,      Id::CALLBACKONEVENT, Id::QELLOGTOASP,
+                 Id::SETCAMERA,   Id::GETPILESIZE,   Id::SETGRAVITY,     Id::STARTANIMSCALE,  Id::STARTLOGIC,
+                 Id::GETTRACKER,  Id::GETPARENT,     Id::SETPILEINDEX,   Id::SHOW,            Id::DISPLAYLABEL,
+                 Id::SETPARENT,   Id::SETPOSITION,   Id::FXSETPARAM,     Id::SOUNDSTART2,     Id::FLOOR,
+                 Id::CHECKPILE,   Id::CHANGETEXTURE, Id::STARTANIMCOLOR, Id::SETBOUNDINGBOX,  Id::STOPLOGIC,
+                 Id::ASKQUESTION, Id::ITER,          Id::KILL};
+    qel::test::ExpectFrame<C>(host, f);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "frame_checks.h"
 #include "qelwin32/win32.h"
 #include "room_fixture.h"
 
@@ -111,19 +112,12 @@ TEST_F(Frame, GetValueReadsANumberFreshAndAnObjectWhole) {
     for (int32_t unserved : {0x100B6, 0x400BC, 0x302C0}) EXPECT_FALSE(c.GetValue(qel::Aid(unserved), v)) << unserved;
 }
 
-TEST_F(Frame, EntryKIsKeyedAtIndexKPlusFourAndLogicActivateIsTheLastAtFiftyNine) {
+TEST_F(Frame, LogicActivateIsTheRoomsLastEntryAndEachScriptHasItsNamedKey) {
     Make(0);
     C& c = r();
-    EXPECT_EQ(c.GetKid(), Host::id(60));
-    EXPECT_EQ(c.GetType(), qel::LOGICTYPE_DERIVED);
-    const int32_t first = c.qelLevel_.firstLogic;
-    EXPECT_EQ(c.logicCount, first + 56);
-    for (int32_t k = 0; k <= 55; ++k) {
-        const T_LOGICENTRY& entry = c.logicEntries[first + k];
-        EXPECT_EQ(entry.key, static_cast<uint32_t>(Host::id(k + 4))) << k;
-        EXPECT_EQ(entry.period, 0) << k;
-        EXPECT_TRUE(entry.ref.IsEmpty()) << k;
-    }
+    EXPECT_EQ(c.logicCount, c.qelLevel_.firstLogic + 56);
+    EXPECT_EQ(c.logicEntries[c.qelLevel_.firstLogic + 55].key, static_cast<uint32_t>(Host::id(59)));
+    EXPECT_EQ(c.logicEntries[c.qelLevel_.firstLogic].key, static_cast<uint32_t>(Host::id(4)));
     const std::pair<int32_t, int32_t> named[] = {
         {C::kOnEvent, 4},       {C::kClicJeu, 5},          {C::kMelodieCloche, 9},   {C::kSonneCloche1bis, 14},
         {C::kfinSonneCloche, 26}, {C::kretourCameraJoueur, 30}, {C::kdanseDavudevoSequ_8, 38},
@@ -203,69 +197,6 @@ TEST_F(Frame, ATableTheBaseRefusesOrOneTooShortFailsInitAndSetsNothing) {
     EXPECT_EQ(Num(r().lever2State), 1);
 }
 
-TEST_F(Frame, TheFactoryBuildsOnlyForTheKindAtSixty) {
-    auto table = Host::GeneratedTable(C::kTableShare);
-    EXPECT_THROW(host.Create(kModule, table, Host::id(59), "wrong"), std::runtime_error);
-    EXPECT_NO_THROW(host.Create(kModule, table, Host::id(60), "right"));
-}
-
-TEST_F(Frame, EachElementKeepsItsOwnTableAndACopyItsOwnToo) {
-    std::vector<T_IDINFO> table = Host::GeneratedTable(C::kTableShare);
-    Element& a = host.Create(kModule, table, Host::id(C::kKind), "a");
-    ASSERT_TRUE(host.Init(a));
-    Element& b = host.Create(kModule, table, Host::id(C::kKind), "b");
-    ASSERT_TRUE(host.Init(b));
-    C& ca = *static_cast<C*>(a.logic());
-    C& cb = *static_cast<C*>(b.logic());
-    EXPECT_NE(ca.qelLevel_.idInfo, cb.qelLevel_.idInfo);
-    const int32_t before = Uses();
-    {
-        C copy(ca);
-        EXPECT_EQ(Uses(), before + 1);
-        EXPECT_NE(copy.qelLevel_.idInfo, ca.qelLevel_.idInfo);
-        EXPECT_EQ(copy.GetKid(), ca.GetKid());
-        copy.qelLevel_.idInfo[C::kKind].id = -7;
-        copy.basePitch = QelData(3.0);
-    }
-    EXPECT_EQ(Uses(), before);
-    EXPECT_EQ(ca.GetKid(), Host::id(C::kKind));
-    EXPECT_EQ(Num(ca.basePitch), 80);
-    cb.basePitch = QelData(4.0);
-    ca = cb;
-    EXPECT_EQ(Uses(), before);  // the target keeps its own use
-    EXPECT_EQ(Num(ca.basePitch), 4);
-    EXPECT_NE(ca.qelLevel_.idInfo, cb.qelLevel_.idInfo);
-    C& same = ca;
-    ca = same;
-    EXPECT_EQ(Num(ca.basePitch), 4);
-}
-
-TEST_F(Frame, BindsItsTwentyNineEntryPointsOncePerLibrary) {
-    using Id = qel::lpi::Id;
-    Element& a = Fresh();
-    Element& b = host.Create(kModule, Host::GeneratedTable(C::kTableShare), Host::id(C::kKind), "b");
-    qel::LpiBinding& binding = C::QelLpiBinding();
-    const Id expected[] = {Id::CHECKPILE,   Id::ASKQUESTION, Id::HIDE,         Id::CHANGEMOVINGANIMATIONSPEEDS,
-                           Id::SETPARENT,   Id::SETPOSITION, Id::SOUNDSTART2,  Id::FXSHOWHIDE,
-                           Id::PILEENTRY,   Id::STARTANIMTRANSLATE2, Id::STARTANIMROTATE, Id::STOPLOGIC,
-                           Id::STARTLOGIC,  Id::DISPLAYLABEL, Id::SETCAMERA,   Id::FLOOR,
-                           Id::SHOW,        Id::QELLOGTOASP, Id::SETCAMERAPOS, Id::GETUSERSID,
-                           Id::ISPLAYER,    Id::SETFRICTION, Id::SETSHADOWLIGHTS, Id::GETPILESIZE,
-                           Id::WATCH,       Id::CALLBACKONEVENT, Id::SETPILEINDEX, Id::CLEANPILE,
-                           Id::ADDPILE};
-    EXPECT_THAT(std::vector<Id>(binding.names.begin(), binding.names.end()), ElementsAreArray(expected));
-    for (Id id : binding.names) EXPECT_NE(binding.Proc(id), nullptr);
-    EXPECT_EQ(binding.lpiUseCount, 2);
-    EXPECT_EQ(host.lpiInitCalls, 2);  // the base library's binding and the room's
-    host.Destroy(a);
-    EXPECT_EQ(binding.lpiUseCount, 1);
-    EXPECT_NE(binding.Proc(Id::SETFRICTION), nullptr);
-    host.Destroy(b);  // the last use unbinds
-    EXPECT_EQ(binding.lpiUseCount, 0);
-    EXPECT_EQ(host.lpiFreeCalls, 2);
-    for (Id id : binding.names) EXPECT_EQ(binding.Proc(id), nullptr);
-}
-
 TEST_F(Frame, WithOneNameMissingNothingStaysBoundAndTheNextElementBindsAgain) {
     FromVariant("variant-missing-SETFRICTION");
     Element& failed = *e;
@@ -303,16 +234,23 @@ TEST_F(Frame, ALibraryWithoutItsHooksBindsAndOneWhoseInitHookRefusesBindsNothing
     EXPECT_EQ(binding.Proc(qel::lpi::Id::CHECKPILE), nullptr);
 }
 
-TEST_F(Frame, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
-    Make(0);
-    CSurface* kept = r().surface;
-    r().surface = nullptr;
-    Clear();
-    const int32_t first = r().qelLevel_.firstLogic;
-    for (int32_t k = 0; k <= 55; ++k)
-        EXPECT_FALSE(r().logicEntries[first + k].trampoline(&r(), nullptr)) << k;
-    r().surface = kept;
-    EXPECT_THAT(Calls(), IsEmpty());
+TEST_F(Frame, TheFrameHoldsWhatEveryModuleOwes) {
+    using Id = qel::lpi::Id;
+    qel::test::FrameFacts f{.module = kModule, .kidIndex = C::kKind, .tableSize = C::kTableShare};
+    f.type = qel::LOGICTYPE_DERIVED;
+    f.entryKeys = {CTracker_log::kLogicActivate};  // the base's entry first, then the room's 56
+    for (int32_t index = 4; index <= 59; ++index) f.entryKeys.push_back(index);
+    f.attributes = {aid::AID_POS_X, aid::AID_POS_Y, aid::AID_POS_Z, aid::AID_1_623};
+    for (const AttributeCase& a : kAttributes) f.attributes.push_back(a.aid);
+    f.binding = {Id::CHECKPILE,   Id::ASKQUESTION,     Id::HIDE,          Id::CHANGEMOVINGANIMATIONSPEEDS,
+                 Id::SETPARENT,   Id::SETPOSITION,     Id::SOUNDSTART2,   Id::FXSHOWHIDE,
+                 Id::PILEENTRY,   Id::STARTANIMTRANSLATE2, Id::STARTANIMROTATE, Id::STOPLOGIC,
+                 Id::STARTLOGIC,  Id::DISPLAYLABEL,    Id::SETCAMERA,     Id::FLOOR,
+                 Id::SHOW,        Id::QELLOGTOASP,     Id::SETCAMERAPOS,  Id::GETUSERSID,
+                 Id::ISPLAYER,    Id::SETFRICTION,     Id::SETSHADOWLIGHTS, Id::GETPILESIZE,
+                 Id::WATCH,       Id::CALLBACKONEVENT, Id::SETPILEINDEX,  Id::CLEANPILE,
+                 Id::ADDPILE};
+    qel::test::ExpectFrame<C>(host, f);
 }
 
 }  // namespace
