@@ -3,7 +3,7 @@
 // of two home models dressed with the stored choices, steps each of its blocks of choices
 // (objects placed on the home, colours and textures of its parts, the home model) to the next
 // choice the player may take, and sends the thirteen choices to the page when the player leaves.
-#include <initializer_list>
+#include <span>
 
 #include "Tracker_log.h"
 #include "qel/aids.h"
@@ -143,7 +143,7 @@ private:
     static void Take(const QelData& pile, const QelData& n, QelData& into);
     // A block's restyling and the colour kinds ChangeCouleur and ModifBandeau send.
     void ApplyRow(const home10000b::StyleRow* row);
-    void Restyle(std::initializer_list<int32_t> parts, bool withTexture);
+    void Restyle(std::span<const int32_t> parts, bool withTexture);
     void StyleBlock(int32_t block, int32_t choice);
     void SendColour(const QelData& object, const QelData& part, double kind, const QelData& red, const QelData& green,
                     const QelData& blue, const QelData& fourth);

@@ -89,7 +89,7 @@ void C::ApplyRow(const StyleRow* row) {
 }
 
 // Each part in turn gets the colours, and the texture too when withTexture.
-void C::Restyle(std::initializer_list<int32_t> parts, bool withTexture) {
+void C::Restyle(std::span<const int32_t> parts, bool withTexture) {
     for (int32_t part : parts) {
         partIndex = QelData(static_cast<double>(part));
         ChangeCouleur(nullptr);
@@ -111,7 +111,7 @@ void C::StyleBlock(int32_t block, int32_t choice) {
         case 1:
             AffichBlocObjet(nullptr);
             ApplyRow(row);
-            Restyle({8}, false);
+            Restyle(kBlock1Parts, false);
             break;
         case 5:
             AffichBlocObjet(nullptr);
@@ -126,41 +126,29 @@ void C::StyleBlock(int32_t block, int32_t choice) {
             AffichBlocObjet(nullptr);
             white();
             ApplyRow(row);
-            Restyle({11, 12, 13}, true);
+            Restyle(kBlock7Parts, true);
             break;
         case 8:
-            white();
-            ApplyRow(row);
-            Restyle({16, 17, 21, 22, 25}, true);
-            break;
         case 9:
-            white();
-            ApplyRow(row);
-            Restyle({27, 28, 32, 33}, true);
-            break;
         case 10:
-            white();
-            ApplyRow(row);
-            Restyle({29, 31, 34, 36}, true);
-            break;
         case 11:
             white();
             ApplyRow(row);
-            Restyle({1, 2, 3, 4}, true);
+            Restyle(kRestyledParts[block - 8], true);
             break;
         case 12:
             secondLevel = QelData(0.0);
             ApplyRow(row);
             if (Is(textureNumber, kBlock12Texture) && Is(homeModel, 2))
                 textureNumber = QelData(static_cast<double>(kBlock12TextureModel2));
-            Restyle({5}, true);
+            Restyle(kBlock12MainParts, true);
             secondLevel = QelData(0.0);
             if (Is(mainRed, kGrey.r) && Is(mainGreen, kGrey.g) && Is(mainBlue, kGrey.b)) {
                 mainRed = QelData(kBlock12Warm.r);
                 mainGreen = QelData(kBlock12Warm.g);
                 mainBlue = QelData(kBlock12Warm.b);
             }
-            Restyle({18, 19, 23, 24}, false);
+            Restyle(kBlock12WarmParts, false);
             break;
         default: break;  // block 13 (the model) and any other number
     }

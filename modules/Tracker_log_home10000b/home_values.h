@@ -85,9 +85,19 @@ struct StyleTable {
     }
 };
 
-// The parts each restyling block gives its colours (and texture, but block 1 and block 12's
-// last four).
-inline constexpr double kBlock1Part = 8, kBlock5Part = 26, kBlock12Part = 5;
+// The parts each restyling block gives its colours, in order (and its texture, but block 1 and
+// block 12's last four).
+inline constexpr int32_t kBlock1Parts[] = {8};
+inline constexpr double kBlock5Part = 26;
+inline constexpr int32_t kBlock7Parts[] = {11, 12, 13};
+inline constexpr int32_t kBlock8Parts[] = {16, 17, 21, 22, 25};
+inline constexpr int32_t kBlock9Parts[] = {27, 28, 32, 33};
+inline constexpr int32_t kBlock10Parts[] = {29, 31, 34, 36};
+inline constexpr int32_t kBlock11Parts[] = {1, 2, 3, 4};
+inline constexpr std::span<const int32_t> kRestyledParts[] = {kBlock8Parts, kBlock9Parts, kBlock10Parts,
+                                                              kBlock11Parts};  // blocks 8 to 11
+inline constexpr int32_t kBlock12MainParts[] = {5};
+inline constexpr int32_t kBlock12WarmParts[] = {18, 19, 23, 24};
 inline constexpr Colour kBlock12Warm{1, 0.75, 0.5};  // parts 18, 19, 23 and 24 where the row gives grey
 inline constexpr int32_t kBlock12Texture = 27, kBlock12TextureModel2 = 28;
 inline constexpr double kBlock5Level = 30;

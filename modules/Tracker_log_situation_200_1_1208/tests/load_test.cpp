@@ -1,17 +1,9 @@
 // Loading the room, its ambient noise and the star; the saved camera settings and the presets.
-#include <cstdio>
-
 #include "room_fixture.h"
 
 using namespace room_test;
 
 namespace {
-
-std::string Text(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.10g", v);
-    return buf;
-}
 
 class Load : public Room {};
 
@@ -105,7 +97,7 @@ TEST_F(Noise, TheNextSoundComesSixToSevenSecondsLaterByTheDraw) {
         NextDraw(value);
         Clear();
         Run(C::kGestionBruit);
-        EXPECT_THAT(Calls(), Contains("STARTLOGIC(id#56, " + Text(delay) + ", -1, empty)")) << value;
+        EXPECT_THAT(Calls(), Contains("STARTLOGIC(id#56, " + host.Describe(QelData(delay)) + ", -1, empty)")) << value;
         EXPECT_EQ(Calls().front(), "STOPLOGIC(id#56)");
     }
     // Only one run is ever pending: the run at the time drawn plays the next sound.
@@ -131,7 +123,7 @@ TEST_F(Star, TheStarIsDrawnAmongSixAndTheSixthTakesTheRestOfTheRange) {
         const std::vector<std::string> calls = Calls();
         ASSERT_EQ(calls.size(), 3u);
         EXPECT_EQ(calls[0], "STOPLOGIC(id#44)");
-        EXPECT_EQ(calls[1], "FLOOR(" + Text(value * 100.0 / 32767 * 5.99 / 100) + ", empty)") << value;
+        EXPECT_EQ(calls[1], "FLOOR(" + host.Describe(QelData(value * 100.0 / 32767 * 5.99 / 100)) + ", empty)") << value;
         EXPECT_EQ(calls[2], "SHOW(" + O(entry) + ")") << value;
         EXPECT_TRUE(r().shownStar == Obj(*objects[entry]));
         EXPECT_EQ(Num(r().workIndex3), 6);
