@@ -18,6 +18,15 @@ TEST_F(Questions, QuestionSortirAsksTheScenesQuestionWithItsOwnSortirAsTheAnswer
                                      "ASKQUESTION(2707, " + Key(C::kSortir) + ")"));
 }
 
+TEST_F(Questions, TheMarkingFormSetsItsFlagBeforeAskingAndOnlyWithASurface) {
+    s().asked = QelData(0.0);
+    EXPECT_FALSE(WithoutSurface(&C::QuestionSortirMarquee));
+    EXPECT_EQ(s().asked.GetDoubleValue(), 0);
+    Run(C::kQuestionSortirMarquee);
+    EXPECT_EQ(s().asked.GetDoubleValue(), 1);
+    EXPECT_THAT(Calls(), ElementsAre("ASKQUESTION(37111, " + Key(C::kSortirSalle) + ")"));
+}
+
 TEST_F(Questions, ThePendingExitQuestionIsAnsweredThroughSortir) {
     host.Write(*e, qel::aid::AID_RANKING, qel::test::Pile({QelData(12.0), QelData(99.0)}));
     Run(C::kQuestionSortir);

@@ -2,7 +2,9 @@
 
 #include "effect_routines.h"
 #include "exit_questions.h"
+#include "home_blocks.h"
 #include "room_exit.h"
+#include "room_trigger.h"
 
 using namespace qel::lpi;
 using C = Cqeltest_scene;
@@ -30,17 +32,25 @@ const qel::Entry C::kEntries[] = {
     QEL_ENTRY(C, SortirSalleSansRetour, C::kSortirSalleSansRetour),
     QEL_ENTRY(C, PasSortir, C::kPasSortir),
     QEL_ENTRY(C, Rencontre, C::kRencontre),
+    QEL_ENTRY(C, Declenche, C::kDeclenche),
+    QEL_ENTRY(C, QuestionSortirMarquee, C::kQuestionSortirMarquee),
+    QEL_ENTRY(C, CalculIndexObjet, C::kCalculIndexObjet),
+    QEL_ENTRY(C, FinParticle, C::kFinParticle),
+    QEL_ENTRY(C, ReduceBoundingBox, C::kReduceBoundingBox),
 };
 const qel::Attribute<C> C::kAttributes[] = {
     {qel::aid::AID_RANKING, &C::exitCodes},
     {qel::aid::AID_1_494, &C::cameraObject},
     {qel::aid::AID_4_193, &C::returnPoints},
     {qel::aid::AID_CLICKABLE_PILE, &C::exitObjects},
+    {qel::aid::AID_4_773, &C::choiceCounts},
+    {qel::aid::AID_4_793, &C::burst},
 };
 const qel::LevelInfo<C> C::kLevel{.kidIndex = C::kKind, .entries = kEntries, .attributes = kAttributes};
 QEL_DEFINE_LEVEL(Cqeltest_scene)
 QEL_MODULE(qeltest_scene, Cqeltest_scene, ASKQUESTION, QELLOGTOASP, STOPLOGIC, GETUSERSID, SETPARENT, SETPOSITION,
-           SETCAMERA, SETCAMERAOFFSETS, SETCAMERAPOS, HIDE, CHANGEMOVINGANIMATIONSPEEDS, FXSHOWHIDE, CHECKPILE)
+           SETCAMERA, SETCAMERAOFFSETS, SETCAMERAPOS, HIDE, CHANGEMOVINGANIMATIONSPEEDS, FXSHOWHIDE, CHECKPILE,
+           SOUNDSTART2, FXSETPARAM, SETBOUNDINGBOX)
 
 void C::InitialValues() {
     exitValue = QelData(0.0);
@@ -55,6 +65,7 @@ void C::InitialValues() {
     savedMode = QelData(0.0);
     savedPreset = QelData(0.0);
     exitIndex = QelData(0.0);
+    soundHandle = asked = QelData(0.0);
 }
 
 bool C::LogicActivate(_UNIPARAM*) {
@@ -117,3 +128,21 @@ bool C::SortirSalle(_UNIPARAM* p) { return shared::Sortir(*this, p, kLeave); }
 bool C::SortirSalleSansRetour(_UNIPARAM* p) { return shared::Sortir(*this, p, kLeaveWithoutStay); }
 bool C::PasSortir(_UNIPARAM*) { return shared::PasSortir(*this, kStay); }
 bool C::Rencontre(_UNIPARAM* p) { return shared::MeetExit(*this, p, kMeeting); }
+
+namespace {
+constexpr shared::Trigger<C> kTrigger{
+    .exit = kMeeting, .player = &C::player, .soundHandle = &C::soundHandle, .seatSound = C::kSeatSound};
+constexpr shared::CatalogueIndex<C> kCatalogueIndex{.block = &C::wantedBlock,
+                                                    .counts = &C::choiceCounts,
+                                                    .first = &C::firstChoice,
+                                                    .loop = &C::blockLoop,
+                                                    .count = &C::countRead};
+}  // namespace
+
+bool C::Declenche(_UNIPARAM* p) { return shared::HandleTrigger(*this, p, kTrigger); }
+bool C::QuestionSortirMarquee(_UNIPARAM*) {
+    return shared::QuestionSortir(*this, shared::kSceneLeaveQuestion, kSortirSalle, asked);
+}
+bool C::CalculIndexObjet(_UNIPARAM*) { return shared::CalculIndexObjet(*this, kCatalogueIndex); }
+bool C::FinParticle(_UNIPARAM*) { return shared::FinParticle(*this, kFinParticle, burst); }
+bool C::ReduceBoundingBox(_UNIPARAM* p) { return shared::ReduceBoundingBox(*this, p); }

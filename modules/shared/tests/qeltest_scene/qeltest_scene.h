@@ -1,7 +1,7 @@
 #pragma once
 // A small scene built only for the tests of the shared scene routines: it holds the exit and
-// replay questions, the room form of leaving and the camera routines with constants of its
-// own, as a scene module does.
+// replay questions, the room form of leaving, the trigger handler, the home block routines and
+// the camera routines with constants of its own, as a scene module does.
 #include "camera_presets.h"
 #include "qel/aids.h"
 #include "qel/level.h"
@@ -32,6 +32,12 @@ public:
         kSortirSalleSansRetour,
         kPasSortir,
         kRencontre,
+        kDeclenche,
+        kQuestionSortirMarquee,
+        kCalculIndexObjet,
+        kFinParticle,
+        kReduceBoundingBox,
+        kSeatSound,
         kKind,
         kTable,
     };
@@ -67,6 +73,14 @@ public:
     // Meeting the exits (the OnEvent of a room that watches only its exits), asking the scene's
     // own question with SortirSalle as the answer.
     virtual bool Rencontre(_UNIPARAM* p);
+    // The trigger handler: the exits ask the scene's question, any other object seats the player.
+    virtual bool Declenche(_UNIPARAM* p);
+    // The exit question that marks itself asked in `asked`.
+    virtual bool QuestionSortirMarquee(_UNIPARAM* p);
+    // The home block routines over the scene's own members and key.
+    virtual bool CalculIndexObjet(_UNIPARAM* p);
+    virtual bool FinParticle(_UNIPARAM* p);
+    virtual bool ReduceBoundingBox(_UNIPARAM* p);
 
     void InitialValues();
     qel::shared::CameraPosition Position() { return {player, wanted, applied, onFoot, mounted}; }
@@ -92,4 +106,12 @@ public:
     QelData returnPoint;
     QelData exitObjects;  // AID_CLICKABLE_PILE
     QelData metObject;
+    QelData soundHandle;
+    QelData asked;
+    QelData wantedBlock;   // CalculIndexObjet's roles
+    QelData choiceCounts;  // AID_4_773
+    QelData firstChoice;
+    QelData blockLoop;
+    QelData countRead;
+    QelData burst;         // AID_4_793: the particle effect FinParticle stops
 };
