@@ -35,7 +35,10 @@ bool C::OnLoad(_UNIPARAM*) {
     registerObjects(kLever1, kLastBell);
     registerObjects(kFirstTarget, kLastTarget);
     StartAfter(kGestionBruit, kFirstNoiseMs);
-    for (const Bell& b : kBells) this->*b.pitch = basePitch * QelData(kPitchFactors[b.number - 1]);
+    bellPitch1 = basePitch * QelData(kPitchFactors[0]);
+    bellPitch2 = basePitch * QelData(kPitchFactors[1]);
+    bellPitch3 = basePitch * QelData(kPitchFactors[2]);
+    bellPitch4 = basePitch;
     // Each group is fetched whole before any of it is hidden.
     for (int32_t k = 0; k < kDancers; ++k) Take(this->*kDancerMembers[k], kFirstDancer + k);
     for (QelData C::*dancer : kDancerMembers) lpi(HIDE, qel::InOut(this->*dancer));

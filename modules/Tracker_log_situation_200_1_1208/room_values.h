@@ -67,8 +67,8 @@ inline constexpr Bell kBells[4] = {
     {4, &C::bellPitch4, 41, 0.16, C::kSonneCloche4},
 };
 inline const Bell& BellOf(int32_t number) { return kBells[number - 1]; }
-// Bell pitches over the base pitch: 9, 7, 5 and 0 equal-tempered semitones.
-inline constexpr double kPitchFactors[4] = {1.68179283050743, 1.49830707687668, 1.33483985417003, 1};
+// Bells 1 to 3 over the base pitch, bell 4 at it: 9, 7 and 5 equal-tempered semitones.
+inline constexpr double kPitchFactors[3] = {1.68179283050743, 1.49830707687668, 1.33483985417003};
 
 // The tune: sixteen strokes, each on an entry of its own, armed at once with delays from the
 // start; the first group on the full strokes, the others on the sound-only ones.
