@@ -226,18 +226,23 @@ TEST_F(Frame, WithoutKillNothingStaysBoundAndWithoutTheHooksAllIsBound) {
 
 TEST_F(Frame, TheFrameHoldsWhatEveryModuleOwes) {
     using Id = qel::lpi::Id;
-    qel::test::FrameFacts f{.module = kModule, .kidIndex = C::kKind, .tableSize = C::kTableShare};
-    f.type = qel::LOGICTYPE_DERIVED;
-    f.entryKeys = {CTracker_log::kLogicActivate};  // the base's entry first, then the room's 21
-    for (int32_t index = 43; index <= 63; ++index) f.entryKeys.push_back(index);
-    f.attributes = {aid::AID_POS_X, aid::AID_POS_Y, aid::AID_POS_Z, aid::AID_1_623};
-    for (const AttributeCase& a : kAttributes) f.attributes.push_back(a.aid);
-    f.binding = {Id::HIDE,        Id::GETUSERSID,    Id::PILEENTRY,      Id::CALLBACKONEVENT, Id::QELLOGTOASP,
-                 Id::SETCAMERA,   Id::GETPILESIZE,   Id::SETGRAVITY,     Id::STARTANIMSCALE,  Id::STARTLOGIC,
-                 Id::GETTRACKER,  Id::GETPARENT,     Id::SETPILEINDEX,   Id::SHOW,            Id::DISPLAYLABEL,
-                 Id::SETPARENT,   Id::SETPOSITION,   Id::FXSETPARAM,     Id::SOUNDSTART2,     Id::FLOOR,
-                 Id::CHECKPILE,   Id::CHANGETEXTURE, Id::STARTANIMCOLOR, Id::SETBOUNDINGBOX,  Id::STOPLOGIC,
-                 Id::ASKQUESTION, Id::ITER,          Id::KILL};
+    std::vector<int32_t> keys = {CTracker_log::kLogicActivate};  // the base's entry first, then the room's 21
+    for (int32_t index = 43; index <= 63; ++index) keys.push_back(index);
+    std::vector<int32_t> attributes = {aid::AID_POS_X, aid::AID_POS_Y, aid::AID_POS_Z, aid::AID_1_623};
+    for (const AttributeCase& a : kAttributes) attributes.push_back(a.aid);
+    const std::vector<Id> binding = {
+        Id::HIDE, Id::GETUSERSID, Id::PILEENTRY, Id::CALLBACKONEVENT, Id::QELLOGTOASP, Id::SETCAMERA,
+        Id::GETPILESIZE, Id::SETGRAVITY, Id::STARTANIMSCALE, Id::STARTLOGIC, Id::GETTRACKER, Id::GETPARENT,
+        Id::SETPILEINDEX, Id::SHOW, Id::DISPLAYLABEL, Id::SETPARENT, Id::SETPOSITION, Id::FXSETPARAM,
+        Id::SOUNDSTART2, Id::FLOOR, Id::CHECKPILE, Id::CHANGETEXTURE, Id::STARTANIMCOLOR, Id::SETBOUNDINGBOX,
+        Id::STOPLOGIC, Id::ASKQUESTION, Id::ITER, Id::KILL};
+    const qel::test::FrameFacts f{.module = kModule,
+                                  .kidIndex = C::kKind,
+                                  .tableSize = C::kTableShare,
+                                  .entryKeys = keys,
+                                  .attributes = attributes,
+                                  .binding = binding,
+                                  .type = qel::LOGICTYPE_DERIVED};
     qel::test::ExpectFrame<C>(host, f);
 }
 

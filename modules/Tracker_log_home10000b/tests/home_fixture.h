@@ -27,6 +27,7 @@ using C = CTracker_log_home10000b;
 using qel::engine::Element;
 using qel::engine::Object;
 using qel::test::Host;
+using qel::test::Like;
 using qel::test::Obj;
 namespace aid = qel::aid;
 
@@ -160,11 +161,7 @@ protected:
     void Advance(int64_t ms) { host.Advance(ms); }
     void Clear() { host.ClearTrace(); }
 
-    std::vector<std::string> Calls() const {
-        std::vector<std::string> out;
-        for (const std::string& c : host.calls(e)) out.push_back(c.substr(0, c.find(" \u2192")));
-        return out;
-    }
+    std::vector<std::string> Calls() const { return host.callArgs(e); }
     std::vector<std::string> CallsOf(const std::string& name) const {
         std::vector<std::string> out;
         for (const std::string& c : Calls())
@@ -201,19 +198,5 @@ protected:
         Clear();
     }
 };
-
-// A call as the trace shows it, each % standing for a handle (whatever value it holds).
-inline ::testing::Matcher<const std::string&> Like(const std::string& pattern) {
-    std::string re = "^";
-    for (char ch : pattern) {
-        if (ch == '%') {
-            re += "[^,)]*";
-        } else {
-            if (std::string("\\^$.|?*+()[]{}").find(ch) != std::string::npos) re += '\\';
-            re += ch;
-        }
-    }
-    return ::testing::MatchesRegex(re + "$");
-}
 
 }  // namespace home_test

@@ -236,20 +236,23 @@ TEST_F(Frame, ALibraryWithoutItsHooksBindsAndOneWhoseInitHookRefusesBindsNothing
 
 TEST_F(Frame, TheFrameHoldsWhatEveryModuleOwes) {
     using Id = qel::lpi::Id;
-    qel::test::FrameFacts f{.module = kModule, .kidIndex = C::kKind, .tableSize = C::kTableShare};
-    f.type = qel::LOGICTYPE_DERIVED;
-    f.entryKeys = {CTracker_log::kLogicActivate};  // the base's entry first, then the room's 56
-    for (int32_t index = 4; index <= 59; ++index) f.entryKeys.push_back(index);
-    f.attributes = {aid::AID_POS_X, aid::AID_POS_Y, aid::AID_POS_Z, aid::AID_1_623};
-    for (const AttributeCase& a : kAttributes) f.attributes.push_back(a.aid);
-    f.binding = {Id::CHECKPILE,   Id::ASKQUESTION,     Id::HIDE,          Id::CHANGEMOVINGANIMATIONSPEEDS,
-                 Id::SETPARENT,   Id::SETPOSITION,     Id::SOUNDSTART2,   Id::FXSHOWHIDE,
-                 Id::PILEENTRY,   Id::STARTANIMTRANSLATE2, Id::STARTANIMROTATE, Id::STOPLOGIC,
-                 Id::STARTLOGIC,  Id::DISPLAYLABEL,    Id::SETCAMERA,     Id::FLOOR,
-                 Id::SHOW,        Id::QELLOGTOASP,     Id::SETCAMERAPOS,  Id::GETUSERSID,
-                 Id::ISPLAYER,    Id::SETFRICTION,     Id::SETSHADOWLIGHTS, Id::GETPILESIZE,
-                 Id::WATCH,       Id::CALLBACKONEVENT, Id::SETPILEINDEX,  Id::CLEANPILE,
-                 Id::ADDPILE};
+    std::vector<int32_t> keys = {CTracker_log::kLogicActivate};  // the base's entry first, then the room's 56
+    for (int32_t index = 4; index <= 59; ++index) keys.push_back(index);
+    std::vector<int32_t> attributes = {aid::AID_POS_X, aid::AID_POS_Y, aid::AID_POS_Z, aid::AID_1_623};
+    for (const AttributeCase& a : kAttributes) attributes.push_back(a.aid);
+    const std::vector<Id> binding = {
+        Id::CHECKPILE, Id::ASKQUESTION, Id::HIDE, Id::CHANGEMOVINGANIMATIONSPEEDS, Id::SETPARENT, Id::SETPOSITION,
+        Id::SOUNDSTART2, Id::FXSHOWHIDE, Id::PILEENTRY, Id::STARTANIMTRANSLATE2, Id::STARTANIMROTATE,
+        Id::STOPLOGIC, Id::STARTLOGIC, Id::DISPLAYLABEL, Id::SETCAMERA, Id::FLOOR, Id::SHOW, Id::QELLOGTOASP,
+        Id::SETCAMERAPOS, Id::GETUSERSID, Id::ISPLAYER, Id::SETFRICTION, Id::SETSHADOWLIGHTS, Id::GETPILESIZE,
+        Id::WATCH, Id::CALLBACKONEVENT, Id::SETPILEINDEX, Id::CLEANPILE, Id::ADDPILE};
+    const qel::test::FrameFacts f{.module = kModule,
+                                  .kidIndex = C::kKind,
+                                  .tableSize = C::kTableShare,
+                                  .entryKeys = keys,
+                                  .attributes = attributes,
+                                  .binding = binding,
+                                  .type = qel::LOGICTYPE_DERIVED};
     qel::test::ExpectFrame<C>(host, f);
 }
 

@@ -25,6 +25,7 @@ using C = CTracker_log_situation_200_1_1208;
 using qel::engine::Element;
 using qel::engine::Object;
 using qel::test::Host;
+using qel::test::Like;
 using qel::test::Obj;
 namespace aid = qel::aid;
 
@@ -102,11 +103,7 @@ protected:
     void Walk() { host.User().attributes[aid::AID_PLAYER_MOUNT] = qel::NoObject(); }
 
     // The room's entry-point calls with their arguments only (what came back cut off).
-    std::vector<std::string> Calls() const {
-        std::vector<std::string> out;
-        for (const std::string& c : host.calls(e)) out.push_back(c.substr(0, c.find(" \u2192")));
-        return out;
-    }
+    std::vector<std::string> Calls() const { return host.callArgs(e); }
     std::vector<std::string> CallsOf(const std::string& name) const {
         std::vector<std::string> out;
         for (const std::string& c : Calls())
@@ -145,19 +142,5 @@ protected:
         Clear();
     }
 };
-
-// A call as the trace shows it, each % standing for a handle (whatever value it holds).
-inline ::testing::Matcher<const std::string&> Like(const std::string& pattern) {
-    std::string re = "^";
-    for (char ch : pattern) {
-        if (ch == '%') {
-            re += "[^,)]*";
-        } else {
-            if (std::string("\\^$.|?*+()[]{}").find(ch) != std::string::npos) re += '\\';
-            re += ch;
-        }
-    }
-    return ::testing::MatchesRegex(re + "$");
-}
 
 }  // namespace room_test
