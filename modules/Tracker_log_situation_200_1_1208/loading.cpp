@@ -1,6 +1,7 @@
 // Setting the room up when it loads, its ambient noise, and the star of the dance.
 #include "Tracker_log_situation_200_1_1208.h"
 #include "effect_routines.h"
+#include "room_ambient_sound.h"
 #include "room_values.h"
 
 using C = CTracker_log_situation_200_1_1208;
@@ -48,21 +49,22 @@ bool C::OnLoad(_UNIPARAM*) {
     return true;
 }
 
+namespace {
 // Eleven sounds in a fixed cycle, the next one 6 to 7 s later.
-bool C::GestionBruit(_UNIPARAM*) {
-    if (!surface) return false;
-    StopOwn(kGestionBruit);
-    const int32_t step = qel::Case(noiseStep);
-    if (step >= 0 && step <= 10) {
-        const double volume = step <= 6 ? 90 : 80;
-        lpi(SOUNDSTART2, key(kAmbientNoise1 + step), 50, 50, volume, 0, 0, 1000, QelData());
-    }
-    noiseStep = noiseStep + QelData(1.0);
-    if (noiseStep > QelData(10.0)) noiseStep = QelData(0.0);
-    workNumber = QelData(Random100()) * QelData(10.0) + QelData(6000.0);
-    lpi(STARTLOGIC, key(kGestionBruit), workNumber, -1, QelData());
-    return true;
-}
+constexpr int32_t N = C::kAmbientNoise1;
+constexpr qel::shared::RoomSound kNoises[11] = {
+    {N, 90, 1000},     {N + 1, 90, 1000}, {N + 2, 90, 1000}, {N + 3, 90, 1000},
+    {N + 4, 90, 1000}, {N + 5, 90, 1000}, {N + 6, 90, 1000}, {N + 7, 80, 1000},
+    {N + 8, 80, 1000}, {N + 9, 80, 1000}, {N + 10, 80, 1000},
+};
+constexpr qel::shared::NoiseCycle<C> kNoiseCycle{.ownKey = C::kGestionBruit,
+                                                 .step = &C::noiseStep,
+                                                 .delay = &C::workNumber,
+                                                 .sounds = kNoises,
+                                                 .next = {.perDraw = 10, .base = 6000}};
+}  // namespace
+
+bool C::GestionBruit(_UNIPARAM*) { return qel::shared::PlayNoiseCycle(*this, kNoiseCycle); }
 
 // One of the six stars, drawn at random: star k is drawn for r from (k - 1) x 100 / 5.99 on,
 // so star 6 takes the rest of the range.
