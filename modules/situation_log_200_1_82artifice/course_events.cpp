@@ -63,8 +63,9 @@ bool C::ActuEvFromExt(_UNIPARAM*) {
     if (event == 5) pointsPerEvent = QelData(5.0);
     if (event == 10) {  // the cascade: firework 1 at once, 2 to 6 100 ms apart
         Feu1(nullptr);
+        // Each burst it arms runs once (a count of 1): the bursts do not stop their own keys.
         const int32_t bursts[] = {kFeu2, kFeu3, kFeu4, kFeu5, kFeu6};
-        for (int32_t k = 0; k < 5; ++k) Start(bursts[k], QelData(100.0 * (k + 1)));
+        for (int32_t k = 0; k < 5; ++k) lpi(STARTLOGIC, key(bursts[k]), 100.0 * (k + 1), 1, QelData());
     }
     if (Is(courseRunning, 1)) {
         coursePoints = coursePoints + pointsPerEvent;

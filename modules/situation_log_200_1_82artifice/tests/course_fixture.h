@@ -71,6 +71,23 @@ inline uint32_t SeedFor(double r) {
     }
 }
 
+// A seed whose next draws fall, one after the other, in the ranges given.
+inline uint32_t SeedForDraws(std::initializer_list<std::pair<double, double>> ranges) {
+    for (uint32_t s = 0;; ++s) {
+        qel::Random15 g;
+        g.Seed(s);
+        bool all = true;
+        for (const auto& [lo, hi] : ranges) {
+            const double r = g.Draw100();
+            if (r < lo || r > hi) {
+                all = false;
+                break;
+            }
+        }
+        if (all) return s;
+    }
+}
+
 class Course : public ::testing::Test {
 protected:
     Host host;

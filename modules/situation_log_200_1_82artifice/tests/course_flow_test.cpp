@@ -1,0 +1,300 @@
+// A course of the build these tests are compiled for: outside events and their points, the
+// chronometer from the countdown to the time limit, the result, its reports and the questions.
+#include <algorithm>
+
+#include "course_fixture.h"
+
+using namespace course_test;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+namespace {
+
+// The first effect of firework n got a rate: its burst ran.
+bool Burst(const std::vector<std::string>& calls, int n) {
+    const std::string first = "FXSETPARAM(@o" + std::to_string(3 * n - 1) + ", 0, " + (k401 && n == 7 ? "2000" : "60000");
+    for (const std::string& c : calls)
+        if (c.rfind(first, 0) == 0) return true;
+    return false;
+}
+
+TEST_F(Course, EventsScoreWhileTheCourseRunsAndFireTheirFirework) {
+    TickTo(0);
+    const struct {
+        double event;
+        double points;  // from 10 (401 differs below)
+        int firework;   // 0: none
+    } cases[] = {{1, 11, 1}, {2, 11, 2},  {3, 11, 3}, {4, 11, 4}, {20, 11, 0},  {5, 15, 5},
+                 {6, 5, 6},  {1.7, 11, 1}, {0, 11, 0}, {8, 11, 0}, {-3, 11, 0}, {7, 10, 7}};  // 7 opens a surprise: last
+    for (const auto& c : cases) {
+        SCOPED_TRACE("event " + std::to_string(c.event));
+        k().coursePoints = QelData(10.0);
+        host.ClearTrace();
+        // Firework 7's surprise draws a move, which scores nothing (its burst draws first).
+        K::QelRandom().Seed(SeedForDraws({{0, 100}, {78, 85}, {50, 100}}));
+        Signal(c.event);
+        double expected = c.points;
+        if (k401) expected = c.event == 5 ? 15 : 11;  // 401: 1 point a event, 5 for event 5, none taken away
+        EXPECT_EQ(Points(), expected);
+        for (int n = 1; n <= 7; ++n) EXPECT_EQ(Burst(Calls(), n), n == c.firework);
+        // The points are shown at once in the display's slots.
+        EXPECT_THAT(CallsOf("DISPLAYNUMBER"), Contains(::testing::StartsWith("DISPLAYNUMBER(10, " +
+                                                                             std::to_string(int(expected)) + ", 50, ")));
+    }
+}
+
+TEST_F(Course, PointsStayAtZeroOrAboveAndStopAtTheGoal) {
+    TickTo(0);
+    k().coursePoints = QelData(3.0);
+    Signal(6);
+    EXPECT_EQ(Points(), k401 ? 4 : 0);
+    const double goal = Expect().goal;
+    k().coursePoints = QelData(goal - 2);
+    Signal(1);
+    EXPECT_EQ(Points(), goal - 1);
+    EXPECT_EQ(Outcome(), -1);
+    // One event past the goal: 401 keeps every point, the others stop at the goal.
+    k().coursePoints = QelData(goal - 1);
+    Signal(5);
+    EXPECT_EQ(Points(), k401 ? goal + 4 : goal);
+    EXPECT_EQ(Outcome(), 1);
+    EXPECT_EQ(k().resultShown.GetDoubleValue(), 1);
+}
+
+TEST_F(Course, TheCountdownScoresNothing) {
+    TickTo(-1);
+    host.ClearTrace();
+    Signal(5);
+    EXPECT_EQ(Points(), 0);
+    EXPECT_TRUE(Burst(Calls(), 5));
+    EXPECT_THAT(CallsOf("DISPLAYNUMBER"), IsEmpty());
+}
+
+// The rows of the countdown texts of this build.
+std::vector<std::string> IntroTexts() {
+    switch (kBuild) {
+        case COURSE_401: return {"DISPLAYLABEL(9, no-id, 21, no-id, -100, 40, 255, 0.1, 0.9, 0, 9000)"};
+        case COURSE_102:
+            return {"DISPLAYLABEL(8, no-id, 20, no-id, -100, 40, 16777215, 0.5, 0.93, 8, 9000)",
+                    "DISPLAYLABEL(9, no-id, 21, no-id, -100, 40, 255, 0.5, 0.86, 8, 9000)"};
+        case COURSE_82ARTIFICE:
+        case COURSE_X30203FIREWORKS:
+            return {"DISPLAYLABEL(8, no-id, 20, no-id, -100, 40, 16777215, 0.5, 0.93, 7, 9000)",
+                    "DISPLAYLABEL(9, no-id, 21, no-id, -100, 40, 255, 0.2, 0.86, 0, 9000)"};
+        default:
+            return {"DISPLAYLABEL(8, no-id, 20, no-id, -100, 40, 16777215, 0.4, 0.93, 0, 9000)",
+                    "DISPLAYLABEL(9, no-id, 21, no-id, -100, 40, 255, 0.2, 0.86, 0, 9000)"};
+    }
+}
+std::string CountText(int text, int ms) {
+    return kBuild == COURSE_102
+               ? "DISPLAYLABEL(7, no-id, " + std::to_string(text) + ", no-id, -100, 60, 255, 0.5, 0.7, 8, " +
+                     std::to_string(ms) + ")"
+               : "DISPLAYLABEL(7, no-id, " + std::to_string(text) + ", no-id, -100, 40, 255, 0.4, 0.8, 0, " +
+                     std::to_string(ms) + ")";
+}
+
+TEST_F(Course, TheCountdownShowsItsTextsAndTheStartSignalLaunchesTheFireworks) {
+    const int sound = k401 ? 143 : 146, music = k401 ? 144 : 147;
+    for (int count = -9; count <= 0; ++count) {
+        SCOPED_TRACE("count " + std::to_string(count));
+        host.ClearTrace();
+        host.Advance(1000);
+        EXPECT_EQ(Count(), count);
+        const std::vector<std::string> calls = Calls();
+        switch (count) {
+            case -8:
+                EXPECT_THAT(calls, ElementsAreArray(IntroTexts()));
+                EXPECT_EQ(Points(), 0);
+                break;
+            case -6: EXPECT_THAT(calls, ElementsAre(CountText(17, 2500))); break;
+            case -3: EXPECT_THAT(calls, ElementsAre(CountText(18, 2500))); break;
+            case 0: {
+                EXPECT_EQ(k().courseRunning.GetDoubleValue(), 1);
+                EXPECT_THAT(calls, Contains(::testing::StartsWith("SOUNDSTART2(" + Key(sound) + ", 50, 50, 100, 0, 0, 0, empty)")));
+                EXPECT_THAT(calls, Contains(::testing::StartsWith("SOUNDSTART2(" + Key(music) +
+                                                                  ", 50, 50, 95, 1, 0, 2000, 0) → [7]=")));
+                EXPECT_THAT(calls, Contains(CountText(19, 2000)));
+                EXPECT_THAT(calls, Contains(::testing::StartsWith("STARTANIMTRANSLATE(@o39, 0, 0, ")));  // Feu1Start
+                // The other flights are armed, each at its own random moment.
+                int armed = 0;
+                for (int n = 2; n <= K::kFireworks; ++n) armed += Pending(K::kFeu1Start + n - 1);
+                EXPECT_EQ(armed, K::kFireworks - 1);
+                EXPECT_NE(k().courseMusicHandle.GetDoubleValue(), 0);
+                break;
+            }
+            default: EXPECT_THAT(calls, IsEmpty());
+        }
+    }
+}
+
+TEST_F(Course, TheCourseIsLostOnTheTickThatReachesTheTimeLimit) {
+    const double limit = Expect().timeLimit;
+    TickTo(limit - 1);
+    EXPECT_EQ(Outcome(), -1);
+    EXPECT_TRUE(Pending(K::kChronoAffich));
+    host.ClearTrace();
+    host.Advance(1000);
+    EXPECT_EQ(Outcome(), 0);
+    EXPECT_FALSE(Pending(K::kChronoAffich));
+    EXPECT_EQ(k().resultTextNumber.GetDoubleValue(), k401 ? 22 : 23);
+    // The time shown last is the limit itself.
+    EXPECT_THAT(CallsOf("DISPLAYNUMBER"), Contains(::testing::StartsWith("DISPLAYNUMBER(6, " + std::to_string(int(limit)))));
+}
+
+TEST_F(Course, AResultWithinThreeSecondsOfTheLastDoesNothing) {
+    TickTo(5);
+    k().courseOutcome = QelData(1.0);
+    Run(K::kAffichResult);
+    EXPECT_EQ(k().resultShown.GetDoubleValue(), 1);
+    host.ClearTrace();
+    Run(K::kAffichResult);
+    EXPECT_THAT(Calls(), IsEmpty());
+    host.Advance(2999);
+    host.ClearTrace();
+    Run(K::kAffichResult);
+    EXPECT_THAT(CallsOf("DISPLAYLABEL"), IsEmpty());
+    host.Advance(1);  // initResult: a result can be shown again
+    EXPECT_EQ(k().resultShown.GetDoubleValue(), 0);
+    host.ClearTrace();
+    Run(K::kAffichResult);
+    EXPECT_THAT(CallsOf("DISPLAYLABEL"), Contains(::testing::StartsWith("DISPLAYLABEL(9, no-id, 24,")));
+}
+
+TEST_F(Course, WhileAResultIsShownTheTimeLimitCallsItOnEveryTick) {
+    const double limit = Expect().timeLimit;
+    TickTo(limit - 1);
+    k().resultShown = QelData(1.0);
+    host.Advance(3000);
+    EXPECT_EQ(Count(), limit + 2);  // still ticking past the limit
+    EXPECT_TRUE(Pending(K::kChronoAffich));
+    k().resultShown = QelData(0.0);
+    host.Advance(1000);
+    EXPECT_FALSE(Pending(K::kChronoAffich));
+    EXPECT_EQ(k().resultTextNumber.GetDoubleValue(), k401 ? 22 : 23);
+}
+
+std::string WonLabel() {
+    switch (kBuild) {
+        case COURSE_82ARTIFICE:
+        case COURSE_X30203FIREWORKS: return "DISPLAYLABEL(9, no-id, 24, no-id, -100, 40, 255, 0.5, 0.85, 7, 10000)";
+        case COURSE_401: return "DISPLAYLABEL(9, no-id, 24, no-id, -100, 40, 255, 0.13, 0.9, 0, 5000)";
+        case COURSE_102: return "DISPLAYLABEL(9, no-id, 24, no-id, -100, 50, 255, 0.5, 0.8, 8, 10000)";
+        default: return "DISPLAYLABEL(9, no-id, 24, no-id, -100, 40, 255, 0.13, 0.85, 0, 10000)";
+    }
+}
+
+TEST_F(Course, AWonCourseShowsReportsAndAsksItsQuestion) {
+    const Expected x = Expect();
+    TickTo(37);
+    k().coursePoints = QelData(x.goal - 1);
+    host.ClearTrace();
+    Signal(1);
+    EXPECT_EQ(Outcome(), 1);
+    const int won = k401 ? 141 : 144;
+    EXPECT_THAT(CallsOf("SOUNDSTART2"),
+                Contains(::testing::StartsWith("SOUNDSTART2(" + Key(won) + ", 50, 50, 100, 0, 0, 0, empty)")));
+    EXPECT_THAT(CallsOf("SOUNDSTART2"),
+                Contains(::testing::StartsWith("SOUNDSTART2(" + Key(won + 1) + ", 50, 50, 100, 0, 0, 1000, empty)")));
+    EXPECT_THAT(CallsOf("DISPLAYLABEL"), Contains(WonLabel()));
+    EXPECT_THAT(CallsOf("QELLOGTOASP"), ElementsAreArray(x.wonReports));
+    EXPECT_THAT(CallsOf("SOUNDSTOP"), ElementsAre(::testing::StartsWith("SOUNDSTOP(")));
+    host.ClearTrace();
+    host.Advance(1000);
+#if COURSE_IS_401
+    EXPECT_THAT(CallsOf("ASKQUESTION"), ElementsAre("ASKQUESTION(30095, " + Key(K::kRejouer) + ")"));
+#else
+    EXPECT_THAT(CallsOf("ASKQUESTION"),
+                ElementsAre(x.wonAsksNext ? "ASKQUESTION(" + std::to_string(x.nextQuestion) + ", " + Key(K::kNextNiveau) + ")"
+                                          : "ASKQUESTION(30095, " + Key(K::kRejouer) + ")"));
+#endif
+}
+
+TEST_F(Course, ALostCourseAsksToReplayAndOnly401ReportsIt) {
+    const double limit = Expect().timeLimit;
+    TickTo(limit - 1);
+    k().coursePoints = QelData(k401 ? 59 : 3);
+    host.ClearTrace();
+    host.Advance(1000);
+    if (k401)
+        EXPECT_THAT(CallsOf("QELLOGTOASP"), ElementsAre("QELLOGTOASP(no-id, 7, 1)", "QELLOGTOASP(no-id, 53, 40060)"));
+    else
+        EXPECT_THAT(CallsOf("QELLOGTOASP"), IsEmpty());
+    host.ClearTrace();
+    host.Advance(1000);
+    EXPECT_THAT(CallsOf("ASKQUESTION"), ElementsAre("ASKQUESTION(30095, " + Key(K::kRejouer) + ")"));
+#if COURSE_IS_401
+    EXPECT_FALSE(Pending(K::kQuestion));  // asked once
+#else
+    EXPECT_FALSE(Pending(K::kQuestionRejouer));
+#endif
+}
+
+TEST_F(Course, AnOutcomeOtherThanWonOrLostShowsAndReportsNothing) {
+    TickTo(5);
+    k().courseOutcome = QelData(-1.0);
+    host.ClearTrace();
+    Run(K::kAffichResult);
+    EXPECT_THAT(CallsOf("DISPLAYLABEL"), k401 ? Contains(::testing::StartsWith("DISPLAYLABEL(9, no-id, 0,"))
+                                              : ::testing::Matcher<std::vector<std::string>>(IsEmpty()));
+    EXPECT_THAT(CallsOf("QELLOGTOASP"), k401 ? ::testing::SizeIs(2) : ::testing::SizeIs(0));
+    EXPECT_FALSE(Pending(K::kChronoAffich));
+    EXPECT_TRUE(Pending(K::kinitResult));
+}
+
+TEST_F(Course, EachAnswerReportsTheBuildsExitValueOrReplays) {
+    const Expected x = Expect();
+    Run(K::kRejouer, {QelData(0.0)});
+    EXPECT_THAT(CallsOf("QELLOGTOASP"), ElementsAre("QELLOGTOASP(no-id, 5, " + std::to_string(int(x.exitNo)) + ")"));
+    host.ClearTrace();
+    Run(K::kRejouer, {QelData(2.0)});
+    EXPECT_THAT(Calls(), IsEmpty());
+    TickTo(3);
+    k().courseOutcome = QelData(1.0);
+    Run(K::kRejouer, {QelData(1.0)});  // a new course
+    EXPECT_EQ(Count(), -10);
+    EXPECT_EQ(Points(), 0);
+    EXPECT_EQ(Outcome(), (kBuild == COURSE_X30203FIREWORKS || kBuild == COURSE_62 || kBuild == COURSE_62A) ? 1 : -1);
+#if !COURSE_IS_401
+    host.ClearTrace();
+    Run(K::kNextNiveau, {QelData(0.0)});
+    Run(K::kNextNiveau, {QelData(1.0)});
+    Run(K::kNextNiveau, {QelData(3.0)});
+    EXPECT_THAT(CallsOf("QELLOGTOASP"), ElementsAre("QELLOGTOASP(no-id, 5, " + std::to_string(int(x.exitNo)) + ")",
+                                                    "QELLOGTOASP(no-id, 5, " + std::to_string(int(x.nextYes)) + ")"));
+#endif
+}
+
+TEST_F(Course, LaunchClicksAfterTheCourseFireOnlyWhereTheBuildAllows) {
+    k().courseOutcome = QelData(0.0);
+    host.ClearTrace();
+    host.Click(*o[34]);  // Go1
+    EXPECT_EQ(Burst(Calls(), 1), !Expect().goGuarded);
+    k().courseOutcome = QelData(-1.0);
+    host.ClearTrace();
+    host.Click(*o[30]);  // Go2
+    EXPECT_TRUE(Burst(Calls(), 2));
+    host.ClearTrace();
+    host.Click(*o[28]);  // Go7, or nothing in 401
+    EXPECT_EQ(Burst(Calls(), 7), !k401);
+}
+
+TEST_F(Course, OnClickRunsTheFirstFireworkOnceOrTwiceForItsObject) {
+    auto bursts = [&] {
+        const std::vector<std::string> fx = CallsOf("FXSETPARAM");
+        return std::count(fx.begin(), fx.end(), "FXSETPARAM(@o2, 0, 60000, -9999, -9999, -9999)");
+    };
+    Run(K::kOnClick, {QelData(1.0), QelData(0.0), Obj(*o[35])});
+    EXPECT_EQ(bursts(), 2);
+    host.ClearTrace();
+    Run(K::kOnClick, {QelData(1.0), QelData(0.0), Obj(*o[34])});
+    EXPECT_EQ(bursts(), 1);
+    host.ClearTrace();
+    Run(K::kOnClick, {QelData(2.0), QelData(0.0), Obj(*o[35])});
+    EXPECT_EQ(bursts(), 1);
+}
+
+}  // namespace
