@@ -62,15 +62,6 @@ inline Expected Expect() {
     }
 }
 
-// A seed of the module's generator whose next draw is r (0 to 100) within 0.01.
-inline uint32_t SeedFor(double r) {
-    for (uint32_t s = 0;; ++s) {
-        qel::Random15 g;
-        g.Seed(s);
-        if (std::abs(g.Draw100() - r) < 0.01) return s;
-    }
-}
-
 // A seed whose next draws fall, one after the other, in the ranges given.
 inline uint32_t SeedForDraws(std::initializer_list<std::pair<double, double>> ranges) {
     for (uint32_t s = 0;; ++s) {
@@ -144,7 +135,8 @@ protected:
     void TickTo(double count) {
         while (Count() < count) host.Advance(1000);
     }
-    void Seed(double r) { K::QelRandom().Seed(SeedFor(r)); }
+    // The next draw is exactly r (0 or 100 are reachable exactly).
+    void Seed(double r) { K::QelRandom().Seed(SeedForDraws({{r, r}})); }
 };
 
 }  // namespace course_test
