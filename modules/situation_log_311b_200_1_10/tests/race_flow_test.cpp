@@ -1,0 +1,227 @@
+// The race of the build these tests are compiled for: count-downs, the start, passes of the
+// line and laps, course choices and bonuses.
+#include "race_fixture.h"
+
+using namespace race_test;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+namespace {
+
+constexpr const char* kLaps = "aid:0x4028E";
+constexpr const char* kSignal = "aid:0x300C0";
+
+TEST_F(Race, AFirstPassCountsOnlyAfterTheClockPasses19) {
+    Racing({&User(), p2});
+    r().raceClock = QelData(19.0);
+    Signal(Obj(User()));
+    EXPECT_EQ(Numbers(r().AID_4_654), (std::vector<double>{0, 0}));
+    EXPECT_THAT(Published(), IsEmpty());
+    r().raceClock = QelData(19.5);
+    Signal(Obj(User()));
+    EXPECT_EQ(Numbers(r().AID_4_654), (std::vector<double>{1, 0}));
+    EXPECT_EQ(Numbers(r().AID_4_265), (std::vector<double>{19.5, -1}));
+    EXPECT_THAT(Published(), ElementsAre(std::string(kLaps) + ", 1, 1", std::string(kLaps) + ", 0, 2",
+                                         std::string(kSignal) + ", 1, empty"));
+}
+
+TEST_F(Race, ASecondPassWithinTwentySecondsIsIgnoredAndTheLastLapFinishes) {
+    Racing({&User(), p2});
+    r().raceClock = QelData(25.0);
+    Signal(Obj(User()));
+    host.ClearTrace();
+    r().raceClock = QelData(45.0);  // 20 s later: not more than the least interval
+    Signal(Obj(User()));
+    EXPECT_EQ(Numbers(r().AID_4_654), (std::vector<double>{1, 0}));
+    EXPECT_THAT(Published(), IsEmpty());
+    r().raceClock = QelData(45.5);
+    Signal(Obj(User()));
+    EXPECT_EQ(Numbers(r().AID_4_654), (std::vector<double>{2, 0}));
+    EXPECT_EQ(Numbers(r().AID_4_264), (std::vector<double>{45.5, -1}));
+    EXPECT_EQ(r().raceState.GetDoubleValue(), 2);  // the other racer still runs
+    EXPECT_THAT(Published(), Contains("aid:0x300C1, 2, 1"));  // the number of racers, the finisher's slot
+    EXPECT_THAT(Published(), Contains("aid:0x40108, 45.5, 1"));
+    // A pass by someone who does not race changes no pile.
+    host.ClearTrace();
+    Signal(Obj(*p3));
+    EXPECT_EQ(Numbers(r().AID_4_654), (std::vector<double>{2, 0}));
+    EXPECT_THAT(Published(), IsEmpty());
+    // The last racer finishing ends the race.
+    r().raceClock = QelData(60.0);
+    Signal(Obj(*p2));
+    Signal(Obj(*p2));  // within 20 s: ignored
+    r().raceClock = QelData(81.0);
+    Signal(Obj(*p2));
+    EXPECT_EQ(r().raceState.GetDoubleValue(), 0);
+}
+
+TEST_F(Race, TheFirstCountDownIsSeventySecondsWithOthers) {
+    EXPECT_EQ(r().raceClock.GetDoubleValue(), -70);  // the user and p2 in the slots
+    EXPECT_EQ(r().raceClockOrigin.GetDoubleValue(), 70);
+}
+
+class AloneRace : public Race {
+protected:
+    void SetUp() override { Build({&User()}); }
+};
+
+TEST_F(AloneRace, TheFirstCountDownIsTwentySecondsAlone) {
+    EXPECT_EQ(r().raceClock.GetDoubleValue(), -20);
+    EXPECT_EQ(r().raceClockOrigin.GetDoubleValue(), 20);
+    // The clock counts up from it every second.
+    host.Advance(5000);
+    EXPECT_EQ(r().raceClock.GetDoubleValue(), -15);
+    // The local player alone: no hold, and a solo race of one lap starts at the end.
+    host.Advance(15000);
+    EXPECT_EQ(r().raceState.GetDoubleValue(), 1);
+    EXPECT_EQ(r().lapCount.GetDoubleValue(), 1);
+}
+
+TEST_F(Race, GestionLooksTwiceASecondCloseToTheStart) {
+    const struct {
+        double clock;
+        int period;
+    } cases[] = {{-3, 1000}, {-2.9, 500}, {1.9, 500}, {-10, 1000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clock);
+        r().raceClock = QelData(c.clock);
+        r().startLaunched = QelData(c.clock > 0 ? 1.0 : 0.0);
+        r().raceState = QelData(c.clock > 0 ? 1.0 : 0.0);
+        r().startLaunched = QelData(0.0);
+        host.ClearTrace();
+        if (c.clock > 0) r().raceState = QelData(1.0);
+        Run(R::kGestion);
+        EXPECT_THAT(CallsOf("STARTLOGIC"),
+                    Contains(StartsWith("STARTLOGIC(" + Key(R::kGestion) + ", " + std::to_string(c.period) + ", -1, empty)")));
+    }
+}
+
+TEST_F(Race, TheStartOpensTheGatePublishesTheRaceAndRanksEveryTwoSeconds) {
+    r().raceClock = QelData(-0.5);
+    Run(R::kGestion);
+    EXPECT_EQ(r().raceState.GetDoubleValue(), 1);
+    EXPECT_EQ(r().startLaunched.GetDoubleValue(), 1);
+    EXPECT_THAT(Calls(), Contains(StartsWith("STARTANIMTRANSLATE(@gate, 0, -750, 0, 0.1, 2, 1, ")));
+    EXPECT_THAT(Calls(), Contains("FXSETPARAM(@burst, 0, 100000, -1000, -1000, -1000)"));
+    EXPECT_THAT(Published(), ElementsAre("aid:0x40207, @user, 1", "aid:0x40207, @p2, 2", std::string(kLaps) + ", 0, 1",
+                                         std::string(kLaps) + ", 0, 2", "aid:0x1028E, 2, empty",
+                                         std::string(kSignal) + ", 1, empty"));
+    EXPECT_EQ(r().AID_1_720.GetDoubleValue(), 2);
+    EXPECT_EQ(r().AID_1_721.GetDoubleValue(), R::kLapTime);
+    EXPECT_TRUE(Pending(R::kClassementEnCourse));
+    EXPECT_FALSE(Pending(R::kAttenteDepart));
+    EXPECT_TRUE(Pending(R::kStopParticle));
+    host.ClearTrace();
+    host.Advance(1000);  // the burst ends
+    EXPECT_THAT(Calls(), Contains("FXSETPARAM(@burst, 0, 0, -1000, -1000, -1000)"));
+    EXPECT_FALSE(Pending(R::kStopParticle));
+    // The gate goes back up once a racer has finished.
+    r().raceState = QelData(2.0);
+    host.ClearTrace();
+    Run(R::kGestion);
+    EXPECT_THAT(Calls(), Contains(StartsWith("STARTANIMTRANSLATE(@gate, 0, 750, 0, 0.1, 2, 1, ")));
+    EXPECT_EQ(r().startLaunched.GetDoubleValue(), 0);
+}
+
+TEST_F(Race, TheLapCountFollowsTheRacersAndTheNetwork) {
+    const struct {
+        double first, second;
+        double laps;
+    } cases[] = {{0, 3, 2}, {1, 2, 2}, {1, 3, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.first) + ", " + std::to_string(c.second));
+        host.SetAnswer("GETNETINFO", [c](qel::engine::LpiCall& call) {
+            call[0] = QelData(c.first);
+            call[1] = QelData(c.second);
+        });
+        host.ClearTrace();
+        Run(R::kInitCourse);
+        EXPECT_EQ(r().lapCount.GetDoubleValue(), c.laps);
+        EXPECT_THAT(Calls(), Contains("HIDE(@solo)"));
+        EXPECT_EQ(host.read(*e, aid::AID_RANKING).PileSize(), 2);
+        EXPECT_EQ(Numbers(r().AID_SHADOW_LIGHTS_2), (std::vector<double>{1, 1, 1, 1}));
+    }
+}
+
+TEST_F(Race, ACourseIsChosenOnlyBetweenRacesAndOnlyWhenItChanges) {
+    Signal(QelData(2.0));
+    EXPECT_EQ(r().AID_1_567.GetDoubleValue(), 2);
+    EXPECT_EQ(r().AID_4_591.PileSize(), 2);
+    EXPECT_THAT(Calls(), Contains(StartsWith("SOUNDSTART2(" + Key(R::kCourseSound) + ", 50, 50, 100, 1, 0, 500, ")));
+    EXPECT_THAT(Calls(), Contains(StartsWith("STARTANIMTRANSLATE(@c1, 0, -12000, 0, 4, 1, 1, ")));
+    EXPECT_THAT(Calls(), Contains(StartsWith("STARTANIMTRANSLATE(@c2, 0, 12000, 0, 4, 1, 1, ")));
+    for (int k = 1; k <= 2; ++k) EXPECT_EQ(element[2][k]->attributes[aid::AID_ACTION].GetDoubleValue(), 3);
+    EXPECT_FALSE(element[1][1]->attributes.count(aid::AID_ACTION));
+    EXPECT_TRUE(Pending(R::kStopSound));
+    host.ClearTrace();
+    Signal(QelData(2.0));  // the same course
+    EXPECT_THAT(CallsOf("STARTANIMTRANSLATE"), IsEmpty());
+    r().raceState = QelData(1.0);
+    Signal(QelData(3.0));  // during a race
+    EXPECT_EQ(r().AID_1_567.GetDoubleValue(), 2);
+    host.ClearTrace();
+    host.Advance(4000);  // the course sound ends
+    EXPECT_THAT(Calls(), Contains(StartsWith("SOUNDSTOP(")));
+    EXPECT_EQ(r().courseSoundHandle.GetDoubleValue(), 0);
+}
+
+TEST_F(Race, ABonusTakesSecondsOffTheClock) {
+    const double origin = r().raceClockOrigin.GetDoubleValue();
+    Signal(QelData(4.0));
+    EXPECT_EQ(r().raceClockOrigin.GetDoubleValue(), origin + 5);
+    EXPECT_THAT(CallsOf("DISPLAYNUMBER"), ElementsAre("DISPLAYNUMBER(1, 5, -80, 65535, 0.87, 0.25, 0, 4000)"));
+    Signal(QelData(5.0));
+    EXPECT_EQ(r().raceClockOrigin.GetDoubleValue(), origin + 20);
+    host.Advance(1000);
+    EXPECT_EQ(r().raceClock.GetDoubleValue(), 1 - (origin + 20));
+}
+
+TEST_F(Race, TheStartWaitRestartsTheCountDownWhenPlayersComeAndHoldsItForAnotherAlone) {
+    r().raceClock = QelData(-30.0);
+    Slots({&User(), p2, p3});
+    Run(R::kActuJoueur);  // Gestion's first step: the racers follow the slots
+    host.ClearTrace();
+    Run(R::kAttenteDepart);
+    EXPECT_EQ(r().raceClock.GetDoubleValue(), -70);
+    EXPECT_THAT(Published(), ElementsAre("aid:0x40207, @user, 1", "aid:0x40207, @p2, 2", "aid:0x40207, @p3, 3",
+                                         StartsWith("aid:0x300BD, 3, ")));
+    EXPECT_EQ(r().lapTimeLimit.GetDoubleValue(), R::kLapTime);
+    // One other player alone: the count-down is held at -70 at every run.
+    Slots({p2});
+    r().raceClock = QelData(-10.0);
+    host.ClearTrace();
+    Run(R::kAttenteDepart);
+    EXPECT_EQ(r().raceClock.GetDoubleValue(), -70);
+    // Less than 20 s left and the local player not first: newcomers are kept out.
+    Slots({p2, &User()});
+    Run(R::kAttenteDepart);
+    r().raceClock = QelData(-19.0);
+    host.ClearTrace();
+    Run(R::kAttenteDepart);
+    EXPECT_THAT(CallsOf("NETSETDND"), ElementsAre("NETSETDND(1)"));
+}
+
+TEST_F(Race, TheTimeLimitEndsTheRaceAndTheNextCountDownFollows) {
+    Racing({&User(), p2}, 2);
+    r().previousRaceState = QelData(1.0);
+    r().startLaunched = QelData(1.0);
+    r().raceClock = QelData(2 * R::kLapTime + 0.5);
+    Run(R::kGestion);
+    EXPECT_EQ(r().raceState.GetDoubleValue(), 0);
+    EXPECT_EQ(r().raceClock.GetDoubleValue(), -70);
+    EXPECT_TRUE(Pending(R::kAttenteDepart));
+    EXPECT_TRUE(Pending(R::kAffichRetourBercail));
+    EXPECT_FALSE(Pending(R::kClassementEnCourse));
+    EXPECT_EQ(r().AID_1_174.GetDoubleValue(), 0);
+    // The gate, still down, goes back up at the next run.
+    EXPECT_THAT(Calls(), Not(Contains(StartsWith("STARTANIMTRANSLATE(@gate"))));
+    host.ClearTrace();
+    Run(R::kGestion);
+    EXPECT_THAT(Calls(), Contains(StartsWith("STARTANIMTRANSLATE(@gate, 0, 750, ")));
+    EXPECT_EQ(r().startLaunched.GetDoubleValue(), 0);
+}
+
+}  // namespace
