@@ -154,7 +154,7 @@ TEST_F(Race, ACourseIsChosenOnlyBetweenRacesAndOnlyWhenItChanges) {
     EXPECT_THAT(Calls(), Contains(StartsWith("STARTANIMTRANSLATE(@c1, 0, -12000, 0, 4, 1, 1, ")));
     EXPECT_THAT(Calls(), Contains(StartsWith("STARTANIMTRANSLATE(@c2, 0, 12000, 0, 4, 1, 1, ")));
     for (int k = 1; k <= 2; ++k) EXPECT_EQ(element[2][k]->attributes[aid::AID_ACTION].GetDoubleValue(), 3);
-    EXPECT_FALSE(element[1][1]->attributes.count(aid::AID_ACTION));
+    EXPECT_FALSE(element[3][1]->attributes.count(aid::AID_ACTION));  // course 3 is not touched
     EXPECT_TRUE(Pending(R::kStopSound));
     host.ClearTrace();
     Signal(QelData(2.0));  // the same course
