@@ -100,8 +100,11 @@ protected:
     std::vector<std::string> Calls() const { return host.calls(e); }
     std::vector<std::string> CallsOf(const std::string& name) const { return host.callsOf(*e, name); }
     bool Pending(int32_t index) const { return host.pending(*e, index); }
-    // A race under way: these racers, all at lap 0 with no pass and no finish.
+    // A race under way, as the start leaves it: these racers in the slots, all at lap 0 with no
+    // pass and no finish, and the start wait stopped.
     void Racing(const std::vector<Object*>& racers, double laps = 2) {
+        Slots(racers);
+        host.StopTimers(*e, static_cast<uint32_t>(Host::id(R::kAttenteDepart)));
         QelData pile, zeros, minus;
         for (QelData* q : {&pile, &zeros, &minus}) q->PileClear();
         for (Object* p : racers) {
@@ -116,7 +119,8 @@ protected:
         r().AID_4_265 = minus;
         r().racerCount = QelData(static_cast<double>(racers.size()));
         r().lapCount = QelData(laps);
-        r().raceState = QelData(1.0);
+        r().raceState = r().previousRaceState = QelData(1.0);
+        r().slotCount = r().racerCount;
     }
     std::vector<double> Numbers(const QelData& pile) const { return qel::test::PileNumbers(pile); }
     // The values published on the network object, in order.
@@ -129,6 +133,12 @@ protected:
             }
         return out;
     }
+};
+
+// The same race with the local user alone in the start slots.
+class AloneRace : public Race {
+protected:
+    void SetUp() override { Build({&User()}); }
 };
 
 }  // namespace race_test

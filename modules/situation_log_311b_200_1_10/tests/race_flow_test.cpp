@@ -63,11 +63,6 @@ TEST_F(Race, TheFirstCountDownIsSeventySecondsWithOthers) {
     EXPECT_EQ(r().raceClockOrigin.GetDoubleValue(), 70);
 }
 
-class AloneRace : public Race {
-protected:
-    void SetUp() override { Build({&User()}); }
-};
-
 TEST_F(AloneRace, TheFirstCountDownIsTwentySecondsAlone) {
     EXPECT_EQ(r().raceClock.GetDoubleValue(), -20);
     EXPECT_EQ(r().raceClockOrigin.GetDoubleValue(), 20);

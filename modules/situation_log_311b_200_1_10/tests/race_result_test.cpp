@@ -1,0 +1,334 @@
+// The race's ranking and its end, for the build these tests are compiled for: live ranking by
+// laps and the way left, the riderless mounts, the return to the start, the final ranking with
+// its tie-break, saving the winner, the losers, the saved state and the frame.
+#include <algorithm>
+
+#include "race_fixture.h"
+
+using namespace race_test;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+namespace {
+
+constexpr const char* kRankingAid = "aid:0x400B8";
+
+TEST_F(Race, TheLiveRankingGoesByLapsThenByTheWayLeft) {
+    Racing({&User(), p2, p3});
+    host.MoveObject(User(), 100, 0, 0);  // 900 left on the curve
+    host.MoveObject(*p2, 500, 0, 0);     // 500 left
+    host.MoveObject(*p3, 500, 0, 0);     // 500 left, one lap ahead
+    r().AID_4_654 = Pile({QelData(0.0), QelData(0.0), QelData(1.0)});
+    Run(R::kClassementEnCourse);
+    EXPECT_EQ(Numbers(r().AID_4_190), (std::vector<double>{9000900, 9000500, 8000500}));
+    EXPECT_EQ(Numbers(r().AID_RANKING), (std::vector<double>{3, 2, 1}));
+    EXPECT_THAT(Published(), ElementsAre(std::string(kRankingAid) + ", 3, 1", std::string(kRankingAid) + ", 2, 2",
+                                         std::string(kRankingAid) + ", 1, 3", "aid:0x300BE, 3, 4"));
+}
+
+TEST_F(Race, EqualScoresShareAPlaceAndARacerOffTheCurveComesLast) {
+    Racing({&User(), p2, p3});
+    host.MoveObject(User(), 100, 0, 0);
+    host.MoveObject(*p2, 500, 0, 0);
+    host.MoveObject(*p3, 500, 0, 0);
+    Run(R::kClassementEnCourse);
+    // p2 and p3 share place 1 (its entry the higher slot); place 2 keeps its 0 of the start.
+    EXPECT_EQ(Numbers(r().AID_RANKING), (std::vector<double>{3, 0, 1}));
+    // A racer the curve cannot place keeps the preset distance, behind everyone on any lap.
+    r().AID_4_702 = Pile({QelData(7.0), Obj(*p2), Obj(*p3)});
+    r().AID_4_654 = Pile({QelData(1.0), QelData(0.0), QelData(0.0)});
+    Run(R::kClassementEnCourse);
+    EXPECT_EQ(Numbers(r().AID_4_190)[0], 1008999999 - 1000000);
+    EXPECT_EQ(Numbers(r().AID_RANKING)[2], 1);
+}
+
+TEST_F(Race, ARiderlessMountFarFromItsStandIsPutBack) {
+    // The user stands at the origin; the stands 1000 further on the first axis.
+    const struct {
+        double x;      // the mount's place
+        double stand;  // its stand's
+        bool taken;
+    } cases[] = {{299, 5000, false}, {300, 1101, true}, {5000, 5800, false}, {5000, 5801, true}};
+    for (int i = 1; i <= 4; ++i) {
+        host.MoveObject(*mount[i], cases[i - 1].x, 0, 0);
+        host.MoveObject(*stand[i], cases[i - 1].stand, 0, 0);
+    }
+    r().AID_SHADOW_LIGHTS_2 = Pile({QelData(1.0), QelData(1.0), QelData(1.0), QelData(1.0)});
+    Slots({&User()});
+    Run(R::kActuJoueur);
+    host.ClearTrace();
+    Run(R::kCheckPitukai);
+    const std::vector<std::string> calls = Calls();
+    for (int i = 1; i <= 4; ++i) {
+        SCOPED_TRACE(i);
+        const std::string fade = "FXSHOWHIDE(@m" + std::to_string(i) + ", 0, 80, 50, 100, 500, ";
+        EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [&](const std::string& c) { return c.rfind(fade, 0) == 0; }),
+                  cases[i - 1].taken ? 1 : 0);
+    }
+    EXPECT_EQ(Numbers(r().AID_SHADOW_LIGHTS_2), (std::vector<double>{1, 2, 1, 2}));
+    EXPECT_TRUE(Pending(R::kAffichCheckPitukai));
+    host.ClearTrace();
+    host.Advance(1000);
+    EXPECT_THAT(Calls(), Contains(StartsWith("SETPOSITION(@m2, 1, 1101, 0, 0)")));
+    EXPECT_THAT(Calls(), Contains("SETPARENT(@m4, @st4)"));
+    EXPECT_THAT(Calls(), Contains(StartsWith("FXSHOWHIDE(@m4, 1, 80, 50, 100, 500, ")));
+    EXPECT_THAT(Calls(), Not(Contains("SETPARENT(@m1, @st1)")));
+    EXPECT_EQ(Numbers(r().AID_SHADOW_LIGHTS_2), (std::vector<double>{1, 1, 1, 1}));
+    EXPECT_FALSE(Pending(R::kAffichCheckPitukai));
+}
+
+TEST_F(Race, AfterARaceTheRacersAndStrayMountsComeBack) {
+    Racing({p2, p3, &User()});
+    p2->attributes[aid::AID_PLAYER_MOUNT] = Obj(*mount[1]);
+    p3->attributes[aid::AID_PLAYER_MOUNT] = Obj(*mount[2]);
+    r().AID_4_264 = Pile({QelData(40.0), QelData(-1.0), QelData(-1.0)});
+    r().AID_SHADOW_LIGHTS_2 = Pile({QelData(1.0), QelData(1.0), QelData(1.0), QelData(1.0)});
+    host.MoveObject(*mount[3], 900, 0, 0);  // far from its stand at the origin
+    Run(R::kToulMondeAuBercail);
+    EXPECT_EQ(Numbers(r().AID_SHADOW_LIGHTS_2), (std::vector<double>{0, 2, 2, 1}));
+    EXPECT_THAT(Calls(), Contains(StartsWith("FXSHOWHIDE(@m2, 0, ")));
+    EXPECT_THAT(Calls(), Contains(StartsWith("FXSHOWHIDE(@user, 0, ")));
+    EXPECT_THAT(Calls(), Not(Contains(StartsWith("FXSHOWHIDE(@p3, 0, "))));  // only its mount
+    EXPECT_EQ(Numbers(r().AID_SHADOW_LIGHTS_1)[0], 0);
+    EXPECT_EQ(Numbers(r().AID_SHADOW_LIGHTS_1)[2], 2);
+    host.ClearTrace();
+    host.Advance(1000);
+    EXPECT_THAT(Calls(), Contains("SETPARENT(@user, @start area)"));
+    EXPECT_THAT(Calls(), Contains("SETPOSITION(@user, 5, 0, 0, 0)"));
+    EXPECT_THAT(Calls(), Contains(StartsWith("FXSHOWHIDE(@user, 1, ")));
+    EXPECT_THAT(Calls(), Contains(StartsWith("STARTANIMROTATE(@user, 0, 1, 0, ")));
+    EXPECT_THAT(Calls(), Contains("SETPARENT(@m2, @st2)"));
+    EXPECT_THAT(Calls(), Contains("SETPARENT(@m3, @st3)"));
+    EXPECT_EQ(Numbers(r().AID_SHADOW_LIGHTS_2), (std::vector<double>{0, 0, 0, 1}));
+    EXPECT_EQ(Numbers(r().AID_SHADOW_LIGHTS_1)[2], 0);
+    EXPECT_FALSE(Pending(R::kAffichRetourBercail));
+}
+
+TEST_F(Race, AMountThatIsNotTheRacesWritesIndexZero) {
+    Racing({p2});
+    Object& stranger = host.CreateObject("stranger mount");
+    p2->attributes[aid::AID_PLAYER_MOUNT] = Obj(stranger);
+    r().AID_4_264 = Pile({QelData(40.0)});
+    Run(R::kToulMondeAuBercail);
+    EXPECT_THAT(Calls(), Contains(StartsWith("SETPILEINDEX(empty, 0, 0)")));
+}
+
+void NetInfo(Host& host, double first, double second) {
+    host.SetAnswer("GETNETINFO", [first, second](qel::engine::LpiCall& c) {
+        c[0] = QelData(first);
+        c[1] = QelData(second);
+    });
+}
+
+TEST_F(Race, TheFinalRankingBreaksTiesByTheLowerSlot) {
+    Racing({p2, p3, &User()});
+    r().AID_4_264 = Pile({QelData(50.0), QelData(40.0), QelData(40.0)});
+    Run(R::kResultatCourse);
+    EXPECT_EQ(Numbers(r().AID_4_193), (std::vector<double>{50, 40, 40}));
+    EXPECT_EQ(Numbers(r().AID_RANKING), (std::vector<double>{2, 3, 1}));
+    const double lap = R::kLapTime;
+    EXPECT_THAT(Published(),
+                ElementsAre(std::string(kRankingAid) + ", 2, 1", "aid:0x40108, 50, 1", std::string(kRankingAid) + ", 3, 2",
+                            "aid:0x40108, 40, 2", std::string(kRankingAid) + ", 1, 3", "aid:0x40108, 40, 3",
+                            "aid:0x10108, " + std::to_string(int(lap)) + ", 4", "aid:0x10237, 1, 4", "aid:0x300B8, 3, 4"));
+    EXPECT_TRUE(Pending(R::kAurevoirLooser));  // the first racer is not the local player
+}
+
+TEST_F(Race, WithNoFinisherTheDrawsDecideNothingIsSavedAndEveryoneIsSentAway) {
+    Racing({p2, p3});
+    NetInfo(host, 1, 2);
+    Run(R::kResultatCourse);
+    for (double v : Numbers(r().AID_4_193)) {
+        EXPECT_GE(v, 100e6);
+        EXPECT_LE(v, 200e6);
+    }
+    EXPECT_THAT(CallsOf("NETSAVEPLAYERINFO"), IsEmpty());
+    host.ClearTrace();
+    host.Advance(8000);
+    EXPECT_EQ(r().firstLoserPlace.GetDoubleValue(), 1);
+    EXPECT_EQ(CallsOf("NETKICK").size(), 2u);
+    EXPECT_TRUE(Pending(R::kAccueilOK));
+    // Newcomers come in again once the slots are empty.
+    Slots({p2});
+    host.ClearTrace();
+    host.Advance(2000);
+    EXPECT_THAT(CallsOf("NETSETDND"), IsEmpty());
+    Slots({});
+    host.Advance(2000);
+    EXPECT_THAT(CallsOf("NETSETDND"), ElementsAre("NETSETDND(0)"));
+    EXPECT_FALSE(Pending(R::kAccueilOK));
+}
+
+TEST_F(Race, TheWinnerIsSavedOnlyBelowTheCap) {
+    for (double skill : {5.95, 6.0}) {
+        SCOPED_TRACE(skill);
+        Racing({p2, p3});
+        r().AID_4_264 = Pile({QelData(40.0), QelData(-1.0)});
+        p2->attributes[aid::AID_1_359] = QelData(skill);
+        p2->attributes[aid::AID_1_399] = QelData(11.0);
+        p2->attributes[aid::AID_1_318] = QelData(12.0);
+        p2->attributes[aid::AID_1_384] = QelData(13.0);
+        p2->attributes[aid::AID_1_319] = QelData(14.0);
+        NetInfo(host, 1, 2);
+        host.ClearTrace();
+        Run(R::kResultatCourse);
+        if (skill < 6) {
+            EXPECT_NEAR(p2->attributes[aid::AID_1_359].GetDoubleValue(), 6.05, 1e-9);
+            EXPECT_THAT(CallsOf("NETSAVEPLAYERINFO"), ElementsAre("NETSAVEPLAYERINFO(@p2, 6.05, 11, 12, 13, 14)"));
+            EXPECT_THAT(CallsOf("NETSAVEPLAYERRESULTS"),
+                        ElementsAre("NETSAVEPLAYERRESULTS(@p2, " + Key(R::kResultsId) + ", 40, 0, 0)"));
+            EXPECT_THAT(CallsOf("NETSETVALUE"), Contains("NETSETVALUE(@p2, aid:0x10167, 6.05, empty)"));
+        } else {
+            EXPECT_EQ(p2->attributes[aid::AID_1_359].GetDoubleValue(), 6);
+            EXPECT_THAT(CallsOf("NETSAVEPLAYERINFO"), IsEmpty());
+            EXPECT_THAT(CallsOf("NETSAVEPLAYERRESULTS"), IsEmpty());
+        }
+    }
+}
+
+TEST_F(Race, TheNetworkDecidesTheSavingAndWhoIsSentAway) {
+    const struct {
+        double first, second;
+        bool saves;
+        size_t kicked;
+    } cases[] = {{0, 2, false, 1}, {1, 3, false, 2}, {1, 2, true, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.first) + ", " + std::to_string(c.second));
+        Racing({p2, p3});
+        r().AID_4_264 = Pile({QelData(40.0), QelData(-1.0)});
+        p2->attributes[aid::AID_1_359] = QelData(1.0);
+        NetInfo(host, c.first, c.second);
+        host.ClearTrace();
+        Run(R::kResultatCourse);
+        EXPECT_EQ(CallsOf("NETSAVEPLAYERINFO").size(), c.saves ? 1u : 0u);
+        host.Advance(8000);
+        EXPECT_EQ(CallsOf("NETKICK").size(), c.kicked);
+        if (c.kicked == 1) EXPECT_THAT(CallsOf("NETKICK"), ElementsAre("NETKICK(@p3)"));
+        host.Advance(100000);  // AccueilOK lets newcomers in
+    }
+}
+
+TEST_F(Race, TheEngineOfTheFirstRacerSavesAndSendsNobody) {
+    Racing({&User(), p2});
+    r().AID_4_264 = Pile({QelData(40.0), QelData(-1.0)});
+    NetInfo(host, 1, 2);
+    Run(R::kResultatCourse);
+    EXPECT_THAT(CallsOf("GETNETINFO"), IsEmpty());
+    EXPECT_FALSE(Pending(R::kAurevoirLooser));
+}
+
+TEST_F(Race, ASaveThenALoadBringsTheRaceBack) {
+    r().raceClock = QelData(123.0);
+    r().raceClockOrigin = QelData(456.0);
+    r().raceState = QelData(2.0);
+    r().previousRaceState = QelData(1.0);
+    r().startLaunched = QelData(1.0);
+    r().racerCount = QelData(3.0);
+    r().previousRacerCount = QelData(2.0);
+    r().slotCount = QelData(4.0);
+    r().lapCount = QelData(4.0);
+    r().spareSaved = QelData(9.0);
+    Run(65);  // OnSave, under the base's key
+    EXPECT_EQ(r().savePile.PileSize(), 29);
+    EXPECT_EQ(Numbers(r().savePile)[17], 123);  // entry 18
+    for (QelData* m : {&r().raceClock, &r().raceClockOrigin, &r().raceState, &r().previousRaceState,
+                       &r().startLaunched, &r().racerCount, &r().previousRacerCount, &r().slotCount, &r().lapCount,
+                       &r().spareSaved})
+        *m = QelData(0.0);
+    Run(60);  // OnLoad
+    EXPECT_EQ(r().raceClockOrigin.GetDoubleValue(), 456);
+    EXPECT_EQ(r().raceState.GetDoubleValue(), 2);
+    EXPECT_EQ(r().previousRaceState.GetDoubleValue(), 1);
+    EXPECT_EQ(r().startLaunched.GetDoubleValue(), 1);
+    EXPECT_EQ(r().racerCount.GetDoubleValue(), 3);
+    EXPECT_EQ(r().previousRacerCount.GetDoubleValue(), 2);
+    EXPECT_EQ(r().slotCount.GetDoubleValue(), 4);
+    EXPECT_EQ(r().lapCount.GetDoubleValue(), 4);
+    EXPECT_EQ(r().spareSaved.GetDoubleValue(), 9);
+    EXPECT_EQ(r().raceClock.GetDoubleValue(), 123);  // kept: no new count-down over it
+    EXPECT_EQ(r().currentPlace.GetDoubleValue(), 1);
+}
+
+TEST_F(Race, TheFrameServesTheBuildsAttributesAndKeys) {
+    int32_t count = 0;
+    for (int32_t i = 1; i <= e->logic()->GetVariableCount(); ++i) {
+        int32_t a = 0;
+        QelData v;
+        if (e->logic()->GetVariable(i, a, v)) ++count;
+    }
+    EXPECT_EQ(count, 88 + (kSecond ? 62 : 66));
+    int32_t a = 0;
+    QelData v;
+    ASSERT_TRUE(e->logic()->GetVariable(88 + 38, a, v));
+    EXPECT_EQ(a, kSecond ? aid::AID_2_264 : aid::AID_4_744);
+    EXPECT_EQ(host.Write(*e, aid::AID_4_744, Pile({QelData(1.0)})), !kSecond);
+    EXPECT_EQ(r().lapTimeLimit.GetDoubleValue(), kSecond ? 400 : 300);
+    EXPECT_EQ(r().lapTimeLimitA.GetDoubleValue(), kSecond ? 400 : 300);
+    EXPECT_EQ(R::kRaceKind, kSecond ? 114 : 115);
+    EXPECT_EQ(R::kOnLoadPerso, kSecond ? 86 : 87);
+    EXPECT_EQ(R::kOwnNouveauLieu, kSecond ? 113 : 114);
+    EXPECT_EQ(e->logic()->GetKid(), Host::id(R::kRaceKind));
+    EXPECT_THROW(host.create(kModule, R::kRaceKind, R::kRaceTable - 1, 0, "short"), std::runtime_error);
+    EXPECT_EQ(r().closeTarget, QelData(Host::id(84), IDT_KID));
+    EXPECT_EQ(r().countdownB.GetDoubleValue(), 70);
+    // A message under the base's key of ActuEvFromExt runs this level's: here a bonus.
+    const double origin = r().raceClockOrigin.GetDoubleValue();
+    r().externalEvent = QelData(4.0);
+    host.RunIndex(*e, 66);
+    EXPECT_EQ(r().raceClockOrigin.GetDoubleValue(), origin + 5);
+}
+
+TEST_F(Race, TheAmbienceCyclesThroughItsSevenSteps) {
+    const double delays[] = {30000, kSecond ? 30000.0 : 15000.0, 30000, kSecond ? 30000.0 : 15000.0,
+                             kSecond ? 10000.0 : 15000.0, 30000, kSecond ? 10000.0 : 15000.0};
+    host.Advance(60000);  // its first run
+    for (int step = 1; step <= 7; ++step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(r().ambiencePhase.GetDoubleValue(), step + 1);
+        host.ClearTrace();
+        host.Advance(static_cast<int64_t>(delays[step - 1]));
+    }
+    EXPECT_EQ(r().ambiencePhase.GetDoubleValue(), 1);  // back to the start a second later
+    host.Advance(1000);
+    EXPECT_EQ(r().ambiencePhase.GetDoubleValue(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AloneRace, ALocalPlayerAloneRacesOneLapAndOnlyTheSecondBuildShowsTheSoloObject) {
+    Run(R::kInitCourse);
+    EXPECT_EQ(r().lapCount.GetDoubleValue(), 1);
+    EXPECT_EQ(CallsOf("SHOW").size(), kSecond ? 1u : 0u);
+    EXPECT_EQ(o[1]->attributes.count(aid::AID_ACTION), kSecond ? 1u : 0u);
+    if (kSecond) EXPECT_EQ(o[1]->attributes[aid::AID_ACTION].GetDoubleValue(), 3);
+    EXPECT_THAT(CallsOf("GETNETINFO"), IsEmpty());
+}
+
+TEST_F(Race, ArrivingAtPlaceOneAttachesTheUserAndShowsTheBuildsObjects) {
+    QelData scene;
+    scene.PileClear();
+    std::vector<Object*> s{nullptr};
+    for (int k = 1; k <= 6; ++k) {
+        s.push_back(&host.CreateObject("s" + std::to_string(k)));
+        scene.PileAppend(Obj(*s.back()));
+    }
+    host.Write(*e, aid::AID_4_496, scene);
+    r().targetPlace = QelData(1.0);
+    r().actionRequester = r().localUser;
+    Run(R::kOwnNouveauLieu);
+    EXPECT_THAT(Calls(), Contains("SETPARENT(@user, @s3)"));
+    const int shown = kSecond ? 4 : 5;
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(host.called(*e, "SHOW(@s" + std::to_string(k) + ")"), k <= shown) << k;
+    // Another user arriving is only attached.
+    host.ClearTrace();
+    r().actionRequester = Obj(*p2);
+    Run(R::kOwnNouveauLieu);
+    EXPECT_THAT(Calls(), ElementsAre("SETPARENT(@p2, @s3)"));
+}
+
+}  // namespace
