@@ -174,7 +174,40 @@ TEST_F(SetUpCourse, TheSceneIsSetUpAsTheBuildSays) {
     EXPECT_TRUE(has("SHOW(@s2)"));
     EXPECT_FALSE(has("SHOW(@s3)"));
     EXPECT_TRUE(has("HIDE(@transit)"));
-    EXPECT_THAT(host.lines("0x30001"), IsEmpty());
+    EXPECT_THAT(host.lines("aid:0x301E2"), IsEmpty());  // no AID_ACTION to a place object
+}
+
+}  // namespace
+
+namespace {
+
+// The change of place: leaving place 1 for 1000 keeps the place's object and tells it 5; coming
+// back keeps nothing of 1000 and tells the object 4.
+TEST_F(Course, LeavingAndReenteringPlaceOneTellsItsObject) {
+    Object& thing = host.CreateObject("place thing");
+    k().ambienceRequester = Obj(thing);
+    k().actionRequester = k().localUser;
+    k().targetPlace = QelData(1000.0);
+    Run(K::kOwnNouveauLieu);
+    EXPECT_EQ(thing.attributes[aid::AID_ACTION].GetDoubleValue(), 5);
+    EXPECT_EQ(k().currentPlace.GetDoubleValue(), 1000);
+    EXPECT_TRUE(qel::IsFree(k().ambienceRequester));
+    EXPECT_THAT(CallsOf("ASKQUESTION"), ElementsAre(::testing::StartsWith("ASKQUESTION(30093, ")));  // the way out
+    host.ClearTrace();
+    k().targetPlace = QelData(1.0);
+    Run(K::kRetour);  // the return: place 1 again
+    EXPECT_THAT(CallsOf("SETPILEINDEX"), IsEmpty());  // place 1000 keeps nothing
+    EXPECT_EQ(thing.attributes[aid::AID_ACTION].GetDoubleValue(), 4);
+    EXPECT_EQ(k().ambienceMode.GetDoubleValue(), 3);  // the ambience kept when place 1 was left
+    EXPECT_EQ(qel::test::PileNumbers(k().AID_4_557), std::vector<double>{3});
+    EXPECT_THAT(Calls(), Contains("SHOW(@transit)"));
+    EXPECT_THAT(Calls(), Contains("SETPARENT(@user, @s2)"));
+    EXPECT_THAT(Calls(), Contains("HIDE(@transit)"));
+    // Another user only changes place for itself: attached at place 1, nothing shown.
+    host.ClearTrace();
+    k().actionRequester = Obj(thing);
+    Run(K::kOwnNouveauLieu);
+    EXPECT_THAT(Calls(), ElementsAre("SETPARENT(@place thing, @s2)"));
 }
 
 }  // namespace
