@@ -106,6 +106,19 @@ void SetEntry(C& self, QelData& pile, const QelData& index, double value) {
     self.lpi(qel::lpi::SETPILEINDEX, qel::InOut(pile), index, value);
 }
 
+// The mount in currentSlot, number k of the loop in pileIndex: when it stands (horizontally)
+// more than 800 from its stand it is faded out, stopped and marked 2.
+template <class C>
+void TakeAwayIfFar(C& self, const RaceParts<C>& r, int32_t k) {
+    (self.*r.mountHomes).PileEntry(k, self.*r.playerInfo1);
+    self.lpi(qel::lpi::GETDISTANCE2D, self.*r.currentSlot, self.*r.playerInfo1, qel::InOut(self.scratchValue1));
+    if (self.scratchValue1 > QelData(kFarFromStand)) {
+        Fade(self, self.*r.currentSlot, 0);
+        Halt(self, self.*r.currentSlot);
+        SetEntry(self, self.*r.mountStates, self.pileIndex, 2);
+    }
+}
+
 }  // namespace race_detail
 
 // ActuJoueur: the occupied slots counted; while no race runs the racers follow the slots.
@@ -217,14 +230,7 @@ bool CheckMounts(C& self, const RaceParts<C>& r) {
             self.lpi(GETDISTANCE, self.*r.currentSlot, self.*r.currentObject, qel::InOut(self.scratchValue1));
             if (self.scratchValue1 < QelData(r.nearDistance)) self.scratchValue2 = QelData(0.0);
         });
-        if (!(self.scratchValue2 == race_detail::kOne)) return;
-        (self.*r.mountHomes).PileEntry(k, self.*r.playerInfo1);
-        self.lpi(GETDISTANCE2D, self.*r.currentSlot, self.*r.playerInfo1, qel::InOut(self.scratchValue1));
-        if (self.scratchValue1 > QelData(kFarFromStand)) {
-            race_detail::Fade(self, self.*r.currentSlot, 0);
-            race_detail::Halt(self, self.*r.currentSlot);
-            race_detail::SetEntry(self, self.*r.mountStates, self.pileIndex, 2);
-        }
+        if (self.scratchValue2 == race_detail::kOne) race_detail::TakeAwayIfFar(self, r, k);
     });
     self.lpi(STARTLOGIC, self.key(r.affichCheckKey), 1000, -1, QelData());
     return true;
@@ -292,13 +298,7 @@ bool BringRacersBack(C& self, const RaceParts<C>& r) {
         (self.*r.mountStates).PileEntry(k, self.scratchValue1);
         if (!(self.scratchValue1 == race_detail::kOne)) return;
         (self.*r.mounts).PileEntry(k, self.*r.currentSlot);
-        (self.*r.mountHomes).PileEntry(k, self.*r.playerInfo1);
-        self.lpi(GETDISTANCE2D, self.*r.currentSlot, self.*r.playerInfo1, qel::InOut(self.scratchValue1));
-        if (self.scratchValue1 > QelData(kFarFromStand)) {
-            race_detail::Fade(self, self.*r.currentSlot, 0);
-            race_detail::Halt(self, self.*r.currentSlot);
-            race_detail::SetEntry(self, self.*r.mountStates, self.pileIndex, 2);
-        }
+        race_detail::TakeAwayIfFar(self, r, k);
     });
     self.lpi(STARTLOGIC, self.key(r.affichRetourKey), 1000, -1, QelData());
     return true;

@@ -1,21 +1,8 @@
 #pragma once
-// What the race's script files share: the class and the short names of the shared values.
+// What the race's script files share: the class and the short names.
 // Included by this module's sources only.
-#include "effect_values.h"
+#include "script_preamble.h"
 #include "situation_log_311b_200_1_10.h"
 
-namespace aid = qel::aid;
-using namespace qel::lpi;
-using qel::ByValue;
-using qel::Case;
-using qel::Floor;
-using qel::InOut;
-using qel::NoObject;
-using qel::shared::Is;
 using C = QEL_MODULE_CLASS;
-
-inline const QelData kOne(1.0);
-inline const QelData kZero(0.0);
-
-
 using qel::shared::ScriptLoop;

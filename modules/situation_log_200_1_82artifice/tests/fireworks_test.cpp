@@ -114,15 +114,12 @@ TEST_F(Course, TheSurpriseKindFollowsTheDraw) {
         double lo, hi;  // the draw
         int kind;
     };
-    const std::vector<Case> reference = {{0, 0},          {34.99, 34.999}, {35, 35.01}, {68.99, 68.999},
-                                         {69.001, 69.01}, {69.99, 70.01},  {84.99, 84.999}, {85.001, 85.01},
-                                         {100, 100}};
-    const int referenceKinds[] = {0, 0, 1, 1, 3, 3, 3, 2, 2};
+    const std::vector<Case> reference = {{0, 0, 0},           {34.99, 34.999, 0}, {35, 35.01, 1},
+                                         {68.99, 68.999, 1},  {69.001, 69.01, 3}, {69.99, 70.01, 3},
+                                         {84.99, 84.999, 3},  {85.001, 85.01, 2}, {100, 100, 2}};
     const std::vector<Case> family = {{0, 0, 0},       {25.99, 25.999, 0}, {26, 26.01, 1}, {51.99, 51.999, 1},
                                       {52, 52.01, 2},  {77.99, 77.999, 2}, {78, 78.01, 3}, {100, 100, 3}};
-    std::vector<Case> cases = kFamily62 ? family : reference;
-    if (!kFamily62)
-        for (size_t i = 0; i < cases.size(); ++i) cases[i].kind = referenceKinds[i];
+    const std::vector<Case>& cases = kFamily62 ? family : reference;
     for (const Case& c : cases) {
         SCOPED_TRACE("draw " + std::to_string(c.lo));
         k().surpriseKind = QelData(-1.0);
