@@ -18,11 +18,7 @@ const qel::Entry C::kEntries[] = {
 // A base attribute listed again is served from the base's own member.
 using B = Csituation_log;
 const qel::Attribute<C> C::kAttributes[] = {
-    {aid::AID_4_496, &B::hiddenObjects},
-    {aid::AID_4_494, &B::placeTrackers},
-    {aid::AID_4_577, &C::AID_4_577},
-    {aid::AID_4_557, &C::AID_4_557},
-    QEL_SITUATION_AMBIENCE_ATTRIBUTES(B)
+    QEL_SITUATION_FIRST_ATTRIBUTES(B, C)
     {aid::AID_1_623, &B::extraValue2},
     {aid::AID_4_559, &B::extraPile1},
     {aid::AID_4_560, &B::extraPile2},
