@@ -3,6 +3,7 @@
 #include "exit_questions.h"
 #include "hunt_script.h"
 #include "place_return.h"
+#include "scene_arrival.h"
 
 // ---------------------------------------------------------------- activation and loading
 
@@ -117,57 +118,9 @@ bool C::OnEvent(_UNIPARAM* p) {
 
 // ---------------------------------------------------------------- places
 
-void C::SavePlace() {
-    lpi(SETPILEINDEX, InOut(placeTrackers), currentPlace, ambienceRequester);
-    lpi(SETPILEINDEX, InOut(AID_4_557), currentPlace, ambienceMode);
-}
-
-bool C::nouveauLieu(_UNIPARAM*) {
-    if (!surface) return false;
-    constexpr double kLeaving = 1000;
-    const bool local = actionRequester == localUser;
-    if (local && currentPlace == targetPlace) SavePlace();
-    if (local && !(currentPlace == targetPlace)) {
-        if (!Is(currentPlace, kLeaving)) {
-            SavePlace();
-            if (!qel::IsFree(ambienceRequester)) {
-                Put(ambienceRequester, aid::AID_ACTION, QelData(5.0));  // the place is left
-                ambienceRequester = NoObject();
-            }
-        }
-        currentPlace = targetPlace;
-    }
-    const int32_t place = Floor(targetPlace);
-    switch (Case(targetPlace)) {
-        case 1: {
-            if (local) {
-                AID_4_577.PileEntry(place, placeAmbienceMode);
-                ambienceMode = placeAmbienceMode;
-                placeTrackers.PileEntry(place, ambienceRequester);
-                if (!qel::IsFree(ambienceRequester)) {
-                    Put(ambienceRequester, aid::AID_ACTION, QelData(4.0));  // the place is entered
-                    AID_4_557.PileEntry(place, ambienceMode);
-                }
-                ModeAmbiance(nullptr);
-            }
-            hiddenObjects.PileEntry(8, pileElement);
-            if (!Is(inOnLoad, 1)) lpi(SETPARENT, actionRequester, pileElement);
-            if (local) {
-                for (int32_t k = 1; k <= 8; ++k) {
-                    hiddenObjects.PileEntry(k, pileElement);
-                    lpi(SHOW, InOut(pileElement));
-                }
-                lpi(HIDE, InOut(transitScenery));
-            }
-            break;
-        }
-        case static_cast<int32_t>(kLeaving):
-            if (local) ChangementSituation(nullptr);
-            break;
-        default: break;
-    }
-    return true;
-}
+// The place left is kept and place 1 entered as every scene on the situation base does; the
+// hunt's place 1 attaches an arriving user to its eighth object and shows the first eight.
+bool C::nouveauLieu(_UNIPARAM*) { return qel::shared::EnterPlace(*this, {&C::AID_4_577, &C::AID_4_557, 8, 8}); }
 
 bool C::Retour(_UNIPARAM*) { return qel::shared::Retour(*this); }
 

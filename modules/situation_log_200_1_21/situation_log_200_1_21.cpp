@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "hunt_script.h"
+#include "situation_attributes.h"
 
 #define HUNT_ENTRY_(name) QEL_ENTRY(C, name, C::k##name),
 const qel::Entry C::kEntries[] = {
@@ -18,33 +19,7 @@ const qel::Entry C::kEntries[] = {
 // A base attribute listed again is served from the base's own member.
 using B = Csituation_log;
 const qel::Attribute<C> C::kAttributes[] = {
-    {aid::AID_4_496, &B::hiddenObjects},
-    {aid::AID_4_494, &B::placeTrackers},
-    {aid::AID_4_577, &C::AID_4_577},
-    {aid::AID_4_557, &C::AID_4_557},
-    {aid::AID_1_479, &B::experienceCatalogue},
-    {aid::AID_4_669, &B::morningPreset},
-    {aid::AID_4_670, &B::fineDayPreset},
-    {aid::AID_4_671, &B::badWeatherDayPreset},
-    {aid::AID_4_672, &B::eveningPreset},
-    {aid::AID_4_673, &B::nightPreset},
-    {aid::AID_4_674, &B::darkNightPreset},
-    {aid::AID_4_675, &B::anguishDayPreset},
-    {aid::AID_4_676, &B::anguishNightPreset},
-    {aid::AID_4_677, &B::warmDayPreset},
-    {aid::AID_4_678, &B::coldDayPreset},
-    {aid::AID_4_679, &B::customPreset1},
-    {aid::AID_4_680, &B::customPreset2},
-    {aid::AID_4_681, &B::customPreset3},
-    {aid::AID_4_682, &B::customPreset4},
-    {aid::AID_4_683, &B::customPreset5},
-    {aid::AID_4_684, &B::customPreset6},
-    {aid::AID_4_685, &B::customPreset7},
-    {aid::AID_4_686, &B::customPreset8},
-    {aid::AID_1_475, &B::ambienceLight1},
-    {aid::AID_1_476, &B::ambienceLight2},
-    {aid::AID_1_466, &B::ambienceLight3},
-    {aid::AID_1_478, &B::ambienceLight4},
+    QEL_SITUATION_FIRST_ATTRIBUTES(B, C)
     {aid::AID_4_559, &B::extraPile1},
     {aid::AID_4_560, &B::extraPile2},
     {aid::AID_2_264, &B::clockStart},

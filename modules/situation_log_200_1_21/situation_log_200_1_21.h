@@ -156,8 +156,6 @@ private:
     // floor of the index into `entry`, and the step returns false to end the walk.
     template <class Step>
     void Walk(const QelData& pile, QelData& index, const QelData& count, QelData& entry, Step step);
-    // The place kept: its element and ambience written back at the current place's index.
-    void SavePlace();
     // One colour fade of the local avatar's opacity.
     void Fade(double from, double to, double seconds);
     // A particle system's parameter group 0: the rate in slot 2, then 200, -1, -1.
