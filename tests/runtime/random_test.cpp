@@ -26,6 +26,17 @@ TEST(ModuleDraws, TheFifteenBitRuleGivesTheScriptsNumbersFrom0To100) {
     }
 }
 
+// The tests' seed search runs the rule backwards: the seed gives exactly the draws asked for.
+TEST(ModuleDraws, ASeedForChosenDrawsGivesThemInOrder) {
+    const std::vector<std::vector<int32_t>> wanted = {{0}, {32767}, {0, 32767}, {32767, 0}, {16383, 16384}, {16838, 5758}};
+    for (const std::vector<int32_t>& draws : wanted) {
+        qel::Random15 r;
+        r.Seed(draws.size() == 1 ? qel::test::SeedForDraws({draws[0]}) : qel::test::SeedForDraws({draws[0], draws[1]}));
+        for (int32_t d : draws) EXPECT_EQ(r.Next(), d);
+    }
+    EXPECT_THROW(qel::test::SeedForDraws({32768}), std::invalid_argument);
+}
+
 // Two libraries draw side by side: each library's draws are those of its own generator,
 // seeded from the tick count of its own first draw, whatever the other one drew meanwhile.
 TEST(ModuleDraws, EachLibraryDrawsFromItsOwnGeneratorSeededOnItsFirstDraw) {

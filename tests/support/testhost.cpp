@@ -123,4 +123,33 @@ std::vector<double> PileNumbers(const QelData& pile) {
     return out;
 }
 
+namespace {
+// The generator's rule: state := state × A + B, the draw is bits 16 to 30 of the new state.
+constexpr uint32_t kRandomA = 1103515245u, kRandomB = 12345u;
+constexpr uint32_t Inverse(uint32_t a) {  // of an odd number modulo 2^32, by Newton's steps
+    uint32_t x = a;
+    for (int i = 0; i < 5; ++i) x *= 2u - a * x;
+    return x;
+}
+static_assert(Inverse(kRandomA) * kRandomA == 1u);
+}  // namespace
+
+uint32_t SeedForDraws(std::initializer_list<int32_t> values) {
+    if (values.size() == 0) return 1;
+    const int32_t first = *values.begin();
+    if (first < 0 || first > 32767) throw std::invalid_argument("a draw is 0 to 32767");
+    // Every state after the first step that gives the first draw: bit 31 and bits 0 to 15 are free.
+    for (uint32_t free = 0; free < (1u << 17); ++free) {
+        const uint32_t after = ((free >> 16) << 31) | (static_cast<uint32_t>(first) << 16) | (free & 0xFFFFu);
+        uint32_t state = after;
+        bool gives = true;
+        for (auto it = values.begin() + 1; it != values.end() && gives; ++it) {
+            state = state * kRandomA + kRandomB;
+            gives = static_cast<int32_t>((state >> 16) & 0x7FFFu) == *it;
+        }
+        if (gives) return (after - kRandomB) * Inverse(kRandomA);
+    }
+    throw std::invalid_argument("no state of the generator gives these draws");
+}
+
 }  // namespace qel::test

@@ -63,4 +63,10 @@ inline long Place(const QelData& first, const QelData& member) {
 std::vector<std::string> PileTexts(const QelData& pile);
 std::vector<double> PileNumbers(const QelData& pile);
 
+// A seed of a module library's generator (qel::Random15) whose next draws are these numbers (0
+// to 32767) in this order, found by running the generator's rule backwards: seeding a module's
+// generator with it (Cmine::QelRandom().Seed(...)) pins the draws its scripts make. Any two
+// draws can be pinned, a third seldom: throws when no state gives them.
+uint32_t SeedForDraws(std::initializer_list<int32_t> values);
+
 }  // namespace qel::test
