@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base_checks.h"
-#include "qelwin32/win32.h"
+#include "level_checks.h"
 #include "room_fixture.h"
 
 using namespace room_test;
@@ -13,12 +13,7 @@ namespace {
 
 constexpr int32_t kBaseAttributes = 4;  // served by the room base
 
-struct AttributeCase {
-    int32_t position;
-    int32_t aid;
-    QelData C::*member;
-};
-const AttributeCase kAttributes[] = {
+const qel::test::AttributeRow<C> kAttributes[] = {
     {1, 0x3001E, &C::attribut3_30},     {2, 0x401FB, &C::pileObjets},      {3, 0x101EF, &C::controleur},
     {4, 0x100B9, &C::cameraDiamant5},   {5, 0x100B8, &C::cameraFinale},    {6, 0x402E9, &C::pile4_745},
     {7, 0x400BF, &C::pileCliquables},   {8, 0x400B8, &C::pileCodesSortie}, {9, 0x400C1, &C::pileApparition},
@@ -36,56 +31,22 @@ protected:
     size_t Posts() const { return host.lines("PostLogicMessage").size(); }
 };
 
-TEST_F(Frame, GetVariableHandsOutTheSeventeenAttributesAfterTheBasesAndRefusesOutsideTheCount) {
+TEST_F(Frame, GetVariableHandsOutTheSeventeenAttributesAfterTheBasesAndOnlyKindThreePosts) {
     Make(0);
-    C& c = r();
-    EXPECT_EQ(c.variableCount, kBaseAttributes + 17);
-    EXPECT_EQ(c.qelLevel_.firstVariable, kBaseAttributes);
-    for (const AttributeCase& a : kAttributes) {
-        c.*a.member = QelData(1000.0 + a.position);
-        ASSERT_TRUE(c.SetMinValue(qel::Aid(a.aid), -a.position));  // GetVariable hands the member whole
-        int32_t got = 0;
-        QelData value;
-        ASSERT_TRUE(c.GetVariable(kBaseAttributes + a.position, got, value)) << a.position;
-        EXPECT_EQ(got, a.aid) << a.position;
-        EXPECT_EQ(Num(value), 1000.0 + a.position) << a.position;
-        EXPECT_EQ(value.GetDoubleMinValue(), -a.position) << a.position;
-    }
-    int32_t got = 7;
-    QelData value(3.0);
-    ASSERT_TRUE(c.GetVariable(1, got, value));  // the base's own
+    EXPECT_EQ(r().qelLevel_.firstVariable, kBaseAttributes);
+    qel::test::ExpectAttributeRows<C>(r(), kAttributes);
+    qel::test::ExpectChangeMessages<C>(host, *e, kAttributes);
+    int32_t got = 0;
+    QelData value;
+    ASSERT_TRUE(r().GetVariable(1, got, value));  // the base's own
     EXPECT_EQ(got, aid::AID_POS_X);
-    got = 7;
-    value = QelData(3.0);
-    EXPECT_FALSE(c.GetVariable(kBaseAttributes + 18, got, value));
-    EXPECT_FALSE(c.GetVariable(0, got, value));
-    EXPECT_EQ(got, 7);  // the out arguments untouched
-    EXPECT_EQ(Num(value), 3);
-}
-
-TEST_F(Frame, OnlyTheTwoKindThreeAttributesPostOneMessageEachAndOnlyWithNotification) {
-    Make(0);
-    for (const AttributeCase& a : kAttributes) {
-        Clear();
-        ASSERT_TRUE(host.Write(*e, a.aid, QelData(2.0)));
-        const bool kind3 = a.aid == 0x3001E || a.aid == 0x302E7;
-        EXPECT_EQ(Posts(), kind3 ? 1u : 0u) << a.position;
-        EXPECT_EQ(Num(r().*a.member), 2.0) << a.position;
-        // OnValueChanged takes the message and does nothing with it.
-        EXPECT_THAT(Calls(), IsEmpty()) << a.position;
-    }
+    // The change message reaches OnValueChanged, which does nothing with it.
     Clear();
     host.Write(*e, aid::AID_3_743, QelData(4.0));
     EXPECT_THAT(host.lines("PostLogicMessage"), ElementsAre("PostLogicMessage(key:changed, aid:0x302E7, 4)"));
     EXPECT_THAT(Runs(), ElementsAre("ExecuteMethode(key:changed, aid:0x302E7, 4)"));
-    // Bounds post nothing; without notification nothing posts.
-    Clear();
-    EXPECT_TRUE(r().SetMinValue(qel::Aid(aid::AID_3_30), -5));
-    EXPECT_TRUE(r().SetMaxValue(qel::Aid(aid::AID_3_30), 5));
-    r().notifyEnabled = false;
-    host.Write(*e, aid::AID_3_30, QelData(1.0));
-    EXPECT_EQ(Posts(), 0u);
-    EXPECT_EQ(Num(r().attribut3_30), 1);
+    EXPECT_THAT(Calls(), IsEmpty());
+    EXPECT_EQ(Num(r().attribut3_743), 4);
 }
 
 TEST_F(Frame, TheBasesAttributesFallThroughAndPostNothing) {
@@ -132,14 +93,7 @@ TEST_F(Frame, InitKeysEntryJAtRecordThreePlusJAndLogicActivateAtRecord46) {
     C& c = r();
     EXPECT_EQ(c.GetKid(), Host::id(47));
     EXPECT_EQ(c.GetType(), qel::LOGICTYPE_DERIVED);
-    const int32_t first = c.qelLevel_.firstLogic;
-    EXPECT_EQ(c.logicCount, first + 44);
-    for (int32_t j = 0; j <= 43; ++j) {
-        const T_LOGICENTRY& entry = c.logicEntries[first + j];
-        EXPECT_EQ(entry.key, static_cast<uint32_t>(Host::id(3 + j))) << j;
-        EXPECT_EQ(entry.period, 0) << j;
-        EXPECT_TRUE(entry.ref.IsEmpty()) << j;
-    }
+    qel::test::ExpectEntriesKeyedFrom(c, 3, 44);
     // Pinned against the table of entries: a shifted script list would move them.
     const std::pair<int32_t, int32_t> keys[] = {
         {C::kOnEvent, 3},           {C::kClicObjet, 4},       {C::kClicJeu, 5},          {C::kSortir, 6},
@@ -249,57 +203,23 @@ TEST_F(Frame, EachElementAndEachCopyKeepTheirOwnTablesAndBindingUses) {
     EXPECT_EQ(copy.GetKid(), r().GetKid());
 }
 
-TEST_F(Frame, BindsItsThirtyOneEntryPointsOncePerLibraryInTheirOrder) {
+TEST_F(Frame, BindsItsThirtyOneEntryPointsInTheirOrderOncePerLibraryAndAllOrNothing) {
     using Id = qel::lpi::Id;
-    Element& a = Fresh();
-    Element& b = host.Create(kModule, Host::GeneratedTable(C::kTableShare), Host::id(C::kKind), "b");
-    qel::LpiBinding& binding = C::QelLpiBinding();
-    const Id expected[] = {Id::CHECKPILE, Id::ASKQUESTION, Id::PILEENTRY, Id::STARTANIMTRANSLATE2, Id::SOUNDSTART2,
-                           Id::GETDISTANCE2D, Id::SETPARENT, Id::SETPOSITION, Id::STARTANIMROTATE, Id::FXSETPARAM,
-                           Id::ABS, Id::STARTLOGIC, Id::SETCAMERA, Id::QELLOGTOASP, Id::STOPLOGIC, Id::HIDE,
-                           Id::CHANGEMOVINGANIMATIONSPEEDS, Id::FXSHOWHIDE, Id::SOUNDSTOP, Id::STARTANIMSCALE,
-                           Id::GETUSERSID, Id::SETCAMERAPOS, Id::ISPLAYER, Id::SETFRICTION, Id::SETSHADOWLIGHTS,
-                           Id::GETPILESIZE, Id::WATCH, Id::CALLBACKONEVENT, Id::SETPILEINDEX, Id::CLEANPILE,
-                           Id::ADDPILE};
-    EXPECT_THAT(std::vector<Id>(binding.names.begin(), binding.names.end()), ElementsAreArray(expected));
-    for (Id id : binding.names) EXPECT_NE(binding.Proc(id), nullptr);
-    EXPECT_EQ(binding.lpiUseCount, 2);
-    host.Destroy(a);
-    EXPECT_EQ(binding.lpiUseCount, 1);
-    host.Destroy(b);  // the last use unbinds
-    EXPECT_EQ(binding.lpiUseCount, 0);
-    for (Id id : binding.names) EXPECT_EQ(binding.Proc(id), nullptr);
-}
-
-// A library without one of the names binds nothing, whether the scripts call the name or only
-// bind it; the next element with the whole library binds again.
-TEST_F(Frame, WithAnyOneNameMissingNothingStaysBound) {
-    const std::string whole = std::getenv("QEL_LIBRARY_PATH");
-    qel::LpiBinding& binding = C::QelLpiBinding();
-    for (const char* missing : {"SETFRICTION", "ADDPILE"}) {
-        SetDllDirectoryA((whole + "/variant-missing-" + missing).c_str());
-        Element& failed = Fresh();
-        SetDllDirectoryA(whole.c_str());
-        EXPECT_FALSE(r().qelLevel_.bound) << missing;
-        EXPECT_EQ(binding.lpiUseCount, 0) << missing;
-        EXPECT_EQ(binding.Proc(qel::lpi::Id::CHECKPILE), nullptr) << missing;
-        host.Destroy(failed);
-        EXPECT_EQ(binding.lpiUseCount, 0) << missing;
-    }
-    Fresh();
-    EXPECT_TRUE(r().qelLevel_.bound);
-    EXPECT_EQ(binding.lpiUseCount, 1);
+    const Id names[] = {Id::CHECKPILE, Id::ASKQUESTION, Id::PILEENTRY, Id::STARTANIMTRANSLATE2, Id::SOUNDSTART2,
+                        Id::GETDISTANCE2D, Id::SETPARENT, Id::SETPOSITION, Id::STARTANIMROTATE, Id::FXSETPARAM,
+                        Id::ABS, Id::STARTLOGIC, Id::SETCAMERA, Id::QELLOGTOASP, Id::STOPLOGIC, Id::HIDE,
+                        Id::CHANGEMOVINGANIMATIONSPEEDS, Id::FXSHOWHIDE, Id::SOUNDSTOP, Id::STARTANIMSCALE,
+                        Id::GETUSERSID, Id::SETCAMERAPOS, Id::ISPLAYER, Id::SETFRICTION, Id::SETSHADOWLIGHTS,
+                        Id::GETPILESIZE, Id::WATCH, Id::CALLBACKONEVENT, Id::SETPILEINDEX, Id::CLEANPILE,
+                        Id::ADDPILE};
+    qel::test::ExpectBinding<C>(host, kModule, C::kKind, C::kTableShare, names);
+    // A name the scripts call and one they only bind.
+    qel::test::ExpectAllOrNothing<C>(host, kModule, C::kKind, C::kTableShare, {"SETFRICTION", "ADDPILE"});
 }
 
 TEST_F(Frame, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
     Make(0);
-    CSurface* kept = r().surface;
-    r().surface = nullptr;
-    Clear();
-    const int32_t first = r().qelLevel_.firstLogic;
-    for (int32_t j = 0; j <= 43; ++j) EXPECT_FALSE(r().logicEntries[first + j].trampoline(&r(), nullptr)) << j;
-    r().surface = kept;
-    EXPECT_THAT(Calls(), IsEmpty());
+    qel::test::ExpectScriptsNeedASurface<C>(host, *e);
 }
 
 }  // namespace
