@@ -10,7 +10,7 @@
 
 #include "Tracker_log_situation_200_1_1210.h"
 #include "qel/values.h"
-#include "testhost.h"
+#include "room_fixture_base.h"
 
 namespace room_test {
 
@@ -33,20 +33,17 @@ inline constexpr const char* kModule = "Tracker_log_situation_200_1_1210";
 // Exit destinations: exits 1 and 2 have one, exit 3 none.
 inline constexpr double kDestination1 = 120101, kDestination2 = 120102;
 
-class Room : public ::testing::Test {
+class Room : public qel::test::RoomFixtureBase {
 protected:
-    Host host;
-    std::vector<Object*> objects;   // objects[n]: object n of the room
     std::vector<Object*> clicks;    // clicks[k]: the object at click position k (1 to 45)
     std::vector<Object*> exits;     // exits[k - 1]: exit k
     Object* controller = nullptr;
     Object* camera = nullptr;
     Object* mount = nullptr;
-    Element* e = nullptr;
+
+    Room() : RoomFixtureBase(kObjects) {}
 
     void SetUp() override {
-        objects.push_back(nullptr);
-        for (int32_t n = 1; n <= kObjects; ++n) objects.push_back(&host.CreateObject("o" + std::to_string(n)));
         // The positions whose object the room addresses by its own entry as well.
         const std::pair<int32_t, int32_t> named[] = {{11, 49}, {12, 130}, {17, 53}, {18, 54}, {20, 73}, {21, 66},
                                                      {22, 67}, {30, 131}, {31, 78}, {32, 79}, {34, 89}, {35, 90}};
@@ -75,10 +72,8 @@ protected:
         return *e;
     }
     void WriteWorld() {
+        Write(aid::AID_OBJECT_PILE, ObjectPile());
         std::vector<QelData> pile;
-        for (int32_t n = 1; n <= kObjects; ++n) pile.push_back(Obj(*objects[n]));
-        Write(aid::AID_OBJECT_PILE, Pile(pile));
-        pile.clear();
         for (int32_t k = 1; k <= 45; ++k) pile.push_back(Obj(*clicks[k]));
         Write(aid::AID_4_192, Pile(pile));
         Write(aid::AID_4_185, Pile(std::vector<QelData>(10, QelData(3.0))));
@@ -91,48 +86,19 @@ protected:
         Write(aid::AID_1_185, Obj(*camera));
     }
 
-    static QelData Pile(const std::vector<QelData>& entries) {
-        QelData p;
-        p.PileClear();
-        for (const QelData& v : entries) p.PileAppend(v);
-        return p;
-    }
-
     C& r() { return *static_cast<C*>(e->logic()); }
-    void Write(int32_t attribute, const QelData& v) { ASSERT_TRUE(host.Write(*e, attribute, v)) << attribute; }
-    // Runs a method by its key, as the engine does, with the values given as its block.
-    bool Run(int32_t index, const std::vector<QelData>& args = {}) { return host.RunIndex(*e, index, args); }
+    // A click on the object at a click position (not object n of the room).
     void Click(int32_t position) { host.Click(*clicks[position]); }
-    void Advance(int64_t ms) { host.Advance(ms); }
-    void Clear() { host.ClearTrace(); }
     // The player riding a mount, or on foot.
     void Ride() { host.User().attributes[aid::AID_PLAYER_MOUNT] = Obj(*mount); }
     void Walk() { host.User().attributes[aid::AID_PLAYER_MOUNT] = qel::NoObject(); }
 
-    // The room's entry-point calls with their arguments only (what came back cut off).
-    std::vector<std::string> Calls() const { return host.callArgs(e); }
-    std::vector<std::string> CallsOf(const std::string& name) const {
-        std::vector<std::string> out;
-        for (const std::string& c : Calls())
-            if (c.rfind(name + "(", 0) == 0) out.push_back(c);
-        return out;
-    }
     // The sounds started, by their identifier index (108 the refusal, 109 the click ...).
     std::vector<std::string> Sounds() const {
         std::vector<std::string> out;
         for (const std::string& c : CallsOf("SOUNDSTART2")) out.push_back(c.substr(12, c.find(',') - 12));
         return out;
     }
-    // The methods the engine ran on the room, by identifier index ("ExecuteMethode(id#41)").
-    std::vector<std::string> Runs() const {
-        std::vector<std::string> out;
-        for (const std::string& l : host.lines("ExecuteMethode(")) out.push_back(l.substr(0, l.find(')') + 1));
-        return out;
-    }
-    bool Pending(int32_t index) const { return host.TimerPending(*e, static_cast<uint32_t>(Host::id(index))); }
-    static std::string Key(int32_t index) { return "id#" + std::to_string(index); }
-    static std::string O(int32_t n) { return "@o" + std::to_string(n); }
-    static double Num(const QelData& v) { return v.GetDoubleValue(); }
     // The refusal sound and the click sound as the trace shows them (their handle as %).
     static std::string RefusalCall() { return "SOUNDSTART2(id#108, 50, 50, 90, 0, 0, 0, %)"; }
     static std::string ClickCall() { return "SOUNDSTART2(id#109, 50, 50, 100, 0, 0, 0, %)"; }

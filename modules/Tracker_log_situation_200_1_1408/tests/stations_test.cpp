@@ -43,11 +43,6 @@ protected:
     static std::string ClickSound() { return Sound(48, "50, 50, 100, 0, 0, 0"); }
     static std::string Refusal() { return Sound(50, "50, 50, 90, 0, 0, 0"); }
     static std::string Motor() { return Sound(49, "18, 50, 100, 0, 0, 0"); }
-    std::vector<::testing::Matcher<const std::string&>> AllLike(const std::vector<std::string>& patterns) const {
-        std::vector<::testing::Matcher<const std::string&>> out;
-        for (const std::string& p : patterns) out.push_back(qel::test::Like(p));
-        return out;
-    }
     // The calls of a click without what came back of CHECKPILE, which every click makes first.
     std::vector<std::string> AfterLookup() const {
         std::vector<std::string> c = Calls();
@@ -82,7 +77,7 @@ TEST_F(Stations, TheClickedObjectsPlaceSelectsTheBranchAndPlacesOutsideOneToTwel
         if (k.first.empty())
             EXPECT_THAT(c, IsEmpty());
         else if (!c.empty())
-            EXPECT_THAT(c.front(), qel::test::Like(k.first));
+            EXPECT_THAT(c.front(), Like(k.first));
         EndAll();
         StopTimer(C::kallumeLaserGriffon);
     }
