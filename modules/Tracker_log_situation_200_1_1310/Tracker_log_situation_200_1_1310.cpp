@@ -32,6 +32,13 @@ constexpr qel::shared::RoomCameraPresets<C> kPresets{
                  .mountedDistance = &C::positionCameraMonture,
                  .presetActive = &C::cameraAttachee},
 };
+// The exits' clicks go to the dispatcher, which looks them up first.
+constexpr qel::shared::ExitWatch<C> kExitWatch{.exits = &C::pileCliquables,
+                                                .player = &C::joueur,
+                                                .count = &C::taillePile,
+                                                .loopIndex = &C::indexBoucle,
+                                                .holder = &C::objet,
+                                                .clickKey = C::kClicObjet};
 // A no puts the player (or the mount) back on the room's arrival.
 constexpr qel::shared::LeaveAnswer<C> kLeave{.exitIndex = &C::indexSortie,
                                              .destinations = &C::pileCodesSortie,
@@ -195,14 +202,7 @@ bool C::OnLoad(_UNIPARAM*) {
     SetRate(objet2, kShowerWater, 0);
     StartAfter(kfinPreparation, kPreparationMs);
 
-    QelData size;  // the size query's slots go out empty
-    lpi(GETPILESIZE, pileCliquables, qel::InOut(size), QelData());
-    taillePile = size;
-    for (indexBoucle = QelData(1.0); indexBoucle < taillePile + QelData(1.0); indexBoucle = indexBoucle + QelData(1.0)) {
-        pileCliquables.PileEntry(qel::Floor(indexBoucle), objet);
-        lpi(WATCH, joueur, objet, 0, -1, 1);
-        lpi(CALLBACKONEVENT, objet, 0, 1, key(kClicObjet), qel::Aid(AID_CLICK), qel::Aid(AID_CLICK_2));
-    }
+    qel::shared::WatchExits(*this, kExitWatch);
     for (indexBoucle = QelData(1.0); indexBoucle < QelData(kLastTarget + 1.0); indexBoucle = indexBoucle + QelData(1.0)) {
         pileObjets.PileEntry(qel::Floor(indexBoucle), objet);
         lpi(CALLBACKONEVENT, objet, 0, 1, key(kClicObjet), qel::Aid(AID_CLICK), qel::Aid(AID_CLICK_2));

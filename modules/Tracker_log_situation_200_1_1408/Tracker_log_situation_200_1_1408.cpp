@@ -37,6 +37,12 @@ constexpr qel::shared::LeaveAnswer<C> kLeave{.exitIndex = &C::indexSortie,
                                              .destinations = &C::pileCodesSortie,
                                              .destination = &C::codeSortie,
                                              .stay = &C::Apparition};
+constexpr qel::shared::ExitWatch<C> kExitWatch{.exits = &C::pileCliquables,
+                                                .player = &C::joueur,
+                                                .count = &C::taillePile,
+                                                .loopIndex = &C::indexBoucle,
+                                                .holder = &C::objet,
+                                                .clickKey = C::kClicJeu};
 // The room has no Reposition: no destination of its own.
 constexpr qel::shared::PlayerPlacement<C> kPlacement{.player = &C::joueur,
                                                      .arrivalPoints = &C::pileApparition,
@@ -156,14 +162,7 @@ bool C::OnLoad(_UNIPARAM*) {
     }
     for (int32_t fx = kFirstEffect; fx <= kLastEffect; ++fx) SetRate(fx, kHidden);
 
-    QelData size;  // the size query's slots go out empty
-    lpi(GETPILESIZE, pileCliquables, qel::InOut(size), QelData());
-    taillePile = size;
-    for (indexBoucle = QelData(1.0); indexBoucle < taillePile + QelData(1.0); indexBoucle = indexBoucle + QelData(1.0)) {
-        pileCliquables.PileEntry(qel::Floor(indexBoucle), objet);
-        lpi(WATCH, joueur, objet, 0, -1, 1);
-        lpi(CALLBACKONEVENT, objet, 0, 1, key(kClicJeu), qel::Aid(AID_CLICK), qel::Aid(AID_CLICK_2));
-    }
+    qel::shared::WatchExits(*this, kExitWatch);
     for (indexBoucle = QelData(1.0); indexBoucle < QelData(kLastControl + 1.0); indexBoucle = indexBoucle + QelData(1.0)) {
         pileObjets.PileEntry(qel::Floor(indexBoucle), objet);
         lpi(CALLBACKONEVENT, objet, 0, 1, key(kClicObjet), qel::Aid(AID_CLICK), qel::Aid(AID_CLICK_2));
