@@ -11,12 +11,6 @@ using namespace room_test;
 
 namespace {
 
-std::string Fmt(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.10g", v);
-    return buf;
-}
-
 // A seed of the room library's own generator whose first draw is `value` (0 to 32767), and
 // the draws a seed gives, as the module makes them.
 uint32_t SeedFor(int32_t value) {

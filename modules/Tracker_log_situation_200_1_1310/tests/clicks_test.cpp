@@ -168,7 +168,9 @@ TEST_F(Clicks, Lever11TurnsMovesANearPlayerAwayAndWorksGangway11UnderOneShot) {
                                ", 1, 0.5, 2, 1, %, empty)"));
         EXPECT_THAT(s[2], Like("GETDISTANCE2D(@o26, @user, %)"));
         EXPECT_EQ(CallsOf("SETPARENT").size(), moved ? 1u : 0u);
-        if (moved) EXPECT_THAT(CallsOf("SETPARENT"), ElementsAre("SETPARENT(@user, @o74)"));
+        if (moved) {
+            EXPECT_THAT(CallsOf("SETPARENT"), ElementsAre("SETPARENT(@user, @o74)"));
+        }
         EXPECT_THAT(CallsOf("STOPLOGIC"), Contains(opens ? "STOPLOGIC(id#23)" : "STOPLOGIC(id#24)"));
         const std::vector<std::string> tail(s.end() - 5, s.end());
         EXPECT_THAT(tail, ElementsAreArray(AllLike(Join({{StopLoop(), "SOUNDSTART2(id#60, 40, 50, 90, 0, 0, 0, %)"},

@@ -74,10 +74,11 @@ TEST_F(Stations, TheClickedObjectsPlaceSelectsTheBranchAndPlacesOutsideOneToTwel
         Run(C::kClicObjet);
         EXPECT_EQ(Num(r().indexClic), k.place);
         const std::vector<std::string> c = AfterLookup();
-        if (k.first.empty())
+        if (k.first.empty()) {
             EXPECT_THAT(c, IsEmpty());
-        else if (!c.empty())
+        } else if (!c.empty()) {
             EXPECT_THAT(c.front(), Like(k.first));
+        }
         EndAll();
         StopTimer(C::kallumeLaserGriffon);
     }
