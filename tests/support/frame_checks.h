@@ -4,6 +4,9 @@
 // GetVariable's order and which of them post the change message, StartLogic's rule, the
 // entry points it binds, and its binding use over several elements, a failed bind and copies.
 #include <cstdint>
+#include <cstdlib>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,8 @@
 
 #include "qel/aids.h"
 #include "qel/level.h"
+#include "qel/values.h"
+#include "qelwin32/win32.h"
 #include "testhost.h"
 
 namespace qel::test {
@@ -137,6 +142,65 @@ void ExpectFrame(Host& host, const FrameFacts& f) {
     ASSERT_TRUE(bare.Init(f.tableSize, const_cast<T_IDINFO*>(table.data())));
     for (int32_t i = 0; i < bare.GetLogicCount(); ++i)
         EXPECT_FALSE(bare.GetLogicEntry(i).trampoline(&bare, nullptr)) << "entry " << i;
+}
+
+// One attribute of a level: its place after the levels below, its identifier, its member.
+template <class C>
+struct AttributeRow {
+    int32_t position;
+    int32_t aid;
+    QelData C::*member;
+};
+
+// Which member stores each attribute of a level (for a level whose table names members of its
+// own): a write lands in the member and GetVariable hands the member out whole, bounds
+// included; while the element's notification is off, no write posts a change message.
+template <class C>
+void ExpectAttributeMembers(Host& host, engine::Element& e, std::span<const AttributeRow<C>> rows) {
+    C& c = static_cast<C&>(*e.logic());
+    const int32_t below = c.qelLevel_.firstVariable;
+    for (const AttributeRow<C>& a : rows) {
+        SCOPED_TRACE(a.position);
+        ASSERT_TRUE(host.Write(e, a.aid, QelData(1000.0 + a.position)));
+        EXPECT_EQ((c.*a.member).GetDoubleValue(), 1000.0 + a.position);
+        ASSERT_TRUE(c.SetMinValue(QelData(a.aid, IDT_AID), -a.position));
+        int32_t got = 0;
+        QelData value;
+        ASSERT_TRUE(c.GetVariable(below + a.position, got, value));
+        EXPECT_EQ(got, a.aid);
+        EXPECT_EQ(value.GetDoubleValue(), 1000.0 + a.position);
+        EXPECT_EQ(value.GetDoubleMinValue(), -a.position);
+    }
+    c.notifyEnabled = false;
+    host.ClearTrace();
+    for (const AttributeRow<C>& a : rows) ASSERT_TRUE(host.Write(e, a.aid, QelData(2.0)));
+    EXPECT_THAT(host.lines("PostLogicMessage"), ::testing::IsEmpty());
+    c.notifyEnabled = true;
+}
+
+// With an entry-point library that lacks one of the module's names (platform/lpi builds it as
+// variant-missing-NAME) nothing stays bound and no use is kept; the whole library binds again.
+template <class C>
+void ExpectAllOrNothing(Host& host, const std::string& module, int32_t kidIndex, int32_t tableSize,
+                        std::initializer_list<const char*> missing) {
+    const std::string whole = std::getenv("QEL_LIBRARY_PATH");
+    const std::vector<T_IDINFO> table = Host::GeneratedTable(tableSize);
+    LpiBinding& binding = C::QelLpiBinding();
+    for (const char* name : missing) {
+        SCOPED_TRACE(name);
+        SetDllDirectoryA((whole + "/variant-missing-" + name).c_str());
+        engine::Element& failed = host.Create(module, table, Host::id(kidIndex));
+        SetDllDirectoryA(whole.c_str());
+        EXPECT_FALSE(static_cast<C&>(*failed.logic()).qelLevel_.bound);
+        EXPECT_EQ(binding.lpiUseCount, 0);
+        for (lpi::Id id : binding.names) EXPECT_EQ(binding.Proc(id), nullptr);
+        host.Destroy(failed);
+        EXPECT_EQ(binding.lpiUseCount, 0);
+    }
+    engine::Element& bound = host.Create(module, table, Host::id(kidIndex));
+    EXPECT_TRUE(static_cast<C&>(*bound.logic()).qelLevel_.bound);
+    EXPECT_EQ(binding.lpiUseCount, 1);
+    host.Destroy(bound);
 }
 
 }  // namespace qel::test

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base_checks.h"
-#include "level_checks.h"
+#include "frame_checks.h"
 #include "room_fixture.h"
 
 using namespace room_test;
@@ -31,8 +31,7 @@ protected:
 TEST_F(Frame, GetVariableHandsOutTheFourteenAttributesAfterTheBasesAndOnlyKindThreePosts) {
     Make(0);
     EXPECT_EQ(r().qelLevel_.firstVariable, kBaseAttributes);
-    qel::test::ExpectAttributeRows<C>(r(), kAttributes);
-    qel::test::ExpectChangeMessages<C>(host, *e, kAttributes);
+    qel::test::ExpectAttributeMembers<C>(host, *e, kAttributes);
     Clear();
     host.Write(*e, aid::AID_3_30, QelData(4.0));
     EXPECT_THAT(host.lines("PostLogicMessage"), ElementsAre("PostLogicMessage(key:changed, aid:0x3001E, 4)"));
@@ -87,7 +86,6 @@ TEST_F(Frame, InitKeysEntryJAtRecordThreePlusJAndLogicActivateAtRecord53) {
     C& c = r();
     EXPECT_EQ(c.GetKid(), Host::id(54));
     EXPECT_EQ(c.GetType(), qel::LOGICTYPE_DERIVED);
-    qel::test::ExpectEntriesKeyedFrom(c, 3, 51);
     const std::pair<int32_t, int32_t> keys[] = {
         {C::kOnEvent, 3},           {C::kClicObjet, 4},         {C::kSortir, 5},            {C::kApparition, 7},
         {C::kReposition, 8},        {C::kfinCollision, 9},      {C::kfinPreparation, 10},   {C::ksortiePasserelle_1, 11},
@@ -158,9 +156,7 @@ TEST_F(Frame, InitGivesTheInitialValuesAndLeavesTheOthersEmpty) {
         EXPECT_TRUE(m->IsEmpty());
 }
 
-TEST_F(Frame, AnotherKindIsRefusedAndATableTooShortOrRefusedByTheBaseFailsInitSettingNothing) {
-    EXPECT_THROW(host.Create(kModule, Host::GeneratedTable(C::kTableShare), Host::id(C::kKind) - 1),
-                 std::runtime_error);
+TEST_F(Frame, ATableTooShortOrRefusedByTheBaseFailsInitAndSetsNoMemberAndNoEntry) {
     e = &host.Create(kModule, Host::GeneratedTable(1), -1, "room");
     EXPECT_FALSE(host.Init(*e));
     EXPECT_TRUE(r().distanceProche.IsEmpty());
@@ -194,22 +190,27 @@ TEST_F(Frame, EachElementAndEachCopyKeepTheirOwnTablesAndBindingUses) {
     EXPECT_NE(copy.qelLevel_.idInfo, r().qelLevel_.idInfo);
 }
 
-TEST_F(Frame, BindsItsThirtyTwoEntryPointsInTheirOrderOncePerLibraryAndAllOrNothing) {
+TEST_F(Frame, IsTheRuntimesFrameWithTheRoomsTablesAndBindsAllOrNothing) {
     using Id = qel::lpi::Id;
-    const Id names[] = {Id::CHECKPILE, Id::ASKQUESTION, Id::PILEENTRY, Id::SOUNDSTART2, Id::BLOCKUSER, Id::STARTLOGIC,
-                        Id::SOUNDSTOP, Id::STARTANIMTRANSLATE2, Id::STARTANIMROTATE, Id::GETDISTANCE2D,
-                        Id::FXSETPARAM, Id::FXSHOWHIDE, Id::CHANGEMOVINGANIMATIONSPEEDS, Id::SETPARENT,
-                        Id::SETPOSITION, Id::QELLOGTOASP, Id::STOPLOGIC, Id::HIDE, Id::SETCAMERA, Id::KILL,
-                        Id::DYNAMICIMPULSE, Id::SETCAMERAPOS, Id::FLOOR, Id::GETUSERSID, Id::ISPLAYER,
-                        Id::SETFRICTION, Id::GETPILESIZE, Id::WATCH, Id::CALLBACKONEVENT, Id::SETPILEINDEX,
-                        Id::CLEANPILE, Id::ADDPILE};
-    qel::test::ExpectBinding<C>(host, kModule, C::kKind, C::kTableShare, names);
+    const std::vector<Id> names = {
+        Id::CHECKPILE, Id::ASKQUESTION, Id::PILEENTRY, Id::SOUNDSTART2, Id::BLOCKUSER, Id::STARTLOGIC,
+        Id::SOUNDSTOP, Id::STARTANIMTRANSLATE2, Id::STARTANIMROTATE, Id::GETDISTANCE2D, Id::FXSETPARAM,
+        Id::FXSHOWHIDE, Id::CHANGEMOVINGANIMATIONSPEEDS, Id::SETPARENT, Id::SETPOSITION, Id::QELLOGTOASP,
+        Id::STOPLOGIC, Id::HIDE, Id::SETCAMERA, Id::KILL, Id::DYNAMICIMPULSE, Id::SETCAMERAPOS, Id::FLOOR,
+        Id::GETUSERSID, Id::ISPLAYER, Id::SETFRICTION, Id::GETPILESIZE, Id::WATCH, Id::CALLBACKONEVENT,
+        Id::SETPILEINDEX, Id::CLEANPILE, Id::ADDPILE};
+    std::vector<int32_t> keys = {CTracker_log::kLogicActivate};  // the base's entry first
+    for (int32_t j = 0; j < 51; ++j) keys.push_back(3 + j);
+    std::vector<int32_t> attributes = {aid::AID_POS_X, aid::AID_POS_Y, aid::AID_POS_Z, aid::AID_1_623};
+    for (const auto& a : kAttributes) attributes.push_back(a.aid);
+    qel::test::ExpectFrame<C>(host, {.module = kModule,
+                                     .kidIndex = C::kKind,
+                                     .tableSize = C::kTableShare,
+                                     .entryKeys = keys,
+                                     .attributes = attributes,
+                                     .binding = names,
+                                     .type = qel::LOGICTYPE_DERIVED});
     qel::test::ExpectAllOrNothing<C>(host, kModule, C::kKind, C::kTableShare, {"SETFRICTION", "ADDPILE"});
-}
-
-TEST_F(Frame, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
-    Make(0);
-    qel::test::ExpectScriptsNeedASurface<C>(host, *e);
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 // The room's frame: its attributes and which writes post, Init's table and key mapping, the
 // initial values, the kind check, copies and the binding of its entry points.
-#include <cstdlib>
 #include <string>
 
 #include "base_checks.h"
-#include "level_checks.h"
+#include "frame_checks.h"
 #include "room_fixture.h"
 
 using namespace room_test;
@@ -34,8 +33,7 @@ protected:
 TEST_F(Frame, GetVariableHandsOutTheSeventeenAttributesAfterTheBasesAndOnlyKindThreePosts) {
     Make(0);
     EXPECT_EQ(r().qelLevel_.firstVariable, kBaseAttributes);
-    qel::test::ExpectAttributeRows<C>(r(), kAttributes);
-    qel::test::ExpectChangeMessages<C>(host, *e, kAttributes);
+    qel::test::ExpectAttributeMembers<C>(host, *e, kAttributes);
     int32_t got = 0;
     QelData value;
     ASSERT_TRUE(r().GetVariable(1, got, value));  // the base's own
@@ -93,7 +91,6 @@ TEST_F(Frame, InitKeysEntryJAtRecordThreePlusJAndLogicActivateAtRecord46) {
     C& c = r();
     EXPECT_EQ(c.GetKid(), Host::id(47));
     EXPECT_EQ(c.GetType(), qel::LOGICTYPE_DERIVED);
-    qel::test::ExpectEntriesKeyedFrom(c, 3, 44);
     // Pinned against the table of entries: a shifted script list would move them.
     const std::pair<int32_t, int32_t> keys[] = {
         {C::kOnEvent, 3},           {C::kClicObjet, 4},       {C::kClicJeu, 5},          {C::kSortir, 6},
@@ -166,9 +163,7 @@ TEST_F(Frame, InitGivesTheInitialValuesAndLeavesTheOthersEmpty) {
         EXPECT_TRUE(m->IsEmpty());
 }
 
-TEST_F(Frame, AnotherKindIsRefusedAndATableTooShortOrRefusedByTheBaseFailsInitSettingNothing) {
-    EXPECT_THROW(host.Create(kModule, Host::GeneratedTable(C::kTableShare), Host::id(C::kKind) + 1),
-                 std::runtime_error);
+TEST_F(Frame, ATableTooShortOrRefusedByTheBaseFailsInitAndSetsNoMemberAndNoEntry) {
     e = &host.Create(kModule, Host::GeneratedTable(1), -1, "room");  // record 47 reads as no id
     EXPECT_FALSE(host.Init(*e));
     EXPECT_TRUE(r().angleDiamant1.IsEmpty());
@@ -203,23 +198,28 @@ TEST_F(Frame, EachElementAndEachCopyKeepTheirOwnTablesAndBindingUses) {
     EXPECT_EQ(copy.GetKid(), r().GetKid());
 }
 
-TEST_F(Frame, BindsItsThirtyOneEntryPointsInTheirOrderOncePerLibraryAndAllOrNothing) {
+TEST_F(Frame, IsTheRuntimesFrameWithTheRoomsTablesAndBindsAllOrNothing) {
     using Id = qel::lpi::Id;
-    const Id names[] = {Id::CHECKPILE, Id::ASKQUESTION, Id::PILEENTRY, Id::STARTANIMTRANSLATE2, Id::SOUNDSTART2,
-                        Id::GETDISTANCE2D, Id::SETPARENT, Id::SETPOSITION, Id::STARTANIMROTATE, Id::FXSETPARAM,
-                        Id::ABS, Id::STARTLOGIC, Id::SETCAMERA, Id::QELLOGTOASP, Id::STOPLOGIC, Id::HIDE,
-                        Id::CHANGEMOVINGANIMATIONSPEEDS, Id::FXSHOWHIDE, Id::SOUNDSTOP, Id::STARTANIMSCALE,
-                        Id::GETUSERSID, Id::SETCAMERAPOS, Id::ISPLAYER, Id::SETFRICTION, Id::SETSHADOWLIGHTS,
-                        Id::GETPILESIZE, Id::WATCH, Id::CALLBACKONEVENT, Id::SETPILEINDEX, Id::CLEANPILE,
-                        Id::ADDPILE};
-    qel::test::ExpectBinding<C>(host, kModule, C::kKind, C::kTableShare, names);
+    const std::vector<Id> names = {
+        Id::CHECKPILE, Id::ASKQUESTION, Id::PILEENTRY, Id::STARTANIMTRANSLATE2, Id::SOUNDSTART2,
+        Id::GETDISTANCE2D, Id::SETPARENT, Id::SETPOSITION, Id::STARTANIMROTATE, Id::FXSETPARAM, Id::ABS,
+        Id::STARTLOGIC, Id::SETCAMERA, Id::QELLOGTOASP, Id::STOPLOGIC, Id::HIDE,
+        Id::CHANGEMOVINGANIMATIONSPEEDS, Id::FXSHOWHIDE, Id::SOUNDSTOP, Id::STARTANIMSCALE, Id::GETUSERSID,
+        Id::SETCAMERAPOS, Id::ISPLAYER, Id::SETFRICTION, Id::SETSHADOWLIGHTS, Id::GETPILESIZE, Id::WATCH,
+        Id::CALLBACKONEVENT, Id::SETPILEINDEX, Id::CLEANPILE, Id::ADDPILE};
+    std::vector<int32_t> keys = {CTracker_log::kLogicActivate};  // the base's entry first
+    for (int32_t j = 0; j < 44; ++j) keys.push_back(3 + j);
+    std::vector<int32_t> attributes = {aid::AID_POS_X, aid::AID_POS_Y, aid::AID_POS_Z, aid::AID_1_623};
+    for (const auto& a : kAttributes) attributes.push_back(a.aid);
+    qel::test::ExpectFrame<C>(host, {.module = kModule,
+                                     .kidIndex = C::kKind,
+                                     .tableSize = C::kTableShare,
+                                     .entryKeys = keys,
+                                     .attributes = attributes,
+                                     .binding = names,
+                                     .type = qel::LOGICTYPE_DERIVED});
     // A name the scripts call and one they only bind.
     qel::test::ExpectAllOrNothing<C>(host, kModule, C::kKind, C::kTableShare, {"SETFRICTION", "ADDPILE"});
-}
-
-TEST_F(Frame, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
-    Make(0);
-    qel::test::ExpectScriptsNeedASurface<C>(host, *e);
 }
 
 }  // namespace
