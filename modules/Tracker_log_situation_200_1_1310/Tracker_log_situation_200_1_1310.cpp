@@ -203,11 +203,12 @@ bool C::OnLoad(_UNIPARAM*) {
     StartAfter(kfinPreparation, kPreparationMs);
 
     qel::shared::WatchExits(*this, kExitWatch);
-    for (indexBoucle = QelData(1.0); indexBoucle < QelData(kLastTarget + 1.0); indexBoucle = indexBoucle + QelData(1.0)) {
+    const QelData one(1.0);
+    for (indexBoucle = one; indexBoucle < QelData(kLastTarget + 1.0); indexBoucle = indexBoucle + one) {
         pileObjets.PileEntry(qel::Floor(indexBoucle), objet);
         lpi(CALLBACKONEVENT, objet, 0, 1, key(kClicObjet), qel::Aid(AID_CLICK), qel::Aid(AID_CLICK_2));
     }
-    for (indexBoucle = QelData(kFirstZone); indexBoucle < QelData(kLastZone + 1.0); indexBoucle = indexBoucle + QelData(1.0)) {
+    for (indexBoucle = QelData(kFirstZone); indexBoucle < QelData(kLastZone + 1.0); indexBoucle = indexBoucle + one) {
         pileObjets.PileEntry(qel::Floor(indexBoucle), objet);
         lpi(WATCH, joueur, objet, 0, -1, 1);
     }

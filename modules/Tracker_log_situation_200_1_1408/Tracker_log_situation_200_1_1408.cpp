@@ -163,7 +163,8 @@ bool C::OnLoad(_UNIPARAM*) {
     for (int32_t fx = kFirstEffect; fx <= kLastEffect; ++fx) SetRate(fx, kHidden);
 
     qel::shared::WatchExits(*this, kExitWatch);
-    for (indexBoucle = QelData(1.0); indexBoucle < QelData(kLastControl + 1.0); indexBoucle = indexBoucle + QelData(1.0)) {
+    const QelData one(1.0);
+    for (indexBoucle = one; indexBoucle < QelData(kLastControl + 1.0); indexBoucle = indexBoucle + one) {
         pileObjets.PileEntry(qel::Floor(indexBoucle), objet);
         lpi(CALLBACKONEVENT, objet, 0, 1, key(kClicObjet), qel::Aid(AID_CLICK), qel::Aid(AID_CLICK_2));
     }

@@ -64,7 +64,8 @@ protected:
     // notes such as a sound stopped on an empty channel, cut off).
     std::vector<std::string> Calls() const {
         std::vector<std::string> out;
-        for (const std::string& c : host.calls(e)) out.push_back(c.substr(0, std::min(c.find(" \u2192"), c.find("  ("))));
+        for (const std::string& c : host.calls(e))
+            out.push_back(c.substr(0, std::min(c.find(" \u2192"), c.find("  ("))));
         return out;
     }
     std::vector<std::string> CallsOf(const std::string& name) const {
