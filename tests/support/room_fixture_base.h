@@ -2,7 +2,6 @@
 // What the tests of a room scene share: a host with the room's objects "o1" ... "o<n>" (object n
 // of the room is objects[n]), the element once a test makes it, and readings of its trace. A
 // room's own fixture derives from it and adds its module, its world and its element's class.
-#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -64,8 +63,7 @@ protected:
     // notes such as a sound stopped on an empty channel, cut off).
     std::vector<std::string> Calls() const {
         std::vector<std::string> out;
-        for (const std::string& c : host.calls(e))
-            out.push_back(c.substr(0, std::min(c.find(" \u2192"), c.find("  ("))));
+        for (const std::string& c : host.callArgs(e)) out.push_back(c.substr(0, c.find("  (")));
         return out;
     }
     std::vector<std::string> CallsOf(const std::string& name) const {
