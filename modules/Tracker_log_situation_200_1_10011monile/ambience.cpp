@@ -2,6 +2,7 @@
 // number that only the engine runs.
 #include "Tracker_log_situation_200_1_10011monile.h"
 #include "editor_values.h"
+#include "room_ambient_sound.h"
 
 using C = CTracker_log_situation_200_1_10011monile;
 using namespace qel::aid;
@@ -9,16 +10,28 @@ using namespace qel::lpi;
 using namespace editor10011;
 
 namespace {
-constexpr double kNoiseVolume[] = {70, 70, 90, 70, 90};  // noise n is record 39 + n
-constexpr int32_t kNoises = 5;
-
-// Music pick (1 to 7) -> track record and volume; 44 and 45 come twice.
-struct Track {
-    int32_t record;
-    double volume;
-};
-constexpr Track kPicks[] = {{44, 90}, {45, 85}, {46, 80}, {47, 80}, {48, 80}, {44, 90}};
-constexpr Track kOtherPick{45, 85};
+using qel::shared::RoomSound;
+// The five background noises, records 39 to 43, and the music picks 1 to 7; records 44 and 45
+// come twice, and a pick outside them plays the seventh.
+constexpr RoomSound kNoiseSounds[] = {{C::kFirstNoise, 70},
+                                      {C::kFirstNoise + 1, 70},
+                                      {C::kFirstNoise + 2, 90},
+                                      {C::kFirstNoise + 3, 70},
+                                      {C::kFirstNoise + 4, 90}};
+constexpr RoomSound kTracks[] = {{44, 90}, {45, 85}, {46, 80}, {47, 80}, {48, 80}, {44, 90}, {45, 85}};
+constexpr qel::shared::NoiseCycle<C> kNoiseCycle{.ownKey = C::kGestionBruit,
+                                                 .step = &C::noiseIndex,
+                                                 .delay = &C::workX,
+                                                 .sounds = kNoiseSounds,
+                                                 .next = {.perDraw = 100, .base = 4000}};
+constexpr qel::shared::MusicPick<C> kMusic{.ownKey = C::kGestionMusiqueAmbiance,
+                                           .channel = &C::musicHandle,
+                                           .draw = nullptr,
+                                           .pick = &C::pickedValue,
+                                           .delay = &C::workX,
+                                           .tracks = kTracks,
+                                           .next = {.perDraw = 100, .base = 25000},
+                                           .otherwise = &kTracks[6]};
 
 // Light phase before the run -> phase sent and the delay until the next run.
 struct Phase {
@@ -30,31 +43,9 @@ constexpr Phase kPhases[] = {{3, kShortLightPhaseMs}, {4, kShortLightPhaseMs}, {
 constexpr int32_t kClickSounds = 6;
 }  // namespace
 
-bool C::GestionBruit(_UNIPARAM*) {
-    if (!surface) return false;
-    StopOwn(kGestionBruit);
-    const int32_t noise = qel::Case(noiseIndex);
-    if (noise >= 0 && noise < kNoises) Play(kFirstNoise + noise, kNoiseVolume[noise]);
-    noiseIndex = noiseIndex + QelData(1.0);
-    if (noiseIndex > QelData(4.0)) noiseIndex = QelData(0.0);
-    workX = QelData(Random100() * 100 + 4000);
-    StartOwn(kGestionBruit, workX);
-    return true;
-}
+bool C::GestionBruit(_UNIPARAM*) { return qel::shared::PlayNoiseCycle(*this, kNoiseCycle); }
 
-bool C::GestionMusiqueAmbiance(_UNIPARAM*) {
-    if (!surface) return false;
-    StopOwn(kGestionMusiqueAmbiance);
-    lpi(SOUNDSTOP, qel::InOut(musicHandle));
-    FloorInto(pickedValue, QelData(Random100() * (7 - 0.01) / 100));
-    pickedValue = pickedValue + QelData(1.0);
-    const int32_t pick = qel::Case(pickedValue);
-    const Track& track = pick >= 1 && pick <= 6 ? kPicks[pick - 1] : kOtherPick;
-    lpi(SOUNDSTART2, key(track.record), 50, 50, track.volume, 0, 0, 0, qel::InOut(musicHandle));
-    workX = QelData(Random100() * 100 + 25000);
-    StartOwn(kGestionMusiqueAmbiance, workX);
-    return true;
-}
+bool C::GestionMusiqueAmbiance(_UNIPARAM*) { return qel::shared::PlayMusicPick(*this, kMusic); }
 
 // Steps the light phase and sends it to the controller unless the signal is blocked. Outside
 // the phases 1 to 4 (no phase set yet) it sends nothing and does not re-arm: the next delay

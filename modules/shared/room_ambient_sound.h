@@ -85,7 +85,7 @@ template <class C>
 struct MusicPick {
     int32_t ownKey;
     QelData C::*channel;  // handle of the room's looping channel
-    QelData C::*draw;     // work member: the pick's draw
+    QelData C::*draw;     // work member that keeps the pick's draw, or null: not kept
     QelData C::*pick;     // the pick, 1 to the number of tracks
     QelData C::*delay;    // work member: the next run's delay
     std::span<const RoomSound> tracks;  // pick k plays tracks[k - 1]
@@ -101,7 +101,8 @@ bool PlayMusicPick(C& self, const MusicPick<C>& r) {
     self.lpi(qel::lpi::STOPLOGIC, self.key(r.ownKey));
     QelData& channel = self.*r.channel;
     self.lpi(qel::lpi::SOUNDSTOP, qel::InOut(channel));
-    QelData& draw = self.*r.draw;
+    QelData unkept;
+    QelData& draw = r.draw ? self.*r.draw : unkept;
     QelData& pick = self.*r.pick;
     draw = QelData(C::Random100());
     const auto picks = static_cast<int32_t>(r.tracks.size());
