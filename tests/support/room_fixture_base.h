@@ -1,76 +1,50 @@
 #pragma once
-// What the tests of a room scene share: a host with the room's objects "o1" ... "o<n>" (object n
-// of the room is objects[n]), the element once a test makes it, and readings of its trace. A
-// room's own fixture derives from it and adds its module, its world and its element's class.
+// What the tests of a room scene add to the element fixture: the room's objects "o1" ... "o<n>"
+// (object n of the room is objects[n]) and readings of the room's trace and animations. A room's
+// own fixture derives from it with its class and adds its module and its world:
+//
+//   class Room : public qel::test::RoomFixtureBase<Cmine_room> {
+//       Room() : RoomFixtureBase(57) {}
+//       void Make() { e = &host.Spawn(...); Write(aid::AID_OBJECT_PILE, ObjectPile()); ... }
+//   };
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include "testhost.h"
+#include "element_test.h"
 
 namespace qel::test {
 
-class RoomFixtureBase : public ::testing::Test {
+template <class C>
+class RoomFixtureBase : public ElementTest<C> {
 protected:
-    Host host;
+    using ElementTest<C>::host;
+    using ElementTest<C>::e;
     std::vector<engine::Object*> objects;  // objects[n]: object n of the room
-    engine::Element* e = nullptr;
 
     explicit RoomFixtureBase(int32_t objectCount) {
         objects.push_back(nullptr);
         for (int32_t n = 1; n <= objectCount; ++n) objects.push_back(&host.CreateObject("o" + std::to_string(n)));
     }
 
-    static QelData Pile(const std::vector<QelData>& entries) {
-        QelData p;
-        p.PileClear();
-        for (const QelData& v : entries) p.PileAppend(v);
-        return p;
-    }
     // The room's objects 1 to n as a pile, as the world fills AID_OBJECT_PILE.
     QelData ObjectPile() const {
         std::vector<QelData> pile;
         for (size_t n = 1; n < objects.size(); ++n) pile.push_back(Obj(*objects[n]));
-        return Pile(pile);
+        return ElementTest<C>::Pile(pile);
     }
-
-    void Write(int32_t attribute, const QelData& v) { ASSERT_TRUE(host.Write(*e, attribute, v)) << attribute; }
-    // Runs a method by its key, as the engine does, with the values given as its block.
-    bool Run(int32_t index, const std::vector<QelData>& args = {}) { return host.RunIndex(*e, index, args); }
     void Click(int32_t n) { host.Click(*objects[n]); }
-    void Advance(int64_t ms) { host.Advance(ms); }
-    void Clear() { host.ClearTrace(); }
-    // Ends the running animation whose end method has that key (its end method runs).
+    // Ends the running animation whose end method has that key (its end method runs); false when none.
     bool End(int32_t keyIndex) {
-        for (const auto& [handle, a] : host.activities)
-            if (a.endKey && *a.endKey == static_cast<uint32_t>(Host::id(keyIndex))) return host.Finish(handle);
-        return false;
+        const int32_t handle = host.endingIn(*e, keyIndex);
+        return handle != 0 && host.Finish(handle);
     }
     // Ends every animation, and those their end methods start, until none runs.
     void EndAll() { host.FinishAll(); }
-    bool Pending(int32_t index) const { return host.TimerPending(*e, static_cast<uint32_t>(Host::id(index))); }
-    void StopTimer(int32_t index) { host.StopTimers(*e, static_cast<uint32_t>(Host::id(index))); }
     // The player at a horizontal distance from object n.
     void PlayerAt(int32_t n, double distance) {
         const engine::Object& o = *objects[n];
         host.MoveObject(host.User(), o.position[0] + distance, o.position[1] + 500, o.position[2]);
-    }
-
-    // The room's entry-point calls with their arguments only (what came back, and the engine's
-    // notes such as a sound stopped on an empty channel, cut off).
-    std::vector<std::string> Calls() const {
-        std::vector<std::string> out;
-        for (const std::string& c : host.callArgs(e)) out.push_back(c.substr(0, c.find("  (")));
-        return out;
-    }
-    std::vector<std::string> CallsOf(const std::string& name) const {
-        std::vector<std::string> out;
-        for (const std::string& c : Calls())
-            if (c.rfind(name + "(", 0) == 0) out.push_back(c);
-        return out;
     }
     // The methods the engine ran on the room ("ExecuteMethode(id#41)").
     std::vector<std::string> Runs() const {
@@ -79,9 +53,7 @@ protected:
         return out;
     }
 
-    static std::string Key(int32_t index) { return "id#" + std::to_string(index); }
     static std::string O(int32_t n) { return "@o" + std::to_string(n); }
-    static double Num(const QelData& v) { return v.GetDoubleValue(); }
     static std::string Fmt(double v) {
         char buf[32];
         std::snprintf(buf, sizeof buf, "%.10g", v);

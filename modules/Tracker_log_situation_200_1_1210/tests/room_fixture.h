@@ -33,7 +33,7 @@ inline constexpr const char* kModule = "Tracker_log_situation_200_1_1210";
 // Exit destinations: exits 1 and 2 have one, exit 3 none.
 inline constexpr double kDestination1 = 120101, kDestination2 = 120102;
 
-class Room : public qel::test::RoomFixtureBase {
+class Room : public qel::test::RoomFixtureBase<C> {
 protected:
     std::vector<Object*> clicks;    // clicks[k]: the object at click position k (1 to 45)
     std::vector<Object*> exits;     // exits[k - 1]: exit k
@@ -86,7 +86,6 @@ protected:
         Write(aid::AID_1_185, Obj(*camera));
     }
 
-    C& r() { return *static_cast<C*>(e->logic()); }
     // A click on the object at a click position (not object n of the room).
     void Click(int32_t position) { host.Click(*clicks[position]); }
     // The player riding a mount, or on foot.

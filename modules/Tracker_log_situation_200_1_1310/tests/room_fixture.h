@@ -30,7 +30,7 @@ inline constexpr const char* kModule = "Tracker_log_situation_200_1_1310";
 // Exit codes: exits 1 and 2 have one, exit 3 none.
 inline constexpr double kCode1 = 131001, kCode2 = 131002;
 
-class Room : public qel::test::RoomFixtureBase {
+class Room : public qel::test::RoomFixtureBase<C> {
 protected:
     std::vector<Object*> exits;  // exits[k - 1]: exit k
     Object* arrival = nullptr;
@@ -66,7 +66,6 @@ protected:
         Write(aid::AID_1_185, Obj(*camera));
     }
 
-    C& r() { return *static_cast<C*>(e->logic()); }
     // The ambient sound stopped, for tests of one routine at a time.
     void Quiet() {
         StopTimer(C::kGestionBruit);

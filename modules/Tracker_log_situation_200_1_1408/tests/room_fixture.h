@@ -30,7 +30,7 @@ inline constexpr const char* kModule = "Tracker_log_situation_200_1_1408";
 // Exit codes: exits 1 and 2 have one, exit 3 none.
 inline constexpr double kCode1 = 140801, kCode2 = 140802;
 
-class Room : public qel::test::RoomFixtureBase {
+class Room : public qel::test::RoomFixtureBase<C> {
 protected:
     std::vector<Object*> exits;  // exits[k - 1]: exit k
     Object* arrival = nullptr;
@@ -69,7 +69,6 @@ protected:
         Write(aid::AID_1_728, Obj(*finalObject));
     }
 
-    C& r() { return *static_cast<C*>(e->logic()); }
     static std::string Ran(int32_t index) { return "ExecuteMethode(" + Key(index) + ")"; }
     // The ambient sound stopped, for tests of one routine at a time.
     void Quiet() {
