@@ -1,0 +1,255 @@
+// The laser-quest master: its frame, loading, the balls and gauge, the roster and its
+// publication, the alerts, the chrono to the end of the game and the score relay.
+#include "frame_checks.h"
+#include "master_fixture.h"
+
+using namespace master_test;
+using qel::lpi::Id;
+using qel::test::Like;
+
+namespace {
+
+TEST(MasterFrame, MeetsTheFrameChecks) {
+    Host host;
+    qel::test::FrameFacts f{.module = kModule, .kidIndex = C::kKind, .tableSize = C::kTableShare,
+                            .type = qel::LOGICTYPE_DERIVED};
+    f.entryKeys.push_back(CTracker_log::kLogicActivate);
+    for (int32_t k = 2; k <= 12; ++k) f.entryKeys.push_back(k);
+    f.attributes = {aid::AID_POS_X,   aid::AID_POS_Y,      aid::AID_POS_Z,  aid::AID_1_623,  aid::AID_1_507,
+                    aid::AID_1_547,   aid::AID_1_192,      aid::AID_1_185,  aid::AID_TRACKER_SIGNAL,
+                    aid::AID_3_185,   aid::AID_3_184,      aid::AID_3_188,  aid::AID_3_189,  aid::AID_3_190,
+                    aid::AID_3_193,   aid::AID_REPLAY,     aid::AID_3_186,  aid::AID_3_187,  aid::AID_OBJECT_PILE,
+                    aid::AID_4_557,   aid::AID_CLICK,      aid::AID_CLICK_2, aid::AID_1_623};
+    f.binding = {Id::GETNETINFO, Id::RPILEENTRY,   Id::STARTLOGIC,          Id::GETTRACKER,  Id::GETPARENT,
+                 Id::SHOW,       Id::STOPLOGIC,    Id::SETPOSITION,         Id::CALLBACKONEVENT, Id::STARTANIMCOLOR,
+                 Id::GETPOSITION, Id::FLOOR,       Id::SOUNDSTART2,         Id::STARTANIMTRANSLATE2, Id::CLEANPILE,
+                 Id::RGETPILESIZE, Id::ADDPILE,    Id::GETPILESIZE,         Id::PILEENTRY,   Id::NETSETVALUE,
+                 Id::SETPILEINDEX};
+    qel::test::ExpectFrame<C>(host, f);
+}
+
+TEST_F(Master, TheLevelServesAid1623FromTheBasesSeventhValueAndTheRelaySlotsByTheirRows) {
+    Make(3, 0);
+    C& c = h();
+    Write(aid::AID_1_623, Num(4));
+    // The base reads its own member: the level's write and bound went there.
+    QelData base, bound;
+    ASSERT_TRUE(c.CTracker_log::GetValue(QelData(aid::AID_1_623, IDT_AID), base));
+    EXPECT_EQ(N(base), 4);
+    ASSERT_TRUE(c.SetMinValue(QelData(aid::AID_1_623, IDT_AID), -3));
+    ASSERT_TRUE(c.CTracker_log::GetMinValue(QelData(aid::AID_1_623, IDT_AID), bound));
+    EXPECT_EQ(N(bound), -3);
+    int32_t attribute = 0;
+    QelData value;
+    const int32_t first = c.qelLevel_.firstVariable;
+    ASSERT_TRUE(c.GetVariable(first + 12, attribute, value));
+    EXPECT_EQ(attribute, aid::AID_REPLAY);
+    EXPECT_EQ(N(value), 100);
+    ASSERT_TRUE(c.GetVariable(first + 19, attribute, value));
+    EXPECT_EQ(attribute, aid::AID_1_623);
+    EXPECT_EQ(N(value), 4);
+    EXPECT_EQ(N(c.netInfo), -1);
+    EXPECT_EQ(N(c.gameTime), 0);
+    EXPECT_TRUE(c.roster.IsEmpty());
+}
+
+TEST_F(Master, TheFirstLoadFindsTheArenaOnceEveryLoadRecolours) {
+    host.SetAnswer("GETNETINFO", [](qel::engine::LpiCall& call) {
+        call[0] = Num(0);
+        call[1] = Num(1);
+    });
+    Make();
+    EXPECT_EQ(N(h().loadedOnce), 1);
+    EXPECT_TRUE(shown->shown);  // the second value 1 shows the parent of tracker 21
+    EXPECT_TRUE(Pending(C::kInitBoules));
+    EXPECT_EQ(CallsOf("STARTANIMCOLOR").size(), 18u);
+    Clear();
+    host.Activate(*e, 0);
+    Run(C::kOnLoad);
+    EXPECT_EQ(CallsOf("GETNETINFO").size(), 1u);
+    EXPECT_THAT(CallsOf("GETTRACKER"), IsEmpty());
+    EXPECT_EQ(CallsOf("STARTANIMCOLOR").size(), 18u);
+}
+
+TEST_F(Master, TheBallsAreFoundColouredAndMadeClickableAndTheMarkerStandsAtItsBase) {
+    Make();
+    Clear();
+    host.Advance(203);
+    QelData C::*const found[] = {&C::ball1, &C::ball2, &C::ball3, &C::ball4, &C::ball5, &C::ball6};
+    for (int32_t n = 1; n <= 6; ++n) EXPECT_TRUE(h().*found[n - 1] == Obj(*balls[n])) << n;
+    EXPECT_TRUE(h().levelMarker == Obj(*marker));
+    EXPECT_TRUE(h().levelBase == Obj(*base));
+    EXPECT_THAT(CallsOf("SETPOSITION"), ElementsAre("SETPOSITION(@marker, 5, 0, 0, 0)"));
+    const std::vector<std::string> colours = CallsOf("STARTANIMCOLOR");
+    ASSERT_EQ(colours.size(), 18u);
+    EXPECT_EQ(colours[0], "STARTANIMCOLOR(@ball1, 2, 0, 0, 2, empty, empty, empty, empty, empty, 1, 0, 0, 1, 1, 0.5, 1, 1, empty, empty)");
+    EXPECT_EQ(colours[1], "STARTANIMCOLOR(@ball1, 0, 0, 0, 1, empty, empty, empty, empty, empty, 0, 0, 0, 1, 1, 0.5, 1, 1, empty, empty)");
+    EXPECT_EQ(colours[2], "STARTANIMCOLOR(@ball1, 0, 0, 0, 4, empty, empty, empty, empty, empty, 0, 0, 0, 1, 1, 0.5, 1, 1, empty, empty)");
+    const char* rgb[] = {"1, 0, 0", "1, 1, 0", "0, 1, 0", "0, 1, 1", "0, 0, 1", "1, 0, 1"};
+    for (int32_t n = 1; n <= 6; ++n)
+        EXPECT_THAT(colours[static_cast<size_t>(3 * (n - 1))],
+                    ::testing::HasSubstr("@ball" + std::to_string(n) + ", 2, 0, 0, 2, empty, empty, empty, empty, empty, " + rgb[n - 1]));
+    EXPECT_EQ(N(h().workZ), 1);
+    EXPECT_EQ(CallsOf("CALLBACKONEVENT").size(), 6u);
+    EXPECT_EQ(CallsOf("CALLBACKONEVENT").back(), "CALLBACKONEVENT(@ball6, 0, 1, id#5, aid:0x100B5, aid:0x100B7)");
+}
+
+TEST_F(Master, ABallChoosesTheGameByItsRankAndTheMarkerRisesByItsHeightRoundedDown) {
+    Make();
+    Loaded();
+    for (int32_t n = 1; n <= 6; ++n) {
+        SCOPED_TRACE(n);
+        h().gameRunning = Num(0);
+        Click(n);
+        EXPECT_EQ(N(h().gameTime), 15.0 * n);
+        EXPECT_EQ(N(h().levelHeight), 10.0 * n - 3);  // 10n + 0.5 above 3, rounded down
+        host.StopTimers(*e, static_cast<uint32_t>(Host::id(C::kDebutPartie)));
+    }
+    // 2.7 above the base rises 2; 0.5 below it -1, so the marker first goes down.
+    for (const auto& [y, rise] : {std::pair{5.7, 2.0}, std::pair{2.5, -1.0}}) {
+        host.MoveObject(*balls[2], 0, y, 0);
+        Clear();
+        Click(2);
+        EXPECT_EQ(N(h().levelHeight), rise);
+        EXPECT_THAT(CallsOf("STARTANIMTRANSLATE2"),
+                    ElementsAre(Like("STARTANIMTRANSLATE2(@marker, 0, " + qel::engine::Engine().Describe(Num(rise)) +
+                                     ", 0, 0.2, 2, 1, %, id#7)")));
+    }
+    // The end of the rise: the fall by as much over the game's time.
+    Clear();
+    host.FinishAll();
+    EXPECT_THAT(CallsOf("STARTANIMTRANSLATE2").back(), Like("STARTANIMTRANSLATE2(@marker, 0, 1, 0, 30, 2, 1, %, empty)"));
+}
+
+TEST_F(Master, AClickIsRefusedWithItsSoundWhileAGameRunsOrTheNetworkSaysOne) {
+    Make();
+    Loaded();
+    for (const auto& [running, net] : {std::pair{1.0, 0.0}, std::pair{0.0, 1.0}}) {
+        h().gameRunning = Num(running);
+        h().netInfo = Num(net);
+        h().gameTime = Num(0);
+        Clear();
+        Click(3);
+        EXPECT_THAT(Calls(), ElementsAre("SOUNDSTART2(id#14, 50, 50, 90, 0, 0, 0, empty)"));
+        EXPECT_EQ(N(h().gameTime), 0);
+        EXPECT_TRUE(h().roster.IsEmpty());
+    }
+}
+
+TEST_F(Master, TheRosterFollowsTheStartSlotsAddedInFrontAndIsPublishedUpToTheMostPlayers) {
+    Make(4);
+    Loaded();
+    Write(aid::AID_1_185, Num(3));
+    host.SetParent(*host.FindObject("tracker99_2"), nullptr);  // slot 2 leads nowhere
+    Click(1);
+    EXPECT_EQ(qel::test::PileNumbers(h().roster).size(), 3u);
+    EXPECT_TRUE(*h().roster.PileAt(1) == Obj(*players[4]));
+    EXPECT_TRUE(*h().roster.PileAt(3) == Obj(*players[1]));
+    EXPECT_EQ(N(h().slotCount), 4);
+    EXPECT_EQ(N(h().rosterCount), 3);
+    std::vector<std::string> want;
+    for (int32_t p : {4, 3, 1}) {
+        const std::string to = "@player" + std::to_string(p);
+        want.push_back(to + ", aid:0x102D0, @master, empty");
+        want.push_back(to + ", aid:0x401FB, @player4, 1");
+        want.push_back(to + ", aid:0x401FB, @player3, 2");
+        want.push_back(to + ", aid:0x401FB, @player1, 3");
+    }
+    EXPECT_EQ(NetWrites(), want);
+    EXPECT_EQ(qel::test::PileNumbers(players[3]->attributes[aid::AID_OBJECT_PILE]).size(), 3u);
+}
+
+TEST_F(Master, ThreeRosterEntriesOfFourAreAlertedAndPublishedTheFourthGetsNothing) {
+    Make(4);
+    Loaded();
+    Write(aid::AID_1_185, Num(3));
+    Click(1);
+    EXPECT_EQ(N(h().rosterCount), 3);
+    for (const std::string& w : NetWrites()) EXPECT_EQ(w.find("@player1,"), std::string::npos) << w;
+}
+
+TEST_F(Master, TheAlertCarriesTheSecondsLeftAndThePlayersASecondAfterEachPublication) {
+    Make();
+    Loaded();
+    Click(5);  // 75 s
+    host.StopTimers(*e, static_cast<uint32_t>(Host::id(C::kDebutPartie)));
+    Clear();
+    host.Advance(1002);
+    EXPECT_THAT(NetWrites(), IsEmpty());
+    host.Advance(1);
+    EXPECT_EQ(NetWrites(), (std::vector<std::string>{"@player3, aid:0x302D0, 7503, empty", "@player2, aid:0x302D0, 7503, empty",
+                                                     "@player1, aid:0x302D0, 7503, empty"}));
+    Clear();
+    host.Advance(4997 - 1003);
+    EXPECT_EQ(NetWrites().size(), 3u * 4u);  // the roster again
+    host.Advance(1003);
+    EXPECT_EQ(NetWrites().size(), 3u * 4u + 3u);
+    // No time left: the chain stops at its next run and publishes nothing.
+    h().gameTime = Num(0);
+    Clear();
+    host.Advance(10000);
+    EXPECT_THAT(NetWrites(), IsEmpty());
+    EXPECT_FALSE(Pending(C::kActuJoueurs));
+}
+
+TEST_F(Master, AGameOfGSecondsEndsGPlusOneSecondsAfterItsStartOncePerRosterEntry) {
+    Make();
+    Loaded();
+    Write(aid::AID_1_192, Num(3));
+    Click(1);
+    host.Advance(199);
+    EXPECT_EQ(N(h().gameRunning), 0);
+    host.Advance(1);
+    EXPECT_EQ(N(h().gameRunning), 1);
+    EXPECT_EQ(qel::test::PileNumbers(h().resultPile), (std::vector<double>{-1, -1, -1}));
+    EXPECT_EQ(CallsOf("SOUNDSTART2").back(), "SOUNDSTART2(id#15, 50, 50, 100, 0, 0, 0, empty)");
+    for (double left : {2.0, 1.0, 0.0}) {
+        host.Advance(1000);
+        EXPECT_EQ(N(h().gameTime), left);
+        EXPECT_EQ(N(h().gameRunning), 1);
+    }
+    Clear();
+    Click(4);  // refused while the game runs
+    EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre("SOUNDSTART2(id#14, 50, 50, 90, 0, 0, 0, empty)"));
+    host.Advance(999);
+    EXPECT_EQ(N(h().gameRunning), 1);
+    Clear();
+    host.Advance(1);
+    EXPECT_EQ(N(h().gameRunning), 0);
+    EXPECT_THAT(CallsOf("SETPOSITION"), ElementsAre("SETPOSITION(@marker, 5, 0, 0, 0)"));
+    EXPECT_EQ(NetWrites(), (std::vector<std::string>{"@player3, aid:0x302D1, 1, empty", "@player2, aid:0x302D1, 1, empty",
+                                                     "@player1, aid:0x302D1, 1, empty"}));
+    EXPECT_FALSE(Pending(C::kgestionChrono));
+    host.Advance(10000);
+    EXPECT_EQ(host.lines("aid:0x302D1").size(), 3u);
+}
+
+TEST_F(Master, EveryChangeForwardsEachSlotHoldingAScoreToEveryPlayerAndEmptiesIt) {
+    Make();
+    Loaded();
+    Click(2);
+    Clear();
+    Write(aid::AID_3_184, Num(12));
+    EXPECT_EQ(NetWrites(), (std::vector<std::string>{"@player3, aid:0x300B8, 12, empty", "@player2, aid:0x300B8, 12, empty",
+                                                     "@player1, aid:0x300B8, 12, empty"}));
+    EXPECT_EQ(N(h().relay3), 100);
+    Clear();
+    Write(aid::AID_3_185, Num(100));  // a change with nothing to forward
+    EXPECT_THAT(NetWrites(), IsEmpty());
+    // Two slots before one change: both, in slot order; a score of 0 is a score.
+    h().relay1 = Num(40);
+    h().relay10 = Num(0);
+    Clear();
+    Write(aid::AID_3_188, Num(-5));
+    EXPECT_EQ(NetWrites().size(), 9u);
+    EXPECT_THAT(NetWrites()[0], ::testing::StartsWith("@player3, aid:0x300C0, 40"));
+    EXPECT_THAT(NetWrites()[3], ::testing::StartsWith("@player3, aid:0x300BC, -5"));
+    EXPECT_THAT(NetWrites()[6], ::testing::StartsWith("@player3, aid:0x300BB, 0"));
+    // A slot never written holds no 100: it is forwarded.
+    h().relay7 = QelData();
+    Clear();
+    h().OnValueChanged(nullptr);
+    EXPECT_THAT(NetWrites()[0], ::testing::StartsWith("@player3, aid:0x300C1, empty"));
+}
+
+}  // namespace
