@@ -17,20 +17,18 @@ static_assert(std::size(C::kEntries) == 22);
 
 // In GetVariable's order; AID_3_94 is the one of kind 3.
 const qel::Attribute<C> C::kAttributes[] = {
-    {AID_2_720, &C::panelObject1}, {AID_2_721, &C::panelObject2}, {AID_2_722, &C::panelObject3},
-    {AID_2_723, &C::panelObject4}, {AID_4_720, &C::panelPile1},   {AID_4_721, &C::panelPile2},
-    {AID_4_722, &C::panelPile3},   {AID_4_723, &C::panelPile4},   {AID_1_507, &C::progressObject},
+    {AID_2_720, &C::panelObject1},  {AID_2_721, &C::panelObject2},  {AID_2_722, &C::panelObject3},
+    {AID_2_723, &C::panelObject4},  {AID_4_720, &C::panelPile1},    {AID_4_721, &C::panelPile2},
+    {AID_4_722, &C::panelPile3},    {AID_4_723, &C::panelPile4},    {AID_1_507, &C::progressObject},
     {AID_2_788, &C::raisedObject1}, {AID_2_789, &C::raisedObject2}, {AID_1_720, &C::panelState1},
-    {AID_1_721, &C::panelState2},  {AID_1_722, &C::panelState3},  {AID_1_723, &C::panelState4},
-    {AID_1_788, &C::raisedFlag1},  {AID_1_789, &C::raisedFlag2},  {AID_3_94, &C::helpCommand},
-    {AID_CLICK, &C::clickValue},   {AID_CLICK_2, &C::clickValue2},
+    {AID_1_721, &C::panelState2},   {AID_1_722, &C::panelState3},   {AID_1_723, &C::panelState4},
+    {AID_1_788, &C::raisedFlag1},   {AID_1_789, &C::raisedFlag2},   {AID_3_94, &C::helpCommand},
+    {AID_CLICK, &C::clickValue},    {AID_CLICK_2, &C::clickValue2},
 };
 static_assert(std::size(C::kAttributes) == 20);
 
-const qel::LevelInfo<C> C::kLevel{.kidIndex = C::kKind,
-                                  .entries = kEntries,
-                                  .attributes = kAttributes,
-                                  .options = {.tableShare = C::kTableShare}};
+const qel::LevelInfo<C> C::kLevel{
+    .kidIndex = C::kKind, .entries = kEntries, .attributes = kAttributes, .options = {.tableShare = C::kTableShare}};
 QEL_DEFINE_LEVEL(CTracker_log_aide10011)
 QEL_DEFINE_COPY(CTracker_log_aide10011)
 QEL_MODULE(Tracker_log_aide10011, CTracker_log_aide10011, STOPLOGIC, SOUNDSTART2, STARTANIMTRANSLATE2, STARTLOGIC,
@@ -63,18 +61,38 @@ constexpr qel::shared::HelpLabel kLabels4[] = {{31, 24, 0.9}, {32, 31, 0.8}};
 
 const qel::shared::HelpPanels<C> help10011::kPanels{
     .panels = {{
-        {.object = &C::panelObject1, .pile = &C::panelPile1, .state = &C::panelState1,
-         .request = &C::moveRequest1, .blinkShown = &C::blinkShown1, .blinkCount = &C::blinkCount1,
-         .move = &C::MovePanel1, .labels = kLabels1},
-        {.object = &C::panelObject2, .pile = &C::panelPile2, .state = &C::panelState2,
-         .request = &C::moveRequest2, .blinkShown = &C::blinkShown2, .blinkCount = &C::blinkCount2,
-         .move = &C::MovePanel2, .labels = kLabels2},
-        {.object = &C::panelObject3, .pile = &C::panelPile3, .state = &C::panelState3,
-         .request = &C::moveRequest3, .blinkShown = &C::blinkShown3, .blinkCount = &C::blinkCount3,
-         .move = &C::MovePanel3, .labels = kLabels3},
-        {.object = &C::panelObject4, .pile = &C::panelPile4, .state = &C::panelState4,
-         .request = &C::moveRequest4, .blinkShown = &C::blinkShown4, .blinkCount = &C::blinkCount4,
-         .move = &C::MovePanel4, .labels = kLabels4},
+        {.object = &C::panelObject1,
+         .pile = &C::panelPile1,
+         .state = &C::panelState1,
+         .request = &C::moveRequest1,
+         .blinkShown = &C::blinkShown1,
+         .blinkCount = &C::blinkCount1,
+         .move = &C::MovePanel1,
+         .labels = kLabels1},
+        {.object = &C::panelObject2,
+         .pile = &C::panelPile2,
+         .state = &C::panelState2,
+         .request = &C::moveRequest2,
+         .blinkShown = &C::blinkShown2,
+         .blinkCount = &C::blinkCount2,
+         .move = &C::MovePanel2,
+         .labels = kLabels2},
+        {.object = &C::panelObject3,
+         .pile = &C::panelPile3,
+         .state = &C::panelState3,
+         .request = &C::moveRequest3,
+         .blinkShown = &C::blinkShown3,
+         .blinkCount = &C::blinkCount3,
+         .move = &C::MovePanel3,
+         .labels = kLabels3},
+        {.object = &C::panelObject4,
+         .pile = &C::panelPile4,
+         .state = &C::panelState4,
+         .request = &C::moveRequest4,
+         .blinkShown = &C::blinkShown4,
+         .blinkCount = &C::blinkCount4,
+         .move = &C::MovePanel4,
+         .labels = kLabels4},
     }},
     .slideSound = C::kSlideSound,
     .blinkLimit = &C::blinkLimit,
@@ -82,13 +100,4 @@ const qel::shared::HelpPanels<C> help10011::kPanels{
     .readmissionDelay = help10011::kReadmission,
 };
 
-#define HELP10011_PANEL(n)                                                                              \
-    bool C::MovePanel##n(_UNIPARAM*) { return qel::shared::MovePanel(*this, help10011::kPanels, n); }   \
-    bool C::EndMove##n(_UNIPARAM*) { return qel::shared::EndMove(*this, help10011::kPanels, n); }       \
-    bool C::Autorise##n(_UNIPARAM*) { return qel::shared::Autorise(*this, help10011::kPanels, n); }     \
-    bool C::Clignotte##n(_UNIPARAM*) { return qel::shared::Clignotte(*this, help10011::kPanels, n); }
-HELP10011_PANEL(1)
-HELP10011_PANEL(2)
-HELP10011_PANEL(3)
-HELP10011_PANEL(4)
-#undef HELP10011_PANEL
+QEL_HELP_PANEL_METHODS(help10011::kPanels)

@@ -5,14 +5,13 @@
 // panel 1 back, 0 panels 2 to 4). A yes blinks the panel's marker, puts the avatar at the
 // progress object (panels 1, 2 and 4) and re-admits the other panel of the pair 1 and 3.
 #include "Tracker_log.h"
+#include "help_panels.h"
 #include "qel/aids.h"
 #include "qel/script_list.h"
 
 // The script methods in slot order (slots 32 to 53; LogicActivate is the base's slot 31).
-#define TRACKER_LOG_AIDE10011_SCRIPTS(X)                                                                     \
-    X(MovePanel1) X(EndMove1) X(Autorise1) X(Clignotte1) X(MovePanel2) X(EndMove2) X(Autorise2) X(Clignotte2) \
-    X(MovePanel3) X(EndMove3) X(Autorise3) X(Clignotte3) X(MovePanel4) X(EndMove4) X(Autorise4) X(Clignotte4) \
-    X(OnLoad) X(Gestion) X(ClicYesNo) X(HidePanels) X(OnValueChanged) X(InitParam)
+#define TRACKER_LOG_AIDE10011_SCRIPTS(X) \
+    QEL_HELP_PANEL_SCRIPTS(X) X(OnLoad) X(Gestion) X(ClicYesNo) X(HidePanels) X(OnValueChanged) X(InitParam)
 
 class QEL_EXPORT CTracker_log_aide10011 : public CTracker_log {
     QEL_COPYABLE_LEVEL(CTracker_log_aide10011, CTracker_log)
@@ -46,16 +45,16 @@ public:
     QelData blinkPeriod;     // 11
     QelData userObject;      // 12
     QelData panelState1, panelState2, panelState3, panelState4;  // 13-16, AID_1_720 to AID_1_723
-    QelData raisedFlag1;     // 17, AID_1_788
-    QelData raisedFlag2;     // 18, AID_1_789
-    QelData helpCommand;     // 19, AID_3_94: 10, 1 or 0 from the editor; -1 once obeyed
-    QelData clickValue;      // 20, AID_CLICK
-    QelData clickValue2;     // 21, AID_CLICK_2
+    QelData raisedFlag1;                                         // 17, AID_1_788
+    QelData raisedFlag2;                                         // 18, AID_1_789
+    QelData helpCommand;  // 19, AID_3_94: 10, 1 or 0 from the editor; -1 once obeyed
+    QelData clickValue;   // 20, AID_CLICK
+    QelData clickValue2;  // 21, AID_CLICK_2
     QelData moveRequest1, moveRequest2, moveRequest3, moveRequest4;  // 22-25
     QelData blinkShown1, blinkShown2, blinkShown3, blinkShown4;      // 26-29
     QelData blinkCount1, blinkCount2, blinkCount3, blinkCount4;      // 30-33
-    QelData blinkLimit;      // 34
-    QelData progressMode;    // 35: the editor's AID_1_433 at the last poll
+    QelData blinkLimit;                                              // 34
+    QelData progressMode;                                            // 35: the editor's AID_1_433 at the last poll
     QelData progressEntry2;  // 36: entry 2 of the editor's AID_4_30 at the last InitParam
     QelData loopIndex;       // 37
     QelData positionX;       // 38: also a draw and the sum of progress entries

@@ -13,30 +13,31 @@ using qel::InOut;
 bool C::ClicYesNo(_UNIPARAM*) {
     if (!surface) return false;
     scratchObject = clickValue;
-    qel::shared::AnswerPanels(*this, kPanels, scratchObject, answerIndex, &C::HidePanels, [](int32_t) {},
-                              [this](int32_t n) {
-                                  switch (n) {
-                                      case 1:
-                                          qel::shared::StartBlink(*this, kPanels, 1, blinkPeriod);
-                                          MoveAvatar();
-                                          qel::shared::Readmit(*this, kPanels, 3, kCrossReadmission);
-                                          break;
-                                      case 2:
-                                          Raise(raisedObject1, raisedFlag1);
-                                          qel::shared::StartBlink(*this, kPanels, 2, blinkPeriod);
-                                          MoveAvatar();
-                                          break;
-                                      case 3:
-                                          qel::shared::StartBlink(*this, kPanels, 3, blinkPeriod);
-                                          qel::shared::Readmit(*this, kPanels, 1, kCrossReadmission);
-                                          break;
-                                      default:
-                                          Raise(raisedObject2, raisedFlag2);
-                                          qel::shared::StartBlink(*this, kPanels, 4, blinkPeriod);
-                                          MoveAvatar();
-                                          break;
-                                  }
-                              });
+    qel::shared::AnswerPanels(
+        *this, kPanels, scratchObject, answerIndex, &C::HidePanels, [](int32_t) {},
+        [this](int32_t n) {
+            switch (n) {
+                case 1:
+                    qel::shared::StartBlink(*this, kPanels, 1, blinkPeriod);
+                    MoveAvatar();
+                    qel::shared::Readmit(*this, kPanels, 3, kCrossReadmission);
+                    break;
+                case 2:
+                    Raise(raisedObject1, raisedFlag1);
+                    qel::shared::StartBlink(*this, kPanels, 2, blinkPeriod);
+                    MoveAvatar();
+                    break;
+                case 3:
+                    qel::shared::StartBlink(*this, kPanels, 3, blinkPeriod);
+                    qel::shared::Readmit(*this, kPanels, 1, kCrossReadmission);
+                    break;
+                default:
+                    Raise(raisedObject2, raisedFlag2);
+                    qel::shared::StartBlink(*this, kPanels, 4, blinkPeriod);
+                    MoveAvatar();
+                    break;
+            }
+        });
     return true;
 }
 

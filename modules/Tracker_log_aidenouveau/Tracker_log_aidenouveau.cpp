@@ -17,21 +17,19 @@ static_assert(std::size(C::kEntries) == 21);
 
 // In GetVariable's order; none of kind 3, so the level never posts.
 const qel::Attribute<C> C::kAttributes[] = {
-    {AID_2_720, &C::panelObject1}, {AID_2_721, &C::panelObject2}, {AID_2_722, &C::panelObject3},
-    {AID_2_723, &C::panelObject4}, {AID_4_192, &C::stepTexts},    {AID_1_192, &C::ownStep},
-    {AID_2_185, &C::labelText2},   {AID_2_184, &C::labelText3},   {AID_2_188, &C::labelText4},
-    {AID_4_720, &C::panelPile1},   {AID_4_721, &C::panelPile2},   {AID_4_722, &C::panelPile3},
+    {AID_2_720, &C::panelObject1}, {AID_2_721, &C::panelObject2},   {AID_2_722, &C::panelObject3},
+    {AID_2_723, &C::panelObject4}, {AID_4_192, &C::stepTexts},      {AID_1_192, &C::ownStep},
+    {AID_2_185, &C::labelText2},   {AID_2_184, &C::labelText3},     {AID_2_188, &C::labelText4},
+    {AID_4_720, &C::panelPile1},   {AID_4_721, &C::panelPile2},     {AID_4_722, &C::panelPile3},
     {AID_4_723, &C::panelPile4},   {AID_1_507, &C::progressObject}, {AID_1_720, &C::panelState1},
-    {AID_1_721, &C::panelState2},  {AID_1_722, &C::panelState3},  {AID_1_723, &C::panelState4},
-    {AID_CLICK, &C::clickValue},   {AID_CLICK_2, &C::clickValue2}, {AID_1_725, &C::value1_725},
-    {AID_1_726, &C::value1_726},   {AID_1_727, &C::value1_727},   {AID_1_728, &C::value1_728},
+    {AID_1_721, &C::panelState2},  {AID_1_722, &C::panelState3},    {AID_1_723, &C::panelState4},
+    {AID_CLICK, &C::clickValue},   {AID_CLICK_2, &C::clickValue2},  {AID_1_725, &C::value1_725},
+    {AID_1_726, &C::value1_726},   {AID_1_727, &C::value1_727},     {AID_1_728, &C::value1_728},
 };
 static_assert(std::size(C::kAttributes) == 24);
 
-const qel::LevelInfo<C> C::kLevel{.kidIndex = C::kKind,
-                                  .entries = kEntries,
-                                  .attributes = kAttributes,
-                                  .options = {.tableShare = C::kTableShare}};
+const qel::LevelInfo<C> C::kLevel{
+    .kidIndex = C::kKind, .entries = kEntries, .attributes = kAttributes, .options = {.tableShare = C::kTableShare}};
 QEL_DEFINE_LEVEL(CTracker_log_aidenouveau)
 QEL_DEFINE_COPY(CTracker_log_aidenouveau)
 QEL_MODULE(Tracker_log_aidenouveau, CTracker_log_aidenouveau, STOPLOGIC, SOUNDSTART2, STARTANIMTRANSLATE2, STARTLOGIC,
@@ -69,31 +67,44 @@ QelData NearestPairMarker(C& c) { return QelData(1.0) + QelData(2.0) * c.nearest
 
 const qel::shared::HelpPanels<C> newcomer::kPanels{
     .panels = {{
-        {.object = &C::panelObject1, .pile = &C::panelPile1, .state = &C::panelState1,
-         .request = &C::moveRequest1, .blinkShown = &C::blinkShown1, .blinkCount = &C::blinkCount1,
-         .move = &C::MovePanel1, .readmission = &C::authoriseDelay1, .blinkEntry = &FirstPanelMarker},
-        {.object = &C::panelObject2, .pile = &C::panelPile2, .state = &C::panelState2,
-         .request = &C::moveRequest2, .blinkShown = &C::blinkShown2, .blinkCount = &C::blinkCount2,
-         .move = &C::MovePanel2, .readmission = &C::authoriseDelay2, .blinkEntry = &NearestPairMarker},
-        {.object = &C::panelObject3, .pile = &C::panelPile3, .state = &C::panelState3,
-         .request = &C::moveRequest3, .blinkShown = &C::blinkShown3, .blinkCount = &C::blinkCount3,
-         .move = &C::MovePanel3, .readmission = &C::authoriseDelay3},
-        {.object = &C::panelObject4, .pile = &C::panelPile4, .state = &C::panelState4,
-         .request = &C::moveRequest4, .blinkShown = &C::blinkShown4, .blinkCount = &C::blinkCount4,
-         .move = &C::MovePanel4, .readmission = &C::authoriseDelay4},
+        {.object = &C::panelObject1,
+         .pile = &C::panelPile1,
+         .state = &C::panelState1,
+         .request = &C::moveRequest1,
+         .blinkShown = &C::blinkShown1,
+         .blinkCount = &C::blinkCount1,
+         .move = &C::MovePanel1,
+         .readmission = &C::authoriseDelay1,
+         .blinkEntry = &FirstPanelMarker},
+        {.object = &C::panelObject2,
+         .pile = &C::panelPile2,
+         .state = &C::panelState2,
+         .request = &C::moveRequest2,
+         .blinkShown = &C::blinkShown2,
+         .blinkCount = &C::blinkCount2,
+         .move = &C::MovePanel2,
+         .readmission = &C::authoriseDelay2,
+         .blinkEntry = &NearestPairMarker},
+        {.object = &C::panelObject3,
+         .pile = &C::panelPile3,
+         .state = &C::panelState3,
+         .request = &C::moveRequest3,
+         .blinkShown = &C::blinkShown3,
+         .blinkCount = &C::blinkCount3,
+         .move = &C::MovePanel3,
+         .readmission = &C::authoriseDelay3},
+        {.object = &C::panelObject4,
+         .pile = &C::panelPile4,
+         .state = &C::panelState4,
+         .request = &C::moveRequest4,
+         .blinkShown = &C::blinkShown4,
+         .blinkCount = &C::blinkCount4,
+         .move = &C::MovePanel4,
+         .readmission = &C::authoriseDelay4},
     }},
     .slideSound = C::kSlideSound,
     .blinkLimit = &C::blinkLimit,
     .scratch = &C::scratchObject,
 };
 
-#define NEWCOMER_PANEL(n)                                                                              \
-    bool C::MovePanel##n(_UNIPARAM*) { return qel::shared::MovePanel(*this, newcomer::kPanels, n); }   \
-    bool C::EndMove##n(_UNIPARAM*) { return qel::shared::EndMove(*this, newcomer::kPanels, n); }       \
-    bool C::Autorise##n(_UNIPARAM*) { return qel::shared::Autorise(*this, newcomer::kPanels, n); }     \
-    bool C::Clignotte##n(_UNIPARAM*) { return qel::shared::Clignotte(*this, newcomer::kPanels, n); }
-NEWCOMER_PANEL(1)
-NEWCOMER_PANEL(2)
-NEWCOMER_PANEL(3)
-NEWCOMER_PANEL(4)
-#undef NEWCOMER_PANEL
+QEL_HELP_PANEL_METHODS(newcomer::kPanels)

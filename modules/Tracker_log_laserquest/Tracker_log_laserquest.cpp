@@ -40,10 +40,8 @@ const qel::Attribute<C> C::kAttributes[] = {
 };
 static_assert(std::size(C::kAttributes) == 19);
 
-const qel::LevelInfo<C> C::kLevel{.kidIndex = C::kKind,
-                                  .entries = kEntries,
-                                  .attributes = kAttributes,
-                                  .options = {.tableShare = C::kTableShare}};
+const qel::LevelInfo<C> C::kLevel{
+    .kidIndex = C::kKind, .entries = kEntries, .attributes = kAttributes, .options = {.tableShare = C::kTableShare}};
 QEL_DEFINE_LEVEL(CTracker_log_laserquest)
 QEL_DEFINE_COPY(CTracker_log_laserquest)
 QEL_MODULE(Tracker_log_laserquest, CTracker_log_laserquest, GETNETINFO, RPILEENTRY, STARTLOGIC, GETTRACKER, GETPARENT,

@@ -9,9 +9,10 @@
 #include "qel/script_list.h"
 
 // The script methods in slot order (slots 32 to 42; LogicActivate is the base's slot 31).
-#define TRACKER_LOG_LASERQUEST_SCRIPTS(X)                                                                  \
-    X(OnLoad) X(InitBoules) X(ChangeColor) X(ClicBoule) X(MonteNiveau) X(BaisseNiveau) X(ActuJoueurs) \
-    X(AlertJoueurs) X(DebutPartie) X(gestionChrono) X(OnValueChanged)
+#define TRACKER_LOG_LASERQUEST_SCRIPTS(X)                                                                   \
+    X(OnLoad)                                                                                               \
+    X(InitBoules) X(ChangeColor) X(ClicBoule) X(MonteNiveau) X(BaisseNiveau) X(ActuJoueurs) X(AlertJoueurs) \
+        X(DebutPartie) X(gestionChrono) X(OnValueChanged)
 
 class QEL_EXPORT CTracker_log_laserquest : public CTracker_log {
     QEL_COPYABLE_LEVEL(CTracker_log_laserquest, CTracker_log)
@@ -43,10 +44,10 @@ public:
     void InitialValues();
 
     // The members in their order; attribute members name their attribute.
-    QelData value1_507;   // AID_1_507, served only
-    QelData slotsOwner;   // AID_1_547: its AID_PLAYER_SLOTS pile lists the players by start slot
-    QelData timeStep;     // AID_1_192: seconds of game per ball rank
-    QelData maxPlayers;   // AID_1_185: the most roster entries in use
+    QelData value1_507;  // AID_1_507, served only
+    QelData slotsOwner;  // AID_1_547: its AID_PLAYER_SLOTS pile lists the players by start slot
+    QelData timeStep;    // AID_1_192: seconds of game per ball rank
+    QelData maxPlayers;  // AID_1_185: the most roster entries in use
     QelData relay1, relay2, relay3, relay4, relay5, relay6, relay7, relay8, relay9, relay10;  // the relay slots
     QelData gameRunning;
     QelData loadedOnce;
@@ -54,14 +55,14 @@ public:
     QelData levelMarker;  // tracker 20
     QelData levelBase;    // the marker's parent: the gauge's zero
     QelData levelHeight;
-    QelData gameTime;     // seconds of game left
-    QelData roster;       // AID_OBJECT_PILE
-    QelData resultPile;   // AID_4_557
+    QelData gameTime;    // seconds of game left
+    QelData roster;      // AID_OBJECT_PILE
+    QelData resultPile;  // AID_4_557
     QelData slotCount;
     QelData rosterCount;
     QelData rosterEntry;
-    QelData netInfo;      // a ball click is refused while it is 1
-    QelData netInfo2;     // 1 at the first load shows the parent of tracker 21
+    QelData netInfo;   // a ball click is refused while it is 1
+    QelData netInfo2;  // 1 at the first load shows the parent of tracker 21
     QelData workX, workY, workZ;
     QelData levelBaseX, levelBaseY, levelBaseZ;
     QelData loopIndex;

@@ -52,14 +52,12 @@ const qel::Attribute<C> C::kAttributes[] = {
 };
 static_assert(std::size(C::kAttributes) == 31);
 
-const qel::LevelInfo<C> C::kLevel{.kidIndex = C::kKind,
-                                  .entries = kEntries,
-                                  .attributes = kAttributes,
-                                  .options = {.tableShare = C::kTableShare}};
+const qel::LevelInfo<C> C::kLevel{
+    .kidIndex = C::kKind, .entries = kEntries, .attributes = kAttributes, .options = {.tableShare = C::kTableShare}};
 QEL_DEFINE_LEVEL(CTracker_log_laserquest_player)
 QEL_DEFINE_COPY(CTracker_log_laserquest_player)
-QEL_MODULE(Tracker_log_laserquest_player, CTracker_log_laserquest_player, GETUSERSID, GETTRACKER, GETPARENT,
-           FXSETPARAM, PILEENTRY, SHOW, SOUNDSTART2, HUNT, STARTLOGIC, STOPLOGIC, NETSETVALUE, SETPARENT, SETPOSITION,
+QEL_MODULE(Tracker_log_laserquest_player, CTracker_log_laserquest_player, GETUSERSID, GETTRACKER, GETPARENT, FXSETPARAM,
+           PILEENTRY, SHOW, SOUNDSTART2, HUNT, STARTLOGIC, STOPLOGIC, NETSETVALUE, SETPARENT, SETPOSITION,
            DISPLAYNUMBER, FLOOR, SETPILEINDEX, CALLBACKONEVENT, DISPLAYLABEL, LISTINIT, LISTSETFORMAT, LISTADDENTRY,
            LISTSHOW)
 
@@ -80,7 +78,9 @@ void C::InitialValues() {
 
 void C::StopOwn(int32_t keyIndex) { lpi(STOPLOGIC, key(keyIndex)); }
 void C::StartOwn(int32_t keyIndex, const QelData& delay) { lpi(STARTLOGIC, key(keyIndex), delay, -1, QelData()); }
-void C::Play(int32_t soundIndex, double volume) { lpi(SOUNDSTART2, key(soundIndex), 50, 50, volume, 0, 0, 0, QelData()); }
+void C::Play(int32_t soundIndex, double volume) {
+    lpi(SOUNDSTART2, key(soundIndex), 50, 50, volume, 0, 0, 0, QelData());
+}
 
 // An effect's group 0: its first two values set, the other two left as they are.
 void C::SetEffect(const QelData& effect, double first, double second) {

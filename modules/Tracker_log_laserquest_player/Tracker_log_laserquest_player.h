@@ -9,10 +9,11 @@
 #include "qel/script_list.h"
 
 // The script methods in slot order (slots 32 to 47; LogicActivate is the base's slot 31).
-#define TRACKER_LOG_LASERQUEST_PLAYER_SCRIPTS(X)                                                              \
-    X(OnLoad) X(ClicCible) X(ToucheCible) X(Explosion) X(FinExplosion) X(RepProjectile) X(EteintProjectile) \
-    X(gestionChrono) X(OnValueChanged) X(ActuJoueurs) X(Messages) X(FinPartie) X(CheckScores) X(GereScores)  \
-    X(AffichResult) X(EffaceResult)
+#define TRACKER_LOG_LASERQUEST_PLAYER_SCRIPTS(X)                                                                   \
+    X(OnLoad)                                                                                                      \
+    X(ClicCible) X(ToucheCible) X(Explosion) X(FinExplosion) X(RepProjectile) X(EteintProjectile) X(gestionChrono) \
+        X(OnValueChanged) X(ActuJoueurs) X(Messages) X(FinPartie) X(CheckScores) X(GereScores) X(AffichResult)     \
+            X(EffaceResult)
 
 class QEL_EXPORT CTracker_log_laserquest_player : public CTracker_log {
     QEL_COPYABLE_LEVEL(CTracker_log_laserquest_player, CTracker_log)
@@ -38,13 +39,13 @@ public:
         kGereScores,
         kAffichResult,
         kEffaceResult,
-        kKind,            // 18
-        kShotSound,       // 19
-        kHitStopKey,      // 20: a key the hit's end stops
-        kBlastStopKey,    // 21: a key the explosion stops
-        kBlastSound,      // 22
-        kShotOffSound,    // 23
-        kTableShare,      // 24
+        kKind,          // 18
+        kShotSound,     // 19
+        kHitStopKey,    // 20: a key the hit's end stops
+        kBlastStopKey,  // 21: a key the explosion stops
+        kBlastSound,    // 22
+        kShotOffSound,  // 23
+        kTableShare,    // 24
     };
 
     TRACKER_LOG_LASERQUEST_PLAYER_SCRIPTS(QEL_SCRIPT_DECLARE)
@@ -71,10 +72,10 @@ public:
     QelData inGame;
     QelData secondsLeft;
     QelData messageNumber;
-    QelData players;     // AID_OBJECT_PILE: the roster
-    QelData scores;      // AID_4_557: by roster index, 10000 until received
-    QelData ranks;       // AID_4_185: by roster index
-    QelData order;       // AID_RANKING: roster index by list position
+    QelData players;  // AID_OBJECT_PILE: the roster
+    QelData scores;   // AID_4_557: by roster index, 10000 until received
+    QelData ranks;    // AID_4_185: by roster index
+    QelData order;    // AID_RANKING: roster index by list position
     QelData playerCount;
     QelData localUser;
     QelData projectile;

@@ -12,10 +12,11 @@
 //                    .request = &C::moveRequest1, .blinkShown = &C::blinkShown1,
 //                    .blinkCount = &C::blinkCount1, .move = &C::MovePanel1}, ...}},
 //       .slideSound = C::kSlideSound, .blinkLimit = &C::blinkLimit, .scratch = &C::scratchObject};
-//   bool C::MovePanel1(_UNIPARAM*) { return qel::shared::MovePanel(*this, kPanels, 1); }
-//   bool C::EndMove1(_UNIPARAM*) { return qel::shared::EndMove(*this, kPanels, 1); }
-//   bool C::Autorise1(_UNIPARAM*) { return qel::shared::Autorise(*this, kPanels, 1); }
-//   bool C::Clignotte1(_UNIPARAM*) { return qel::shared::Clignotte(*this, kPanels, 1); }
+//   QEL_HELP_PANEL_METHODS(kPanels)   // MovePanel1 ... Clignotte4, each one line on the family
+//
+// and the class lists the sixteen first among its script methods:
+//
+//   #define CMINE_SCRIPTS(X) QEL_HELP_PANEL_SCRIPTS(X) X(OnLoad) X(Gestion) ...
 //
 // The loading, taking back and answering that both help classes do the same way stand here too:
 // RegisterAnswers, TakeBackPanels and AnswerPanels (with each class's own no and yes), and the
@@ -28,6 +29,24 @@
 #include "qel/aids.h"
 #include "qel/level.h"
 #include "qel/values.h"
+
+// The sixteen panel methods in slot order, for a class's script list.
+#define QEL_HELP_PANEL_SCRIPTS(X)                                                                \
+    X(MovePanel1) X(EndMove1) X(Autorise1) X(Clignotte1) X(MovePanel2) X(EndMove2) X(Autorise2)  \
+    X(Clignotte2) X(MovePanel3) X(EndMove3) X(Autorise3) X(Clignotte3) X(MovePanel4) X(EndMove4) \
+    X(Autorise4) X(Clignotte4)
+
+// Their bodies, with `using C = ...;` in scope: each runs the family's method for its panel.
+#define QEL_HELP_PANEL_METHODS(family)   \
+    QEL_HELP_PANEL_METHODS_N_(family, 1) \
+    QEL_HELP_PANEL_METHODS_N_(family, 2) \
+    QEL_HELP_PANEL_METHODS_N_(family, 3) \
+    QEL_HELP_PANEL_METHODS_N_(family, 4)
+#define QEL_HELP_PANEL_METHODS_N_(family, n)                                              \
+    bool C::MovePanel##n(_UNIPARAM*) { return qel::shared::MovePanel(*this, family, n); } \
+    bool C::EndMove##n(_UNIPARAM*) { return qel::shared::EndMove(*this, family, n); }     \
+    bool C::Autorise##n(_UNIPARAM*) { return qel::shared::Autorise(*this, family, n); }   \
+    bool C::Clignotte##n(_UNIPARAM*) { return qel::shared::Clignotte(*this, family, n); }
 
 namespace qel::shared {
 
@@ -58,12 +77,12 @@ struct HelpLabel {
 
 template <class C>
 struct HelpPanel {
-    QelData C::*object;      // what the slide moves
-    QelData C::*pile;        // entry 1 the no button, entry 2 the yes button, then markers and targets
-    QelData C::*state;       // served as an attribute: 20 lets the panel come out
-    QelData C::*request;     // 0 none, 2 bring out, 20 take back
-    QelData C::*blinkShown;  // 0: the next blink step shows, 1: it hides
-    QelData C::*blinkCount;  // 0 idle, 1 and up blinking, -1 finished
+    QelData C::*object;           // what the slide moves
+    QelData C::*pile;             // entry 1 the no button, entry 2 the yes button, then markers and targets
+    QelData C::*state;            // served as an attribute: 20 lets the panel come out
+    QelData C::*request;          // 0 none, 2 bring out, 20 take back
+    QelData C::*blinkShown;       // 0: the next blink step shows, 1: it hides
+    QelData C::*blinkCount;       // 0 idle, 1 and up blinking, -1 finished
     bool (C::*move)(_UNIPARAM*);  // the panel's move method, run through the virtual table
     // The re-admission delay after the slide back: a member of the class, else the family's.
     QelData C::*readmission = nullptr;
@@ -75,9 +94,9 @@ struct HelpPanel {
 template <class C>
 struct HelpPanels {
     std::array<HelpPanel<C>, 4> panels;
-    int32_t slideSound;        // identifier index of the sound every slide starts
-    QelData C::*blinkLimit;    // blink steps after which a blink stops itself (the last one hides)
-    QelData C::*scratch;       // holds the pile entry being handled
+    int32_t slideSound;           // identifier index of the sound every slide starts
+    QelData C::*blinkLimit;       // blink steps after which a blink stops itself (the last one hides)
+    QelData C::*scratch;          // holds the pile entry being handled
     double readmissionDelay = 0;  // ms, for panels without a delay of their own
     double blinkEntry = 3;        // for panels without an entry of their own
 };
@@ -127,7 +146,8 @@ bool MovePanel(C& self, const HelpPanels<C>& f, int32_t n) {
                 request = QelData(kRequestNone);
             }
             break;
-        default: break;
+        default:
+            break;
     }
     return true;
 }
@@ -153,8 +173,11 @@ bool EndMove(C& self, const HelpPanels<C>& f, int32_t n) {
             break;
         }
         case 2:
-        case 20: request = QelData(kRequestNone); break;
-        default: break;
+        case 20:
+            request = QelData(kRequestNone);
+            break;
+        default:
+            break;
     }
     return true;
 }

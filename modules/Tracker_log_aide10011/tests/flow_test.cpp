@@ -12,7 +12,8 @@ TEST_F(Help, LoadingRegistersTheEightAnswersForAnyUserAndStartsNoTimer) {
     std::vector<std::string> want = {"GETUSERSID(empty)"};
     for (const std::string entry : {"no", "yes"})
         for (int32_t n = 1; n <= 4; ++n)
-            want.push_back("CALLBACKONEVENT(@" + entry + std::to_string(n) + ", 0, 1, id#20, aid:0x100B5, aid:0x100B7)");
+            want.push_back("CALLBACKONEVENT(@" + entry + std::to_string(n) +
+                           ", 0, 1, id#20, aid:0x100B5, aid:0x100B7)");
     EXPECT_EQ(Calls(), want);
     EXPECT_EQ(host.PendingTimerCount(), 0u);
 }
@@ -22,7 +23,7 @@ TEST_F(Help, WithoutProgressInitParamHidesAndLowersBothRaisedObjectsEveryTime) {
     Progress(0, 13);
     Clear();
     Run(C::kInitParam);
-    EXPECT_EQ(N(h().progressEntry2), 0);
+    EXPECT_EQ(Num(r().progressEntry2), 0);
     // The sum of 13 leaves raisedObject1 hidden too; its position then fills the three members.
     EXPECT_EQ(CallsOf("SETPOSITION").back(), "SETPOSITION(@raised1, 3, 5, -9900, 7)");
     EXPECT_FALSE(raised1->shown);
@@ -35,7 +36,7 @@ TEST_F(Help, WithoutProgressInitParamHidesAndLowersBothRaisedObjectsEveryTime) {
     EXPECT_EQ(CallsOf("RPILEENTRY").back(), "RPILEENTRY(@editor, aid:0x4001E, 15, 0)");
     Run(C::kInitParam);
     EXPECT_EQ(raised1->position[1], 100 - 20000);
-    EXPECT_EQ(N(State(2)), 20);
+    EXPECT_EQ(Num(State(2)), 20);
 }
 
 TEST_F(Help, ProgressShowsTheRaisedObjectsAndGivesPanelTwoUp) {
@@ -43,13 +44,13 @@ TEST_F(Help, ProgressShowsTheRaisedObjectsAndGivesPanelTwoUp) {
     for (const auto& [entry2, sum15] : {std::pair{1.0, 0.0}, std::pair{0.0, 14.0}}) {
         SCOPED_TRACE(entry2);
         raised1->shown = raised2->shown = false;
-        State(2) = Num(20);
+        State(2) = QelData(20);
         Progress(entry2, sum15 - 1, 1);  // entry 14 counts in the sum of 3 to 15
         host.StartTimer(*e, static_cast<uint32_t>(Host::id(AuthoriseKey(2))), 60200, -1, true);
         Run(C::kInitParam);
         EXPECT_TRUE(raised1->shown);
         EXPECT_EQ(raised2->shown, entry2 != 0);
-        EXPECT_EQ(N(State(2)), 999);
+        EXPECT_EQ(Num(State(2)), 999);
         EXPECT_FALSE(Pending(AuthoriseKey(2)));
         EXPECT_EQ(raised1->position[1], 100);
     }
@@ -76,9 +77,9 @@ struct PanelTwoCase {
     double stateAfter;
 };
 const PanelTwoCase kPanelTwo[] = {
-    {19660, 11, 1},     // 59.9994: out
-    {19661, 11, 20},    // 60.0024: left for a later poll
-    {0, 12, 999},       // another sum: given up
+    {19660, 11, 1},   // 59.9994: out
+    {19661, 11, 20},  // 60.0024: left for a later poll
+    {0, 12, 999},     // another sum: given up
     {0, 10, 999},
 };
 
@@ -88,14 +89,14 @@ TEST_F(Help, InModeOnePanelTwoNeedsADrawBelowSixtyAndAProgressSumOfEleven) {
         SCOPED_TRACE(c.draw * 100 + c.sum);
         Editor(1, 0, {});
         Progress(0, c.sum);
-        State(2) = Num(20);
-        Request(2) = Num(0);
-        State(3) = State(4) = Num(99);
+        State(2) = QelData(20);
+        Request(2) = QelData(0);
+        State(3) = State(4) = QelData(99);
         NextDraw(c.draw);
         Clear();
         Run(C::kGestion);
-        EXPECT_EQ(N(h().progressMode), 1);
-        EXPECT_EQ(N(State(2)), c.stateAfter);
+        EXPECT_EQ(Num(r().progressMode), 1);
+        EXPECT_EQ(Num(State(2)), c.stateAfter);
         EXPECT_EQ(host.lines("STOPLOGIC(id#8)").size(), c.stateAfter == 999 ? 1u : 0u);
     }
 }
@@ -103,73 +104,73 @@ TEST_F(Help, InModeOnePanelTwoNeedsADrawBelowSixtyAndAProgressSumOfEleven) {
 TEST_F(Help, InModeOnePanelsThreeAndFourComeOutTogetherOnDrawsBelowTwentyOrAreGivenUpByProgress) {
     Make();
     Editor(1, 0, {});
-    h().progressEntry2 = Num(0);
-    State(2) = Num(99);
-    NextDraws({{0, 19.99}, {0, 19.99}});
+    r().progressEntry2 = QelData(0);
+    State(2) = QelData(99);
+    NextDraws({6553, 6553});  // 19.9988 twice
     Run(C::kGestion);
-    EXPECT_EQ(N(State(3)), 1);
-    EXPECT_EQ(N(State(4)), 1);
-    State(3) = State(4) = Num(20);
-    Request(3) = Request(4) = Num(0);
+    EXPECT_EQ(Num(State(3)), 1);
+    EXPECT_EQ(Num(State(4)), 1);
+    State(3) = State(4) = QelData(20);
+    Request(3) = Request(4) = QelData(0);
     NextDraw(6554);  // 20.0018: stays
     Run(C::kGestion);
-    EXPECT_EQ(N(State(3)), 20);
-    h().progressEntry2 = Num(2);  // as before the first InitParam
+    EXPECT_EQ(Num(State(3)), 20);
+    r().progressEntry2 = QelData(2);  // as before the first InitParam
     Clear();
     Run(C::kGestion);
-    EXPECT_EQ(N(State(3)), 999);
-    EXPECT_EQ(N(State(4)), 999);
+    EXPECT_EQ(Num(State(3)), 999);
+    EXPECT_EQ(Num(State(4)), 999);
     EXPECT_EQ(CallsOf("STOPLOGIC"), (std::vector<std::string>{"STOPLOGIC(id#12)", "STOPLOGIC(id#16)"}));
     // A panel given up is never offered again.
-    h().progressEntry2 = Num(0);
-    NextDraws({{0, 1}});
+    r().progressEntry2 = QelData(0);
+    NextDraw(0);
     Run(C::kGestion);
-    EXPECT_EQ(N(State(3)), 999);
+    EXPECT_EQ(Num(State(3)), 999);
 }
 
 // Otherwise panel 1, while panel 2 stands above 9, on a draw below 40.
 TEST_F(Help, OutsideModeOnePanelOneNeedsPanelTwoAboveNineAndADrawBelowForty) {
     Make();
-    h().progressEntry2 = Num(0);
+    r().progressEntry2 = QelData(0);
     for (double two : {1.0, 2.0, 10.0, 20.0, 99.0, 999.0}) {
         SCOPED_TRACE(two);
-        State(1) = Num(20);
-        Request(1) = Num(0);
-        State(2) = Num(two);
+        State(1) = QelData(20);
+        Request(1) = QelData(0);
+        State(2) = QelData(two);
         NextDraw(13106);  // 39.9975
         Run(C::kGestion);
-        EXPECT_EQ(N(State(1)), two > 9 ? 1 : 20);
+        EXPECT_EQ(Num(State(1)), two > 9 ? 1 : 20);
     }
-    State(1) = Num(20);
-    Request(1) = Num(0);
+    State(1) = QelData(20);
+    Request(1) = QelData(0);
     NextDraw(13107);  // 40.0006
     Run(C::kGestion);
-    EXPECT_EQ(N(State(1)), 20);
-    h().progressEntry2 = Num(1);
+    EXPECT_EQ(Num(State(1)), 20);
+    r().progressEntry2 = QelData(1);
     Run(C::kGestion);
-    EXPECT_EQ(N(State(1)), 999);
+    EXPECT_EQ(Num(State(1)), 999);
 }
 
 TEST_F(Help, WhileAMarkerBlinksThePollOnlyReadsTheMode) {
     Make();
     Editor(1, 0, {});
-    h().progressEntry2 = Num(0);
-    Count(4) = Num(3);
+    r().progressEntry2 = QelData(0);
+    Count(4) = QelData(3);
     Clear();
     Run(C::kGestion);
     EXPECT_THAT(Calls(), IsEmpty());
-    EXPECT_EQ(N(h().progressMode), 1);
-    EXPECT_EQ(N(State(3)), 20);
+    EXPECT_EQ(Num(r().progressMode), 1);
+    EXPECT_EQ(Num(State(3)), 20);
 }
 
 TEST_F(Help, HidingTakesBackThePanelsOutAndIdle) {
     Make();
     Out(1);
     Out(3);
-    Request(3) = Num(2);
+    Request(3) = QelData(2);
     Run(C::kHidePanels);
-    EXPECT_EQ(N(State(1)), 10);
-    EXPECT_EQ(N(State(3)), 2);
+    EXPECT_EQ(Num(State(1)), 10);
+    EXPECT_EQ(Num(State(3)), 2);
 }
 
 // The editor's commands, obeyed while its lock is 0; one per change message, then -1.
@@ -181,8 +182,8 @@ struct CommandCase {
     bool initParam;
 };
 const CommandCase kCommands[] = {
-    {10, 0, -1, "", true}, {1, 0, -1, "1", false}, {0, 0, -1, "234", false},
-    {5, 0, 5, "", false},  {-1, 0, -1, "", false}, {1, 2, 1, "", false}, {10, 1, 10, "", false},
+    {10, 0, -1, "", true},  {1, 0, -1, "1", false}, {0, 0, -1, "234", false}, {5, 0, 5, "", false},
+    {-1, 0, -1, "", false}, {1, 2, 1, "", false},   {10, 1, 10, "", false},
 };
 
 TEST_F(Help, TheEditorsCommandsAreObeyedOnceWhileItsLockIsZero) {
@@ -192,17 +193,17 @@ TEST_F(Help, TheEditorsCommandsAreObeyedOnceWhileItsLockIsZero) {
         Editor(0, c.lock, {0, 0});
         for (int32_t n = 1; n <= 4; ++n) {
             Out(n);
-            Count(n) = Num(n == 3 ? 0 : 5);
+            Count(n) = QelData(n == 3 ? 0 : 5);
         }
         Clear();
         Command(c.command);
-        EXPECT_EQ(N(h().helpCommand), c.commandAfter);
+        EXPECT_EQ(Num(r().helpCommand), c.commandAfter);
         EXPECT_EQ(!host.lines("STOPLOGIC(id#23)").empty(), c.initParam);
         const std::string moves = c.moves;
         for (int32_t n = 1; n <= 4; ++n) {
             const bool back = moves.find(char('0' + n)) != std::string::npos;
-            EXPECT_EQ(N(State(n)), back ? 10 : 2) << n;
-            EXPECT_EQ(N(Count(n)), back && n != 3 ? 9999 : (n == 3 ? 0 : 5)) << n;
+            EXPECT_EQ(Num(State(n)), back ? 10 : 2) << n;
+            EXPECT_EQ(Num(Count(n)), back && n != 3 ? 9999 : (n == 3 ? 0 : 5)) << n;
         }
     }
 }
@@ -210,9 +211,9 @@ TEST_F(Help, TheEditorsCommandsAreObeyedOnceWhileItsLockIsZero) {
 TEST_F(Help, ATakeBackOfAPanelThatIsBackIsDroppedAndTheCommandStillObeyed) {
     Make();
     Command(1);
-    EXPECT_EQ(N(State(1)), 20);
-    EXPECT_EQ(N(Request(1)), 0);
-    EXPECT_EQ(N(h().helpCommand), -1);
+    EXPECT_EQ(Num(State(1)), 20);
+    EXPECT_EQ(Num(Request(1)), 0);
+    EXPECT_EQ(Num(r().helpCommand), -1);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ protected:
         Make();
         Progress(0, 0);
         Run(C::kInitParam);  // both raised objects hidden 10000 down
-        for (int32_t n = 1; n <= 4; ++n) State(n) = Num(20);
+        for (int32_t n = 1; n <= 4; ++n) State(n) = QelData(20);
         Clear();
     }
     static std::string Avatar() { return "SETPARENT(@user, @editor)|SETPOSITION(@user, 5, 0, 0, 0)"; }
@@ -23,36 +23,37 @@ protected:
 TEST_F(Guidance, ANoOnlyTakesThePanelBackForItsFixedReadmission) {
     Out(2);
     Press(*noButtons[2]);
-    EXPECT_EQ(N(State(2)), 10);
+    EXPECT_EQ(Num(State(2)), 10);
     EXPECT_THAT(CallsOf("STARTLOGIC"), IsEmpty());
     EXPECT_FALSE(AvatarMoved());
     host.FinishAll();
     host.Advance(60199);
-    EXPECT_EQ(N(State(2)), 99);
+    EXPECT_EQ(Num(State(2)), 99);
     host.Advance(1);
-    EXPECT_EQ(N(State(2)), 20);
+    EXPECT_EQ(Num(State(2)), 20);
     // A no on a panel coming out is ignored.
-    State(4) = Num(1);
-    Request(4) = Num(2);
+    State(4) = QelData(1);
+    Request(4) = QelData(2);
     Press(*noButtons[4]);
-    EXPECT_EQ(N(State(4)), 1);
+    EXPECT_EQ(Num(State(4)), 1);
 }
 
 TEST_F(Guidance, AYesOnPanelOneBlinksMovesTheAvatarAndReadmitsPanelThreeAfter5200Ms) {
-    State(3) = Num(999);
+    State(3) = QelData(999);
     Out(1);
     Press(*yesButtons[1]);
-    EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre("STARTLOGIC(id#5, 300, -1, empty)", "STARTLOGIC(id#12, 5200, -1, empty)"));
+    EXPECT_THAT(CallsOf("STARTLOGIC"),
+                ElementsAre("STARTLOGIC(id#5, 300, -1, empty)", "STARTLOGIC(id#12, 5200, -1, empty)"));
     EXPECT_THAT(CallsOf("SETPARENT"), ElementsAre("SETPARENT(@user, @editor)"));
     EXPECT_THAT(CallsOf("SETPOSITION"), ElementsAre("SETPOSITION(@user, 5, 0, 0, 0)"));
-    EXPECT_EQ(N(Count(1)), 1);
-    EXPECT_EQ(N(State(3)), 99);
+    EXPECT_EQ(Num(Count(1)), 1);
+    EXPECT_EQ(Num(State(3)), 99);
     host.FinishAll();
     host.Advance(5199);
-    EXPECT_EQ(N(State(3)), 99);
+    EXPECT_EQ(Num(State(3)), 99);
     host.Advance(1);
-    EXPECT_EQ(N(State(3)), 20);
-    EXPECT_EQ(N(State(1)), 99);  // its own path: 60200 ms after its slide
+    EXPECT_EQ(Num(State(3)), 20);
+    EXPECT_EQ(Num(State(1)), 99);  // its own path: 60200 ms after its slide
 }
 
 TEST_F(Guidance, AYesOnPanelThreeOnlyBlinksAndReadmitsPanelOne) {
@@ -61,11 +62,11 @@ TEST_F(Guidance, AYesOnPanelThreeOnlyBlinksAndReadmitsPanelOne) {
     Press(*yesButtons[3]);
     EXPECT_FALSE(AvatarMoved());
     EXPECT_THAT(CallsOf("SHOW"), IsEmpty());
-    EXPECT_EQ(N(State(1)), 99);
+    EXPECT_EQ(Num(State(1)), 99);
     host.FinishAll();
     EXPECT_FALSE(host.lines("STARTLOGIC(id#4, 60200").size());
     host.Advance(5200);
-    EXPECT_EQ(N(State(1)), 20);
+    EXPECT_EQ(Num(State(1)), 20);
 }
 
 TEST_F(Guidance, AYesOnPanelTwoOrFourRaisesItsObjectOnceAndShowsItEachTime) {
@@ -78,9 +79,9 @@ TEST_F(Guidance, AYesOnPanelTwoOrFourRaisesItsObjectOnceAndShowsItEachTime) {
         Press(*yesButtons[n]);
         EXPECT_EQ(raised.position[1], top);
         EXPECT_TRUE(raised.shown);
-        EXPECT_EQ(N(n == 2 ? h().raisedFlag1 : h().raisedFlag2), 1);
+        EXPECT_EQ(Num(n == 2 ? r().raisedFlag1 : r().raisedFlag2), 1);
         EXPECT_TRUE(AvatarMoved());
-        EXPECT_EQ(N(Count(n)), 1);
+        EXPECT_EQ(Num(Count(n)), 1);
         raised.shown = false;
         Out(n);
         Press(*yesButtons[n]);
@@ -90,11 +91,11 @@ TEST_F(Guidance, AYesOnPanelTwoOrFourRaisesItsObjectOnceAndShowsItEachTime) {
 }
 
 TEST_F(Guidance, WithProgressAYesOnPanelTwoShowsItsObjectWithoutRaisingIt) {
-    h().progressEntry2 = Num(1);
+    r().progressEntry2 = QelData(1);
     Out(2);
     Press(*yesButtons[2]);
     EXPECT_EQ(raised1->position[1], 100 - 10000);
-    EXPECT_EQ(N(h().raisedFlag1), 0);
+    EXPECT_EQ(Num(r().raisedFlag1), 0);
     EXPECT_TRUE(raised1->shown);
     EXPECT_TRUE(AvatarMoved());
     EXPECT_TRUE(Pending(BlinkKey(2)));

@@ -2,15 +2,15 @@
 // Drives the help of place 10011 through the headless engine: four panels with their buttons
 // and markers, the two raised objects, and the editor's element as a world object that serves
 // the three attributes the help reads (mode AID_1_433, lock AID_1_312, progress pile AID_4_30).
-#include <string>
-#include <vector>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Tracker_log_aide10011.h"
+#include "element_test.h"
 #include "qel/values.h"
-#include "random_draws.h"
 #include "testhost.h"
 
 namespace help10011_test {
@@ -22,22 +22,16 @@ using qel::engine::Element;
 using qel::engine::Object;
 using qel::test::Host;
 using qel::test::Obj;
-using qel::test::Pile;
 namespace aid = qel::aid;
 
 inline constexpr const char* kModule = "Tracker_log_aide10011";
-inline QelData Num(double v) { return QelData(v); }
-inline double N(const QelData& v) { return v.GetDoubleValue(); }
-inline std::string Key(int32_t index) { return "id#" + std::to_string(index); }
 inline int32_t MoveKey(int32_t n) { return 4 * n - 2; }
 inline int32_t EndKey(int32_t n) { return 4 * n - 1; }
 inline int32_t AuthoriseKey(int32_t n) { return 4 * n; }
 inline int32_t BlinkKey(int32_t n) { return 4 * n + 1; }
 
-class Help : public ::testing::Test {
+class Help : public qel::test::ElementTest<C> {
 protected:
-    Host host;
-    Element* e = nullptr;
     Object* editor = nullptr;
     Object *raised1 = nullptr, *raised2 = nullptr;
     std::vector<Object*> panels, noButtons, yesButtons, markers;  // [n], n from 1
@@ -63,12 +57,12 @@ protected:
     }
     // The editor's mode and lock, and its progress pile from entry 2 on (entry 1 is 0).
     void Editor(double mode, double lock, std::vector<double> fromEntry2) {
-        editor->attributes[aid::AID_1_433] = Num(mode);
-        editor->attributes[aid::AID_1_312] = Num(lock);
+        editor->attributes[aid::AID_1_433] = QelData(mode);
+        editor->attributes[aid::AID_1_312] = QelData(lock);
         QelData p;
         p.PileClear();
-        p.PileAppend(Num(0));
-        for (double v : fromEntry2) p.PileAppend(Num(v));
+        p.PileAppend(QelData(0));
+        for (double v : fromEntry2) p.PileAppend(QelData(v));
         editor->attributes[aid::AID_4_30] = p;
     }
     // Progress entry 2 and the sum wanted of entries 3 to 13 (at entry 3), entries 14 and 15 given.
@@ -77,7 +71,7 @@ protected:
         while (v.size() < 12) v.push_back(0);
         v.push_back(entry14);
         v.push_back(entry15);
-        Editor(N(editor->attributes[aid::AID_1_433]), N(editor->attributes[aid::AID_1_312]), v);
+        Editor(Num(editor->attributes[aid::AID_1_433]), Num(editor->attributes[aid::AID_1_312]), v);
     }
 
     Element& Make(int32_t flags = 7) {
@@ -87,51 +81,38 @@ protected:
         for (int32_t n = 1; n <= 4; ++n) {
             Write(aid::AID_2_720 + n - 1, Obj(*panels[n]));
             Write(aid::AID_4_720 + n - 1, Pile({Obj(*noButtons[n]), Obj(*yesButtons[n]), Obj(*markers[n])}));
-            Write(aid::AID_1_720 + n - 1, Num(20));
+            Write(aid::AID_1_720 + n - 1, QelData(20));
         }
         Write(aid::AID_1_507, Obj(*editor));
         Write(aid::AID_2_788, Obj(*raised1));
         Write(aid::AID_2_789, Obj(*raised2));
-        Write(aid::AID_1_788, Num(0));
-        Write(aid::AID_1_789, Num(0));
+        Write(aid::AID_1_788, QelData(0));
+        Write(aid::AID_1_789, QelData(0));
         if (flags) host.Activate(*e, flags);
         return *e;
     }
 
-    C& h() { return *static_cast<C*>(e->logic()); }
-    void Write(int32_t attribute, const QelData& v) { ASSERT_TRUE(host.Write(*e, attribute, v)) << attribute; }
-    void Command(double v) { Write(aid::AID_3_94, Num(v)); }
-    bool Run(int32_t index) { return host.RunIndex(*e, index); }
-    void Clear() { host.ClearTrace(); }
-    std::vector<std::string> Calls() const { return host.callArgs(e); }
-    std::vector<std::string> CallsOf(const std::string& name) const {
-        std::vector<std::string> out;
-        for (const std::string& c : Calls())
-            if (c.rfind(name + "(", 0) == 0) out.push_back(c);
-        return out;
-    }
-    bool Pending(int32_t index) const { return host.TimerPending(*e, static_cast<uint32_t>(Host::id(index))); }
+    void Command(double v) { Write(aid::AID_3_94, QelData(v)); }
     QelData& State(int32_t n) {
         QelData C::*const s[] = {&C::panelState1, &C::panelState2, &C::panelState3, &C::panelState4};
-        return h().*s[n - 1];
+        return r().*s[n - 1];
     }
     QelData& Request(int32_t n) {
-        QelData C::*const r[] = {&C::moveRequest1, &C::moveRequest2, &C::moveRequest3, &C::moveRequest4};
-        return h().*r[n - 1];
+        QelData C::*const requests[] = {&C::moveRequest1, &C::moveRequest2, &C::moveRequest3, &C::moveRequest4};
+        return r().*requests[n - 1];
     }
     QelData& Count(int32_t n) {
         QelData C::*const c[] = {&C::blinkCount1, &C::blinkCount2, &C::blinkCount3, &C::blinkCount4};
-        return h().*c[n - 1];
+        return r().*c[n - 1];
     }
     void Out(int32_t n) {
-        State(n) = Num(2);
-        Request(n) = Num(0);
+        State(n) = QelData(2);
+        Request(n) = QelData(0);
     }
     void Press(Object& o) { host.Click(o); }
-    static void NextDraws(std::initializer_list<std::pair<double, double>> ranges) {
-        ASSERT_TRUE(qel::test::SeedDraws(C::QelRandom(), ranges));
-    }
-    static void NextDraw(int32_t n) { qel::test::SeedNext(C::QelRandom(), n); }
+    // The help library's next draws: these numbers (0 to 32767, drawn as n x 100 / 32767).
+    static void NextDraws(std::initializer_list<int32_t> n) { C::QelRandom().Seed(qel::test::SeedForDraws(n)); }
+    static void NextDraw(int32_t n) { NextDraws({n}); }
 };
 
 }  // namespace help10011_test

@@ -11,7 +11,8 @@ TEST_F(Newcomer, APlayerGetsTheEightAnswerCallbacksInPileOrderThenThePollEveryFi
     std::vector<std::string> want = {"GETUSERSID(empty)", "ISPLAYER(@user, empty)"};
     for (const std::string entry : {"no", "yes"})
         for (int32_t n = 1; n <= 4; ++n)
-            want.push_back("CALLBACKONEVENT(@" + entry + std::to_string(n) + ", 0, 1, id#20, aid:0x100B5, aid:0x100B7)");
+            want.push_back("CALLBACKONEVENT(@" + entry + std::to_string(n) +
+                           ", 0, 1, id#20, aid:0x100B5, aid:0x100B7)");
     want.push_back("STARTLOGIC(id#19, 5000, -1, empty)");
     EXPECT_EQ(Calls(), want);
     Clear();
@@ -28,7 +29,7 @@ TEST_F(Newcomer, AUserWhoIsNotAPlayerGetsNoCallbackAndNoPoll) {
     Make();
     EXPECT_THAT(Calls(), ElementsAre("GETUSERSID(empty)", "ISPLAYER(@user, empty)"));
     EXPECT_FALSE(Pending(C::kGestion));
-    EXPECT_EQ(N(h().playerFlag), 0);
+    EXPECT_EQ(Num(r().playerFlag), 0);
 }
 
 // The chances a poll writes, by the help step's integer part (cut toward zero).
@@ -46,49 +47,49 @@ TEST_F(Newcomer, ThePollWritesTheChancesOfTheStepTable) {
     for (const StepCase& s : kSteps) {
         SCOPED_TRACE(s.step);
         HelpStep(s.step);
-        for (int32_t n = 1; n <= 3; ++n) State(n) = Num(99);  // nothing to offer: only the chances
+        for (int32_t n = 1; n <= 3; ++n) State(n) = QelData(99);  // nothing to offer: only the chances
         Run(C::kGestion);
-        EXPECT_EQ(N(h().helpStep), s.step);
-        EXPECT_EQ(N(h().showChance1), s.chances[0]);
-        EXPECT_EQ(N(h().showChance2), s.chances[1]);
-        EXPECT_EQ(N(h().showChance3), s.chances[2]);
-        EXPECT_EQ(N(h().showChance4), s.chances[3]);
+        EXPECT_EQ(Num(r().helpStep), s.step);
+        EXPECT_EQ(Num(r().showChance1), s.chances[0]);
+        EXPECT_EQ(Num(r().showChance2), s.chances[1]);
+        EXPECT_EQ(Num(r().showChance3), s.chances[2]);
+        EXPECT_EQ(Num(r().showChance4), s.chances[3]);
     }
 }
 
 TEST_F(Newcomer, TheDrawMustBeStrictlyBelowTheChance) {
     Make(9);
-    State(2) = State(3) = Num(99);  // panel 1 alone draws
-    NextDraw(32767);  // exactly 100
+    State(2) = State(3) = QelData(99);  // panel 1 alone draws
+    NextDraw(32767);                    // exactly 100
     Run(C::kGestion);
-    EXPECT_EQ(N(h().drawValue), 100);
-    EXPECT_EQ(N(State(1)), 20);
-    EXPECT_EQ(N(h().panelOffered), 0);
+    EXPECT_EQ(Num(r().drawValue), 100);
+    EXPECT_EQ(Num(State(1)), 20);
+    EXPECT_EQ(Num(r().panelOffered), 0);
     NextDraw(32766);  // just below 100
     Run(C::kGestion);
-    EXPECT_EQ(N(State(1)), 1);
-    EXPECT_EQ(N(*Request(1)), 2);
-    EXPECT_EQ(N(h().panelOffered), 1);
+    EXPECT_EQ(Num(State(1)), 1);
+    EXPECT_EQ(Num(*Request(1)), 2);
+    EXPECT_EQ(Num(r().panelOffered), 1);
 }
 
 TEST_F(Newcomer, OnePanelAPollTriedFromPanelOneAndAFailedDrawLeavesTheNextItsOwn) {
     Make(9);
     HelpStep(2);  // 70, 50, 40
     // Panel 1 comes out: panel 2 gets no draw.
-    ASSERT_TRUE(qel::test::SeedDraws(C::QelRandom(), {{0, 69}}));
+    NextDraw(0);
     Run(C::kGestion);
-    EXPECT_EQ(N(State(1)), 1);
-    EXPECT_EQ(N(State(2)), 20);
-    EXPECT_EQ(N(h().panelOffered), 1);
+    EXPECT_EQ(Num(State(1)), 1);
+    EXPECT_EQ(Num(State(2)), 20);
+    EXPECT_EQ(Num(r().panelOffered), 1);
     // Panel 1 not allowed, panel 2's draw fails, panel 3's succeeds.
-    ASSERT_TRUE(qel::test::SeedDraws(C::QelRandom(), {{50, 100}, {0, 39.9}}));
+    NextDraws({16384, 13106});  // 50.0015, then 39.9975
     Run(C::kGestion);
-    EXPECT_EQ(N(State(2)), 20);
-    EXPECT_EQ(N(State(3)), 1);
-    EXPECT_EQ(N(h().panelOffered), 3);
+    EXPECT_EQ(Num(State(2)), 20);
+    EXPECT_EQ(Num(State(3)), 1);
+    EXPECT_EQ(Num(r().panelOffered), 3);
     // Panel 4 is never offered.
-    State(4) = Num(20);
-    for (int32_t n = 1; n <= 3; ++n) State(n) = Num(99);
+    State(4) = QelData(20);
+    for (int32_t n = 1; n <= 3; ++n) State(n) = QelData(99);
     Clear();
     Run(C::kGestion);
     EXPECT_THAT(CallsOf("STARTANIMTRANSLATE2"), IsEmpty());
@@ -98,31 +99,31 @@ TEST_F(Newcomer, PanelTwoWithoutPairsIsNeverOffered) {
     Make(9);
     Write(aid::AID_4_721, PanelTwo(0));
     HelpStep(1);
-    State(1) = Num(99);
+    State(1) = QelData(99);
     NextDraw(0);
     Run(C::kGestion);
-    EXPECT_EQ(N(h().showChance2), 0);
-    EXPECT_EQ(N(State(2)), 20);
+    EXPECT_EQ(Num(r().showChance2), 0);
+    EXPECT_EQ(Num(State(2)), 20);
 }
 
 TEST_F(Newcomer, OneStepBeforeItsOwnEveryPollReportsProgressAlsoWhileAMarkerBlinksWhichBlocksEveryOffer) {
     Make(3);
     HelpStep(2);
-    Count(2) = Num(1);
+    Count(2) = QelData(1);
     Clear();
     Run(C::kGestion);
     EXPECT_THAT(Calls(), ElementsAre("RPILEENTRY(@progress, aid:0x4001E, 1, 0)", "QELLOGTOASP(no-id, 10, 1)"));
-    EXPECT_EQ(N(h().stepIsNext), 1);
-    EXPECT_EQ(N(h().showChance1), 55);  // no offer: the chances stay as they were
+    EXPECT_EQ(Num(r().stepIsNext), 1);
+    EXPECT_EQ(Num(r().showChance1), 55);  // no offer: the chances stay as they were
     // A finished blink (-1) blocks nothing; the step reached is no longer reported.
-    Count(2) = Num(-1);
+    Count(2) = QelData(-1);
     HelpStep(3);
     Clear();
     NextDraw(0);
     Run(C::kGestion);
     EXPECT_THAT(CallsOf("QELLOGTOASP"), IsEmpty());
-    EXPECT_EQ(N(h().stepIsNext), 0);
-    EXPECT_EQ(N(State(1)), 1);
+    EXPECT_EQ(Num(r().stepIsNext), 0);
+    EXPECT_EQ(Num(State(1)), 1);
 }
 
 TEST_F(Newcomer, AStepTheEngineDoesNotGiveKeepsTheLastOne) {
@@ -131,22 +132,23 @@ TEST_F(Newcomer, AStepTheEngineDoesNotGiveKeepsTheLastOne) {
     Run(C::kGestion);
     progress->attributes[aid::AID_4_30] = Pile({});
     Run(C::kGestion);
-    EXPECT_EQ(N(h().helpStep), 4);
+    EXPECT_EQ(Num(r().helpStep), 4);
 }
 
 TEST_F(Newcomer, HidingTakesBackOnlyPanelsOutAndIdleAndResetsEveryDelay) {
     Make();
     Out(1);
-    Write(aid::AID_1_721, Num(1));
-    *Request(2) = Num(2);  // sliding out
-    for (int32_t n = 1; n <= 4; ++n) Delay(n) = Num(66666);
+    Write(aid::AID_1_721, QelData(1));
+    *Request(2) = QelData(2);  // sliding out
+    for (int32_t n = 1; n <= 4; ++n) Delay(n) = QelData(66666);
     Clear();
     Run(C::kHidePanels);
-    EXPECT_EQ(N(State(1)), 10);
-    EXPECT_EQ(N(State(2)), 1);
-    EXPECT_EQ(N(*Request(2)), 2);
-    EXPECT_THAT(CallsOf("STARTANIMTRANSLATE2"), ElementsAre("STARTANIMTRANSLATE2(@panel1, 0, 2, 0, 0.5, 2, 1, empty, id#3)"));
-    for (int32_t n = 1; n <= 4; ++n) EXPECT_EQ(N(Delay(n)), 33333) << n;
+    EXPECT_EQ(Num(State(1)), 10);
+    EXPECT_EQ(Num(State(2)), 1);
+    EXPECT_EQ(Num(*Request(2)), 2);
+    EXPECT_THAT(CallsOf("STARTANIMTRANSLATE2"),
+                ElementsAre("STARTANIMTRANSLATE2(@panel1, 0, 2, 0, 0.5, 2, 1, empty, id#3)"));
+    for (int32_t n = 1; n <= 4; ++n) EXPECT_EQ(Num(Delay(n)), 33333) << n;
 }
 
 TEST_F(Newcomer, TheCameraRecallRunsOnceAndSendsTheDefaultViewEvenWithoutAShot) {
@@ -156,7 +158,7 @@ TEST_F(Newcomer, TheCameraRecallRunsOnceAndSendsTheDefaultViewEvenWithoutAShot) 
     Clear();
     host.Advance(9200);
     EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#22)", "SETCAMERA(empty, 0, 0, 0, empty, 0, 0, 0, 0, 0, 2, 10, 0)"));
-    EXPECT_EQ(N(h().cameraMoved), 0);
+    EXPECT_EQ(Num(r().cameraMoved), 0);
     EXPECT_FALSE(Pending(C::kRecallCamera));
 }
 

@@ -11,10 +11,10 @@ class Guidance : public Newcomer {
 protected:
     void SetUp() override {
         Newcomer::SetUp();
-        Make(1);  // help step 0: one step before this element's
+        Make(1);           // help step 0: one step before this element's
         Run(C::kGestion);  // stepIsNext 1
-        State(1) = Num(20);
-        *Request(1) = Num(0);
+        State(1) = QelData(20);
+        *Request(1) = QelData(0);
         Clear();
     }
     std::string Label(const std::string& text) const {
@@ -39,43 +39,43 @@ TEST_F(Guidance, ANoTakesThePanelBackAndMakesItWaitTwiceAsLongTheOthersUntouched
         SCOPED_TRACE(n);
         for (int32_t k = 1; k <= 4; ++k) {
             Out(k);
-            Delay(k) = Num(33333);
+            Delay(k) = QelData(33333);
         }
         Clear();
         Press(*noButtons[n]);
         for (int32_t k = 1; k <= 4; ++k) {
-            EXPECT_EQ(N(State(k)), k == n ? 10 : 2) << k;
-            EXPECT_EQ(N(Delay(k)), k == n ? 66666 : 33333) << k;
+            EXPECT_EQ(Num(State(k)), k == n ? 10 : 2) << k;
+            EXPECT_EQ(Num(Delay(k)), k == n ? 66666 : 33333) << k;
         }
         EXPECT_THAT(CallsOf("STARTANIMTRANSLATE2"),
                     ElementsAre("STARTANIMTRANSLATE2(@panel" + std::to_string(n) + ", 0, 2, 0, 0.5, 2, 1, empty, id#" +
                                 std::to_string(EndKey(n)) + ")"));
         EXPECT_THAT(CallsOf("DISPLAYLABEL"), IsEmpty());
         host.FinishAll();  // the slide back ends: re-admitted 66666 ms later
-        EXPECT_EQ(N(State(n)), 99);
+        EXPECT_EQ(Num(State(n)), 99);
         host.Advance(66665);
-        EXPECT_EQ(N(State(n)), 99);
+        EXPECT_EQ(Num(State(n)), 99);
         host.Advance(1);
-        EXPECT_EQ(N(State(n)), 20);
+        EXPECT_EQ(Num(State(n)), 20);
     }
 }
 
 TEST_F(Guidance, AnAnswerCountsOnlyWhileItsPanelIsOutAndIdle) {
-    Write(aid::AID_1_723, Num(1));  // panel 4 coming out
-    *Request(4) = Num(2);
+    Write(aid::AID_1_723, QelData(1));  // panel 4 coming out
+    *Request(4) = QelData(2);
     Press(*yesButtons[4]);
-    EXPECT_EQ(N(State(4)), 1);
+    EXPECT_EQ(Num(State(4)), 1);
     ASSERT_EQ(CallsOf("CHECKPILE").size(), 4u);  // every pile is searched, whatever is found
     EXPECT_EQ(Calls(), CallsOf("CHECKPILE"));
     EXPECT_EQ(Calls().back(), "CHECKPILE([@no4, @yes4, @marker4, @target4], 100, @yes4, -1)");
-    EXPECT_EQ(N(h().answerIndex), 2);
+    EXPECT_EQ(Num(r().answerIndex), 2);
     Out(4);
     Press(*yesButtons[4]);
-    EXPECT_EQ(N(State(4)), 99);
+    EXPECT_EQ(Num(State(4)), 99);
     // A marker or a target of a pile is no answer.
     Out(3);
     Press(*marker3);
-    EXPECT_EQ(N(State(3)), 2);
+    EXPECT_EQ(Num(State(3)), 2);
 }
 
 TEST_F(Guidance, AYesOnPanelOneLabelsTheStepsTextBlinksHoldsAndShowsTheTarget) {
@@ -86,19 +86,19 @@ TEST_F(Guidance, AYesOnPanelOneLabelsTheStepsTextBlinksHoldsAndShowsTheTarget) {
               (std::vector<std::string>{Label("3100"), "STARTLOGIC(id#5, 300, -1, empty)", "STOPLOGIC(id#4)",
                                         "STARTLOGIC(id#4, 10000, -1, empty)", Shot("target1"), Nudge("target1"),
                                         "STARTLOGIC(id#22, 9200, -1, empty)"}));
-    EXPECT_EQ(N(State(1)), 99);
-    EXPECT_EQ(N(State(2)), 10);  // taken back by HidePanels, left to its own end
-    EXPECT_EQ(N(Delay(2)), 33333);
-    EXPECT_EQ(N(Count(1)), 1);
-    EXPECT_EQ(N(h().cameraMoved), 1);
+    EXPECT_EQ(Num(State(1)), 99);
+    EXPECT_EQ(Num(State(2)), 10);  // taken back by HidePanels, left to its own end
+    EXPECT_EQ(Num(Delay(2)), 33333);
+    EXPECT_EQ(Num(Count(1)), 1);
+    EXPECT_EQ(Num(r().cameraMoved), 1);
     host.Advance(300);
     EXPECT_THAT(CallsOf("SHOW"), ElementsAre("SHOW(@marker1)"));  // one step before: entry 3
     host.FinishAll();  // the slide back ends in state 99: no re-admission of its own
     host.Advance(10000 - 300);
-    EXPECT_EQ(N(State(1)), 20);
+    EXPECT_EQ(Num(State(1)), 20);
     host.Advance(2000);  // the blink has ended, the camera is back
-    EXPECT_EQ(N(Count(1)), -1);
-    EXPECT_EQ(N(h().cameraMoved), 0);
+    EXPECT_EQ(Num(Count(1)), -1);
+    EXPECT_EQ(Num(r().cameraMoved), 0);
 }
 
 struct FirstPanelCase {
@@ -117,19 +117,19 @@ const FirstPanelCase kFirst[] = {
 TEST_F(Guidance, PanelOnesCameraNeedsTheNextStepAndAnOwnStepOtherThanThreeOrFour) {
     for (const FirstPanelCase& c : kFirst) {
         SCOPED_TRACE(c.ownStep * 10 + c.helpStep);
-        Write(aid::AID_1_192, Num(c.ownStep));
+        Write(aid::AID_1_192, QelData(c.ownStep));
         HelpStep(c.helpStep);
-        State(1) = Num(99);
+        State(1) = QelData(99);
         Run(C::kGestion);
         Out(1);
-        h().cameraMoved = Num(0);
+        r().cameraMoved = QelData(0);
         Clear();
         Press(*yesButtons[1]);
         EXPECT_EQ(CallsOf("DISPLAYLABEL"), std::vector<std::string>{Label(c.label)});
         EXPECT_EQ(CallsOf("SETCAMERA").size(), c.camera ? 1u : 0u);
-        EXPECT_TRUE(h().scratchObject == Obj(*target1));  // read in every case
+        EXPECT_TRUE(r().scratchObject == Obj(*target1));  // read in every case
         host.StopTimers(*e, static_cast<uint32_t>(Host::id(BlinkKey(1))));
-        h().blinkShown1 = Num(0);
+        r().blinkShown1 = QelData(0);
         Clear();
         Run(BlinkKey(1));
         EXPECT_EQ(CallsOf("SHOW"), std::vector<std::string>{std::string("SHOW(") + c.marker + ")"});
@@ -139,20 +139,20 @@ TEST_F(Guidance, PanelOnesCameraNeedsTheNextStepAndAnOwnStepOtherThanThreeOrFour
 TEST_F(Guidance, PanelTwoBlinksAndShowsItsPairNearestToTheUserTheLowerPairOnATie) {
     Out(2);
     Press(*yesButtons[2]);
-    EXPECT_THAT(CallsOf("GETDISTANCE2D"), ElementsAre(Like("GETDISTANCE2D(@user, @pairTarget1, %)"),
-                                                      "GETDISTANCE2D(@user, @pairTarget2, 300)"));
-    EXPECT_EQ(N(h().nearestPair), 2);
-    EXPECT_EQ(N(h().playerFlag), 100);
+    EXPECT_THAT(CallsOf("GETDISTANCE2D"),
+                ElementsAre(Like("GETDISTANCE2D(@user, @pairTarget1, %)"), "GETDISTANCE2D(@user, @pairTarget2, 300)"));
+    EXPECT_EQ(Num(r().nearestPair), 2);
+    EXPECT_EQ(Num(r().playerFlag), 100);
     EXPECT_THAT(CallsOf("SETCAMERA"), ElementsAre(Shot("pairTarget2")));
     EXPECT_THAT(CallsOf("DISPLAYLABEL"), ElementsAre(Label("3202")));
     host.Advance(300);
     EXPECT_THAT(CallsOf("SHOW"), ElementsAre("SHOW(@pairMarker2)"));
     // The same distance: pair 1.
     host.MoveObject(*pairTarget1, 100, 0, 0);
-    State(2) = Num(2);
-    *Request(2) = Num(0);
+    State(2) = QelData(2);
+    *Request(2) = QelData(0);
     Press(*yesButtons[2]);
-    EXPECT_EQ(N(h().nearestPair), 1);
+    EXPECT_EQ(Num(r().nearestPair), 1);
 }
 
 TEST_F(Guidance, PanelTwoWithoutPairsAsksNoDistanceAndUsesPairOne) {
@@ -185,7 +185,8 @@ TEST_F(Guidance, PanelsThreeAndFourBlinkHoldLabelAndShowTheirTargetUnlessItIsThe
     Clear();
     Press(*yesButtons[3]);
     EXPECT_THAT(CallsOf("SETCAMERA"), IsEmpty());
-    EXPECT_THAT(CallsOf("STARTANIMTRANSLATE2"), ElementsAre("STARTANIMTRANSLATE2(@panel3, 0, 2, 0, 0.5, 2, 1, empty, id#11)"));
+    EXPECT_THAT(CallsOf("STARTANIMTRANSLATE2"),
+                ElementsAre("STARTANIMTRANSLATE2(@panel3, 0, 2, 0, 0.5, 2, 1, empty, id#11)"));
     EXPECT_THAT(CallsOf("DISPLAYLABEL"), ElementsAre(Label("3203")));
 }
 
@@ -194,14 +195,14 @@ TEST_F(Guidance, AnObjectInTwoPilesIsAnsweredInEachPanelOneFirst) {
     Out(1);
     Out(3);
     Press(*noButtons[1]);
-    EXPECT_EQ(N(State(1)), 10);
-    EXPECT_EQ(N(State(3)), 10);
-    EXPECT_EQ(N(Delay(3)), 66666);
+    EXPECT_EQ(Num(State(1)), 10);
+    EXPECT_EQ(Num(State(3)), 10);
+    EXPECT_EQ(Num(Delay(3)), 66666);
 }
 
 TEST_F(Guidance, WithoutASurfaceTheAnswerChangesNothing) {
     Out(1);
-    C& c = h();
+    C& c = r();
     CSurface* kept = c.surface;
     c.surface = nullptr;
     c.clickValue = Obj(*yesButtons[1]);
@@ -209,7 +210,7 @@ TEST_F(Guidance, WithoutASurfaceTheAnswerChangesNothing) {
     EXPECT_FALSE(c.Gestion(nullptr));
     EXPECT_FALSE(c.OnLoad(nullptr));
     c.surface = kept;
-    EXPECT_EQ(N(State(1)), 2);
+    EXPECT_EQ(Num(State(1)), 2);
 }
 
 }  // namespace

@@ -2,15 +2,15 @@
 // Drives the newcomer help through the headless engine with a world of its own: four panels
 // with their no and yes buttons, markers and camera targets (panel 2 with two pairs), the
 // texts by step, and the object whose pile holds the newcomer's help step.
-#include <string>
-#include <vector>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Tracker_log_aidenouveau.h"
+#include "element_test.h"
 #include "qel/values.h"
-#include "random_draws.h"
 #include "testhost.h"
 
 namespace newcomer_test {
@@ -23,23 +23,17 @@ using qel::engine::Element;
 using qel::engine::Object;
 using qel::test::Host;
 using qel::test::Obj;
-using qel::test::Pile;
 namespace aid = qel::aid;
 
 inline constexpr const char* kModule = "Tracker_log_aidenouveau";
-inline QelData Num(double v) { return QelData(v); }
-inline double N(const QelData& v) { return v.GetDoubleValue(); }
-inline std::string Key(int32_t index) { return "id#" + std::to_string(index); }
 // The four methods of panel n: 4n - 2 to 4n + 1.
 inline int32_t MoveKey(int32_t n) { return 4 * n - 2; }
 inline int32_t EndKey(int32_t n) { return 4 * n - 1; }
 inline int32_t AuthoriseKey(int32_t n) { return 4 * n; }
 inline int32_t BlinkKey(int32_t n) { return 4 * n + 1; }
 
-class Newcomer : public ::testing::Test {
+class Newcomer : public qel::test::ElementTest<C> {
 protected:
-    Host host;
-    Element* e = nullptr;
     Object* progress = nullptr;
     std::vector<Object*> panels, noButtons, yesButtons;  // [n], n from 1
     Object *marker1 = nullptr, *target1 = nullptr, *otherMarker1 = nullptr;
@@ -76,69 +70,59 @@ protected:
     Element& Make(double ownStep = 1, int32_t flags = 7) {
         e = &host.Spawn(kModule, Host::GeneratedTable(C::kTableShare), C::kKind, "help", 0);
         for (int32_t n = 1; n <= 4; ++n) Write(aid::AID_2_720 + n - 1, Obj(*panels[n]));
-        Write(aid::AID_4_720, Pile({Obj(*noButtons[1]), Obj(*yesButtons[1]), Obj(*marker1), Obj(*target1), Obj(*otherMarker1)}));
+        Write(aid::AID_4_720,
+              Pile({Obj(*noButtons[1]), Obj(*yesButtons[1]), Obj(*marker1), Obj(*target1), Obj(*otherMarker1)}));
         Write(aid::AID_4_721, PanelTwo(2));
         Write(aid::AID_4_722, Pile({Obj(*noButtons[3]), Obj(*yesButtons[3]), Obj(*marker3), Obj(*target3)}));
         Write(aid::AID_4_723, Pile({Obj(*noButtons[4]), Obj(*yesButtons[4]), Obj(*marker4), Obj(*target4)}));
-        Write(aid::AID_4_192, Pile({Num(3100), Num(3101), Num(3102), Num(3103)}));
-        Write(aid::AID_1_192, Num(ownStep));
-        Write(aid::AID_2_185, Num(3202));
-        Write(aid::AID_2_184, Num(3203));
-        Write(aid::AID_2_188, Num(3204));
+        Write(aid::AID_4_192, Pile({QelData(3100), QelData(3101), QelData(3102), QelData(3103)}));
+        Write(aid::AID_1_192, QelData(ownStep));
+        Write(aid::AID_2_185, QelData(3202));
+        Write(aid::AID_2_184, QelData(3203));
+        Write(aid::AID_2_188, QelData(3204));
         Write(aid::AID_1_507, Obj(*progress));
-        for (int32_t n = 1; n <= 4; ++n) Write(aid::AID_1_720 + n - 1, Num(20));
+        for (int32_t n = 1; n <= 4; ++n) Write(aid::AID_1_720 + n - 1, QelData(20));
         if (flags) host.Activate(*e, flags);
         return *e;
     }
     // Panel 2's pile with `pairs` marker and target pairs and the pair count at entry 13.
     QelData PanelTwo(double pairs) const {
-        std::vector<QelData> v = {Obj(*noButtons[2]), Obj(*yesButtons[2]), Obj(*pairMarker1), Obj(*pairTarget1),
-                                  Obj(*pairMarker2), Obj(*pairTarget2)};
-        while (v.size() < 12) v.push_back(Num(0));
-        v.push_back(Num(pairs));
+        std::vector<QelData> v = {Obj(*noButtons[2]), Obj(*yesButtons[2]), Obj(*pairMarker1),
+                                  Obj(*pairTarget1),  Obj(*pairMarker2),   Obj(*pairTarget2)};
+        while (v.size() < 12) v.push_back(QelData(0));
+        v.push_back(QelData(pairs));
         QelData p;
         p.PileClear();
         for (const QelData& x : v) p.PileAppend(x);
         return p;
     }
-    void HelpStep(double step) { progress->attributes[aid::AID_4_30] = Pile({Num(step)}); }
+    void HelpStep(double step) { progress->attributes[aid::AID_4_30] = Pile({QelData(step)}); }
 
-    C& h() { return *static_cast<C*>(e->logic()); }
-    void Write(int32_t attribute, const QelData& v) { ASSERT_TRUE(host.Write(*e, attribute, v)) << attribute; }
-    bool Run(int32_t index) { return host.RunIndex(*e, index); }
-    void Clear() { host.ClearTrace(); }
-    std::vector<std::string> Calls() const { return host.callArgs(e); }
-    std::vector<std::string> CallsOf(const std::string& name) const {
-        std::vector<std::string> out;
-        for (const std::string& c : Calls())
-            if (c.rfind(name + "(", 0) == 0) out.push_back(c);
-        return out;
-    }
-    bool Pending(int32_t index) const { return host.TimerPending(*e, static_cast<uint32_t>(Host::id(index))); }
     // Panel n out and idle, as after its slide out.
     void Out(int32_t n) {
-        Write(aid::AID_1_720 + n - 1, Num(2));
-        *Request(n) = Num(0);
+        Write(aid::AID_1_720 + n - 1, QelData(2));
+        *Request(n) = QelData(0);
     }
     QelData* Request(int32_t n) {
-        QelData C::*const r[] = {&C::moveRequest1, &C::moveRequest2, &C::moveRequest3, &C::moveRequest4};
-        return &(h().*r[n - 1]);
+        QelData C::*const requests[] = {&C::moveRequest1, &C::moveRequest2, &C::moveRequest3, &C::moveRequest4};
+        return &(r().*requests[n - 1]);
     }
     QelData& State(int32_t n) {
         QelData C::*const s[] = {&C::panelState1, &C::panelState2, &C::panelState3, &C::panelState4};
-        return h().*s[n - 1];
+        return r().*s[n - 1];
     }
     QelData& Count(int32_t n) {
         QelData C::*const c[] = {&C::blinkCount1, &C::blinkCount2, &C::blinkCount3, &C::blinkCount4};
-        return h().*c[n - 1];
+        return r().*c[n - 1];
     }
     QelData& Delay(int32_t n) {
         QelData C::*const d[] = {&C::authoriseDelay1, &C::authoriseDelay2, &C::authoriseDelay3, &C::authoriseDelay4};
-        return h().*d[n - 1];
+        return r().*d[n - 1];
     }
     void Press(const Object& o) { host.Click(const_cast<Object&>(o)); }
-    // The next draw of the help library's generator exactly n / 32767 x 100.
-    static void NextDraw(int32_t n) { qel::test::SeedNext(C::QelRandom(), n); }
+    // The help library's next draws: these numbers (0 to 32767, drawn as n x 100 / 32767).
+    static void NextDraws(std::initializer_list<int32_t> n) { C::QelRandom().Seed(qel::test::SeedForDraws(n)); }
+    static void NextDraw(int32_t n) { NextDraws({n}); }
 };
 
 }  // namespace newcomer_test

@@ -4,13 +4,14 @@
 // of tracker 21; a start-slot owner lists four players, each avatar with its tracker 54 whose
 // element object carries tracker 99. The players' elements are plain objects here: what the
 // master writes on them is read from its calls and from their attributes.
-#include <string>
-#include <vector>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Tracker_log_laserquest.h"
+#include "element_test.h"
 #include "qel/values.h"
 #include "testhost.h"
 
@@ -23,17 +24,12 @@ using qel::engine::Element;
 using qel::engine::Object;
 using qel::test::Host;
 using qel::test::Obj;
-using qel::test::Pile;
 namespace aid = qel::aid;
 
 inline constexpr const char* kModule = "Tracker_log_laserquest";
-inline QelData Num(double v) { return QelData(v); }
-inline double N(const QelData& v) { return v.GetDoubleValue(); }
 
-class Master : public ::testing::Test {
+class Master : public qel::test::ElementTest<C> {
 protected:
-    Host host;
-    Element* e = nullptr;
     std::vector<Object*> balls, avatars, players;  // [n], from 1
     Object *base = nullptr, *marker = nullptr, *shown = nullptr, *slots = nullptr;
 
@@ -77,18 +73,18 @@ protected:
         }
         slots->attributes[aid::AID_PLAYER_SLOTS] = list;
         Write(aid::AID_1_547, Obj(*slots));
-        Write(aid::AID_1_192, Num(15));
-        Write(aid::AID_1_185, Num(10));
+        Write(aid::AID_1_192, QelData(15));
+        Write(aid::AID_1_185, QelData(10));
         for (int32_t a : {aid::AID_TRACKER_SIGNAL, aid::AID_3_185, aid::AID_3_184, aid::AID_3_188, aid::AID_3_189,
                           aid::AID_3_190, aid::AID_3_193, aid::AID_REPLAY, aid::AID_3_186, aid::AID_3_187})
-            h().*Slot(a) = Num(100);
+            r().*Slot(a) = QelData(100);
         if (flags) host.Activate(*e, flags);
         return *e;
     }
     static QelData C::*Slot(int32_t a) {
         const std::pair<int32_t, QelData C::*> map[] = {
-            {aid::AID_TRACKER_SIGNAL, &C::relay1}, {aid::AID_3_185, &C::relay2}, {aid::AID_3_184, &C::relay3},
-            {aid::AID_3_188, &C::relay4},          {aid::AID_3_189, &C::relay5}, {aid::AID_3_190, &C::relay6},
+            {aid::AID_TRACKER_SIGNAL, &C::relay1}, {aid::AID_3_185, &C::relay2},  {aid::AID_3_184, &C::relay3},
+            {aid::AID_3_188, &C::relay4},          {aid::AID_3_189, &C::relay5},  {aid::AID_3_190, &C::relay6},
             {aid::AID_3_193, &C::relay7},          {aid::AID_REPLAY, &C::relay8}, {aid::AID_3_186, &C::relay9},
             {aid::AID_3_187, &C::relay10}};
         for (const auto& [x, m] : map)
@@ -101,24 +97,12 @@ protected:
         Clear();
     }
 
-    C& h() { return *static_cast<C*>(e->logic()); }
-    void Write(int32_t attribute, const QelData& v) { ASSERT_TRUE(host.Write(*e, attribute, v)) << attribute; }
-    bool Run(int32_t index) { return host.RunIndex(*e, index); }
-    void Clear() { host.ClearTrace(); }
-    std::vector<std::string> Calls() const { return host.callArgs(e); }
-    std::vector<std::string> CallsOf(const std::string& name) const {
-        std::vector<std::string> out;
-        for (const std::string& c : Calls())
-            if (c.rfind(name + "(", 0) == 0) out.push_back(c);
-        return out;
-    }
     // The master's writes on other objects: "@object aid value slot3".
     std::vector<std::string> NetWrites() const {
         std::vector<std::string> out;
         for (const std::string& c : CallsOf("NETSETVALUE")) out.push_back(c.substr(12, c.size() - 13));
         return out;
     }
-    bool Pending(int32_t index) const { return host.TimerPending(*e, static_cast<uint32_t>(Host::id(index))); }
     void Click(int32_t ball) { host.Click(*balls[ball]); }
 };
 

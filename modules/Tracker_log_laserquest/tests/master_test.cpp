@@ -9,57 +9,80 @@ using qel::test::Like;
 
 namespace {
 
-TEST(MasterFrame, MeetsTheFrameChecks) {
-    Host host;
-    qel::test::FrameFacts f{.module = kModule, .kidIndex = C::kKind, .tableSize = C::kTableShare,
-                            .type = qel::LOGICTYPE_DERIVED};
-    f.entryKeys.push_back(CTracker_log::kLogicActivate);
-    for (int32_t k = 2; k <= 12; ++k) f.entryKeys.push_back(k);
-    f.attributes = {aid::AID_POS_X,   aid::AID_POS_Y,      aid::AID_POS_Z,  aid::AID_1_623,  aid::AID_1_507,
-                    aid::AID_1_547,   aid::AID_1_192,      aid::AID_1_185,  aid::AID_TRACKER_SIGNAL,
-                    aid::AID_3_185,   aid::AID_3_184,      aid::AID_3_188,  aid::AID_3_189,  aid::AID_3_190,
-                    aid::AID_3_193,   aid::AID_REPLAY,     aid::AID_3_186,  aid::AID_3_187,  aid::AID_OBJECT_PILE,
-                    aid::AID_4_557,   aid::AID_CLICK,      aid::AID_CLICK_2, aid::AID_1_623};
-    f.binding = {Id::GETNETINFO, Id::RPILEENTRY,   Id::STARTLOGIC,          Id::GETTRACKER,  Id::GETPARENT,
-                 Id::SHOW,       Id::STOPLOGIC,    Id::SETPOSITION,         Id::CALLBACKONEVENT, Id::STARTANIMCOLOR,
-                 Id::GETPOSITION, Id::FLOOR,       Id::SOUNDSTART2,         Id::STARTANIMTRANSLATE2, Id::CLEANPILE,
-                 Id::RGETPILESIZE, Id::ADDPILE,    Id::GETPILESIZE,         Id::PILEENTRY,   Id::NETSETVALUE,
-                 Id::SETPILEINDEX};
-    qel::test::ExpectFrame<C>(host, f);
+// The level's own attributes in GetVariable's order and the members that store them; AID_1_623,
+// served last, is the room base's seventh value.
+const qel::test::AttributeRow<C> kOwnAttributes[] = {
+    {1, aid::AID_1_507, &C::value1_507},      {2, aid::AID_1_547, &C::slotsOwner},
+    {3, aid::AID_1_192, &C::timeStep},        {4, aid::AID_1_185, &C::maxPlayers},
+    {5, aid::AID_TRACKER_SIGNAL, &C::relay1}, {6, aid::AID_3_185, &C::relay2},
+    {7, aid::AID_3_184, &C::relay3},          {8, aid::AID_3_188, &C::relay4},
+    {9, aid::AID_3_189, &C::relay5},          {10, aid::AID_3_190, &C::relay6},
+    {11, aid::AID_3_193, &C::relay7},         {12, aid::AID_REPLAY, &C::relay8},
+    {13, aid::AID_3_186, &C::relay9},         {14, aid::AID_3_187, &C::relay10},
+    {15, aid::AID_OBJECT_PILE, &C::roster},   {16, aid::AID_4_557, &C::resultPile},
+    {17, aid::AID_CLICK, &C::clickedObject},  {18, aid::AID_CLICK_2, &C::clickedObject2},
+};
+
+TEST_F(Master, IsTheRuntimesFrameWithItsTablesAndBindsAllOrNothing) {
+    std::vector<int32_t> keys = {CTracker_log::kLogicActivate};  // the base's entry first
+    for (int32_t k = 2; k <= 12; ++k) keys.push_back(k);
+    std::vector<int32_t> attributes = {aid::AID_POS_X, aid::AID_POS_Y, aid::AID_POS_Z, aid::AID_1_623};
+    for (const auto& a : kOwnAttributes) attributes.push_back(a.aid);
+    attributes.push_back(aid::AID_1_623);
+    qel::test::ExpectFrame<C>(
+        host,
+        {.module = kModule,
+         .kidIndex = C::kKind,
+         .tableSize = C::kTableShare,
+         .entryKeys = keys,
+         .attributes = attributes,
+         .binding = {Id::GETNETINFO,   Id::RPILEENTRY, Id::STARTLOGIC,  Id::GETTRACKER,          Id::GETPARENT,
+                     Id::SHOW,         Id::STOPLOGIC,  Id::SETPOSITION, Id::CALLBACKONEVENT,     Id::STARTANIMCOLOR,
+                     Id::GETPOSITION,  Id::FLOOR,      Id::SOUNDSTART2, Id::STARTANIMTRANSLATE2, Id::CLEANPILE,
+                     Id::RGETPILESIZE, Id::ADDPILE,    Id::GETPILESIZE, Id::PILEENTRY,           Id::NETSETVALUE,
+                     Id::SETPILEINDEX},
+         .type = qel::LOGICTYPE_DERIVED});
+    qel::test::ExpectAllOrNothing<C>(host, kModule, C::kKind, C::kTableShare, {"ADDPILE", "PILEENTRY"});
+}
+
+TEST_F(Master, EachAttributeIsStoredInItsOwnMember) {
+    e = &host.Spawn(kModule, Host::GeneratedTable(C::kTableShare), C::kKind, "frame", 0);
+    r().notifyEnabled = false;  // a relay slot's change message would forward it and empty it
+    qel::test::ExpectAttributeMembers<C>(host, *e, kOwnAttributes);
 }
 
 TEST_F(Master, TheLevelServesAid1623FromTheBasesSeventhValueAndTheRelaySlotsByTheirRows) {
     Make(3, 0);
-    C& c = h();
-    Write(aid::AID_1_623, Num(4));
+    C& c = r();
+    Write(aid::AID_1_623, QelData(4));
     // The base reads its own member: the level's write and bound went there.
     QelData base, bound;
     ASSERT_TRUE(c.CTracker_log::GetValue(QelData(aid::AID_1_623, IDT_AID), base));
-    EXPECT_EQ(N(base), 4);
+    EXPECT_EQ(Num(base), 4);
     ASSERT_TRUE(c.SetMinValue(QelData(aid::AID_1_623, IDT_AID), -3));
     ASSERT_TRUE(c.CTracker_log::GetMinValue(QelData(aid::AID_1_623, IDT_AID), bound));
-    EXPECT_EQ(N(bound), -3);
+    EXPECT_EQ(Num(bound), -3);
     int32_t attribute = 0;
     QelData value;
     const int32_t first = c.qelLevel_.firstVariable;
     ASSERT_TRUE(c.GetVariable(first + 12, attribute, value));
     EXPECT_EQ(attribute, aid::AID_REPLAY);
-    EXPECT_EQ(N(value), 100);
+    EXPECT_EQ(Num(value), 100);
     ASSERT_TRUE(c.GetVariable(first + 19, attribute, value));
     EXPECT_EQ(attribute, aid::AID_1_623);
-    EXPECT_EQ(N(value), 4);
-    EXPECT_EQ(N(c.netInfo), -1);
-    EXPECT_EQ(N(c.gameTime), 0);
+    EXPECT_EQ(Num(value), 4);
+    EXPECT_EQ(Num(c.netInfo), -1);
+    EXPECT_EQ(Num(c.gameTime), 0);
     EXPECT_TRUE(c.roster.IsEmpty());
 }
 
 TEST_F(Master, TheFirstLoadFindsTheArenaOnceEveryLoadRecolours) {
     host.SetAnswer("GETNETINFO", [](qel::engine::LpiCall& call) {
-        call[0] = Num(0);
-        call[1] = Num(1);
+        call[0] = QelData(0);
+        call[1] = QelData(1);
     });
     Make();
-    EXPECT_EQ(N(h().loadedOnce), 1);
+    EXPECT_EQ(Num(r().loadedOnce), 1);
     EXPECT_TRUE(shown->shown);  // the second value 1 shows the parent of tracker 21
     EXPECT_TRUE(Pending(C::kInitBoules));
     EXPECT_EQ(CallsOf("STARTANIMCOLOR").size(), 18u);
@@ -76,20 +99,27 @@ TEST_F(Master, TheBallsAreFoundColouredAndMadeClickableAndTheMarkerStandsAtItsBa
     Clear();
     host.Advance(203);
     QelData C::*const found[] = {&C::ball1, &C::ball2, &C::ball3, &C::ball4, &C::ball5, &C::ball6};
-    for (int32_t n = 1; n <= 6; ++n) EXPECT_TRUE(h().*found[n - 1] == Obj(*balls[n])) << n;
-    EXPECT_TRUE(h().levelMarker == Obj(*marker));
-    EXPECT_TRUE(h().levelBase == Obj(*base));
+    for (int32_t n = 1; n <= 6; ++n) EXPECT_TRUE(r().*found[n - 1] == Obj(*balls[n])) << n;
+    EXPECT_TRUE(r().levelMarker == Obj(*marker));
+    EXPECT_TRUE(r().levelBase == Obj(*base));
     EXPECT_THAT(CallsOf("SETPOSITION"), ElementsAre("SETPOSITION(@marker, 5, 0, 0, 0)"));
     const std::vector<std::string> colours = CallsOf("STARTANIMCOLOR");
     ASSERT_EQ(colours.size(), 18u);
-    EXPECT_EQ(colours[0], "STARTANIMCOLOR(@ball1, 2, 0, 0, 2, empty, empty, empty, empty, empty, 1, 0, 0, 1, 1, 0.5, 1, 1, empty, empty)");
-    EXPECT_EQ(colours[1], "STARTANIMCOLOR(@ball1, 0, 0, 0, 1, empty, empty, empty, empty, empty, 0, 0, 0, 1, 1, 0.5, 1, 1, empty, empty)");
-    EXPECT_EQ(colours[2], "STARTANIMCOLOR(@ball1, 0, 0, 0, 4, empty, empty, empty, empty, empty, 0, 0, 0, 1, 1, 0.5, 1, 1, empty, empty)");
+    EXPECT_EQ(colours[0],
+              "STARTANIMCOLOR(@ball1, 2, 0, 0, 2, empty, empty, empty, empty, empty, 1, 0, 0, 1, 1, 0.5, 1, 1, empty, "
+              "empty)");
+    EXPECT_EQ(colours[1],
+              "STARTANIMCOLOR(@ball1, 0, 0, 0, 1, empty, empty, empty, empty, empty, 0, 0, 0, 1, 1, 0.5, 1, 1, empty, "
+              "empty)");
+    EXPECT_EQ(colours[2],
+              "STARTANIMCOLOR(@ball1, 0, 0, 0, 4, empty, empty, empty, empty, empty, 0, 0, 0, 1, 1, 0.5, 1, 1, empty, "
+              "empty)");
     const char* rgb[] = {"1, 0, 0", "1, 1, 0", "0, 1, 0", "0, 1, 1", "0, 0, 1", "1, 0, 1"};
     for (int32_t n = 1; n <= 6; ++n)
         EXPECT_THAT(colours[static_cast<size_t>(3 * (n - 1))],
-                    ::testing::HasSubstr("@ball" + std::to_string(n) + ", 2, 0, 0, 2, empty, empty, empty, empty, empty, " + rgb[n - 1]));
-    EXPECT_EQ(N(h().workZ), 1);
+                    ::testing::HasSubstr("@ball" + std::to_string(n) +
+                                         ", 2, 0, 0, 2, empty, empty, empty, empty, empty, " + rgb[n - 1]));
+    EXPECT_EQ(Num(r().workZ), 1);
     EXPECT_EQ(CallsOf("CALLBACKONEVENT").size(), 6u);
     EXPECT_EQ(CallsOf("CALLBACKONEVENT").back(), "CALLBACKONEVENT(@ball6, 0, 1, id#5, aid:0x100B5, aid:0x100B7)");
 }
@@ -99,10 +129,10 @@ TEST_F(Master, ABallChoosesTheGameByItsRankAndTheMarkerRisesByItsHeightRoundedDo
     Loaded();
     for (int32_t n = 1; n <= 6; ++n) {
         SCOPED_TRACE(n);
-        h().gameRunning = Num(0);
+        r().gameRunning = QelData(0);
         Click(n);
-        EXPECT_EQ(N(h().gameTime), 15.0 * n);
-        EXPECT_EQ(N(h().levelHeight), 10.0 * n - 3);  // 10n + 0.5 above 3, rounded down
+        EXPECT_EQ(Num(r().gameTime), 15.0 * n);
+        EXPECT_EQ(Num(r().levelHeight), 10.0 * n - 3);  // 10n + 0.5 above 3, rounded down
         host.StopTimers(*e, static_cast<uint32_t>(Host::id(C::kDebutPartie)));
     }
     // 2.7 above the base rises 2; 0.5 below it -1, so the marker first goes down.
@@ -110,43 +140,44 @@ TEST_F(Master, ABallChoosesTheGameByItsRankAndTheMarkerRisesByItsHeightRoundedDo
         host.MoveObject(*balls[2], 0, y, 0);
         Clear();
         Click(2);
-        EXPECT_EQ(N(h().levelHeight), rise);
+        EXPECT_EQ(Num(r().levelHeight), rise);
         EXPECT_THAT(CallsOf("STARTANIMTRANSLATE2"),
-                    ElementsAre(Like("STARTANIMTRANSLATE2(@marker, 0, " + qel::engine::Engine().Describe(Num(rise)) +
-                                     ", 0, 0.2, 2, 1, %, id#7)")));
+                    ElementsAre(Like("STARTANIMTRANSLATE2(@marker, 0, " +
+                                     qel::engine::Engine().Describe(QelData(rise)) + ", 0, 0.2, 2, 1, %, id#7)")));
     }
     // The end of the rise: the fall by as much over the game's time.
     Clear();
     host.FinishAll();
-    EXPECT_THAT(CallsOf("STARTANIMTRANSLATE2").back(), Like("STARTANIMTRANSLATE2(@marker, 0, 1, 0, 30, 2, 1, %, empty)"));
+    EXPECT_THAT(CallsOf("STARTANIMTRANSLATE2").back(),
+                Like("STARTANIMTRANSLATE2(@marker, 0, 1, 0, 30, 2, 1, %, empty)"));
 }
 
 TEST_F(Master, AClickIsRefusedWithItsSoundWhileAGameRunsOrTheNetworkSaysOne) {
     Make();
     Loaded();
     for (const auto& [running, net] : {std::pair{1.0, 0.0}, std::pair{0.0, 1.0}}) {
-        h().gameRunning = Num(running);
-        h().netInfo = Num(net);
-        h().gameTime = Num(0);
+        r().gameRunning = QelData(running);
+        r().netInfo = QelData(net);
+        r().gameTime = QelData(0);
         Clear();
         Click(3);
         EXPECT_THAT(Calls(), ElementsAre("SOUNDSTART2(id#14, 50, 50, 90, 0, 0, 0, empty)"));
-        EXPECT_EQ(N(h().gameTime), 0);
-        EXPECT_TRUE(h().roster.IsEmpty());
+        EXPECT_EQ(Num(r().gameTime), 0);
+        EXPECT_TRUE(r().roster.IsEmpty());
     }
 }
 
 TEST_F(Master, TheRosterFollowsTheStartSlotsAddedInFrontAndIsPublishedUpToTheMostPlayers) {
     Make(4);
     Loaded();
-    Write(aid::AID_1_185, Num(3));
+    Write(aid::AID_1_185, QelData(3));
     host.SetParent(*host.FindObject("tracker99_2"), nullptr);  // slot 2 leads nowhere
     Click(1);
-    EXPECT_EQ(qel::test::PileNumbers(h().roster).size(), 3u);
-    EXPECT_TRUE(*h().roster.PileAt(1) == Obj(*players[4]));
-    EXPECT_TRUE(*h().roster.PileAt(3) == Obj(*players[1]));
-    EXPECT_EQ(N(h().slotCount), 4);
-    EXPECT_EQ(N(h().rosterCount), 3);
+    EXPECT_EQ(qel::test::PileNumbers(r().roster).size(), 3u);
+    EXPECT_TRUE(*r().roster.PileAt(1) == Obj(*players[4]));
+    EXPECT_TRUE(*r().roster.PileAt(3) == Obj(*players[1]));
+    EXPECT_EQ(Num(r().slotCount), 4);
+    EXPECT_EQ(Num(r().rosterCount), 3);
     std::vector<std::string> want;
     for (int32_t p : {4, 3, 1}) {
         const std::string to = "@player" + std::to_string(p);
@@ -162,9 +193,9 @@ TEST_F(Master, TheRosterFollowsTheStartSlotsAddedInFrontAndIsPublishedUpToTheMos
 TEST_F(Master, ThreeRosterEntriesOfFourAreAlertedAndPublishedTheFourthGetsNothing) {
     Make(4);
     Loaded();
-    Write(aid::AID_1_185, Num(3));
+    Write(aid::AID_1_185, QelData(3));
     Click(1);
-    EXPECT_EQ(N(h().rosterCount), 3);
+    EXPECT_EQ(Num(r().rosterCount), 3);
     for (const std::string& w : NetWrites()) EXPECT_EQ(w.find("@player1,"), std::string::npos) << w;
 }
 
@@ -177,15 +208,16 @@ TEST_F(Master, TheAlertCarriesTheSecondsLeftAndThePlayersASecondAfterEachPublica
     host.Advance(1002);
     EXPECT_THAT(NetWrites(), IsEmpty());
     host.Advance(1);
-    EXPECT_EQ(NetWrites(), (std::vector<std::string>{"@player3, aid:0x302D0, 7503, empty", "@player2, aid:0x302D0, 7503, empty",
-                                                     "@player1, aid:0x302D0, 7503, empty"}));
+    EXPECT_EQ(NetWrites(),
+              (std::vector<std::string>{"@player3, aid:0x302D0, 7503, empty", "@player2, aid:0x302D0, 7503, empty",
+                                        "@player1, aid:0x302D0, 7503, empty"}));
     Clear();
     host.Advance(4997 - 1003);
     EXPECT_EQ(NetWrites().size(), 3u * 4u);  // the roster again
     host.Advance(1003);
     EXPECT_EQ(NetWrites().size(), 3u * 4u + 3u);
     // No time left: the chain stops at its next run and publishes nothing.
-    h().gameTime = Num(0);
+    r().gameTime = QelData(0);
     Clear();
     host.Advance(10000);
     EXPECT_THAT(NetWrites(), IsEmpty());
@@ -195,30 +227,31 @@ TEST_F(Master, TheAlertCarriesTheSecondsLeftAndThePlayersASecondAfterEachPublica
 TEST_F(Master, AGameOfGSecondsEndsGPlusOneSecondsAfterItsStartOncePerRosterEntry) {
     Make();
     Loaded();
-    Write(aid::AID_1_192, Num(3));
+    Write(aid::AID_1_192, QelData(3));
     Click(1);
     host.Advance(199);
-    EXPECT_EQ(N(h().gameRunning), 0);
+    EXPECT_EQ(Num(r().gameRunning), 0);
     host.Advance(1);
-    EXPECT_EQ(N(h().gameRunning), 1);
-    EXPECT_EQ(qel::test::PileNumbers(h().resultPile), (std::vector<double>{-1, -1, -1}));
+    EXPECT_EQ(Num(r().gameRunning), 1);
+    EXPECT_EQ(qel::test::PileNumbers(r().resultPile), (std::vector<double>{-1, -1, -1}));
     EXPECT_EQ(CallsOf("SOUNDSTART2").back(), "SOUNDSTART2(id#15, 50, 50, 100, 0, 0, 0, empty)");
     for (double left : {2.0, 1.0, 0.0}) {
         host.Advance(1000);
-        EXPECT_EQ(N(h().gameTime), left);
-        EXPECT_EQ(N(h().gameRunning), 1);
+        EXPECT_EQ(Num(r().gameTime), left);
+        EXPECT_EQ(Num(r().gameRunning), 1);
     }
     Clear();
     Click(4);  // refused while the game runs
     EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre("SOUNDSTART2(id#14, 50, 50, 90, 0, 0, 0, empty)"));
     host.Advance(999);
-    EXPECT_EQ(N(h().gameRunning), 1);
+    EXPECT_EQ(Num(r().gameRunning), 1);
     Clear();
     host.Advance(1);
-    EXPECT_EQ(N(h().gameRunning), 0);
+    EXPECT_EQ(Num(r().gameRunning), 0);
     EXPECT_THAT(CallsOf("SETPOSITION"), ElementsAre("SETPOSITION(@marker, 5, 0, 0, 0)"));
-    EXPECT_EQ(NetWrites(), (std::vector<std::string>{"@player3, aid:0x302D1, 1, empty", "@player2, aid:0x302D1, 1, empty",
-                                                     "@player1, aid:0x302D1, 1, empty"}));
+    EXPECT_EQ(NetWrites(),
+              (std::vector<std::string>{"@player3, aid:0x302D1, 1, empty", "@player2, aid:0x302D1, 1, empty",
+                                        "@player1, aid:0x302D1, 1, empty"}));
     EXPECT_FALSE(Pending(C::kgestionChrono));
     host.Advance(10000);
     EXPECT_EQ(host.lines("aid:0x302D1").size(), 3u);
@@ -229,26 +262,27 @@ TEST_F(Master, EveryChangeForwardsEachSlotHoldingAScoreToEveryPlayerAndEmptiesIt
     Loaded();
     Click(2);
     Clear();
-    Write(aid::AID_3_184, Num(12));
-    EXPECT_EQ(NetWrites(), (std::vector<std::string>{"@player3, aid:0x300B8, 12, empty", "@player2, aid:0x300B8, 12, empty",
-                                                     "@player1, aid:0x300B8, 12, empty"}));
-    EXPECT_EQ(N(h().relay3), 100);
+    Write(aid::AID_3_184, QelData(12));
+    EXPECT_EQ(NetWrites(),
+              (std::vector<std::string>{"@player3, aid:0x300B8, 12, empty", "@player2, aid:0x300B8, 12, empty",
+                                        "@player1, aid:0x300B8, 12, empty"}));
+    EXPECT_EQ(Num(r().relay3), 100);
     Clear();
-    Write(aid::AID_3_185, Num(100));  // a change with nothing to forward
+    Write(aid::AID_3_185, QelData(100));  // a change with nothing to forward
     EXPECT_THAT(NetWrites(), IsEmpty());
     // Two slots before one change: both, in slot order; a score of 0 is a score.
-    h().relay1 = Num(40);
-    h().relay10 = Num(0);
+    r().relay1 = QelData(40);
+    r().relay10 = QelData(0);
     Clear();
-    Write(aid::AID_3_188, Num(-5));
+    Write(aid::AID_3_188, QelData(-5));
     EXPECT_EQ(NetWrites().size(), 9u);
     EXPECT_THAT(NetWrites()[0], ::testing::StartsWith("@player3, aid:0x300C0, 40"));
     EXPECT_THAT(NetWrites()[3], ::testing::StartsWith("@player3, aid:0x300BC, -5"));
     EXPECT_THAT(NetWrites()[6], ::testing::StartsWith("@player3, aid:0x300BB, 0"));
     // A slot never written holds no 100: it is forwarded.
-    h().relay7 = QelData();
+    r().relay7 = QelData();
     Clear();
-    h().OnValueChanged(nullptr);
+    r().OnValueChanged(nullptr);
     EXPECT_THAT(NetWrites()[0], ::testing::StartsWith("@player3, aid:0x300C1, empty"));
 }
 

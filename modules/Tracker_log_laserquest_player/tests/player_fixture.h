@@ -3,13 +3,14 @@
 // its tracker 54 carrying the element, whose tracker 99 hangs below it; the element carries its
 // projectile with the shot effect (tracker 12) and the two blast effects (trackers 11 and 10).
 // Two other players and the master are plain objects here.
-#include <string>
-#include <vector>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Tracker_log_laserquest_player.h"
+#include "element_test.h"
 #include "qel/values.h"
 #include "testhost.h"
 
@@ -22,20 +23,15 @@ using qel::engine::Element;
 using qel::engine::Object;
 using qel::test::Host;
 using qel::test::Obj;
-using qel::test::Pile;
 namespace aid = qel::aid;
 
 inline constexpr const char* kModule = "Tracker_log_laserquest_player";
-inline QelData Num(double v) { return QelData(v); }
-inline double N(const QelData& v) { return v.GetDoubleValue(); }
 inline constexpr int32_t kRelay[] = {aid::AID_TRACKER_SIGNAL, aid::AID_3_185, aid::AID_3_184, aid::AID_3_188,
                                      aid::AID_3_189,          aid::AID_3_190, aid::AID_3_193, aid::AID_REPLAY,
                                      aid::AID_3_186,          aid::AID_3_187};
 
-class Player : public ::testing::Test {
+class Player : public qel::test::ElementTest<C> {
 protected:
-    Host host;
-    Element* e = nullptr;
     Object *tracker54 = nullptr, *projectile = nullptr, *shot = nullptr, *blast1 = nullptr, *blast2 = nullptr;
     Object *master = nullptr, *other1 = nullptr, *other2 = nullptr;
 
@@ -68,18 +64,18 @@ protected:
         Child("tracker11", *blast1, 11);
         blast2 = &Child("blast2", *projectile);
         Child("tracker10", *blast2, 10);
-        Write(aid::AID_1_185, Num(10));  // points per hit
-        Write(aid::AID_1_184, Num(5));   // points lost
-        Write(aid::AID_1_188, Num(4));   // shot seconds
-        Write(aid::AID_1_189, Num(8));   // player limit
-        Write(aid::AID_1_192, Num(300));
-        Write(aid::AID_1_190, Num(2));
-        Write(aid::AID_1_193, Num(3));
+        Write(aid::AID_1_185, QelData(10));  // points per hit
+        Write(aid::AID_1_184, QelData(5));   // points lost
+        Write(aid::AID_1_188, QelData(4));   // shot seconds
+        Write(aid::AID_1_189, QelData(8));   // player limit
+        Write(aid::AID_1_192, QelData(300));
+        Write(aid::AID_1_190, QelData(2));
+        Write(aid::AID_1_193, QelData(3));
         // Empty slots as the world data gives them (written one by one, each write's change
         // message would take the slots not yet written for scores).
-        for (QelData C::*slot : {&C::slot1, &C::slot2, &C::slot3, &C::slot4, &C::slot5, &C::slot6, &C::slot7,
-                                 &C::slot8, &C::slot9, &C::slot10})
-            p().*slot = Num(100);
+        for (QelData C::*slot : {&C::slot1, &C::slot2, &C::slot3, &C::slot4, &C::slot5, &C::slot6, &C::slot7, &C::slot8,
+                                 &C::slot9, &C::slot10})
+            r().*slot = QelData(100);
         if (flags) host.Activate(*e, flags);
         return *e;
     }
@@ -91,24 +87,12 @@ protected:
     // A game under way: the roster, then the master's alert of `seconds` and three players.
     void Playing(double seconds = 30) {
         Roster();
-        Write(aid::AID_NET_EVENT, Num(100 * seconds + 3));
+        Write(aid::AID_NET_EVENT, QelData(100 * seconds + 3));
     }
 
-    C& p() { return *static_cast<C*>(e->logic()); }
-    void Write(int32_t attribute, const QelData& v) { ASSERT_TRUE(host.Write(*e, attribute, v)) << attribute; }
-    bool Run(int32_t index) { return host.RunIndex(*e, index); }
-    void Clear() { host.ClearTrace(); }
-    std::vector<std::string> Calls() const { return host.callArgs(e); }
-    std::vector<std::string> CallsOf(const std::string& name) const {
-        std::vector<std::string> out;
-        for (const std::string& c : Calls())
-            if (c.rfind(name + "(", 0) == 0) out.push_back(c);
-        return out;
-    }
-    bool Pending(int32_t index) const { return host.TimerPending(*e, static_cast<uint32_t>(Host::id(index))); }
     QelData Lock() {
         QelData v;
-        p().CTracker_log::GetValue(QelData(aid::AID_1_623, IDT_AID), v);
+        r().CTracker_log::GetValue(QelData(aid::AID_1_623, IDT_AID), v);
         return v;
     }
     // The hunt under way (its handle), to end it as the engine does when it reaches the target.
@@ -117,7 +101,6 @@ protected:
             if (a.kind == "HUNT") return handle;
         return -1;
     }
-    void Stop(int32_t index) { host.StopTimers(*e, static_cast<uint32_t>(Host::id(index))); }
 };
 
 }  // namespace player_test

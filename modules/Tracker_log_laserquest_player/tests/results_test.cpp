@@ -20,9 +20,9 @@ protected:
             roster.PileAppend(k == own ? Obj(e->object()) : Obj(host.CreateObject("rival" + std::to_string(k))));
         Write(aid::AID_1_720, Obj(*master));
         Write(aid::AID_OBJECT_PILE, roster);
-        Write(aid::AID_1_189, Num(20));
-        Write(aid::AID_NET_EVENT, Num(3000 + n));
-        Stop(C::kgestionChrono);
+        Write(aid::AID_1_189, QelData(20));
+        Write(aid::AID_NET_EVENT, QelData(3000 + n));
+        StopTimer(C::kgestionChrono);
     }
     std::vector<std::string> Rows() const {
         std::vector<std::string> out;
@@ -33,26 +33,27 @@ protected:
 
 TEST_F(Results, TheEndReportsTheScoreToTheMastersSlotOfTheOwnPosition) {
     Roster(4, 3);
-    p().score = Num(-7);
+    r().score = QelData(-7);
     Clear();
-    Write(aid::AID_3_721, Num(1));
+    Write(aid::AID_3_721, QelData(1));
     EXPECT_THAT(CallsOf("NETSETVALUE"), ElementsAre("NETSETVALUE(@master, aid:0x300B8, -7, empty)"));
-    EXPECT_EQ(N(p().ownIndex), 3);
-    EXPECT_THAT(CallsOf("DISPLAYLABEL"), ElementsAre("DISPLAYLABEL(7, no-id, 33, no-id, -100, 70, 16777215, 0.5, 0.8, 8, 9000)"));
+    EXPECT_EQ(Num(r().ownIndex), 3);
+    EXPECT_THAT(CallsOf("DISPLAYLABEL"),
+                ElementsAre("DISPLAYLABEL(7, no-id, 33, no-id, -100, 70, 16777215, 0.5, 0.8, 8, 9000)"));
     EXPECT_TRUE(Pending(C::kCheckScores));
 }
 
 // Scores 5, 7, 7, 2: ranks 3, 1, 1, 4; listed as positions 2, 3, 1, 4 with the ranks 1, 1, 3, 4.
 TEST_F(Results, TheScoresAreRankedWithTiesSharingARankAndListedInRosterOrderAmongEquals) {
     Roster(4, 1);
-    Write(aid::AID_3_721, Num(1));
+    Write(aid::AID_3_721, QelData(1));
     const double scores[] = {5, 7, 7, 2};
-    for (int32_t k = 0; k < 4; ++k) Write(kRelay[k], Num(scores[k]));
+    for (int32_t k = 0; k < 4; ++k) Write(kRelay[k], QelData(scores[k]));
     Clear();
     host.Advance(2007);
-    EXPECT_EQ(qel::test::PileNumbers(p().ranks), (std::vector<double>{3, 1, 1, 4}));
-    EXPECT_EQ(qel::test::PileNumbers(p().order), (std::vector<double>{2, 3, 1, 4}));
-    EXPECT_EQ(N(p().scoresReceived), 0);
+    EXPECT_EQ(qel::test::PileNumbers(r().ranks), (std::vector<double>{3, 1, 1, 4}));
+    EXPECT_EQ(qel::test::PileNumbers(r().order), (std::vector<double>{2, 3, 1, 4}));
+    EXPECT_EQ(Num(r().scoresReceived), 0);
     EXPECT_EQ(Rows(), (std::vector<std::string>{"6, 100, 3201, 3202, 30004", "3, 30, empty, empty, empty",
                                                 "4, 80, 1, @rival2, 7", "4, 80, 1, @rival3, 7", "4, 80, 3, @player, 5",
                                                 "4, 80, 4, @rival4, 2", "3, 60, empty, empty, empty"}));
@@ -74,22 +75,22 @@ TEST_F(Results, TheScoresAreRankedWithTiesSharingARankAndListedInRosterOrderAmon
 
 TEST_F(Results, TheWaitPollsUntilEveryScoreIsInAndEqualScoresShareRankOne) {
     Roster(2, 2);
-    Write(aid::AID_3_721, Num(1));
-    Write(kRelay[0], Num(0));
+    Write(aid::AID_3_721, QelData(1));
+    Write(kRelay[0], QelData(0));
     host.Advance(2007 * 3);
     EXPECT_THAT(CallsOf("LISTSHOW"), IsEmpty());
     EXPECT_TRUE(Pending(C::kCheckScores));
-    Write(kRelay[1], Num(0));
+    Write(kRelay[1], QelData(0));
     host.Advance(2007);
-    EXPECT_EQ(qel::test::PileNumbers(p().ranks), (std::vector<double>{1, 1}));
-    EXPECT_EQ(qel::test::PileNumbers(p().order), (std::vector<double>{1, 2}));
+    EXPECT_EQ(qel::test::PileNumbers(r().ranks), (std::vector<double>{1, 1}));
+    EXPECT_EQ(qel::test::PileNumbers(r().order), (std::vector<double>{1, 2}));
 }
 
 // A roster beyond ten waits for the ten scores that have a slot; the others list with 3204.
 TEST_F(Results, ARosterOfElevenWaitsForTenScoresAndListsTheEleventhAsMissing) {
     Roster(11, 1);
-    Write(aid::AID_3_721, Num(1));
-    for (int32_t k = 0; k < 10; ++k) Write(kRelay[k], Num(k));
+    Write(aid::AID_3_721, QelData(1));
+    for (int32_t k = 0; k < 10; ++k) Write(kRelay[k], QelData(k));
     Clear();
     host.Advance(2007);
     const std::vector<std::string> rows = Rows();
@@ -100,7 +101,7 @@ TEST_F(Results, ARosterOfElevenWaitsForTenScoresAndListsTheEleventhAsMissing) {
 
 TEST_F(Results, OnlyMessagesThirtyTwoToThirtyFiveShowAnything) {
     for (double m : {31.0, 36.0, 34.9}) {
-        p().messageNumber = Num(m);
+        r().messageNumber = QelData(m);
         Clear();
         Run(C::kMessages);
         EXPECT_EQ(CallsOf("DISPLAYLABEL").size(), m == 34.9 ? 1u : 0u) << m;

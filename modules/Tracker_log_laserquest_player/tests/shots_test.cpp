@@ -12,67 +12,68 @@ protected:
         Player::SetUp();
         Make();
         Playing();
-        Stop(C::kgestionChrono);
+        StopTimer(C::kgestionChrono);
         Clear();
     }
 };
 
 TEST_F(Shots, AClickFiresOnlyAtAnotherRosterPlayerDuringTheGameWithNoShotUnderWay) {
     Object& stranger = host.CreateObject("stranger");
-    p().lastClicked = Obj(stranger);
+    r().lastClicked = Obj(stranger);
     Run(C::kClicCible);
     host.Click(e->object());  // its own element
     EXPECT_THAT(CallsOf("HUNT"), IsEmpty());
-    for (const auto& [member, value] : std::vector<std::pair<QelData C::*, double>>{
-             {&C::inGame, 0}, {&C::passive, 1}, {&C::shotActive, 1}}) {
-        const QelData kept = p().*member;
-        p().*member = Num(value);
+    for (const auto& [member, value] :
+         std::vector<std::pair<QelData C::*, double>>{{&C::inGame, 0}, {&C::passive, 1}, {&C::shotActive, 1}}) {
+        const QelData kept = r().*member;
+        r().*member = QelData(value);
         host.Click(*other1);
         EXPECT_THAT(CallsOf("HUNT"), IsEmpty());
-        p().*member = kept;
+        r().*member = kept;
     }
     host.Click(*other2);
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"SHOW(@projectile)", "FXSETPARAM(@shot, 0, 25000, -9999, -9999, -9999)",
-                                                 "SOUNDSTART2(id#19, 50, 50, 100, 0, 0, 0, empty)",
-                                                 "HUNT(@projectile, @other2, 300, 2, 3, id#4)",
-                                                 "STARTLOGIC(id#8, 4000, -1, empty)"}));
-    EXPECT_TRUE(p().target == Obj(*other2));
-    EXPECT_EQ(N(p().shotActive), 1);
-    EXPECT_EQ(N(Lock()), 1);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{
+                           "SHOW(@projectile)", "FXSETPARAM(@shot, 0, 25000, -9999, -9999, -9999)",
+                           "SOUNDSTART2(id#19, 50, 50, 100, 0, 0, 0, empty)",
+                           "HUNT(@projectile, @other2, 300, 2, 3, id#4)", "STARTLOGIC(id#8, 4000, -1, empty)"}));
+    EXPECT_TRUE(r().target == Obj(*other2));
+    EXPECT_EQ(Num(r().shotActive), 1);
+    EXPECT_EQ(Num(Lock()), 1);
     Clear();
     host.Click(*other1);  // a second click while the shot flies
     EXPECT_THAT(Calls(), IsEmpty());
 }
 
 TEST_F(Shots, AHitExplodesScoresTellsTheTargetAndBringsTheProjectileHomeTwoSecondsLater) {
-    p().score = Num(95);
+    r().score = QelData(95);
     host.Click(*other1);
     Clear();
     host.Finish(Hunt());
-    EXPECT_EQ(Calls(), (std::vector<std::string>{
-                           "STOPLOGIC(id#20)", "STOPLOGIC(id#21)", "STOPLOGIC(id#8)",
-                           "SOUNDSTART2(id#22, 50, 50, 100, 0, 0, 0, empty)",
-                           "FXSETPARAM(@blast1, 0, 30000, -9999, -9999, -9999)",
-                           "FXSETPARAM(@blast2, 0, 30000, -9999, -9999, -9999)", "STARTLOGIC(id#6, 1000, -1, empty)",
-                           "STOPLOGIC(id#12)", "DISPLAYLABEL(7, no-id, 34, no-id, -100, 70, 16777215, 0.5, 0.3, 8, 9000)",
-                           "DISPLAYNUMBER(8, 10, -50, 255, 0.5, 0.2, 8, 3000)", "NETSETVALUE(@other1, aid:0x302D2, 1, empty)"}));
-    EXPECT_EQ(N(p().score), 99);
-    EXPECT_EQ(N(other1->attributes[aid::AID_3_722]), 1);
+    EXPECT_EQ(
+        Calls(),
+        (std::vector<std::string>{
+            "STOPLOGIC(id#20)", "STOPLOGIC(id#21)", "STOPLOGIC(id#8)",
+            "SOUNDSTART2(id#22, 50, 50, 100, 0, 0, 0, empty)", "FXSETPARAM(@blast1, 0, 30000, -9999, -9999, -9999)",
+            "FXSETPARAM(@blast2, 0, 30000, -9999, -9999, -9999)", "STARTLOGIC(id#6, 1000, -1, empty)",
+            "STOPLOGIC(id#12)", "DISPLAYLABEL(7, no-id, 34, no-id, -100, 70, 16777215, 0.5, 0.3, 8, 9000)",
+            "DISPLAYNUMBER(8, 10, -50, 255, 0.5, 0.2, 8, 3000)", "NETSETVALUE(@other1, aid:0x302D2, 1, empty)"}));
+    EXPECT_EQ(Num(r().score), 99);
+    EXPECT_EQ(Num(other1->attributes[aid::AID_3_722]), 1);
     EXPECT_FALSE(Pending(C::kEteintProjectile));
     Clear();
     host.Advance(1000);
     EXPECT_EQ(CallsOf("FXSETPARAM").size(), 3u);
-    EXPECT_EQ(N(p().shotActive), 1);
+    EXPECT_EQ(Num(r().shotActive), 1);
     host.Click(*other2);
     EXPECT_THAT(CallsOf("HUNT"), IsEmpty());  // still returning
     host.Advance(1000);
     EXPECT_THAT(CallsOf("SETPARENT"), ElementsAre("SETPARENT(@projectile, @player)"));
-    EXPECT_EQ(N(p().shotActive), 0);
+    EXPECT_EQ(Num(r().shotActive), 0);
     // At 99 a hit still scores 99, shows its message and tells its target.
     host.Click(*other2);
     Clear();
     host.Finish(Hunt());
-    EXPECT_EQ(N(p().score), 99);
+    EXPECT_EQ(Num(r().score), 99);
     EXPECT_THAT(CallsOf("NETSETVALUE"), ElementsAre("NETSETVALUE(@other2, aid:0x302D2, 1, empty)"));
 }
 
@@ -83,26 +84,26 @@ TEST_F(Shots, AShotShortOfItsTargetIsSwitchedOffAndALateHuntEndGivesNothing) {
     host.Advance(3999);
     EXPECT_THAT(Calls(), IsEmpty());
     host.Advance(1);
-    EXPECT_EQ(N(p().shotActive), 0);
+    EXPECT_EQ(Num(r().shotActive), 0);
     EXPECT_THAT(CallsOf("HUNT"), ElementsAre("HUNT(@projectile, no-object, 0, 2, 3, empty)"));
     EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre("SOUNDSTART2(id#23, 50, 50, 90, 0, 0, 0, empty)"));
     EXPECT_EQ(CallsOf("FXSETPARAM").size(), 3u);
     EXPECT_THAT(CallsOf("SETPOSITION"), ElementsAre("SETPOSITION(@projectile, 5, 0, 0, 0)"));
     EXPECT_THAT(CallsOf("NETSETVALUE"), IsEmpty());
     EXPECT_FALSE(host.activities.count(hunt));  // the hunt stopped (its end found no shot)
-    EXPECT_EQ(N(p().score), 0);
+    EXPECT_EQ(Num(r().score), 0);
     // The player may fire again at once.
     host.Click(*other2);
-    EXPECT_EQ(N(p().shotActive), 1);
+    EXPECT_EQ(Num(r().shotActive), 1);
 }
 
 TEST_F(Shots, TheEndOfTheGameDoesNotStopAShotUnderWay) {
     host.Click(*other1);
-    Write(aid::AID_3_721, Num(1));
-    EXPECT_EQ(N(p().inGame), 0);
+    Write(aid::AID_3_721, QelData(1));
+    EXPECT_EQ(Num(r().inGame), 0);
     host.Finish(Hunt());
-    EXPECT_EQ(N(p().score), 10);
-    EXPECT_EQ(N(other1->attributes[aid::AID_3_722]), 1);
+    EXPECT_EQ(Num(r().score), 10);
+    EXPECT_EQ(Num(other1->attributes[aid::AID_3_722]), 1);
 }
 
 }  // namespace
