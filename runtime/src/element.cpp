@@ -39,7 +39,8 @@ CElementLogique::CElementLogique(const CElementLogique& o)
       engineValue(o.engineValue),
       engineMark(o.engineMark),
       engineWord1(o.engineWord1),
-      engineWord2(o.engineWord2) {}
+      engineWord2(o.engineWord2),
+      qelKeys_(o.qelKeys_) {}
 
 CElementLogique& CElementLogique::operator=(const CElementLogique& o) {
     if (this == &o) return *this;
@@ -57,6 +58,7 @@ CElementLogique& CElementLogique::operator=(const CElementLogique& o) {
     engineMark = o.engineMark;
     engineWord1 = o.engineWord1;
     engineWord2 = o.engineWord2;
+    qelKeys_ = o.qelKeys_;
     return *this;
 }
 
@@ -72,7 +74,10 @@ bool CElementLogique::ResetActivation() {
 bool CElementLogique::CanExecute(int32_t) { return true; }
 int32_t CElementLogique::GetLogicCount() { return logicCount; }
 T_LOGICENTRY CElementLogique::GetLogicEntry(int32_t i) { return logicEntries[i]; }
-T_LOGICENTRY* CElementLogique::GetLogicEntryPtr(int32_t i) { return logicEntries + i; }
+T_LOGICENTRY* CElementLogique::GetLogicEntryPtr(int32_t i) {
+    qelKeys_.Invalidate();
+    return logicEntries + i;
+}
 int32_t CElementLogique::GetVariableCount() { return variableCount; }
 int32_t CElementLogique::GetExperienceCount() { return experienceCount; }
 int32_t CElementLogique::GetEngineValue() { return engineValue; }

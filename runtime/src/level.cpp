@@ -1,8 +1,8 @@
 #include "qel/level.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "qelwin32/win32.h"
 
@@ -20,37 +20,6 @@ void LevelBlock::CopyTable(int32_t count, const T_IDINFO* table) {
         std::memset(idInfo, 0xFF, sizeof(T_IDINFO) * static_cast<size_t>(idInfoCount));
 }
 
-void LevelBlock::IndexKeys(const T_LOGICENTRY* entries, int32_t count) {
-    DropKeys();
-    if (count < kIndexedEntries || !entries) return;
-    keyOrder = new KeyOrder[static_cast<size_t>(count)];
-    keyOrderCount = count;
-    for (int32_t i = 0; i < count; ++i) keyOrder[i] = KeyOrder{entries[i].key, i};
-    std::stable_sort(keyOrder, keyOrder + count, [](const KeyOrder& a, const KeyOrder& b) { return a.key < b.key; });
-}
-
-void LevelBlock::DropKeys() {
-    delete[] keyOrder;
-    keyOrder = nullptr;
-    keyOrderCount = 0;
-}
-
-int32_t LevelBlock::FindKey(uint32_t key) const {
-    const KeyOrder* begin = keyOrder;
-    const KeyOrder* end = keyOrder + keyOrderCount;
-    const KeyOrder* it = std::lower_bound(begin, end, key, [](const KeyOrder& k, uint32_t v) { return k.key < v; });
-    return it != end && it->key == key ? it->offset : -1;
-}
-
-namespace {
-LevelBlock::KeyOrder* CopyKeys(const LevelBlock::KeyOrder* from, int32_t count) {
-    if (!from || count <= 0) return nullptr;
-    auto* to = new LevelBlock::KeyOrder[static_cast<size_t>(count)];
-    std::copy(from, from + count, to);
-    return to;
-}
-}  // namespace
-
 LevelBlock::LevelBlock(const LevelBlock& o)
     : firstLogic(o.firstLogic),
       firstVariable(o.firstVariable),
@@ -58,8 +27,6 @@ LevelBlock::LevelBlock(const LevelBlock& o)
       binding(o.binding) {
     CopyTable(o.idInfoCount, o.idInfo);
     if (!o.idInfo) idInfoCount = 0;
-    keyOrder = CopyKeys(o.keyOrder, o.keyOrderCount);
-    keyOrderCount = keyOrder ? o.keyOrderCount : 0;
     bound = binding->Load();
 }
 
@@ -70,17 +37,10 @@ LevelBlock& LevelBlock::operator=(const LevelBlock& o) {
     firstExperience = o.firstExperience;
     CopyTable(o.idInfoCount, o.idInfo);
     if (!o.idInfo) idInfoCount = 0;
-    KeyOrder* keys = CopyKeys(o.keyOrder, o.keyOrderCount);
-    DropKeys();
-    keyOrder = keys;
-    keyOrderCount = keys ? o.keyOrderCount : 0;
     return *this;
 }
 
-LevelBlock::~LevelBlock() {
-    delete[] idInfo;
-    DropKeys();
-}
+LevelBlock::~LevelBlock() { delete[] idInfo; }
 
 namespace detail {
 
@@ -105,7 +65,6 @@ void EnterLevel(CElementLogique* e, LevelBlock& lb, int32_t entryCount, int32_t 
 
 void LeaveLevel(CElementLogique* e, LevelBlock& lb, int32_t entryCount) {
     e->logicCount -= entryCount;
-    lb.DropKeys();
     delete[] lb.idInfo;
     lb.idInfo = nullptr;
     lb.idInfoCount = 0;
@@ -113,14 +72,14 @@ void LeaveLevel(CElementLogique* e, LevelBlock& lb, int32_t entryCount) {
     lb.bound = false;
 }
 
-void PostValueChanged(CElementLogique* e, const QelData& attribute, const QelData& value) {
+void PostValueChanged(CElementLogique* e, QelData&& attribute, QelData&& value) {
     T_LOGICMSG msg;
     msg.target = msg.sender = e;
     msg.key = KEY_VALUE_CHANGED;
     msg.payload = new (std::nothrow) _UNIPARAM(2);
     if (!msg.payload || !msg.payload->values) return;
-    msg.payload->values[0] = attribute;
-    msg.payload->values[1] = value;
+    msg.payload->values[0] = std::move(attribute);
+    msg.payload->values[1] = std::move(value);
     e->GetSurface()->PostLogicMessage(&msg);
 }
 

@@ -4,6 +4,7 @@
 
 #include "QelData.h"
 #include "qel/export.h"
+#include "qel/key_index.h"
 #include "qel/surface.h"
 #include "qel/types.h"
 
@@ -76,6 +77,7 @@ public:
     virtual bool CanExecute(int32_t);
     virtual int32_t GetLogicCount();
     virtual T_LOGICENTRY GetLogicEntry(int32_t i);
+    // The engine may rewrite the entry through the pointer: dispatch looks at the entries again.
     virtual T_LOGICENTRY* GetLogicEntryPtr(int32_t i);
     virtual int32_t GetVariableCount();
     virtual bool GetVariable(int32_t index, int32_t& attribute, QelData& value) = 0;
@@ -108,4 +110,6 @@ public:
     bool engineMark = false;
     int32_t engineWord1 = 0;
     int32_t engineWord2 = 0;
+    // Dispatch by key for all levels at once; the levels keep it, nothing else touches it.
+    qel::KeyIndex qelKeys_;
 };

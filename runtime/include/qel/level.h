@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "QelData.h"
+#include "qel/attribute_index.h"
 #include "qel/binding.h"
 #include "qel/element.h"
 #include "qel/export.h"
@@ -96,15 +97,6 @@ struct QEL_EXPORT LevelBlock {
     int32_t idInfoCount = 0;
     LpiBinding* binding;
     bool bound = false;  // result of this level's load function
-    // The level's entries ordered by key (then position), for levels with many entries:
-    // dispatch by key then finds the first entry of a key without walking the whole run.
-    struct KeyOrder {
-        uint32_t key;
-        int32_t offset;
-    };
-    KeyOrder* keyOrder = nullptr;
-    int32_t keyOrderCount = 0;
-    static constexpr int32_t kIndexedEntries = 16;
 
     explicit LevelBlock(LpiBinding& b) : binding(&b) {}
     LevelBlock(const LevelBlock& o);             // own identifier-table copy, own binding use
@@ -112,10 +104,6 @@ struct QEL_EXPORT LevelBlock {
     ~LevelBlock();
 
     void CopyTable(int32_t count, const T_IDINFO* table);
-    void IndexKeys(const T_LOGICENTRY* entries, int32_t count);
-    void DropKeys();
-    // Offset of the first entry with the key, or -1.
-    int32_t FindKey(uint32_t key) const;
     // The identifier at a table index; indexes outside the table read as the no-id value.
     int32_t Id(int32_t index) const {
         return (idInfo && index >= 0 && index < idInfoCount) ? idInfo[index].id : kNoId;
@@ -203,6 +191,9 @@ public:                                                                         
     int32_t GetKid() override;                                                                  \
     uint8_t GetType() override;                                                                 \
     tRef StartLogic(int32_t key, uint32_t period, uint32_t count);                              \
+    /* add this level's entries and change handler, or its attributes, then its base's */    \
+    void QelIndexLevels(qel::KeyIndex& keys);                                                   \
+    static void QelIndexAttributes(CElementLogique* element, qel::AttributeIndex& index);       \
     bool StopLogic(int32_t key);                                                                \
     bool StopLogic(tRef ref);                                                                   \
     /* script helpers */                                                                        \

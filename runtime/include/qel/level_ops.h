@@ -26,7 +26,8 @@ concept OwnInitialValues = requires { &C::InitialValues; } &&
 
 QEL_EXPORT void EnterLevel(CElementLogique* e, LevelBlock& lb, int32_t entryCount, int32_t attributeCount);
 QEL_EXPORT void LeaveLevel(CElementLogique* e, LevelBlock& lb, int32_t entryCount);
-QEL_EXPORT void PostValueChanged(CElementLogique* e, const QelData& attribute, const QelData& value);
+// Posts the change message; the payload takes both values over.
+QEL_EXPORT void PostValueChanged(CElementLogique* e, QelData&& attribute, QelData&& value);
 
 // The by-value read of an attribute: a number is handed out fresh, anything else whole.
 inline QelData ReadByValue(const QelData& member) {
@@ -67,10 +68,16 @@ struct Ops {
     }
     static constexpr size_t kIndexedAttributes = 16;
 
+    // The level being constructed is, for now, the most derived one: the key index is its own
+    // until a derived level's constructor takes it over; destruction drops it again.
     static void Enter(C* c) {
         EnterLevel(c, c->qelLevel_, EntryCount(), static_cast<int32_t>(Info().attributes.size()));
+        c->qelKeys_.Adopt(&C::kLevel, &IndexElement);
     }
-    static void Leave(C* c) { LeaveLevel(c, c->qelLevel_, EntryCount()); }
+    static void Leave(C* c) {
+        c->qelKeys_.Adopt(nullptr, nullptr);
+        LeaveLevel(c, c->qelLevel_, EntryCount());
+    }
 
     static bool Init(C* c, int32_t count, T_IDINFO* table) {
         LevelBlock& lb = c->qelLevel_;
@@ -93,35 +100,54 @@ struct Ops {
             entry->timerArg = 0;
             ++entry;
         }
-        lb.IndexKeys(Begin(c), EntryCount());
+        c->qelKeys_.Invalidate();
         return true;
     }
 
-    static T_LOGICENTRY* FindEntry(C* c, uint32_t key) {
-        T_LOGICENTRY* first = Begin(c);
-        const LevelBlock& lb = c->qelLevel_;
-        if (lb.keyOrder) {
-            const int32_t offset = lb.FindKey(key);
-            if (offset >= 0 && first[offset].key == key) return first + offset;
-            // Not indexed, or the engine changed a key in place (GetLogicEntryPtr): look the slow way.
-        }
-        for (T_LOGICENTRY* e = first, *end = End(c); e != end; ++e)
-            if (e->key == key) return e;
-        return nullptr;
+    // The value-changed key, at a level that maps it to its own OnValueChanged.
+    static bool RunOwnOnValueChanged(CElementLogique* e, _UNIPARAM* p) {
+        static_cast<C*>(e)->C::OnValueChanged(p);
+        return true;
     }
+
+    // What this level and its bases hold, in the order their searches take.
+    static void IndexLevels(C* c, KeyIndex& keys) {
+        const int32_t first = c->qelLevel_.firstLogic;
+        for (int32_t j = first; j < first + EntryCount(); ++j)
+            keys.Add(c->logicEntries[j].key, j, c->logicEntries[j].trampoline);
+        if constexpr (OwnOnValueChanged<C>) keys.AddChangeHandler(&RunOwnOnValueChanged);
+        if constexpr (!kRoot) c->B::QelIndexLevels(keys);
+    }
+    static void IndexElement(CElementLogique* e, KeyIndex& keys) { IndexLevels(static_cast<C*>(e), keys); }
 
     static bool ExecuteMethode(C* c, uint32_t key, _UNIPARAM* p) {
         // A key of -1 is "no method" (an empty action slot) and matches no entry, whatever the table holds.
         if (key == 0xFFFFFFFFu) return false;
-        if (T_LOGICENTRY* e = FindEntry(c, key)) {
+        const KeyIndex& keys = c->qelKeys_;
+        if (!keys.ReadyFor(&C::kLevel)) [[unlikely]]
+            return ExecuteAside(c, key, p);
+        const KeyIndex::Handler run = keys.Lookup(key).run;
+        if (!run) return false;
+        run(c, p);  // an entry's method: served, whatever it answers
+        return true;
+    }
+    // The index is out of date, or this level is not the element's most derived one.
+    [[gnu::noinline]] static bool ExecuteAside(C* c, uint32_t key, _UNIPARAM* p) {
+        if (!c->qelKeys_.OwnedBy(&C::kLevel)) return SearchFromHere(c, key, p);
+        c->qelKeys_.Rebuild(c);
+        return ExecuteMethode(c, key, p);
+    }
+
+    // The level's own search, then its base's: for a level called by name (C::B::ExecuteMethode)
+    // and for calls made while the element is being built or destroyed.
+    static bool SearchFromHere(C* c, uint32_t key, _UNIPARAM* p) {
+        for (T_LOGICENTRY* e = Begin(c), *end = End(c); e != end; ++e) {
+            if (e->key != key) continue;
             e->trampoline(c, p);
             return true;
         }
         if constexpr (OwnOnValueChanged<C>) {
-            if (key == KEY_VALUE_CHANGED) {
-                c->C::OnValueChanged(p);
-                return true;
-            }
+            if (key == KEY_VALUE_CHANGED) return RunOwnOnValueChanged(c, p);
         }
         if constexpr (kRoot)
             return false;
@@ -210,25 +236,85 @@ struct Ops {
             return c->B::Quit();
     }
 
-    static bool SetValue(C* c, const QelData& attribute, const QelData& value) {
-        const Attribute<C>* a = FindAttribute(attribute.GetAID());
-        if (!a) {
-            if constexpr (kRoot)
-                return false;
-            else
-                return c->B::SetValue(attribute, value);
-        }
-        a->Of(*c) = value;
-        if (AidKind(a->aid) == 3 && c->IsNotifyEnabled()) {
-            const ChangeMessage policy = Info().options.changeMessage;
-            if (policy == ChangeMessage::FromStoringLevel ||
-                (policy == ChangeMessage::OnlyWithOnValueChanged && OwnOnValueChanged<C>))
-                PostValueChanged(c, attribute, value);
-        }
-        return true;
+    // Whether this level is the element's most derived one: then one index serves every level.
+    static bool MostDerived(C* c) { return c->qelKeys_.OwnedBy(&C::kLevel); }
+
+    // A write of the attribute at this level posts the change message (while notification is on).
+    static bool PostsChange(int32_t aid) {
+        if (AidKind(aid) != 3) return false;
+        const ChangeMessage policy = Info().options.changeMessage;
+        return policy == ChangeMessage::FromStoringLevel ||
+               (policy == ChangeMessage::OnlyWithOnValueChanged && OwnOnValueChanged<C>);
     }
 
-    static bool GetValue(C* c, const QelData& attribute, QelData& result) {
+    // The members this level and its bases serve, as places in an element of the most derived class.
+    static void IndexAttributes(CElementLogique* e, AttributeIndex& index) {
+        C* c = static_cast<C*>(e);
+        const char* base = reinterpret_cast<const char*>(e);
+        for (const Attribute<C>& a : Info().attributes) {
+            const char* member = reinterpret_cast<const char*>(&a.Of(*c));
+            index.Add(a.aid, static_cast<uint32_t>(member - base), PostsChange(a.aid));
+        }
+        if constexpr (!kRoot) B::QelIndexAttributes(e, index);
+    }
+
+    // The member that serves the identifier on an element of this, its most derived, class, with
+    // its change-message rule; null when no level serves it.
+    static QelData* IndexedMember(C* c, int32_t aid, bool* postsChange = nullptr) {
+        struct ClassIndex {
+            AttributeIndex index;
+            explicit ClassIndex(C* first) { IndexAttributes(first, index); }
+        };
+        static const ClassIndex attributes(c);  // the layout is the class's: any element gives it
+        const AttributeIndex::Target* t = attributes.index.Find(aid);
+        if (!t) return nullptr;
+        if (postsChange) *postsChange = t->postsChange;
+        return std::launder(reinterpret_cast<QelData*>(reinterpret_cast<char*>(static_cast<CElementLogique*>(c)) +
+                                                       t->offset));
+    }
+
+    // The attribute operations take the level's own by-value arguments and move them on: to the
+    // base's operation, into the storing member, into the change message. On the most derived
+    // level they reach the storing member at once through the class's index; called at a base
+    // level by name, each level searches its own table and hands the rest to its base.
+    static void Store(C* c, QelData& member, bool postsChange, QelData& attribute, QelData& value) {
+        if (postsChange && c->IsNotifyEnabled()) {
+            member = value;  // the message carries the value too
+            PostValueChanged(c, std::move(attribute), std::move(value));
+        } else {
+            member = std::move(value);
+        }
+    }
+
+    static bool SetValue(C* c, QelData& attribute, QelData& value) {
+        if (!MostDerived(c)) [[unlikely]]
+            return SetValueHere(c, attribute, value);
+        bool posts = false;
+        QelData* member = IndexedMember(c, attribute.GetAID(), &posts);
+        if (!member) return false;
+        Store(c, *member, posts, attribute, value);
+        return true;
+    }
+    [[gnu::noinline]] static bool SetValueHere(C* c, QelData& attribute, QelData& value) {
+        if (const Attribute<C>* a = FindAttribute(attribute.GetAID())) {
+            Store(c, a->Of(*c), PostsChange(a->aid), attribute, value);
+            return true;
+        }
+        if constexpr (kRoot)
+            return false;
+        else
+            return c->B::SetValue(std::move(attribute), std::move(value));
+    }
+
+    static bool GetValue(C* c, QelData& attribute, QelData& result) {
+        if (!MostDerived(c)) [[unlikely]]
+            return GetValueHere(c, attribute, result);
+        const QelData* member = IndexedMember(c, attribute.GetAID());
+        if (!member) return false;
+        result = ReadByValue(*member);
+        return true;
+    }
+    [[gnu::noinline]] static bool GetValueHere(C* c, QelData& attribute, QelData& result) {
         if (const Attribute<C>* a = FindAttribute(attribute.GetAID())) {
             result = ReadByValue(a->Of(*c));
             return true;
@@ -236,40 +322,47 @@ struct Ops {
         if constexpr (kRoot)
             return false;
         else
-            return c->B::GetValue(attribute, result);
+            return c->B::GetValue(std::move(attribute), result);
     }
 
+    // The bounds: on the most derived level through the index, else level by level.
     template <bool Min>
-    static bool GetBound(C* c, const QelData& attribute, QelData& result) {
-        if (const Attribute<C>* a = FindAttribute(attribute.GetAID())) {
-            const QelData& m = a->Of(*c);
-            result = QelData(Min ? m.GetDoubleMinValue() : m.GetDoubleMaxValue());
-            return true;
-        }
-        if constexpr (kRoot)
-            return false;
-        else if constexpr (Min)
-            return c->B::GetMinValue(attribute, result);
-        else
-            return c->B::GetMaxValue(attribute, result);
-    }
-
-    template <bool Min>
-    static bool SetBound(C* c, const QelData& attribute, double bound) {
-        if (const Attribute<C>* a = FindAttribute(attribute.GetAID())) {
-            QelData& m = a->Of(*c);
-            if (Min)
-                m.SetDoubleMinValue(bound);
+    static bool GetBound(C* c, QelData& attribute, QelData& result) {
+        QelData* member = nullptr;
+        if (MostDerived(c)) {
+            member = IndexedMember(c, attribute.GetAID());
+        } else if (const Attribute<C>* a = FindAttribute(attribute.GetAID())) {
+            member = &a->Of(*c);
+        } else if constexpr (!kRoot) {
+            if constexpr (Min)
+                return c->B::GetMinValue(std::move(attribute), result);
             else
-                m.SetDoubleMaxValue(bound);
-            return true;
+                return c->B::GetMaxValue(std::move(attribute), result);
         }
-        if constexpr (kRoot)
-            return false;
-        else if constexpr (Min)
-            return c->B::SetMinValue(attribute, bound);
+        if (!member) return false;
+        result = QelData(Min ? member->GetDoubleMinValue() : member->GetDoubleMaxValue());
+        return true;
+    }
+
+    template <bool Min>
+    static bool SetBound(C* c, QelData& attribute, double bound) {
+        QelData* member = nullptr;
+        if (MostDerived(c)) {
+            member = IndexedMember(c, attribute.GetAID());
+        } else if (const Attribute<C>* a = FindAttribute(attribute.GetAID())) {
+            member = &a->Of(*c);
+        } else if constexpr (!kRoot) {
+            if constexpr (Min)
+                return c->B::SetMinValue(std::move(attribute), bound);
+            else
+                return c->B::SetMaxValue(std::move(attribute), bound);
+        }
+        if (!member) return false;
+        if (Min)
+            member->SetDoubleMinValue(bound);
         else
-            return c->B::SetMaxValue(attribute, bound);
+            member->SetDoubleMaxValue(bound);
+        return true;
     }
 
     static bool GetVariable(C* c, int32_t index, int32_t& attribute, QelData& value) {
@@ -330,7 +423,11 @@ struct Ops {
         return qel::detail::Ops<C>::StartLogic(this, key, period, count);                                    \
     }                                                                                                        \
     bool C::StopLogic(int32_t key) { return qel::detail::Ops<C>::StopLogic(this, key); }                     \
-    bool C::StopLogic(tRef ref) { return qel::detail::Ops<C>::StopLogic(this, ref); }
+    bool C::StopLogic(tRef ref) { return qel::detail::Ops<C>::StopLogic(this, ref); }                      \
+    void C::QelIndexLevels(qel::KeyIndex& keys) { qel::detail::Ops<C>::IndexLevels(this, keys); }          \
+    void C::QelIndexAttributes(CElementLogique* element, qel::AttributeIndex& index) {                   \
+        qel::detail::Ops<C>::IndexAttributes(element, index);                                            \
+    }
 
 // The deep copy of a copyable level: every level and member copies itself.
 #define QEL_DEFINE_COPY(C)      \
