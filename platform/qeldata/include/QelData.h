@@ -32,17 +32,39 @@ public:
     QelData(const SITID& s) noexcept : type_(TYPE_OBJECT), sit_(s) {}  // NOLINT
     QelData(const char* text, int32_t length);
     QelData(const tRef& r) noexcept : type_(TYPE_TIMER), ref_(r) {}  // NOLINT
-    QelData(const QelData& o);
-    QelData(QelData&& o) noexcept;
-    QelData& operator=(const QelData& o);
-    QelData& operator=(QelData&& o) noexcept;
-    ~QelData();
+    // Copies and moves are inline: a value without a heap part (numbers, identifiers, objects,
+    // timers) is copied field by field, and a move only hands the heap part over.
+    QelData(const QelData& o)
+        : type_(o.type_), id_(o.id_), value_(o.value_), min_(o.min_), max_(o.max_), sit_(o.sit_), ref_(o.ref_),
+          heap_(o.heap_ ? CopyHeap(*o.heap_) : nullptr) {}
+    QelData(QelData&& o) noexcept
+        : type_(o.type_), id_(o.id_), value_(o.value_), min_(o.min_), max_(o.max_), sit_(o.sit_), ref_(o.ref_),
+          heap_(o.heap_) {
+        o.heap_ = nullptr;
+    }
+    QelData& operator=(const QelData& o) {
+        if (heap_ || o.heap_) return AssignWithHeap(o);
+        CopyFields(o);
+        return *this;
+    }
+    QelData& operator=(QelData&& o) noexcept {
+        if (this == &o) return *this;
+        Heap* old = heap_;  // freed last: `o` may live inside it (an entry of this pile)
+        CopyFields(o);
+        heap_ = o.heap_;
+        o.heap_ = nullptr;
+        if (old) FreeHeap(old);
+        return *this;
+    }
+    ~QelData() {
+        if (heap_) FreeHeap(heap_);
+    }
 
     int32_t GetType() const { return type_; }
     // SetType(TYPE_MATRIX, n): an empty matrix of n columns; SetType(0, -1): empty again.
     void SetType(int32_t type, int32_t n);
 
-    double GetDoubleValue() const;
+    double GetDoubleValue() const { return type_ == TYPE_NUMBER ? value_ : numeric(); }
     void SetDoubleValue(double v);
     double GetDoubleMinValue() const { return min_; }
     void SetDoubleMinValue(double v) { min_ = v; }
@@ -106,6 +128,18 @@ private:
         std::vector<QelData> items;  // piles are stored last entry first
     };
     Heap& heap();
+    static Heap* CopyHeap(const Heap& h);
+    static void FreeHeap(Heap* h) noexcept;
+    QelData& AssignWithHeap(const QelData& o);
+    void CopyFields(const QelData& o) {
+        type_ = o.type_;
+        id_ = o.id_;
+        value_ = o.value_;
+        min_ = o.min_;
+        max_ = o.max_;
+        sit_ = o.sit_;
+        ref_ = o.ref_;
+    }
     double numeric() const;
     bool hasNumeric() const;
     void clearPayload();

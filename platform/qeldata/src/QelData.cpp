@@ -30,47 +30,18 @@ QelData::QelData(const char* text, int32_t length) : type_(TYPE_TEXT) {
     if (text && length > 0) heap().text.assign(text, static_cast<size_t>(length));
 }
 
-QelData::QelData(const QelData& o)
-    : type_(o.type_), id_(o.id_), value_(o.value_), min_(o.min_), max_(o.max_), sit_(o.sit_), ref_(o.ref_),
-      heap_(o.heap_ ? new Heap(*o.heap_) : nullptr) {}
+QelData::Heap* QelData::CopyHeap(const Heap& h) { return new Heap(h); }
 
-QelData::QelData(QelData&& o) noexcept
-    : type_(o.type_), id_(o.id_), value_(o.value_), min_(o.min_), max_(o.max_), sit_(o.sit_), ref_(o.ref_),
-      heap_(o.heap_) {
-    o.heap_ = nullptr;
-}
+void QelData::FreeHeap(Heap* h) noexcept { delete h; }
 
-QelData& QelData::operator=(const QelData& o) {
+QelData& QelData::AssignWithHeap(const QelData& o) {
     if (this == &o) return *this;
-    Heap* copy = o.heap_ ? new Heap(*o.heap_) : nullptr;
+    Heap* copy = o.heap_ ? CopyHeap(*o.heap_) : nullptr;
     delete heap_;
-    type_ = o.type_;
-    id_ = o.id_;
-    value_ = o.value_;
-    min_ = o.min_;
-    max_ = o.max_;
-    sit_ = o.sit_;
-    ref_ = o.ref_;
+    CopyFields(o);
     heap_ = copy;
     return *this;
 }
-
-QelData& QelData::operator=(QelData&& o) noexcept {
-    if (this == &o) return *this;
-    delete heap_;
-    type_ = o.type_;
-    id_ = o.id_;
-    value_ = o.value_;
-    min_ = o.min_;
-    max_ = o.max_;
-    sit_ = o.sit_;
-    ref_ = o.ref_;
-    heap_ = o.heap_;
-    o.heap_ = nullptr;
-    return *this;
-}
-
-QelData::~QelData() { delete heap_; }
 
 QelData::Heap& QelData::heap() {
     if (!heap_) heap_ = new Heap;
@@ -122,8 +93,6 @@ double QelData::numeric() const {
         default: return 0.0;
     }
 }
-
-double QelData::GetDoubleValue() const { return numeric(); }
 
 void QelData::SetDoubleValue(double v) {
     if (type_ != TYPE_NUMBER) {
