@@ -227,7 +227,7 @@ void Engine::DropElementCallbacks(Element& e) {
 }
 
 void Engine::DropRegistrations(Element& e) {
-    RemoveTimersOf(e);
+    timers_.RemoveAllOf(e.number());
     std::erase_if(questions, [&](const Question& q) { return q.element == &e; });
     std::erase_if(clicks, [&](const ClickRegistration& c) { return c.element == &e; });
     std::erase_if(keyBindings, [&](const auto& kv) { return kv.second.element == &e; });
@@ -365,49 +365,24 @@ void Engine::MoveObject(Object& o, double x, double y, double z) {
 
 tRef Engine::StartTimer(Element& e, uint32_t key, uint32_t period, int32_t count, bool keepPending) {
     if (e.quit_ || !e.alive()) return tRef();  // timed runs end with the element's Quit
-    auto pending = timerByOwner_.find(Owner(e, key));
-    if (pending != timerByOwner_.end()) {
-        const Timer& t = timers_.at(timerById_.at(pending->second));
-        if (keepPending) return t.ref;
-        RemoveTimer(pending->second);
+    const TimerQueue::Slot pending = timers_.ByOwner(e.number(), key);
+    if (pending != TimerQueue::kNoSlot) {
+        if (keepPending) return timers_[pending].ref;
+        timers_.Remove(pending);
     }
-    Timer t;
+    TimerQueue::Timer t;
     t.due = now_ + period;
     t.seq = timerSeq_++;
     t.element = &e;
+    t.logic = e.logic_;
+    t.owner = e.number();
     t.key = key;
     t.period = period;
     t.remaining = count > 0 ? count : -1;
     t.ref = tRef(nextTimer_++, e.number());
-    InsertTimer(t);
+    timers_.Insert(t);
     MarkEntry(e, key, t.ref, period);
     return t.ref;
-}
-
-void Engine::InsertTimer(const Timer& t) {
-    const TimerSlot slot{t.due, t.seq};
-    timers_.emplace(slot, t);
-    timerById_[t.ref.w0] = slot;
-    timerByOwner_[Owner(*t.element, t.key)] = t.ref.w0;
-}
-
-bool Engine::RemoveTimer(int32_t id, Timer* out) {
-    auto it = timerById_.find(id);
-    if (it == timerById_.end()) return false;
-    auto q = timers_.find(it->second);
-    if (out) *out = q->second;
-    auto owner = timerByOwner_.find(Owner(*q->second.element, q->second.key));
-    if (owner != timerByOwner_.end() && owner->second == id) timerByOwner_.erase(owner);
-    timers_.erase(q);
-    timerById_.erase(it);
-    return true;
-}
-
-void Engine::RemoveTimersOf(const Element& e) {
-    std::vector<int32_t> ids;
-    for (const auto& [slot, t] : timers_)
-        if (t.element == &e) ids.push_back(t.ref.w0);
-    for (int32_t id : ids) RemoveTimer(id);
 }
 
 // The engine records a timed run in the element's entry for that key, so that the
@@ -432,52 +407,55 @@ void Engine::ClearEntry(Element& e, const tRef& ref) {
 
 bool Engine::StopTimer(const tRef& ref, bool clearEntry, const Element* owner) {
     if (ref.IsEmpty()) return false;
-    auto it = timerById_.find(ref.w0);
-    if (it == timerById_.end() || !(timers_.at(it->second).ref == ref)) return false;
-    if (owner && timers_.at(it->second).element != owner) return false;
-    Timer t;
-    RemoveTimer(ref.w0, &t);
+    const TimerQueue::Slot s = timers_.ById(ref.w0);
+    if (s == TimerQueue::kNoSlot || !(timers_[s].ref == ref)) return false;
+    Element& e = *timers_[s].element;
+    if (owner && &e != owner) return false;
+    timers_.Remove(s);
     // The runtime keeps its entries itself; a script's stop by timer value leaves the entry idle.
-    if (clearEntry) ClearEntry(*t.element, ref);
+    if (clearEntry) ClearEntry(e, ref);
     return true;
 }
 
 int Engine::StopTimers(Element& e, uint32_t key) {
-    auto pending = timerByOwner_.find(Owner(e, key));
-    if (pending == timerByOwner_.end()) return 0;
-    Timer t;
-    RemoveTimer(pending->second, &t);
-    ClearEntry(e, t.ref);
+    const TimerQueue::Slot s = timers_.ByOwner(e.number(), key);
+    if (s == TimerQueue::kNoSlot) return 0;
+    const tRef ref = timers_[s].ref;
+    timers_.Remove(s);
+    ClearEntry(e, ref);
     return 1;
 }
 
-bool Engine::TimerPending(Element& e, uint32_t key) const { return timerByOwner_.count(Owner(e, key)) != 0; }
-
-void Engine::FireTimer(Timer t) {
-    Element& e = *t.element;
-    if (t.remaining > 0) --t.remaining;
-    if (t.remaining != 0) {
-        t.due = now_ + (t.period > 0 ? t.period : 1);
-        t.seq = timerSeq_++;
-        InsertTimer(t);
-    } else {
-        ClearEntry(e, t.ref);
-    }
-    if (!traceTimers) {
-        CallScope scope(*this);
-        e.logic_->ExecuteMethode(t.key, nullptr);
-        return;
-    }
-    Run(e, t.key, {}, "timer");
+bool Engine::TimerPending(Element& e, uint32_t key) const {
+    return timers_.ByOwner(e.number(), key) != TimerQueue::kNoSlot;
 }
+
 
 void Engine::Advance(int64_t ms) {
     const int64_t until = now_ + (ms > 0 ? ms : 0);
-    while (!timers_.empty() && timers_.begin()->first.first <= until) {
-        Timer t;
-        RemoveTimer(timers_.begin()->second.ref.w0, &t);
+    while (!timers_.empty() && timers_.TopDue() <= until) {
+        const TimerQueue::Slot s = timers_.Top();
+        TimerQueue::Timer& t = timers_[s];
         now_ = t.due;
-        if (t.element->alive()) FireTimer(t);
+        // Queued timers belong to living elements that have not quit: both take their timers along.
+        Element& e = *t.element;
+        CElementLogique* logic = t.logic;
+        const uint32_t key = t.key;
+        if (t.remaining > 0) --t.remaining;
+        if (t.remaining != 0) {
+            // A repeating run stays queued, under its reference, while its method runs.
+            timers_.Reschedule(s, now_ + (t.period > 0 ? t.period : 1), timerSeq_++);
+        } else {
+            const tRef ref = t.ref;
+            timers_.Remove(s);
+            ClearEntry(e, ref);
+        }
+        if (traceTimers) {
+            Run(e, key, {}, "timer");
+        } else {
+            CallScope scope(*this);
+            logic->ExecuteMethode(key, nullptr);
+        }
     }
     now_ = until;
 }

@@ -15,6 +15,7 @@
 
 #include "QelData.h"
 #include "qel/element.h"
+#include "qel/engine/timer_queue.h"
 #include "qel/export.h"
 #include "qel/surface.h"
 #include "qel/types.h"
@@ -298,15 +299,6 @@ public:
 
 private:
     friend class Element;
-    struct Timer {
-        int64_t due;
-        uint64_t seq;
-        Element* element;
-        uint32_t key;
-        uint32_t period;
-        int32_t remaining;  // -1: until stopped
-        tRef ref;
-    };
     struct Message {
         Element* target;
         uint32_t key;
@@ -317,12 +309,6 @@ private:
         explicit CallScope(Engine& e) : engine(e) { ++engine.depth_; }
         ~CallScope();
     };
-    using TimerSlot = std::pair<int64_t, uint64_t>;  // (due, arming order)
-    void InsertTimer(const Timer& t);
-    bool RemoveTimer(int32_t id, Timer* out = nullptr);
-    void RemoveTimersOf(const Element& e);
-    static uint64_t Owner(const Element& e, uint32_t key) { return (uint64_t(uint32_t(e.number())) << 32) | key; }
-    void FireTimer(Timer t);
     void MarkEntry(Element& e, uint32_t key, const tRef& ref, uint32_t period);
     void ClearEntry(Element& e, const tRef& ref);
     void DropElementCallbacks(Element& e);
@@ -333,9 +319,7 @@ private:
     std::map<std::string, void*> libraries_;
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<std::unique_ptr<Element>> elements_;
-    std::map<TimerSlot, Timer> timers_;                  // the queue, earliest first
-    std::unordered_map<int32_t, TimerSlot> timerById_;   // by the reference's first word
-    std::unordered_map<uint64_t, int32_t> timerByOwner_; // one pending run per element and key
+    TimerQueue timers_;  // one pending run per element and key, earliest first
     std::unordered_map<const CElementLogique*, Element*> byLogic_;
     std::deque<Message> messages_;
     std::vector<TraceLine> trace_;
