@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "QelData.h"
 
@@ -84,6 +85,28 @@ TEST(QelData, CopiesAreIndependent) {
     c = b;
     b.PileClear();
     EXPECT_EQ(c.PileSize(), 2);
+}
+
+TEST(QelData, MovesHandTheValueOverAndAPileMayTakeOneOfItsOwnEntries) {
+    QelData pile;
+    pile.AddPile(Text("inner"));
+    pile.AddPile(Text("outer"));
+    QelData moved = std::move(pile);
+    EXPECT_EQ(moved.PileSize(), 2);
+    QelData number(3.0);
+    number.SetDoubleMaxValue(9);
+    QelData target(Text("old"));
+    target = std::move(number);
+    EXPECT_EQ(target.GetDoubleValue(), 3);
+    EXPECT_EQ(target.GetDoubleMaxValue(), 9);
+    // The entry lives inside the pile it replaces: it is taken over before the pile goes.
+    QelData nested;
+    nested.AddPile(moved);
+    nested = std::move(*const_cast<QelData*>(nested.PileAt(1)));
+    EXPECT_EQ(nested.PileSize(), 2);
+    EXPECT_EQ(nested.PileAt(1)->GetText(), "outer");
+    nested = *nested.PileAt(2);
+    EXPECT_EQ(nested.GetText(), "inner");
 }
 
 struct EqualityCase {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "qel/surface.h"
 
@@ -36,11 +37,9 @@ void QelData::FreeHeap(Heap* h) noexcept { delete h; }
 
 QelData& QelData::AssignWithHeap(const QelData& o) {
     if (this == &o) return *this;
-    Heap* copy = o.heap_ ? CopyHeap(*o.heap_) : nullptr;
-    delete heap_;
-    CopyFields(o);
-    heap_ = copy;
-    return *this;
+    // Copied whole before the old heap part goes: `o` may live inside it.
+    QelData copy(o);
+    return *this = std::move(copy);
 }
 
 QelData::Heap& QelData::heap() {

@@ -1,0 +1,241 @@
+// The engine's timer queue against a plain list of timers: the same runs at the same times in the
+// same order, whatever is started, stopped, quit or destroyed on the way.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <set>
+#include <tuple>
+
+#include "qel/engine/timer_queue.h"
+#include "qeltest_wide.h"
+#include "testhost.h"
+
+namespace {
+
+using qel::engine::TimerQueue;
+using qel::test::Host;
+
+// ---- the queue alone, grown to a few thousand timers
+
+TEST(TimerQueue, KeepsTheEarliestFirstThroughInsertsRemovalsAndReschedules) {
+    std::mt19937 random(7);
+    TimerQueue queue;
+    std::set<std::tuple<int64_t, uint64_t, int32_t>> model;  // due, seq, id
+    std::map<int32_t, std::tuple<int64_t, uint64_t, int32_t, uint32_t>> byId;  // id -> due, seq, owner, key
+    uint64_t seq = 0;
+    int32_t nextId = 1;
+    auto pick = [&]() { return std::next(byId.begin(), static_cast<long>(random() % byId.size()))->first; };
+    auto drop = [&](int32_t id) {
+        auto [due, s, owner, key] = byId.at(id);
+        model.erase({due, s, id});
+        byId.erase(id);
+    };
+    for (int step = 0; step < 20000; ++step) {
+        const unsigned op = random() % 10;
+        if (op < 5 || byId.empty()) {
+            const int32_t owner = static_cast<int32_t>(1 + random() % 300);
+            const uint32_t key = 1 + random() % 8;
+            const TimerQueue::Slot old = queue.ByOwner(owner, key);
+            if (old != TimerQueue::kNoSlot) {
+                drop(queue[old].ref.w0);
+                queue.Remove(old);
+            }
+            TimerQueue::Timer t;
+            t.due = static_cast<int64_t>(random() % 1000);
+            t.seq = seq++;
+            t.owner = owner;
+            t.key = key;
+            t.ref = tRef(nextId++, owner);
+            queue.Insert(t);
+            model.insert({t.due, t.seq, t.ref.w0});
+            byId[t.ref.w0] = {t.due, t.seq, owner, key};
+        } else if (op < 7) {
+            const int32_t id = pick();
+            queue.Remove(queue.ById(id));
+            drop(id);
+        } else if (op < 9) {
+            const int32_t id = pick();
+            auto& [due, s, owner, key] = byId.at(id);
+            model.erase({due, s, id});
+            due = static_cast<int64_t>(random() % 1000);
+            s = seq++;
+            queue.Reschedule(queue.ById(id), due, s);
+            model.insert({due, s, id});
+        } else {
+            const int32_t owner = std::get<2>(byId.at(pick()));
+            queue.RemoveAllOf(owner);
+            for (auto it = byId.begin(); it != byId.end();) {
+                auto next = std::next(it);
+                if (std::get<2>(it->second) == owner) drop(it->first);
+                it = next;
+            }
+        }
+        ASSERT_EQ(queue.size(), model.size()) << step;
+        if (model.empty()) continue;
+        const auto& [due, s, id] = *model.begin();
+        ASSERT_EQ(queue[queue.Top()].ref.w0, id) << step;
+        ASSERT_EQ(queue.TopDue(), due) << step;
+        const int32_t any = pick();
+        const TimerQueue::Slot slot = queue.ById(any);
+        ASSERT_NE(slot, TimerQueue::kNoSlot);
+        EXPECT_EQ(queue.ByOwner(std::get<2>(byId.at(any)), std::get<3>(byId.at(any))), slot);
+    }
+    // Drained, they come out in order.
+    while (!model.empty()) {
+        ASSERT_EQ(queue[queue.Top()].ref.w0, std::get<2>(*model.begin()));
+        queue.Remove(queue.Top());
+        model.erase(model.begin());
+    }
+    EXPECT_TRUE(queue.empty());
+}
+
+// ---- the engine's timer service: elements with many timers, quit and destroyed meanwhile
+
+// Pending timed runs as the engine's own rules give them, kept in a plain list.
+struct ModelTimer {
+    int element;
+    uint32_t key;
+    int64_t due;
+    uint64_t seq;
+    uint32_t period;
+    int32_t remaining;
+    int32_t id;
+};
+
+class Model {
+public:
+    std::vector<ModelTimer> timers;
+    std::vector<std::string> fired;  // "t=... element key"
+    int64_t now = 0;
+    uint64_t seq = 0;
+    int32_t nextId = 1;
+
+    ModelTimer* Pending(int element, uint32_t key) {
+        for (ModelTimer& t : timers)
+            if (t.element == element && t.key == key) return &t;
+        return nullptr;
+    }
+    int32_t Start(int element, uint32_t key, uint32_t period, int32_t count, bool keepPending) {
+        if (ModelTimer* t = Pending(element, key)) {
+            if (keepPending) return t->id;
+            Remove(t->id);
+        }
+        timers.push_back({element, key, now + period, seq++, period, count > 0 ? count : -1, nextId});
+        return nextId++;
+    }
+    bool Remove(int32_t id) {
+        return std::erase_if(timers, [id](const ModelTimer& t) { return t.id == id; }) != 0;
+    }
+    void RemoveAllOf(int element) {
+        std::erase_if(timers, [element](const ModelTimer& t) { return t.element == element; });
+    }
+    void Advance(int64_t ms) {
+        const int64_t until = now + ms;
+        for (;;) {
+            auto first = std::min_element(timers.begin(), timers.end(), [](const ModelTimer& a, const ModelTimer& b) {
+                return std::tie(a.due, a.seq) < std::tie(b.due, b.seq);
+            });
+            if (first == timers.end() || first->due > until) break;
+            now = first->due;
+            fired.push_back("t=" + std::to_string(now) + " e" + std::to_string(first->element) + " key " +
+                            std::to_string(first->key));
+            if (first->remaining > 0) --first->remaining;
+            if (first->remaining != 0) {
+                first->due = now + std::max<uint32_t>(first->period, 1);
+                first->seq = seq++;
+            } else {
+                timers.erase(first);
+            }
+        }
+        now = until;
+    }
+};
+
+TEST(EngineTimers, RunAsAPlainListWouldThroughStartsStopsQuitsAndDestroys) {
+    Host host;
+    constexpr int kElements = 6;
+    std::vector<qel::engine::Element*> elements;
+    std::vector<bool> gone(kElements, false);
+    for (int i = 0; i < kElements; ++i)
+        elements.push_back(
+            &host.create("qeltest_wide", Cqeltest_wide::kKind, Cqeltest_wide::kKind + 1, 0, "e" + std::to_string(i)));
+    host.ClearTrace();
+    Model model;
+    std::vector<tRef> refs;
+    std::mt19937 random(11);
+    auto keyOf = [](int32_t index) { return static_cast<uint32_t>(Host::id(index)); };
+    auto living = [&]() {
+        std::vector<int> out;
+        for (int i = 0; i < kElements; ++i)
+            if (!gone[static_cast<size_t>(i)]) out.push_back(i);
+        return out;
+    };
+    // Elements end one after the other on the way: quit, destroyed without a quit first, quit, destroyed.
+    const std::map<int, std::pair<int, bool>> ends = {{800, {1, false}}, {1400, {2, true}}, {2000, {3, false}},
+                                                      {2600, {4, true}}};
+    for (int step = 0; step < 3000; ++step) {
+        const std::vector<int> alive = living();
+        const int i = alive[random() % alive.size()];
+        qel::engine::Element& e = *elements[static_cast<size_t>(i)];
+        const unsigned op = random() % 100;
+        if (auto end = ends.find(step); end != ends.end()) {
+            const auto [which, destroy] = end->second;
+            qel::engine::Element& ending = *elements[static_cast<size_t>(which)];
+            const size_t before = host.PendingTimerCount();
+            if (destroy)
+                host.Destroy(ending);
+            else
+                host.Quit(ending);
+            EXPECT_LT(host.PendingTimerCount(), before) << "element " << which << " had no timer";
+            model.RemoveAllOf(which);
+            gone[static_cast<size_t>(which)] = true;
+            EXPECT_EQ(host.StartTimer(ending, keyOf(1), 10, -1, false), tRef()) << step;
+        } else if (op < 55) {
+            // Many timers per element: up to 60 keys, some held by no entry of the element.
+            const int32_t index = static_cast<int32_t>(1 + random() % 60) + (random() % 5 == 0 ? 200 : 0);
+            // A period of 0 repeats every millisecond: only a few runs of it.
+            const uint32_t period = random() % 8 == 0 ? 0 : 5 + random() % 60;
+            const int32_t count = period == 0 ? 1 + static_cast<int32_t>(random() % 3) : static_cast<int32_t>(random() % 4) - 1;
+            const bool keep = random() % 3 == 0;
+            const tRef ref = host.StartTimer(e, keyOf(index), period, count, keep);
+            ASSERT_EQ(ref.w0, model.Start(i, keyOf(index), period, count, keep)) << step;
+            refs.push_back(ref);
+        } else if (op < 65 && !refs.empty()) {
+            const tRef ref = refs[random() % refs.size()];
+            EXPECT_EQ(host.StopTimer(ref), model.Remove(ref.w0)) << step;
+        } else if (op < 70) {
+            const uint32_t key = keyOf(static_cast<int32_t>(1 + random() % 60));
+            ModelTimer* pending = model.Pending(i, key);
+            EXPECT_EQ(host.StopTimers(e, key), pending ? 1 : 0) << step;
+            if (pending) model.Remove(pending->id);
+        } else {
+            const int64_t ms = static_cast<int64_t>(random() % 12);
+            host.Advance(ms);
+            model.Advance(ms);
+        }
+        ASSERT_EQ(host.PendingTimerCount(), model.timers.size()) << step;
+        for (int k : living())
+            for (int32_t index : {1, 7, 30, 201})
+                ASSERT_EQ(host.TimerPending(*elements[static_cast<size_t>(k)], keyOf(index)),
+                          model.Pending(k, keyOf(index)) != nullptr)
+                    << step;
+    }
+    host.Advance(200);
+    model.Advance(200);
+
+    std::vector<std::string> fired;
+    for (const auto& line : host.TraceLines()) {
+        if (line.what.find("(timer)") == std::string::npos) continue;
+        const size_t open = line.what.find('('), close = line.what.find(')');
+        const std::string key = line.what.substr(open + 1, close - open - 1);  // id#n, or kid:0x... past the table
+        const uint32_t id = key.rfind("id#", 0) == 0 ? keyOf(std::stoi(key.substr(3)))
+                                                     : static_cast<uint32_t>(std::stoul(key.substr(4), nullptr, 16));
+        fired.push_back("t=" + std::to_string(line.t) + " " + line.who + " key " + std::to_string(id));
+    }
+    ASSERT_GT(model.fired.size(), 5000u);
+    EXPECT_EQ(fired, model.fired);
+}
+
+}  // namespace
