@@ -160,6 +160,7 @@ Element& Engine::Create(const std::string& module, std::vector<T_IDINFO> table, 
         CallScope scope(*this);
         logic = factory(kid, element.get(), element->Handed());
     }
+    element->DropHanded();
     if (!logic) {
         obj.alive = false;
         obj.element = nullptr;
@@ -174,7 +175,9 @@ Element& Engine::Create(const std::string& module, std::vector<T_IDINFO> table, 
 bool Engine::Init(Element& e) {
     Trace(&e, "Init(" + std::to_string(e.table_.size()) + ")");
     CallScope scope(*this);
-    return e.logic_->Init(static_cast<int32_t>(e.table_.size()), e.Handed());
+    const bool r = e.logic_->Init(static_cast<int32_t>(e.table_.size()), e.Handed());
+    e.DropHanded();
+    return r;
 }
 
 void Engine::EnableNotify(Element& e) {
@@ -450,6 +453,7 @@ void Engine::Advance(int64_t ms) {
             timers_.Remove(s);
             ClearEntry(e, ref);
         }
+        timers_.PrefetchTop();
         if (traceTimers) {
             Run(e, key, {}, "timer");
         } else {

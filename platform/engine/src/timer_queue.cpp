@@ -21,6 +21,7 @@ TimerQueue::Slot TimerQueue::Insert(const Timer& t) {
     } else {
         s = static_cast<Slot>(pool_.size());
         pool_.emplace_back();
+        heapAt_.push_back(0);
     }
     Node& n = pool_[s];
     n.timer = t;
@@ -30,9 +31,9 @@ TimerQueue::Slot TimerQueue::Insert(const Timer& t) {
     head = s;
     byId_[t.ref.w0] = s;
     byOwner_[OwnerKey(t.owner, t.key)] = s;
-    heap_.push_back(Item{t.due, t.seq, s});
-    pool_[s].heapAt = static_cast<uint32_t>(heap_.size() - 1);
-    SiftUp(pool_[s].heapAt);
+    heap_.push_back(Item{t.due, t.seq, s, t.logic});
+    heapAt_[s] = static_cast<uint32_t>(heap_.size() - 1);
+    SiftUp(heapAt_[s]);
     return s;
 }
 
@@ -48,13 +49,13 @@ void TimerQueue::Remove(Slot s) {
         HeadOf(t.owner) = n.next;
     if (n.next != kNoSlot) pool_[n.next].prev = n.prev;
 
-    const uint32_t at = n.heapAt;
+    const uint32_t at = heapAt_[s];
     const Item last = heap_.back();
     heap_.pop_back();
     if (at < heap_.size()) {
         Place(at, last);
         SiftUp(at);
-        SiftDown(pool_[last.slot].heapAt);
+        SiftDown(heapAt_[last.slot]);
     }
     n = Node{};
     free_.push_back(s);
@@ -69,11 +70,11 @@ void TimerQueue::Reschedule(Slot s, int64_t due, uint64_t seq) {
     Timer& t = pool_[s].timer;
     t.due = due;
     t.seq = seq;
-    const uint32_t at = pool_[s].heapAt;
+    const uint32_t at = heapAt_[s];
     heap_[at].due = due;
     heap_[at].seq = seq;
     SiftUp(at);
-    SiftDown(pool_[s].heapAt);
+    SiftDown(heapAt_[s]);
 }
 
 TimerQueue::Slot TimerQueue::ById(int32_t id) const {
@@ -88,7 +89,7 @@ TimerQueue::Slot TimerQueue::ByOwner(int32_t owner, uint32_t key) const {
 
 void TimerQueue::Place(uint32_t at, const Item& item) {
     heap_[at] = item;
-    pool_[item.slot].heapAt = at;
+    heapAt_[item.slot] = at;
 }
 
 void TimerQueue::SiftUp(uint32_t at) {

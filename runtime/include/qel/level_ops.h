@@ -81,6 +81,7 @@ struct Ops {
 
     static bool Init(C* c, int32_t count, T_IDINFO* table) {
         LevelBlock& lb = c->qelLevel_;
+        c->qelKeys_.Invalidate();  // again once this level's entries are bound
         lb.CopyTable(count, table);
         if constexpr (!kRoot)
             if (!c->B::Init(count, table)) return false;

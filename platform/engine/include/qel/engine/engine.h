@@ -91,6 +91,8 @@ private:
     // reads a fixed position past a short table reads "no id" instead of foreign memory.
     std::vector<T_IDINFO> handed_;
     T_IDINFO* Handed();
+    // The factory and Init read the handed table during the call only (Init keeps copies).
+    void DropHanded() { std::vector<T_IDINFO>().swap(handed_); }
     void* library_ = nullptr;
     bool quit_ = false;  // the engine quits an element once, before destroying it
 };

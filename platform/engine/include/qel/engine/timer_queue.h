@@ -49,6 +49,13 @@ public:
     // The earliest timer; the queue must not be empty.
     Slot Top() const { return heap_.front().slot; }
     int64_t TopDue() const { return heap_.front().due; }
+    // Starts loading what running the next timers touches first (their records, their elements'
+    // logic), while the caller runs the one before them.
+    void PrefetchTop() const {
+        // The earliest and its children: the next few to run are among them.
+        const size_t n = heap_.size() < 5 ? heap_.size() : 5;
+        for (size_t i = 0; i < n; ++i) Prefetch(heap_[i]);
+    }
 
     Slot ById(int32_t id) const;
     Slot ByOwner(int32_t owner, uint32_t key) const;
@@ -56,15 +63,20 @@ public:
 private:
     struct Node {
         Timer timer;
-        uint32_t heapAt = 0;
         Slot prev = kNoSlot, next = kNoSlot;  // the owner's chain
     };
     struct Item {
         int64_t due;
         uint64_t seq;
         Slot slot;
+        const CElementLogique* logic;
         bool operator<(const Item& o) const { return due != o.due ? due < o.due : seq < o.seq; }
     };
+    void Prefetch(const Item& item) const {
+        __builtin_prefetch(&pool_[item.slot]);
+        __builtin_prefetch(item.logic);
+        __builtin_prefetch(reinterpret_cast<const char*>(item.logic) + 64);
+    }
     static uint64_t OwnerKey(int32_t owner, uint32_t key) { return (uint64_t(uint32_t(owner)) << 32) | key; }
     void Place(uint32_t at, const Item& item);
     void SiftUp(uint32_t at);
@@ -72,6 +84,7 @@ private:
     Slot& HeadOf(int32_t owner);
 
     std::vector<Node> pool_;
+    std::vector<uint32_t> heapAt_;  // by slot: where its item is; dense, for the sifts
     std::vector<Slot> free_;
     std::vector<Item> heap_;
     std::vector<Slot> heads_;  // by owner number
