@@ -70,16 +70,22 @@ const std::vector<int32_t>& Shuffled() {
 
 // ---- dispatch by key
 
-// The wide level's methods all have the same body: `last = QelData(i)`.
-void BM_DirectCall_Wide1(benchmark::State& state) {
-    Cqeltest_wide& w = Wide();
-    for (auto _ : state) benchmark::DoNotOptimize(w.M1(nullptr));
+// A direct virtual call of one method, and ExecuteMethode of one key, over and over.
+template <class C, bool (C::*Method)(_UNIPARAM*)>
+void CallDirectly(benchmark::State& state, C& element) {
+    for (auto _ : state) benchmark::DoNotOptimize((element.*Method)(nullptr));
 }
+
+void RunKey(benchmark::State& state, CElementLogique& element, uint32_t key) {
+    for (auto _ : state) benchmark::DoNotOptimize(element.ExecuteMethode(key, nullptr));
+}
+
+// The wide level's methods all have the same body: `last = QelData(i)`.
+void BM_DirectCall_Wide1(benchmark::State& state) { CallDirectly<Cqeltest_wide, &Cqeltest_wide::M1>(state, Wide()); }
 BENCHMARK(BM_DirectCall_Wide1);
 
 void BM_DirectCall_Wide100(benchmark::State& state) {
-    Cqeltest_wide& w = Wide();
-    for (auto _ : state) benchmark::DoNotOptimize(w.M100(nullptr));
+    CallDirectly<Cqeltest_wide, &Cqeltest_wide::M100>(state, Wide());
 }
 BENCHMARK(BM_DirectCall_Wide100);
 
@@ -105,18 +111,10 @@ void BM_DirectCall_WideShuffled(benchmark::State& state) {
 }
 BENCHMARK(BM_DirectCall_WideShuffled);
 
-void BM_ExecuteMethode_Wide1(benchmark::State& state) {
-    CElementLogique& e = Wide();
-    const uint32_t key = Key(1);
-    for (auto _ : state) benchmark::DoNotOptimize(e.ExecuteMethode(key, nullptr));
-}
+void BM_ExecuteMethode_Wide1(benchmark::State& state) { RunKey(state, Wide(), Key(1)); }
 BENCHMARK(BM_ExecuteMethode_Wide1);
 
-void BM_ExecuteMethode_Wide100(benchmark::State& state) {
-    CElementLogique& e = Wide();
-    const uint32_t key = Key(100);
-    for (auto _ : state) benchmark::DoNotOptimize(e.ExecuteMethode(key, nullptr));
-}
+void BM_ExecuteMethode_Wide100(benchmark::State& state) { RunKey(state, Wide(), Key(100)); }
 BENCHMARK(BM_ExecuteMethode_Wide100);
 
 void BM_ExecuteMethode_WideShuffled(benchmark::State& state) {
@@ -129,31 +127,20 @@ void BM_ExecuteMethode_WideShuffled(benchmark::State& state) {
 BENCHMARK(BM_ExecuteMethode_WideShuffled);
 
 // The value-changed key on a level without OnValueChanged, and any key of no level, miss.
-void BM_ExecuteMethode_WideMissing(benchmark::State& state) {
-    CElementLogique& e = Wide();
-    for (auto _ : state) benchmark::DoNotOptimize(e.ExecuteMethode(qel::KEY_VALUE_CHANGED, nullptr));
-}
+void BM_ExecuteMethode_WideMissing(benchmark::State& state) { RunKey(state, Wide(), qel::KEY_VALUE_CHANGED); }
 BENCHMARK(BM_ExecuteMethode_WideMissing);
 
-void BM_ExecuteMethode_LeafMissing(benchmark::State& state) {
-    CElementLogique& e = Leaf();
-    const uint32_t key = Key(Cqeltest_leaf::kKind);  // the kind: in the table, a key of no entry
-    for (auto _ : state) benchmark::DoNotOptimize(e.ExecuteMethode(key, nullptr));
-}
+// The kind: in the table, the key of no entry.
+void BM_ExecuteMethode_LeafMissing(benchmark::State& state) { RunKey(state, Leaf(), Key(Cqeltest_leaf::kKind)); }
 BENCHMARK(BM_ExecuteMethode_LeafMissing);
 
 // A method of the root level, `counter = counter + 1`, run on the three-level element.
 void BM_DirectCall_LeafRootMethod(benchmark::State& state) {
-    Cqeltest_leaf& leaf = Leaf();
-    for (auto _ : state) benchmark::DoNotOptimize(leaf.Count(nullptr));
+    CallDirectly<Cqeltest_root, &Cqeltest_root::Count>(state, Leaf());
 }
 BENCHMARK(BM_DirectCall_LeafRootMethod);
 
-void BM_ExecuteMethode_LeafRootKey(benchmark::State& state) {
-    CElementLogique& e = Leaf();
-    const uint32_t key = Key(Cqeltest_root::kCount);
-    for (auto _ : state) benchmark::DoNotOptimize(e.ExecuteMethode(key, nullptr));
-}
+void BM_ExecuteMethode_LeafRootKey(benchmark::State& state) { RunKey(state, Leaf(), Key(Cqeltest_root::kCount)); }
 BENCHMARK(BM_ExecuteMethode_LeafRootKey);
 
 // ---- attributes: a number stored by the root level, reached through the three-level element
@@ -169,57 +156,53 @@ void BM_MemberCopy(benchmark::State& state) {
 }
 BENCHMARK(BM_MemberCopy);
 
-void BM_Floor_GetValue(benchmark::State& state) {
-    std::unique_ptr<AttributeFloor> floor(MakeAttributeFloor(Leaf().counter));
-    AttributeFloor* f = floor.get();
-    benchmark::DoNotOptimize(f);
-    const QelData aid(Cqeltest_root::AID_COUNTER, IDT_AID);
+// GetValue or SetValue of a number on an element's attribute operations or on the floor: the
+// same calls through the same kind of reference.
+template <class Target>
+void GetNumber(benchmark::State& state, Target& target, int32_t aid) {
+    const QelData attribute(aid, IDT_AID);
     QelData out;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(f->GetValue(aid, out));
+        benchmark::DoNotOptimize(target.GetValue(attribute, out));
         benchmark::DoNotOptimize(out);
     }
 }
+
+template <class Target>
+void SetNumber(benchmark::State& state, Target& target, int32_t aid) {
+    const QelData attribute(aid, IDT_AID);
+    const QelData v(3.0);
+    for (auto _ : state) benchmark::DoNotOptimize(target.SetValue(attribute, v));
+}
+
+AttributeFloor& Floor() {
+    static AttributeFloor* floor = [] {
+        AttributeFloor* f = MakeAttributeFloor(Leaf().counter);
+        benchmark::DoNotOptimize(f);
+        return f;
+    }();
+    return *floor;
+}
+
+void BM_Floor_GetValue(benchmark::State& state) { GetNumber(state, Floor(), Cqeltest_root::AID_COUNTER); }
 BENCHMARK(BM_Floor_GetValue);
 
-void BM_Floor_SetValue(benchmark::State& state) {
-    std::unique_ptr<AttributeFloor> floor(MakeAttributeFloor(Leaf().counter));
-    AttributeFloor* f = floor.get();
-    benchmark::DoNotOptimize(f);
-    const QelData aid(Cqeltest_root::AID_COUNTER, IDT_AID);
-    const QelData v(3.0);
-    for (auto _ : state) benchmark::DoNotOptimize(f->SetValue(aid, v));
-}
+void BM_Floor_SetValue(benchmark::State& state) { SetNumber(state, Floor(), Cqeltest_root::AID_COUNTER); }
 BENCHMARK(BM_Floor_SetValue);
 
 void BM_GetValue_LeafRootAttribute(benchmark::State& state) {
-    CElementLogique& e = Leaf();
-    const QelData aid(Cqeltest_root::AID_COUNTER, IDT_AID);
-    QelData out;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(e.GetValue(aid, out));
-        benchmark::DoNotOptimize(out);
-    }
+    GetNumber<CElementLogique>(state, Leaf(), Cqeltest_root::AID_COUNTER);
 }
 BENCHMARK(BM_GetValue_LeafRootAttribute);
 
 void BM_SetValue_LeafRootAttribute(benchmark::State& state) {
-    CElementLogique& e = Leaf();
-    const QelData aid(Cqeltest_root::AID_COUNTER, IDT_AID);
-    const QelData v(3.0);
-    for (auto _ : state) benchmark::DoNotOptimize(e.SetValue(aid, v));
+    SetNumber<CElementLogique>(state, Leaf(), Cqeltest_root::AID_COUNTER);
 }
 BENCHMARK(BM_SetValue_LeafRootAttribute);
 
 // The last of a hundred and one attributes of one level.
 void BM_GetValue_Wide100th(benchmark::State& state) {
-    CElementLogique& e = Wide();
-    const QelData aid(qel::aid::Make(1, 100), IDT_AID);
-    QelData out;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(e.GetValue(aid, out));
-        benchmark::DoNotOptimize(out);
-    }
+    GetNumber<CElementLogique>(state, Wide(), qel::aid::Make(1, 100));
 }
 BENCHMARK(BM_GetValue_Wide100th);
 
@@ -295,6 +278,7 @@ void BM_QuitTimedElements(benchmark::State& state) {
         host->SetModuleDirectory(QEL_MODULE_DIR);
         host->traceTimers = false;
         const auto elements = TimedElements(*host, n);
+        host->ClearTrace();
         state.ResumeTiming();
         for (auto* e : elements) host->Quit(*e);
         state.PauseTiming();

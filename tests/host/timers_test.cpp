@@ -19,27 +19,35 @@ using qel::test::Host;
 
 // ---- the queue alone, grown to a few thousand timers
 
-TEST(TimerQueue, KeepsTheEarliestFirstThroughInsertsRemovalsAndReschedules) {
+TEST(TimerQueue, KeepsTheEarliestFirstThroughInsertsRemovalsAndRepeats) {
     std::mt19937 random(7);
     TimerQueue queue;
-    std::set<std::tuple<int64_t, uint64_t, int32_t>> model;  // due, seq, id
-    std::map<int32_t, std::tuple<int64_t, uint64_t, int32_t, uint32_t>> byId;  // id -> due, seq, owner, key
+    std::set<std::tuple<int64_t, uint64_t, int32_t>> model;  // due, seq, number
+    struct Queued {
+        int64_t due;
+        uint64_t seq;
+        int32_t owner;
+        uint32_t key;
+        tRef ref;
+    };
+    std::map<int32_t, Queued> byNumber;
+    std::vector<tRef> ended;  // references of timers no longer queued: their slots are reused
     uint64_t seq = 0;
-    int32_t nextId = 1;
-    auto pick = [&]() { return std::next(byId.begin(), static_cast<long>(random() % byId.size()))->first; };
-    auto drop = [&](int32_t id) {
-        auto [due, s, owner, key] = byId.at(id);
-        model.erase({due, s, id});
-        byId.erase(id);
+    int32_t nextNumber = 1;
+    auto pick = [&]() -> Queued& { return std::next(byNumber.begin(), static_cast<long>(random() % byNumber.size()))->second; };
+    auto drop = [&](const Queued& q) {
+        ended.push_back(q.ref);
+        model.erase({q.due, q.seq, q.ref.w0});
+        byNumber.erase(q.ref.w0);
     };
     for (int step = 0; step < 20000; ++step) {
         const unsigned op = random() % 10;
-        if (op < 5 || byId.empty()) {
+        if (op < 5 || byNumber.empty()) {
             const int32_t owner = static_cast<int32_t>(1 + random() % 300);
             const uint32_t key = 1 + random() % 8;
             const TimerQueue::Slot old = queue.ByOwner(owner, key);
             if (old != TimerQueue::kNoSlot) {
-                drop(queue[old].ref.w0);
+                drop(byNumber.at(queue[old].ref.w0));
                 queue.Remove(old);
             }
             TimerQueue::Timer t;
@@ -47,40 +55,44 @@ TEST(TimerQueue, KeepsTheEarliestFirstThroughInsertsRemovalsAndReschedules) {
             t.seq = seq++;
             t.owner = owner;
             t.key = key;
-            t.ref = tRef(nextId++, owner);
-            queue.Insert(t);
+            t.ref = tRef(nextNumber++, 0);
+            const TimerQueue::Slot slot = queue.Insert(t);
+            ASSERT_EQ(queue[slot].ref.w0, t.ref.w0);
             model.insert({t.due, t.seq, t.ref.w0});
-            byId[t.ref.w0] = {t.due, t.seq, owner, key};
+            byNumber[t.ref.w0] = {t.due, t.seq, owner, key, queue[slot].ref};
         } else if (op < 7) {
-            const int32_t id = pick();
-            queue.Remove(queue.ById(id));
-            drop(id);
+            const Queued q = pick();
+            queue.Remove(queue.Find(q.ref));
+            drop(q);
         } else if (op < 9) {
-            const int32_t id = pick();
-            auto& [due, s, owner, key] = byId.at(id);
-            model.erase({due, s, id});
-            due = static_cast<int64_t>(random() % 1000);
-            s = seq++;
-            queue.Reschedule(queue.ById(id), due, s);
-            model.insert({due, s, id});
+            // The earliest runs and comes again later, as a repeating timer does.
+            Queued& q = byNumber.at(std::get<2>(*model.begin()));
+            model.erase(model.begin());
+            q.due += static_cast<int64_t>(random() % 1000);
+            q.seq = seq++;
+            queue.RescheduleTop(q.due, q.seq);
+            model.insert({q.due, q.seq, q.ref.w0});
         } else {
-            const int32_t owner = std::get<2>(byId.at(pick()));
+            const int32_t owner = pick().owner;
             queue.RemoveAllOf(owner);
-            for (auto it = byId.begin(); it != byId.end();) {
+            for (auto it = byNumber.begin(); it != byNumber.end();) {
                 auto next = std::next(it);
-                if (std::get<2>(it->second) == owner) drop(it->first);
+                if (it->second.owner == owner) drop(it->second);
                 it = next;
             }
         }
         ASSERT_EQ(queue.size(), model.size()) << step;
+        if (!ended.empty()) {
+            ASSERT_EQ(queue.Find(ended[random() % ended.size()]), TimerQueue::kNoSlot) << step;
+        }
         if (model.empty()) continue;
-        const auto& [due, s, id] = *model.begin();
-        ASSERT_EQ(queue[queue.Top()].ref.w0, id) << step;
+        const auto& [due, s, number] = *model.begin();
+        ASSERT_EQ(queue[queue.Top()].ref.w0, number) << step;
         ASSERT_EQ(queue.TopDue(), due) << step;
-        const int32_t any = pick();
-        const TimerQueue::Slot slot = queue.ById(any);
+        const Queued& any = pick();
+        const TimerQueue::Slot slot = queue.Find(any.ref);
         ASSERT_NE(slot, TimerQueue::kNoSlot);
-        EXPECT_EQ(queue.ByOwner(std::get<2>(byId.at(any)), std::get<3>(byId.at(any))), slot);
+        EXPECT_EQ(queue.ByOwner(any.owner, any.key), slot);
     }
     // Drained, they come out in order.
     while (!model.empty()) {

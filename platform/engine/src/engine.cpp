@@ -382,10 +382,10 @@ tRef Engine::StartTimer(Element& e, uint32_t key, uint32_t period, int32_t count
     t.key = key;
     t.period = period;
     t.remaining = count > 0 ? count : -1;
-    t.ref = tRef(nextTimer_++, e.number());
-    timers_.Insert(t);
-    MarkEntry(e, key, t.ref, period);
-    return t.ref;
+    t.ref = tRef(nextTimer_++, 0);
+    const tRef ref = timers_[timers_.Insert(t)].ref;
+    MarkEntry(e, key, ref, period);
+    return ref;
 }
 
 // The engine records a timed run in the element's entry for that key, so that the
@@ -409,9 +409,8 @@ void Engine::ClearEntry(Element& e, const tRef& ref) {
 }
 
 bool Engine::StopTimer(const tRef& ref, bool clearEntry, const Element* owner) {
-    if (ref.IsEmpty()) return false;
-    const TimerQueue::Slot s = timers_.ById(ref.w0);
-    if (s == TimerQueue::kNoSlot || !(timers_[s].ref == ref)) return false;
+    const TimerQueue::Slot s = timers_.Find(ref);
+    if (s == TimerQueue::kNoSlot) return false;
     Element& e = *timers_[s].element;
     if (owner && &e != owner) return false;
     timers_.Remove(s);
@@ -447,7 +446,7 @@ void Engine::Advance(int64_t ms) {
         if (t.remaining > 0) --t.remaining;
         if (t.remaining != 0) {
             // A repeating run stays queued, under its reference, while its method runs.
-            timers_.Reschedule(s, now_ + (t.period > 0 ? t.period : 1), timerSeq_++);
+            timers_.RescheduleTop(now_ + (t.period > 0 ? t.period : 1), timerSeq_++);
         } else {
             const tRef ref = t.ref;
             timers_.Remove(s);
@@ -606,8 +605,7 @@ const Engine::Answer* Engine::FindAnswer(const std::string& name) const {
 // ---------------------------------------------------------------- trace
 
 void Engine::Trace(const Element* who, const std::string& what) {
-    TraceLine line{now_, who ? who->label() : "engine", what};
-    trace_.push_back(line);
+    trace_.push_back(TraceLine{now_, who ? who->label() : "engine", what});
     if (echo_) echo_(trace_.back());
 }
 

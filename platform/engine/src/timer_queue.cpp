@@ -17,48 +17,35 @@ TimerQueue::Slot TimerQueue::Insert(const Timer& t) {
     if (!free_.empty()) {
         s = free_.back();
         free_.pop_back();
-        pool_[s] = Node{};
     } else {
         s = static_cast<Slot>(pool_.size());
         pool_.emplace_back();
-        heapAt_.push_back(0);
     }
     Node& n = pool_[s];
+    n = Node{};
     n.timer = t;
+    n.timer.ref.w1 = static_cast<int32_t>(s);
     Slot& head = HeadOf(t.owner);
     n.next = head;
     if (head != kNoSlot) pool_[head].prev = s;
     head = s;
-    byId_[t.ref.w0] = s;
-    byOwner_[OwnerKey(t.owner, t.key)] = s;
     heap_.push_back(Item{t.due, t.seq, s, t.logic});
-    heapAt_[s] = static_cast<uint32_t>(heap_.size() - 1);
-    SiftUp(heapAt_[s]);
+    SiftUp(static_cast<uint32_t>(heap_.size() - 1));
+    ++live_;
     return s;
 }
 
 void TimerQueue::Remove(Slot s) {
     Node& n = pool_[s];
-    const Timer& t = n.timer;
-    byId_.erase(t.ref.w0);
-    auto owner = byOwner_.find(OwnerKey(t.owner, t.key));
-    if (owner != byOwner_.end() && owner->second == s) byOwner_.erase(owner);
     if (n.prev != kNoSlot)
         pool_[n.prev].next = n.next;
     else
-        HeadOf(t.owner) = n.next;
+        HeadOf(n.timer.owner) = n.next;
     if (n.next != kNoSlot) pool_[n.next].prev = n.prev;
-
-    const uint32_t at = heapAt_[s];
-    const Item last = heap_.back();
-    heap_.pop_back();
-    if (at < heap_.size()) {
-        Place(at, last);
-        SiftUp(at);
-        SiftDown(heapAt_[last.slot]);
-    }
-    n = Node{};
+    n = Node{};  // its reference no longer matches, its item is stale
     free_.push_back(s);
+    --live_;
+    if (heap_.size() > 2 * live_ + 64) Rebuild();
 }
 
 void TimerQueue::RemoveAllOf(int32_t owner) {
@@ -66,30 +53,40 @@ void TimerQueue::RemoveAllOf(int32_t owner) {
     while (heads_[static_cast<std::size_t>(owner)] != kNoSlot) Remove(heads_[static_cast<std::size_t>(owner)]);
 }
 
-void TimerQueue::Reschedule(Slot s, int64_t due, uint64_t seq) {
-    Timer& t = pool_[s].timer;
-    t.due = due;
-    t.seq = seq;
-    const uint32_t at = heapAt_[s];
-    heap_[at].due = due;
-    heap_[at].seq = seq;
-    SiftUp(at);
-    SiftDown(heapAt_[s]);
+void TimerQueue::RescheduleTop(int64_t due, uint64_t seq) {
+    DropStale();
+    Item& top = heap_.front();
+    Timer& t = pool_[top.slot].timer;
+    t.due = top.due = due;
+    t.seq = top.seq = seq;
+    SiftDown(0);
 }
 
-TimerQueue::Slot TimerQueue::ById(int32_t id) const {
-    auto it = byId_.find(id);
-    return it == byId_.end() ? kNoSlot : it->second;
+void TimerQueue::DropStale() {
+    while (!heap_.empty() && !Live(heap_.front())) {
+        heap_.front() = heap_.back();
+        heap_.pop_back();
+        if (!heap_.empty()) SiftDown(0);
+    }
+}
+
+void TimerQueue::Rebuild() {
+    std::erase_if(heap_, [this](const Item& item) { return !Live(item); });
+    for (uint32_t at = static_cast<uint32_t>(heap_.size() / kWays + 1); at-- > 0;)
+        if (at < heap_.size()) SiftDown(at);
+}
+
+TimerQueue::Slot TimerQueue::Find(const tRef& ref) const {
+    const auto s = static_cast<Slot>(ref.w1);
+    if (ref.IsEmpty() || ref.w1 < 0 || s >= pool_.size() || !(pool_[s].timer.ref == ref)) return kNoSlot;
+    return s;
 }
 
 TimerQueue::Slot TimerQueue::ByOwner(int32_t owner, uint32_t key) const {
-    auto it = byOwner_.find(OwnerKey(owner, key));
-    return it == byOwner_.end() ? kNoSlot : it->second;
-}
-
-void TimerQueue::Place(uint32_t at, const Item& item) {
-    heap_[at] = item;
-    heapAt_[item.slot] = at;
+    if (owner < 0 || static_cast<std::size_t>(owner) >= heads_.size()) return kNoSlot;
+    for (Slot s = heads_[static_cast<std::size_t>(owner)]; s != kNoSlot; s = pool_[s].next)
+        if (pool_[s].timer.key == key) return s;
+    return kNoSlot;
 }
 
 void TimerQueue::SiftUp(uint32_t at) {
@@ -97,10 +94,10 @@ void TimerQueue::SiftUp(uint32_t at) {
     while (at > 0) {
         const uint32_t parent = (at - 1) / kWays;
         if (!(item < heap_[parent])) break;
-        Place(at, heap_[parent]);
+        heap_[at] = heap_[parent];
         at = parent;
     }
-    Place(at, item);
+    heap_[at] = item;
 }
 
 void TimerQueue::SiftDown(uint32_t at) {
@@ -114,10 +111,10 @@ void TimerQueue::SiftDown(uint32_t at) {
         for (uint32_t c = first + 1; c < end; ++c)
             if (heap_[c] < heap_[least]) least = c;
         if (!(heap_[least] < item)) break;
-        Place(at, heap_[least]);
+        heap_[at] = heap_[least];
         at = least;
     }
-    Place(at, item);
+    heap_[at] = item;
 }
 
 }  // namespace qel::engine

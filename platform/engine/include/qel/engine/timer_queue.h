@@ -1,10 +1,12 @@
 #pragma once
-// The engine's pending timed runs, earliest first: a four-way heap of stable slots, with the
-// lookups the timer service needs (by reference, by owner and key) and each owner's timers
-// chained, so that quitting an element removes its timers without walking the queue.
+// The engine's pending timed runs, earliest first: a four-way heap over stable slots. A timer's
+// reference names its slot (second word) beside its number (first word), so that it is found
+// without a search; each owner's timers are chained, so that an owner's timer of a key is found
+// among its own. A removal only frees the slot: the heap drops the stale item when it comes to
+// the front (or all at once when stale items outnumber live ones), so that stopping a timer or
+// quitting an element never walks or reorders the queue.
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "qel/export.h"
@@ -30,34 +32,42 @@ public:
         uint32_t key = 0;
         uint32_t period = 0;
         int32_t remaining = -1;  // -1: until stopped
-        tRef ref;                // its first word identifies the timer
+        tRef ref;                // the number given (first word) and the slot (second word)
     };
 
-    bool empty() const { return heap_.empty(); }
-    std::size_t size() const { return heap_.size(); }
+    bool empty() const { return live_ == 0; }
+    std::size_t size() const { return live_; }
 
-    // Queues a timer; an owner holds at most one per key (the caller removes the old one first).
+    // Queues a timer under the number in its reference's first word; the second word becomes its
+    // slot. An owner holds at most one per key (the caller removes the old one first). Arming
+    // orders (seq) are never given twice.
     Slot Insert(const Timer& t);
     void Remove(Slot s);
     // Every timer of the owner.
     void RemoveAllOf(int32_t owner);
-    // Moves a queued timer to a new time; it keeps its slot, its reference and its lookups.
-    void Reschedule(Slot s, int64_t due, uint64_t seq);
 
     const Timer& operator[](Slot s) const { return pool_[s].timer; }
     Timer& operator[](Slot s) { return pool_[s].timer; }
-    // The earliest timer; the queue must not be empty.
-    Slot Top() const { return heap_.front().slot; }
-    int64_t TopDue() const { return heap_.front().due; }
+    // The earliest timer and its time; the queue must not be empty.
+    Slot Top() {
+        DropStale();
+        return heap_.front().slot;
+    }
+    int64_t TopDue() {
+        DropStale();
+        return heap_.front().due;
+    }
+    // Moves the earliest timer to a new time; it keeps its slot and its reference.
+    void RescheduleTop(int64_t due, uint64_t seq);
     // Starts loading what running the next timers touches first (their records, their elements'
     // logic), while the caller runs the one before them.
     void PrefetchTop() const {
         // The earliest and its children: the next few to run are among them.
-        const size_t n = heap_.size() < 5 ? heap_.size() : 5;
-        for (size_t i = 0; i < n; ++i) Prefetch(heap_[i]);
+        const std::size_t n = heap_.size() < 5 ? heap_.size() : 5;
+        for (std::size_t i = 0; i < n; ++i) Prefetch(heap_[i]);
     }
 
-    Slot ById(int32_t id) const;
+    Slot Find(const tRef& ref) const;
     Slot ByOwner(int32_t owner, uint32_t key) const;
 
 private:
@@ -77,19 +87,22 @@ private:
         __builtin_prefetch(item.logic);
         __builtin_prefetch(reinterpret_cast<const char*>(item.logic) + 64);
     }
-    static uint64_t OwnerKey(int32_t owner, uint32_t key) { return (uint64_t(uint32_t(owner)) << 32) | key; }
-    void Place(uint32_t at, const Item& item);
+    // An item is stale once its timer was removed (its slot free, or reused by a later arming).
+    bool Live(const Item& item) const {
+        const Timer& t = pool_[item.slot].timer;
+        return !t.ref.IsEmpty() && t.seq == item.seq;
+    }
+    void DropStale();
+    void Rebuild();  // the heap of the live items only
     void SiftUp(uint32_t at);
     void SiftDown(uint32_t at);
     Slot& HeadOf(int32_t owner);
 
     std::vector<Node> pool_;
-    std::vector<uint32_t> heapAt_;  // by slot: where its item is; dense, for the sifts
     std::vector<Slot> free_;
-    std::vector<Item> heap_;
+    std::vector<Item> heap_;   // live and stale items
     std::vector<Slot> heads_;  // by owner number
-    std::unordered_map<int32_t, Slot> byId_;
-    std::unordered_map<uint64_t, Slot> byOwner_;
+    std::size_t live_ = 0;
 };
 
 }  // namespace qel::engine
