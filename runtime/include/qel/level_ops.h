@@ -326,44 +326,40 @@ struct Ops {
             return c->B::GetValue(std::move(attribute), result);
     }
 
-    // The bounds: on the most derived level through the index, else level by level.
+    // The member serving the identifier: through the class's index on the most derived level,
+    // else in this level's own table; null hands the identifier to the base, or to nobody.
+    static QelData* MemberHere(C* c, int32_t aid) {
+        if (MostDerived(c)) return IndexedMember(c, aid);
+        const Attribute<C>* a = FindAttribute(aid);
+        return a ? &a->Of(*c) : nullptr;
+    }
+
     template <bool Min>
     static bool GetBound(C* c, QelData& attribute, QelData& result) {
-        QelData* member = nullptr;
-        if (MostDerived(c)) {
-            member = IndexedMember(c, attribute.GetAID());
-        } else if (const Attribute<C>* a = FindAttribute(attribute.GetAID())) {
-            member = &a->Of(*c);
-        } else if constexpr (!kRoot) {
-            if constexpr (Min)
-                return c->B::GetMinValue(std::move(attribute), result);
-            else
-                return c->B::GetMaxValue(std::move(attribute), result);
+        if (const QelData* m = MemberHere(c, attribute.GetAID())) {
+            result = QelData(Min ? m->GetDoubleMinValue() : m->GetDoubleMaxValue());
+            return true;
         }
-        if (!member) return false;
-        result = QelData(Min ? member->GetDoubleMinValue() : member->GetDoubleMaxValue());
-        return true;
+        if constexpr (!kRoot)
+            if (!MostDerived(c))
+                return Min ? c->B::GetMinValue(std::move(attribute), result)
+                           : c->B::GetMaxValue(std::move(attribute), result);
+        return false;
     }
 
     template <bool Min>
     static bool SetBound(C* c, QelData& attribute, double bound) {
-        QelData* member = nullptr;
-        if (MostDerived(c)) {
-            member = IndexedMember(c, attribute.GetAID());
-        } else if (const Attribute<C>* a = FindAttribute(attribute.GetAID())) {
-            member = &a->Of(*c);
-        } else if constexpr (!kRoot) {
-            if constexpr (Min)
-                return c->B::SetMinValue(std::move(attribute), bound);
+        if (QelData* m = MemberHere(c, attribute.GetAID())) {
+            if (Min)
+                m->SetDoubleMinValue(bound);
             else
-                return c->B::SetMaxValue(std::move(attribute), bound);
+                m->SetDoubleMaxValue(bound);
+            return true;
         }
-        if (!member) return false;
-        if (Min)
-            member->SetDoubleMinValue(bound);
-        else
-            member->SetDoubleMaxValue(bound);
-        return true;
+        if constexpr (!kRoot)
+            if (!MostDerived(c))
+                return Min ? c->B::SetMinValue(std::move(attribute), bound) : c->B::SetMaxValue(std::move(attribute), bound);
+        return false;
     }
 
     static bool GetVariable(C* c, int32_t index, int32_t& attribute, QelData& value) {
