@@ -20,7 +20,7 @@ void KeyIndex::Rebuild(CElementLogique* e) {
         mask_ = capacity - 1;
         shift_ = 32 - static_cast<uint32_t>(std::countr_zero(capacity));
     }
-    std::fill(slots_, slots_ + capacity_, Slot{kEmptyKey, kNone, nullptr});
+    std::fill(slots_, slots_ + capacity_, Slot{kEmptyKey, nullptr});
     if (build_) build_(e, *this);
     ready_ = level_;
 }
@@ -37,9 +37,9 @@ void KeyIndex::Insert(const Slot& slot) {
     }
 }
 
-void KeyIndex::Add(uint32_t key, int32_t entry, Handler trampoline) { Insert(Slot{key, entry, trampoline}); }
+void KeyIndex::Add(uint32_t key, Handler trampoline) { Insert(Slot{key, trampoline}); }
 
 // Only the first that maps the key runs: an entry, or a more derived level's handler.
-void KeyIndex::AddChangeHandler(Handler handler) { Insert(Slot{KEY_VALUE_CHANGED, kHandler, handler}); }
+void KeyIndex::AddChangeHandler(Handler handler) { Insert(Slot{KEY_VALUE_CHANGED, handler}); }
 
 }  // namespace qel

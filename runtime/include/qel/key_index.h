@@ -7,7 +7,6 @@
 #include <cstdint>
 
 #include "qel/export.h"
-#include "qel/types.h"
 
 class CElementLogique;
 struct _UNIPARAM;
@@ -20,15 +19,6 @@ public:
     // Adds what the levels hold, the most derived first (each level: Add its entries in order,
     // then AddChangeHandler if it maps the value-changed key, then its base's).
     using Builder = void (*)(CElementLogique*, KeyIndex&);
-
-    // What runs for a key: the entry's trampoline (from the entry at `entry`) or the level's
-    // change handler (entry kHandler); nothing when `run` is null.
-    struct Target {
-        Handler run;
-        int32_t entry;
-    };
-    static constexpr int32_t kNone = -1;     // no level holds the key
-    static constexpr int32_t kHandler = -2;  // the value-changed key runs the change handler
 
     KeyIndex() = default;
     // A copy serves the same class and is made again from the copy's own entries.
@@ -53,27 +43,23 @@ public:
     // Makes the index again from the element's entries (the owner's builder).
     void Rebuild(CElementLogique* e);
 
-    Target Lookup(uint32_t key) const {
+    // The method that runs for the key: an entry's trampoline, or a level's change handler; null
+    // when no level holds the key. Only while ReadyFor the caller.
+    Handler Lookup(uint32_t key) const {
         for (uint32_t i = (key * kMultiplier) >> shift_;; i = (i + 1) & mask_) {
             const Slot& s = slots_[i];
-            if (s.key == key) return Target{s.run, s.entry};
-            if (s.key == kEmptyKey) return Target{nullptr, kNone};
+            if (s.key == key) return s.run;
+            if (s.key == kEmptyKey) return nullptr;
         }
     }
-    // Lookup, made up to date first.
-    Target Find(CElementLogique* e, uint32_t key) {
-        if (!ready_) Rebuild(e);
-        return Lookup(key);
-    }
 
-    // While building: the first target given for a key is kept.
-    void Add(uint32_t key, int32_t entry, Handler trampoline);
+    // While building: the first method given for a key is kept.
+    void Add(uint32_t key, Handler trampoline);
     void AddChangeHandler(Handler handler);
 
 private:
     struct Slot {
         uint32_t key;
-        int32_t entry;
         Handler run;
     };
     // Key -1 runs nothing: it marks free slots.

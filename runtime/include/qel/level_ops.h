@@ -115,7 +115,7 @@ struct Ops {
     static void IndexLevels(C* c, KeyIndex& keys) {
         const int32_t first = c->qelLevel_.firstLogic;
         for (int32_t j = first; j < first + EntryCount(); ++j)
-            keys.Add(c->logicEntries[j].key, j, c->logicEntries[j].trampoline);
+            keys.Add(c->logicEntries[j].key, c->logicEntries[j].trampoline);
         if constexpr (OwnOnValueChanged<C>) keys.AddChangeHandler(&RunOwnOnValueChanged);
         if constexpr (!kRoot) c->B::QelIndexLevels(keys);
     }
@@ -127,7 +127,7 @@ struct Ops {
         const KeyIndex& keys = c->qelKeys_;
         if (!keys.ReadyFor(&C::kLevel)) [[unlikely]]
             return ExecuteAside(c, key, p);
-        const KeyIndex::Handler run = keys.Lookup(key).run;
+        const KeyIndex::Handler run = keys.Lookup(key);
         if (!run) return false;
         run(c, p);  // an entry's method: served, whatever it answers
         return true;
