@@ -236,12 +236,12 @@ BENCHMARK(BM_PileSetValue_Leaf);
 
 // Elements each with a periodic timer on the root level's counting method, armed by the
 // engine's route (a period in the entry, then Activate bit 1); periods 100 to 149 ms.
-std::vector<qel::engine::Element*> TimedElements(Host& host, int n) {
+std::vector<qel::engine::Element*> TimedElements(Host& host, int n, bool timed = true) {
     std::vector<qel::engine::Element*> out;
     out.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         auto& e = host.create("qeltest_root", Cqeltest_root::kKind, Cqeltest_root::kKind + 1, 0);
-        e.logic()->GetLogicEntryPtr(Cqeltest_root::kCount - 1)->period = 100 + i % 50;
+        if (timed) e.logic()->GetLogicEntryPtr(Cqeltest_root::kCount - 1)->period = 100 + i % 50;
         host.Activate(e, qel::ACTIVATE_TIMERS);
         out.push_back(&e);
     }
@@ -269,16 +269,18 @@ void BM_TimerEvents_10000(benchmark::State& state) {
 }
 BENCHMARK(BM_TimerEvents_10000)->Unit(benchmark::kMillisecond)->Iterations(40);
 
-// Quitting every one of n timed elements, in creation order (set-up and teardown not timed).
-void BM_QuitTimedElements(benchmark::State& state) {
+// Quitting every one of n elements, in creation order (set-up and teardown not timed): timed
+// ones, and for comparison the same elements without a timer, whose quit touches no queue.
+void QuitElements(benchmark::State& state, bool timed) {
     const int n = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         auto host = std::make_unique<Host>();
         host->SetModuleDirectory(QEL_MODULE_DIR);
         host->traceTimers = false;
-        const auto elements = TimedElements(*host, n);
+        const auto elements = TimedElements(*host, n, timed);
         host->ClearTrace();
+        if (host->PendingTimerCount() != (timed ? static_cast<size_t>(n) : 0)) state.SkipWithError("not armed");
         state.ResumeTiming();
         for (auto* e : elements) host->Quit(*e);
         state.PauseTiming();
@@ -287,7 +289,10 @@ void BM_QuitTimedElements(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
+void BM_QuitTimedElements(benchmark::State& state) { QuitElements(state, true); }
 BENCHMARK(BM_QuitTimedElements)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
+void BM_QuitUntimedElements(benchmark::State& state) { QuitElements(state, false); }
+BENCHMARK(BM_QuitUntimedElements)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Every module library under modules/ (the build lists them), each with one element made and
 // initialised as the engine does: dlopen of the module and of its bases, the level constructors'
@@ -396,6 +401,8 @@ public:
                     events / 1e6, verdict(events >= 3e6, events > 0));
         ratio("quitting 10,000 timed elements / quitting 1,000", "BM_QuitTimedElements/10000/iterations:5",
               "BM_QuitTimedElements/1000/iterations:5", 15, "<");
+        info("  the same without timers, 10,000 / 1,000", row("BM_QuitUntimedElements/10000/iterations:5"),
+             row("BM_QuitUntimedElements/1000/iterations:5"));
         const double load = row("BM_LoadEveryModule/iterations:5/manual_time") / 1e6;
         const double modules = counter("BM_LoadEveryModule/iterations:5/manual_time", "modules");
         std::printf("  %-66s %8.1f ms  goal < 1000 ms (%g modules)   %s\n", "loading every module", load, modules,

@@ -20,6 +20,7 @@ TimerQueue::Slot TimerQueue::Insert(const Timer& t) {
     } else {
         s = static_cast<Slot>(pool_.size());
         pool_.emplace_back();
+        armed_.push_back(kFree);
     }
     Node& n = pool_[s];
     n = Node{};
@@ -29,6 +30,7 @@ TimerQueue::Slot TimerQueue::Insert(const Timer& t) {
     n.next = head;
     if (head != kNoSlot) pool_[head].prev = s;
     head = s;
+    armed_[s] = t.seq;
     heap_.push_back(Item{t.due, t.seq, s, t.logic});
     SiftUp(static_cast<uint32_t>(heap_.size() - 1));
     ++live_;
@@ -42,7 +44,8 @@ void TimerQueue::Remove(Slot s) {
     else
         HeadOf(n.timer.owner) = n.next;
     if (n.next != kNoSlot) pool_[n.next].prev = n.prev;
-    n = Node{};  // its reference no longer matches, its item is stale
+    n = Node{};  // its reference no longer matches
+    armed_[s] = kFree;  // and its item is stale
     free_.push_back(s);
     --live_;
     if (heap_.size() > 2 * live_ + 64) Rebuild();
@@ -58,7 +61,7 @@ void TimerQueue::RescheduleTop(int64_t due, uint64_t seq) {
     Item& top = heap_.front();
     Timer& t = pool_[top.slot].timer;
     t.due = top.due = due;
-    t.seq = top.seq = seq;
+    t.seq = top.seq = armed_[top.slot] = seq;
     SiftDown(0);
 }
 

@@ -88,10 +88,8 @@ private:
         __builtin_prefetch(reinterpret_cast<const char*>(item.logic) + 64);
     }
     // An item is stale once its timer was removed (its slot free, or reused by a later arming).
-    bool Live(const Item& item) const {
-        const Timer& t = pool_[item.slot].timer;
-        return !t.ref.IsEmpty() && t.seq == item.seq;
-    }
+    bool Live(const Item& item) const { return armed_[item.slot] == item.seq; }
+    static constexpr uint64_t kFree = ~uint64_t{0};
     void DropStale();
     void Rebuild();  // the heap of the live items only
     void SiftUp(uint32_t at);
@@ -99,6 +97,7 @@ private:
     Slot& HeadOf(int32_t owner);
 
     std::vector<Node> pool_;
+    std::vector<uint64_t> armed_;  // by slot: the arming order of its timer, kFree; dense, for stale items
     std::vector<Slot> free_;
     std::vector<Item> heap_;   // live and stale items
     std::vector<Slot> heads_;  // by owner number
