@@ -39,18 +39,25 @@ bool QuestionSortir(C& self, int32_t questionText, int32_t sortirKeyIndex, QelDa
     return QuestionSortir(self, questionText, sortirKeyIndex);
 }
 
+// A value a scene reports to the page: a number, or a callable that yields it, run only when the
+// value is reported (a scene that first copies it from a pile into a member does so there).
+template <class V>
+concept ReportedValue = std::is_arithmetic_v<std::remove_cvref_t<V>> || std::is_invocable_v<V&>;
+
+template <class C, ReportedValue V>
+void ReportExit(C& self, V&& value) {
+    if constexpr (std::is_invocable_v<V&>)
+        self.lpi(qel::lpi::QELLOGTOASP, qel::NoId(), LOGTOASP_EXIT, QelData(value()));
+    else
+        self.lpi(qel::lpi::QELLOGTOASP, qel::NoId(), LOGTOASP_EXIT, QelData(value));
+}
+
 // Sortir: on yes, reports the scene's exit value to the page; any other answer sends nothing.
-// The value is a number or a callable that yields it, run only on yes (a scene that first
-// copies it from a pile into a member does so there).
-template <class C, class ExitValue>
-    requires std::is_arithmetic_v<std::remove_cvref_t<ExitValue>> || std::is_invocable_v<ExitValue&>
+template <class C, ReportedValue ExitValue>
 bool Sortir(C& self, const _UNIPARAM* p, ExitValue&& exitValue) {
     if (!self.surface) return false;
     if (AnswerOf(p) != 1) return true;
-    if constexpr (std::is_invocable_v<ExitValue&>)
-        self.lpi(qel::lpi::QELLOGTOASP, qel::NoId(), LOGTOASP_EXIT, QelData(exitValue()));
-    else
-        self.lpi(qel::lpi::QELLOGTOASP, qel::NoId(), LOGTOASP_EXIT, QelData(exitValue));
+    ReportExit(self, exitValue);
     return true;
 }
 
@@ -75,16 +82,16 @@ bool LanceRejouer(C& self, int32_t ownKeyIndex, int32_t rejouerKeyIndex) {
 // no answer at all, for a scene whose Rejouer does nothing without its value.
 enum class Unanswered : uint8_t { ReadsNo, SendsNothing };
 
-// Rejouer: no reports the scene's value for no, yes its value for yes; any other answer
-// sends nothing.
-template <class C>
-bool Rejouer(C& self, const _UNIPARAM* p, double valueForNo, double valueForYes,
+// Rejouer: no reports the scene's value for no, yes its value for yes (each a number or a
+// callable, as ReportExit takes them); any other answer sends nothing.
+template <class C, ReportedValue No, ReportedValue Yes>
+bool Rejouer(C& self, const _UNIPARAM* p, No&& valueForNo, Yes&& valueForYes,
              Unanswered unanswered = Unanswered::ReadsNo) {
     if (!self.surface) return false;
     if (unanswered == Unanswered::SendsNothing && (!p || p->count < 1)) return true;
     switch (AnswerOf(p)) {
-        case 0: self.lpi(qel::lpi::QELLOGTOASP, qel::NoId(), LOGTOASP_EXIT, valueForNo); break;
-        case 1: self.lpi(qel::lpi::QELLOGTOASP, qel::NoId(), LOGTOASP_EXIT, valueForYes); break;
+        case 0: ReportExit(self, valueForNo); break;
+        case 1: ReportExit(self, valueForYes); break;
         default: break;
     }
     return true;
