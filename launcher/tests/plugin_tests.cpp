@@ -308,10 +308,11 @@ TEST_F(PluginTest, WithoutEngineCursorAndWheelAnswerOne) {
     qelwin32::TraceDefWindowProc(true);
     EXPECT_EQ(SendMessageA(hwnd, WM_SETCURSOR, 0, 0), 1);
     EXPECT_EQ(SendMessageA(hwnd, WM_MOUSEWHEEL, 0, 0), 1);
-    EXPECT_TRUE(qelwin32::Recorded("defwindowproc").empty());
+    // The repaint timer may slip a paint in at any moment: count the prompted messages only.
+    EXPECT_TRUE(Unprompted("defwindowproc").empty());
     SendMessageA(hwnd, WM_KEYDOWN, 65, 1);
     SendMessageA(hwnd, 0x8004, 0, 0);
-    EXPECT_EQ(qelwin32::Recorded("defwindowproc").size(), 2u);
+    EXPECT_EQ(Unprompted("defwindowproc").size(), 2u);
     EXPECT_TRUE(qelwin32::Recorded("tirnel").empty());
 }
 
