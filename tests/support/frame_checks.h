@@ -29,6 +29,8 @@ struct FrameFacts {
     std::vector<int32_t> attributes;   // every attribute of the element, in GetVariable's order
     std::vector<lpi::Id> binding;      // the module's entry points, in binding order
     bool startIdle = false;            // StartLogic starts idle entries instead of re-arming running ones
+    bool posts = true;                 // false: a kind-3 write posts nothing (a level without OnValueChanged
+                                       // under ChangeMessage::OnlyWithOnValueChanged)
     uint8_t type = LOGICTYPE_ROOT;
 };
 
@@ -62,7 +64,8 @@ void ExpectFrame(Host& host, const FrameFacts& f) {
         EXPECT_TRUE(entry.ref.IsEmpty()) << "entry " << i;
     }
 
-    // Attributes in order; each starts empty; a write posts one change message exactly for kind 3.
+    // Attributes in order; each starts empty; a write posts one change message exactly for kind 3
+    // (none at all for a level that posts none).
     const int32_t n = static_cast<int32_t>(f.attributes.size());
     ASSERT_EQ(c.GetVariableCount(), n);
     int32_t aid = 0;
@@ -78,7 +81,7 @@ void ExpectFrame(Host& host, const FrameFacts& f) {
     for (int32_t a : f.attributes) {
         host.ClearTrace();
         ASSERT_TRUE(host.Write(e, a, QelData())) << a;
-        EXPECT_EQ(host.lines("PostLogicMessage(key:changed").size(), AidKind(a) == 3 ? 1u : 0u) << a;
+        EXPECT_EQ(host.lines("PostLogicMessage(key:changed").size(), f.posts && AidKind(a) == 3 ? 1u : 0u) << a;
     }
     QelData bound;
     ASSERT_TRUE(c.SetMinValue(QelData(f.attributes.back(), IDT_AID), -5));
