@@ -71,6 +71,14 @@ TEST(Scenario, TablesSetRecordsAndObjectsBearTrackerNumbers) {
     EXPECT_EQ(table[4].id, Host::id(4));
     EXPECT_EQ(host.FindObject("b")->tracker, 42);
     EXPECT_EQ(host.FindObject("a")->tracker, 0);
+    // An element's object too, under the parent it stands in.
+    Host placed;
+    RunScenarioText(placed, R"({"objects": [{"name": "room"}],
+                               "elements": [{"label": "probe", "module": "qeltest_root", "table": {"generate": 14},
+                                             "kidIndex": 13, "parent": "room", "tracker": 51}]})",
+                    "s.json");
+    EXPECT_EQ(placed.FindElement("probe")->object().tracker, 51);
+    EXPECT_EQ(placed.FindElement("probe")->object().parent, placed.FindObject("room")->index);
     EXPECT_THAT(ErrorOf(R"({"elements": [{"module": "qeltest_root", "table": {"generate": 14, "set": {"14": 1}},
                                           "kidIndex": 13}]})"),
                 HasSubstr("s.json: elements[0].table.set.14: index outside the table of 14 records"));

@@ -230,6 +230,8 @@ public:
             if (j.contains("position")) Position(e->object(), j["position"], where + ".position");
             if (j.contains("parent") && !engine_.SetParent(e->object(), &ObjectNamed(j["parent"], where + ".parent")))
                 Fail(where + ".parent", "an element cannot stand inside itself");
+            // An element's object may bear a tracker number, by which GETTRACKER finds it under its parent.
+            if (j.contains("tracker")) e->object().tracker = Word(j["tracker"], where + ".tracker");
             if (j.contains("children")) {
                 const json& c = j["children"];
                 if (!c.is_array()) Fail(where + ".children", "expected a list");
