@@ -79,7 +79,8 @@ bool C::OnLoad(_UNIPARAM*) {
     return true;
 }
 
-// One write, run once per load: AID_1_635 of the element the attribute names becomes 1.
+// The delayed write: AID_1_635 of the element the attribute names becomes 1. Its timer is never
+// stopped, so this engine runs it again every 2207 ms and the same write is made again.
 bool C::LightBloc(_UNIPARAM*) {
     if (!surface) return false;
     qel::SetAttributeOf(surface, lightBlocTarget, AID_1_635, QelData(1.0));
