@@ -49,6 +49,12 @@ protected:
         host.Finish(handle);
     }
     bool Pending(int32_t index) const { return host.TimerPending(*e, static_cast<uint32_t>(e->Id(index))); }
+    // A new object of the world standing in `parent`: a part of a model, such as one that bears a tracker.
+    engine::Object& Part(const std::string& name, engine::Object* parent) {
+        engine::Object& o = host.CreateObject(name);
+        host.SetParent(o, parent);
+        return o;
+    }
     void StopTimer(int32_t index) { host.StopTimers(*e, static_cast<uint32_t>(e->Id(index))); }
     // The uses of the module's binding, and the change messages posted since the trace was cleared.
     static int32_t BindingUses() { return C::QelLpiBinding().lpiUseCount; }

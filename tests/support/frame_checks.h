@@ -147,7 +147,8 @@ void ExpectFrame(Host& host, const FrameFacts& f) {
         EXPECT_FALSE(bare.GetLogicEntry(i).trampoline(&bare, nullptr)) << "entry " << i;
 }
 
-// One attribute of a level: its place after the levels below, its identifier, its member.
+// One attribute of a level: its place after the levels below, its identifier, its member (null:
+// a member of a base level, which the level serves again, such as the room base's busy marker).
 template <class C>
 struct AttributeRow {
     int32_t position;
@@ -165,7 +166,9 @@ void ExpectAttributeMembers(Host& host, engine::Element& e, std::span<const Attr
     for (const AttributeRow<C>& a : rows) {
         SCOPED_TRACE(a.position);
         ASSERT_TRUE(host.Write(e, a.aid, QelData(1000.0 + a.position)));
-        EXPECT_EQ((c.*a.member).GetDoubleValue(), 1000.0 + a.position);
+        if (a.member) {
+            EXPECT_EQ((c.*a.member).GetDoubleValue(), 1000.0 + a.position);
+        }
         ASSERT_TRUE(c.SetMinValue(QelData(a.aid, IDT_AID), -a.position));
         int32_t got = 0;
         QelData value;
@@ -179,6 +182,21 @@ void ExpectAttributeMembers(Host& host, engine::Element& e, std::span<const Attr
     for (const AttributeRow<C>& a : rows) ASSERT_TRUE(host.Write(e, a.aid, QelData(2.0)));
     EXPECT_THAT(host.lines("PostLogicMessage"), ::testing::IsEmpty());
     c.notifyEnabled = true;
+}
+
+// A base attribute that a level serves again (the room base's busy marker): one member, handed
+// out at the base's place and at the level's, both places counted from 1.
+template <class C>
+void ExpectServedAgain(Host& host, engine::Element& e, int32_t aid, int32_t basePlace, int32_t levelPlace) {
+    C& c = static_cast<C&>(*e.logic());
+    ASSERT_TRUE(host.Write(e, aid, QelData(517.0)));
+    for (int32_t place : {basePlace, levelPlace}) {
+        int32_t got = 0;
+        QelData value;
+        ASSERT_TRUE(c.GetVariable(place, got, value)) << place;
+        EXPECT_EQ(got, aid) << place;
+        EXPECT_EQ(value.GetDoubleValue(), 517) << place;
+    }
 }
 
 // With an entry-point library that lacks one of the module's names (platform/lpi builds it as

@@ -79,11 +79,6 @@ protected:
         if (flags) host.Activate(*e, flags);
         return *e;
     }
-    Object& Part(const std::string& name, Object* parent) {
-        Object& o = host.CreateObject(name);
-        host.SetParent(o, parent);
-        return o;
-    }
 
     std::vector<double> Levels() { return qel::test::PileNumbers(r().levels); }
     void SetLevels(std::vector<double> v) {

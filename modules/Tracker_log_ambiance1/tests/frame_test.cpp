@@ -9,25 +9,20 @@ namespace {
 
 using Frame = Ambience;
 
-struct AttributeCase {
-    int32_t position;
-    int32_t aid;
-    QelData C::*member;  // null: the room base's member of AID_1_623
-};
-const AttributeCase kAttributes[] = {
-    {1, 0x101FB, &C::lightBlocTarget}, {2, 0x101EF, &C::controller},  {3, 0x402FD, &C::presetLevels},
-    {4, 0x2027B, &C::ambienceMode},    {5, 0x401FB, &C::resetTargets}, {6, 0x10205, &C::value517},
-    {7, 0x1027B, &C::lightObject},     {8, 0x40205, &C::clickTargets}, {9, 0x400AE, &C::gaugeObjects},
-    {10, 0x40238, &C::levels},         {11, 0x300C0, &C::signal},      {12, 0x102D0, &C::value720},
-    {13, 0x102D1, &C::value721},       {14, 0x102D2, &C::value722},    {15, 0x102D3, &C::value723},
-    {16, 0x102D4, &C::value724},       {17, 0x100B5, &C::clickedObject}, {18, 0x100B7, &C::clickExtra},
+const qel::test::AttributeRow<C> kAttributes[] = {
+    {1, 0x101FB, &C::lightBlocTarget}, {2, 0x101EF, &C::controller}, {3, 0x402FD, &C::presetLevels},
+    {4, 0x2027B, &C::ambienceMode}, {5, 0x401FB, &C::resetTargets}, {6, 0x10205, &C::value517},
+    {7, 0x1027B, &C::lightObject}, {8, 0x40205, &C::clickTargets}, {9, 0x400AE, &C::gaugeObjects},
+    {10, 0x40238, &C::levels}, {11, 0x300C0, &C::signal}, {12, 0x102D0, &C::value720},
+    {13, 0x102D1, &C::value721}, {14, 0x102D2, &C::value722}, {15, 0x102D3, &C::value723},
+    {16, 0x102D4, &C::value724}, {17, 0x100B5, &C::clickedObject}, {18, 0x100B7, &C::clickExtra},
     {19, 0x1026F, nullptr},
 };
 
 TEST_F(Frame, TheFrameHoldsWhatEveryModuleOwes) {
     using Id = qel::lpi::Id;
     std::vector<int32_t> attributes = {aid::AID_POS_X, aid::AID_POS_Y, aid::AID_POS_Z, aid::AID_1_623};
-    for (const AttributeCase& a : kAttributes) attributes.push_back(a.aid);
+    for (const auto& a : kAttributes) attributes.push_back(a.aid);
     const qel::test::FrameFacts f{
         .module = kModule,
         .kidIndex = C::kKind,
@@ -42,31 +37,10 @@ TEST_F(Frame, TheFrameHoldsWhatEveryModuleOwes) {
     qel::test::ExpectFrame<C>(host, f);
 }
 
-TEST_F(Frame, GetVariableHandsOutTheAttributesInOrderAndOnlyTheSignalPostsOncePerWrite) {
+TEST_F(Frame, EachAttributeServesItsMemberInGetVariablesOrder) {
     Make(3, 0);
-    C& c = r();
-    ASSERT_EQ(c.qelLevel_.firstVariable, 4);
-    for (const AttributeCase& a : kAttributes) {
-        Clear();
-        ASSERT_TRUE(host.Write(*e, a.aid, QelData(100.0 + a.position))) << a.position;
-        EXPECT_EQ(Posts(), a.aid == aid::AID_TRACKER_SIGNAL ? 1u : 0u) << a.position;
-        if (a.member) EXPECT_EQ(Num(c.*a.member), 100 + a.position) << a.position;
-        int32_t got = 0;
-        QelData value;
-        ASSERT_TRUE(c.GetVariable(4 + a.position, got, value)) << a.position;
-        EXPECT_EQ(got, a.aid);
-        EXPECT_EQ(Num(value), 100 + a.position) << a.position;
-    }
-    int32_t got = 0;
-    QelData value;
-    EXPECT_FALSE(c.GetVariable(4 + 20, got, value));
-    ASSERT_TRUE(c.GetVariable(4, got, value));  // the base's own copy of the marker
-    EXPECT_EQ(got, aid::AID_1_623);
-    EXPECT_EQ(Num(value), 119);
-    r().notifyEnabled = false;
-    Clear();
-    host.Write(*e, aid::AID_TRACKER_SIGNAL, QelData(1.0));
-    EXPECT_EQ(Posts(), 0u);
+    qel::test::ExpectAttributeMembers<C>(host, *e, kAttributes);
+    qel::test::ExpectServedAgain<C>(host, *e, aid::AID_1_623, 4, 4 + 19);
 }
 
 TEST_F(Frame, InitGivesTheStepTheHeightAndTheMarkersAndTheEngineKeepsTheAttributes) {

@@ -68,7 +68,9 @@ TEST_F(Particles, AChangeOfTheCountBelowThreeSetsTheRatesAtItsShareAndSoundsPerE
         Sum(s.count, 0, 0, 0);
         EXPECT_THAT(Rates(), ElementsAreArray(s.rates)) << s.count;
         EXPECT_THAT(CallsOf("SOUNDSTART2"), SizeIs(s.sounds)) << s.count;
-        if (s.sounds) EXPECT_EQ(CallsOf("SOUNDSTART2").front(), "SOUNDSTART2(id#16, 50, 50, 90, 0, 0, 0, empty)");
+        if (s.sounds) {
+            EXPECT_EQ(CallsOf("SOUNDSTART2").front(), "SOUNDSTART2(id#16, 50, 50, 90, 0, 0, 0, empty)");
+        }
         EXPECT_EQ(Num(r().lastNearCount), s.count);
     }
     EXPECT_THAT(CallsOf("FXSETPARAM").front(), testing::EndsWith(", -1000, -1000, -1000)"));

@@ -9,18 +9,19 @@ namespace {
 
 using Frame = Club;
 
-const std::pair<int32_t, QelData C::*> kAttributes[] = {
-    {0x401FB, &C::particlePile}, {0x400C0, &C::ratePile},     {0x10188, &C::extraValue1}, {0x10189, &C::extraValue2},
-    {0x1018E, &C::extraValue3},  {0x101C1, &C::speechArg1},   {0x101C2, &C::speechArg2},  {0x101C0, &C::extraValue4},
-    {0x102DB, &C::extraValue5},  {0x10034, &C::speechShown},  {0x10135, &C::ambientSound}, {0x10260, &C::track},
-    {0x10207, &C::nearCount},    {0x300B8, &C::proximityArg}, {0x101B7, &C::speechUser},  {0x101B5, &C::speechState},
-    {0x1026F, nullptr},
+const qel::test::AttributeRow<C> kAttributes[] = {
+    {1, 0x401FB, &C::particlePile}, {2, 0x400C0, &C::ratePile}, {3, 0x10188, &C::extraValue1},
+    {4, 0x10189, &C::extraValue2}, {5, 0x1018E, &C::extraValue3}, {6, 0x101C1, &C::speechArg1},
+    {7, 0x101C2, &C::speechArg2}, {8, 0x101C0, &C::extraValue4}, {9, 0x102DB, &C::extraValue5},
+    {10, 0x10034, &C::speechShown}, {11, 0x10135, &C::ambientSound}, {12, 0x10260, &C::track},
+    {13, 0x10207, &C::nearCount}, {14, 0x300B8, &C::proximityArg}, {15, 0x101B7, &C::speechUser},
+    {16, 0x101B5, &C::speechState}, {17, 0x1026F, nullptr},
 };
 
 TEST_F(Frame, TheFrameHoldsWhatEveryModuleOwesAndNoWritePosts) {
     using Id = qel::lpi::Id;
     std::vector<int32_t> attributes = {aid::AID_POS_X, aid::AID_POS_Y, aid::AID_POS_Z, aid::AID_1_623};
-    for (const auto& [a, m] : kAttributes) attributes.push_back(a);
+    for (const auto& a : kAttributes) attributes.push_back(a.aid);
     const qel::test::FrameFacts f{
         .module = kModule,
         .kidIndex = C::kKind,
@@ -37,26 +38,8 @@ TEST_F(Frame, TheFrameHoldsWhatEveryModuleOwesAndNoWritePosts) {
 
 TEST_F(Frame, EachAttributeServesItsMemberInGetVariablesOrder) {
     Make(10, 0);
-    C& c = r();
-    ASSERT_EQ(c.qelLevel_.firstVariable, 4);
-    int32_t position = 0;
-    for (const auto& [a, member] : kAttributes) {
-        ++position;
-        Clear();
-        ASSERT_TRUE(host.Write(*e, a, QelData(500.0 + position)));
-        EXPECT_EQ(Posts(), 0u) << a;
-        if (member) EXPECT_EQ(Num(c.*member), 500 + position) << a;
-        int32_t got = 0;
-        QelData value;
-        ASSERT_TRUE(c.GetVariable(4 + position, got, value));
-        EXPECT_EQ(got, a);
-        EXPECT_EQ(Num(value), 500 + position);
-    }
-    int32_t got = 0;
-    QelData value;
-    EXPECT_FALSE(c.GetVariable(4 + 18, got, value));
-    ASSERT_TRUE(c.GetVariable(4, got, value));
-    EXPECT_EQ(Num(value), 517);  // the base's copy of the marker
+    qel::test::ExpectAttributeMembers<C>(host, *e, kAttributes);
+    qel::test::ExpectServedAgain<C>(host, *e, aid::AID_1_623, 4, 4 + 17);
 }
 
 TEST_F(Frame, InitGivesThePeriodAndThePlaysAndZeroesTheScratch) {

@@ -9,17 +9,12 @@ namespace {
 
 constexpr int32_t kBaseAttributes = 4;  // served by the room base
 
-struct AttributeCase {
-    int32_t position;
-    int32_t aid;
-    QelData C::*member;  // null: the room base's member of AID_1_623
-};
-const AttributeCase kAttributes[] = {
-    {1, 0x401FB, &C::floorObjects},  {2, 0x101FB, &C::floorElement},   {3, 0x10074, &C::floorMode},
-    {4, 0x100C0, &C::particleRate1}, {5, 0x100B9, &C::particleRate2},  {6, 0x100B8, &C::particleRate3},
-    {7, 0x100BC, &C::particleRate4}, {8, 0x100BD, &C::particleRate5},  {9, 0x100BE, &C::particleRate6},
-    {10, 0x400B9, &C::chainKinds},   {11, 0x302D0, &C::netEvent},      {12, 0x400C0, &C::nextCells},
-    {13, 0x1026F, nullptr},          {14, 0x40285, &C::texturePile},
+const qel::test::AttributeRow<C> kAttributes[] = {
+    {1, 0x401FB, &C::floorObjects}, {2, 0x101FB, &C::floorElement}, {3, 0x10074, &C::floorMode},
+    {4, 0x100C0, &C::particleRate1}, {5, 0x100B9, &C::particleRate2}, {6, 0x100B8, &C::particleRate3},
+    {7, 0x100BC, &C::particleRate4}, {8, 0x100BD, &C::particleRate5}, {9, 0x100BE, &C::particleRate6},
+    {10, 0x400B9, &C::chainKinds}, {11, 0x302D0, &C::netEvent}, {12, 0x400C0, &C::nextCells},
+    {13, 0x1026F, nullptr}, {14, 0x40285, &C::texturePile},
 };
 
 using Frame = Floor;
@@ -29,7 +24,7 @@ TEST_F(Frame, TheFrameHoldsWhatEveryModuleOwes) {
     std::vector<int32_t> keys = {CTracker_log::kLogicActivate};  // the base's entry, then the cell's 25
     for (int32_t index = 10; index <= 34; ++index) keys.push_back(index);
     std::vector<int32_t> attributes = {aid::AID_POS_X, aid::AID_POS_Y, aid::AID_POS_Z, aid::AID_1_623};
-    for (const AttributeCase& a : kAttributes) attributes.push_back(a.aid);
+    for (const auto& a : kAttributes) attributes.push_back(a.aid);
     const qel::test::FrameFacts f{
         .module = kModule,
         .kidIndex = C::kKind,
@@ -46,34 +41,15 @@ TEST_F(Frame, TheFrameHoldsWhatEveryModuleOwes) {
 
 TEST_F(Frame, GetVariableHandsOutTheFourteenAttributesAfterTheBasesAndTheBusyMarkerIsTheBases) {
     Make(1, 0);
-    C& c = r();
-    ASSERT_EQ(c.variableCount, kBaseAttributes + 14);
-    ASSERT_EQ(c.qelLevel_.firstVariable, kBaseAttributes);
-    for (const AttributeCase& a : kAttributes) {
-        const QelData v(1000.0 + a.position);
-        if (a.member)
-            c.*a.member = v;
-        else
-            ASSERT_TRUE(host.Write(*e, a.aid, v));
-        int32_t got = 0;
-        QelData value;
-        ASSERT_TRUE(c.GetVariable(kBaseAttributes + a.position, got, value)) << a.position;
-        EXPECT_EQ(got, a.aid) << a.position;
-        EXPECT_EQ(Num(value), 1000.0 + a.position) << a.position;
-    }
-    // The base's last attribute is the same member as position 13.
-    int32_t got = 0;
-    QelData value;
-    ASSERT_TRUE(c.GetVariable(kBaseAttributes, got, value));
-    EXPECT_EQ(got, aid::AID_1_623);
-    EXPECT_EQ(Num(value), 1013);
-    EXPECT_FALSE(c.GetVariable(kBaseAttributes + 15, got, value));
-    EXPECT_FALSE(c.GetVariable(0, got, value));
+    ASSERT_EQ(r().variableCount, kBaseAttributes + 14);
+    r().notifyEnabled = false;  // else OnValueChanged marks the written net event -99 at once
+    qel::test::ExpectAttributeMembers<C>(host, *e, kAttributes);
+    qel::test::ExpectServedAgain<C>(host, *e, aid::AID_1_623, kBaseAttributes, kBaseAttributes + 13);
 }
 
 TEST_F(Frame, OnlyANetEventWritePostsAndItPostsOnceWithNotificationOn) {
     Make(1, 0);
-    for (const AttributeCase& a : kAttributes) {
+    for (const auto& a : kAttributes) {
         Clear();
         ASSERT_TRUE(host.Write(*e, a.aid, QelData(-3.0))) << a.position;
         EXPECT_EQ(Posts(), a.aid == aid::AID_NET_EVENT ? 1u : 0u) << a.position;

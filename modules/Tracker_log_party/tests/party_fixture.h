@@ -96,11 +96,6 @@ protected:
         if (flags) host.Activate(*e, flags);
         return *e;
     }
-    Object& Part(const std::string& name, Object* parent) {
-        Object& o = host.CreateObject(name);
-        host.SetParent(o, parent);
-        return o;
-    }
 
     // Puts the element at a place of the grid, relative to the corner, and localises it.
     void StandAt(double dx, double dz) {

@@ -26,38 +26,15 @@ TEST_F(Frame, TheFrameHoldsWhatEveryModuleOwes) {
     qel::test::ExpectFrame<C>(host, f);
 }
 
-TEST_F(Frame, TheAttributesServeTheirMembersAndTheBusyMarkerIsTheBasesOwnAndNoWritePosts) {
+TEST_F(Frame, TheAttributesServeTheirMembersAndTheBusyMarkerIsTheBasesOwn) {
     Make(0);
-    C& c = r();
-    EXPECT_EQ(c.qelLevel_.firstVariable, 4);
-    const struct {
-        int32_t position;
-        int32_t aid;
-        QelData C::*member;
-    } cases[] = {{1, aid::AID_1_507, &C::signalTarget},
-                 {2, aid::AID_CONTROLLER, &C::controller},
-                 {4, aid::AID_CLICK, &C::clickedObject},
-                 {5, aid::AID_CLICK_2, &C::clickExtra}};
-    for (const auto& k : cases) {
-        Clear();
-        Write(k.aid, Obj(*controller));
-        EXPECT_TRUE(c.*k.member == Obj(*controller)) << k.position;
-        EXPECT_TRUE(host.read(*e, k.aid) == Obj(*controller)) << k.position;
-        int32_t got = 0;
-        QelData value;
-        ASSERT_TRUE(c.GetVariable(4 + k.position, got, value));
-        EXPECT_EQ(got, k.aid);
-        EXPECT_EQ(Posts(), 0u);
-    }
-    Write(aid::AID_1_623, QelData(6.0));
-    int32_t got = 0;
-    QelData value;
-    ASSERT_TRUE(c.GetVariable(4 + 3, got, value));
-    EXPECT_EQ(got, aid::AID_1_623);
-    EXPECT_EQ(Num(value), 6);
-    ASSERT_TRUE(c.GetVariable(4, got, value));  // the base's copy of the same member
-    EXPECT_EQ(Num(value), 6);
-    EXPECT_FALSE(c.GetVariable(10, got, value));
+    const qel::test::AttributeRow<C> rows[] = {{1, aid::AID_1_507, &C::signalTarget},
+                                               {2, aid::AID_CONTROLLER, &C::controller},
+                                               {3, aid::AID_1_623, nullptr},
+                                               {4, aid::AID_CLICK, &C::clickedObject},
+                                               {5, aid::AID_CLICK_2, &C::clickExtra}};
+    qel::test::ExpectAttributeMembers<C>(host, *e, rows);
+    qel::test::ExpectServedAgain<C>(host, *e, aid::AID_1_623, 4, 4 + 3);
     EXPECT_FALSE(host.Write(*e, aid::AID_TRACKER_SIGNAL, QelData(1.0)));  // neither level serves it
 }
 

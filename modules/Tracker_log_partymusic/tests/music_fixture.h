@@ -58,11 +58,6 @@ protected:
         if (flags) host.Activate(*e, flags);
         return *e;
     }
-    Object& Part(const std::string& name, Object* parent) {
-        Object& o = host.CreateObject(name);
-        host.SetParent(o, parent);
-        return o;
-    }
     void ClickSelector(int32_t i) { host.Click(*selectors[i]); }
     double Signal(const Object& o) {
         auto it = o.attributes.find(aid::AID_TRACKER_SIGNAL);

@@ -8,18 +8,18 @@ namespace {
 
 using Frame = Centre;
 
-const std::pair<int32_t, QelData C::*> kAttributes[] = {
-    {0x101C6, &C::expectedCode}, {0x10108, &C::eventSeconds},   {0x10028, &C::visibleDuringEvent},
-    {0x102D0, &C::eventTarget},  {0x102D1, &C::eventRunning},   {0x102D2, &C::eventParent},
-    {0x102D3, &C::restParent},   {0x102D4, &C::spareValue},     {0x302D0, &C::enteredCode},
-    {0x302D1, &C::spareNetValue1}, {0x302D2, &C::spareNetValue2}, {0x1026F, nullptr},
-    {0x100B5, &C::clickValue},   {0x100B7, &C::clickValue2},
+const qel::test::AttributeRow<C> kAttributes[] = {
+    {1, 0x101C6, &C::expectedCode}, {2, 0x10108, &C::eventSeconds}, {3, 0x10028, &C::visibleDuringEvent},
+    {4, 0x102D0, &C::eventTarget}, {5, 0x102D1, &C::eventRunning}, {6, 0x102D2, &C::eventParent},
+    {7, 0x102D3, &C::restParent}, {8, 0x102D4, &C::spareValue}, {9, 0x302D0, &C::enteredCode},
+    {10, 0x302D1, &C::spareNetValue1}, {11, 0x302D2, &C::spareNetValue2}, {12, 0x1026F, nullptr},
+    {13, 0x100B5, &C::clickValue}, {14, 0x100B7, &C::clickValue2},
 };
 
 TEST_F(Frame, TheFrameHoldsWhatEveryModuleOwes) {
     using Id = qel::lpi::Id;
     std::vector<int32_t> attributes = {aid::AID_POS_X, aid::AID_POS_Y, aid::AID_POS_Z, aid::AID_1_623};
-    for (const auto& [a, m] : kAttributes) attributes.push_back(a);
+    for (const auto& a : kAttributes) attributes.push_back(a.aid);
     const qel::test::FrameFacts f{
         .module = kModule,
         .kidIndex = C::kKind,
@@ -32,34 +32,10 @@ TEST_F(Frame, TheFrameHoldsWhatEveryModuleOwes) {
     qel::test::ExpectFrame<C>(host, f);
 }
 
-TEST_F(Frame, GetVariableHandsOutTheAttributesInOrderAndOnlyTheKindThreeOnesPost) {
+TEST_F(Frame, EachAttributeServesItsMemberInGetVariablesOrder) {
     Make({}, 0);
-    C& c = r();
-    ASSERT_EQ(c.qelLevel_.firstVariable, 4);
-    Write(aid::AID_1_721, QelData(1.0));  // running: a code written below launches nothing
-    int32_t position = 0;
-    for (const auto& [a, member] : kAttributes) {
-        ++position;
-        if (a == aid::AID_1_721) continue;
-        Clear();
-        ASSERT_TRUE(host.Write(*e, a, QelData(800.0 + position)));
-        EXPECT_EQ(Posts(), (a >> 16) == 3 ? 1u : 0u) << a;
-        if (member) EXPECT_EQ(Num(c.*member), 800 + position) << a;
-        int32_t got = 0;
-        QelData value;
-        ASSERT_TRUE(c.GetVariable(4 + position, got, value));
-        EXPECT_EQ(got, a);
-        EXPECT_EQ(Num(value), 800 + position) << a;
-    }
-    int32_t got = 0;
-    QelData value;
-    EXPECT_FALSE(c.GetVariable(4 + 15, got, value));
-    ASSERT_TRUE(c.GetVariable(4, got, value));
-    EXPECT_EQ(Num(value), 812);  // the base's copy of AID_1_623
-    r().notifyEnabled = false;
-    Clear();
-    host.Write(*e, aid::AID_NET_EVENT, QelData(1.0));
-    EXPECT_EQ(Posts(), 0u);
+    qel::test::ExpectAttributeMembers<C>(host, *e, kAttributes);
+    qel::test::ExpectServedAgain<C>(host, *e, aid::AID_1_623, 4, 4 + 12);
 }
 
 TEST_F(Frame, InitZeroesTheSparesButTwoAndLeavesTheAttributesToTheWorld) {

@@ -8,19 +8,19 @@ namespace {
 
 using Frame = Panel;
 
-const std::pair<int32_t, QelData C::*> kAttributes[] = {
-    {0x40205, &C::digitButtons},     {0x1006F, &C::goButton},         {0x101EE, &C::codeTarget},
-    {0x10205, &C::digitButtonCount}, {0x401EE, &C::enteredDigits},    {0x102D0, &C::valueSetOnLoad},
-    {0x102D1, &C::jingleCount},      {0x102D2, &C::value722},         {0x102D3, &C::value723},
-    {0x102D4, &C::value724},         {0x102D5, &C::value725},         {0x102D6, &C::value726},
-    {0x302D0, &C::netEvent},         {0x302D1, &C::notifiedValue721}, {0x302D2, &C::notifiedValue722},
-    {0x1026F, nullptr},              {0x100B5, &C::clickedObject},    {0x100B7, &C::clickExtra},
+const qel::test::AttributeRow<C> kAttributes[] = {
+    {1, 0x40205, &C::digitButtons}, {2, 0x1006F, &C::goButton}, {3, 0x101EE, &C::codeTarget},
+    {4, 0x10205, &C::digitButtonCount}, {5, 0x401EE, &C::enteredDigits}, {6, 0x102D0, &C::valueSetOnLoad},
+    {7, 0x102D1, &C::jingleCount}, {8, 0x102D2, &C::value722}, {9, 0x102D3, &C::value723},
+    {10, 0x102D4, &C::value724}, {11, 0x102D5, &C::value725}, {12, 0x102D6, &C::value726},
+    {13, 0x302D0, &C::netEvent}, {14, 0x302D1, &C::notifiedValue721}, {15, 0x302D2, &C::notifiedValue722},
+    {16, 0x1026F, nullptr}, {17, 0x100B5, &C::clickedObject}, {18, 0x100B7, &C::clickExtra},
 };
 
 TEST_F(Frame, TheFrameHoldsWhatEveryModuleOwes) {
     using Id = qel::lpi::Id;
     std::vector<int32_t> attributes = {aid::AID_POS_X, aid::AID_POS_Y, aid::AID_POS_Z, aid::AID_1_623};
-    for (const auto& [a, m] : kAttributes) attributes.push_back(a);
+    for (const auto& a : kAttributes) attributes.push_back(a.aid);
     const qel::test::FrameFacts f{
         .module = kModule,
         .kidIndex = C::kKind,
@@ -33,30 +33,10 @@ TEST_F(Frame, TheFrameHoldsWhatEveryModuleOwes) {
     qel::test::ExpectFrame<C>(host, f);
 }
 
-TEST_F(Frame, GetVariableHandsOutTheAttributesInOrderAndTheKindThreeOnesPostOncePerWrite) {
+TEST_F(Frame, EachAttributeServesItsMemberInGetVariablesOrder) {
     Make(10, 0);
-    C& c = r();
-    ASSERT_EQ(c.qelLevel_.firstVariable, 4);
-    int32_t position = 0;
-    for (const auto& [a, member] : kAttributes) {
-        ++position;
-        Clear();
-        ASSERT_TRUE(host.Write(*e, a, QelData(700.0 + position)));
-        EXPECT_EQ(Posts(), (a >> 16) == 3 ? 1u : 0u) << a;
-        if (member) EXPECT_EQ(Num(c.*member), 700 + position) << a;
-        int32_t got = 0;
-        QelData value;
-        ASSERT_TRUE(c.GetVariable(4 + position, got, value));
-        EXPECT_EQ(got, a);
-        EXPECT_EQ(Num(value), 700 + position) << a;
-    }
-    int32_t got = 0;
-    QelData value;
-    EXPECT_FALSE(c.GetVariable(4 + 19, got, value));
-    EXPECT_FALSE(c.GetVariable(0, got, value));
-    ASSERT_TRUE(c.GetVariable(4, got, value));
-    EXPECT_EQ(got, aid::AID_1_623);
-    EXPECT_EQ(Num(value), 716);
+    qel::test::ExpectAttributeMembers<C>(host, *e, kAttributes);
+    qel::test::ExpectServedAgain<C>(host, *e, aid::AID_1_623, 4, 4 + 16);
 }
 
 TEST_F(Frame, InitStartsAtPositionOneAndZeroesTheScriptNumbers) {

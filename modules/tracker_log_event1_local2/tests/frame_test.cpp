@@ -9,25 +9,25 @@ namespace {
 
 using Frame = Event;
 
-const std::pair<int32_t, QelData C::*> kAttributes[] = {
-    {0x101EE, &C::chronoSource},      {0x2030C, &C::value780},         {0x2030D, &C::showTime},
-    {0x2030E, &C::hideTime},          {0x2031C, &C::particleObject},   {0x2031D, &C::particleStartTime},
-    {0x2031E, &C::particleStopTime},  {0x2031F, &C::particleRate},     {0x20320, &C::soundNumber},
-    {0x20321, &C::soundTime},         {0x20322, &C::soundParam1},      {0x20323, &C::soundParam6},
-    {0x20324, &C::motionMode},        {0x20325, &C::motionValue},      {0x20326, &C::value806},
-    {0x1030C, &C::objectState},       {0x1030D, &C::particleState},    {0x1030E, &C::soundState},
-    {0x102D0, &C::value720},          {0x102D1, &C::value721},         {0x102D2, &C::value722},
-    {0x102D3, &C::value723},          {0x102D4, &C::value724},         {0x102D5, &C::value725},
-    {0x102D6, &C::value726},          {0x102D7, &C::soundHandle},      {0x102D8, &C::value728},
-    {0x302D0, &C::netEvent},          {0x302D1, &C::notifiedValue721}, {0x302D2, &C::notifiedValue722},
-    {0x10108, &C::chrono},            {0x1026F, nullptr},              {0x100B5, &C::click},
-    {0x100B7, &C::click2},
+const qel::test::AttributeRow<C> kAttributes[] = {
+    {1, 0x101EE, &C::chronoSource}, {2, 0x2030C, &C::value780}, {3, 0x2030D, &C::showTime},
+    {4, 0x2030E, &C::hideTime}, {5, 0x2031C, &C::particleObject}, {6, 0x2031D, &C::particleStartTime},
+    {7, 0x2031E, &C::particleStopTime}, {8, 0x2031F, &C::particleRate}, {9, 0x20320, &C::soundNumber},
+    {10, 0x20321, &C::soundTime}, {11, 0x20322, &C::soundParam1}, {12, 0x20323, &C::soundParam6},
+    {13, 0x20324, &C::motionMode}, {14, 0x20325, &C::motionValue}, {15, 0x20326, &C::value806},
+    {16, 0x1030C, &C::objectState}, {17, 0x1030D, &C::particleState}, {18, 0x1030E, &C::soundState},
+    {19, 0x102D0, &C::value720}, {20, 0x102D1, &C::value721}, {21, 0x102D2, &C::value722},
+    {22, 0x102D3, &C::value723}, {23, 0x102D4, &C::value724}, {24, 0x102D5, &C::value725},
+    {25, 0x102D6, &C::value726}, {26, 0x102D7, &C::soundHandle}, {27, 0x102D8, &C::value728},
+    {28, 0x302D0, &C::netEvent}, {29, 0x302D1, &C::notifiedValue721}, {30, 0x302D2, &C::notifiedValue722},
+    {31, 0x10108, &C::chrono}, {32, 0x1026F, nullptr}, {33, 0x100B5, &C::click},
+    {34, 0x100B7, &C::click2},
 };
 
 TEST_F(Frame, TheFrameHoldsWhatEveryModuleOwes) {
     using Id = qel::lpi::Id;
     std::vector<int32_t> attributes = {aid::AID_POS_X, aid::AID_POS_Y, aid::AID_POS_Z, aid::AID_1_623};
-    for (const auto& [a, m] : kAttributes) attributes.push_back(a);
+    for (const auto& a : kAttributes) attributes.push_back(a.aid);
     const qel::test::FrameFacts f{
         .module = kModule,
         .kidIndex = C::kKind,
@@ -55,30 +55,10 @@ TEST_F(Frame, EachBuildReadsTheSoundsOfItsOwnTable) {
     EXPECT_EQ(C::kSounds, C::kTableShare - 10);
 }
 
-TEST_F(Frame, GetVariableHandsOutTheAttributesInOrderAndTheKindThreeOnesPostOncePerWrite) {
+TEST_F(Frame, EachAttributeServesItsMemberInGetVariablesOrder) {
     Make({}, 0);
-    C& c = r();
-    ASSERT_EQ(c.qelLevel_.firstVariable, 4);
-    int32_t position = 0;
-    for (const auto& [a, member] : kAttributes) {
-        ++position;
-        Clear();
-        ASSERT_TRUE(host.Write(*e, a, QelData(300.0 + position)));
-        EXPECT_EQ(Posts(), (a >> 16) == 3 ? 1u : 0u) << a;
-        if (member) EXPECT_EQ(Num(c.*member), 300 + position) << a;
-        int32_t got = 0;
-        QelData value;
-        ASSERT_TRUE(c.GetVariable(4 + position, got, value));
-        EXPECT_EQ(got, a);
-        EXPECT_EQ(Num(value), 300 + position);
-    }
-    int32_t got = 0;
-    QelData value;
-    EXPECT_FALSE(c.GetVariable(4 + 35, got, value));
-    EXPECT_FALSE(c.GetVariable(-1, got, value));
-    ASSERT_TRUE(c.GetVariable(4, got, value));
-    EXPECT_EQ(got, aid::AID_1_623);
-    EXPECT_EQ(Num(value), 332);
+    qel::test::ExpectAttributeMembers<C>(host, *e, kAttributes);
+    qel::test::ExpectServedAgain<C>(host, *e, aid::AID_1_623, 4, 4 + 32);
     // A chrono written from outside holds until the next run reads the clock again.
     Write(aid::AID_CHRONO, QelData(55.0));
     EXPECT_EQ(Num(host.read(*e, aid::AID_CHRONO)), 55);
