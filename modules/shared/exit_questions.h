@@ -15,6 +15,7 @@ namespace qel::shared {
 inline constexpr int32_t QUESTION_LEAVE = 37100;
 inline constexpr int32_t QUESTION_REPLAY = 30095;
 inline constexpr int32_t LOGTOASP_EXIT = 5;
+inline constexpr int32_t LOGTOASP_SCORE = 7;
 
 // The answer to a yes/no question: the whole part of value 0 (a missing value reads 0).
 inline int32_t AnswerOf(const _UNIPARAM* p) { return qel::Case(qel::Arg(p, 0)); }

@@ -27,7 +27,6 @@
 
 namespace qel::shared {
 
-inline constexpr int32_t LOGTOASP_SCORE = 7;
 inline constexpr int32_t LOGTOASP_REWARD = 52;
 
 inline constexpr double kHuntWinFilmMs = 20000;
