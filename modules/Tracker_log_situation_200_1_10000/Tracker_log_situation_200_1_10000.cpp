@@ -4,8 +4,8 @@
 
 #include "exit_questions.h"
 #include "instruction_labels.h"
-#include "room_camera_presets.h"
 #include "room_camera_settings.h"
+#include "script_named_camera.h"
 
 using C = QEL_MODULE_CLASS;
 using namespace qel::aid;
@@ -14,23 +14,14 @@ using namespace qel::lpi;
 namespace {
 enum : int32_t { MAKEOVER_SCRIPTS(QEL_SCRIPT_PLACE) kScriptCount };
 static_assert(kScriptCount == 22, "22 script methods besides LogicActivate");
-static_assert(QEL_SCRIPT_KEY(QuestionSortir) == 19 && QEL_SCRIPT_KEY(OnSave) == 40 && C::kOnSave + 1 == C::kLogicActivateKey);
+static_assert(QEL_SCRIPT_KEY(QuestionSortir) == 19 && QEL_SCRIPT_KEY(OnSave) == 40 &&
+              C::kOnSave + 1 == C::kLogicActivateKey);
 static_assert(C::kClicPoupee == 24 && C::kStopParticle == 29 && C::kGestionMusic == 30 && C::kTestCamera == 38);
 
-constexpr qel::shared::RoomCameraPresets<C> kCamera{
-    .player = &C::idJoueur,
-    .cameraObject = &C::cameraObject,
-    .holder = &C::objetCourant,
-    .settings = {.savePile = &C::savePile,
-                 .tag = &C::modeCamera,
-                 .distance = &C::posCamera,
-                 .appliedDistance = &C::posCameraAppliquee,
-                 .footDistance = &C::posCameraPied,
-                 .mountedDistance = &C::posCameraMonture,
-                 .presetActive = &C::cameraAttachee}};
+constexpr auto kCamera = qel::shared::ScriptNamedCamera<C>();
 
 constexpr double kLeaveQuestion = qel::shared::kSceneLeaveQuestion;  // 37111
-constexpr double kArrivalCode = 10;                                   // LOGTOASP_PROGRESS
+constexpr double kArrivalCode = 10;                                  // LOGTOASP_PROGRESS
 constexpr double kChosenDollCode = 11;
 constexpr double kMusicMs = 40000;
 constexpr double kCameraTestMs = 2100;
@@ -67,10 +58,8 @@ const qel::Attribute<C> C::kAttributes[] = {
     {AID_CLICK_2, &C::clicked2},
 };
 
-const qel::LevelInfo<C> C::kLevel{.kidIndex = C::kKind,
-                                  .entries = kEntries,
-                                  .attributes = kAttributes,
-                                  .options = {.tableShare = C::kTableShare}};
+const qel::LevelInfo<C> C::kLevel{
+    .kidIndex = C::kKind, .entries = kEntries, .attributes = kAttributes, .options = {.tableShare = C::kTableShare}};
 QEL_DEFINE_LEVEL(QEL_MODULE_CLASS)
 QEL_DEFINE_COPY(QEL_MODULE_CLASS)
 #if MAKEOVER_PAGE_REPORTS
@@ -81,22 +70,22 @@ QEL_MODULE(QEL_MODULE_NAME, QEL_MODULE_CLASS, ASKQUESTION, QELLOGTOASP, PILEENTR
 #else
 QEL_MODULE(QEL_MODULE_NAME, QEL_MODULE_CLASS, ASKQUESTION, PILEENTRY, HIDE, SHOW, STARTANIMCOLOR, SOUNDSTART2,
            FXSETPARAM, STARTLOGIC, CHECKPILE, SETPILEINDEX, CHANGETEXTURE, ADDPILE, STOPLOGIC, DISPLAYLABEL, SETCAMERA,
-           SETPARENT, SETPOSITION, SETCAMERAPOS, GETUSERSID, ISPLAYER, SHOW3DLABELS, CHANGEKEYBINDING,
-           SETSHADOWLIGHTS, SETSHADOWCASTER, GETPILESIZE, CALLBACKONEVENT, CLEANPILE)
+           SETPARENT, SETPOSITION, SETCAMERAPOS, GETUSERSID, ISPLAYER, SHOW3DLABELS, CHANGEKEYBINDING, SETSHADOWLIGHTS,
+           SETSHADOWCASTER, GETPILESIZE, CALLBACKONEVENT, CLEANPILE)
 #endif
 
 // The 34 members with a start value; the attribute members and the rest stay empty.
 void C::InitialValues() {
     reserve1 = QelData(0.0);
     reserve2 = QelData(-1.0);
-    for (QelData* m : {&sortieDemandee, &texture, &textureVariante, &cibleJoueur, &choixMusique, &sonMusique,
-                       &indexCouleur, &reserve3, &reserve4, &choixDemande, &element1, &element2, &element3,
-                       &numeroMatiere, &matiere})
+    for (QelData* m :
+         {&sortieDemandee, &texture, &textureVariante, &cibleJoueur, &choixMusique, &sonMusique, &indexCouleur,
+          &reserve3, &reserve4, &choixDemande, &element1, &element2, &element3, &numeroMatiere, &matiere})
         *m = QelData(0.0);
     numeroPoupee = QelData(99.0);
     for (QelData* m : {&rouge, &vert, &bleu}) *m = QelData(0.0);
-    for (QelData* m : {&compteur, &choixPoupee, &indexMatiere, &premiereMatiere, &nombrePoupees, &taillePileSecond,
-                       &numeroConsigne})
+    for (QelData* m :
+         {&compteur, &choixPoupee, &indexMatiere, &premiereMatiere, &nombrePoupees, &taillePileSecond, &numeroConsigne})
         *m = QelData(0.0);
     modeCamera = QelData(2.0);
     posCamera = posCameraAppliquee = posCameraPied = QelData(0.4);

@@ -94,8 +94,7 @@ void C::ForTargets(Apply apply) {
 }
 
 // STARTANIMCOLOR of one part selector on one channel, set at once, no handle and no end method.
-void C::Colour(const QelData& model, const QelData& first, const QelData& part, const QelData& third,
-               double channel) {
+void C::Colour(const QelData& model, const QelData& first, const QelData& part, const QelData& third, double channel) {
     const QelData e;
     lpi(STARTANIMCOLOR, model, first, part, third, channel, e, e, e, e, e, rouge, vert, bleu, e, e, 0, 1, 1, e, e);
 }

@@ -67,10 +67,10 @@ TEST_F(Dolls, ADeliveryWithoutADollRecoloursOnlyTheHeadwearAndIsConsumed) {
     Click(2);
     Clear();
     Deliver(-1, 3);
-    EXPECT_THAT(CallsOf("STARTANIMCOLOR"), ElementsAre(Colour("@user", 9, "0, 0, 1", 1), Colour("@user", 9, "0, 0, 1", 2),
-                                                       Colour("@o9", 9, "0, 0, 1", 1), Colour("@o9", 9, "0, 0, 1", 2),
-                                                       Colour("@o10", 9, "0, 0, 1", 1),
-                                                       Colour("@o10", 9, "0, 0, 1", 2)));
+    EXPECT_THAT(
+        CallsOf("STARTANIMCOLOR"),
+        ElementsAre(Colour("@user", 9, "0, 0, 1", 1), Colour("@user", 9, "0, 0, 1", 2), Colour("@o9", 9, "0, 0, 1", 1),
+                    Colour("@o9", 9, "0, 0, 1", 2), Colour("@o10", 9, "0, 0, 1", 1), Colour("@o10", 9, "0, 0, 1", 2)));
     EXPECT_THAT(CallsOf("HIDE"), IsEmpty());
     EXPECT_THAT(CallsOf("SHOW"), IsEmpty());
     EXPECT_EQ(Num(r().choixPoupee), 2);

@@ -9,26 +9,47 @@ namespace {
 
 using Row = qel::test::AttributeRow<C>;
 const Row kRows[] = {
-    {1, 0x20162, &C::spareNumber},    {2, 0x3001E, &C::lookSignal},       {3, 0x4001E, &C::lookRequest},
-    {4, 0x401FB, &C::objectPile},     {5, 0x400BD, &C::dolls},            {6, 0x40285, &C::textureVariants},
-    {7, 0x402BF, &C::materials},      {8, 0x402FB, &C::skinColours},      {9, 0x401E4, &C::partFirsts},
-    {10, 0x401E5, &C::partSeconds},   {11, 0x401E6, &C::partThirds},      {12, 0x20131, &C::secondPreview},
-    {13, 0x101EF, &C::controller},    {14, 0x101EE, &C::spareObject1},    {15, 0x100B9, &C::cameraObject},
-    {16, 0x402E9, &C::sparePile1},    {17, 0x400BF, &C::clickables},      {18, 0x400B8, &C::ranking},
-    {19, 0x400BA, &C::shadowLights1}, {20, 0x400BB, &C::shadowLights2},   {21, 0x302E7, &C::spareSignal},
-    {22, 0x401EE, &C::sparePile2},    {23, 0x4020A, &C::savePile},        {24, 0x100B5, &C::clicked},
+    {1, 0x20162, &C::spareNumber},    {2, 0x3001E, &C::lookSignal},     {3, 0x4001E, &C::lookRequest},
+    {4, 0x401FB, &C::objectPile},     {5, 0x400BD, &C::dolls},          {6, 0x40285, &C::textureVariants},
+    {7, 0x402BF, &C::materials},      {8, 0x402FB, &C::skinColours},    {9, 0x401E4, &C::partFirsts},
+    {10, 0x401E5, &C::partSeconds},   {11, 0x401E6, &C::partThirds},    {12, 0x20131, &C::secondPreview},
+    {13, 0x101EF, &C::controller},    {14, 0x101EE, &C::spareObject1},  {15, 0x100B9, &C::cameraObject},
+    {16, 0x402E9, &C::sparePile1},    {17, 0x400BF, &C::clickables},    {18, 0x400B8, &C::ranking},
+    {19, 0x400BA, &C::shadowLights1}, {20, 0x400BB, &C::shadowLights2}, {21, 0x302E7, &C::spareSignal},
+    {22, 0x401EE, &C::sparePile2},    {23, 0x4020A, &C::savePile},      {24, 0x100B5, &C::clicked},
     {25, 0x100B7, &C::clicked2},
 };
 
 std::vector<qel::lpi::Id> Binding() {
     using Id = qel::lpi::Id;
-    std::vector<Id> names = {Id::ASKQUESTION,  Id::QELLOGTOASP,   Id::PILEENTRY,       Id::HIDE,
-                             Id::SHOW,         Id::STARTANIMCOLOR, Id::SOUNDSTART2,    Id::FXSETPARAM,
-                             Id::STARTLOGIC,   Id::CHECKPILE,     Id::SETPILEINDEX,    Id::CHANGETEXTURE,
-                             Id::ADDPILE,      Id::STOPLOGIC,     Id::DISPLAYLABEL,    Id::SETCAMERA,
-                             Id::SETPARENT,    Id::SETPOSITION,   Id::SETCAMERAPOS,    Id::GETUSERSID,
-                             Id::ISPLAYER,     Id::SHOW3DLABELS,  Id::CHANGEKEYBINDING, Id::SETSHADOWLIGHTS,
-                             Id::SETSHADOWCASTER, Id::GETPILESIZE, Id::CALLBACKONEVENT, Id::CLEANPILE};
+    std::vector<Id> names = {Id::ASKQUESTION,
+                             Id::QELLOGTOASP,
+                             Id::PILEENTRY,
+                             Id::HIDE,
+                             Id::SHOW,
+                             Id::STARTANIMCOLOR,
+                             Id::SOUNDSTART2,
+                             Id::FXSETPARAM,
+                             Id::STARTLOGIC,
+                             Id::CHECKPILE,
+                             Id::SETPILEINDEX,
+                             Id::CHANGETEXTURE,
+                             Id::ADDPILE,
+                             Id::STOPLOGIC,
+                             Id::DISPLAYLABEL,
+                             Id::SETCAMERA,
+                             Id::SETPARENT,
+                             Id::SETPOSITION,
+                             Id::SETCAMERAPOS,
+                             Id::GETUSERSID,
+                             Id::ISPLAYER,
+                             Id::SHOW3DLABELS,
+                             Id::CHANGEKEYBINDING,
+                             Id::SETSHADOWLIGHTS,
+                             Id::SETSHADOWCASTER,
+                             Id::GETPILESIZE,
+                             Id::CALLBACKONEVENT,
+                             Id::CLEANPILE};
     if (!C::kPageReports) names.erase(names.begin() + 1);  // the second build reports nothing
     return names;
 }
@@ -87,7 +108,8 @@ TEST_F(Frame, InitGivesTheStartValuesAndTheEntriesTheirKeys) {
 TEST_F(Frame, TheBasesFailingInitLeavesEveryEntryUnbound) {
     e = &host.Create(kModule, Host::GeneratedTable(C::kTableShare), Host::id(C::kKind), "room");
     EXPECT_FALSE(r().Init(1, const_cast<T_IDINFO*>(e->table().data())));
-    for (int32_t j = 0; j < 23; ++j) EXPECT_EQ(r().GetLogicEntry(r().qelLevel_.firstLogic + j).trampoline, nullptr) << j;
+    for (int32_t j = 0; j < 23; ++j)
+        EXPECT_EQ(r().GetLogicEntry(r().qelLevel_.firstLogic + j).trampoline, nullptr) << j;
 }
 
 TEST_F(Frame, ActivationRebuildsTheSavePileAndOnSaveWritesItEntryByEntry) {

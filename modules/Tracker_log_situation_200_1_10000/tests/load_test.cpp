@@ -14,12 +14,22 @@ TEST_F(Load, APlayerGetsTheCameraTestAndLabelsThenTheKeysShadowsCallbacksMusicAn
     for (const std::string& c : calls)
         if (c.rfind("STARTANIMCOLOR", 0) && c.rfind("CHANGETEXTURE", 0) && c.rfind("SETPILEINDEX", 0))
             setUp.push_back(c);
-    std::vector<std::string> expected = {
-        "CLEANPILE(empty)", "GETUSERSID(empty)", "ISPLAYER(@user, empty)", "SETCAMERAPOS(0.4)",
-        "STARTLOGIC(id#38, 2100, -1, empty)", "SHOW3DLABELS(1, 1)", "SHOW3DLABELS(0, 1)", "SETCAMERAPOS(0.8)",
-        "CHANGEKEYBINDING(113, id#32)", "CHANGEKEYBINDING(114, id#33)", "CHANGEKEYBINDING(115, id#34)",
-        "CHANGEKEYBINDING(116, id#35)", "CHANGEKEYBINDING(117, id#36)", "SETSHADOWLIGHTS([@o16], [@o17])",
-        "SETSHADOWCASTER(@user, 4)", "GETPILESIZE([@o1, @o2, @o3, @o4, @o5, @o6, @o7, @o8], empty, empty)"};
+    std::vector<std::string> expected = {"CLEANPILE(empty)",
+                                         "GETUSERSID(empty)",
+                                         "ISPLAYER(@user, empty)",
+                                         "SETCAMERAPOS(0.4)",
+                                         "STARTLOGIC(id#38, 2100, -1, empty)",
+                                         "SHOW3DLABELS(1, 1)",
+                                         "SHOW3DLABELS(0, 1)",
+                                         "SETCAMERAPOS(0.8)",
+                                         "CHANGEKEYBINDING(113, id#32)",
+                                         "CHANGEKEYBINDING(114, id#33)",
+                                         "CHANGEKEYBINDING(115, id#34)",
+                                         "CHANGEKEYBINDING(116, id#35)",
+                                         "CHANGEKEYBINDING(117, id#36)",
+                                         "SETSHADOWLIGHTS([@o16], [@o17])",
+                                         "SETSHADOWCASTER(@user, 4)",
+                                         "GETPILESIZE([@o1, @o2, @o3, @o4, @o5, @o6, @o7, @o8], empty, empty)"};
     for (int32_t k = 1; k <= 8; ++k)
         expected.push_back("CALLBACKONEVENT(" + O(k) + ", 0, 1, id#24, aid:0x100B5, aid:0x100B7)");
     expected.push_back("CALLBACKONEVENT(@o13, 0, 1, id#19, aid:0x100B5, aid:0x100B7)");
@@ -80,9 +90,9 @@ class Running : public LoadedMakeover {};
 TEST_F(Running, MusicAlternatesEveryFortySecondsAndAnOddChoiceStartsNothing) {
     host.StartTimer(*e, static_cast<uint32_t>(Host::id(C::kGestionMusic)), 40000, -1, false);
     Advance(120000);
-    EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre("SOUNDSTART2(id#44, 50, 50, 90, 0, 0, 0, 1)",
-                                                    Like("SOUNDSTART2(id#45, 50, 50, 90, 0, 0, 0, %)"),
-                                                    Like("SOUNDSTART2(id#44, *")));
+    EXPECT_THAT(CallsOf("SOUNDSTART2"),
+                ElementsAre("SOUNDSTART2(id#44, 50, 50, 90, 0, 0, 0, 1)",
+                            Like("SOUNDSTART2(id#45, 50, 50, 90, 0, 0, 0, %)"), Like("SOUNDSTART2(id#44, *")));
     r().choixMusique = QelData(5.0);
     Clear();
     Run(C::kGestionMusic);

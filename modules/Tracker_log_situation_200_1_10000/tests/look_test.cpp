@@ -62,9 +62,12 @@ TEST_F(Changes, EachPassWalksOnlyItsOwnListWhateverCameBefore) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (double g : c.groupsBefore) {
-            if (g == 0) Run(C::kChangePeau);
-            else if (g < 0) Run(C::kChangeCheveu);
-            else Material(g);
+            if (g == 0)
+                Run(C::kChangePeau);
+            else if (g < 0)
+                Run(C::kChangeCheveu);
+            else
+                Material(g);
         }
         Clear();
         Material(c.group, 7);
@@ -96,9 +99,9 @@ TEST_F(Changes, HeadwearTakesTheDeliveredColourOnBothChannelsOrKeepsTheLastOne) 
         double number;
         const char* rgb;
     };
-    const Case cases[] = {{2.7, "0, 1, 0"}, {-1, "0.1, 0.2, 0.3"}, {7, "0.1, 0.2, 0.3"}, {0, "1, 1, 0.1"},
-                          {1, "1, 0.3, 0"}, {3, "0, 0, 1"},        {4, "1, 0, 0"},      {5, "0.4, 0, 1"},
-                          {6, "0, 0, 0"}};
+    const Case cases[] = {{2.7, "0, 1, 0"}, {-1, "0.1, 0.2, 0.3"}, {7, "0.1, 0.2, 0.3"},
+                          {0, "1, 1, 0.1"}, {1, "1, 0.3, 0"},      {3, "0, 0, 1"},
+                          {4, "1, 0, 0"},   {5, "0.4, 0, 1"},      {6, "0, 0, 0"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
         r().rouge = QelData(0.1);

@@ -41,8 +41,8 @@ protected:
         std::vector<QelData> d;
         for (int32_t k = 1; k <= dolls; ++k) d.push_back(Obj(*objects[k]));
         Write(aid::AID_4_189, Pile(d));
-        Write(aid::AID_OBJECT_PILE, Pile({Obj(*objects[kPreview1]), Obj(*objects[kPreview2]), Obj(*objects[kFx1]),
-                                          Obj(*objects[kFx2])}));
+        Write(aid::AID_OBJECT_PILE,
+              Pile({Obj(*objects[kPreview1]), Obj(*objects[kPreview2]), Obj(*objects[kFx1]), Obj(*objects[kFx2])}));
         std::vector<QelData> skin, materials, textures;
         for (int32_t k = 1; k <= 8; ++k)
             for (double c : {0.0, 0.01, 0.02}) skin.push_back(QelData(k / 10.0 + c));
@@ -91,7 +91,8 @@ class LoadedMakeover : public Makeover {
 protected:
     void SetUp() override {
         Make();
-        for (int32_t k : {int32_t{C::kTestCamera}, int32_t{C::kGestionMusic}, int32_t{C::kEveryThreeSeconds}}) StopTimer(k);
+        for (int32_t k : {int32_t{C::kTestCamera}, int32_t{C::kGestionMusic}, int32_t{C::kEveryThreeSeconds}})
+            StopTimer(k);
         Clear();
     }
 };
