@@ -487,6 +487,10 @@ void Engine::DeliverMessages() {
     while (!messages_.empty()) {
         Message m = std::move(messages_.front());
         messages_.pop_front();
+        if (m.endHandle) {
+            EndActivity(m.endHandle);  // a stop that came first has ended it already
+            continue;
+        }
         if (!m.target || !m.target->alive() || m.target->quit_) continue;  // the element is gone or quit
         std::vector<QelData> args;
         if (m.payload)
@@ -540,6 +544,13 @@ void Engine::EndActivity(int32_t handle) {
     activities.erase(it);
     if (a.endKey && a.element && a.element->alive())
         Run(*a.element, *a.endKey, {}, "end of " + a.kind + " #" + std::to_string(handle));
+}
+
+void Engine::EndAfterCall(int32_t handle) {
+    Message m;
+    m.endHandle = handle;
+    messages_.push_back(std::move(m));
+    if (depth_ == 0) DeliverMessages();
 }
 
 bool Engine::Finish(int32_t handle) {

@@ -808,6 +808,10 @@ void Start(Call& c) {
     const int32_t handle = a.handle;
     c.engine.activities[handle] = std::move(a);
     if (s.handle >= 0) c[s.handle] = QelData(static_cast<double>(handle));
+    // An animation of no identifier has nothing to play: it ends once the script's call is
+    // over, and scripts that wait for its end method get it then.
+    if (c.id == Id::STARTANIM && c[0].GetType() == QelData::TYPE_KID && c[0].GetKID() == kNoId)
+        c.engine.EndAfterCall(handle);
 }
 
 // Stops by handle: the activity ends and its end method runs.

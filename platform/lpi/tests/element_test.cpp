@@ -139,6 +139,36 @@ TEST_F(ElementTest, MessagesArriveAfterTheCallThatPostedThemInOrderAndNotForTheD
     EXPECT_NE(delivered[1].find("aid:0x30001, 2)"), std::string::npos) << delivered[1];
 }
 
+TEST_F(ElementTest, AnAnimationOfNoIdentifierEndsOnceTheCallIsOverAndRunsItsEnd) {
+    const QelData none = QelData(kNoId, IDT_KID);
+    const double before = counter();
+    double insideCall = -1;
+    QelData handle, played;
+    engine.SetAnswer("ITER", [&](engine::LpiCall&) {
+        const auto out = run(STARTANIM, {none, QelData(1.0), QelData(0.0), QelData(1.0), QelData(1.0), QelData(2.0),
+                                         QelData(), key(R::kCount)});
+        handle = out[6];
+        played = run(STARTANIM, {Kid(2001), QelData(1.0), QelData(0.0), QelData(1.0), QelData(1.0), QelData(2.0),
+                                 QelData(), key(R::kCount)})[6];
+        insideCall = counter();
+    });
+    engine.RunIndex(*e, R::kIterate);
+    EXPECT_EQ(insideCall, before);   // not inside the script's call
+    EXPECT_EQ(counter(), before + 1);  // once it is over: the end method of the empty animation alone
+    EXPECT_EQ(engine.activities.count(static_cast<int32_t>(handle.GetDoubleValue())), 0u);
+    EXPECT_EQ(engine.activities.count(static_cast<int32_t>(played.GetDoubleValue())), 1u);
+    EXPECT_EQ(linesWith("(end of STARTANIM #" + std::to_string(static_cast<int>(handle.GetDoubleValue())) + ")").size(),
+              1u);
+    // A stop of its handle before the end came runs the end method once, not twice.
+    engine.SetAnswer("ITER", [&](engine::LpiCall&) {
+        const auto out = run(STARTANIM, {none, QelData(1.0), QelData(0.0), QelData(1.0), QelData(1.0), QelData(2.0),
+                                         QelData(), key(R::kCount)});
+        run(STOPANIM, {out[6]});
+    });
+    engine.RunIndex(*e, R::kIterate);
+    EXPECT_EQ(counter(), before + 2);
+}
+
 TEST_F(ElementTest, AQuitElementIsCalledBackNoMore) {
     engine::Object& box = engine.CreateObject("box");
     run(CALLBACKONEVENT, {QelData(box.sit), QelData(0.0), QelData(1.0), key(R::kCount), Aid(aid::AID_CLICK),

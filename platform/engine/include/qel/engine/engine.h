@@ -293,6 +293,9 @@ public:
     void MoveObject(Object& o, double x, double y, double z);
     // Runs an end method of an activity: shared by Finish and the stop entry points.
     void EndActivity(int32_t handle);
+    // Ends an activity once the outermost call under way is over (at once outside any call),
+    // in turn with the messages posted meanwhile; its end method runs then.
+    void EndAfterCall(int32_t handle);
     // What a displacement's arrival does to the world.
     void Arrive(const Activity::Arrival& a);
 
@@ -302,9 +305,10 @@ public:
 private:
     friend class Element;
     struct Message {
-        Element* target;
-        uint32_t key;
+        Element* target = nullptr;
+        uint32_t key = 0;
         std::unique_ptr<_UNIPARAM> payload;
+        int32_t endHandle = 0;  // not a message: the activity of that handle ends
     };
     struct CallScope {
         Engine& engine;
