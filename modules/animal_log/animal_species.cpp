@@ -3,52 +3,32 @@
 
 #include "animal_log.h"
 #include "content_search.h"
+#include "creature_body.h"
 
 using namespace qel::lpi;
 using C = Canimal_log;
 
 namespace {
-constexpr int8_t kNone = -1;
-
-// Block offsets of the animation pile's 52 entries, the expression pile's 9 and the
-// species pile's 6, as every species lays out its block.
-constexpr int8_t kAnimations[52] = {kNone, 0,  kNone, 0,  kNone, 1,     2,     3,     4,     5,     6,     7,     kNone,
-                                    8,     kNone, 9,  10, 11,    11,    11,    12,    13,    kNone, 12,    14,    4,
-                                    4,     4,  15,    0,  16,    17,    13,    18,    13,    18,    19,    kNone, kNone,
-                                    kNone, kNone, 20, kNone, kNone, kNone, kNone, 1,  21,    kNone, kNone, kNone, 22};
-constexpr int8_t kExpressions[9] = {23, 24, 24, 25, 25, 26, 27, 28, 29};
-constexpr int8_t kSpeciesParts[6] = {30, 30, 30, 31, 31, 30};
+namespace qs = qel::shared;
 
 struct Species {
     int32_t block;
-    bool shortBlock;  // 31 identifiers: no offset 17
+    qs::BodyBlock layout;  // the Zidada's block is one identifier short
     double parts[3];
 };
 constexpr Species kSpecies[8] = {
-    {C::kGromBlock, false, {28, 27, 24}},       {C::kZedaBlock, false, {19, 18, 17}},
-    {C::kRurudizeBlock, false, {22, 21, 19}},   {C::kDavudevoBlock, false, {31, 30, 25}},
-    {C::kDuraravaruBlock, false, {22, 21, 18}}, {C::kDudivoziBlock, false, {27, 26, 19}},
-    {C::kVarurovBlock, false, {8, 7, 5}},       {C::kZidadaBlock, true, {32, 31, 28}},
+    {C::kGromBlock, qs::BodyBlock::Full, {28, 27, 24}},       {C::kZedaBlock, qs::BodyBlock::Full, {19, 18, 17}},
+    {C::kRurudizeBlock, qs::BodyBlock::Full, {22, 21, 19}},   {C::kDavudevoBlock, qs::BodyBlock::Full, {31, 30, 25}},
+    {C::kDuraravaruBlock, qs::BodyBlock::Full, {22, 21, 18}}, {C::kDudivoziBlock, qs::BodyBlock::Full, {27, 26, 19}},
+    {C::kVarurovBlock, qs::BodyBlock::Full, {8, 7, 5}},       {C::kZidadaBlock, qs::BodyBlock::Short, {32, 31, 28}},
 };
-
-// The short block takes offset 12 in place of 17 and moves every later offset down by one.
-int32_t Offset(int8_t offset, bool shortBlock) {
-    if (!shortBlock || offset < 17) return offset;
-    return offset == 17 ? 12 : offset - 1;
-}
-
-template <size_t N>
-void Fill(C& c, QelData& pile, const int8_t (&layout)[N], const Species& s) {
-    for (int8_t offset : layout)
-        pile.PileAppend(offset == kNone ? C::NoId() : c.key(s.block + Offset(offset, s.shortBlock)));
-}
 
 bool ActivateSpecies(C& c, int species) {
     if (!c.surface) return false;
     const Species& s = kSpecies[species];
-    Fill(c, c.AID_4_542, kAnimations, s);
-    Fill(c, c.AID_4_343, kExpressions, s);
-    Fill(c, c.AID_4_578, kSpeciesParts, s);
+    qs::AppendBody(c, c.AID_4_542, qs::kBodyAnimations, s.block, s.layout);
+    qs::AppendBody(c, c.AID_4_343, qs::kBodyExpressions, s.block, s.layout);
+    qs::AppendBody(c, c.AID_4_578, qs::kBodyParts, s.block, s.layout);
     for (double part : s.parts) c.AID_4_353.PileAppend(QelData(part));
     return true;
 }
