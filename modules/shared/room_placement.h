@@ -6,7 +6,9 @@
 //   Reposition: onto the object the caller put in the room's destination member;
 // a room's stay after a leave question (PasSortir, room_exit.h) holds the same shape with the
 // exit's return point as its destination, and the trigger handler (room_trigger.h) seats the
-// player on an object it meets, a little off the object's origin and with a sound.
+// player on an object it meets, a little off the object's origin and with a sound. The creatures
+// put themselves, the player or the mount it rides onto an object in the same shape, hidden first
+// or not (FadeInOnto).
 //
 //   constexpr qel::shared::PlayerPlacement<C> kPlacement{
 //       .player = &C::player, .arrivalPoints = &C::arrivalPoints, .arrivalPoint = &C::scratchObject1,
@@ -27,20 +29,35 @@ struct PlacementOffset {
     double x = 0, y = 0, z = 0;
 };
 
-// The shape itself. fetchDestination runs once the player is hidden and stopped and gives the
-// new parent (a member of the room, read from a pile or set by the caller); beforeFadeIn runs
-// once the player stands there, just before it fades in (a seat's sound, say).
+// An object (a player, a creature) put onto a new parent and faded in there, as it is: its moving
+// animation stopped, attached to the destination, placed and shown over one second.
+// fetchDestination runs once the object is stopped and gives the new parent; beforeFadeIn runs once
+// the object stands there, just before it fades in.
+template <class C, class Fetch, class BeforeFadeIn>
+void FadeInOnto(C& self, const QelData& object, Fetch fetchDestination, const PlacementOffset& at,
+                BeforeFadeIn beforeFadeIn) {
+    using namespace qel::lpi;
+    self.lpi(CHANGEMOVINGANIMATIONSPEEDS, object, 0);
+    const QelData& destination = fetchDestination();
+    self.lpi(SETPARENT, object, destination);
+    self.lpi(SETPOSITION, object, kPlacementPositionMode, at.x, at.y, at.z);
+    beforeFadeIn();
+    self.lpi(FXSHOWHIDE, object, 1, 100, 50, 100, kPlacementFadeMs, QelData(), QelData());
+}
+
+// At the destination's origin, with nothing between standing there and the fade-in.
+template <class C>
+void FadeInOnto(C& self, const QelData& object, const QelData& destination) {
+    FadeInOnto(self, object, [&]() -> const QelData& { return destination; }, PlacementOffset{}, [] {});
+}
+
+// The shape itself: the player hidden first (and taken back from HIDE), then faded in onto the
+// new parent (a member of the room, read from a pile or set by the caller) as FadeInOnto says.
 template <class C, class Fetch, class BeforeFadeIn>
 void PlacePlayer(C& self, QelData& player, Fetch fetchDestination, const PlacementOffset& at,
                  BeforeFadeIn beforeFadeIn) {
-    using namespace qel::lpi;
-    self.lpi(HIDE, qel::InOut(player));
-    self.lpi(CHANGEMOVINGANIMATIONSPEEDS, player, 0);
-    const QelData& destination = fetchDestination();
-    self.lpi(SETPARENT, player, destination);
-    self.lpi(SETPOSITION, player, kPlacementPositionMode, at.x, at.y, at.z);
-    beforeFadeIn();
-    self.lpi(FXSHOWHIDE, player, 1, 100, 50, 100, kPlacementFadeMs, QelData(), QelData());
+    self.lpi(qel::lpi::HIDE, qel::InOut(player));
+    FadeInOnto(self, player, fetchDestination, at, beforeFadeIn);
 }
 
 // At the destination's origin, with nothing between standing there and the fade-in.
