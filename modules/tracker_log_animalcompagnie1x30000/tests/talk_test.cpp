@@ -1,0 +1,190 @@
+// Clicks, speech and the engine event.
+#include "companion_fixture.h"
+
+namespace companion_test {
+namespace {
+
+using ::testing::AnyOf;
+using ::testing::Contains;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+class Talk : public Companion {
+protected:
+    void SetUp() override {
+        Make();
+        Texts();
+        Clear();
+    }
+    void Click() { host.Click(e->object()); }
+    // The text entries said since the last Clear, in order.
+    std::vector<std::string> Said() {
+        std::vector<std::string> out;
+        for (const std::string& s : CallsOf("STARTDIRE")) out.push_back(s.substr(10, s.find('"', 11) - 10 + 1));
+        return out;
+    }
+};
+
+TEST_F(Talk, ClicksOneToSevenAreCalmTheEighthIsExcitedAndFromTheSixteenthTheExcitementStaysAtEight) {
+    struct After {
+        int click;
+        double excitement, mode, animation;
+        const char* said;
+    };
+    const After expected[] = {{8, 4, 3, 34, "\"line 30\""},  {9, 4.5, 3, 34, "\"line 31\""},
+                              {10, 5, 3, 33, "\"line 32\""}, {12, 6, 3, 37, "\"line 31\""},
+                              {14, 7, 3, 37, "\"line 30\""}, {16, 8, 3, 36, "\"line 32\""},
+                              {17, 8, 3, 36, "\"line 30\""}};
+    size_t next = 0;
+    for (int n = 1; n <= 17; ++n) {
+        Clear();
+        Click();
+        EXPECT_EQ(c().idleTime.GetDoubleValue(), 0);
+        if (n <= 7) {
+            EXPECT_EQ(c().speechMode.GetDoubleValue(), 2) << n;
+            EXPECT_THAT(c().animNumber.GetDoubleValue(), AnyOf(17.0, 32.0, 28.0)) << n;
+            EXPECT_EQ(Number(aid::AID_1_286), -10.0 * n) << n;  // no lower bound
+            EXPECT_THAT(Said(), ElementsAre("\"line " + std::to_string(20 + (n - 1) % 3) + "\"")) << n;
+            continue;
+        }
+        EXPECT_EQ(Number(aid::AID_1_286), -70);  // an excited click leaves the need alone
+        if (next < std::size(expected) && expected[next].click == n) {
+            const After& a = expected[next++];
+            EXPECT_EQ(c().excitement.GetDoubleValue(), a.excitement) << n;
+            EXPECT_EQ(c().speechMode.GetDoubleValue(), a.mode) << n;
+            EXPECT_EQ(c().animNumber.GetDoubleValue(), a.animation) << n;
+            EXPECT_THAT(Said(), ElementsAre(a.said)) << n;
+            EXPECT_THAT(CallsOf("FXSETPARAM"), ElementsAre("FXSETPARAM(@fx2, 0, 4000, -1000, -1000, -1000)")) << n;
+        }
+    }
+}
+
+TEST_F(Talk, ACalmClicksDrawPicksItsAnimationByQuarters) {
+    struct {
+        std::pair<double, double> draw;
+        double animation;
+    } cases[] = {{{25.0, 25.2}, 17}, {{25.3, 50.4}, 32}, {{50.6, 75.7}, 28}, {{75.8, 100}, 17}};
+    for (const auto& k : cases) {
+        c().excitement = N(0);
+        Draws({k.draw});
+        Clear();
+        Click();
+        EXPECT_EQ(c().animNumber.GetDoubleValue(), k.animation) << k.draw.first;
+        ASSERT_EQ(CallsOf("STARTANIM").size(), 1u);
+        EXPECT_THAT(CallsOf("STARTANIM")[0],
+                    StartsWith("STARTANIM(" +
+                               host.Describe(*Read(aid::AID_4_542).PileAt(static_cast<int32_t>(k.animation)), e) +
+                               ", 1, 0, 1, 1, 2, "));
+    }
+}
+
+TEST_F(Talk, AClickWhileWalkingEndsTheWalkFirstAndTheLineTurnsTheCompanionToThePlayer) {
+    c().walking = N(1);
+    c().dexHandle = N(77);
+    Click();
+    const auto names = Names();
+    ASSERT_GE(names.size(), 4u);
+    EXPECT_THAT(std::vector<std::string>(names.begin(), names.begin() + 4),
+                ElementsAre("STOPLOGIC", "STOPLOGIC", "STOPDEX", "STARTANIM"));  // FinMarche
+    EXPECT_EQ(CallsOf("STARTANIM").size(), 2u);  // the standing one, then the reply
+    EXPECT_EQ(c().walking.GetDoubleValue(), 0);
+    EXPECT_EQ(Read(aid::AID_1_439), Obj(host.User()));
+    EXPECT_THAT(CallsOf("STARTLOGIC"), Contains("STARTLOGIC(id#30, 1080, -1, empty)"));
+    EXPECT_THAT(CallsOf("STOPLOGIC"), Contains("STOPLOGIC(id#27)"));
+    EXPECT_EQ(Number(aid::AID_1_52), 1);
+    EXPECT_EQ(Number(aid::AID_1_437), 3);
+    EXPECT_EQ(c().restlessness.GetDoubleValue(), 0);
+}
+
+TEST_F(Talk, EachCycleIsSaidInOrderAndStartsAgainAfterItsLast) {
+    struct {
+        double first, last;
+        std::vector<std::string> said;
+    } cases[] = {{10, 12, {"\"line 10\"", "\"line 11\"", "\"line 12\"", "\"line 10\""}},
+                 {5, 3, {"\"line 5\"", "\"line 5\"", "\"line 5\""}},
+                 {7, 7, {"\"line 7\"", "\"line 7\""}}};
+    for (const auto& k : cases) {
+        Write(aid::AID_1_184, N(k.first));
+        Write(aid::AID_1_188, N(k.last));
+        c().speechMode = N(2);
+        c().speechIndex = N(0);
+        Clear();
+        for (size_t i = 0; i < k.said.size(); ++i) Run(C::kParle);
+        EXPECT_EQ(Said(), k.said) << k.first;
+    }
+    // A reason outside 1 to 3 says the first idle entry each time, its place still counting.
+    c().speechMode = N(4);
+    c().speechIndex = N(0);
+    Clear();
+    for (int i = 0; i < 2; ++i) {
+        c().silence = N(50);  // past the gate
+        Run(C::kParle);
+    }
+    EXPECT_THAT(Said(), ElementsAre("\"line 10\"", "\"line 10\""));
+    EXPECT_EQ(c().speechIndex.GetDoubleValue(), 2);
+}
+
+TEST_F(Talk, ChatterPassesOnlyAfterSilenceWhateverTheSharedScratchHolds) {
+    c().speechMode = N(1);
+    c().silence = N(0);
+    c().scratch1 = N(1);  // left by another script
+    c().speechIndex = N(1);
+    Run(C::kParle);
+    EXPECT_THAT(Calls(), IsEmpty());
+    EXPECT_EQ(c().speechIndex.GetDoubleValue(), 1);
+    c().silence = N(2.5);
+    Run(C::kParle);
+    EXPECT_THAT(Said(), ElementsAre("\"line 11\""));
+    EXPECT_EQ(Read(aid::AID_1_439), qel::NoObject());  // said to no one, and no turn
+    EXPECT_THAT(Names(), Not(Contains("STARTLOGIC")));
+    EXPECT_EQ(c().silence.GetDoubleValue(), 0);
+}
+
+TEST_F(Talk, TheNeedyChatterPuffsTheEffectOfItsNeed) {
+    struct {
+        double attention, hunger;
+        const char* line;
+        const char* effect;
+    } cases[] = {{95, 0, "\"line 40\"", "@fx2"}, {0, 95, "\"line 40\"", "@fx3"}, {90, 90, "\"line 10\"", "@fx1"}};
+    for (const auto& k : cases) {
+        Write(aid::AID_1_286, N(k.attention));
+        Write(aid::AID_1_345, N(k.hunger));
+        c().speechMode = N(1);
+        c().speechIndex = N(0);
+        c().silence = N(9);
+        Clear();
+        Run(C::kParle);
+        EXPECT_THAT(Said(), ElementsAre(k.line)) << k.attention;
+        EXPECT_THAT(CallsOf("FXSETPARAM"),
+                    ElementsAre(std::string("FXSETPARAM(") + k.effect + ", 0, 4000, -1000, -1000, -1000)"));
+    }
+}
+
+TEST_F(Talk, AnEntryWithoutTextSaysNothingButEndsTheSilence) {
+    host.ClearAnswer("GETENCENTRY");
+    c().speechMode = N(2);
+    c().silence = N(50);
+    c().walking = N(1);
+    Run(C::kParle);
+    EXPECT_THAT(Names(), ElementsAre("GETENCENTRY"));
+    EXPECT_EQ(c().silence.GetDoubleValue(), 0);
+    EXPECT_EQ(c().walking.GetDoubleValue(), 1);
+}
+
+TEST_F(Talk, TheEngineEventSaysEntrySixtySevenSignalsThePartnerAndEndsTheWalk) {
+    Write(aid::AID_1_345, N(30));
+    Run(C::kOnEvent, {Obj(e->object()), Obj(fruit), N(1)});
+    EXPECT_THAT(Calls(), IsEmpty());
+    Run(C::kOnEvent, {Obj(e->object()), Obj(fruit), N(0)});
+    EXPECT_EQ(partner.attributes[aid::AID_TRACKER_SIGNAL].GetDoubleValue(), 1);
+    EXPECT_THAT(CallsOf("GETENCENTRY"), ElementsAre(StartsWith("GETENCENTRY(no-id, 67, ")));
+    EXPECT_THAT(Said(), ElementsAre("\"line 67\""));
+    EXPECT_EQ(Read(aid::AID_1_439), qel::NoObject());
+    EXPECT_EQ(Number(aid::AID_1_345), 0);  // not -20
+    EXPECT_EQ(CallsOf("STOPDEX").size(), 2u);  // its own, then FinMarche's
+    EXPECT_THAT(Names(), Not(Contains("FXSETPARAM")));
+    EXPECT_THAT(CallsOf("STARTLOGIC"), Contains("STARTLOGIC(id#27, 2990, -1, empty)"));
+}
+
+}  // namespace
+}  // namespace companion_test

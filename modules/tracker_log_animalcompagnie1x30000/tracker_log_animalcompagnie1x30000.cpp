@@ -1,0 +1,116 @@
+// The companion's frame (its entries, attributes, start values and binding, under the names its
+// build gives it) and the routines it holds from modules/shared with its own members and keys.
+#include "tracker_log_animalcompagnie1x30000.h"
+
+#include "companion_roles.h"
+#include "room_timed_ends.h"
+
+using namespace companion;
+
+static_assert(C::kOnLoad == 33 && C::kKind == 34 && C::kZidadaBlock == 259 && C::kTableShare == 290,
+              "the companion's part of the identifier table");
+
+const qel::Entry C::kEntries[] = {
+    QEL_ENTRY(C, GromActivate, C::kGromActivate),
+    QEL_ENTRY(C, ZedaActivate, C::kZedaActivate),
+    QEL_ENTRY(C, RurudizeActivate, C::kRurudizeActivate),
+    QEL_ENTRY(C, DavudevoActivate, C::kDavudevoActivate),
+    QEL_ENTRY(C, DuraravaruActivate, C::kDuraravaruActivate),
+    QEL_ENTRY(C, DudivoziActivate, C::kDudivoziActivate),
+    QEL_ENTRY(C, GriffonActivate, C::kGriffonActivate),
+    QEL_ENTRY(C, ZidadaActivate, C::kZidadaActivate),
+    QEL_ENTRY(C, OnLoadPerso, C::kOnLoadPerso),
+    QEL_ENTRY(C, Gestion, C::kGestion),
+    QEL_ENTRY(C, CheckHumeur, C::kCheckHumeur),
+    QEL_ENTRY(C, Clic, C::kClic),
+    QEL_ENTRY(C, Parle, C::kParle),
+    QEL_ENTRY(C, Bouge, C::kBouge),
+    QEL_ENTRY(C, BougeFin, C::kBougeFin),
+    QEL_ENTRY(C, Japparais, C::kJapparais),
+    QEL_ENTRY(C, FinJeJoue, C::kFinJeJoue),
+    QEL_ENTRY(C, ReactiveJeu, C::kReactiveJeu),
+    QEL_ENTRY(C, CligneOeil, C::kCligneOeil),
+    QEL_ENTRY(C, SortieCligneOeil, C::kSortieCligneOeil),
+    QEL_ENTRY(C, Expression, C::kExpression),
+    QEL_ENTRY(C, FinExpression, C::kFinExpression),
+    QEL_ENTRY(C, RetourExpression, C::kRetourExpression),
+    QEL_ENTRY(C, FinRetourExpression, C::kFinRetourExpression),
+    QEL_ENTRY(C, HumeurReduc, C::kHumeurReduc),
+    QEL_ENTRY(C, Marche, C::kMarche),
+    QEL_ENTRY(C, TestFruit, C::kTestFruit),
+    QEL_ENTRY(C, FinMarche, C::kFinMarche),
+    QEL_ENTRY(C, SeTourner, C::kSeTourner),
+    QEL_ENTRY(C, OnEvent, C::kOnEvent),
+    QEL_ENTRY(C, CheckShow, C::kCheckShow),
+    QEL_ENTRY(C, OnLoad, C::kOnLoad),
+};
+
+// In GetVariable order; none has kind 3, so no write of this level posts a message.
+#define A(name) {qel::aid::name, &C::name},
+const qel::Attribute<C> C::kAttributes[] = {
+    A(AID_1_192) A(AID_1_185) A(AID_1_184) A(AID_1_188) A(AID_1_189) A(AID_1_190) A(AID_1_193) A(AID_1_191)
+    A(AID_1_392) A(AID_2_306) A(AID_2_305) A(AID_1_520) A(AID_1_494) A(AID_1_720) A(AID_1_721) A(AID_1_722)
+    A(AID_1_727) A(AID_1_728) A(AID_1_507) A(AID_2_507) A(AID_4_722) A(AID_4_721) A(AID_1_393) A(AID_1_398)
+    A(AID_1_449) A(AID_1_450) A(AID_1_448) A(AID_2_302) A(AID_1_302) A(AID_1_628) A(AID_2_111) A(AID_1_111)
+    A(AID_1_619) A(AID_1_542) A(AID_1_705) A(AID_1_286) A(AID_1_345) A(AID_4_542) A(AID_4_343) A(AID_4_578)
+    A(AID_1_437) A(AID_1_439) A(AID_1_52)
+    {qel::aid::AID_1_623, &qel::At<&C::baseValue, C::BASE_ATTR_623>},
+    A(AID_CLICK) A(AID_CLICK_2)
+};
+#undef A
+static_assert(std::size(C::kEntries) == 32 && std::size(C::kAttributes) == 46);
+
+const qel::LevelInfo<C> C::kLevel{.kidIndex = C::kKind,
+                                  .entries = kEntries,
+                                  .attributes = kAttributes,
+                                  .options = {.tableShare = C::kTableShare}};
+QEL_DEFINE_LEVEL(QEL_MODULE_CLASS)
+QEL_DEFINE_COPY(QEL_MODULE_CLASS)
+QEL_MODULE(QEL_MODULE_NAME, QEL_MODULE_CLASS, ADDPILE, GETUSERSID, STARTLOGIC, WATCH, UPDATEPOSITION, PILEENTRY,
+           GETDISTANCE2D, RPILEENTRY, FXSHOWHIDE, FLOOR, FXSETPARAM, ABS, QELLOGTOASP, GETENCENTRY, STOPDEX, STOPLOGIC,
+           STARTDIRE, STOPANIM, STARTANIM, CHANGEMOVINGANIMATIONSPEEDS, SETPARENT, SETPOSITION, HIDE, STARTEXPR,
+           STARTDEX, GETROTATIONANGLE, STARTANIMROTATE, ISSHOWN, CALLBACKONEVENT)
+
+// Init's start values: script members only; no attribute gets a value, a minimum or a maximum.
+void C::InitialValues() {
+    for (QelData* m : {&animNumber, &blinkEndKey, &exprWeight, &exprIndex, &shownExprIndex, &exprHold,
+                       &avatarDistance, &excitement, &walkTarget, &idleTime, &animHandle, &playSpot, &speechIndex,
+                       &silence, &scratch1, &scratch2, &scratch3, &scratch4, &scratch5, &exprTime, &exprId,
+                       &floorResult, &walking, &playState, &restlessness})
+        *m = QelData(0.0);
+    animSpeed = animRepeat = speechMode = QelData(1.0);
+    lastPosX = lastPosZ = QelData(10000.0);
+}
+
+// ---------------------------------------------------------------- the shared routines
+
+bool C::GromActivate(_UNIPARAM*) { return qs::ActivateBody(*this, kBody, kGromBlock); }
+bool C::ZedaActivate(_UNIPARAM*) { return qs::ActivateBody(*this, kBody, kZedaBlock); }
+bool C::RurudizeActivate(_UNIPARAM*) { return qs::ActivateBody(*this, kBody, kRurudizeBlock); }
+bool C::DavudevoActivate(_UNIPARAM*) { return qs::ActivateBody(*this, kBody, kDavudevoBlock); }
+bool C::DuraravaruActivate(_UNIPARAM*) { return qs::ActivateBody(*this, kBody, kDuraravaruBlock); }
+bool C::DudivoziActivate(_UNIPARAM*) { return qs::ActivateBody(*this, kBody, kDudivoziBlock); }
+bool C::GriffonActivate(_UNIPARAM*) { return qs::ActivateBody(*this, kBody, kVarurovBlock); }
+bool C::ZidadaActivate(_UNIPARAM*) {
+    return qs::ActivateBody(*this, kBody, kZidadaBlock, qs::BodyBlock::Short);
+}
+
+bool C::Clic(_UNIPARAM*) { return qs::Clic(*this, kClick); }
+bool C::Parle(_UNIPARAM*) { return qs::Parle(*this, kSpeech); }
+bool C::Bouge(_UNIPARAM*) { return qs::Bouge(*this, kAnimation, qs::BougeRule::DropWhileWalking); }
+bool C::BougeFin(_UNIPARAM*) { return qs::EndFlag(*this, animNumber); }
+bool C::Japparais(_UNIPARAM*) { return qs::Japparais(*this, kPlay); }
+bool C::FinJeJoue(_UNIPARAM*) { return qs::FinJeJoue(*this, kPlay); }
+bool C::ReactiveJeu(_UNIPARAM*) { return qs::ReactiveJeu(*this, kPlay); }
+bool C::CheckShow(_UNIPARAM*) { return qs::CheckShow(*this, kPlay); }
+bool C::CligneOeil(_UNIPARAM*) { return qs::CligneOeil(*this, kFace); }
+bool C::SortieCligneOeil(_UNIPARAM*) { return qs::SortieCligneOeil(*this, kFace); }
+bool C::Expression(_UNIPARAM*) { return qs::Expression(*this, kFace, true); }
+bool C::FinExpression(_UNIPARAM*) { return qs::FinExpression(*this, kFace); }
+bool C::RetourExpression(_UNIPARAM*) { return qs::RetourExpression(*this, kFace); }
+bool C::FinRetourExpression(_UNIPARAM*) { return qs::EndFlag(*this, exprWeight); }
+bool C::HumeurReduc(_UNIPARAM*) { return qs::HumeurReduc(*this, kMood); }
+bool C::TestFruit(_UNIPARAM*) { return qs::TestFruit(*this, qel::lpi::GETDISTANCE2D, AID_1_520, scratch1, qs::kFruitNear); }
+bool C::FinMarche(_UNIPARAM*) { return qs::FinMarche(*this, kWalkEnd); }
+bool C::SeTourner(_UNIPARAM*) { return qs::SeTourner(*this, kTurning); }
+bool C::OnEvent(_UNIPARAM* p) { return qs::OnEvent(*this, p, kEvent, kSpeech); }
