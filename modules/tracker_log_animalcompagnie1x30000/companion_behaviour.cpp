@@ -1,10 +1,13 @@
 // The companion's own scripts: its start-up for eight species, the behaviour tick, the mood
 // report and the walk choice.
+#include "tracker_log_animalcompagnie1x30000.h"
+
 #include "companion_roles.h"
 #include "creature_startup.h"
 #include "effect_routines.h"
 
-using namespace companion;
+using C = QEL_MODULE_CLASS;
+namespace qs = qel::shared;
 using namespace qel::lpi;
 using qel::InOut;
 using qel::OwnObject;
@@ -23,6 +26,14 @@ constexpr struct {
 } kLife[] = {{C::kCligneOeil, 2033},  {C::kGestion, 2050},     {C::kHumeurReduc, 1450},
              {C::kCheckShow, 3450},   {C::kCheckHumeur, 180450}, {C::kExpression, 5050}};
 
+constexpr double kPlayReach = 350;       // a play starts only nearer to the anchor
+constexpr double kPlayChance = 99;
+constexpr double kFirstKindChance = 50;  // of the plays: a spot of AID_4_721
+constexpr int32_t kFirstSpotEntry = 13;  // entries of AID_1_507's pile AID_4_772
+constexpr int32_t kSecondSpotEntry = 18;
+constexpr double kPlayLength = 12080;    // ms until FinJeJoue
+constexpr double kShowUpDelay = 2080;    // ms until Japparais
+constexpr double kNeedGrowth = 0.3;      // a tick
 constexpr double kMoodGate = 9;     // AID_1_501 of the AID_2_507 element must be above it
 constexpr double kMoodBlocked = 90;  // a need at or above it keeps the mood unreported
 constexpr double kMaxMood = 10;
@@ -68,13 +79,13 @@ bool C::Gestion(_UNIPARAM*) {
                 lpi(STARTLOGIC, key(kJapparais), kShowUpDelay, -1, QelData());
             }
         } else {
-            qs::PlayIdle(*this, kIdle);
+            qs::PlayIdle(*this, qs::kCompanionIdle<C>);
         }
     }
     qs::GrowNeed(AID_1_345, kNeedGrowth);
     qs::GrowNeed(AID_1_286, kNeedGrowth);
-    qs::RunTickTail(*this, kTail);
-    qs::WatchWalk(*this, kWatch, baseValue[BASE_POS_X], baseValue[BASE_POS_Z]);
+    qs::RunTickTail(*this, qs::kCompanionTail<C>);
+    qs::WatchWalk(*this, qs::kCompanionWatch<C>, baseValue[BASE_POS_X], baseValue[BASE_POS_Z]);
     return true;
 }
 
@@ -95,23 +106,23 @@ bool C::Marche(_UNIPARAM*) {
     scratch4 = QelData(0.0);
     lpi(GETDISTANCE2D, OwnObject(*this), AID_1_520, InOut(scratch1));
     if (scratch1 < QelData(qs::kFruitNear)) {
-        qs::ChooseFruitWalk(*this, kWalkChoice, kTestFruit, scratch1);
+        qs::ChooseFruitWalk(*this, qs::kCompanionWalkChoice<C>, kTestFruit, scratch1);
     } else {
         scratch2 = QelData(Random100());
         lpi(GETDISTANCE2D, OwnObject(*this), AID_1_727, InOut(scratch1));
         if (scratch2 < QelData(kAnchorWalkChance) && scratch1 > QelData(kAnchorWalkFrom) &&
             AID_1_286 < QelData(kAnchorWalkNeed) && AID_1_345 < QelData(kAnchorWalkNeed)) {
-            qs::ChooseWalk(*this, kWalkChoice, qs::kAnchorWalk, AID_1_727);
+            qs::ChooseWalk(*this, qs::kCompanionWalkChoice<C>, qs::kAnchorWalk, AID_1_727);
         } else {
             lpi(GETDISTANCE2D, OwnObject(*this), userAvatar, InOut(scratch1));
             if (scratch1 > AID_1_111 * QelData(kAvatarWalkFactor) && scratch2 < QelData(kAvatarWalkChance))
-                qs::ChooseWalk(*this, kWalkChoice, qs::kAvatarWalk, userAvatar);
+                qs::ChooseWalk(*this, qs::kCompanionWalkChoice<C>, qs::kAvatarWalk, userAvatar);
             scratch2 = QelData(Random100());
             if (scratch2 < QelData(kWanderChance) && idleTime > QelData(kWanderAfter))
-                qs::ChooseWalk(*this, kWalkChoice, qs::kWanderWalk, AID_1_728);
+                qs::ChooseWalk(*this, qs::kCompanionWalkChoice<C>, qs::kWanderWalk, AID_1_728);
         }
     }
     if (scratch4 > QelData(0.0))
-        qs::SetOff(*this, kWalkStart, scratch4 == QelData(qs::kWanderWalk.kind) ? qs::kWanderTimeout : qs::kWalkTimeout);
+        qs::SetOff(*this, qs::kCompanionWalkStart<C>, scratch4 == QelData(qs::kWanderWalk.kind) ? qs::kWanderTimeout : qs::kWalkTimeout);
     return true;
 }

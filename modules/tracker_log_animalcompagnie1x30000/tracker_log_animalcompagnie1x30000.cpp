@@ -3,9 +3,9 @@
 #include "tracker_log_animalcompagnie1x30000.h"
 
 #include "companion_roles.h"
-#include "room_timed_ends.h"
 
-using namespace companion;
+using C = QEL_MODULE_CLASS;
+namespace qs = qel::shared;
 
 static_assert(C::kOnLoad == 33 && C::kKind == 34 && C::kZidadaBlock == 259 && C::kTableShare == 290,
               "the companion's part of the identifier table");
@@ -84,33 +84,17 @@ void C::InitialValues() {
 
 // ---------------------------------------------------------------- the shared routines
 
-bool C::GromActivate(_UNIPARAM*) { return qs::ActivateBody(*this, kBody, kGromBlock); }
-bool C::ZedaActivate(_UNIPARAM*) { return qs::ActivateBody(*this, kBody, kZedaBlock); }
-bool C::RurudizeActivate(_UNIPARAM*) { return qs::ActivateBody(*this, kBody, kRurudizeBlock); }
-bool C::DavudevoActivate(_UNIPARAM*) { return qs::ActivateBody(*this, kBody, kDavudevoBlock); }
-bool C::DuraravaruActivate(_UNIPARAM*) { return qs::ActivateBody(*this, kBody, kDuraravaruBlock); }
-bool C::DudivoziActivate(_UNIPARAM*) { return qs::ActivateBody(*this, kBody, kDudivoziBlock); }
-bool C::GriffonActivate(_UNIPARAM*) { return qs::ActivateBody(*this, kBody, kVarurovBlock); }
+bool C::GromActivate(_UNIPARAM*) { return qs::ActivateBody(*this, qs::kCompanionBody<C>, kGromBlock); }
+bool C::ZedaActivate(_UNIPARAM*) { return qs::ActivateBody(*this, qs::kCompanionBody<C>, kZedaBlock); }
+bool C::RurudizeActivate(_UNIPARAM*) { return qs::ActivateBody(*this, qs::kCompanionBody<C>, kRurudizeBlock); }
+bool C::DavudevoActivate(_UNIPARAM*) { return qs::ActivateBody(*this, qs::kCompanionBody<C>, kDavudevoBlock); }
+bool C::DuraravaruActivate(_UNIPARAM*) { return qs::ActivateBody(*this, qs::kCompanionBody<C>, kDuraravaruBlock); }
+bool C::DudivoziActivate(_UNIPARAM*) { return qs::ActivateBody(*this, qs::kCompanionBody<C>, kDudivoziBlock); }
+bool C::GriffonActivate(_UNIPARAM*) { return qs::ActivateBody(*this, qs::kCompanionBody<C>, kVarurovBlock); }
 bool C::ZidadaActivate(_UNIPARAM*) {
-    return qs::ActivateBody(*this, kBody, kZidadaBlock, qs::BodyBlock::Short);
+    return qs::ActivateBody(*this, qs::kCompanionBody<C>, kZidadaBlock, qs::BodyBlock::Short);
 }
 
-bool C::Clic(_UNIPARAM*) { return qs::Clic(*this, kClick); }
-bool C::Parle(_UNIPARAM*) { return qs::Parle(*this, kSpeech); }
-bool C::Bouge(_UNIPARAM*) { return qs::Bouge(*this, kAnimation, qs::BougeRule::DropWhileWalking); }
-bool C::BougeFin(_UNIPARAM*) { return qs::EndFlag(*this, animNumber); }
-bool C::Japparais(_UNIPARAM*) { return qs::Japparais(*this, kPlay); }
-bool C::FinJeJoue(_UNIPARAM*) { return qs::FinJeJoue(*this, kPlay); }
-bool C::ReactiveJeu(_UNIPARAM*) { return qs::ReactiveJeu(*this, kPlay); }
-bool C::CheckShow(_UNIPARAM*) { return qs::CheckShow(*this, kPlay); }
-bool C::CligneOeil(_UNIPARAM*) { return qs::CligneOeil(*this, kFace); }
-bool C::SortieCligneOeil(_UNIPARAM*) { return qs::SortieCligneOeil(*this, kFace); }
-bool C::Expression(_UNIPARAM*) { return qs::Expression(*this, kFace, true); }
-bool C::FinExpression(_UNIPARAM*) { return qs::FinExpression(*this, kFace); }
-bool C::RetourExpression(_UNIPARAM*) { return qs::RetourExpression(*this, kFace); }
-bool C::FinRetourExpression(_UNIPARAM*) { return qs::EndFlag(*this, exprWeight); }
-bool C::HumeurReduc(_UNIPARAM*) { return qs::HumeurReduc(*this, kMood); }
-bool C::TestFruit(_UNIPARAM*) { return qs::TestFruit(*this, qel::lpi::GETDISTANCE2D, AID_1_520, scratch1, qs::kFruitNear); }
-bool C::FinMarche(_UNIPARAM*) { return qs::FinMarche(*this, kWalkEnd); }
-bool C::SeTourner(_UNIPARAM*) { return qs::SeTourner(*this, kTurning); }
-bool C::OnEvent(_UNIPARAM* p) { return qs::OnEvent(*this, p, kEvent, kSpeech); }
+QEL_COMPANION_ROUTINES(QEL_MODULE_CLASS)
+bool C::FinJeJoue(_UNIPARAM*) { return qs::FinJeJoue(*this, qs::kCompanionPlay<C>); }
+bool C::CheckShow(_UNIPARAM*) { return qs::CheckShow(*this, qs::kCompanionPlay<C>); }

@@ -7,6 +7,7 @@
 // One source, two builds (tracker_log_animalcompagnie1x30000 and Tracker_log_animalcompagnie1): the
 // build names the class (QEL_MODULE_CLASS) and its load functions; nothing else differs.
 #include "Tracker_log.h"
+#include "companion_life.h"
 #include "qel/build.h"
 
 class QEL_EXPORT QEL_MODULE_CLASS : public CTracker_log {
@@ -59,6 +60,13 @@ public:
         kZidadaBlock = kVarurovBlock + 32,  // 259: one identifier short
         kTableShare = kZidadaBlock + 31,    // 290 records
     };
+
+    // The companion's numbers in the routines it shares with the Zeda companion.
+    static constexpr double kMarcheDelay = 2990;         // ms from a walk's end to the next walk choice
+    static constexpr double kCalmNeedDrop = 10;          // a calm click lowers AID_1_286 ...
+    static constexpr bool kCalmNeedStopsAtZero = false;  // ... with no lower bound
+    static constexpr double kEventNeedDrop = 50;         // the engine event lowers AID_1_345, not below 0
+    static constexpr std::array<qel::shared::IdleRow, 4> kIdleRows = qel::shared::kCompanionIdles;
 
     // The script methods, in slot order after the base's LogicActivate.
     virtual bool GromActivate(_UNIPARAM* p);
