@@ -3,7 +3,6 @@
 // and wander target, a fruit, the element of its play-spot numbers, the element that gates its
 // mood report, its event partner, three speech effects and two play spots; the local avatar
 // stands 1500 away. Text cycles: idle 10-12, calm 20-22, excited 30-32, needy 40-41.
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -92,19 +91,9 @@ protected:
         });
     }
 
-    // The companion's entry-point calls with their arguments only (what came back, and the
-    // engine's notes, cut off).
-    std::vector<std::string> Calls() const {
-        std::vector<std::string> out;
-        for (const std::string& s : host.calls(e)) out.push_back(s.substr(0, std::min(s.find(" \u2192"), s.find("  ("))));
-        return out;
-    }
-    std::vector<std::string> CallsOf(const std::string& name) const {
-        std::vector<std::string> out;
-        for (const std::string& s : Calls())
-            if (s.rfind(name + "(", 0) == 0) out.push_back(s);
-        return out;
-    }
+    // The companion's entry-point calls with their arguments (host.callArgs), all or of one name.
+    std::vector<std::string> Calls() const { return host.callArgs(e); }
+    std::vector<std::string> CallsOf(const std::string& name) const { return host.callArgsOf(*e, name); }
     std::vector<std::string> Names() const { return host.callNames(e); }
 };
 
