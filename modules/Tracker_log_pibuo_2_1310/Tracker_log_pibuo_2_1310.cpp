@@ -1,0 +1,150 @@
+// The Pibuo's frame (entries, attributes, start values and binding, under the names its build
+// gives it) and the routines it holds from modules/shared with its own members and keys.
+#include "Tracker_log_pibuo_2_1310.h"
+
+#include "creature_startup.h"
+#include "pibuo_roles.h"
+#include "room_timed_ends.h"
+
+using namespace pibuo;
+
+static_assert(C::kOnLoad == 27 && C::kKind == 28 && C::kDuraravaruBlock == 29 && C::kSlapSound == 61 &&
+                  C::kTableShare == 62,
+              "the Pibuo's part of the identifier table");
+
+const qel::Entry C::kEntries[] = {
+    QEL_ENTRY(C, DuraravaruActivate, C::kDuraravaruActivate),
+    QEL_ENTRY(C, OnLoadPerso, C::kOnLoadPerso),
+    QEL_ENTRY(C, GestionMarche, C::kGestionMarche),
+    QEL_ENTRY(C, Gestion, C::kGestion),
+    QEL_ENTRY(C, Clic, C::kClic),
+    QEL_ENTRY(C, Parle, C::kParle),
+    QEL_ENTRY(C, Bouge, C::kBouge),
+    QEL_ENTRY(C, BougeFin, C::kBougeFin),
+    QEL_ENTRY(C, CligneOeil, C::kCligneOeil),
+    QEL_ENTRY(C, SortieCligneOeil, C::kSortieCligneOeil),
+    QEL_ENTRY(C, Expression, C::kExpression),
+    QEL_ENTRY(C, FinExpression, C::kFinExpression),
+    QEL_ENTRY(C, RetourExpression, C::kRetourExpression),
+    QEL_ENTRY(C, FinRetourExpression, C::kFinRetourExpression),
+    QEL_ENTRY(C, Marche, C::kMarche),
+    QEL_ENTRY(C, VaVersJoueur, C::kVaVersJoueur),
+    QEL_ENTRY(C, VaVersCible, C::kVaVersCible),
+    QEL_ENTRY(C, FinVaVersCible, C::kFinVaVersCible),
+    QEL_ENTRY(C, FinMarche, C::kFinMarche),
+    QEL_ENTRY(C, SeTourner, C::kSeTourner),
+    QEL_ENTRY(C, OnValueChanged, C::kOnValueChanged),
+    QEL_ENTRY(C, Attaque, C::kAttaque),
+    QEL_ENTRY(C, Baffe, C::kBaffe),
+    QEL_ENTRY(C, BaffeFin, C::kBaffeFin),
+    QEL_ENTRY(C, BruitBaffe, C::kBruitBaffe),
+    QEL_ENTRY(C, OnLoad, C::kOnLoad),
+};
+
+// In GetVariable order; AID_3_703 is the only kind 3: its write posts the change message.
+using namespace qel::aid;
+const qel::Attribute<C> C::kAttributes[] = {
+    {AID_1_192, &C::chatTextFirst},
+    {AID_1_185, &C::chatTextLast},
+    {AID_1_184, &C::clickTextFirst},
+    {AID_1_188, &C::clickTextLast},
+    {AID_1_189, &C::excitedTextFirst},
+    {AID_1_190, &C::excitedTextLast},
+    {AID_1_193, &C::needTextFirst},
+    {AID_1_191, &C::needTextLast},
+    {AID_1_392, &C::servedValue392},
+    {AID_2_306, &C::species},
+    {AID_2_305, &C::servedValue305},
+    {AID_1_720, &C::servedValue720},
+    {AID_1_721, &C::slapDestination},
+    {AID_1_722, &C::targetObject},
+    {AID_1_724, &C::zoneCentreSmall},
+    {AID_1_725, &C::zoneCentreLarge},
+    {AID_1_726, &C::servedValue726},
+    QEL_PIBUO_FIVE_ZONES({AID_1_727, &C::zoneCentre3}, {AID_1_728, &C::zoneCentre4}, {AID_1_723, &C::zoneCentre5},)
+    {AID_3_703, &C::eventSignal},
+    {AID_1_393, &C::servedValue393},
+    {AID_1_398, &C::servedValue398},
+    {AID_1_449, &C::speechOptionA},
+    {AID_1_450, &C::speechOptionB},
+    {AID_1_448, &C::servedValue448},
+    {AID_2_302, &C::servedValue302},
+    {AID_1_302, &C::blinkStrength},
+    {AID_1_628, &C::servedValue628},
+    {AID_2_111, &C::defaultFollowDistance},
+    {AID_1_111, &C::followDistance},
+    {AID_1_619, &C::servedValue619},
+    {AID_1_542, &C::walkAnimSlot},
+    {AID_1_705, &C::walkSpeed},
+    {AID_1_286, &C::attentionNeed},
+    {AID_1_345, &C::hunger},
+    {AID_4_542, &C::bodyAnims},
+    {AID_4_343, &C::faceExpressions},
+    {AID_4_578, &C::auxAnimIds},
+    {AID_1_437, &C::talkMode},
+    {AID_1_439, &C::talkPartner},
+    {AID_1_52, &C::talkFlag},
+    {AID_1_623, &qel::At<&C::baseValue, C::BASE_ATTR_623>},
+    {AID_CLICK, &C::clickEvent},
+    {AID_CLICK_2, &C::clickEvent2},
+};
+static_assert(std::size(C::kEntries) == 26 && std::size(C::kAttributes) == QEL_PIBUO_FIVE_ZONES(3 +) 42);
+
+const qel::LevelInfo<C> C::kLevel{.kidIndex = C::kKind,
+                                  .entries = kEntries,
+                                  .attributes = kAttributes,
+                                  .options = {.tableShare = C::kTableShare}};
+QEL_DEFINE_LEVEL(QEL_MODULE_CLASS)
+QEL_DEFINE_COPY(QEL_MODULE_CLASS)
+QEL_MODULE(QEL_MODULE_NAME, QEL_MODULE_CLASS, ADDPILE, GETUSERSID, STARTLOGIC, UPDATEPOSITION, PILEENTRY,
+           GETDISTANCE2D, FLOOR, ABS, HIDE, CHANGEMOVINGANIMATIONSPEEDS, SETPARENT, SETPOSITION, FXSHOWHIDE,
+           GETENCENTRY, STARTDIRE, FXSETPARAM, STOPANIM, STARTANIM, STARTEXPR, STOPLOGIC, STOPDEX, STARTDEX,
+           GETROTATIONANGLE, STARTANIMROTATE, SETCAMERA, SETCAMVIBRPARAMS, SOUNDSTART2, CALLBACKONEVENT)
+
+// Init's start values: script variables only; no attribute gets a value, a minimum or a maximum.
+void C::InitialValues() {
+    for (QelData* m : {&animNumber, &blinkEndKey, &exprWeight, &exprIndex, &shownExprIndex, &exprHold,
+                       &playerDistance, &excitement, &walkTarget, &idleTime, &animHandle, &speechIndex, &silence,
+                       QEL_PIBUO_FIVE_ZONES(&scratch6,) &scratch1, &scratch2, &scratch3, &walkAnimNumber, &exprTime,
+                       &exprId, &floorResult, &walking, &restlessness, &marcheCount, &walkMode})
+        *m = QelData(0.0);
+    animSpeed = animRepeat = speechMode = returnTarget = QelData(1.0);
+    lastPosX = lastPosZ = QelData(10000.0);
+#ifdef QEL_PIBUO_TWO_ZONES
+    zoneRadius1 = QelData(3300.0);
+    zoneRadius2 = QelData(1650.0);
+#else
+    zoneRadius1 = QelData(3750.0);
+    zoneRadius2 = QelData(2925.0);
+    zoneRadius3 = QelData(3000.0);
+    zoneRadius4 = zoneRadius5 = QelData(750.0);
+#endif
+}
+
+// ---------------------------------------------------------------- the shared routines
+
+namespace {
+constexpr qs::CreatureStartup<C> kStartup{
+    .species = &C::species, .code = 96, .body = &C::DuraravaruActivate, .clicKey = C::kClic};
+}  // namespace
+
+bool C::DuraravaruActivate(_UNIPARAM*) { return qs::ActivateBody(*this, kBody, kDuraravaruBlock); }
+bool C::OnLoad(_UNIPARAM*) { return qs::CreatureOnLoad(*this, kStartup); }
+bool C::Clic(_UNIPARAM*) { return qs::Clic(*this, kClick); }
+bool C::Parle(_UNIPARAM*) { return qs::Parle(*this, kSpeech); }
+bool C::Bouge(_UNIPARAM*) { return qs::Bouge(*this, kAnimation, qs::BougeRule::StandingAndAsked); }
+bool C::BougeFin(_UNIPARAM*) { return qs::EndFlag(*this, animNumber); }
+bool C::CligneOeil(_UNIPARAM*) { return qs::CligneOeil(*this, kFace); }
+bool C::SortieCligneOeil(_UNIPARAM*) { return qs::SortieCligneOeil(*this, kFace); }
+bool C::Expression(_UNIPARAM*) { return qs::PibuoExpression(*this, kFace); }
+bool C::FinExpression(_UNIPARAM*) { return qs::FinExpression(*this, kFace); }
+bool C::RetourExpression(_UNIPARAM*) { return qs::RetourExpression(*this, kFace); }
+bool C::FinRetourExpression(_UNIPARAM*) { return qs::EndFlag(*this, exprWeight); }
+bool C::FinMarche(_UNIPARAM*) { return qs::FinMarche(*this, kWalkEnd); }
+bool C::SeTourner(_UNIPARAM*) { return qs::SeTourner(*this, kTurning); }
+bool C::Attaque(_UNIPARAM*) { return qs::Attaque(*this, kSlap); }
+bool C::Baffe(_UNIPARAM*) { return qs::Baffe(*this, kSlap); }
+bool C::BaffeFin(_UNIPARAM*) { return qs::BaffeFin(*this, kSlap, kSlapReturn); }
+bool C::BruitBaffe(_UNIPARAM*) { return qs::BruitBaffe(*this, kSlap); }
+// The change message of AID_3_703 arrives here and changes nothing.
+bool C::OnValueChanged(_UNIPARAM*) { return surface != nullptr; }
