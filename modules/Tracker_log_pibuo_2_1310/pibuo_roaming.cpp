@@ -3,10 +3,8 @@
 // the stuck walk).
 #include "Tracker_log_pibuo_2_1310.h"
 
-#include <array>
-
-#include "companion_life.h"
 #include "effect_routines.h"
+#include "pibuo_idle.h"
 #include "pibuo_roles.h"
 #include "room_placement.h"
 
@@ -36,11 +34,9 @@ constexpr Zone kZones[] = {
                          {&C::zoneCentre5, &C::zoneRadius5, &C::scratch6},)
 };
 
-// The idle animations of the tick's bands: the player between 800 and 2000 (the companions'
-// rows), between 300 and 800.
-constexpr double kFarBand = 2000, kMiddleBand = 800, kNearBand = 300;
-constexpr std::array<qel::shared::IdleRow, 4> kNearIdles = {
-    {{29, 1, 1, 0}, {21, 0.5, 2, 0}, {21, 0.5, 1, 0}, {21, 0.5, 1, 0}}};
+constexpr qs::IdleByDistance<C> kIdle{.distance = &C::playerDistance, .draw = &C::scratch1,
+                                      .floorResult = &C::floorResult, .number = &C::animNumber,
+                                      .speed = &C::animSpeed, .repeat = &C::animRepeat, .mode = &C::speechMode};
 }  // namespace
 
 bool C::OnLoadPerso(_UNIPARAM*) {
@@ -132,42 +128,7 @@ bool C::Gestion(_UNIPARAM*) {
     lpi(GETDISTANCE2D, OwnObject(*this), userAvatar, InOut(playerDistance));
     if (exprWeight == QelData(0.0)) Expression(nullptr);
     if (animNumber == QelData(0.0) && walking == QelData(0.0)) {
-        auto ask = [this](const qs::IdleRow& row) {
-            animNumber = QelData(row.number);
-            animSpeed = QelData(row.speed);
-            animRepeat = QelData(row.repeat);
-        };
-        // k from 1 to 4, each a quarter of the time, through FLOOR.
-        auto draw = [this]() {
-            scratch1 = QelData(Random100());
-            lpi(FLOOR, QelData(1.0) + scratch1 * QelData(3.99) / QelData(100.0), InOut(floorResult));
-            const int32_t k = qel::Case(floorResult);
-            return static_cast<size_t>(k >= 1 && k <= 4 ? k - 1 : 1);
-        };
-        if (playerDistance > QelData(kFarBand)) {
-            scratch1 = QelData(Random100());
-            if (scratch1 < QelData(qs::kFarIdleChance)) {
-                ask({qs::kFarIdleAnimation, 1, 1, 0});
-                Bouge(nullptr);
-            }
-            speechMode = QelData(1.0);
-        } else if (playerDistance > QelData(kMiddleBand)) {
-            scratch1 = QelData(Random100());
-            if (scratch1 < QelData(qs::kIdleChance)) {
-                const qs::IdleRow& row = qs::kCompanionIdles[draw()];
-                ask(row);
-                if (row.alternative != 0) {
-                    scratch1 = QelData(Random100());
-                    if (scratch1 < QelData(qs::kIdleChance)) animNumber = QelData(row.alternative);
-                }
-            }
-            speechMode = QelData(3.0);
-        } else if (playerDistance > QelData(kNearBand)) {
-            ask(kNearIdles[draw()]);
-            speechMode = QelData(3.0);
-        } else {
-            speechMode = QelData(3.0);
-        }
+        qs::ChooseIdleByDistance(*this, kIdle, qs::FarIdle::PlayAtOnce);
         Bouge(nullptr);
         Parle(nullptr);
     }
