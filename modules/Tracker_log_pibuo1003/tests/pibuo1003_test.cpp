@@ -1,0 +1,269 @@
+// The Pibuo of place 1003: frame, start-up, the behaviour tick by distance, clicks, the slap in
+// each state, the signals and the walk up to the player.
+#include "frame_checks.h"
+#include "pibuo1003_fixture.h"
+
+namespace pibuo1003_test {
+namespace {
+
+using namespace qel::lpi;
+
+TEST_F(Pibuo, FrameServesFortyFourAttributesAndPostsForTheSignalAlone) {
+    qel::test::FrameFacts f{.module = kModule, .kidIndex = C::kKind, .tableSize = C::kTableShare,
+                            .type = qel::LOGICTYPE_DERIVED};
+    f.entryKeys.push_back(CTracker_log::kLogicActivate);
+    for (int32_t k = C::kDuraravaruActivate; k <= C::kOnLoad; ++k) f.entryKeys.push_back(k);
+    f.attributes = {aid::AID_POS_X, aid::AID_POS_Y, aid::AID_POS_Z, aid::AID_1_623,
+                    aid::AID_1_192, aid::AID_1_185, aid::AID_1_184, aid::AID_1_188, aid::AID_1_189, aid::AID_1_190,
+                    aid::AID_1_193, aid::AID_1_191, aid::AID_1_392, aid::AID_2_306, aid::AID_2_305, aid::AID_1_724,
+                    aid::AID_1_494, aid::AID_1_720, aid::AID_1_726, aid::AID_1_727, aid::AID_1_728, aid::AID_1_723,
+                    aid::AID_3_703, aid::AID_1_703, aid::AID_1_393, aid::AID_1_398, aid::AID_1_449, aid::AID_1_450,
+                    aid::AID_1_448, aid::AID_2_302, aid::AID_1_302, aid::AID_1_628, aid::AID_2_111, aid::AID_1_111,
+                    aid::AID_1_619, aid::AID_1_542, aid::AID_1_705, aid::AID_1_286, aid::AID_1_345, aid::AID_4_542,
+                    aid::AID_4_343, aid::AID_4_578, aid::AID_1_437, aid::AID_1_439, aid::AID_1_52,  aid::AID_1_623,
+                    aid::AID_CLICK, aid::AID_CLICK_2};
+    f.binding = {ADDPILE.id,   GETUSERSID.id, STARTLOGIC.id, UPDATEPOSITION.id, PILEENTRY.id, GETDISTANCE2D.id,
+                 FLOOR.id,     ABS.id,        GETENCENTRY.id, STARTDIRE.id,  FXSETPARAM.id, STOPANIM.id,
+                 STARTANIM.id, STARTEXPR.id,  STOPLOGIC.id,   STARTDEX.id,   STOPDEX.id,    GETROTATIONANGLE.id,
+                 STARTANIMROTATE.id, GETPOSITION.id, SETPOSITION.id, SETCAMERA.id, SETCAMVIBRPARAMS.id, HIDE.id,
+                 CHANGEMOVINGANIMATIONSPEEDS.id, SETPARENT.id, FXSHOWHIDE.id, SOUNDSTART2.id, CALLBACKONEVENT.id};
+    qel::test::ExpectFrame<C>(host, f);
+
+    Make();
+    const int32_t first = c().C::qelLevel_.firstVariable;
+    int32_t a = 0;
+    QelData v;
+    ASSERT_TRUE(c().GetVariable(first + 42, a, v));
+    EXPECT_EQ(a, aid::AID_1_623);
+    ASSERT_TRUE(c().GetVariable(first + 43, a, v));
+    EXPECT_EQ(a, aid::AID_CLICK);
+    EXPECT_FALSE(c().GetVariable(first + 45, a, v));
+    Write(aid::AID_1_111, N(250));
+    EXPECT_EQ(Read(aid::AID_1_111).GetDoubleValue(), 250);
+    EXPECT_EQ(Read(aid::AID_4_542).PileSize(), 52);
+    EXPECT_EQ(c().speechKind.GetDoubleValue(), 1);
+    EXPECT_EQ(c().lastZ.GetDoubleValue(), 10000);
+}
+
+TEST_F(Pibuo, StartUpStartsItsTimersAndLooksForAWalkOnce) {
+    Make(1, 0);
+    host.MoveObject(host.User(), 601, 0, 0);
+    Clear();
+    host.Activate(*e, 7);
+    const auto calls = Calls();
+    ASSERT_GE(calls.size(), 6u);
+    EXPECT_EQ(calls[0], "GETUSERSID(empty)");
+    EXPECT_THAT(calls[1], StartsWith("STARTLOGIC(id#22, 800, -1, "));
+    EXPECT_THAT(calls[2], StartsWith("STARTLOGIC(id#11, 3033, -1, "));
+    EXPECT_THAT(calls[3], StartsWith("STARTLOGIC(id#4, 3050, -1, "));
+    EXPECT_EQ(calls[4], "UPDATEPOSITION(@pibuo, 1)");
+    EXPECT_THAT(calls[5], StartsWith("GETDISTANCE2D(@pibuo, @user, "));  // Marche: the chase state walks at once
+    EXPECT_THAT(CallsOf("STARTDEX"), ElementsAre(StartsWith("STARTDEX(chain(dex:0xB20402 + dex:0x6F0203 + "
+                                                            "dex:0xB0107 + @user + dex:0x90107 + " + Anim(16))));
+    EXPECT_EQ(calls.back(), "CALLBACKONEVENT(@pibuo, 0, 1, id#5, aid:0x100B5, aid:0x100B7)");
+    EXPECT_EQ(Number(aid::AID_1_705), 1.1);
+}
+
+TEST_F(Pibuo, TheTickChoosesByDistanceBandsAndSetsTheSpeechKind) {
+    struct {
+        double player;
+        std::vector<std::pair<double, double>> draws;
+        double number, kind;
+    } cases[] = {{2001, {{0, 14.9}}, 29, 1},       {2001, {{15.1, 100}}, 0, 1}, {2000, {{0, 49}, {26, 49}}, 19, 3},
+                 {2000, {{50.1, 100}}, 0, 3},       {800, {{0, 24}}, 29, 3},     {800, {{26, 49}}, 21, 3},
+                 {300, {}, 0, 3}};
+    for (const auto& k : cases) {
+        Make();
+        host.MoveObject(host.User(), k.player, 0, 0);
+        c().expressionWeight = N(1);
+        qel::test::SeedDraws(C::QelRandom(), k.draws);
+        Clear();
+        Run(C::kGestion);
+        EXPECT_EQ(c().speechKind.GetDoubleValue(), k.kind) << k.player;
+        EXPECT_EQ(c().animIndex.GetDoubleValue(), k.number) << k.player;
+        EXPECT_EQ(CallsOf("STARTANIM").size(), k.number > 0 ? 1u : 0u) << k.player;  // played once
+    }
+    // A body animation pending, or a walk: neither the choice nor Bouge nor Parle.
+    Make();
+    Texts();
+    host.MoveObject(host.User(), 500, 0, 0);
+    c().animIndex = N(17);
+    Clear();
+    Run(C::kGestion);
+    EXPECT_THAT(Names(), ElementsAre("GETDISTANCE2D", "FLOOR", "STARTEXPR"));  // the distance and an expression
+}
+
+TEST_F(Pibuo, AWalkingTickThatMovedLessThanTwentyEndsTheWalk) {
+    for (const auto& [moved, ends] : {std::pair{20.0, false}, std::pair{19.9, true}}) {
+        Make();
+        c().walking = N(1);
+        c().expressionWeight = N(1);
+        host.MoveObject(e->object(), moved, 0, 0);
+        Clear();
+        Run(C::kGestion);
+        EXPECT_EQ(c().walking.GetDoubleValue(), ends ? 0 : 1) << moved;
+        EXPECT_EQ(CallsOf("STOPDEX").size(), ends ? 1u : 0u);
+    }
+}
+
+TEST_F(Pibuo, ClicksGrowCrosserAndACalmOneLowersTheNeed) {
+    Make();
+    Texts();
+    for (int n = 1; n <= 16; ++n) {
+        Clear();
+        host.Click(e->object());
+        EXPECT_EQ(c().speechKind.GetDoubleValue(), n <= 7 ? 2 : 3) << n;
+        if (n == 8 || n == 9) EXPECT_EQ(c().animIndex.GetDoubleValue(), 37) << n;
+        if (n >= 10) EXPECT_EQ(c().animIndex.GetDoubleValue(), 36) << n;
+        if (n == 8) EXPECT_THAT(CallsOf("STARTDIRE"), ElementsAre(StartsWith("STARTDIRE(\"line 30\", ")));
+    }
+    EXPECT_EQ(Number(aid::AID_1_286), -70);
+    EXPECT_EQ(c().ticksSinceClick.GetDoubleValue(), 0);
+    EXPECT_EQ(c().speechReset.GetDoubleValue(), 0);
+    // The chatter stays silent: nothing of its own raises the talk urge.
+    c().speechKind = N(1);
+    Clear();
+    Run(C::kParle);
+    EXPECT_THAT(Calls(), IsEmpty());
+    c().talkUrge = N(3);
+    Run(C::kParle);
+    EXPECT_EQ(CallsOf("STARTDIRE").size(), 1u);
+}
+
+TEST_F(Pibuo, TheExpressionMapsTheWholeExcitementAsEveryPibuoDoes) {
+    Make();
+    for (const auto& [excitement, entry] : {std::pair{1.0, 2}, std::pair{4.0, 8}, std::pair{5.0, 2},
+                                            std::pair{6.0, 3}, std::pair{7.0, 7}}) {
+        c().excitement = N(excitement);
+        Run(C::kExpression);
+        EXPECT_EQ(c().expressionIndex.GetDoubleValue(), entry) << excitement;
+        EXPECT_EQ(c().expressionHoldTime.GetDoubleValue(), 500);
+    }
+}
+
+// ---------------------------------------------------------------- the slap
+
+TEST_F(Pibuo, TheWatchSlapsNearerThanFourHundredInEveryStateButFour) {
+    for (const auto& [state, at, slaps] : {std::tuple{0.0, 399.9, true}, std::tuple{0.0, 400.0, false},
+                                           std::tuple{2.0, 10.0, true}, std::tuple{4.0, 10.0, false}}) {
+        Make(state);
+        host.MoveObject(host.User(), at, 0, 0);
+        Clear();
+        Run(C::kAttaque);
+        EXPECT_EQ(CallsOf("SETCAMVIBRPARAMS").size(), slaps ? 1u : 0u) << state << " " << at;
+    }
+    Make();
+    host.MoveObject(host.User(), 10, 0, 0);
+    Clear();
+    Run(C::kAttaque);
+    // FinMarche's standing animation, then the slap.
+    EXPECT_EQ(CallsOf("STARTANIM").back(), "STARTANIM(" + Anim(21) + ", 0.5, 0, 1, 1, 0, 0, id#10)");
+    EXPECT_THAT(CallsOf("STARTLOGIC"), Contains(StartsWith("STARTLOGIC(id#24, 800, -1, ")));
+    EXPECT_THAT(CallsOf("STARTLOGIC"), Contains(StartsWith("STARTLOGIC(id#25, 500, -1, ")));
+}
+
+TEST_F(Pibuo, TheSlapsEndSendsThePlayerAwayAndInTheChaseStateWalksOffAndComesBack) {
+    for (double state : {0.0, 1.0, 2.0}) {
+        Make(state);
+        c().walkAnimId = Id(45);
+        c().walking = N(0);  // no walk of its own under way
+        c().walkHandle = QelData();
+        Clear();
+        Run(C::kBaffeFin);
+        const auto calls = Calls();
+        ASSERT_GE(calls.size(), 9u);
+        EXPECT_EQ(calls[0], "STOPLOGIC(id#24)");
+        EXPECT_THAT(calls[1], StartsWith("STARTLOGIC(id#22, 803, -1, "));
+        EXPECT_EQ(calls[4], "HIDE(@user)");
+        EXPECT_EQ(calls[6], "SETPARENT(@user, @destination)");
+        EXPECT_EQ(c().walkEndKey, Id(C::kFinMarche));
+        if (state == 0) {
+            EXPECT_EQ(calls.size(), 9u);
+            continue;
+        }
+        EXPECT_EQ(calls[9], "STARTDEX(chain(dex:0xB20402 + dex:0x6F0203 + dex:0xB0107 + @place + dex:0x90107 + id#45), "
+                            "empty, id#18)");
+        EXPECT_EQ(calls[10], "STOPLOGIC(id#17)");
+        EXPECT_EQ(calls[11], "STOPLOGIC(id#18)");
+        EXPECT_EQ(c().walking.GetDoubleValue(), 0);  // the stuck check leaves this walk alone
+        if (state == 1)
+            EXPECT_EQ(calls.back(), "STARTLOGIC(id#26, 6035, -1, empty)");
+        else
+            EXPECT_EQ(calls.size(), 12u);
+    }
+    Clear();
+    Run(C::kMarcheForce);
+    EXPECT_THAT(CallsOf("STARTDEX"), ElementsAre(StartsWith("STARTDEX(chain(dex:0xB20402 + dex:0x6F0203 + "
+                                                            "dex:0xB0107 + @user + ")));
+    EXPECT_EQ(c().walking.GetDoubleValue(), 1);
+    EXPECT_THAT(CallsOf("STARTLOGIC"), Not(Contains(StartsWith("STARTLOGIC(id#18, "))));  // no time-out
+    EXPECT_EQ(CallsOf("STOPLOGIC").back(), "STOPLOGIC(id#26)");
+}
+
+// ---------------------------------------------------------------- the signals and the chase
+
+TEST_F(Pibuo, SignalOneChangesThePibuoIntoItsChaseStateInTwoParts) {
+    Make();
+    host.MoveObject(host.User(), 601, 0, 0);
+    Clear();
+    Write(aid::AID_3_703, N(1));
+    EXPECT_EQ(Number(aid::AID_3_703), 0);
+    EXPECT_THAT(Calls(), ElementsAre("FXSETPARAM(@particles, 0, 15000, -9999, -9999, -9999)", StartsWith("STOPANIM("),
+                                     "STARTANIM(" + Anim(36) + ", 1, 0, 0.8, 1, 2, 0, id#10)",
+                                     "STARTLOGIC(id#21, 2000, -1, empty)"));
+    Clear();
+    host.Advance(2000);
+    EXPECT_EQ(Number(aid::AID_1_703), 1);
+    EXPECT_THAT(CallsOf("STARTANIM"), Contains(StartsWith("STARTANIM(" + Anim(36) + ", 1, 0.8, 1, 1, 2, ")));
+    EXPECT_EQ(CallsOf("STARTDEX").size(), 1u);  // Marche: the player is farther than 600
+    // The end of the animation switches the particles off.
+    Clear();
+    Run(C::kBougeFin);
+    EXPECT_THAT(Calls(), ElementsAre("FXSETPARAM(@particles, 0, 0, -9999, -9999, -9999)"));
+}
+
+TEST_F(Pibuo, SignalOneDuringAWalkPlaysNothingButStillChangesTheState) {
+    Make();
+    c().walking = N(1);
+    Clear();
+    Write(aid::AID_3_703, N(1));
+    EXPECT_THAT(CallsOf("STARTANIM"), IsEmpty());
+    host.Advance(2000);
+    EXPECT_EQ(Number(aid::AID_1_703), 1);
+}
+
+TEST_F(Pibuo, SignalTwoCopiesAPositionAndOtherSignalsStay) {
+    Make();
+    host.MoveObject(source, 12, 34, 56);
+    Clear();
+    Write(aid::AID_3_703, N(2));
+    EXPECT_THAT(Calls(), ElementsAre("GETPOSITION(@source, 1, 0, 0, 0)", "SETPOSITION(@target, 1, 12, 34, 56)"));
+    EXPECT_EQ(Number(aid::AID_3_703), 0);
+    Clear();
+    Write(aid::AID_3_703, N(3));
+    EXPECT_THAT(Calls(), IsEmpty());
+    EXPECT_EQ(Number(aid::AID_3_703), 3);
+}
+
+TEST_F(Pibuo, OutsideTheChaseStateOrWithinOneAndAHalfFollowDistancesItDoesNotSetOff) {
+    for (const auto& [state, at, sets] : {std::tuple{1.0, 600.0, false}, std::tuple{1.0, 600.5, true},
+                                          std::tuple{2.0, 5000.0, false}}) {
+        Make(state);
+        host.MoveObject(host.User(), at, 0, 0);
+        Clear();
+        Run(C::kMarche);
+        EXPECT_EQ(CallsOf("STARTDEX").size(), sets ? 1u : 0u) << state << " " << at;
+        if (!sets) continue;
+        EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre(StartsWith("STARTLOGIC(id#18, 30150, -1, ")));
+        EXPECT_THAT(CallsOf("STOPLOGIC"), ElementsAre("STOPLOGIC(id#19)", "STOPLOGIC(id#17)"));
+    }
+    // A need above 90 walks with entry 11.
+    Make(1);
+    Write(aid::AID_1_345, N(95));
+    host.MoveObject(host.User(), 3000, 0, 0);
+    Run(C::kMarche);
+    EXPECT_EQ(c().walkAnimId, *Read(aid::AID_4_542).PileAt(11));
+}
+
+}  // namespace
+}  // namespace pibuo1003_test
