@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "QelData.h"
+#include "creature_walk.h"
 #include "qel/level.h"
 #include "qel/values.h"
 
@@ -36,6 +37,7 @@ struct Face {
     QelData C::*floorResult;   // FLOOR's result slot
     QelData C::*draw;          // a scratch value for the choice's draw
     QelData C::*holdSlot;      // by-reference slot of the hold timer
+    QelData C::*entryFloor = nullptr;  // where FLOOR rounds the chosen entry down, for the Zeda
 
     int32_t Key(int32_t k) const { return firstKey + k; }
     int32_t SortieKey() const { return Key(1); }
@@ -82,7 +84,7 @@ bool SortieCligneOeil(C& self, const Face<C>& f) {
 // Raises the chosen expression from 0 to its weight; its end holds it.
 template <class C>
 void RaiseExpression(C& self, const Face<C>& f) {
-    (self.*f.expressions).PileEntry(qel::Floor(self.*f.index), self.*f.exprId);
+    TakeEntry(self, self.*f.expressions, self.*f.index, self.*f.exprId, f.entryFloor);
     DrawBlendTime<C>(self.*f.blendTime);
     self.lpi(qel::lpi::STARTEXPR, self.*f.exprId, 0, self.*f.weight, self.*f.blendTime, qel::InOut(self.*f.exprHandle),
              self.key(f.FinExpressionKey()));

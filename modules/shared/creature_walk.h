@@ -35,7 +35,21 @@ struct BodyAnimation {
     QelData C::*identifier;  // takes the entry played (a scratch value)
     QelData C::*walking;     // 1 while the creature walks
     int32_t endKey;          // identifier index of BougeFin, which frees the number again
+    // Where the FLOOR entry point rounds the number down first, for a creature whose script reads
+    // the entry so (the Zeda); without it the number is rounded down in place.
+    QelData C::*floorSlot = nullptr;
 };
+
+// Entry n of a pile into a member, n rounded down, through the FLOOR entry point when a slot is given.
+template <class C>
+void TakeEntry(C& self, const QelData& pile, const QelData& n, QelData& into, QelData C::*floorSlot) {
+    if (!floorSlot) {
+        pile.PileEntry(qel::Floor(n), into);
+        return;
+    }
+    self.lpi(qel::lpi::FLOOR, n, qel::InOut(self.*floorSlot));
+    pile.PileEntry(qel::Floor(self.*floorSlot), into);
+}
 
 // What Bouge does with a request while the creature walks: the companions drop it (the number
 // goes back to 0), the Zeda keeps it; the Pibuos keep it too and play nothing unless one is asked.
@@ -55,7 +69,7 @@ bool Bouge(C& self, const BodyAnimation<C>& r, BougeRule rule) {
     const QelData asked = self.*r.number;
     self.lpi(qel::lpi::STOPANIM, qel::InOut(self.*r.handle));
     self.*r.number = asked;
-    (self.*r.animations).PileEntry(qel::Floor(self.*r.number), self.*r.identifier);
+    TakeEntry(self, self.*r.animations, self.*r.number, self.*r.identifier, r.floorSlot);
     self.lpi(qel::lpi::STARTANIM, self.*r.identifier, self.*r.speed, 0, 1, self.*r.repeat, 2, qel::InOut(self.*r.handle),
              self.key(r.endKey));
     return true;
