@@ -1,0 +1,268 @@
+// The Zeda: frame, start-up, tick, walks to fruit and player, eating, the fall, talk and clicks.
+#include "frame_checks.h"
+#include "zeda_fixture.h"
+
+namespace zeda_test {
+namespace {
+
+using namespace qel::lpi;
+
+TEST_F(Zeda, FrameServesFortyEightAttributesAndPostsNoChangeMessage) {
+    qel::test::FrameFacts f{.module = kModule, .kidIndex = C::kKind, .tableSize = C::kTableShare,
+                            .postsChanges = false, .type = qel::LOGICTYPE_DERIVED};
+    f.entryKeys.push_back(CTracker_log::kLogicActivate);
+    for (int32_t k = C::kZedaActivate; k <= C::kOnLoad; ++k) f.entryKeys.push_back(k);
+    f.attributes = {aid::AID_POS_X, aid::AID_POS_Y, aid::AID_POS_Z, aid::AID_1_623, aid::AID_OBJECT_PILE,
+                    aid::AID_1_192, aid::AID_1_185, aid::AID_1_184, aid::AID_1_188, aid::AID_1_189, aid::AID_1_190,
+                    aid::AID_1_193, aid::AID_1_191, aid::AID_1_392, aid::AID_2_306, aid::AID_2_305, aid::AID_1_720,
+                    aid::AID_1_721, aid::AID_1_722, aid::AID_1_723, aid::AID_1_724, aid::AID_1_725, aid::AID_1_726,
+                    aid::AID_1_727, aid::AID_1_728, aid::AID_1_187, aid::AID_3_703, aid::AID_1_393, aid::AID_1_398,
+                    aid::AID_1_449, aid::AID_1_450, aid::AID_1_448, aid::AID_2_302, aid::AID_1_302, aid::AID_1_628,
+                    aid::AID_2_111, aid::AID_1_111, aid::AID_1_336, aid::AID_1_619, aid::AID_1_542, aid::AID_1_705,
+                    aid::AID_1_286, aid::AID_1_345, aid::AID_4_542, aid::AID_4_343, aid::AID_4_578, aid::AID_1_437,
+                    aid::AID_1_439, aid::AID_1_52,  aid::AID_1_623, aid::AID_CLICK, aid::AID_CLICK_2};
+    f.binding = {ADDPILE.id,  GETUSERSID.id, STARTLOGIC.id,    PILEENTRY.id, WATCH.id,        UPDATEPOSITION.id,
+                 GETDISTANCE2D.id, FLOOR.id, FXSETPARAM.id,    ABS.id,       GETDISTANCE.id,  GETENCENTRY.id,
+                 STOPDEX.id,  STOPLOGIC.id,  STARTDIRE.id,     STOPANIM.id,  STARTANIM.id,    STARTEXPR.id,
+                 STARTDEX.id, GETROTATIONANGLE.id, STARTANIMROTATE.id, CHECKPILE.id, SOUNDSTART2.id,
+                 GETPOSITION.id, SETPARENT.id, SETPOSITION.id, CALLBACKONEVENT.id};
+    qel::test::ExpectFrame<C>(host, f);
+
+    Make();
+    Clear();
+    Write(aid::AID_3_703, N(5));
+    EXPECT_TRUE(host.lines("PostLogicMessage").empty());
+    EXPECT_EQ(Number(aid::AID_3_703), 5);
+    int32_t a = 0;
+    QelData v;
+    ASSERT_TRUE(c().GetVariable(c().C::qelLevel_.firstVariable + 46, a, v));
+    EXPECT_EQ(a, aid::AID_1_623);
+}
+
+TEST_F(Zeda, StartUpWatchesTheFourFruitsAndLooksForAWalkAtOnce) {
+    Make(93, 0);
+    Clear();
+    host.Activate(*e, 7);
+    const auto calls = Calls();
+    ASSERT_GE(calls.size(), 12u);
+    EXPECT_EQ(calls[0], "GETUSERSID(empty)");
+    const char* timers[] = {"STARTLOGIC(id#9, 2033, -1, ", "STARTLOGIC(id#4, 3050, -1, ", "STARTLOGIC(id#15, 1450, -1, ",
+                            "STARTLOGIC(id#21, 4010, -1, "};
+    for (size_t i = 0; i < 4; ++i) EXPECT_THAT(calls[1 + i], StartsWith(timers[i])) << i;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(calls[5 + i], "WATCH(@zeda, @fruit" + std::to_string(i + 1) + ", 0, -1, 1)");
+    EXPECT_EQ(calls[9], "UPDATEPOSITION(@zeda, 1)");
+    EXPECT_EQ(calls[10], "FLOOR(16.5, 5)");  // the walk animation's entry, rounded down through FLOOR
+    EXPECT_THAT(calls[11], StartsWith("GETDISTANCE(@zeda, @fruit1, "));  // Marche
+    EXPECT_EQ(calls.back(), "CALLBACKONEVENT(@zeda, 0, 1, id#5, aid:0x100B5, aid:0x100B7)");
+    EXPECT_EQ(c().walkAnimId, Id(C::kZedaBlock + 9));
+    EXPECT_EQ(c().lastX.GetDoubleValue(), -10000);
+    EXPECT_EQ(*Read(aid::AID_4_343).PileAt(9), Id(C::kZedaBlock + 29));
+    for (double other : {92.0, 93.99, 94.0}) {
+        Clear();
+        Make(other);
+        EXPECT_EQ(Read(aid::AID_4_542).PileSize(), other == 93.99 ? 52 : 0) << other;
+        EXPECT_EQ(CallsOf("CALLBACKONEVENT").size(), 1u) << other;
+    }
+}
+
+TEST_F(Zeda, TheTickGrowsTheNeedsCapsTheUrgeToTalkAndIdlesFarOnlyWithTwentyNine) {
+    Make();
+    Write(aid::AID_1_345, N(99.995));
+    c().talkUrge = N(99);
+    c().speechIndex = N(2);
+    c().expressionWeight = N(1);
+    Draws({{0, 49}, {0, 14.9}});  // beyond 2000: the far animation
+    Run(C::kGestion);
+    EXPECT_EQ(Number(aid::AID_1_345), 100);
+    EXPECT_NEAR(Number(aid::AID_1_286), 0.01, 1e-12);
+    EXPECT_EQ(c().talkUrge.GetDoubleValue(), 100);
+    EXPECT_EQ(c().speechIndex.GetDoubleValue(), 0);
+    EXPECT_EQ(c().animIndex.GetDoubleValue(), 29);
+    EXPECT_EQ(c().ticksSinceClick.GetDoubleValue(), 3);
+    EXPECT_THAT(CallsOf("FXSETPARAM"), ElementsAre("FXSETPARAM(@fx1, 0, 0, -1000, -1000, -1000)",
+                                                   "FXSETPARAM(@fx2, 0, 0, -1000, -1000, -1000)",
+                                                   "FXSETPARAM(@fx3, 0, 0, -1000, -1000, -1000)"));
+    // While walking the body animation waits, and Bouge neither stops nor starts one.
+    c().walking = N(1);
+    c().animIndex = N(17);
+    Clear();
+    Run(C::kBouge);
+    EXPECT_THAT(Calls(), IsEmpty());
+    EXPECT_EQ(c().animIndex.GetDoubleValue(), 17);
+}
+
+TEST_F(Zeda, AWalkingTickEndsAStuckWalkOrOneForAnotherFruitInReach) {
+    Make();
+    c().walking = N(1);
+    c().walkTarget = Obj(*fruits[0]);
+    c().expressionWeight = N(1);
+    host.MoveObject(e->object(), 10, 0, 5);  // moved 15 since start-up: stuck
+    Clear();
+    Run(C::kGestion);
+    EXPECT_EQ(CallsOf("STOPDEX").size(), 1u);
+    EXPECT_THAT(CallsOf("GETDISTANCE"), IsEmpty());  // the fruits are not looked at
+    // Not stuck: every other fruit is looked at, and each in reach ends the walk again.
+    c().walking = N(1);
+    host.MoveObject(e->object(), 100, 0, 5);
+    host.MoveObject(*fruits[1], 100, 0, 4000);
+    host.MoveObject(*fruits[2], 100, 0, 4500);
+    Draws({{10, 100}, {10, 100}, {10, 100}});
+    Clear();
+    Run(C::kGestion);
+    EXPECT_EQ(CallsOf("GETDISTANCE").size(), 3u);
+    EXPECT_EQ(CallsOf("STOPDEX").size(), 2u);
+}
+
+struct PlayerWalk {
+    double player, need;
+    int32_t animation;  // 0: no walk
+    double pace;
+};
+
+class PlayerWalks : public Zeda, public ::testing::WithParamInterface<PlayerWalk> {};
+
+TEST_P(PlayerWalks, ThePlayerIsWalkedToBetweenOneAndAHalfFollowDistancesAndTenThousand) {
+    const PlayerWalk k = GetParam();
+    Make();
+    Write(aid::AID_1_286, N(k.need));
+    host.MoveObject(host.User(), k.player, 0, 0);
+    Clear();
+    Run(C::kMarche);
+    if (!k.animation) {
+        EXPECT_THAT(CallsOf("STARTDEX"), IsEmpty());
+        return;
+    }
+    ASSERT_EQ(CallsOf("STARTDEX").size(), 1u);
+    EXPECT_THAT(CallsOf("STARTDEX")[0],
+                StartsWith("STARTDEX(chain(dex:0xB20402 + dex:0x6F0203 + dex:0xB0107 + @user + dex:0x90107 + " +
+                           Anim(k.animation) + "), "));
+    EXPECT_EQ(Number(aid::AID_1_705), k.pace);
+    EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre(StartsWith("STARTLOGIC(id#18, 30150, -1, ")));
+}
+
+void PrintTo(const PlayerWalk& k, std::ostream* os) { *os << "player at " << k.player << ", need " << k.need; }
+
+INSTANTIATE_TEST_SUITE_P(Distances, PlayerWalks,
+                         ::testing::Values(PlayerWalk{600, 0, 0, 0}, PlayerWalk{601, 0, 16, 1},
+                                           PlayerWalk{601, 95, 11, 1.3}, PlayerWalk{2400, 95, 11, 1.3},
+                                           PlayerWalk{2401, 0, 16, 0.8}, PlayerWalk{2401, 95, 16, 0.8},
+                                           PlayerWalk{9999, 0, 16, 0.8}, PlayerWalk{10000, 0, 0, 0}));
+
+TEST_F(Zeda, AFruitInReachWinsAndTheLastOneInThePileIsTheTarget) {
+    Make();
+    host.MoveObject(host.User(), 700, 0, 0);
+    host.MoveObject(*fruits[1], 0, 0, 4999);
+    host.MoveObject(*fruits[3], 0, 0, 100);
+    Clear();
+    Run(C::kMarche);
+    EXPECT_EQ(c().walkTarget, Obj(*fruits[3]));
+    EXPECT_EQ(CallsOf("STARTLOGIC").size(), 3u);  // TestFruit twice, the time-out once
+    EXPECT_THAT(CallsOf("STARTLOGIC")[0], StartsWith("STARTLOGIC(id#17, 1533, -1, "));
+    EXPECT_EQ(Number(aid::AID_1_111), 30);
+    EXPECT_EQ(c().walkAnimId, *Read(aid::AID_4_542).PileAt(16));
+    // Its reach is watched: beyond 5000 the walk ends.
+    for (const auto& [at, ends] : {std::pair{5000.0, false}, std::pair{5000.5, true}}) {
+        host.MoveObject(*fruits[3], 0, 0, at);
+        Clear();
+        Run(C::kTestFruit);
+        EXPECT_EQ(!CallsOf("STOPDEX").empty(), ends) << at;  // FinMarche
+    }
+}
+
+TEST_F(Zeda, ATouchedFruitIsEatenSignalledCountedAndRemarkedOn) {
+    Make();
+    Texts();
+    Write(aid::AID_1_345, N(30));
+    counter.attributes[aid::AID_1_184] = N(10);
+    Clear();
+    Run(C::kOnEvent, {Obj(e->object()), Obj(*fruits[2]), N(1)});
+    EXPECT_THAT(Calls(), IsEmpty());
+    Run(C::kOnEvent, {Obj(e->object()), Obj(*fruits[2]), N(0)});
+    EXPECT_EQ(trackers[2]->attributes[aid::AID_TRACKER_SIGNAL].GetDoubleValue(), 1);
+    EXPECT_FALSE(trackers[0]->attributes.count(aid::AID_TRACKER_SIGNAL));
+    EXPECT_EQ(counter.attributes[aid::AID_1_184].GetDoubleValue(), 10);  // 11 for a moment, then 10
+    EXPECT_EQ(host.lines("SetValue(@counter, aid:0x100B8, 11)").size(), 1u);
+    const auto calls = Calls();
+    ASSERT_GE(calls.size(), 5u);
+    EXPECT_EQ(calls[0], "CHECKPILE([@fruit1, @fruit2, @fruit3, @fruit4], 1000, @fruit3, -1)");
+    EXPECT_EQ(calls[1], "SOUNDSTART2(id#57, 50, 50, 100, 0, 0, 0, empty)");
+    EXPECT_THAT(calls[2], StartsWith("GETENCENTRY(id#56, 11, "));
+    EXPECT_THAT(calls[3], StartsWith("STARTDIRE(\"line 11\", 0, 1, "));
+    EXPECT_EQ(Read(aid::AID_1_439), qel::NoObject());
+    EXPECT_EQ(Number(aid::AID_1_345), 0);
+    EXPECT_EQ(CallsOf("STOPDEX").size(), 2u);  // its own, then FinMarche's
+    // An object that is not a fruit changes nothing more.
+    Clear();
+    Run(C::kOnEvent, {Obj(e->object()), Obj(counter), N(0)});
+    EXPECT_THAT(Names(), ElementsAre("CHECKPILE"));
+    EXPECT_EQ(c().touchedFruitIndex.GetDoubleValue(), 0);
+}
+
+TEST_F(Zeda, AFallBelowMinusTwoThousandPutsTheZedaBackOnItsFallbackObject) {
+    Make();
+    for (const auto& [height, falls] : {std::pair{-2000.0, false}, std::pair{-2000.5, true}}) {
+        host.MoveObject(e->object(), 10, height, 20);
+        Clear();
+        Run(C::kTestChuteVide);
+        if (falls)
+            EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#21)", StartsWith("GETPOSITION(@zeda, 1, "),
+                                             "SETPARENT(@zeda, @fallback)", "SETPOSITION(@zeda, 5, 0, 0, 0)",
+                                             "STARTLOGIC(id#21, 4010, -1, 10)"));
+        else
+            EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#21)", StartsWith("GETPOSITION(@zeda, 1, "),
+                                             "STARTLOGIC(id#21, 4010, -1, 10)"));
+        EXPECT_EQ(c().tempB.GetDoubleValue(), height);
+    }
+}
+
+TEST_F(Zeda, EightQuickClicksMakeAnExcitedReplyAndItsLineTurnsTheZedaToThePlayer) {
+    Make();
+    Texts();
+    Write(aid::AID_1_286, N(4));
+    host.Click(e->object());
+    EXPECT_EQ(Number(aid::AID_1_286), -6);  // no lower bound
+    for (int n = 2; n <= 8; ++n) host.Click(e->object());
+    EXPECT_EQ(c().speechKind.GetDoubleValue(), 3);
+    EXPECT_EQ(c().animIndex.GetDoubleValue(), 34);
+    EXPECT_EQ(c().idleTime.GetDoubleValue(), 0);
+    EXPECT_THAT(CallsOf("STARTLOGIC"), Contains("STARTLOGIC(id#19, 1080, -1, empty)"));
+    EXPECT_THAT(CallsOf("STOPLOGIC"), Contains("STOPLOGIC(id#16)"));
+    for (int n = 9; n <= 17; ++n) host.Click(e->object());
+    EXPECT_EQ(c().animIndex.GetDoubleValue(), 36);
+}
+
+TEST_F(Zeda, ItsChatterTakesTheNeedSetAndTheEffectOfItsNeed) {
+    struct {
+        double attention, hunger;
+        const char* line;
+        const char* effect;
+    } cases[] = {{0, 95, "\"line 40\"", "@fx3"}, {95, 0, "\"line 40\"", "@fx2"}, {0, 0, "\"line 10\"", "@fx1"}};
+    for (const auto& k : cases) {
+        Make();
+        Texts();
+        Write(aid::AID_1_286, N(k.attention));
+        Write(aid::AID_1_345, N(k.hunger));
+        c().speechKind = N(1);
+        c().talkUrge = N(9);
+        Clear();
+        Run(C::kParle);
+        EXPECT_THAT(CallsOf("STARTDIRE"), ElementsAre(StartsWith(std::string("STARTDIRE(") + k.line)));
+        EXPECT_THAT(CallsOf("FXSETPARAM"),
+                    ElementsAre(std::string("FXSETPARAM(") + k.effect + ", 0, 4000, -1000, -1000, -1000)"));
+        EXPECT_EQ(c().talkUrge.GetDoubleValue(), 0);
+        EXPECT_THAT(CallsOf("GETENCENTRY"), ElementsAre(StartsWith("GETENCENTRY(id#56, ")));
+    }
+}
+
+TEST_F(Zeda, ItsExpressionReadsTheEntryThroughFloor) {
+    Make();
+    c().excitement = N(4);
+    Clear();
+    Run(C::kExpression);
+    EXPECT_THAT(Names(), ElementsAre("FLOOR", "FLOOR", "STARTEXPR"));
+    EXPECT_EQ(c().expressionIndex.GetDoubleValue(), 6);
+    EXPECT_EQ(c().expressionHoldTime.GetDoubleValue(), 3333);
+}
+
+}  // namespace
+}  // namespace zeda_test
