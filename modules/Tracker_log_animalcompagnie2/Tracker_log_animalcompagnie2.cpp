@@ -11,35 +11,7 @@ namespace qs = qel::shared;
 static_assert(C::kInitPikiland == 28 && C::kKind == 29 && C::kZedaBlock == 30 && C::kTableShare == 62,
               "the Zeda companion's part of the identifier table");
 
-const qel::Entry C::kEntries[] = {
-    QEL_ENTRY(C, ZedaActivate, C::kZedaActivate),
-    QEL_ENTRY(C, OnLoadPerso, C::kOnLoadPerso),
-    QEL_ENTRY(C, Gestion, C::kGestion),
-    QEL_ENTRY(C, CheckHumeur, C::kCheckHumeur),
-    QEL_ENTRY(C, Clic, C::kClic),
-    QEL_ENTRY(C, Parle, C::kParle),
-    QEL_ENTRY(C, Bouge, C::kBouge),
-    QEL_ENTRY(C, BougeFin, C::kBougeFin),
-    QEL_ENTRY(C, Japparais, C::kJapparais),
-    QEL_ENTRY(C, FinJeJoue, C::kFinJeJoue),
-    QEL_ENTRY(C, ReactiveJeu, C::kReactiveJeu),
-    QEL_ENTRY(C, CligneOeil, C::kCligneOeil),
-    QEL_ENTRY(C, SortieCligneOeil, C::kSortieCligneOeil),
-    QEL_ENTRY(C, Expression, C::kExpression),
-    QEL_ENTRY(C, FinExpression, C::kFinExpression),
-    QEL_ENTRY(C, RetourExpression, C::kRetourExpression),
-    QEL_ENTRY(C, FinRetourExpression, C::kFinRetourExpression),
-    QEL_ENTRY(C, HumeurReduc, C::kHumeurReduc),
-    QEL_ENTRY(C, Marche, C::kMarche),
-    QEL_ENTRY(C, TestFruit, C::kTestFruit),
-    QEL_ENTRY(C, FinMarche, C::kFinMarche),
-    QEL_ENTRY(C, SeTourner, C::kSeTourner),
-    QEL_ENTRY(C, OnEvent, C::kOnEvent),
-    QEL_ENTRY(C, CheckShow, C::kCheckShow),
-    QEL_ENTRY(C, OnLoad, C::kOnLoad),
-    QEL_ENTRY(C, OnValueChanged, C::kOnValueChanged),
-    QEL_ENTRY(C, InitPikiland, C::kInitPikiland),
-};
+const qel::Entry C::kEntries[] = {QEL_ZEDA_COMPANION_SCRIPTS(QEL_CREATURE_SCRIPT_ENTRY)};
 
 // In GetVariable order; AID_3_595 is the only kind 3: its write posts the change message.
 #define A(name) {qel::aid::name, &C::name},

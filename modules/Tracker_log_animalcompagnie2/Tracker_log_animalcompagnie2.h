@@ -5,7 +5,15 @@
 // chooses its walks among the fruit, its anchor, the avatar and a wander target, and takes
 // requests through AID_3_595.
 #include "Tracker_log.h"
+#include "creature_scripts.h"
 #include "companion_life.h"
+
+// The script methods in slot order after the base's LogicActivate; their keys stand at
+// identifier indexes 2 on.
+#define QEL_ZEDA_COMPANION_SCRIPTS(X) \
+    X(ZedaActivate) X(OnLoadPerso) X(Gestion) X(CheckHumeur) X(Clic) X(Parle) X(Bouge) X(BougeFin) X(Japparais) \
+    X(FinJeJoue) X(ReactiveJeu) QEL_CREATURE_FACE_SCRIPTS(X) X(HumeurReduc) X(Marche) X(TestFruit) X(FinMarche) \
+    X(SeTourner) X(OnEvent) X(CheckShow) X(OnLoad) X(OnValueChanged) X(InitPikiland)
 
 class QEL_EXPORT CTracker_log_animalcompagnie2 : public CTracker_log {
     QEL_COPYABLE_LEVEL(CTracker_log_animalcompagnie2, CTracker_log)
@@ -14,33 +22,8 @@ public:
     // Identifier-table indexes: the base's 0 and 1, the keys of the 27 entries, the kind and the
     // Zeda's body block.
     enum Index : int32_t {
-        kZedaActivate = 2,
-        kOnLoadPerso,
-        kGestion,
-        kCheckHumeur,
-        kClic,
-        kParle,
-        kBouge,
-        kBougeFin,
-        kJapparais,  // 10
-        kFinJeJoue,
-        kReactiveJeu,
-        kCligneOeil,
-        kSortieCligneOeil,
-        kExpression,
-        kFinExpression,
-        kRetourExpression,
-        kFinRetourExpression,
-        kHumeurReduc,
-        kMarche,  // 20
-        kTestFruit,
-        kFinMarche,
-        kSeTourner,
-        kOnEvent,
-        kCheckShow,
-        kOnLoad,
-        kOnValueChanged,
-        kInitPikiland,
+        kBaseIndexes = CTracker_log::kKind,
+        QEL_ZEDA_COMPANION_SCRIPTS(QEL_CREATURE_SCRIPT_INDEX)
         kKind,             // 29
         kZedaBlock,        // 30 to 61
         kTableShare = kZedaBlock + 32,  // 62 records
@@ -54,34 +37,7 @@ public:
     static constexpr std::array<qel::shared::IdleRow, 4> kIdleRows = {
         {{45, 0.8, 1, 0}, {29, 1, 1, 0}, {42, 0.7, 1, 41}, {46, 0.7, 1, 45}}};
 
-    // The script methods, in slot order after the base's LogicActivate.
-    virtual bool ZedaActivate(_UNIPARAM* p);
-    virtual bool OnLoadPerso(_UNIPARAM* p);
-    virtual bool Gestion(_UNIPARAM* p);
-    virtual bool CheckHumeur(_UNIPARAM* p);
-    virtual bool Clic(_UNIPARAM* p);
-    virtual bool Parle(_UNIPARAM* p);
-    virtual bool Bouge(_UNIPARAM* p);
-    virtual bool BougeFin(_UNIPARAM* p);
-    virtual bool Japparais(_UNIPARAM* p);
-    virtual bool FinJeJoue(_UNIPARAM* p);
-    virtual bool ReactiveJeu(_UNIPARAM* p);
-    virtual bool CligneOeil(_UNIPARAM* p);
-    virtual bool SortieCligneOeil(_UNIPARAM* p);
-    virtual bool Expression(_UNIPARAM* p);
-    virtual bool FinExpression(_UNIPARAM* p);
-    virtual bool RetourExpression(_UNIPARAM* p);
-    virtual bool FinRetourExpression(_UNIPARAM* p);
-    virtual bool HumeurReduc(_UNIPARAM* p);
-    virtual bool Marche(_UNIPARAM* p);
-    virtual bool TestFruit(_UNIPARAM* p);
-    virtual bool FinMarche(_UNIPARAM* p);
-    virtual bool SeTourner(_UNIPARAM* p);
-    virtual bool OnEvent(_UNIPARAM* p);
-    virtual bool CheckShow(_UNIPARAM* p);
-    virtual bool OnLoad(_UNIPARAM* p);
-    virtual bool OnValueChanged(_UNIPARAM* p);
-    virtual bool InitPikiland(_UNIPARAM* p);
+    QEL_ZEDA_COMPANION_SCRIPTS(QEL_SCRIPT_DECLARE)
 
     void InitialValues();
 

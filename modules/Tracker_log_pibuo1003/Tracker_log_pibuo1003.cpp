@@ -10,34 +10,7 @@ using namespace pibuo1003;
 static_assert(C::kOnLoad == 27 && C::kKind == 28 && C::kSlapSound == 61 && C::kTableShare == 62,
               "the Pibuo's part of the identifier table");
 
-const qel::Entry C::kEntries[] = {
-    QEL_ENTRY(C, DuraravaruActivate, C::kDuraravaruActivate),
-    QEL_ENTRY(C, OnLoadPerso, C::kOnLoadPerso),
-    QEL_ENTRY(C, Gestion, C::kGestion),
-    QEL_ENTRY(C, Clic, C::kClic),
-    QEL_ENTRY(C, Parle, C::kParle),
-    QEL_ENTRY(C, Bouge, C::kBouge),
-    QEL_ENTRY(C, Bouge1, C::kBouge1),
-    QEL_ENTRY(C, Bouge2, C::kBouge2),
-    QEL_ENTRY(C, BougeFin, C::kBougeFin),
-    QEL_ENTRY(C, CligneOeil, C::kCligneOeil),
-    QEL_ENTRY(C, SortieCligneOeil, C::kSortieCligneOeil),
-    QEL_ENTRY(C, Expression, C::kExpression),
-    QEL_ENTRY(C, FinExpression, C::kFinExpression),
-    QEL_ENTRY(C, RetourExpression, C::kRetourExpression),
-    QEL_ENTRY(C, FinRetourExpression, C::kFinRetourExpression),
-    QEL_ENTRY(C, Marche, C::kMarche),
-    QEL_ENTRY(C, FinMarche, C::kFinMarche),
-    QEL_ENTRY(C, SeTourner, C::kSeTourner),
-    QEL_ENTRY(C, OnValueChanged, C::kOnValueChanged),
-    QEL_ENTRY(C, PassageEtat1, C::kPassageEtat1),
-    QEL_ENTRY(C, Attaque, C::kAttaque),
-    QEL_ENTRY(C, Baffe, C::kBaffe),
-    QEL_ENTRY(C, BaffeFin, C::kBaffeFin),
-    QEL_ENTRY(C, BruitBaffe, C::kBruitBaffe),
-    QEL_ENTRY(C, MarcheForce, C::kMarcheForce),
-    QEL_ENTRY(C, OnLoad, C::kOnLoad),
-};
+const qel::Entry C::kEntries[] = {QEL_PIBUO_1003_SCRIPTS(QEL_CREATURE_SCRIPT_ENTRY)};
 
 // In GetVariable order; AID_3_703 is the only kind 3: its write posts the change message.
 using namespace qel::aid;

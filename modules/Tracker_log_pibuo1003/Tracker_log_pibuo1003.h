@@ -5,6 +5,14 @@
 // player onto an object; signal 1 on its AID_3_703 turns it into its chase state, in which it walks
 // up to the player and, after a slap, off to a place and back; signal 2 copies a position.
 #include "Tracker_log.h"
+#include "creature_scripts.h"
+
+// The script methods in slot order after the base's LogicActivate; their keys stand at
+// identifier indexes 2 on.
+#define QEL_PIBUO_1003_SCRIPTS(X) \
+    X(DuraravaruActivate) X(OnLoadPerso) X(Gestion) X(Clic) X(Parle) X(Bouge) X(Bouge1) X(Bouge2) X(BougeFin) \
+    QEL_CREATURE_FACE_SCRIPTS(X) X(Marche) X(FinMarche) X(SeTourner) X(OnValueChanged) X(PassageEtat1) \
+    X(Attaque) X(Baffe) X(BaffeFin) X(BruitBaffe) X(MarcheForce) X(OnLoad)
 
 class QEL_EXPORT CTracker_log_pibuo1003 : public CTracker_log {
     QEL_COPYABLE_LEVEL(CTracker_log_pibuo1003, CTracker_log)
@@ -13,65 +21,15 @@ public:
     // Identifier-table indexes: the base's 0 and 1, the keys of the 26 entries, the kind, the
     // Duraravaru body block and the slap sound.
     enum Index : int32_t {
-        kDuraravaruActivate = 2,
-        kOnLoadPerso,
-        kGestion,
-        kClic,
-        kParle,
-        kBouge,
-        kBouge1,
-        kBouge2,
-        kBougeFin,  // 10
-        kCligneOeil,
-        kSortieCligneOeil,
-        kExpression,
-        kFinExpression,
-        kRetourExpression,
-        kFinRetourExpression,
-        kMarche,
-        kFinMarche,
-        kSeTourner,
-        kOnValueChanged,  // 20
-        kPassageEtat1,
-        kAttaque,
-        kBaffe,
-        kBaffeFin,
-        kBruitBaffe,
-        kMarcheForce,
-        kOnLoad,
+        kBaseIndexes = CTracker_log::kKind,
+        QEL_PIBUO_1003_SCRIPTS(QEL_CREATURE_SCRIPT_INDEX)
         kKind,  // 28
         kDuraravaruBlock,  // 29 to 60
         kSlapSound = kDuraravaruBlock + 32,  // 61
         kTableShare,                         // 62 records
     };
 
-    // The script methods, in slot order after the base's LogicActivate.
-    virtual bool DuraravaruActivate(_UNIPARAM* p);
-    virtual bool OnLoadPerso(_UNIPARAM* p);
-    virtual bool Gestion(_UNIPARAM* p);
-    virtual bool Clic(_UNIPARAM* p);
-    virtual bool Parle(_UNIPARAM* p);
-    virtual bool Bouge(_UNIPARAM* p);
-    virtual bool Bouge1(_UNIPARAM* p);
-    virtual bool Bouge2(_UNIPARAM* p);
-    virtual bool BougeFin(_UNIPARAM* p);
-    virtual bool CligneOeil(_UNIPARAM* p);
-    virtual bool SortieCligneOeil(_UNIPARAM* p);
-    virtual bool Expression(_UNIPARAM* p);
-    virtual bool FinExpression(_UNIPARAM* p);
-    virtual bool RetourExpression(_UNIPARAM* p);
-    virtual bool FinRetourExpression(_UNIPARAM* p);
-    virtual bool Marche(_UNIPARAM* p);
-    virtual bool FinMarche(_UNIPARAM* p);
-    virtual bool SeTourner(_UNIPARAM* p);
-    virtual bool OnValueChanged(_UNIPARAM* p);
-    virtual bool PassageEtat1(_UNIPARAM* p);
-    virtual bool Attaque(_UNIPARAM* p);
-    virtual bool Baffe(_UNIPARAM* p);
-    virtual bool BaffeFin(_UNIPARAM* p);
-    virtual bool BruitBaffe(_UNIPARAM* p);
-    virtual bool MarcheForce(_UNIPARAM* p);
-    virtual bool OnLoad(_UNIPARAM* p);
+    QEL_PIBUO_1003_SCRIPTS(QEL_SCRIPT_DECLARE)
 
     void InitialValues();
 

@@ -8,6 +8,7 @@
 // (QEL_PIBUO_TWO_ZONES) guards two, serves three zone attributes fewer and starts its timers with
 // other periods. The build names the class (QEL_MODULE_CLASS) and its load functions.
 #include "Tracker_log.h"
+#include "creature_scripts.h"
 #include "qel/build.h"
 
 #ifdef QEL_PIBUO_TWO_ZONES
@@ -16,6 +17,13 @@
 #define QEL_PIBUO_FIVE_ZONES(...) __VA_ARGS__
 #endif
 
+// The script methods in slot order after the base's LogicActivate; their keys stand at
+// identifier indexes 2 on.
+#define QEL_ROAMING_PIBUO_SCRIPTS(X) \
+    X(DuraravaruActivate) X(OnLoadPerso) X(GestionMarche) X(Gestion) X(Clic) X(Parle) X(Bouge) X(BougeFin) \
+    QEL_CREATURE_FACE_SCRIPTS(X) X(Marche) X(VaVersJoueur) X(VaVersCible) X(FinVaVersCible) X(FinMarche) \
+    X(SeTourner) X(OnValueChanged) X(Attaque) X(Baffe) X(BaffeFin) X(BruitBaffe) X(OnLoad)
+
 class QEL_EXPORT QEL_MODULE_CLASS : public CTracker_log {
     QEL_COPYABLE_LEVEL(QEL_MODULE_CLASS, CTracker_log)
     QEL_LEVEL_TABLES()
@@ -23,65 +31,15 @@ public:
     // Identifier-table indexes: the base's 0 and 1, the keys of the 26 entries, the kind, the
     // Duraravaru body block and the slap sound.
     enum Index : int32_t {
-        kDuraravaruActivate = 2,
-        kOnLoadPerso,
-        kGestionMarche,
-        kGestion,
-        kClic,
-        kParle,
-        kBouge,
-        kBougeFin,
-        kCligneOeil,  // 10
-        kSortieCligneOeil,
-        kExpression,
-        kFinExpression,
-        kRetourExpression,
-        kFinRetourExpression,
-        kMarche,
-        kVaVersJoueur,
-        kVaVersCible,
-        kFinVaVersCible,
-        kFinMarche,  // 20
-        kSeTourner,
-        kOnValueChanged,
-        kAttaque,
-        kBaffe,
-        kBaffeFin,
-        kBruitBaffe,
-        kOnLoad,
+        kBaseIndexes = CTracker_log::kKind,
+        QEL_ROAMING_PIBUO_SCRIPTS(QEL_CREATURE_SCRIPT_INDEX)
         kKind,  // 28
         kDuraravaruBlock,  // 29 to 60
         kSlapSound = kDuraravaruBlock + 32,  // 61
         kTableShare,                         // 62 records
     };
 
-    // The script methods, in slot order after the base's LogicActivate.
-    virtual bool DuraravaruActivate(_UNIPARAM* p);
-    virtual bool OnLoadPerso(_UNIPARAM* p);
-    virtual bool GestionMarche(_UNIPARAM* p);
-    virtual bool Gestion(_UNIPARAM* p);
-    virtual bool Clic(_UNIPARAM* p);
-    virtual bool Parle(_UNIPARAM* p);
-    virtual bool Bouge(_UNIPARAM* p);
-    virtual bool BougeFin(_UNIPARAM* p);
-    virtual bool CligneOeil(_UNIPARAM* p);
-    virtual bool SortieCligneOeil(_UNIPARAM* p);
-    virtual bool Expression(_UNIPARAM* p);
-    virtual bool FinExpression(_UNIPARAM* p);
-    virtual bool RetourExpression(_UNIPARAM* p);
-    virtual bool FinRetourExpression(_UNIPARAM* p);
-    virtual bool Marche(_UNIPARAM* p);
-    virtual bool VaVersJoueur(_UNIPARAM* p);
-    virtual bool VaVersCible(_UNIPARAM* p);
-    virtual bool FinVaVersCible(_UNIPARAM* p);
-    virtual bool FinMarche(_UNIPARAM* p);
-    virtual bool SeTourner(_UNIPARAM* p);
-    virtual bool OnValueChanged(_UNIPARAM* p);
-    virtual bool Attaque(_UNIPARAM* p);
-    virtual bool Baffe(_UNIPARAM* p);
-    virtual bool BaffeFin(_UNIPARAM* p);
-    virtual bool BruitBaffe(_UNIPARAM* p);
-    virtual bool OnLoad(_UNIPARAM* p);
+    QEL_ROAMING_PIBUO_SCRIPTS(QEL_SCRIPT_DECLARE)
 
     void InitialValues();
 

@@ -11,29 +11,7 @@ static_assert(C::kOnLoad == 22 && C::kKind == 23 && C::kZedaBlock == 24 && C::kE
                   C::kTableShare == 58,
               "the Zeda's part of the identifier table");
 
-const qel::Entry C::kEntries[] = {
-    QEL_ENTRY(C, ZedaActivate, C::kZedaActivate),
-    QEL_ENTRY(C, OnLoadPerso, C::kOnLoadPerso),
-    QEL_ENTRY(C, Gestion, C::kGestion),
-    QEL_ENTRY(C, Clic, C::kClic),
-    QEL_ENTRY(C, Parle, C::kParle),
-    QEL_ENTRY(C, Bouge, C::kBouge),
-    QEL_ENTRY(C, BougeFin, C::kBougeFin),
-    QEL_ENTRY(C, CligneOeil, C::kCligneOeil),
-    QEL_ENTRY(C, SortieCligneOeil, C::kSortieCligneOeil),
-    QEL_ENTRY(C, Expression, C::kExpression),
-    QEL_ENTRY(C, FinExpression, C::kFinExpression),
-    QEL_ENTRY(C, RetourExpression, C::kRetourExpression),
-    QEL_ENTRY(C, FinRetourExpression, C::kFinRetourExpression),
-    QEL_ENTRY(C, HumeurReduc, C::kHumeurReduc),
-    QEL_ENTRY(C, Marche, C::kMarche),
-    QEL_ENTRY(C, TestFruit, C::kTestFruit),
-    QEL_ENTRY(C, FinMarche, C::kFinMarche),
-    QEL_ENTRY(C, SeTourner, C::kSeTourner),
-    QEL_ENTRY(C, OnEvent, C::kOnEvent),
-    QEL_ENTRY(C, TestChuteVide, C::kTestChuteVide),
-    QEL_ENTRY(C, OnLoad, C::kOnLoad),
-};
+const qel::Entry C::kEntries[] = {QEL_ZEDA_SCRIPTS(QEL_CREATURE_SCRIPT_ENTRY)};
 
 // In GetVariable order. AID_3_703 is of kind 3, but the Zeda posts no change message for any write.
 using namespace qel::aid;

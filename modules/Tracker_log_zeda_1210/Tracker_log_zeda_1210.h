@@ -4,6 +4,13 @@
 // fruit's tracker is signalled, a counter counts it, a remark), chats and answers clicks, and is
 // put back on its fallback object when it falls below -2000. Its writes post no change message.
 #include "Tracker_log.h"
+#include "creature_scripts.h"
+
+// The script methods in slot order after the base's LogicActivate; their keys stand at
+// identifier indexes 2 on.
+#define QEL_ZEDA_SCRIPTS(X) \
+    X(ZedaActivate) X(OnLoadPerso) X(Gestion) X(Clic) X(Parle) X(Bouge) X(BougeFin) QEL_CREATURE_FACE_SCRIPTS(X) \
+    X(HumeurReduc) X(Marche) X(TestFruit) X(FinMarche) X(SeTourner) X(OnEvent) X(TestChuteVide) X(OnLoad)
 
 class QEL_EXPORT CTracker_log_zeda_1210 : public CTracker_log {
     QEL_COPYABLE_LEVEL(CTracker_log_zeda_1210, CTracker_log)
@@ -12,27 +19,8 @@ public:
     // Identifier-table indexes: the base's 0 and 1, the keys of the 21 entries, the kind, the
     // Zeda's body block, the text table and the eating sound.
     enum Index : int32_t {
-        kZedaActivate = 2,
-        kOnLoadPerso,
-        kGestion,
-        kClic,
-        kParle,
-        kBouge,
-        kBougeFin,
-        kCligneOeil,
-        kSortieCligneOeil,  // 10
-        kExpression,
-        kFinExpression,
-        kRetourExpression,
-        kFinRetourExpression,
-        kHumeurReduc,
-        kMarche,
-        kTestFruit,
-        kFinMarche,
-        kSeTourner,
-        kOnEvent,  // 20
-        kTestChuteVide,
-        kOnLoad,
+        kBaseIndexes = CTracker_log::kKind,
+        QEL_ZEDA_SCRIPTS(QEL_CREATURE_SCRIPT_INDEX)
         kKind,                       // 23
         kZedaBlock,                  // 24 to 55
         kTextTable = kZedaBlock + 32,  // 56
@@ -40,28 +28,7 @@ public:
         kTableShare,                 // 58 records
     };
 
-    // The script methods, in slot order after the base's LogicActivate.
-    virtual bool ZedaActivate(_UNIPARAM* p);
-    virtual bool OnLoadPerso(_UNIPARAM* p);
-    virtual bool Gestion(_UNIPARAM* p);
-    virtual bool Clic(_UNIPARAM* p);
-    virtual bool Parle(_UNIPARAM* p);
-    virtual bool Bouge(_UNIPARAM* p);
-    virtual bool BougeFin(_UNIPARAM* p);
-    virtual bool CligneOeil(_UNIPARAM* p);
-    virtual bool SortieCligneOeil(_UNIPARAM* p);
-    virtual bool Expression(_UNIPARAM* p);
-    virtual bool FinExpression(_UNIPARAM* p);
-    virtual bool RetourExpression(_UNIPARAM* p);
-    virtual bool FinRetourExpression(_UNIPARAM* p);
-    virtual bool HumeurReduc(_UNIPARAM* p);
-    virtual bool Marche(_UNIPARAM* p);
-    virtual bool TestFruit(_UNIPARAM* p);
-    virtual bool FinMarche(_UNIPARAM* p);
-    virtual bool SeTourner(_UNIPARAM* p);
-    virtual bool OnEvent(_UNIPARAM* p);
-    virtual bool TestChuteVide(_UNIPARAM* p);
-    virtual bool OnLoad(_UNIPARAM* p);
+    QEL_ZEDA_SCRIPTS(QEL_SCRIPT_DECLARE)
 
     void InitialValues();
 

@@ -7,8 +7,17 @@
 // One source, two builds (tracker_log_animalcompagnie1x30000 and Tracker_log_animalcompagnie1): the
 // build names the class (QEL_MODULE_CLASS) and its load functions; nothing else differs.
 #include "Tracker_log.h"
+#include "creature_scripts.h"
 #include "companion_life.h"
 #include "qel/build.h"
+
+// The script methods in slot order after the base's LogicActivate; their keys stand at
+// identifier indexes 2 on.
+#define QEL_COMPANION_SCRIPTS(X) \
+    X(GromActivate) X(ZedaActivate) X(RurudizeActivate) X(DavudevoActivate) X(DuraravaruActivate) \
+    X(DudivoziActivate) X(GriffonActivate) X(ZidadaActivate) X(OnLoadPerso) X(Gestion) X(CheckHumeur) X(Clic) \
+    X(Parle) X(Bouge) X(BougeFin) X(Japparais) X(FinJeJoue) X(ReactiveJeu) QEL_CREATURE_FACE_SCRIPTS(X) \
+    X(HumeurReduc) X(Marche) X(TestFruit) X(FinMarche) X(SeTourner) X(OnEvent) X(CheckShow) X(OnLoad)
 
 class QEL_EXPORT QEL_MODULE_CLASS : public CTracker_log {
     QEL_COPYABLE_LEVEL(QEL_MODULE_CLASS, CTracker_log)
@@ -17,38 +26,8 @@ public:
     // Identifier-table indexes: the base's 0 and 1, the keys of the 32 entries, the kind and the
     // species blocks.
     enum Index : int32_t {
-        kGromActivate = 2,
-        kZedaActivate,
-        kRurudizeActivate,
-        kDavudevoActivate,
-        kDuraravaruActivate,
-        kDudivoziActivate,
-        kGriffonActivate,
-        kZidadaActivate,
-        kOnLoadPerso,  // 10
-        kGestion,
-        kCheckHumeur,
-        kClic,
-        kParle,
-        kBouge,
-        kBougeFin,
-        kJapparais,
-        kFinJeJoue,
-        kReactiveJeu,
-        kCligneOeil,  // 20
-        kSortieCligneOeil,
-        kExpression,
-        kFinExpression,
-        kRetourExpression,
-        kFinRetourExpression,
-        kHumeurReduc,
-        kMarche,
-        kTestFruit,
-        kFinMarche,
-        kSeTourner,  // 30
-        kOnEvent,
-        kCheckShow,
-        kOnLoad,
+        kBaseIndexes = CTracker_log::kKind,
+        QEL_COMPANION_SCRIPTS(QEL_CREATURE_SCRIPT_INDEX)
         kKind,          // 34
         kGromBlock,     // 35: 32 identifiers a species, in the order of the activations
         kZedaBlock = kGromBlock + 32,
@@ -68,39 +47,7 @@ public:
     static constexpr double kEventNeedDrop = 50;         // the engine event lowers AID_1_345, not below 0
     static constexpr std::array<qel::shared::IdleRow, 4> kIdleRows = qel::shared::kCompanionIdles;
 
-    // The script methods, in slot order after the base's LogicActivate.
-    virtual bool GromActivate(_UNIPARAM* p);
-    virtual bool ZedaActivate(_UNIPARAM* p);
-    virtual bool RurudizeActivate(_UNIPARAM* p);
-    virtual bool DavudevoActivate(_UNIPARAM* p);
-    virtual bool DuraravaruActivate(_UNIPARAM* p);
-    virtual bool DudivoziActivate(_UNIPARAM* p);
-    virtual bool GriffonActivate(_UNIPARAM* p);
-    virtual bool ZidadaActivate(_UNIPARAM* p);
-    virtual bool OnLoadPerso(_UNIPARAM* p);
-    virtual bool Gestion(_UNIPARAM* p);
-    virtual bool CheckHumeur(_UNIPARAM* p);
-    virtual bool Clic(_UNIPARAM* p);
-    virtual bool Parle(_UNIPARAM* p);
-    virtual bool Bouge(_UNIPARAM* p);
-    virtual bool BougeFin(_UNIPARAM* p);
-    virtual bool Japparais(_UNIPARAM* p);
-    virtual bool FinJeJoue(_UNIPARAM* p);
-    virtual bool ReactiveJeu(_UNIPARAM* p);
-    virtual bool CligneOeil(_UNIPARAM* p);
-    virtual bool SortieCligneOeil(_UNIPARAM* p);
-    virtual bool Expression(_UNIPARAM* p);
-    virtual bool FinExpression(_UNIPARAM* p);
-    virtual bool RetourExpression(_UNIPARAM* p);
-    virtual bool FinRetourExpression(_UNIPARAM* p);
-    virtual bool HumeurReduc(_UNIPARAM* p);
-    virtual bool Marche(_UNIPARAM* p);
-    virtual bool TestFruit(_UNIPARAM* p);
-    virtual bool FinMarche(_UNIPARAM* p);
-    virtual bool SeTourner(_UNIPARAM* p);
-    virtual bool OnEvent(_UNIPARAM* p);
-    virtual bool CheckShow(_UNIPARAM* p);
-    virtual bool OnLoad(_UNIPARAM* p);
+    QEL_COMPANION_SCRIPTS(QEL_SCRIPT_DECLARE)
 
     void InitialValues();
 

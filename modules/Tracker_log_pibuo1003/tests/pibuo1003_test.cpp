@@ -9,8 +9,11 @@ namespace {
 using namespace qel::lpi;
 
 TEST_F(Pibuo, FrameServesFortyFourAttributesAndPostsForTheSignalAlone) {
-    qel::test::FrameFacts f{.module = kModule, .kidIndex = C::kKind, .tableSize = C::kTableShare,
-                            .type = qel::LOGICTYPE_DERIVED};
+    qel::test::FrameFacts f;
+    f.module = kModule;
+    f.kidIndex = C::kKind;
+    f.tableSize = C::kTableShare;
+    f.type = qel::LOGICTYPE_DERIVED;
     f.entryKeys.push_back(CTracker_log::kLogicActivate);
     for (int32_t k = C::kDuraravaruActivate; k <= C::kOnLoad; ++k) f.entryKeys.push_back(k);
     f.attributes = {aid::AID_POS_X, aid::AID_POS_Y, aid::AID_POS_Z, aid::AID_1_623,
@@ -113,9 +116,15 @@ TEST_F(Pibuo, ClicksGrowCrosserAndACalmOneLowersTheNeed) {
         Clear();
         host.Click(e->object());
         EXPECT_EQ(c().speechKind.GetDoubleValue(), n <= 7 ? 2 : 3) << n;
-        if (n == 8 || n == 9) EXPECT_EQ(c().animIndex.GetDoubleValue(), 37) << n;
-        if (n >= 10) EXPECT_EQ(c().animIndex.GetDoubleValue(), 36) << n;
-        if (n == 8) EXPECT_THAT(CallsOf("STARTDIRE"), ElementsAre(StartsWith("STARTDIRE(\"line 30\", ")));
+        if (n == 8 || n == 9) {
+            EXPECT_EQ(c().animIndex.GetDoubleValue(), 37) << n;
+        }
+        if (n >= 10) {
+            EXPECT_EQ(c().animIndex.GetDoubleValue(), 36) << n;
+        }
+        if (n == 8) {
+            EXPECT_THAT(CallsOf("STARTDIRE"), ElementsAre(StartsWith("STARTDIRE(\"line 30\", ")));
+        }
     }
     EXPECT_EQ(Number(aid::AID_1_286), -70);
     EXPECT_EQ(c().ticksSinceClick.GetDoubleValue(), 0);

@@ -22,8 +22,11 @@ std::vector<int32_t> OwnAttributes() {
 }
 
 TEST_F(Pibuo, FrameServesItsBuildsAttributesAndPostsForTheSignalAlone) {
-    qel::test::FrameFacts f{.module = kModule, .kidIndex = C::kKind, .tableSize = C::kTableShare,
-                            .type = qel::LOGICTYPE_DERIVED};
+    qel::test::FrameFacts f;
+    f.module = kModule;
+    f.kidIndex = C::kKind;
+    f.tableSize = C::kTableShare;
+    f.type = qel::LOGICTYPE_DERIVED;
     f.entryKeys.push_back(CTracker_log::kLogicActivate);
     for (int32_t k = C::kDuraravaruActivate; k <= C::kOnLoad; ++k) f.entryKeys.push_back(k);
     f.attributes = {aid::AID_POS_X, aid::AID_POS_Y, aid::AID_POS_Z, aid::AID_1_623};

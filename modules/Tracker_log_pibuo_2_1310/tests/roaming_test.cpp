@@ -94,9 +94,15 @@ TEST_F(Roaming, TheReturnTargetIsTheHomeThenOneAndTwoInTurnEveryThirtyRuns) {
     Player(90000);
     for (int run = 1; run <= 60; ++run) {
         Run(C::kGestionMarche);
-        if (run == 29) EXPECT_EQ(c().returnTarget, Obj(home));
-        if (run == 30) EXPECT_EQ(c().returnTarget.GetDoubleValue(), 1);
-        if (run == 59) EXPECT_EQ(c().returnTarget.GetDoubleValue(), 1);
+        if (run == 29) {
+            EXPECT_EQ(c().returnTarget, Obj(home));
+        }
+        if (run == 30) {
+            EXPECT_EQ(c().returnTarget.GetDoubleValue(), 1);
+        }
+        if (run == 59) {
+            EXPECT_EQ(c().returnTarget.GetDoubleValue(), 1);
+        }
     }
     EXPECT_EQ(c().returnTarget.GetDoubleValue(), 2);
     EXPECT_EQ(c().marcheCount.GetDoubleValue(), 0);

@@ -45,7 +45,9 @@ TEST_F(Talk, SevenCalmClicksThenExcitedOnesFromTheEighth) {
             EXPECT_EQ(c().animNumber.GetDoubleValue(), 34);
             EXPECT_THAT(CallsOf("STARTDIRE"), ElementsAre(StartsWith("STARTDIRE(\"line 30\", 0, 1, ")));
         }
-        if (n == 16) EXPECT_EQ(c().animNumber.GetDoubleValue(), 36);
+        if (n == 16) {
+            EXPECT_EQ(c().animNumber.GetDoubleValue(), 36);
+        }
     }
     EXPECT_EQ(Number(aid::AID_1_286), -70);  // no lower bound
     EXPECT_EQ(c().excitement.GetDoubleValue(), 8);

@@ -8,8 +8,12 @@ namespace {
 using namespace qel::lpi;
 
 TEST_F(Zeda, FrameServesFortyEightAttributesAndPostsNoChangeMessage) {
-    qel::test::FrameFacts f{.module = kModule, .kidIndex = C::kKind, .tableSize = C::kTableShare,
-                            .postsChanges = false, .type = qel::LOGICTYPE_DERIVED};
+    qel::test::FrameFacts f;
+    f.module = kModule;
+    f.kidIndex = C::kKind;
+    f.tableSize = C::kTableShare;
+    f.type = qel::LOGICTYPE_DERIVED;
+    f.postsChanges = false;
     f.entryKeys.push_back(CTracker_log::kLogicActivate);
     for (int32_t k = C::kZedaActivate; k <= C::kOnLoad; ++k) f.entryKeys.push_back(k);
     f.attributes = {aid::AID_POS_X, aid::AID_POS_Y, aid::AID_POS_Z, aid::AID_1_623, aid::AID_OBJECT_PILE,
