@@ -15,6 +15,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "qel/level.h"
 #include "qel/lpi_names.h"
 #include "qelwin32/win32.h"
 #include "testhost.h"
@@ -34,8 +35,12 @@ protected:
     bool Run(int32_t index, const std::vector<QelData>& args = {}) { return host.RunIndex(*e, index, args); }
     void Advance(int64_t ms) { host.Advance(ms); }
     void Clear() { host.ClearTrace(); }
-    // The element's entry-point calls with their arguments only, all or those of one name.
+    // An attribute as the engine reads it (GetValue), whole or as a number.
+    QelData Read(int32_t attribute) { return host.read(*e, attribute); }
+    double Number(int32_t attribute) { return Read(attribute).GetDoubleValue(); }
+    // The element's entry-point calls with their arguments only, their names alone, or those of one name.
     std::vector<std::string> Calls() const { return host.callArgs(e); }
+    std::vector<std::string> Names() const { return host.callNames(e); }
     std::vector<std::string> CallsOf(const std::string& name) const {
         std::vector<std::string> out;
         for (const std::string& c : Calls())

@@ -78,13 +78,6 @@ int32_t Host::endingIn(const engine::Element& e, int32_t index) const {
     return ::testing::MatchesRegex(re + "$");
 }
 
-std::vector<std::string> Host::callArgsOf(const engine::Element& who, const std::string& name) const {
-    std::vector<std::string> out;
-    for (const std::string& c : callArgs(&who))
-        if (c.compare(0, name.size() + 1, name + "(") == 0) out.push_back(c);
-    return out;
-}
-
 std::vector<std::string> Host::lines(const std::string& part) const {
     std::vector<std::string> out;
     for (const engine::TraceLine& l : TraceLines())

@@ -27,7 +27,6 @@ public:
     // engine's notes cut off).
     std::vector<std::string> callNames(const engine::Element* who = nullptr) const;
     std::vector<std::string> callArgs(const engine::Element* who = nullptr) const;
-    std::vector<std::string> callArgsOf(const engine::Element& who, const std::string& name) const;
     // Trace lines whose text contains `part`.
     std::vector<std::string> lines(const std::string& part) const;
     // The element's calls of one entry point, and whether any call of the element contains `text`.

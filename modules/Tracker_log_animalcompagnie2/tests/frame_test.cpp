@@ -34,16 +34,16 @@ TEST_F(ZedaCompanion, FrameServesFortyEightAttributesAndPostsForTheRequestChanne
     qel::test::ExpectFrame<C>(host, f);
 
     Make(93, 0);
-    const int32_t first = c().C::qelLevel_.firstVariable;
+    const int32_t first = r().C::qelLevel_.firstVariable;
     int32_t a = 0;
     QelData v;
     for (const auto& [place, want] : {std::pair{36, aid::AID_3_595}, std::pair{46, aid::AID_1_623},
                                       std::pair{47, aid::AID_CLICK}, std::pair{48, aid::AID_CLICK_2}}) {
-        ASSERT_TRUE(c().GetVariable(first + place, a, v)) << place;
+        ASSERT_TRUE(r().GetVariable(first + place, a, v)) << place;
         EXPECT_EQ(a, want) << place;
     }
-    EXPECT_EQ(c().moodCheckDelay.GetDoubleValue(), 5094);
-    EXPECT_EQ(c().spotCount9.GetDoubleValue(), 0);
+    EXPECT_EQ(r().moodCheckDelay.GetDoubleValue(), 5094);
+    EXPECT_EQ(r().spotCount9.GetDoubleValue(), 0);
 }
 
 TEST_F(ZedaCompanion, StartUpPutsOnTheZedaBodyStartsSevenTimersAndTheWalkChoice) {
@@ -64,7 +64,7 @@ TEST_F(ZedaCompanion, StartUpPutsOnTheZedaBodyStartsSevenTimersAndTheWalkChoice)
     ASSERT_EQ(anims.PileSize(), 52);
     EXPECT_EQ(*anims.PileAt(2), Id(C::kZedaBlock));
     EXPECT_EQ(*Read(aid::AID_4_343).PileAt(9), Id(C::kZedaBlock + 29));
-    EXPECT_EQ(c().walkAnim, Id(C::kZedaBlock + 9));
+    EXPECT_EQ(r().walkAnim, Id(C::kZedaBlock + 9));
     for (double other : {92.0, 94.0}) {
         Clear();
         Make(other);

@@ -42,20 +42,20 @@ TEST_F(Life, APlayStartsOnlyWithinThirteenFiftyOfTheAnchorOnASpotItFound) {
     for (const auto& k : cases) {
         Make();
         host.MoveObject(anchor, 0, 0, k.anchorAt);
-        const auto nines = Spots(aid::AID_4_721, c().spotCount9, {500, 500, 500});
-        const auto eights = Spots(aid::AID_4_722, c().spotCount8, {500, 500});
-        c().spotCount9 = N(k.nine);
-        c().spotCount8 = N(k.eight);
+        const auto nines = Spots(aid::AID_4_721, r().spotCount9, {500, 500, 500});
+        const auto eights = Spots(aid::AID_4_722, r().spotCount8, {500, 500});
+        r().spotCount9 = N(k.nine);
+        r().spotCount8 = N(k.eight);
         Write(aid::AID_1_286, N(5));
         Draws({{k.draw, k.draw + 0.4}, k.spotDraw, {50, 100}});  // the last: no idle animation
         Clear();
         Run(C::kGestion);
-        EXPECT_EQ(c().playState.GetDoubleValue(), k.state) << k.anchorAt << " " << k.draw;
+        EXPECT_EQ(r().playState.GetDoubleValue(), k.state) << k.anchorAt << " " << k.draw;
         if (!k.n) {
             EXPECT_THAT(Names(), Not(Contains("FXSHOWHIDE"))) << k.anchorAt << " " << k.draw;
             continue;
         }
-        EXPECT_EQ(c().playSpot, Obj(*(k.state == 2 ? nines : eights)[static_cast<size_t>(k.n - 1)])) << k.draw;
+        EXPECT_EQ(r().playSpot, Obj(*(k.state == 2 ? nines : eights)[static_cast<size_t>(k.n - 1)])) << k.draw;
         EXPECT_NEAR(Number(aid::AID_1_286), 0.7, 1e-9);  // 5 − 10 stops at 0, then the tick's growth
         EXPECT_THAT(CallsOf("FXSHOWHIDE"), ElementsAre("FXSHOWHIDE(@zeda, 0, 100, 50, 100, 1000, empty, empty)"));
         EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre("STARTLOGIC(id#11, 11080, -1, empty)",
@@ -64,18 +64,18 @@ TEST_F(Life, APlayStartsOnlyWithinThirteenFiftyOfTheAnchorOnASpotItFound) {
 }
 
 TEST_F(Life, ASpotTooFarStillFadesTheZedaOutButLeavesItReadyAndItMayIdle) {
-    Spots(aid::AID_4_721, c().spotCount9, {1350});
+    Spots(aid::AID_4_721, r().spotCount9, {1350});
     Draws({{0, 39}, {0, 100}, {0, 49}, {26, 49}});  // the play, the spot, then an idle animation of row 2
     Run(C::kGestion);
-    EXPECT_EQ(c().playState.GetDoubleValue(), 0);
+    EXPECT_EQ(r().playState.GetDoubleValue(), 0);
     EXPECT_EQ(CallsOf("FXSHOWHIDE").size(), 1u);
-    EXPECT_EQ(c().animNumber.GetDoubleValue(), 29);  // this companion's second row
-    EXPECT_EQ(c().animRepeat.GetDoubleValue(), 1);
+    EXPECT_EQ(r().animNumber.GetDoubleValue(), 29);  // this companion's second row
+    EXPECT_EQ(r().animRepeat.GetDoubleValue(), 1);
 }
 
 TEST_F(Life, NeedsGrowBySevenTenthsUpToAHundred) {
     Write(aid::AID_1_345, N(99.5));
-    c().playState = N(5);
+    r().playState = N(5);
     Run(C::kGestion);
     EXPECT_EQ(Number(aid::AID_1_345), 100);
     EXPECT_NEAR(Number(aid::AID_1_286), 0.7, 1e-9);
@@ -108,23 +108,23 @@ TEST_F(Life, TheMoodLevelIsReportedAndShownAndEachReportDoublesTheDelay) {
     Clear();
     Run(C::kCheckHumeur);
     EXPECT_THAT(Names(), ElementsAre("STOPLOGIC", "FLOOR", "STARTLOGIC"));
-    EXPECT_EQ(c().moodCheckDelay.GetDoubleValue(), 5094);
+    EXPECT_EQ(r().moodCheckDelay.GetDoubleValue(), 5094);
     // Four reports take the delay to its cap, where a fifth leaves it.
     place.attributes[aid::AID_1_312] = N(0);
     for (double want : {10188.0, 20376.0, 40752.0, 60111.0, 60111.0}) {
         Run(C::kCheckHumeur);
-        EXPECT_EQ(c().moodCheckDelay.GetDoubleValue(), want);
+        EXPECT_EQ(r().moodCheckDelay.GetDoubleValue(), want);
     }
 }
 
 TEST_F(Life, APlayEndsOnlyOnceTheZedaIsNoMoreThanAHundredAboveItsAnchor) {
     host.MoveObject(anchor, 0, 20, 1000);
     host.MoveObject(e->object(), 0, 170, 0);  // 150 above
-    c().playState = N(3);
+    r().playState = N(3);
     Run(C::kFinJeJoue);
     EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#11)", StartsWith("GETPOSITION(@zeda, 1, "),
                                      StartsWith("GETPOSITION(@anchor, 1, "), "STARTLOGIC(id#11, 9080, -1, empty)"));
-    EXPECT_EQ(c().playState.GetDoubleValue(), 3);
+    EXPECT_EQ(r().playState.GetDoubleValue(), 3);
     host.MoveObject(e->object(), 0, 120, 0);  // 100 above
     Clear();
     Run(C::kFinJeJoue);
@@ -134,8 +134,8 @@ TEST_F(Life, APlayEndsOnlyOnceTheZedaIsNoMoreThanAHundredAboveItsAnchor) {
     EXPECT_EQ(calls[4], "STOPLOGIC(id#10)");
     EXPECT_EQ(calls[6], "SETPARENT(@zeda, @anchor)");
     EXPECT_EQ(calls[9], "STARTLOGIC(id#12, 6080, -1, empty)");
-    EXPECT_EQ(c().playState.GetDoubleValue(), -1);
-    EXPECT_EQ(c().playSpot, Obj(anchor));
+    EXPECT_EQ(r().playState.GetDoubleValue(), -1);
+    EXPECT_EQ(r().playSpot, Obj(anchor));
 }
 
 TEST_F(Life, TheWalkChoiceTakesTheFruitWithinTwoThousandThenTheAnchorTheAvatarOrAWander) {
@@ -193,8 +193,8 @@ TEST_F(Life, TheSurveyTakesTenSpotsOfEachKindInEntryOrderAndAnObjectGivesOneSpot
     for (size_t i = 10; i < 16; ++i) nines.push_back(&Tracker(entries[i], 9));  // the last six carry a 9
     Tracker(21, 8);  // outside the surveyed entries
     Run(C::kInitPikiland);
-    EXPECT_EQ(c().spotCount8.GetDoubleValue(), 10);
-    EXPECT_EQ(c().spotCount9.GetDoubleValue(), 6);
+    EXPECT_EQ(r().spotCount8.GetDoubleValue(), 10);
+    EXPECT_EQ(r().spotCount9.GetDoubleValue(), 6);
     const QelData eight = Read(aid::AID_4_722), nine = Read(aid::AID_4_721);
     for (int32_t i = 1; i <= 10; ++i) EXPECT_EQ(*eight.PileAt(i), Obj(*eights[static_cast<size_t>(i - 1)])) << i;
     // Objects 11 and 12 carry both: past ten 8s they give their 9; 13 to 16 their 9 alone.
@@ -208,14 +208,14 @@ TEST_F(Life, ASecondSurveyClearsEntriesOneToNineAndCountsAnew) {
     std::vector<Object*> trackers;
     for (int32_t entry : seven) trackers.push_back(&Tracker(entry, 9));
     Run(C::kInitPikiland);
-    ASSERT_EQ(c().spotCount9.GetDoubleValue(), 7);
+    ASSERT_EQ(r().spotCount9.GetDoubleValue(), 7);
     QelData nine = Read(aid::AID_4_721);
     ASSERT_EQ(nine.PileSize(), 9);
     nine.PileAppend(QelData(99.0));  // entry 10
     Write(aid::AID_4_721, nine);
     for (size_t i = 3; i < trackers.size(); ++i) host.SetParent(*trackers[i], nullptr);  // four go away
     Run(C::kInitPikiland);
-    EXPECT_EQ(c().spotCount9.GetDoubleValue(), 3);
+    EXPECT_EQ(r().spotCount9.GetDoubleValue(), 3);
     nine = Read(aid::AID_4_721);
     for (int32_t i = 1; i <= 3; ++i) EXPECT_EQ(*nine.PileAt(i), Obj(*trackers[static_cast<size_t>(i - 1)])) << i;
     for (int32_t i = 4; i <= 9; ++i) EXPECT_EQ(nine.PileAt(i)->GetDoubleValue(), 0) << i;
@@ -227,7 +227,7 @@ TEST_F(Life, EveryVisibilityCheckSurveysThePlaceEvenWithBothShown) {
     Run(C::kCheckShow);
     EXPECT_THAT(Names(), Not(Contains("SETPARENT")));
     EXPECT_EQ(CallsOf("RPILEENTRY").size(), 16u);
-    EXPECT_EQ(c().spotCount8.GetDoubleValue(), 1);
+    EXPECT_EQ(r().spotCount8.GetDoubleValue(), 1);
 }
 
 }  // namespace

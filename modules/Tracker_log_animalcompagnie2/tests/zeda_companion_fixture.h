@@ -11,8 +11,7 @@
 
 #include "Tracker_log_animalcompagnie2.h"
 #include "qel/values.h"
-#include "random_draws.h"
-#include "testhost.h"
+#include "creature_test.h"
 
 namespace zeda_companion_test {
 
@@ -33,16 +32,14 @@ inline constexpr const char* kModule = "Tracker_log_animalcompagnie2";
 inline QelData N(double v) { return QelData(v); }
 inline QelData Id(int32_t index) { return QelData(Host::id(index), IDT_KID); }
 
-class ZedaCompanion : public ::testing::Test {
+class ZedaCompanion : public qel::test::CreatureTest<C> {
 protected:
-    Host host;
     Object& anchor = host.CreateObject("anchor");
     Object& fruit = host.CreateObject("fruit");
     Object& wander = host.CreateObject("wander");
     Object& place = host.CreateObject("place");
     Object& partner = host.CreateObject("partner");
     std::vector<Object*> placeObjects;  // placeObjects[e]: entry e of the place's pile
-    Element* e = nullptr;
 
     Element& Make(double species = 93, int32_t flags = 7) {
         placeObjects.assign(101, nullptr);
@@ -78,17 +75,6 @@ protected:
         host.SetParent(t, placeObjects[entry]);
         return t;
     }
-
-    C& c() { return *static_cast<C*>(e->logic()); }
-    void Write(int32_t attribute, const QelData& v) { ASSERT_TRUE(host.Write(*e, attribute, v)) << attribute; }
-    QelData Read(int32_t attribute) { return host.read(*e, attribute); }
-    double Number(int32_t attribute) { return Read(attribute).GetDoubleValue(); }
-    bool Run(int32_t index, const std::vector<QelData>& args = {}) { return host.RunIndex(*e, index, args); }
-    void Clear() { host.ClearTrace(); }
-    void Draws(std::initializer_list<std::pair<double, double>> ranges) { qel::test::SeedDraws(C::QelRandom(), ranges); }
-    std::vector<std::string> Calls() const { return host.callArgs(e); }
-    std::vector<std::string> CallsOf(const std::string& name) const { return host.callArgsOf(*e, name); }
-    std::vector<std::string> Names() const { return host.callNames(e); }
 };
 
 }  // namespace zeda_companion_test

@@ -11,8 +11,7 @@
 
 #include "Tracker_log_pibuo1003.h"
 #include "qel/values.h"
-#include "random_draws.h"
-#include "testhost.h"
+#include "creature_test.h"
 
 namespace pibuo1003_test {
 
@@ -32,15 +31,13 @@ inline constexpr const char* kModule = "Tracker_log_pibuo1003";
 inline QelData N(double v) { return QelData(v); }
 inline QelData Id(int32_t index) { return QelData(Host::id(index), IDT_KID); }
 
-class Pibuo : public ::testing::Test {
+class Pibuo : public qel::test::CreatureTest<C> {
 protected:
-    Host host;
     Object& destination = host.CreateObject("destination");
     Object& place = host.CreateObject("place");
     Object& source = host.CreateObject("source");
     Object& target = host.CreateObject("target");
     Object& particles = host.CreateObject("particles");
-    Element* e = nullptr;
 
     Element& Make(double state = 0, int32_t flags = 7) {
         e = &host.Spawn(kModule, Host::GeneratedTable(C::kTableShare), C::kKind, "pibuo", 0);
@@ -60,24 +57,6 @@ protected:
         if (flags) host.Activate(*e, flags);
         return *e;
     }
-
-    C& c() { return *static_cast<C*>(e->logic()); }
-    void Write(int32_t attribute, const QelData& v) { ASSERT_TRUE(host.Write(*e, attribute, v)) << attribute; }
-    QelData Read(int32_t attribute) { return host.read(*e, attribute); }
-    double Number(int32_t attribute) { return Read(attribute).GetDoubleValue(); }
-    bool Run(int32_t index, const std::vector<QelData>& args = {}) { return host.RunIndex(*e, index, args); }
-    void Clear() { host.ClearTrace(); }
-    void Draws(std::initializer_list<std::pair<double, double>> ranges) { qel::test::SeedDraws(C::QelRandom(), ranges); }
-    void Texts() {
-        host.SetAnswer("GETENCENTRY", [](qel::engine::LpiCall& call) {
-            const std::string text = "line " + std::to_string(static_cast<int>(call[1].GetDoubleValue()));
-            call[2] = QelData(text.data(), static_cast<int32_t>(text.size()));
-        });
-    }
-    std::string Anim(int32_t entry) { return host.Describe(*Read(aid::AID_4_542).PileAt(entry), e); }
-    std::vector<std::string> Calls() const { return host.callArgs(e); }
-    std::vector<std::string> CallsOf(const std::string& name) const { return host.callArgsOf(*e, name); }
-    std::vector<std::string> Names() const { return host.callNames(e); }
 };
 
 }  // namespace pibuo1003_test

@@ -33,19 +33,19 @@ TEST_F(Pibuo, FrameServesFortyFourAttributesAndPostsForTheSignalAlone) {
     qel::test::ExpectFrame<C>(host, f);
 
     Make();
-    const int32_t first = c().C::qelLevel_.firstVariable;
+    const int32_t first = r().C::qelLevel_.firstVariable;
     int32_t a = 0;
     QelData v;
-    ASSERT_TRUE(c().GetVariable(first + 42, a, v));
+    ASSERT_TRUE(r().GetVariable(first + 42, a, v));
     EXPECT_EQ(a, aid::AID_1_623);
-    ASSERT_TRUE(c().GetVariable(first + 43, a, v));
+    ASSERT_TRUE(r().GetVariable(first + 43, a, v));
     EXPECT_EQ(a, aid::AID_CLICK);
-    EXPECT_FALSE(c().GetVariable(first + 45, a, v));
+    EXPECT_FALSE(r().GetVariable(first + 45, a, v));
     Write(aid::AID_1_111, N(250));
     EXPECT_EQ(Read(aid::AID_1_111).GetDoubleValue(), 250);
     EXPECT_EQ(Read(aid::AID_4_542).PileSize(), 52);
-    EXPECT_EQ(c().speechKind.GetDoubleValue(), 1);
-    EXPECT_EQ(c().lastZ.GetDoubleValue(), 10000);
+    EXPECT_EQ(r().speechKind.GetDoubleValue(), 1);
+    EXPECT_EQ(r().lastZ.GetDoubleValue(), 10000);
 }
 
 TEST_F(Pibuo, StartUpStartsItsTimersAndLooksForAWalkOnce) {
@@ -78,19 +78,19 @@ TEST_F(Pibuo, TheTickChoosesByDistanceBandsAndSetsTheSpeechKind) {
     for (const auto& k : cases) {
         Make();
         host.MoveObject(host.User(), k.player, 0, 0);
-        c().expressionWeight = N(1);
+        r().expressionWeight = N(1);
         qel::test::SeedDraws(C::QelRandom(), k.draws);
         Clear();
         Run(C::kGestion);
-        EXPECT_EQ(c().speechKind.GetDoubleValue(), k.kind) << k.player;
-        EXPECT_EQ(c().animIndex.GetDoubleValue(), k.number) << k.player;
+        EXPECT_EQ(r().speechKind.GetDoubleValue(), k.kind) << k.player;
+        EXPECT_EQ(r().animIndex.GetDoubleValue(), k.number) << k.player;
         EXPECT_EQ(CallsOf("STARTANIM").size(), k.number > 0 ? 1u : 0u) << k.player;  // played once
     }
     // A body animation pending, or a walk: neither the choice nor Bouge nor Parle.
     Make();
     Texts();
     host.MoveObject(host.User(), 500, 0, 0);
-    c().animIndex = N(17);
+    r().animIndex = N(17);
     Clear();
     Run(C::kGestion);
     EXPECT_THAT(Names(), ElementsAre("GETDISTANCE2D", "FLOOR", "STARTEXPR"));  // the distance and an expression
@@ -99,12 +99,12 @@ TEST_F(Pibuo, TheTickChoosesByDistanceBandsAndSetsTheSpeechKind) {
 TEST_F(Pibuo, AWalkingTickThatMovedLessThanTwentyEndsTheWalk) {
     for (const auto& [moved, ends] : {std::pair{20.0, false}, std::pair{19.9, true}}) {
         Make();
-        c().walking = N(1);
-        c().expressionWeight = N(1);
+        r().walking = N(1);
+        r().expressionWeight = N(1);
         host.MoveObject(e->object(), moved, 0, 0);
         Clear();
         Run(C::kGestion);
-        EXPECT_EQ(c().walking.GetDoubleValue(), ends ? 0 : 1) << moved;
+        EXPECT_EQ(r().walking.GetDoubleValue(), ends ? 0 : 1) << moved;
         EXPECT_EQ(CallsOf("STOPDEX").size(), ends ? 1u : 0u);
     }
 }
@@ -115,26 +115,26 @@ TEST_F(Pibuo, ClicksGrowCrosserAndACalmOneLowersTheNeed) {
     for (int n = 1; n <= 16; ++n) {
         Clear();
         host.Click(e->object());
-        EXPECT_EQ(c().speechKind.GetDoubleValue(), n <= 7 ? 2 : 3) << n;
+        EXPECT_EQ(r().speechKind.GetDoubleValue(), n <= 7 ? 2 : 3) << n;
         if (n == 8 || n == 9) {
-            EXPECT_EQ(c().animIndex.GetDoubleValue(), 37) << n;
+            EXPECT_EQ(r().animIndex.GetDoubleValue(), 37) << n;
         }
         if (n >= 10) {
-            EXPECT_EQ(c().animIndex.GetDoubleValue(), 36) << n;
+            EXPECT_EQ(r().animIndex.GetDoubleValue(), 36) << n;
         }
         if (n == 8) {
             EXPECT_THAT(CallsOf("STARTDIRE"), ElementsAre(StartsWith("STARTDIRE(\"line 30\", ")));
         }
     }
     EXPECT_EQ(Number(aid::AID_1_286), -70);
-    EXPECT_EQ(c().ticksSinceClick.GetDoubleValue(), 0);
-    EXPECT_EQ(c().speechReset.GetDoubleValue(), 0);
+    EXPECT_EQ(r().ticksSinceClick.GetDoubleValue(), 0);
+    EXPECT_EQ(r().speechReset.GetDoubleValue(), 0);
     // The chatter stays silent: nothing of its own raises the talk urge.
-    c().speechKind = N(1);
+    r().speechKind = N(1);
     Clear();
     Run(C::kParle);
     EXPECT_THAT(Calls(), IsEmpty());
-    c().talkUrge = N(3);
+    r().talkUrge = N(3);
     Run(C::kParle);
     EXPECT_EQ(CallsOf("STARTDIRE").size(), 1u);
 }
@@ -143,10 +143,10 @@ TEST_F(Pibuo, TheExpressionMapsTheWholeExcitementAsEveryPibuoDoes) {
     Make();
     for (const auto& [excitement, entry] : {std::pair{1.0, 2}, std::pair{4.0, 8}, std::pair{5.0, 2},
                                             std::pair{6.0, 3}, std::pair{7.0, 7}}) {
-        c().excitement = N(excitement);
+        r().excitement = N(excitement);
         Run(C::kExpression);
-        EXPECT_EQ(c().expressionIndex.GetDoubleValue(), entry) << excitement;
-        EXPECT_EQ(c().expressionHoldTime.GetDoubleValue(), 500);
+        EXPECT_EQ(r().expressionIndex.GetDoubleValue(), entry) << excitement;
+        EXPECT_EQ(r().expressionHoldTime.GetDoubleValue(), 500);
     }
 }
 
@@ -174,9 +174,9 @@ TEST_F(Pibuo, TheWatchSlapsNearerThanFourHundredInEveryStateButFour) {
 TEST_F(Pibuo, TheSlapsEndSendsThePlayerAwayAndInTheChaseStateWalksOffAndComesBack) {
     for (double state : {0.0, 1.0, 2.0}) {
         Make(state);
-        c().walkAnimId = Id(45);
-        c().walking = N(0);  // no walk of its own under way
-        c().walkHandle = QelData();
+        r().walkAnimId = Id(45);
+        r().walking = N(0);  // no walk of its own under way
+        r().walkHandle = QelData();
         Clear();
         Run(C::kBaffeFin);
         const auto calls = Calls();
@@ -185,7 +185,7 @@ TEST_F(Pibuo, TheSlapsEndSendsThePlayerAwayAndInTheChaseStateWalksOffAndComesBac
         EXPECT_THAT(calls[1], StartsWith("STARTLOGIC(id#22, 803, -1, "));
         EXPECT_EQ(calls[4], "HIDE(@user)");
         EXPECT_EQ(calls[6], "SETPARENT(@user, @destination)");
-        EXPECT_EQ(c().walkEndKey, Id(C::kFinMarche));
+        EXPECT_EQ(r().walkEndKey, Id(C::kFinMarche));
         if (state == 0) {
             EXPECT_EQ(calls.size(), 9u);
             continue;
@@ -194,7 +194,7 @@ TEST_F(Pibuo, TheSlapsEndSendsThePlayerAwayAndInTheChaseStateWalksOffAndComesBac
                             "empty, id#18)");
         EXPECT_EQ(calls[10], "STOPLOGIC(id#17)");
         EXPECT_EQ(calls[11], "STOPLOGIC(id#18)");
-        EXPECT_EQ(c().walking.GetDoubleValue(), 0);  // the stuck check leaves this walk alone
+        EXPECT_EQ(r().walking.GetDoubleValue(), 0);  // the stuck check leaves this walk alone
         if (state == 1)
             EXPECT_EQ(calls.back(), "STARTLOGIC(id#26, 6035, -1, empty)");
         else
@@ -204,7 +204,7 @@ TEST_F(Pibuo, TheSlapsEndSendsThePlayerAwayAndInTheChaseStateWalksOffAndComesBac
     Run(C::kMarcheForce);
     EXPECT_THAT(CallsOf("STARTDEX"), ElementsAre(StartsWith("STARTDEX(chain(dex:0xB20402 + dex:0x6F0203 + "
                                                             "dex:0xB0107 + @user + ")));
-    EXPECT_EQ(c().walking.GetDoubleValue(), 1);
+    EXPECT_EQ(r().walking.GetDoubleValue(), 1);
     EXPECT_THAT(CallsOf("STARTLOGIC"), Not(Contains(StartsWith("STARTLOGIC(id#18, "))));  // no time-out
     EXPECT_EQ(CallsOf("STOPLOGIC").back(), "STOPLOGIC(id#26)");
 }
@@ -233,7 +233,7 @@ TEST_F(Pibuo, SignalOneChangesThePibuoIntoItsChaseStateInTwoParts) {
 
 TEST_F(Pibuo, SignalOneDuringAWalkPlaysNothingButStillChangesTheState) {
     Make();
-    c().walking = N(1);
+    r().walking = N(1);
     Clear();
     Write(aid::AID_3_703, N(1));
     EXPECT_THAT(CallsOf("STARTANIM"), IsEmpty());
@@ -271,7 +271,7 @@ TEST_F(Pibuo, OutsideTheChaseStateOrWithinOneAndAHalfFollowDistancesItDoesNotSet
     Write(aid::AID_1_345, N(95));
     host.MoveObject(host.User(), 3000, 0, 0);
     Run(C::kMarche);
-    EXPECT_EQ(c().walkAnimId, *Read(aid::AID_4_542).PileAt(11));
+    EXPECT_EQ(r().walkAnimId, *Read(aid::AID_4_542).PileAt(11));
 }
 
 }  // namespace

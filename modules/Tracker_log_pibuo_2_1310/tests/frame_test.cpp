@@ -42,17 +42,17 @@ TEST_F(Pibuo, FrameServesItsBuildsAttributesAndPostsForTheSignalAlone) {
 
 TEST_F(Pibuo, TheSignalsMessageChangesNothingAndTheBaseServesWhatTheBuildLacks) {
     Make();
-    const int32_t first = c().C::qelLevel_.firstVariable;
+    const int32_t first = r().C::qelLevel_.firstVariable;
     const int32_t signalAt = kFiveZones ? 21 : 18, baseAt = kFiveZones ? 43 : 40;
     int32_t a = 0;
     QelData v;
-    ASSERT_TRUE(c().GetVariable(first + signalAt, a, v));
+    ASSERT_TRUE(r().GetVariable(first + signalAt, a, v));
     EXPECT_EQ(a, aid::AID_3_703);
     Write(aid::AID_1_623, N(4.5));
-    ASSERT_TRUE(c().GetVariable(first + baseAt, a, v));
+    ASSERT_TRUE(r().GetVariable(first + baseAt, a, v));
     EXPECT_EQ(a, aid::AID_1_623);
     EXPECT_EQ(v.GetDoubleValue(), 4.5);
-    ASSERT_TRUE(c().GetVariable(first + baseAt + 2, a, v));
+    ASSERT_TRUE(r().GetVariable(first + baseAt + 2, a, v));
     EXPECT_EQ(a, aid::AID_CLICK_2);
     Clear();
     Write(aid::AID_3_703, N(2));
@@ -81,10 +81,10 @@ TEST_F(Pibuo, StartUpPutsOnTheDuraravaruBodyAndStartsItsTimersWithTheBuildsPerio
     EXPECT_EQ(calls[5], "STARTLOGIC(id#4, " + periods[3] + ", -1, empty)");
     EXPECT_EQ(calls[6], "CALLBACKONEVENT(@pibuo, 0, 1, id#6, aid:0x100B5, aid:0x100B7)");
     EXPECT_EQ(*Read(aid::AID_4_542).PileAt(6), Id(C::kDuraravaruBlock + 1));
-    EXPECT_EQ(c().walkAnim, Id(C::kDuraravaruBlock + 1));
-    EXPECT_EQ(c().returnTarget, Obj(home));
-    EXPECT_EQ(c().zoneRadius1.GetDoubleValue(), kFiveZones ? 3750 : 3300);
-    EXPECT_EQ(c().zoneRadius2.GetDoubleValue(), kFiveZones ? 2925 : 1650);
+    EXPECT_EQ(r().walkAnim, Id(C::kDuraravaruBlock + 1));
+    EXPECT_EQ(r().returnTarget, Obj(home));
+    EXPECT_EQ(r().zoneRadius1.GetDoubleValue(), kFiveZones ? 3750 : 3300);
+    EXPECT_EQ(r().zoneRadius2.GetDoubleValue(), kFiveZones ? 2925 : 1650);
     for (const QelData& other : {N(95), QelData()}) {
         Clear();
         Make(0, 0);

@@ -27,7 +27,7 @@ TEST_F(Roaming, APlayerStrictlyInsideAZoneIsWalkedUpTo) {
         Run(C::kMarche);
         EXPECT_EQ(CallsOf("GETDISTANCE2D").size(), (kFiveZones ? 5u : 2u) + 1u);
         EXPECT_THAT(CallsOf("GETDISTANCE2D")[0], StartsWith("GETDISTANCE2D(@large, @user, "));
-        EXPECT_EQ(c().walkMode.GetDoubleValue(), k.inside ? 1 : 0) << k.at;
+        EXPECT_EQ(r().walkMode.GetDoubleValue(), k.inside ? 1 : 0) << k.at;
         if (k.inside)
             EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre("STARTLOGIC(id#17, 150, -1, empty)"));
         else
@@ -39,13 +39,13 @@ TEST_F(Roaming, TheSecondZoneAndInTheFiveZoneBuildTheOthersCountToo) {
     host.MoveObject(small, 10000, 0, 0);
     Player(10000 + 1649);
     Run(C::kMarche);
-    EXPECT_EQ(c().walkMode.GetDoubleValue(), 1);  // inside 1650, and 2925
+    EXPECT_EQ(r().walkMode.GetDoubleValue(), 1);  // inside 1650, and 2925
     if (!kFiveZones) return;
     Make();
     host.MoveObject(*others[2], -20000, 0, 0);
     Player(-20000 + 749);
     Run(C::kMarche);
-    EXPECT_EQ(c().walkMode.GetDoubleValue(), 1);
+    EXPECT_EQ(r().walkMode.GetDoubleValue(), 1);
 }
 
 TEST_F(Roaming, APlayerInAZoneButNearIsLeftAloneAndAWalkUnderWayIsNotStartedTwice) {
@@ -53,7 +53,7 @@ TEST_F(Roaming, APlayerInAZoneButNearIsLeftAloneAndAWalkUnderWayIsNotStartedTwic
     Write(aid::AID_1_111, N(400));
     Run(C::kMarche);
     EXPECT_THAT(Names(), Not(Contains("STOPDEX")));
-    EXPECT_EQ(c().walkMode.GetDoubleValue(), 0);
+    EXPECT_EQ(r().walkMode.GetDoubleValue(), 0);
     Player(601);
     Run(C::kMarche);
     EXPECT_EQ(CallsOf("STOPDEX").size(), 1u);
@@ -64,29 +64,29 @@ TEST_F(Roaming, APlayerInAZoneButNearIsLeftAloneAndAWalkUnderWayIsNotStartedTwic
     EXPECT_THAT(CallsOf("STARTDEX"), ElementsAre(StartsWith("STARTDEX(chain(dex:0xB20402 + dex:0x6F0203 + "
                                                             "dex:0xB0107 + @user + dex:0x90107 + ")));
     EXPECT_THAT(CallsOf("STARTDEX")[0], ::testing::EndsWith(", empty)"));  // no method at its end
-    EXPECT_EQ(c().walking.GetDoubleValue(), 1);
+    EXPECT_EQ(r().walking.GetDoubleValue(), 1);
     EXPECT_EQ(Number(aid::AID_1_705), 0.7);
-    EXPECT_EQ(c().walkAnim, *Read(aid::AID_4_542).PileAt(16));
+    EXPECT_EQ(r().walkAnim, *Read(aid::AID_4_542).PileAt(16));
 }
 
 TEST_F(Roaming, AwayFromTheZonesThePibuoGoesHomeOrTurnsThere) {
     Player(90000);
     host.MoveObject(home, 0, 0, 401);
     Run(C::kMarche);
-    EXPECT_EQ(c().walkMode.GetDoubleValue(), 2);
+    EXPECT_EQ(r().walkMode.GetDoubleValue(), 2);
     EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre("STARTLOGIC(id#18, 920, -1, empty)"));
     Clear();
     host.Advance(920);
     EXPECT_THAT(CallsOf("STARTDEX"), ElementsAre(StartsWith("STARTDEX(chain(dex:0xB20402 + dex:0x6F0203 + "
                                                             "dex:0xB0107 + @home + dex:0x90107 + ")));
     EXPECT_EQ(Number(aid::AID_1_705), 0.6);
-    EXPECT_EQ(c().walkAnim, *Read(aid::AID_4_542).PileAt(6));
+    EXPECT_EQ(r().walkAnim, *Read(aid::AID_4_542).PileAt(6));
     host.MoveObject(home, 0, 0, 400);
-    c().walking = N(1);
+    r().walking = N(1);
     Clear();
     Run(C::kMarche);
-    EXPECT_EQ(c().walkMode.GetDoubleValue(), 0);
-    EXPECT_EQ(c().walking.GetDoubleValue(), 0);
+    EXPECT_EQ(r().walkMode.GetDoubleValue(), 0);
+    EXPECT_EQ(r().walking.GetDoubleValue(), 0);
     EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre("STARTLOGIC(id#21, 920, -1, empty)"));
 }
 
@@ -95,26 +95,26 @@ TEST_F(Roaming, TheReturnTargetIsTheHomeThenOneAndTwoInTurnEveryThirtyRuns) {
     for (int run = 1; run <= 60; ++run) {
         Run(C::kGestionMarche);
         if (run == 29) {
-            EXPECT_EQ(c().returnTarget, Obj(home));
+            EXPECT_EQ(r().returnTarget, Obj(home));
         }
         if (run == 30) {
-            EXPECT_EQ(c().returnTarget.GetDoubleValue(), 1);
+            EXPECT_EQ(r().returnTarget.GetDoubleValue(), 1);
         }
         if (run == 59) {
-            EXPECT_EQ(c().returnTarget.GetDoubleValue(), 1);
+            EXPECT_EQ(r().returnTarget.GetDoubleValue(), 1);
         }
     }
-    EXPECT_EQ(c().returnTarget.GetDoubleValue(), 2);
-    EXPECT_EQ(c().marcheCount.GetDoubleValue(), 0);
+    EXPECT_EQ(r().returnTarget.GetDoubleValue(), 2);
+    EXPECT_EQ(r().marcheCount.GetDoubleValue(), 0);
 }
 
 TEST_F(Roaming, AWalkEndStopsTheDisplacementWithoutAStandingAnimation) {
-    c().dexHandle = N(7);
-    c().walking = N(1);
+    r().dexHandle = N(7);
+    r().walking = N(1);
     Run(C::kFinMarche);
     EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#20)", "STOPDEX(7)", "STARTLOGIC(id#21, 920, -1, empty)",
                                      "STARTLOGIC(id#16, 2990, -1, empty)"));
-    EXPECT_EQ(c().walking.GetDoubleValue(), 0);
+    EXPECT_EQ(r().walking.GetDoubleValue(), 0);
     Clear();
     Run(C::kFinVaVersCible);
     EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#19)", "STARTLOGIC(id#21, 920, -1, empty)"));
@@ -138,13 +138,13 @@ TEST_F(Roaming, TheTickPicksItsIdleAnimationByThePlayersDistanceThenMovesAndTalk
         Make();
         Texts();
         Player(k.player);
-        c().exprWeight = N(1);  // no expression this tick
+        r().exprWeight = N(1);  // no expression this tick
         qel::test::SeedDraws(C::QelRandom(), k.draws);
         Clear();
         Run(C::kGestion);
-        EXPECT_EQ(c().speechMode.GetDoubleValue(), k.mode) << k.player;
-        EXPECT_EQ(c().animSpeed.GetDoubleValue(), k.speed) << k.player;
-        EXPECT_EQ(c().animRepeat.GetDoubleValue(), k.repeat) << k.player;
+        EXPECT_EQ(r().speechMode.GetDoubleValue(), k.mode) << k.player;
+        EXPECT_EQ(r().animSpeed.GetDoubleValue(), k.speed) << k.player;
+        EXPECT_EQ(r().animRepeat.GetDoubleValue(), k.repeat) << k.player;
         const auto anims = CallsOf("STARTANIM");
         if (k.number == 0) {
             EXPECT_THAT(anims, IsEmpty()) << k.player;
@@ -163,22 +163,22 @@ TEST_F(Roaming, TheTickPicksItsIdleAnimationByThePlayersDistanceThenMovesAndTalk
 TEST_F(Roaming, TheTickRaisesAnExpressionWhenTheFaceIsNeutralAndLeavesANewOneAlone) {
     Run(C::kGestion);
     EXPECT_EQ(CallsOf("STARTEXPR").size(), 1u);
-    EXPECT_EQ(c().exprHold.GetDoubleValue(), 500);
+    EXPECT_EQ(r().exprHold.GetDoubleValue(), 500);
     Clear();
     Run(C::kGestion);
     EXPECT_THAT(CallsOf("STARTEXPR"), IsEmpty());
 }
 
 TEST_F(Roaming, AStuckWalkPutsThePibuoBackOnItsHomeAndLeavesTheWalkGoing) {
-    c().walking = N(1);
-    c().exprWeight = N(1);
+    r().walking = N(1);
+    r().exprWeight = N(1);
     host.MoveObject(e->object(), 10, 0, 9);  // moved 19 since start-up read its position
     Run(C::kGestion);
     EXPECT_THAT(Calls(), ElementsAre(StartsWith("GETDISTANCE2D("), "UPDATEPOSITION(@pibuo, 1)", StartsWith("ABS(-10, "),
                                      StartsWith("ABS(-9, "), "HIDE(@pibuo)", "CHANGEMOVINGANIMATIONSPEEDS(@pibuo, 0)",
                                      "SETPARENT(@pibuo, @home)", "SETPOSITION(@pibuo, 5, 0, 0, 0)",
                                      "FXSHOWHIDE(@pibuo, 1, 100, 50, 100, 1000, empty, empty)"));
-    EXPECT_EQ(c().walking.GetDoubleValue(), 1);
+    EXPECT_EQ(r().walking.GetDoubleValue(), 1);
     host.MoveObject(e->object(), 20, 0, 9);  // 10 and 0 since: still stuck
     Clear();
     Run(C::kGestion);

@@ -22,9 +22,9 @@ TEST_F(Slap, APlayerStrictlyNearerThanFourHundredIsSlapped) {
     host.MoveObject(host.User(), 400, 0, 0);
     Run(C::kAttaque);
     EXPECT_THAT(Calls(), ElementsAre(StartsWith("GETDISTANCE2D(@pibuo, @user, ")));
-    EXPECT_EQ(c().playerDistance.GetDoubleValue(), 400);
+    EXPECT_EQ(r().playerDistance.GetDoubleValue(), 400);
     host.MoveObject(host.User(), 399.9, 0, 0);
-    c().dexHandle = N(3);
+    r().dexHandle = N(3);
     Clear();
     Run(C::kAttaque);
     const std::string slap = host.Describe(*Read(aid::AID_4_542).PileAt(21), e);
@@ -36,8 +36,8 @@ TEST_F(Slap, APlayerStrictlyNearerThanFourHundredIsSlapped) {
                                      "SETCAMERA(@pibuo, 0, 150, 300, @pibuo, 0, 200, 0, 1e-05, 0, 2, 0, 0)",
                                      "SETCAMVIBRPARAMS(5, 60, 0)", StartsWith("STARTLOGIC(id#25, 800, -1, "),
                                      StartsWith("STARTLOGIC(id#26, 500, -1, ")));
-    EXPECT_EQ(c().animNumber.GetDoubleValue(), 21);
-    EXPECT_EQ(c().walking.GetDoubleValue(), 0);
+    EXPECT_EQ(r().animNumber.GetDoubleValue(), 21);
+    EXPECT_EQ(r().walking.GetDoubleValue(), 0);
 }
 
 TEST_F(Slap, TwoSlapsComeAtLeast1603MsApartAndTheTickIdlesNotMeanwhile) {
@@ -50,16 +50,16 @@ TEST_F(Slap, TwoSlapsComeAtLeast1603MsApartAndTheTickIdlesNotMeanwhile) {
     for (const auto& l : host.TraceLines())
         if (l.what.rfind("SOUNDSTART2(id#61, 50, 50, 100, 0, 0, 0, empty)", 0) == 0) sounds.push_back(l.t);
     EXPECT_THAT(sounds, ElementsAre(first + 500, first + 1603 + 500));
-    EXPECT_EQ(c().animNumber.GetDoubleValue(), 21);  // the slap animation still plays
+    EXPECT_EQ(r().animNumber.GetDoubleValue(), 21);  // the slap animation still plays
     Clear();
     Run(C::kGestion);
     EXPECT_THAT(CallsOf("STARTANIM"), IsEmpty());
 }
 
 TEST_F(Slap, TheEndPutsThePlayerOrTheMountBackAndWalksOffTowardsTheReturnTarget) {
-    c().returnTarget = N(2);
-    c().walkAnim = Id(40);
-    c().dexHandle = N(9);
+    r().returnTarget = N(2);
+    r().walkAnim = Id(40);
+    r().dexHandle = N(9);
     Run(C::kBaffeFin);
     EXPECT_THAT(Calls(),
                 ElementsAre("STOPLOGIC(id#25)", StartsWith("STARTLOGIC(id#23, 803, -1, "), "SETCAMVIBRPARAMS(0, 0, 0)",
@@ -69,15 +69,15 @@ TEST_F(Slap, TheEndPutsThePlayerOrTheMountBackAndWalksOffTowardsTheReturnTarget)
                             "STARTDEX(chain(dex:0xB20402 + dex:0x6F0203 + dex:0xB0107 + 2 + dex:0x90107 + id#40), 9, "
                             "empty)",
                             "STOPLOGIC(id#16)", "STOPLOGIC(id#20)"));
-    EXPECT_EQ(c().walkTarget.GetDoubleValue(), 2);
-    EXPECT_EQ(c().walking.GetDoubleValue(), 0);
+    EXPECT_EQ(r().walkTarget.GetDoubleValue(), 2);
+    EXPECT_EQ(r().walking.GetDoubleValue(), 0);
     // A mounted player: the mount goes, the avatar stays.
     host.User().attributes[aid::AID_PLAYER_MOUNT] = Obj(mount);
     Clear();
     Run(C::kBaffeFin);
     EXPECT_THAT(CallsOf("SETPARENT"), ElementsAre("SETPARENT(@mount, @back)"));
     EXPECT_THAT(CallsOf("HIDE"), ElementsAre("HIDE(@mount)"));
-    EXPECT_EQ(c().slapVictim, Obj(mount));
+    EXPECT_EQ(r().slapVictim, Obj(mount));
 }
 
 TEST_F(Slap, TheSoundRunsOncePerStart) {

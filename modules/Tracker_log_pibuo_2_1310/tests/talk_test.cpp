@@ -15,17 +15,17 @@ protected:
 };
 
 TEST_F(Talk, AClickWhileWalkingUpToThePlayerOnlyResetsTheIdleTime) {
-    c().walkMode = N(1);
-    c().idleTime = N(9);
+    r().walkMode = N(1);
+    r().idleTime = N(9);
     Click();
     EXPECT_THAT(Calls(), IsEmpty());
-    EXPECT_EQ(c().idleTime.GetDoubleValue(), 0);
-    EXPECT_EQ(c().excitement.GetDoubleValue(), 0);
+    EXPECT_EQ(r().idleTime.GetDoubleValue(), 0);
+    EXPECT_EQ(r().excitement.GetDoubleValue(), 0);
 }
 
 TEST_F(Talk, AClickEndsAnotherWalkFirstAndThenPlaysItsReply) {
-    c().walkMode = N(2);
-    c().walking = N(1);
+    r().walkMode = N(2);
+    r().walking = N(1);
     Click();
     const auto names = Names();
     ASSERT_GE(names.size(), 2u);
@@ -40,22 +40,22 @@ TEST_F(Talk, SevenCalmClicksThenExcitedOnesFromTheEighth) {
         Clear();
         Click();
         const double mode = n <= 7 ? 2 : 3;
-        EXPECT_EQ(c().speechMode.GetDoubleValue(), mode) << n;
+        EXPECT_EQ(r().speechMode.GetDoubleValue(), mode) << n;
         if (n == 8) {
-            EXPECT_EQ(c().animNumber.GetDoubleValue(), 34);
+            EXPECT_EQ(r().animNumber.GetDoubleValue(), 34);
             EXPECT_THAT(CallsOf("STARTDIRE"), ElementsAre(StartsWith("STARTDIRE(\"line 30\", 0, 1, ")));
         }
         if (n == 16) {
-            EXPECT_EQ(c().animNumber.GetDoubleValue(), 36);
+            EXPECT_EQ(r().animNumber.GetDoubleValue(), 36);
         }
     }
     EXPECT_EQ(Number(aid::AID_1_286), -70);  // no lower bound
-    EXPECT_EQ(c().excitement.GetDoubleValue(), 8);
+    EXPECT_EQ(r().excitement.GetDoubleValue(), 8);
 }
 
 TEST_F(Talk, AReplysLineTurnsThePibuoToThePlayerButLeavesItsWalkAndPuffsItsOneEffect) {
-    c().walking = N(0);
-    c().dexHandle = N(4);
+    r().walking = N(0);
+    r().dexHandle = N(4);
     Click();
     EXPECT_EQ(Read(aid::AID_1_439), Obj(host.User()));
     EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre("STARTLOGIC(id#21, 1080, -1, empty)"));
@@ -64,25 +64,25 @@ TEST_F(Talk, AReplysLineTurnsThePibuoToThePlayerButLeavesItsWalkAndPuffsItsOneEf
     EXPECT_EQ(Number(aid::AID_1_52), 1);
     EXPECT_EQ(Number(aid::AID_1_437), 3);
     // A calm click after the tick chose another reason starts its cycle again.
-    c().speechMode = N(3);
+    r().speechMode = N(3);
     Clear();
     Click();
     EXPECT_THAT(CallsOf("STARTDIRE"), ElementsAre(StartsWith("STARTDIRE(\"line 20\", ")));
 }
 
 TEST_F(Talk, TheChatterSpeaksOnlyAfterSilenceWhateverTheSharedScratchHolds) {
-    c().speechMode = N(1);
-    c().silence = N(0);
-    c().scratch1 = N(1);  // a draw or a body identifier another script left there
-    c().speechIndex = N(1);
+    r().speechMode = N(1);
+    r().silence = N(0);
+    r().scratch1 = N(1);  // a draw or a body identifier another script left there
+    r().speechIndex = N(1);
     Run(C::kParle);
     EXPECT_THAT(Calls(), IsEmpty());
-    EXPECT_EQ(c().speechIndex.GetDoubleValue(), 1);
-    c().silence = N(3);
+    EXPECT_EQ(r().speechIndex.GetDoubleValue(), 1);
+    r().silence = N(3);
     Run(C::kParle);
     EXPECT_THAT(CallsOf("STARTDIRE"), ElementsAre(StartsWith("STARTDIRE(\"line 11\", ")));
     EXPECT_EQ(Read(aid::AID_1_439), qel::NoObject());
-    EXPECT_EQ(c().silence.GetDoubleValue(), 0);
+    EXPECT_EQ(r().silence.GetDoubleValue(), 0);
 }
 
 TEST_F(Talk, TheExpressionFollowsTheWholeExcitementAndIsAlwaysHeldHalfASecond) {
@@ -92,13 +92,13 @@ TEST_F(Talk, TheExpressionFollowsTheWholeExcitementAndIsAlwaysHeldHalfASecond) {
         double weight;
     } cases[] = {{0, 2, 0.5}, {3.5, 2, 0.5}, {4, 8, 0.5}, {5, 2, 1}, {6, 3, 1}, {7.5, 7, 0.5}, {8, 2, 0.5}};
     for (const auto& k : cases) {
-        c().excitement = N(k.excitement);
-        c().exprWeight = N(0.3);  // the Pibuo's own Expression does not look at it
+        r().excitement = N(k.excitement);
+        r().exprWeight = N(0.3);  // the Pibuo's own Expression does not look at it
         Clear();
         Run(C::kExpression);
-        EXPECT_EQ(c().exprIndex.GetDoubleValue(), k.entry) << k.excitement;
-        EXPECT_EQ(c().exprWeight.GetDoubleValue(), k.weight) << k.excitement;
-        EXPECT_EQ(c().exprHold.GetDoubleValue(), 500) << k.excitement;
+        EXPECT_EQ(r().exprIndex.GetDoubleValue(), k.entry) << k.excitement;
+        EXPECT_EQ(r().exprWeight.GetDoubleValue(), k.weight) << k.excitement;
+        EXPECT_EQ(r().exprHold.GetDoubleValue(), 500) << k.excitement;
         ASSERT_EQ(CallsOf("STARTEXPR").size(), 1u);
         EXPECT_THAT(CallsOf("STARTEXPR")[0],
                     StartsWith("STARTEXPR(" + host.Describe(*Read(aid::AID_4_343).PileAt(k.entry), e) + ", 0, "));
@@ -107,7 +107,7 @@ TEST_F(Talk, TheExpressionFollowsTheWholeExcitementAndIsAlwaysHeldHalfASecond) {
 }
 
 TEST_F(Talk, TheFaceBlinksWithItsOwnKeys) {
-    qel::test::SeedNext(C::QelRandom(), 0);
+    NextRand(0);
     Run(C::kCligneOeil);
     EXPECT_THAT(CallsOf("STARTEXPR"), ElementsAre(::testing::EndsWith(", id#11)")));
     Run(C::kFinExpression);

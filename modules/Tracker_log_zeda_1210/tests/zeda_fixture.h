@@ -10,8 +10,7 @@
 
 #include "Tracker_log_zeda_1210.h"
 #include "qel/values.h"
-#include "random_draws.h"
-#include "testhost.h"
+#include "creature_test.h"
 
 namespace zeda_test {
 
@@ -32,9 +31,8 @@ inline constexpr const char* kModule = "Tracker_log_zeda_1210";
 inline QelData N(double v) { return QelData(v); }
 inline QelData Id(int32_t index) { return QelData(Host::id(index), IDT_KID); }
 
-class Zeda : public ::testing::Test {
+class Zeda : public qel::test::CreatureTest<C> {
 protected:
-    Host host;
     Object* fruits[4] = {};
     Object* trackers[4] = {};
     Object& counter = host.CreateObject("counter");
@@ -42,7 +40,6 @@ protected:
     Object& fx1 = host.CreateObject("fx1");
     Object& fx2 = host.CreateObject("fx2");
     Object& fx3 = host.CreateObject("fx3");
-    Element* e = nullptr;
 
     Element& Make(double speciesCode = 93, int32_t flags = 7) {
         for (int i = 0; i < 4; ++i) {
@@ -69,24 +66,6 @@ protected:
         if (flags) host.Activate(*e, flags);
         return *e;
     }
-
-    C& c() { return *static_cast<C*>(e->logic()); }
-    void Write(int32_t attribute, const QelData& v) { ASSERT_TRUE(host.Write(*e, attribute, v)) << attribute; }
-    QelData Read(int32_t attribute) { return host.read(*e, attribute); }
-    double Number(int32_t attribute) { return Read(attribute).GetDoubleValue(); }
-    bool Run(int32_t index, const std::vector<QelData>& args = {}) { return host.RunIndex(*e, index, args); }
-    void Clear() { host.ClearTrace(); }
-    void Draws(std::initializer_list<std::pair<double, double>> ranges) { qel::test::SeedDraws(C::QelRandom(), ranges); }
-    void Texts() {
-        host.SetAnswer("GETENCENTRY", [](qel::engine::LpiCall& call) {
-            const std::string text = "line " + std::to_string(static_cast<int>(call[1].GetDoubleValue()));
-            call[2] = QelData(text.data(), static_cast<int32_t>(text.size()));
-        });
-    }
-    std::string Anim(int32_t entry) { return host.Describe(*Read(aid::AID_4_542).PileAt(entry), e); }
-    std::vector<std::string> Calls() const { return host.callArgs(e); }
-    std::vector<std::string> CallsOf(const std::string& name) const { return host.callArgsOf(*e, name); }
-    std::vector<std::string> Names() const { return host.callNames(e); }
 };
 
 }  // namespace zeda_test

@@ -13,7 +13,7 @@ TEST_F(Zeda, FrameServesFortyEightAttributesAndPostsNoChangeMessage) {
     f.kidIndex = C::kKind;
     f.tableSize = C::kTableShare;
     f.type = qel::LOGICTYPE_DERIVED;
-    f.postsChanges = false;
+    f.posts = false;
     f.entryKeys.push_back(CTracker_log::kLogicActivate);
     for (int32_t k = C::kZedaActivate; k <= C::kOnLoad; ++k) f.entryKeys.push_back(k);
     f.attributes = {aid::AID_POS_X, aid::AID_POS_Y, aid::AID_POS_Z, aid::AID_1_623, aid::AID_OBJECT_PILE,
@@ -39,7 +39,7 @@ TEST_F(Zeda, FrameServesFortyEightAttributesAndPostsNoChangeMessage) {
     EXPECT_EQ(Number(aid::AID_3_703), 5);
     int32_t a = 0;
     QelData v;
-    ASSERT_TRUE(c().GetVariable(c().C::qelLevel_.firstVariable + 46, a, v));
+    ASSERT_TRUE(r().GetVariable(r().C::qelLevel_.firstVariable + 46, a, v));
     EXPECT_EQ(a, aid::AID_1_623);
 }
 
@@ -58,8 +58,8 @@ TEST_F(Zeda, StartUpWatchesTheFourFruitsAndLooksForAWalkAtOnce) {
     EXPECT_EQ(calls[10], "FLOOR(16.5, 5)");  // the walk animation's entry, rounded down through FLOOR
     EXPECT_THAT(calls[11], StartsWith("GETDISTANCE(@zeda, @fruit1, "));  // Marche
     EXPECT_EQ(calls.back(), "CALLBACKONEVENT(@zeda, 0, 1, id#5, aid:0x100B5, aid:0x100B7)");
-    EXPECT_EQ(c().walkAnimId, Id(C::kZedaBlock + 9));
-    EXPECT_EQ(c().lastX.GetDoubleValue(), -10000);
+    EXPECT_EQ(r().walkAnimId, Id(C::kZedaBlock + 9));
+    EXPECT_EQ(r().lastX.GetDoubleValue(), -10000);
     EXPECT_EQ(*Read(aid::AID_4_343).PileAt(9), Id(C::kZedaBlock + 29));
     for (double other : {92.0, 93.99, 94.0}) {
         Clear();
@@ -72,41 +72,41 @@ TEST_F(Zeda, StartUpWatchesTheFourFruitsAndLooksForAWalkAtOnce) {
 TEST_F(Zeda, TheTickGrowsTheNeedsCapsTheUrgeToTalkAndIdlesFarOnlyWithTwentyNine) {
     Make();
     Write(aid::AID_1_345, N(99.995));
-    c().talkUrge = N(99);
-    c().speechIndex = N(2);
-    c().expressionWeight = N(1);
+    r().talkUrge = N(99);
+    r().speechIndex = N(2);
+    r().expressionWeight = N(1);
     Draws({{0, 49}, {0, 14.9}});  // beyond 2000: the far animation
     Run(C::kGestion);
     EXPECT_EQ(Number(aid::AID_1_345), 100);
     EXPECT_NEAR(Number(aid::AID_1_286), 0.01, 1e-12);
-    EXPECT_EQ(c().talkUrge.GetDoubleValue(), 100);
-    EXPECT_EQ(c().speechIndex.GetDoubleValue(), 0);
-    EXPECT_EQ(c().animIndex.GetDoubleValue(), 29);
-    EXPECT_EQ(c().ticksSinceClick.GetDoubleValue(), 3);
+    EXPECT_EQ(r().talkUrge.GetDoubleValue(), 100);
+    EXPECT_EQ(r().speechIndex.GetDoubleValue(), 0);
+    EXPECT_EQ(r().animIndex.GetDoubleValue(), 29);
+    EXPECT_EQ(r().ticksSinceClick.GetDoubleValue(), 3);
     EXPECT_THAT(CallsOf("FXSETPARAM"), ElementsAre("FXSETPARAM(@fx1, 0, 0, -1000, -1000, -1000)",
                                                    "FXSETPARAM(@fx2, 0, 0, -1000, -1000, -1000)",
                                                    "FXSETPARAM(@fx3, 0, 0, -1000, -1000, -1000)"));
     // While walking the body animation waits, and Bouge neither stops nor starts one.
-    c().walking = N(1);
-    c().animIndex = N(17);
+    r().walking = N(1);
+    r().animIndex = N(17);
     Clear();
     Run(C::kBouge);
     EXPECT_THAT(Calls(), IsEmpty());
-    EXPECT_EQ(c().animIndex.GetDoubleValue(), 17);
+    EXPECT_EQ(r().animIndex.GetDoubleValue(), 17);
 }
 
 TEST_F(Zeda, AWalkingTickEndsAStuckWalkOrOneForAnotherFruitInReach) {
     Make();
-    c().walking = N(1);
-    c().walkTarget = Obj(*fruits[0]);
-    c().expressionWeight = N(1);
+    r().walking = N(1);
+    r().walkTarget = Obj(*fruits[0]);
+    r().expressionWeight = N(1);
     host.MoveObject(e->object(), 10, 0, 5);  // moved 15 since start-up: stuck
     Clear();
     Run(C::kGestion);
     EXPECT_EQ(CallsOf("STOPDEX").size(), 1u);
     EXPECT_THAT(CallsOf("GETDISTANCE"), IsEmpty());  // the fruits are not looked at
     // Not stuck: every other fruit is looked at, and each in reach ends the walk again.
-    c().walking = N(1);
+    r().walking = N(1);
     host.MoveObject(e->object(), 100, 0, 5);
     host.MoveObject(*fruits[1], 100, 0, 4000);
     host.MoveObject(*fruits[2], 100, 0, 4500);
@@ -159,11 +159,11 @@ TEST_F(Zeda, AFruitInReachWinsAndTheLastOneInThePileIsTheTarget) {
     host.MoveObject(*fruits[3], 0, 0, 100);
     Clear();
     Run(C::kMarche);
-    EXPECT_EQ(c().walkTarget, Obj(*fruits[3]));
+    EXPECT_EQ(r().walkTarget, Obj(*fruits[3]));
     EXPECT_EQ(CallsOf("STARTLOGIC").size(), 3u);  // TestFruit twice, the time-out once
     EXPECT_THAT(CallsOf("STARTLOGIC")[0], StartsWith("STARTLOGIC(id#17, 1533, -1, "));
     EXPECT_EQ(Number(aid::AID_1_111), 30);
-    EXPECT_EQ(c().walkAnimId, *Read(aid::AID_4_542).PileAt(16));
+    EXPECT_EQ(r().walkAnimId, *Read(aid::AID_4_542).PileAt(16));
     // Its reach is watched: beyond 5000 the walk ends.
     for (const auto& [at, ends] : {std::pair{5000.0, false}, std::pair{5000.5, true}}) {
         host.MoveObject(*fruits[3], 0, 0, at);
@@ -199,7 +199,7 @@ TEST_F(Zeda, ATouchedFruitIsEatenSignalledCountedAndRemarkedOn) {
     Clear();
     Run(C::kOnEvent, {Obj(e->object()), Obj(counter), N(0)});
     EXPECT_THAT(Names(), ElementsAre("CHECKPILE"));
-    EXPECT_EQ(c().touchedFruitIndex.GetDoubleValue(), 0);
+    EXPECT_EQ(r().touchedFruitIndex.GetDoubleValue(), 0);
 }
 
 TEST_F(Zeda, AFallBelowMinusTwoThousandPutsTheZedaBackOnItsFallbackObject) {
@@ -215,7 +215,7 @@ TEST_F(Zeda, AFallBelowMinusTwoThousandPutsTheZedaBackOnItsFallbackObject) {
         else
             EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#21)", StartsWith("GETPOSITION(@zeda, 1, "),
                                              "STARTLOGIC(id#21, 4010, -1, 10)"));
-        EXPECT_EQ(c().tempB.GetDoubleValue(), height);
+        EXPECT_EQ(r().tempB.GetDoubleValue(), height);
     }
 }
 
@@ -226,13 +226,13 @@ TEST_F(Zeda, EightQuickClicksMakeAnExcitedReplyAndItsLineTurnsTheZedaToThePlayer
     host.Click(e->object());
     EXPECT_EQ(Number(aid::AID_1_286), -6);  // no lower bound
     for (int n = 2; n <= 8; ++n) host.Click(e->object());
-    EXPECT_EQ(c().speechKind.GetDoubleValue(), 3);
-    EXPECT_EQ(c().animIndex.GetDoubleValue(), 34);
-    EXPECT_EQ(c().idleTime.GetDoubleValue(), 0);
+    EXPECT_EQ(r().speechKind.GetDoubleValue(), 3);
+    EXPECT_EQ(r().animIndex.GetDoubleValue(), 34);
+    EXPECT_EQ(r().idleTime.GetDoubleValue(), 0);
     EXPECT_THAT(CallsOf("STARTLOGIC"), Contains("STARTLOGIC(id#19, 1080, -1, empty)"));
     EXPECT_THAT(CallsOf("STOPLOGIC"), Contains("STOPLOGIC(id#16)"));
     for (int n = 9; n <= 17; ++n) host.Click(e->object());
-    EXPECT_EQ(c().animIndex.GetDoubleValue(), 36);
+    EXPECT_EQ(r().animIndex.GetDoubleValue(), 36);
 }
 
 TEST_F(Zeda, ItsChatterTakesTheNeedSetAndTheEffectOfItsNeed) {
@@ -246,26 +246,26 @@ TEST_F(Zeda, ItsChatterTakesTheNeedSetAndTheEffectOfItsNeed) {
         Texts();
         Write(aid::AID_1_286, N(k.attention));
         Write(aid::AID_1_345, N(k.hunger));
-        c().speechKind = N(1);
-        c().talkUrge = N(9);
+        r().speechKind = N(1);
+        r().talkUrge = N(9);
         Clear();
         Run(C::kParle);
         EXPECT_THAT(CallsOf("STARTDIRE"), ElementsAre(StartsWith(std::string("STARTDIRE(") + k.line)));
         EXPECT_THAT(CallsOf("FXSETPARAM"),
                     ElementsAre(std::string("FXSETPARAM(") + k.effect + ", 0, 4000, -1000, -1000, -1000)"));
-        EXPECT_EQ(c().talkUrge.GetDoubleValue(), 0);
+        EXPECT_EQ(r().talkUrge.GetDoubleValue(), 0);
         EXPECT_THAT(CallsOf("GETENCENTRY"), ElementsAre(StartsWith("GETENCENTRY(id#56, ")));
     }
 }
 
 TEST_F(Zeda, ItsExpressionReadsTheEntryThroughFloor) {
     Make();
-    c().excitement = N(4);
+    r().excitement = N(4);
     Clear();
     Run(C::kExpression);
     EXPECT_THAT(Names(), ElementsAre("FLOOR", "FLOOR", "STARTEXPR"));
-    EXPECT_EQ(c().expressionIndex.GetDoubleValue(), 6);
-    EXPECT_EQ(c().expressionHoldTime.GetDoubleValue(), 3333);
+    EXPECT_EQ(r().expressionIndex.GetDoubleValue(), 6);
+    EXPECT_EQ(r().expressionHoldTime.GetDoubleValue(), 3333);
 }
 
 }  // namespace

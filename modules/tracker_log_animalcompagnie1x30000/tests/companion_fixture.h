@@ -9,9 +9,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "random_draws.h"
 #include "qel/values.h"
-#include "testhost.h"
+#include "creature_test.h"
 #include "tracker_log_animalcompagnie1x30000.h"
 
 namespace companion_test {
@@ -31,9 +30,8 @@ inline QelData N(double v) { return QelData(v); }
 // The identifier at an index of the generated table, as the scripts hand it on.
 inline QelData Id(int32_t index) { return QelData(Host::id(index), IDT_KID); }
 
-class Companion : public ::testing::Test {
+class Companion : public qel::test::CreatureTest<C> {
 protected:
-    Host host;
     Object& anchor = host.CreateObject("anchor");
     Object& fruit = host.CreateObject("fruit");
     Object& wander = host.CreateObject("wander");
@@ -45,7 +43,6 @@ protected:
     Object& fx3 = host.CreateObject("fx3");
     Object& spotA = host.CreateObject("spotA");
     Object& spotB = host.CreateObject("spotB");
-    Element* e = nullptr;
 
     // Factory, Init, the world's attributes written, then Activate(flags) as the engine starts it.
     Element& Make(double species = 93, int32_t flags = 7) {
@@ -73,28 +70,6 @@ protected:
         if (flags) host.Activate(*e, flags);
         return *e;
     }
-
-    C& c() { return *static_cast<C*>(e->logic()); }
-    void Write(int32_t attribute, const QelData& v) { ASSERT_TRUE(host.Write(*e, attribute, v)) << attribute; }
-    QelData Read(int32_t attribute) { return host.read(*e, attribute); }
-    double Number(int32_t attribute) { return Read(attribute).GetDoubleValue(); }
-    bool Run(int32_t index, const std::vector<QelData>& args = {}) { return host.RunIndex(*e, index, args); }
-    void Clear() { host.ClearTrace(); }
-    // The next draws of the companion library's own generator.
-    void Draws(std::initializer_list<std::pair<double, double>> ranges) { qel::test::SeedDraws(C::QelRandom(), ranges); }
-    void NextRand(int32_t value) { qel::test::SeedNext(C::QelRandom(), value); }
-    // Every line says its text: GETENCENTRY answers "line <entry>".
-    void Texts() {
-        host.SetAnswer("GETENCENTRY", [](qel::engine::LpiCall& call) {
-            const std::string text = "line " + std::to_string(static_cast<int>(call[1].GetDoubleValue()));
-            call[2] = QelData(text.data(), static_cast<int32_t>(text.size()));
-        });
-    }
-
-    // The companion's entry-point calls with their arguments (host.callArgs), all or of one name.
-    std::vector<std::string> Calls() const { return host.callArgs(e); }
-    std::vector<std::string> CallsOf(const std::string& name) const { return host.callArgsOf(*e, name); }
-    std::vector<std::string> Names() const { return host.callNames(e); }
 };
 
 }  // namespace companion_test

@@ -35,35 +35,35 @@ TEST_F(Companion, FrameServesItsTablesOverTheRoomBase) {
 
 TEST_F(Companion, AttributeFortyFourIsTheBasesSeventhValueAndInitSetsOnlyScriptMembers) {
     Make(93, 0);
-    const int32_t first = c().C::qelLevel_.firstVariable;
+    const int32_t first = r().C::qelLevel_.firstVariable;
     int32_t a = 0;
     QelData v;
-    ASSERT_TRUE(c().GetVariable(first + 1, a, v));
+    ASSERT_TRUE(r().GetVariable(first + 1, a, v));
     EXPECT_EQ(a, aid::AID_1_192);
-    ASSERT_TRUE(c().GetVariable(first + 46, a, v));
+    ASSERT_TRUE(r().GetVariable(first + 46, a, v));
     EXPECT_EQ(a, aid::AID_CLICK_2);
-    EXPECT_FALSE(c().GetVariable(first + 47, a, v));
+    EXPECT_FALSE(r().GetVariable(first + 47, a, v));
     // A write of AID_1_623 lands in the base's seventh value: the base's own row reads it too.
     Write(aid::AID_1_623, N(6.5));
-    ASSERT_TRUE(c().GetVariable(first + 44, a, v));
+    ASSERT_TRUE(r().GetVariable(first + 44, a, v));
     EXPECT_EQ(a, aid::AID_1_623);
     EXPECT_EQ(v.GetDoubleValue(), 6.5);
-    ASSERT_TRUE(c().GetVariable(first, a, v));  // the base's last row
+    ASSERT_TRUE(r().GetVariable(first, a, v));  // the base's last row
     EXPECT_EQ(a, aid::AID_1_623);
     EXPECT_EQ(v.GetDoubleValue(), 6.5);
     // A number is read back fresh, without its bounds.
-    ASSERT_TRUE(c().SetMaxValue(QelData(aid::AID_1_705, IDT_AID), 3));
+    ASSERT_TRUE(r().SetMaxValue(QelData(aid::AID_1_705, IDT_AID), 3));
     Write(aid::AID_1_705, N(0.7));
     EXPECT_EQ(Read(aid::AID_1_705).GetDoubleValue(), 0.7);
     EXPECT_EQ(Read(aid::AID_1_705).GetDoubleMaxValue(), 0);
     // Init's start values.
-    EXPECT_EQ(c().lastPosX.GetDoubleValue(), 10000);
-    EXPECT_EQ(c().lastPosZ.GetDoubleValue(), 10000);
-    EXPECT_EQ(c().speechMode.GetDoubleValue(), 1);
-    EXPECT_EQ(c().animSpeed.GetDoubleValue(), 1);
-    EXPECT_TRUE(c().userAvatar.IsEmpty());
-    EXPECT_TRUE(c().walkAnim.IsEmpty());
-    EXPECT_EQ(c().playState.GetType(), QelData::TYPE_NUMBER);
+    EXPECT_EQ(r().lastPosX.GetDoubleValue(), 10000);
+    EXPECT_EQ(r().lastPosZ.GetDoubleValue(), 10000);
+    EXPECT_EQ(r().speechMode.GetDoubleValue(), 1);
+    EXPECT_EQ(r().animSpeed.GetDoubleValue(), 1);
+    EXPECT_TRUE(r().userAvatar.IsEmpty());
+    EXPECT_TRUE(r().walkAnim.IsEmpty());
+    EXPECT_EQ(r().playState.GetType(), QelData::TYPE_NUMBER);
 }
 
 // ---------------------------------------------------------------- species bodies
@@ -86,7 +86,7 @@ TEST_P(Bodies, TheWholeSpeciesCodeChoosesTheBlock) {
         EXPECT_EQ(anims.PileSize(), 0);
         EXPECT_EQ(faces.PileSize(), 0);
         EXPECT_EQ(parts.PileSize(), 0);
-        EXPECT_TRUE(c().walkAnim.IsEmpty());
+        EXPECT_TRUE(r().walkAnim.IsEmpty());
         EXPECT_EQ(host.callsOf(*e, "CALLBACKONEVENT").size(), 1u);  // still clickable
         EXPECT_TRUE(host.pending(*e, C::kGestion));                // and alive
         return;
@@ -104,7 +104,7 @@ TEST_P(Bodies, TheWholeSpeciesCodeChoosesTheBlock) {
     const int32_t p = b + (k.shortBlock ? 29 : 30);
     for (int32_t entry : {1, 2, 3, 6}) EXPECT_EQ(*parts.PileAt(entry), Id(p)) << entry;
     for (int32_t entry : {4, 5}) EXPECT_EQ(*parts.PileAt(entry), Id(p + 1)) << entry;
-    EXPECT_EQ(c().walkAnim, Id(b + 9));  // AID_1_542 = 16: the walking animation
+    EXPECT_EQ(r().walkAnim, Id(b + 9));  // AID_1_542 = 16: the walking animation
 }
 
 INSTANTIATE_TEST_SUITE_P(Species, Bodies,

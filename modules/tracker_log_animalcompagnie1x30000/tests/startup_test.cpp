@@ -22,9 +22,9 @@ TEST_F(Companion, StartUpRunsInOrderAndMakesTheCompanionClickable) {
     EXPECT_EQ(calls[7], "WATCH(@companion, @fruit, 0, -1, 1)");
     EXPECT_EQ(calls[8], "UPDATEPOSITION(@companion, 1)");
     EXPECT_EQ(calls[9], "CALLBACKONEVENT(@companion, 0, 1, id#13, aid:0x100B5, aid:0x100B7)");
-    EXPECT_EQ(c().userAvatar, Obj(host.User()));
-    EXPECT_EQ(c().walkAnim, Id(C::kZedaBlock + 9));  // entry 16 of the pile
-    EXPECT_TRUE(c().scratch1.GetType() == QelData::TYPE_TIMER);  // the slot came back each time
+    EXPECT_EQ(r().userAvatar, Obj(host.User()));
+    EXPECT_EQ(r().walkAnim, Id(C::kZedaBlock + 9));  // entry 16 of the pile
+    EXPECT_TRUE(r().scratch1.GetType() == QelData::TYPE_TIMER);  // the slot came back each time
 
     // The load bit is applied once: a second activation starts nothing again.
     Clear();

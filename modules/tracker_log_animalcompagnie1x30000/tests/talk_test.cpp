@@ -39,10 +39,10 @@ TEST_F(Talk, ClicksOneToSevenAreCalmTheEighthIsExcitedAndFromTheSixteenthTheExci
     for (int n = 1; n <= 17; ++n) {
         Clear();
         Click();
-        EXPECT_EQ(c().idleTime.GetDoubleValue(), 0);
+        EXPECT_EQ(r().idleTime.GetDoubleValue(), 0);
         if (n <= 7) {
-            EXPECT_EQ(c().speechMode.GetDoubleValue(), 2) << n;
-            EXPECT_THAT(c().animNumber.GetDoubleValue(), AnyOf(17.0, 32.0, 28.0)) << n;
+            EXPECT_EQ(r().speechMode.GetDoubleValue(), 2) << n;
+            EXPECT_THAT(r().animNumber.GetDoubleValue(), AnyOf(17.0, 32.0, 28.0)) << n;
             EXPECT_EQ(Number(aid::AID_1_286), -10.0 * n) << n;  // no lower bound
             EXPECT_THAT(Said(), ElementsAre("\"line " + std::to_string(20 + (n - 1) % 3) + "\"")) << n;
             continue;
@@ -50,9 +50,9 @@ TEST_F(Talk, ClicksOneToSevenAreCalmTheEighthIsExcitedAndFromTheSixteenthTheExci
         EXPECT_EQ(Number(aid::AID_1_286), -70);  // an excited click leaves the need alone
         if (next < std::size(expected) && expected[next].click == n) {
             const After& a = expected[next++];
-            EXPECT_EQ(c().excitement.GetDoubleValue(), a.excitement) << n;
-            EXPECT_EQ(c().speechMode.GetDoubleValue(), a.mode) << n;
-            EXPECT_EQ(c().animNumber.GetDoubleValue(), a.animation) << n;
+            EXPECT_EQ(r().excitement.GetDoubleValue(), a.excitement) << n;
+            EXPECT_EQ(r().speechMode.GetDoubleValue(), a.mode) << n;
+            EXPECT_EQ(r().animNumber.GetDoubleValue(), a.animation) << n;
             EXPECT_THAT(Said(), ElementsAre(a.said)) << n;
             EXPECT_THAT(CallsOf("FXSETPARAM"), ElementsAre("FXSETPARAM(@fx2, 0, 4000, -1000, -1000, -1000)")) << n;
         }
@@ -65,11 +65,11 @@ TEST_F(Talk, ACalmClicksDrawPicksItsAnimationByQuarters) {
         double animation;
     } cases[] = {{{25.0, 25.2}, 17}, {{25.3, 50.4}, 32}, {{50.6, 75.7}, 28}, {{75.8, 100}, 17}};
     for (const auto& k : cases) {
-        c().excitement = N(0);
+        r().excitement = N(0);
         Draws({k.draw});
         Clear();
         Click();
-        EXPECT_EQ(c().animNumber.GetDoubleValue(), k.animation) << k.draw.first;
+        EXPECT_EQ(r().animNumber.GetDoubleValue(), k.animation) << k.draw.first;
         ASSERT_EQ(CallsOf("STARTANIM").size(), 1u);
         EXPECT_THAT(CallsOf("STARTANIM")[0],
                     StartsWith("STARTANIM(" +
@@ -79,21 +79,21 @@ TEST_F(Talk, ACalmClicksDrawPicksItsAnimationByQuarters) {
 }
 
 TEST_F(Talk, AClickWhileWalkingEndsTheWalkFirstAndTheLineTurnsTheCompanionToThePlayer) {
-    c().walking = N(1);
-    c().dexHandle = N(77);
+    r().walking = N(1);
+    r().dexHandle = N(77);
     Click();
     const auto names = Names();
     ASSERT_GE(names.size(), 4u);
     EXPECT_THAT(std::vector<std::string>(names.begin(), names.begin() + 4),
                 ElementsAre("STOPLOGIC", "STOPLOGIC", "STOPDEX", "STARTANIM"));  // FinMarche
     EXPECT_EQ(CallsOf("STARTANIM").size(), 2u);  // the standing one, then the reply
-    EXPECT_EQ(c().walking.GetDoubleValue(), 0);
+    EXPECT_EQ(r().walking.GetDoubleValue(), 0);
     EXPECT_EQ(Read(aid::AID_1_439), Obj(host.User()));
     EXPECT_THAT(CallsOf("STARTLOGIC"), Contains("STARTLOGIC(id#30, 1080, -1, empty)"));
     EXPECT_THAT(CallsOf("STOPLOGIC"), Contains("STOPLOGIC(id#27)"));
     EXPECT_EQ(Number(aid::AID_1_52), 1);
     EXPECT_EQ(Number(aid::AID_1_437), 3);
-    EXPECT_EQ(c().restlessness.GetDoubleValue(), 0);
+    EXPECT_EQ(r().restlessness.GetDoubleValue(), 0);
 }
 
 TEST_F(Talk, EachCycleIsSaidInOrderAndStartsAgainAfterItsLast) {
@@ -106,38 +106,38 @@ TEST_F(Talk, EachCycleIsSaidInOrderAndStartsAgainAfterItsLast) {
     for (const auto& k : cases) {
         Write(aid::AID_1_184, N(k.first));
         Write(aid::AID_1_188, N(k.last));
-        c().speechMode = N(2);
-        c().speechIndex = N(0);
+        r().speechMode = N(2);
+        r().speechIndex = N(0);
         Clear();
         for (size_t i = 0; i < k.said.size(); ++i) Run(C::kParle);
         EXPECT_EQ(Said(), k.said) << k.first;
     }
     // A reason outside 1 to 3 says the first idle entry each time, its place still counting.
-    c().speechMode = N(4);
-    c().speechIndex = N(0);
+    r().speechMode = N(4);
+    r().speechIndex = N(0);
     Clear();
     for (int i = 0; i < 2; ++i) {
-        c().silence = N(50);  // past the gate
+        r().silence = N(50);  // past the gate
         Run(C::kParle);
     }
     EXPECT_THAT(Said(), ElementsAre("\"line 10\"", "\"line 10\""));
-    EXPECT_EQ(c().speechIndex.GetDoubleValue(), 2);
+    EXPECT_EQ(r().speechIndex.GetDoubleValue(), 2);
 }
 
 TEST_F(Talk, ChatterPassesOnlyAfterSilenceWhateverTheSharedScratchHolds) {
-    c().speechMode = N(1);
-    c().silence = N(0);
-    c().scratch1 = N(1);  // left by another script
-    c().speechIndex = N(1);
+    r().speechMode = N(1);
+    r().silence = N(0);
+    r().scratch1 = N(1);  // left by another script
+    r().speechIndex = N(1);
     Run(C::kParle);
     EXPECT_THAT(Calls(), IsEmpty());
-    EXPECT_EQ(c().speechIndex.GetDoubleValue(), 1);
-    c().silence = N(2.5);
+    EXPECT_EQ(r().speechIndex.GetDoubleValue(), 1);
+    r().silence = N(2.5);
     Run(C::kParle);
     EXPECT_THAT(Said(), ElementsAre("\"line 11\""));
     EXPECT_EQ(Read(aid::AID_1_439), qel::NoObject());  // said to no one, and no turn
     EXPECT_THAT(Names(), Not(Contains("STARTLOGIC")));
-    EXPECT_EQ(c().silence.GetDoubleValue(), 0);
+    EXPECT_EQ(r().silence.GetDoubleValue(), 0);
 }
 
 TEST_F(Talk, TheNeedyChatterPuffsTheEffectOfItsNeed) {
@@ -149,9 +149,9 @@ TEST_F(Talk, TheNeedyChatterPuffsTheEffectOfItsNeed) {
     for (const auto& k : cases) {
         Write(aid::AID_1_286, N(k.attention));
         Write(aid::AID_1_345, N(k.hunger));
-        c().speechMode = N(1);
-        c().speechIndex = N(0);
-        c().silence = N(9);
+        r().speechMode = N(1);
+        r().speechIndex = N(0);
+        r().silence = N(9);
         Clear();
         Run(C::kParle);
         EXPECT_THAT(Said(), ElementsAre(k.line)) << k.attention;
@@ -162,13 +162,13 @@ TEST_F(Talk, TheNeedyChatterPuffsTheEffectOfItsNeed) {
 
 TEST_F(Talk, AnEntryWithoutTextSaysNothingButEndsTheSilence) {
     host.ClearAnswer("GETENCENTRY");
-    c().speechMode = N(2);
-    c().silence = N(50);
-    c().walking = N(1);
+    r().speechMode = N(2);
+    r().silence = N(50);
+    r().walking = N(1);
     Run(C::kParle);
     EXPECT_THAT(Names(), ElementsAre("GETENCENTRY"));
-    EXPECT_EQ(c().silence.GetDoubleValue(), 0);
-    EXPECT_EQ(c().walking.GetDoubleValue(), 1);
+    EXPECT_EQ(r().silence.GetDoubleValue(), 0);
+    EXPECT_EQ(r().walking.GetDoubleValue(), 1);
 }
 
 TEST_F(Talk, TheEngineEventSaysEntrySixtySevenSignalsThePartnerAndEndsTheWalk) {

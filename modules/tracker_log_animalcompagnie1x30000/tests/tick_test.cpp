@@ -37,14 +37,14 @@ TEST_F(Tick, APlayStartsOnlyNearerThan350ToTheAnchor) {
         Draws({{k.draw - 0.5, k.draw + 0.4}});
         Clear();
         Run(C::kGestion);
-        EXPECT_EQ(c().playState.GetDoubleValue(), k.state) << k.anchorDistance << " " << k.draw;
+        EXPECT_EQ(r().playState.GetDoubleValue(), k.state) << k.anchorDistance << " " << k.draw;
         if (!k.spot) {
             EXPECT_THAT(Names(), Not(Contains("FXSHOWHIDE")));
             continue;
         }
         EXPECT_THAT(CallsOf("RPILEENTRY"),
                   ElementsAre(std::string("RPILEENTRY(@spots, aid:0x40304, ") + (k.state == 2 ? "13" : "18") + ", 0)"));
-        EXPECT_EQ(c().playSpot, Obj(*host.FindObject(k.spot)));
+        EXPECT_EQ(r().playSpot, Obj(*host.FindObject(k.spot)));
         EXPECT_THAT(CallsOf("FXSHOWHIDE"), ElementsAre("FXSHOWHIDE(@companion, 0, 100, 50, 100, 1000, empty, empty)"));
         EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre("STARTLOGIC(id#18, 12080, -1, empty)",
                                                        "STARTLOGIC(id#17, 2080, -1, empty)"));
@@ -66,14 +66,14 @@ TEST_F(Tick, TheCoolDownPlaysTheIdleTableWithinTwoThousandAndOnlyAnimationTwenty
     for (const auto& k : cases) {
         Make(0);  // no species: the animation pile is world data, an identifier for every entry
         Write(aid::AID_4_542, Numbered());
-        c().playState = N(-1);
+        r().playState = N(-1);
         host.MoveObject(host.User(), k.avatar, 0, 0);
         Draws({{0, 49}, k.second, k.third});
         Clear();
         Run(C::kGestion);
-        EXPECT_EQ(c().animNumber.GetDoubleValue(), k.number) << k.avatar;
-        EXPECT_EQ(c().animSpeed.GetDoubleValue(), k.speed);
-        EXPECT_EQ(c().animRepeat.GetDoubleValue(), k.repeat);
+        EXPECT_EQ(r().animNumber.GetDoubleValue(), k.number) << k.avatar;
+        EXPECT_EQ(r().animSpeed.GetDoubleValue(), k.speed);
+        EXPECT_EQ(r().animRepeat.GetDoubleValue(), k.repeat);
         ASSERT_EQ(CallsOf("STARTANIM").size(), 1u) << k.avatar;
         EXPECT_THAT(CallsOf("STARTANIM")[0], StartsWith("STARTANIM(" + host.Describe(*Read(aid::AID_4_542).PileAt(
                                                                           static_cast<int32_t>(k.number)), e) +
@@ -81,7 +81,7 @@ TEST_F(Tick, TheCoolDownPlaysTheIdleTableWithinTwoThousandAndOnlyAnimationTwenty
     }
     // Beyond 2000 a far draw of 15 or more plays nothing.
     Make();
-    c().playState = N(-1);
+    r().playState = N(-1);
     host.MoveObject(host.User(), 2001, 0, 0);
     Draws({{0, 49}, {15.1, 100}});
     Clear();
@@ -90,11 +90,11 @@ TEST_F(Tick, TheCoolDownPlaysTheIdleTableWithinTwoThousandAndOnlyAnimationTwenty
 }
 
 TEST_F(Tick, AnEmptyIdleAnimationEndsAtOnceAndFreesTheTick) {
-    c().playState = N(-1);
+    r().playState = N(-1);
     host.MoveObject(host.User(), 2000, 0, 0);
     Draws({{0, 49}, {76, 100}, {51, 100}});  // entry 46: no identifier in any species
     Run(C::kGestion);
-    EXPECT_EQ(c().animNumber.GetDoubleValue(), 0);
+    EXPECT_EQ(r().animNumber.GetDoubleValue(), 0);
     EXPECT_EQ(host.lines("ExecuteMethode(id#16)  (end of STARTANIM").size(), 1u);  // BougeFin ran
 }
 
@@ -109,36 +109,36 @@ TEST_F(Tick, NeedsGrowByThreeTenthsUpToAHundred) {
 }
 
 TEST_F(Tick, TheTailQuietsTheEffectsCountsTheTimeAndResetsTheCycleAtTheCap) {
-    c().silence = N(99);
-    c().speechIndex = N(2);
+    r().silence = N(99);
+    r().speechIndex = N(2);
     Run(C::kGestion);
     EXPECT_THAT(CallsOf("FXSETPARAM"), ElementsAre("FXSETPARAM(@fx1, 0, 0, -1000, -1000, -1000)",
                                                    "FXSETPARAM(@fx2, 0, 0, -1000, -1000, -1000)",
                                                    "FXSETPARAM(@fx3, 0, 0, -1000, -1000, -1000)"));
-    EXPECT_EQ(c().silence.GetDoubleValue(), 100);
-    EXPECT_EQ(c().speechIndex.GetDoubleValue(), 0);
-    EXPECT_EQ(c().idleTime.GetDoubleValue(), 3);
+    EXPECT_EQ(r().silence.GetDoubleValue(), 100);
+    EXPECT_EQ(r().speechIndex.GetDoubleValue(), 0);
+    EXPECT_EQ(r().idleTime.GetDoubleValue(), 3);
 }
 
 TEST_F(Tick, TheCompanionChattersWithinAThousandWithAChanceOfAThirdOfItsSilence) {
     Texts();
     host.MoveObject(host.User(), 999, 0, 0);
-    c().playState = N(5);  // no play, no idle animation: the chatter's draw comes first
-    c().silence = N(27);   // 30 after the tick: a chance of 10
+    r().playState = N(5);  // no play, no idle animation: the chatter's draw comes first
+    r().silence = N(27);   // 30 after the tick: a chance of 10
     Draws({{0, 9.9}});
     Run(C::kGestion);
     EXPECT_THAT(CallsOf("GETENCENTRY"), ElementsAre("GETENCENTRY(no-id, 10, empty, empty, 0, 0)"));  // the cycle's first
-    EXPECT_EQ(c().speechMode.GetDoubleValue(), 1);
-    EXPECT_EQ(c().silence.GetDoubleValue(), 0);
+    EXPECT_EQ(r().speechMode.GetDoubleValue(), 1);
+    EXPECT_EQ(r().silence.GetDoubleValue(), 0);
     // A draw of a third of the silence or more, or the avatar at 1000, says nothing.
     for (const auto& [avatar, draw] : {std::pair{999.0, 10.1}, std::pair{1000.0, 0.0}}) {
-        c().silence = N(27);
+        r().silence = N(27);
         host.MoveObject(host.User(), avatar, 0, 0);
         Draws({{draw, draw + 0.5}});
         Clear();
         Run(C::kGestion);
         EXPECT_THAT(Names(), Not(Contains("GETENCENTRY"))) << avatar;
-        EXPECT_EQ(c().silence.GetDoubleValue(), 30);
+        EXPECT_EQ(r().silence.GetDoubleValue(), 30);
     }
 }
 
@@ -149,17 +149,17 @@ TEST_F(Tick, AWalkThatMovedLessThanTwentyEndsOnAQuarterOfTheTicks) {
     } cases[] = {{12, 9, 0, false}, {5, 5, 24.9, true}, {5, 5, 25.1, false}};
     for (const auto& k : cases) {
         Make();
-        c().walking = N(1);
-        c().walkTarget = Obj(fruit);  // the fruit check leaves its own walk alone
+        r().walking = N(1);
+        r().walkTarget = Obj(fruit);  // the fruit check leaves its own walk alone
         host.MoveObject(e->object(), 100, 0, 100);
         Run(C::kGestion);  // the position values read (100, 100)
         host.MoveObject(e->object(), 100 + k.dx, 0, 100 + k.dz);
         Draws({{k.draw, k.draw + 0.05}});
         Clear();
         Run(C::kGestion);
-        EXPECT_EQ(c().lastPosX.GetDoubleValue(), 100);
-        EXPECT_EQ(c().scratch2.GetDoubleValue(), k.dz);
-        EXPECT_EQ(c().walking.GetDoubleValue(), k.ends ? 0 : 1) << k.dx << " " << k.draw;
+        EXPECT_EQ(r().lastPosX.GetDoubleValue(), 100);
+        EXPECT_EQ(r().scratch2.GetDoubleValue(), k.dz);
+        EXPECT_EQ(r().walking.GetDoubleValue(), k.ends ? 0 : 1) << k.dx << " " << k.draw;
     }
 }
 
@@ -170,30 +170,30 @@ TEST_F(Tick, AFruitThatIsNotTheWalksTargetEndsItWithinTenThousandOrOnATenthOfThe
     } cases[] = {{9999, 50, true}, {10000, 50, false}, {20000, 9.9, true}};
     for (const auto& k : cases) {
         Make();
-        c().walking = N(1);
-        c().walkTarget = Obj(wander);
+        r().walking = N(1);
+        r().walkTarget = Obj(wander);
         host.MoveObject(e->object(), 100, 0, 0);  // 100 from where start-up read it: not stuck
         host.MoveObject(fruit, 100 + k.fruitAt, 0, 0);
         Draws({{0, 100}, {k.draw, k.draw + 0.05}});
         Clear();
         Run(C::kGestion);
-        EXPECT_EQ(c().walking.GetDoubleValue(), k.ends ? 0 : 1) << k.fruitAt;
+        EXPECT_EQ(r().walking.GetDoubleValue(), k.ends ? 0 : 1) << k.fruitAt;
     }
 }
 
 TEST_F(Tick, TheMoodStepEbbsTheExcitementAndLooksForAWalkOnceRestless) {
-    c().excitement = N(1);
-    c().restlessness = N(4.6);
-    c().walking = N(1);
+    r().excitement = N(1);
+    r().restlessness = N(4.6);
+    r().walking = N(1);
     Run(C::kHumeurReduc);
-    EXPECT_EQ(c().excitement.GetDoubleValue(), 0);  // not -0.5
-    EXPECT_DOUBLE_EQ(c().restlessness.GetDoubleValue(), 6.1);
+    EXPECT_EQ(r().excitement.GetDoubleValue(), 0);  // not -0.5
+    EXPECT_DOUBLE_EQ(r().restlessness.GetDoubleValue(), 6.1);
     EXPECT_THAT(Names(), IsEmpty());  // walking: no Marche
-    c().walking = N(0);
-    c().restlessness = N(99.9);
+    r().walking = N(0);
+    r().restlessness = N(99.9);
     Draws({{50, 100}, {50, 100}});  // Marche chooses no walk
     Run(C::kHumeurReduc);
-    EXPECT_EQ(c().restlessness.GetDoubleValue(), 100);
+    EXPECT_EQ(r().restlessness.GetDoubleValue(), 100);
     ASSERT_EQ(CallsOf("GETDISTANCE2D").size(), 3u);  // Marche ran: the fruit, the anchor, the avatar
     EXPECT_THAT(CallsOf("GETDISTANCE2D")[0], StartsWith("GETDISTANCE2D(@companion, @fruit, "));
 }
@@ -220,7 +220,7 @@ TEST_P(Mood, TheMoodIsReportedOnlyWhileBothNeedsAreBelowNinety) {
     }
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_THAT(reports[0], StartsWith("QELLOGTOASP(no-id, 90, "));
-    EXPECT_NEAR(c().scratch1.GetDoubleValue(), k.reported, 0.005);
+    EXPECT_NEAR(r().scratch1.GetDoubleValue(), k.reported, 0.005);
 }
 
 INSTANTIATE_TEST_SUITE_P(Needs, Mood,

@@ -33,10 +33,10 @@ TEST_F(Walk, AFruitNearerThanTenThousandIsWalkedToWithoutADraw) {
     EXPECT_THAT(calls[3], ::testing::EndsWith(", id#29)"));
     EXPECT_EQ(calls[4], "STOPLOGIC(id#27)");
     EXPECT_THAT(calls[5], StartsWith("STARTLOGIC(id#29, 30150, -1, "));
-    EXPECT_EQ(c().walking.GetDoubleValue(), 1);
+    EXPECT_EQ(r().walking.GetDoubleValue(), 1);
     EXPECT_EQ(Number(aid::AID_1_111), 10);
     EXPECT_EQ(Number(aid::AID_1_705), 0.5);
-    EXPECT_EQ(c().walkEndKey, Id(C::kFinMarche));
+    EXPECT_EQ(r().walkEndKey, Id(C::kFinMarche));
     // At exactly 10000 the fruit is not chosen: the draws decide, and these choose nothing.
     Make();
     host.MoveObject(fruit, 10000, 0, 0);
@@ -44,7 +44,7 @@ TEST_F(Walk, AFruitNearerThanTenThousandIsWalkedToWithoutADraw) {
     Clear();
     Run(C::kMarche);
     EXPECT_THAT(CallsOf("STARTDEX"), IsEmpty());
-    EXPECT_EQ(c().scratch4.GetDoubleValue(), 0);
+    EXPECT_EQ(r().scratch4.GetDoubleValue(), 0);
 }
 
 struct WalkCase {
@@ -64,7 +64,7 @@ TEST_P(WalkChoice, AnchorAvatarAndWanderWalksFollowTheirDrawsAndNeeds) {
     const WalkCase k = GetParam();
     Write(aid::AID_1_286, N(k.need));
     host.MoveObject(anchor, k.anchorAt, 0, 0);
-    c().idleTime = N(k.idleTime);
+    r().idleTime = N(k.idleTime);
     Draws({k.first, k.second});
     Run(C::kMarche);
     if (!k.target) {
@@ -94,10 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Walk, APlayingCompanionChoosesNoWalkButACoolingDownOneDoes) {
     host.MoveObject(fruit, 100, 0, 0);
-    c().playState = N(2);
+    r().playState = N(2);
     Run(C::kMarche);
     EXPECT_THAT(Calls(), IsEmpty());
-    c().playState = N(-1);
+    r().playState = N(-1);
     Run(C::kMarche);
     EXPECT_EQ(CallsOf("STARTDEX").size(), 1u);
 }
@@ -106,14 +106,14 @@ TEST_F(Walk, AWalkEndsThroughFinMarcheWhenTheDisplacementArrives) {
     host.MoveObject(fruit, 500, 0, 0);
     Run(C::kMarche);
     Write(aid::AID_1_111, N(10));
-    const int32_t handle = static_cast<int32_t>(c().dexHandle.GetDoubleValue());
+    const int32_t handle = static_cast<int32_t>(r().dexHandle.GetDoubleValue());
     Clear();
     ASSERT_TRUE(host.Finish(handle));
     EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#29)", "STOPLOGIC(id#28)",
                                      "STOPDEX(" + std::to_string(handle) + ")",
                                      "STARTANIM(" + host.Describe(Animation(19), e) + ", 1, 0, 1, 2, 1, 0, empty)",
                                      "STARTLOGIC(id#30, 920, -1, empty)", "STARTLOGIC(id#27, 2990, -1, empty)"));
-    EXPECT_EQ(c().walking.GetDoubleValue(), 0);
+    EXPECT_EQ(r().walking.GetDoubleValue(), 0);
     EXPECT_EQ(Number(aid::AID_1_111), 400);
 }
 
@@ -145,20 +145,20 @@ TEST_F(Walk, TheCompanionTurnsTowardsTheAvatarOnlyBeyondFiveDegrees) {
 }
 
 TEST_F(Walk, BougePlaysTheAskedEntryAndDropsTheRequestWhileWalking) {
-    c().animNumber = N(28);
-    c().animSpeed = N(0.7);
-    c().animRepeat = N(2);
+    r().animNumber = N(28);
+    r().animSpeed = N(0.7);
+    r().animRepeat = N(2);
     Run(C::kBouge);
     EXPECT_THAT(Calls(), ElementsAre("STOPANIM(0)", "STARTANIM(" + host.Describe(Animation(28), e) +
                                                         ", 0.7, 0, 1, 2, 2, 0, id#16)"));
     Run(C::kBougeFin);
-    EXPECT_EQ(c().animNumber.GetDoubleValue(), 0);
-    c().animNumber = N(28);
-    c().walking = N(1);
+    EXPECT_EQ(r().animNumber.GetDoubleValue(), 0);
+    r().animNumber = N(28);
+    r().walking = N(1);
     Clear();
     Run(C::kBouge);
     EXPECT_THAT(Calls(), IsEmpty());
-    EXPECT_EQ(c().animNumber.GetDoubleValue(), 0);
+    EXPECT_EQ(r().animNumber.GetDoubleValue(), 0);
 }
 
 }  // namespace
