@@ -55,6 +55,72 @@ bool FinParticle(C& self, int32_t ownKey, const QelData& particles) {
     return true;
 }
 
+// The particle burst that shows a block: the effect shown last stops emitting, the block's own
+// effect (its entry of the particle pile) emits at full rate and becomes the one shown last,
+// and FinParticle (its key given) ends the burst after `ms`.
+inline constexpr double kBurstRate = 100000;
+template <class C>
+void StartBurst(C& self, const QelData& particles, const QelData& block, QelData& shownLast, int32_t finKey, double ms) {
+    self.lpi(qel::lpi::FXSETPARAM, shownLast, 0, 0, kBurstValue, kBurstValue, kBurstValue);
+    particles.PileEntry(qel::Floor(block), shownLast);
+    self.lpi(qel::lpi::FXSETPARAM, shownLast, 0, kBurstRate, kBurstValue, kBurstValue, kBurstValue);
+    self.lpi(qel::lpi::STARTLOGIC, self.key(finKey), ms, -1, QelData());
+}
+
+// One of a home's four choice sounds (identifier indexes firstSound to firstSound + 3) played at
+// random: a draw into `draw`, rounded down by FLOOR over seven nearly equal picks, the pick (1 to
+// 7) into `pick`; picks 1 to 6 play sounds 1, 2, 3, 2, 3, 4 and anything else sound 3, volume 80.
+template <class C>
+void ChoiceSound(C& self, int32_t firstSound, QelData& draw, QelData& pick) {
+    draw = QelData(C::Random100());
+    QelData floored;
+    self.lpi(qel::lpi::FLOOR, draw * (QelData(7.0) - QelData(0.01)) / QelData(100.0), qel::InOut(floored));
+    pick = floored + QelData(1.0);
+    static constexpr int32_t kSoundOfPick[] = {0, 0, 1, 2, 1, 2, 3};
+    const int32_t n = qel::Case(pick);
+    self.lpi(qel::lpi::SOUNDSTART2, self.key(firstSound + (n >= 1 && n <= 6 ? kSoundOfPick[n] : 2)), 50, 50, 80, 0, 0,
+             0, QelData());
+}
+
+// The members of the step a click on a block makes to its next choice.
+template <class C>
+struct ChoiceStep {
+    QelData C::*block;   // the clicked block
+    QelData C::*choice;  // in: its current choice; out: the choice stepped to
+    QelData C::*count;   // its number of choices
+    QelData C::*free;    // how many leading choices are free
+    QelData C::*owned;   // pile of owned codes, block x 100 + choice
+    QelData C::*loop;    // loop counter
+    QelData C::*found;   // 1 for a free choice, else the owned code's position (0: not owned)
+    QelData C::*code;    // the code looked up
+};
+
+// Entries CHECKPILE searches for an owned code.
+inline constexpr double kOwnedSearch = 1000;
+
+// From the current choice c of a block of n choices whose first f are free, the candidates are
+// c + 1, c + 2 ... wrapping from n to 1, at most n of them; the first free or owned one is the
+// block's choice (none: the n-th candidate, c itself).
+template <class C>
+void StepToAllowedChoice(C& self, const ChoiceStep<C>& s) {
+    QelData& choice = self.*s.choice;
+    QelData& loop = self.*s.loop;
+    QelData& found = self.*s.found;
+    const QelData one(1.0);
+    found = QelData(0.0);
+    for (loop = one; loop < self.*s.count + one; loop = loop + one) {
+        choice = choice + one;
+        if (choice > self.*s.count) choice = one;
+        if (choice <= self.*s.free) {
+            found = one;
+        } else {
+            self.*s.code = self.*s.block * QelData(100.0) + choice;
+            self.lpi(qel::lpi::CHECKPILE, self.*s.owned, kOwnedSearch, self.*s.code, qel::InOut(found));
+        }
+        if (found > QelData(0.0)) break;
+    }
+}
+
 // The bounding box of the object in value 0 of the block shrunk to a point (ITER hands the
 // elements of an object over one by one in that value). A block without a value names no
 // object and changes nothing.
