@@ -15,6 +15,14 @@ constexpr qel::shared::CatalogueIndex<C> kCatalogueIndex{.block = &C::indexBlock
                                                          .first = &C::firstIndex,
                                                          .loop = &C::loopIndex,
                                                          .count = &C::workCount};
+constexpr qel::shared::ChoiceStep<C> kChoiceStep{.block = &C::blockNumber,
+                                                 .choice = &C::workValue3,
+                                                 .count = &C::workValue2,
+                                                 .free = &C::workValue,
+                                                 .owned = &C::ownedChoices,
+                                                 .loop = &C::loopCounter,
+                                                 .found = &C::workValue5,
+                                                 .code = &C::workValue4};
 bool Is(const QelData& v, double n) { return v == QelData(n); }
 }  // namespace
 
@@ -165,11 +173,7 @@ bool C::AffichBloc(_UNIPARAM*) {
     objectIndex = blockFirstIndex + blockChoice - QelData(1.0);
     secondLevel = thirdOn = QelData(0.0);
     StyleBlock(qel::Case(displayBlock), qel::Case(blockChoice));
-    const double b = qel::shared::kBurstValue;
-    lpi(FXSETPARAM, activeParticles, 0, 0, b, b, b);
-    Take(blockParticles, displayBlock, activeParticles);
-    lpi(FXSETPARAM, activeParticles, 0, kBurstRate, b, b, b);
-    StartAfter(kFinParticle, kBurstMs);
+    qel::shared::StartBurst(*this, blockParticles, displayBlock, activeParticles, kFinParticle, kBurstMs);
     return true;
 }
 
@@ -209,14 +213,7 @@ bool C::ChangeMatiere(_UNIPARAM*) {
 bool C::AugmenteChoix(_UNIPARAM*) {
     if (!surface) return false;
     lpi(SOUNDSTART2, key(kButtonSound), 50, 50, 80, 0, 0, 150, QelData());
-    workValue5 = QelData(Random100());
-    QelData floored;
-    lpi(FLOOR, workValue5 * (QelData(7.0) - QelData(0.01)) / QelData(100.0), qel::InOut(floored));
-    workNumber = floored + QelData(1.0);
-    // Seven picks, each as likely but the last, over four sounds.
-    static constexpr int32_t kPickSound[] = {0, 66, 67, 68, 67, 68, 69};
-    const int32_t pick = qel::Case(workNumber);
-    lpi(SOUNDSTART2, key(pick >= 1 && pick <= 6 ? kPickSound[pick] : 68), 50, 50, 80, 0, 0, 0, QelData());
+    qel::shared::ChoiceSound(*this, kChoiceSound1, workValue5, workNumber);
     lpi(CHECKPILE, blockButtons, kLookupLength, clickedObject, qel::InOut(blockNumber));
     // An object that is no block button names no block: entry 0 of the block piles would be
     // read and written.
@@ -238,18 +235,7 @@ void C::NextChoice() {
     Take(blockChoices, blockNumber, workValue3);
     Take(blockChoiceCounts, blockNumber, workValue2);
     Take(blockFreeCounts, blockNumber, workValue);
-    workValue5 = QelData(0.0);
-    for (loopCounter = QelData(1.0); loopCounter < workValue2 + QelData(1.0); loopCounter = loopCounter + QelData(1.0)) {
-        workValue3 = workValue3 + QelData(1.0);
-        if (workValue3 > workValue2) workValue3 = QelData(1.0);
-        if (workValue3 <= workValue) {
-            workValue5 = QelData(1.0);
-        } else {
-            workValue4 = blockNumber * QelData(100.0) + workValue3;
-            lpi(CHECKPILE, ownedChoices, kLookupLength, workValue4, qel::InOut(workValue5));
-        }
-        if (workValue5 > QelData(0.0)) break;
-    }
+    qel::shared::StepToAllowedChoice(*this, kChoiceStep);
     lpi(SETPILEINDEX, qel::InOut(blockChoices), blockNumber, workValue3);
     offBlock = blockNumber;
     EteintBloc(nullptr);

@@ -34,7 +34,6 @@ inline constexpr double kButtonY = 0.12, kModelButtonY = 0.18;
 inline constexpr double kMusicMs = 40000;
 inline constexpr double kDataPollMs = 500;
 inline constexpr double kBurstMs = 2000;
-inline constexpr double kBurstRate = 100000;
 inline constexpr double kLabelMs = 6000;
 
 // Labels: slot, size and colour (55807 is (255, 217, 0), 16777215 white).
