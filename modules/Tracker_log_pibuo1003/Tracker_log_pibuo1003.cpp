@@ -2,6 +2,8 @@
 // routines it holds from modules/shared with its own members and keys.
 #include "Tracker_log_pibuo1003.h"
 
+#include "creature_attributes.h"
+
 #include "pibuo1003_roles.h"
 #include "room_timed_ends.h"
 
@@ -15,17 +17,7 @@ const qel::Entry C::kEntries[] = {QEL_PIBUO_1003_SCRIPTS(QEL_CREATURE_SCRIPT_ENT
 // In GetVariable order; AID_3_703 is the only kind 3: its write posts the change message.
 using namespace qel::aid;
 const qel::Attribute<C> C::kAttributes[] = {
-    {AID_1_192, &C::chatTextFirst},
-    {AID_1_185, &C::chatTextLast},
-    {AID_1_184, &C::clickTextFirst},
-    {AID_1_188, &C::clickTextLast},
-    {AID_1_189, &C::excitedTextFirst},
-    {AID_1_190, &C::excitedTextLast},
-    {AID_1_193, &C::needTextFirst},
-    {AID_1_191, &C::needTextLast},
-    {AID_1_392, &C::servedValue392},
-    {AID_2_306, &C::species},
-    {AID_2_305, &C::servedValue305},
+    QEL_CREATURE_TEXT_ATTRIBUTES
     {AID_1_724, &C::servedValue724},
     {AID_1_494, &C::servedValue494},
     {AID_1_720, &C::slapDestination},
@@ -35,30 +27,8 @@ const qel::Attribute<C> C::kAttributes[] = {
     {AID_1_723, &C::walkParticles},
     {AID_3_703, &C::eventSignal},
     {AID_1_703, &C::behaviourState},
-    {AID_1_393, &C::servedValue393},
-    {AID_1_398, &C::servedValue398},
-    {AID_1_449, &C::speechOptionA},
-    {AID_1_450, &C::speechOptionB},
-    {AID_1_448, &C::servedValue448},
-    {AID_2_302, &C::servedValue302},
-    {AID_1_302, &C::blinkStrength},
-    {AID_1_628, &C::servedValue628},
-    {AID_2_111, &C::defaultFollowDistance},
-    {AID_1_111, &C::followDistance},
-    {AID_1_619, &C::servedValue619},
-    {AID_1_542, &C::walkAnimSlot},
-    {AID_1_705, &C::walkSpeed},
-    {AID_1_286, &C::attentionNeed},
-    {AID_1_345, &C::hunger},
-    {AID_4_542, &C::bodyAnims},
-    {AID_4_343, &C::faceExpressions},
-    {AID_4_578, &C::auxAnimIds},
-    {AID_1_437, &C::talkMode},
-    {AID_1_439, &C::talkPartner},
-    {AID_1_52, &C::talkFlag},
-    {AID_1_623, &qel::At<&C::baseValue, C::BASE_ATTR_623>},
-    {AID_CLICK, &C::clickEvent},
-    {AID_CLICK_2, &C::clickEvent2},
+    QEL_CREATURE_TALK_ATTRIBUTES
+    QEL_CREATURE_BODY_ATTRIBUTES
 };
 static_assert(std::size(C::kEntries) == 26 && std::size(C::kAttributes) == 44);
 

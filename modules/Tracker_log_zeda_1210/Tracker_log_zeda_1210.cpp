@@ -2,6 +2,8 @@
 // modules/shared with its own members and keys.
 #include "Tracker_log_zeda_1210.h"
 
+#include "creature_attributes.h"
+
 #include "room_timed_ends.h"
 #include "zeda_roles.h"
 
@@ -17,17 +19,7 @@ const qel::Entry C::kEntries[] = {QEL_ZEDA_SCRIPTS(QEL_CREATURE_SCRIPT_ENTRY)};
 using namespace qel::aid;
 const qel::Attribute<C> C::kAttributes[] = {
     {AID_OBJECT_PILE, &C::fruitObjects},
-    {AID_1_192, &C::chatTextFirst},
-    {AID_1_185, &C::chatTextLast},
-    {AID_1_184, &C::clickTextFirst},
-    {AID_1_188, &C::clickTextLast},
-    {AID_1_189, &C::excitedTextFirst},
-    {AID_1_190, &C::excitedTextLast},
-    {AID_1_193, &C::needTextFirst},
-    {AID_1_191, &C::needTextLast},
-    {AID_1_392, &C::servedValue392},
-    {AID_2_306, &C::species},
-    {AID_2_305, &C::servedValue305},
+    QEL_CREATURE_TEXT_ATTRIBUTES
     {AID_1_720, &C::effectObject1},
     {AID_1_721, &C::effectObject2},
     {AID_1_722, &C::effectObject3},
@@ -39,31 +31,9 @@ const qel::Attribute<C> C::kAttributes[] = {
     {AID_1_728, &C::fruitTracker3},
     {AID_1_187, &C::fruitTracker4},
     {AID_3_703, &C::servedSignal703},
-    {AID_1_393, &C::servedValue393},
-    {AID_1_398, &C::servedValue398},
-    {AID_1_449, &C::speechOptionA},
-    {AID_1_450, &C::speechOptionB},
-    {AID_1_448, &C::servedValue448},
-    {AID_2_302, &C::servedValue302},
-    {AID_1_302, &C::blinkStrength},
-    {AID_1_628, &C::servedValue628},
-    {AID_2_111, &C::defaultFollowDistance},
-    {AID_1_111, &C::followDistance},
+    QEL_CREATURE_TALK_ATTRIBUTES
     {AID_1_336, &C::servedValue336},
-    {AID_1_619, &C::servedValue619},
-    {AID_1_542, &C::walkAnimSlot},
-    {AID_1_705, &C::walkSpeed},
-    {AID_1_286, &C::attentionNeed},
-    {AID_1_345, &C::hunger},
-    {AID_4_542, &C::bodyAnims},
-    {AID_4_343, &C::faceExpressions},
-    {AID_4_578, &C::auxAnimIds},
-    {AID_1_437, &C::talkMode},
-    {AID_1_439, &C::talkPartner},
-    {AID_1_52, &C::talkFlag},
-    {AID_1_623, &qel::At<&C::baseValue, C::BASE_ATTR_623>},
-    {AID_CLICK, &C::clickEvent},
-    {AID_CLICK_2, &C::clickEvent2},
+    QEL_CREATURE_BODY_ATTRIBUTES
 };
 static_assert(std::size(C::kEntries) == 21 && std::size(C::kAttributes) == 48);
 
