@@ -212,6 +212,7 @@ TEST(Scenario, BadInputGetsAClearError) {
         {"attribute beyond 32 bits", World(R"([{"write": {"element": "probe", "aid": "0x1000030001", "value": 1}}])"),
          "s.json: timeline[0].write.aid: does not fit in 32 bits"},
         {"tick start not a number", R"({"tickStart": "early"})", "s.json: tickStart: expected a whole number"},
+        {"number beyond any double", R"({"tickStart": 1e2345})", "s.json: unreadable JSON: "},
         {"bad answer slot", World(R"([{"answers": {"TIME": {"x": 1}}}])"),
          "s.json: timeline[0].answers.TIME.x: expected a whole number"},
         {"expectation", World(R"([{"expect": {"element": "probe", "aid": "0x10001", "value": 1}}])"),

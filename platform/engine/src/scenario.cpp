@@ -431,6 +431,9 @@ void RunScenarioText(Engine& engine, const std::string& text, const std::string&
         doc = json::parse(text);
     } catch (const json::parse_error& e) {
         throw ScenarioError(origin + ": " + Place(text, e.byte > 0 ? e.byte - 1 : 0) + ": malformed JSON");
+    } catch (const json::exception& e) {
+        // A well-formed file the reader cannot hold, such as a number beyond any double.
+        throw ScenarioError(origin + ": unreadable JSON: " + e.what());
     }
     Reader reader(engine, origin);
     try {
