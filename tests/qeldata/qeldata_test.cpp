@@ -223,6 +223,22 @@ TEST(QelData, MatrixRowsInTheOrderAdded) {
     EXPECT_FALSE(m.MatrixRow(3, c, w));
 }
 
+// A row is its choice and its weight: matrices equal only row for row in both, and in columns.
+TEST(QelData, MatricesAreEqualOnlyWithTheSameChoicesAndWeights) {
+    auto matrix = [](int32_t columns, std::initializer_list<std::pair<double, double>> rows) {
+        QelData m;
+        m.SetType(QelData::TYPE_MATRIX, columns);
+        for (const auto& [choice, weight] : rows) m.MatrixAddRow(choice, weight);
+        return m;
+    };
+    const QelData base = matrix(2, {{1, 5}, {3, 7}});
+    EXPECT_TRUE(base == matrix(2, {{1, 5}, {3, 7}}));
+    EXPECT_FALSE(base == matrix(2, {{1, 5}, {3, 8}}));  // a weight differs
+    EXPECT_FALSE(base == matrix(2, {{1, 5}, {4, 7}}));  // a choice differs
+    EXPECT_FALSE(base == matrix(3, {{1, 5}, {3, 7}}));  // the columns differ
+    EXPECT_FALSE(base == matrix(2, {{1, 5}}));
+}
+
 TEST(QelData, TextFromUL3Info) {
     QelData v(3.0);
     v.BuildFromUL3Info(15, 5, " Bob ");

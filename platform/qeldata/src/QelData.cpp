@@ -244,8 +244,11 @@ bool QelData::operator==(const QelData& o) const {
         const size_t n = heap_ ? heap_->items.size() : 0;
         const size_t m = o.heap_ ? o.heap_->items.size() : 0;
         if (n != m) return false;
-        for (size_t k = 0; k < n; ++k)
+        for (size_t k = 0; k < n; ++k) {
             if (!(heap_->items[k] == o.heap_->items[k])) return false;
+            // A matrix row is its choice and its weight: rows that differ in weight differ.
+            if (type_ == TYPE_MATRIX && heap_->items[k].min_ != o.heap_->items[k].min_) return false;
+        }
         return true;
     }
     return numeric() == o.numeric();
