@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "control.h"
+#include "extraction.h"
 #include "folders.h"
 #include "progress.h"
 #include "qelwin32/environment.h"
@@ -22,10 +23,6 @@
 namespace fs = std::filesystem;
 
 namespace qellaunch {
-
-bool ReplaceInFile(const std::string& path, const std::string& oldText, const std::string& newText);
-bool ArchiveListingIsSafe(const std::string& listing);
-bool TreeLinksStayInside(const std::string& root);
 
 namespace {
 
@@ -99,6 +96,18 @@ std::string OldBaseFolder(const std::string& base) {
     return {};
 }
 
+// Whether a part of the path, split at either separator, is "..".
+bool HasParentPart(const std::string& path) {
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find_first_of("/\\", start);
+        if (end == std::string::npos) end = path.size();
+        if (end - start == 2 && path.compare(start, 2, "..") == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool ReplaceInFile(const std::string& path, const std::string& oldText, const std::string& newText) {
@@ -138,17 +147,15 @@ bool ArchiveListingIsSafe(const std::string& listing) {
     bool any = false;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        // A name that holds a line break goes on over the lines after its own: a ".." part on
+        // any line may belong to one.
+        if (HasParentPart(line)) return false;
         if (line.rfind("Path = ", 0) != 0) continue;
         const std::string path = line.substr(7);
         any = true;
-        if (path.empty() || path[0] == '/' || path[0] == '\\' || (path.size() > 1 && path[1] == ':')) return false;
-        size_t start = 0;
-        while (start <= path.size()) {
-            size_t end = path.find_first_of("/\\", start);
-            if (end == std::string::npos) end = path.size();
-            if (path.compare(start, end - start, "..") == 0 && end - start == 2) return false;
-            start = end + 1;
-        }
+        if (path.empty() || path[0] == '/' || path[0] == '\\' || (path.size() > 1 && path[1] == ':') ||
+            HasParentPart(path))
+            return false;
     }
     return any;
 }
