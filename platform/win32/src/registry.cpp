@@ -105,7 +105,9 @@ bool Load(Store* store) {
         std::string tag, a, b, c;
         fields >> tag >> a;
         std::string name;
-        if (!Unhex(a, &name)) return false;
+        // Names come through the functions as C strings: one holding a zero byte was never
+        // written by them, and could only be handed out cut short.
+        if (!Unhex(a, &name) || name.find('\0') != std::string::npos) return false;
         if (tag == "K") {
             current = &(*store)[Lower(name)];
             current->name = name;
