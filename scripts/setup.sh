@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in .ci/packages.txt that are missing.
+# Installs the Debian packages listed in .ci/packages.txt (or the lists given) that are missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+lists=("$@")
+((${#lists[@]})) || lists=(.ci/packages.txt)
 missing=()
 while read -r pkg; do
   [[ -z "$pkg" || "$pkg" == \#* ]] && continue
   dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
-done < .ci/packages.txt
+done < <(cat "${lists[@]}")
 if ((${#missing[@]})); then
   echo "installing: ${missing[*]}"
   sudo_cmd=()
