@@ -192,6 +192,8 @@ TEST(Scenario, BadInputGetsAClearError) {
         {"fraction for a whole number", World(R"([{"advance": 2.5}])"),
          "s.json: timeline[0].advance: expected a whole number"},
         {"huge number", World(R"([{"advance": 1e300}])"), "s.json: timeline[0].advance: expected a whole number"},
+        {"advance past the clock's end", World(R"([{"advance": 1000}, {"advance": 4503599627370000}])"),
+         "s.json: timeline[1].advance: beyond the end of the clock"},
         {"flag not a boolean", World("[]", R"([{"name": "box", "shown": "yes"}])"),
          "s.json: objects[0].shown: expected true or false"},
         {"player not a boolean", World("[]", R"([{"name": "box", "player": 1}])"),

@@ -57,7 +57,9 @@ TEST_F(End, AFailedRunShowsTheFailureAndAnUndecidedOneOnlyTheCommonSteps) {
         Clear();
         Run(C::kAffichResult);
         EXPECT_EQ(Labels().size(), c.labels);
-        if (c.labels) EXPECT_EQ(Labels().front(), ResultLabel(false));
+        if (c.labels) {
+            EXPECT_EQ(Labels().front(), ResultLabel(false));
+        }
         const std::vector<std::string> sounds = CallsOf("SOUNDSTART2");
         EXPECT_EQ(std::count(sounds.begin(), sounds.end(),
                              "SOUNDSTART2(" + K(C::kFailureSound) + ", 50, 50, 100, 0, 0, 0, empty)"),
@@ -135,9 +137,13 @@ TEST_F(End, TheReplayAnswersByBuild) {
         Run(C::kRejouer, c.block);
         EXPECT_THAT(Reports(), ElementsAreArray(c.reports));
         EXPECT_EQ(CallsOf("SETVALUE").size(), c.request ? 1u : 0u);
-        if (c.request) EXPECT_THAT(CallsOf("SETVALUE"), ElementsAre("SETVALUE(@o21, aid:0x300BF, 1)"));
+        if (c.request) {
+            EXPECT_THAT(CallsOf("SETVALUE"), ElementsAre("SETVALUE(@o21, aid:0x300BF, 1)"));
+        }
         EXPECT_EQ(CallsOf("BLOCKUSER").size(), kRace && c.request ? 1u : 0u);
-        if (kRace && c.request) EXPECT_THAT(CallsOf("BLOCKUSER"), ElementsAre("BLOCKUSER(0)"));
+        if (kRace && c.request) {
+            EXPECT_THAT(CallsOf("BLOCKUSER"), ElementsAre("BLOCKUSER(0)"));
+        }
     }
 }
 

@@ -434,7 +434,7 @@ bool Engine::TimerPending(Element& e, uint32_t key) const {
 
 
 void Engine::Advance(int64_t ms) {
-    const int64_t until = now_ + (ms > 0 ? ms : 0);
+    const int64_t until = now_ + std::clamp<int64_t>(ms, 0, kMaxClock - now_);
     while (!timers_.empty() && timers_.TopDue() <= until) {
         const TimerQueue::Slot s = timers_.Top();
         TimerQueue::Timer& t = timers_[s];

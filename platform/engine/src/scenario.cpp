@@ -261,6 +261,7 @@ public:
         if (j.contains("advance")) {
             const int64_t ms = Int(j["advance"], where + ".advance");
             if (ms < 0) Fail(where + ".advance", "time only moves forward");
+            if (ms > Engine::kMaxClock - engine_.Now()) Fail(where + ".advance", "beyond the end of the clock");
             engine_.Advance(ms);
         } else if (j.contains("run")) {
             const json& r = j["run"];

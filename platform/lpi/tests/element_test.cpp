@@ -1,6 +1,7 @@
 // Entry points called by a real element: timers, call-backs and attribute writes that run
 // the element's own methods.
 #include <cstdlib>
+#include <limits>
 
 #include "lpi_test.h"
 #include "qel/dex.h"
@@ -54,6 +55,16 @@ TEST_F(ElementTest, AnEmptyObjectIsTheCallersOwnForItsScale) {
     EXPECT_EQ(out[1].GetDoubleValue(), 2);
     EXPECT_EQ(out[2].GetDoubleValue(), 1);
     EXPECT_EQ(out[3].GetDoubleValue(), 0.5);
+}
+
+TEST_F(ElementTest, TheClockStopsAtItsEndWhateverTheAdvance) {
+    const int64_t start = engine.Now();
+    engine.Advance(-50);
+    EXPECT_EQ(engine.Now(), start);
+    engine.Advance(std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(engine.Now(), qel::engine::Engine::kMaxClock);
+    engine.Advance(std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(engine.Now(), qel::engine::Engine::kMaxClock);
 }
 
 TEST_F(ElementTest, StartLogicRunsTheKeyEveryPeriodUntilStopped) {

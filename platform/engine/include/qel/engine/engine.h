@@ -194,7 +194,9 @@ public:
     // ---- virtual time
     int64_t Now() const { return now_; }
     // Runs every timer due up to now + ms, in order of time then arming, then moves the clock.
+    // The clock stops at kMaxClock, so that no sum of times overflows.
     void Advance(int64_t ms);
+    static constexpr int64_t kMaxClock = int64_t{1} << 52;  // ms, some 140,000 years
     double TimeOfDay() const { return timeOfDay_; }
     // The tick count the modules read (GetTickCount, which seeds their draws) follows the
     // virtual clock from a start, so that a run is reproduced call for call.
