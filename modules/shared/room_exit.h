@@ -83,15 +83,22 @@ struct ExitWatch {
     QelData C::*holder;     // holds each exit in turn
     int32_t clickKey;       // identifier index of the method a click on an exit runs
     // A room that keeps the size query's second result names it: both results then go in and
-    // come back; without it both go out empty.
+    // come back (or, with emptySizeSlots, go out empty and come back); without it both go out
+    // empty and only the first is kept.
     QelData C::*countAux = nullptr;
+    bool emptySizeSlots = false;
 };
 
 // Every exit of the pile watched against the player and made clickable, in the pile's order.
 template <class C>
 void WatchExits(C& self, const ExitWatch<C>& r) {
     QelData& count = self.*r.count;
-    if (r.countAux) {
+    if (r.countAux && r.emptySizeSlots) {
+        QelData size, aux;
+        self.lpi(qel::lpi::GETPILESIZE, self.*r.exits, qel::InOut(size), qel::InOut(aux));
+        count = size;
+        self.*r.countAux = aux;
+    } else if (r.countAux) {
         self.lpi(qel::lpi::GETPILESIZE, self.*r.exits, qel::InOut(count), qel::InOut(self.*r.countAux));
     } else {
         QelData size;
