@@ -71,11 +71,12 @@ bool RoomDistancePreset(C& self, const RoomCameraPresets<C>& r, const CameraValu
 // CameraF3, CameraF4 and CameraF6: the camera object hangs on the player, or on the mount the
 // player rides when the preset runs, at the view's place; a fixed view already on is reset
 // before the room looks through the camera object. The distances are left alone.
+// The camera object may also be given by value (a scene whose own object is the camera, fetched
+// afresh for the view); the table's cameraObject is then not read.
 template <class C>
-bool RoomFixedView(C& self, const RoomCameraPresets<C>& r, const HungCamera& view) {
+bool RoomFixedView(C& self, const RoomCameraPresets<C>& r, const HungCamera& view, const QelData& camera) {
     if (!self.surface) return false;
     const QelData& player = self.*r.player;
-    const QelData& camera = self.*r.cameraObject;
     QelData& holder = self.*r.holder;
     holder = OnFoot(self, player) ? player : qel::AttributeOf(self.surface, player, qel::aid::AID_PLAYER_MOUNT);
     self.lpi(qel::lpi::SETPARENT, camera, holder);
@@ -85,6 +86,12 @@ bool RoomFixedView(C& self, const RoomCameraPresets<C>& r, const HungCamera& vie
     const double* s = view.settings;
     self.lpi(qel::lpi::SETCAMERA, camera, 0, 0, 0, camera, 0, 0, view.targetZ, s[0], s[1], s[2], s[3], s[4]);
     return true;
+}
+
+template <class C>
+bool RoomFixedView(C& self, const RoomCameraPresets<C>& r, const HungCamera& view) {
+    if (!self.surface) return false;
+    return RoomFixedView(self, r, view, self.*r.cameraObject);
 }
 
 }  // namespace qel::shared
