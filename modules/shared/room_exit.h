@@ -64,6 +64,9 @@ struct LeaveAnswer {
     // The room's stay method, run through the virtual table with no block on a no; a room
     // without one does nothing on a no.
     bool (C::*stay)(_UNIPARAM*) = nullptr;
+    // A scene that reports what the receiver holds even when the position names no entry (the
+    // pile read leaves it as it was) says so; by default such a yes reports nothing.
+    bool reportHeldWithoutEntry = false;
 };
 
 template <class C>
@@ -161,7 +164,9 @@ bool Sortir(C& self, const _UNIPARAM* p, const LeaveAnswer<C>& r) {
             break;
         case 1: {
             QelData& destination = self.*r.destination;
-            if (!(self.*r.destinations).PileEntry(qel::Floor(self.*r.exitIndex), destination)) break;
+            if (!(self.*r.destinations).PileEntry(qel::Floor(self.*r.exitIndex), destination) &&
+                !r.reportHeldWithoutEntry)
+                break;
             self.lpi(qel::lpi::QELLOGTOASP, qel::NoId(), LOGTOASP_EXIT, destination);
             break;
         }
