@@ -75,6 +75,9 @@ struct ExitStay {
     QelData C::*exitIndex;     // the exit the stay is for
     QelData C::*returnPoints;  // entry k: where the player stays after exit k
     QelData C::*returnPoint;   // holds that entry (a working object of the room)
+    // A scene that puts the player on whatever the working object holds when the exit names no
+    // return point says so; by default such a stay moves nothing.
+    bool placeWithoutEntry = false;
 };
 
 template <class C>
@@ -182,7 +185,7 @@ template <class C>
 bool PasSortir(C& self, const ExitStay<C>& r) {
     if (!self.surface) return false;
     const int32_t exit = qel::Floor(self.*r.exitIndex);
-    if (!(self.*r.returnPoints).PileAt(exit)) return true;
+    if (!(self.*r.returnPoints).PileAt(exit) && !r.placeWithoutEntry) return true;
     PlacePlayer(self, self.*r.player, [&]() -> const QelData& {
         (self.*r.returnPoints).PileEntry(exit, self.*r.returnPoint);
         return self.*r.returnPoint;
