@@ -8,6 +8,7 @@
 #include "room_exit.h"
 #include "room_placement.h"
 #include "room_trigger.h"
+#include "scene_start.h"
 
 using C = CTracker_log_situation_200_1_1207;
 using namespace qel::aid;
@@ -143,12 +144,7 @@ void C::RegisterClick(const QelData& object) {
 // clickable, and the ambient cycle's first run 5 s later.
 bool C::OnLoad(_UNIPARAM*) {
     if (!surface) return false;
-    QelData user;
-    lpi(GETUSERSID, qel::InOut(user));
-    localUser = user;
-    lpi(SETCAMERAPOS, cameraPos);
-    lpi(SETFRICTION, localUser, -3, 0, 0, 0);
-    lpi(SETSHADOWLIGHTS, shadowLights1, shadowLights2);
+    qel::shared::StartRoomUser(*this, localUser, cameraPos, shadowLights1, shadowLights2);
     qel::shared::WatchExits(*this, kExitWatch);
     for (loopIndex = QelData(1.0); loopIndex < QelData(kGameObjects + 1.0); loopIndex = loopIndex + QelData(1.0)) {
         objectPile.PileEntry(qel::Floor(loopIndex), currentObject);

@@ -10,6 +10,11 @@
 //   CameraF2(nullptr);
 //   qel::shared::BindPresetKeys(*this, C::kCameraF2);                 // F2 ... F6 on keys 113 ... 117
 //   qel::shared::HandController(*this, localUser, controller);
+//
+// The game kiosks start the same way as most rooms: the user taken, the scene's camera position
+// applied, the user's friction and the shadow lights set:
+//
+//   qel::shared::StartRoomUser(*this, localUser, cameraPos, shadowLights1, shadowLights2);
 #include <cstdint>
 
 #include "QelData.h"
@@ -60,6 +65,18 @@ void BindPresetKeys(C& self, int32_t cameraF2Key) {
 template <class C>
 void HandController(C& self, const QelData& user, const QelData& controller) {
     qel::SetAttributeOf(self.surface, user, qel::aid::AID_CONTROLLER, qel::ByValue(controller));
+}
+
+// GETUSERSID handed an empty value (the user is what comes back), SETCAMERAPOS of the scene's
+// position, SETFRICTION (-3) on the user and SETSHADOWLIGHTS of the scene's two piles.
+template <class C>
+void StartRoomUser(C& self, QelData& user, const QelData& cameraPos, const QelData& lights1, const QelData& lights2) {
+    QelData found;
+    self.lpi(qel::lpi::GETUSERSID, qel::InOut(found));
+    user = found;
+    self.lpi(qel::lpi::SETCAMERAPOS, cameraPos);
+    self.lpi(qel::lpi::SETFRICTION, user, -3, 0, 0, 0);
+    self.lpi(qel::lpi::SETSHADOWLIGHTS, lights1, lights2);
 }
 
 }  // namespace qel::shared
