@@ -98,10 +98,11 @@ namespace camera_detail {
 inline bool Is(const QelData& v, double n) { return v == QelData(n); }
 }  // namespace camera_detail
 
-// The default view: no eye and no target object.
+// The default view: no eye and no target object, at the presets' speed or at a scene's own.
+inline constexpr double kDefaultViewSpeed = 0.1;
 template <class C>
-void DefaultCameraView(C& self) {
-    self.lpi(qel::lpi::SETCAMERA, QelData(), 0, 0, 0, QelData(), 0, 0, 0, 0.1, 0, 2, 0, 0);
+void DefaultCameraView(C& self, double speed = kDefaultViewSpeed) {
+    self.lpi(qel::lpi::SETCAMERA, QelData(), 0, 0, 0, QelData(), 0, 0, 0, speed, 0, 2, 0, 0);
 }
 
 // CameraF2: back to the default camera, only while a preset other than the default holds it.
