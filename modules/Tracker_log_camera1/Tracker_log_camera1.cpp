@@ -100,7 +100,7 @@ bool C::CameraF6(_UNIPARAM*) {
     lpi(SETPARENT, own, cameraAnchor);
     lpi(SETPOSITION, own, 5, kSpecialAt[0], kSpecialAt[1], kSpecialAt[2]);
     // The reset of a view on, at once rather than at the default's speed.
-    if (presetCameraOn == QelData(1.0)) lpi(SETCAMERA, QelData(), 0, 0, 0, QelData(), 0, 0, 0, 0, 0, 2, 0, 0);
+    if (presetCameraOn == QelData(1.0)) qel::shared::DefaultCameraView(*this, 0);
     presetCameraOn = QelData(1.0);
     cameraPreset = QelData(kSpecialPreset);
     lpi(STARTLOGIC, key(kCameraF2), kSpecialViewMs, -1, QelData());
