@@ -12,6 +12,12 @@
 //   bool C::CameraF4(_UNIPARAM*) { return qel::shared::RoomFixedView(*this, kPresets, qel::shared::kRoomCameraF4); }
 //   bool C::TestCamera(_UNIPARAM*) { return qel::shared::TestCamera(*this, RoomCameraPosition(*this, kPresets)); }
 //
+// A scene whose camera members bear the names the rooms share (localUser, cameraObject and the
+// six saved settings savePile, cameraPreset, cameraPos, cameraPosApplied, cameraPosOnFoot,
+// cameraPosMounted, presetCameraOn) names its tables with the holder of its fixed views:
+//
+//   constexpr auto kPresets = qel::shared::NamedCameraPresets<C>(&C::currentObject);
+//
 // A room that holds all seven in this form (F2 to F6 with the rooms' values, the camera test and
 // its application) defines them in one line of its source file, where C names its class:
 //
@@ -32,6 +38,23 @@ struct RoomCameraPresets {
     QelData C::*holder;        // work member: what the camera object hangs on
     RoomCameraSettings<C> settings;  // the distances and the fixed-view flag
 };
+
+template <class C>
+constexpr RoomCameraSettings<C> NamedCameraSettings() {
+    return {.savePile = &C::savePile,
+            .tag = &C::cameraPreset,
+            .distance = &C::cameraPos,
+            .appliedDistance = &C::cameraPosApplied,
+            .footDistance = &C::cameraPosOnFoot,
+            .mountedDistance = &C::cameraPosMounted,
+            .presetActive = &C::presetCameraOn};
+}
+
+// The camera object is the member cameraObject unless the scene names another.
+template <class C>
+constexpr RoomCameraPresets<C> NamedCameraPresets(QelData C::*holder, QelData C::*camera = &C::cameraObject) {
+    return {.player = &C::localUser, .cameraObject = camera, .holder = holder, .settings = NamedCameraSettings<C>()};
+}
 
 // The fixed views of the room form: the place on the holder, the target offset along z and
 // SETCAMERA's settings; F3 is the mission scenes' F3, F4 and F6 are the rooms' own. The preset

@@ -40,11 +40,14 @@ constexpr std::array<QelData C::*, kSavedCameraSettings> SavedOrder(const RoomCa
 // Init's values of the six settings, which rooms share: tag 2, the distance in use 0.8, 0.4
 // applied, 0.4 on foot, 0.8 mounted, no fixed view.
 inline constexpr std::array<double, kSavedCameraSettings> kInitialCameraSettings{2, 0.8, 0.4, 0.4, 0.8, 0};
+// The kiosk and viewing scenes start with the distance in use at 0.4, as applied.
+inline constexpr std::array<double, kSavedCameraSettings> kSceneCameraSettings{2, 0.4, 0.4, 0.4, 0.8, 0};
 
 template <class C>
-void InitialCameraSettings(C& self, const RoomCameraSettings<C>& s) {
+void InitialCameraSettings(C& self, const RoomCameraSettings<C>& s,
+                           const std::array<double, kSavedCameraSettings>& values = kInitialCameraSettings) {
     const auto saved = SavedOrder(s);
-    for (size_t k = 0; k < saved.size(); ++k) self.*saved[k] = QelData(kInitialCameraSettings[k]);
+    for (size_t k = 0; k < saved.size(); ++k) self.*saved[k] = QelData(values[k]);
 }
 
 // On activation: the pile is emptied, then each setting goes in front, the last one first, so
