@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "element_test.h"
+#include "frame_checks.h"
 
 namespace qel::test {
 
@@ -51,6 +52,27 @@ protected:
         std::vector<std::string> out;
         for (const std::string& l : host.lines("ExecuteMethode(")) out.push_back(l.substr(0, l.find(')') + 1));
         return out;
+    }
+
+    // The frame facts of a scene level on the room base: the base's LogicActivate entry first, then
+    // the level's `entries` keyed from `firstKey` on; the base's four attributes, then the level's
+    // rows in GetVariable's order.
+    template <class Rows>
+    static FrameFacts SceneFrame(std::string module, int32_t kidIndex, int32_t tableSize, int32_t firstKey,
+                                 int32_t entries, const Rows& rows, std::vector<lpi::Id> binding,
+                                 bool changeMessages = true) {
+        FrameFacts f;
+        f.module = std::move(module);
+        f.kidIndex = kidIndex;
+        f.tableSize = tableSize;
+        f.entryKeys.push_back(C::QelBase::kLogicActivate);
+        for (int32_t j = 0; j < entries; ++j) f.entryKeys.push_back(firstKey + j);
+        f.attributes = {aid::AID_POS_X, aid::AID_POS_Y, aid::AID_POS_Z, aid::AID_1_623};
+        for (const auto& row : rows) f.attributes.push_back(row.aid);
+        f.binding = std::move(binding);
+        f.changeMessages = changeMessages;
+        f.type = LOGICTYPE_DERIVED;
+        return f;
     }
 
     static std::string O(int32_t n) { return "@o" + std::to_string(n); }
