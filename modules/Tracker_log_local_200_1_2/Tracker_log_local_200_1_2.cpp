@@ -13,17 +13,8 @@ using namespace qel::aid;
 using namespace qel::lpi;
 
 namespace {
-constexpr qel::shared::RoomCameraSettings<C> kCameraSettings{.savePile = &C::savePile,
-                                                             .tag = &C::cameraPreset,
-                                                             .distance = &C::cameraPos,
-                                                             .appliedDistance = &C::cameraPosApplied,
-                                                             .footDistance = &C::cameraPosOnFoot,
-                                                             .mountedDistance = &C::cameraPosMounted,
-                                                             .presetActive = &C::presetCameraOn};
-constexpr qel::shared::RoomCameraPresets<C> kPresets{.player = &C::localUser,
-                                                     .cameraObject = &C::cameraObject,
-                                                     .holder = &C::cameraAnchor,
-                                                     .settings = kCameraSettings};
+constexpr auto kCameraSettings = qel::shared::NamedCameraSettings<C>();
+constexpr auto kPresets = qel::shared::NamedCameraPresets<C>(&C::cameraAnchor);
 constexpr qel::shared::RoomSound kAmbience{.sound = C::kAmbientSound, .volume = 100, .slot6 = 1000};
 }  // namespace
 
@@ -53,10 +44,7 @@ QEL_MODULE(Tracker_log_local_200_1_2, CTracker_log_local_200_1_2, SETCAMERA, SET
 
 void C::InitialValues() {
     localUserIsPlayer = soundHandle = QelData(0.0);
-    cameraPreset = QelData(2.0);
-    cameraPos = cameraPosApplied = cameraPosOnFoot = QelData(0.4);
-    cameraPosMounted = QelData(0.8);
-    presetCameraOn = QelData(0.0);
+    qel::shared::InitialCameraSettings(*this, kCameraSettings, qel::shared::kSceneCameraSettings);
 }
 
 bool C::LogicActivate(_UNIPARAM*) { return qel::shared::RebuildCameraSavePile(*this, kCameraSettings); }

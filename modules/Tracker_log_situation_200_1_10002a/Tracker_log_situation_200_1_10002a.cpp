@@ -25,17 +25,8 @@ inline constexpr double kItems = 10;
 inline constexpr double kSceneLook = 500;  // how far ahead the scene and question cameras look
 inline constexpr qel::shared::InstructionPlace kInstructions{0.5, 0.95, 6};
 
-constexpr qel::shared::RoomCameraSettings<C> kCameraSettings{.savePile = &C::savePile,
-                                                             .tag = &C::cameraPreset,
-                                                             .distance = &C::cameraPos,
-                                                             .appliedDistance = &C::cameraPosApplied,
-                                                             .footDistance = &C::cameraPosOnFoot,
-                                                             .mountedDistance = &C::cameraPosMounted,
-                                                             .presetActive = &C::presetCameraOn};
-constexpr qel::shared::RoomCameraPresets<C> kPresets{.player = &C::localUser,
-                                                     .cameraObject = &C::sceneCamera,
-                                                     .holder = &C::currentObject,
-                                                     .settings = kCameraSettings};
+constexpr auto kCameraSettings = qel::shared::NamedCameraSettings<C>();
+constexpr auto kPresets = qel::shared::NamedCameraPresets<C>(&C::currentObject, &C::sceneCamera);
 }  // namespace
 
 const qel::Entry C::kEntries[] = {TRACKER_LOG_SITUATION_200_1_10002A_SCRIPTS(QEL_SCRIPT_ENTRY)
@@ -76,10 +67,7 @@ void C::InitialValues() {
                        &spare24, &spare25, &itemValue1, &itemValue2, &itemValue3, &spare29, &spare30, &spare31,
                        &spare34, &pileCount, &pileCount2, &spotNumber})
         *m = QelData(0.0);
-    cameraPreset = QelData(2.0);
-    cameraPos = cameraPosApplied = cameraPosOnFoot = QelData(0.4);
-    cameraPosMounted = QelData(0.8);
-    presetCameraOn = QelData(0.0);
+    qel::shared::InitialCameraSettings(*this, kCameraSettings, qel::shared::kSceneCameraSettings);
 }
 
 bool C::LogicActivate(_UNIPARAM*) { return qel::shared::RebuildCameraSavePile(*this, kCameraSettings); }

@@ -2,12 +2,10 @@
 // code register and its two effects, and the shared room routines it holds.
 #include "Tracker_log_situation_200_1_1207.h"
 
+#include "game_kiosk.h"
 #include "room_ambient_sound.h"
 #include "room_camera_presets.h"
 #include "room_camera_settings.h"
-#include "room_exit.h"
-#include "room_placement.h"
-#include "room_trigger.h"
 #include "scene_start.h"
 
 using C = CTracker_log_situation_200_1_1207;
@@ -30,39 +28,9 @@ inline constexpr double kShotMs = 12000;
 inline constexpr double kTextMs = 16000;
 inline constexpr double kFirstNoiseMs = 5000;
 
-constexpr qel::shared::RoomCameraSettings<C> kCameraSettings{.savePile = &C::savePile,
-                                                             .tag = &C::cameraPreset,
-                                                             .distance = &C::cameraPos,
-                                                             .appliedDistance = &C::cameraPosApplied,
-                                                             .footDistance = &C::cameraPosOnFoot,
-                                                             .mountedDistance = &C::cameraPosMounted,
-                                                             .presetActive = &C::presetCameraOn};
-constexpr qel::shared::RoomCameraPresets<C> kPresets{.player = &C::localUser,
-                                                     .cameraObject = &C::cameraObject,
-                                                     .holder = &C::currentObject,
-                                                     .settings = kCameraSettings};
-constexpr qel::shared::PlayerPlacement<C> kPlacement{.player = &C::localUser,
-                                                     .arrivalPoints = &C::arrivalPile,
-                                                     .arrivalPoint = &C::currentObject,
-                                                     .apparitionKey = C::kApparition};
-constexpr qel::shared::ExitClick<C> kExitClick{.exits = &C::clickablePile,
-                                               .clicked = &C::click,
-                                               .clickedHolder = &C::currentObject,
-                                               .exitIndex = &C::foundIndex,
-                                               .answerKey = C::kSortir};
-constexpr qel::shared::Trigger<C> kTrigger{
-    .exit = kExitClick, .player = &C::localUser, .soundHandle = &C::soundHandle, .seatSound = C::kSeatSound};
-constexpr qel::shared::LeaveAnswer<C> kLeave{.exitIndex = &C::foundIndex,
-                                             .destinations = &C::destinationPile,
-                                             .destination = &C::destination,
-                                             .stay = &C::Apparition,
-                                             .reportHeldWithoutEntry = true};
-constexpr qel::shared::ExitWatch<C> kExitWatch{.exits = &C::clickablePile,
-                                               .player = &C::localUser,
-                                               .count = &C::pileCount,
-                                               .loopIndex = &C::loopIndex,
-                                               .holder = &C::currentObject,
-                                               .clickKey = C::kClicJeu};
+constexpr auto kCameraSettings = qel::shared::NamedCameraSettings<C>();
+constexpr auto kPresets = qel::shared::NamedCameraPresets<C>(&C::currentObject);
+using Kiosk = qel::shared::GameKiosk<C>;
 // Six ambient sounds in eight steps, the third and the sixth twice in a row; 6 to 7 s apart.
 constexpr int32_t A = C::kAmbientSound1;
 constexpr qel::shared::RoomSound kAmbientSounds[] = {{A, 90},     {A + 1, 90}, {A + 2, 90}, {A + 2, 90},
@@ -121,9 +89,9 @@ void C::InitialValues() {
 bool C::LogicActivate(_UNIPARAM*) { return qel::shared::RebuildCameraSavePile(*this, kCameraSettings); }
 bool C::OnSave(_UNIPARAM*) { return qel::shared::SaveCameraSettings(*this, kCameraSettings); }
 QEL_ROOM_CAMERA_SCRIPTS(kPresets)
-bool C::Apparition(_UNIPARAM*) { return qel::shared::Apparition(*this, kPlacement); }
-bool C::OnEvent(_UNIPARAM* p) { return qel::shared::HandleTrigger(*this, p, kTrigger); }
-bool C::Sortir(_UNIPARAM* p) { return qel::shared::Sortir(*this, p, kLeave); }
+bool C::Apparition(_UNIPARAM*) { return qel::shared::Apparition(*this, Kiosk::placement); }
+bool C::OnEvent(_UNIPARAM* p) { return qel::shared::HandleTrigger(*this, p, Kiosk::trigger); }
+bool C::Sortir(_UNIPARAM* p) { return qel::shared::Sortir(*this, p, Kiosk::leave); }
 bool C::GestionBruit(_UNIPARAM*) { return qel::shared::PlayNoiseCycle(*this, kAmbience); }
 bool C::OnValueChanged(_UNIPARAM*) { return surface != nullptr; }
 
@@ -145,7 +113,7 @@ void C::RegisterClick(const QelData& object) {
 bool C::OnLoad(_UNIPARAM*) {
     if (!surface) return false;
     qel::shared::StartRoomUser(*this, localUser, cameraPos, shadowLights1, shadowLights2);
-    qel::shared::WatchExits(*this, kExitWatch);
+    qel::shared::WatchExits(*this, Kiosk::watch);
     for (loopIndex = QelData(1.0); loopIndex < QelData(kGameObjects + 1.0); loopIndex = loopIndex + QelData(1.0)) {
         objectPile.PileEntry(qel::Floor(loopIndex), currentObject);
         RegisterClick(currentObject);
@@ -176,7 +144,7 @@ void C::EnterIntoRegister() {
 bool C::ClicJeu(_UNIPARAM*) {
     if (!surface) return false;
     currentObject = qel::ByValue(click);
-    if (qel::shared::AskAtFirstExit(*this, kExitClick)) return true;
+    if (qel::shared::AskAtFirstExit(*this, Kiosk::exitClick)) return true;
     if (!(busy == QelData(0.0))) return true;
     busy = QelData(1.0);
     objectIndex = QelData(-1.0);

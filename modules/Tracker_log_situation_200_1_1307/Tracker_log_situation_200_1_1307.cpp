@@ -2,12 +2,10 @@
 // routines (leaving, seats, placement, camera presets and test, saved state, ambient cycle).
 #include "Tracker_log_situation_200_1_1307.h"
 
+#include "game_kiosk.h"
 #include "room_ambient_sound.h"
 #include "room_camera_presets.h"
 #include "room_camera_settings.h"
-#include "room_exit.h"
-#include "room_placement.h"
-#include "room_trigger.h"
 #include "scene_start.h"
 
 using C = CTracker_log_situation_200_1_1307;
@@ -22,39 +20,9 @@ static_assert(C::kSortir == 5 && C::kApparition == 7 && C::kGestionBruit == 15 &
 inline constexpr double kSeats = 4;
 inline constexpr double kFirstNoiseMs = 5000;
 
-constexpr qel::shared::RoomCameraSettings<C> kCameraSettings{.savePile = &C::savePile,
-                                                             .tag = &C::cameraPreset,
-                                                             .distance = &C::cameraPos,
-                                                             .appliedDistance = &C::cameraPosApplied,
-                                                             .footDistance = &C::cameraPosOnFoot,
-                                                             .mountedDistance = &C::cameraPosMounted,
-                                                             .presetActive = &C::presetCameraOn};
-constexpr qel::shared::RoomCameraPresets<C> kPresets{.player = &C::localUser,
-                                                     .cameraObject = &C::cameraObject,
-                                                     .holder = &C::currentObject,
-                                                     .settings = kCameraSettings};
-constexpr qel::shared::PlayerPlacement<C> kPlacement{.player = &C::localUser,
-                                                     .arrivalPoints = &C::arrivalPile,
-                                                     .arrivalPoint = &C::currentObject,
-                                                     .apparitionKey = C::kApparition};
-constexpr qel::shared::ExitClick<C> kExitClick{.exits = &C::clickablePile,
-                                               .clicked = &C::click,
-                                               .clickedHolder = &C::currentObject,
-                                               .exitIndex = &C::foundIndex,
-                                               .answerKey = C::kSortir};
-constexpr qel::shared::Trigger<C> kTrigger{
-    .exit = kExitClick, .player = &C::localUser, .soundHandle = &C::soundHandle, .seatSound = C::kSeatSound};
-constexpr qel::shared::LeaveAnswer<C> kLeave{.exitIndex = &C::foundIndex,
-                                             .destinations = &C::destinationPile,
-                                             .destination = &C::destination,
-                                             .stay = &C::Apparition,
-                                             .reportHeldWithoutEntry = true};
-constexpr qel::shared::ExitWatch<C> kExitWatch{.exits = &C::clickablePile,
-                                               .player = &C::localUser,
-                                               .count = &C::pileCount,
-                                               .loopIndex = &C::loopIndex,
-                                               .holder = &C::currentObject,
-                                               .clickKey = C::kClicJeu};
+constexpr auto kCameraSettings = qel::shared::NamedCameraSettings<C>();
+constexpr auto kPresets = qel::shared::NamedCameraPresets<C>(&C::currentObject);
+using Kiosk = qel::shared::GameKiosk<C>;
 // Eleven sounds in turn, the last four softer, all but the first with slot 6 at 1000; 6 to 7 s apart.
 constexpr int32_t A = C::kAmbientSound1;
 constexpr qel::shared::RoomSound kAmbientSounds[] = {
@@ -103,20 +71,16 @@ void C::InitialValues() {
                        &ambientChoice, &spare26, &spare27, &spare28, &spare29, &destination, &scratch, &spare32,
                        &spare33, &spare34, &spare35, &spare36, &loopIndex, &pileCount, &spare41, &soundHandle})
         *m = QelData(0.0);
-    cameraPreset = QelData(2.0);
-    cameraPos = QelData(2.5);
-    cameraPosApplied = cameraPosOnFoot = QelData(0.4);
-    cameraPosMounted = QelData(0.8);
-    presetCameraOn = QelData(0.0);
+    qel::shared::InitialCameraSettings(*this, kCameraSettings, {2, 2.5, 0.4, 0.4, 0.8, 0});  // 2.5 applied at the start
 }
 
 bool C::LogicActivate(_UNIPARAM*) { return qel::shared::RebuildCameraSavePile(*this, kCameraSettings); }
 bool C::OnSave(_UNIPARAM*) { return qel::shared::SaveCameraSettings(*this, kCameraSettings); }
 QEL_ROOM_CAMERA_SCRIPTS(kPresets)
-bool C::Apparition(_UNIPARAM*) { return qel::shared::Apparition(*this, kPlacement); }
-bool C::OnEvent(_UNIPARAM* p) { return qel::shared::HandleTrigger(*this, p, kTrigger); }
-bool C::ClicJeu(_UNIPARAM*) { return qel::shared::ClicJeu(*this, kExitClick); }
-bool C::Sortir(_UNIPARAM* p) { return qel::shared::Sortir(*this, p, kLeave); }
+bool C::Apparition(_UNIPARAM*) { return qel::shared::Apparition(*this, Kiosk::placement); }
+bool C::OnEvent(_UNIPARAM* p) { return qel::shared::HandleTrigger(*this, p, Kiosk::trigger); }
+bool C::ClicJeu(_UNIPARAM*) { return qel::shared::ClicJeu(*this, Kiosk::exitClick); }
+bool C::Sortir(_UNIPARAM* p) { return qel::shared::Sortir(*this, p, Kiosk::leave); }
 bool C::GestionBruit(_UNIPARAM*) { return qel::shared::PlayNoiseCycle(*this, kAmbience); }
 bool C::OnValueChanged(_UNIPARAM*) { return surface != nullptr; }
 
@@ -125,7 +89,7 @@ bool C::OnValueChanged(_UNIPARAM*) { return surface != nullptr; }
 bool C::OnLoad(_UNIPARAM*) {
     if (!surface) return false;
     qel::shared::StartRoomUser(*this, localUser, cameraPos, shadowLights1, shadowLights2);
-    qel::shared::WatchExits(*this, kExitWatch);
+    qel::shared::WatchExits(*this, Kiosk::watch);
     for (loopIndex = QelData(1.0); loopIndex < QelData(kSeats + 1); loopIndex = loopIndex + QelData(1.0)) {
         objectPile.PileEntry(qel::Floor(loopIndex), currentObject);
         lpi(WATCH, localUser, currentObject, 0, -1, 1);

@@ -30,17 +30,8 @@ inline constexpr double kBackAfterPageMs = 4000;
 inline constexpr double kCataloguePages[] = {2016, 2014, 2013, 2011, 2012, 2015};
 inline constexpr int32_t kFirstStand = 2;
 
-constexpr qel::shared::RoomCameraSettings<C> kCameraSettings{.savePile = &C::savePile,
-                                                             .tag = &C::cameraPreset,
-                                                             .distance = &C::cameraPos,
-                                                             .appliedDistance = &C::cameraPosApplied,
-                                                             .footDistance = &C::cameraPosOnFoot,
-                                                             .mountedDistance = &C::cameraPosMounted,
-                                                             .presetActive = &C::presetCameraOn};
-constexpr qel::shared::RoomCameraPresets<C> kPresets{.player = &C::localUser,
-                                                     .cameraObject = &C::cameraObject,
-                                                     .holder = &C::currentObject,
-                                                     .settings = kCameraSettings};
+constexpr auto kCameraSettings = qel::shared::NamedCameraSettings<C>();
+constexpr auto kPresets = qel::shared::NamedCameraPresets<C>(&C::currentObject);
 constexpr qel::shared::PlayerPlacement<C> kPlacement{.player = &C::localUser,
                                                      .arrivalPoints = &C::arrivalPile,
                                                      .arrivalPoint = &C::currentObject,
@@ -93,10 +84,7 @@ void C::InitialValues() {
     for (QelData* m : {&foundIndex, &spare18, &spare19, &spare20, &destination, &localUserIsPlayer, &spare23,
                        &spare24, &spare25, &spare26, &spare27, &loopIndex, &pileCount, &pileCount2, &soundHandle})
         *m = QelData(0.0);
-    cameraPreset = QelData(2.0);
-    cameraPos = cameraPosApplied = cameraPosOnFoot = QelData(0.4);
-    cameraPosMounted = QelData(0.8);
-    presetCameraOn = QelData(0.0);
+    qel::shared::InitialCameraSettings(*this, kCameraSettings, qel::shared::kSceneCameraSettings);
 }
 
 // ---------------------------------------------------------------- shared routines

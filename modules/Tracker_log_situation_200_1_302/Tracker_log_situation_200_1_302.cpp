@@ -3,6 +3,7 @@
 #include "Tracker_log_situation_200_1_302.h"
 
 #include "room_camera_presets.h"
+#include "room_camera_settings.h"
 #include "scene_start.h"
 
 using C = QEL_MODULE_CLASS;
@@ -17,19 +18,11 @@ static_assert(C::kCameraF2 == 6 && C::kTestCamera == 12 && C::kOnLoad == 13);
 inline constexpr int32_t LOGTOASP_SCENE_302 = 91;
 
 // The rooms' presets on these members; the save pile is only served here.
-constexpr qel::shared::RoomCameraPresets<C> kPresets{.player = &C::localUser,
-                                                     .cameraObject = &C::cameraObject,
-                                                     .holder = &C::cameraAnchor,
-                                                     .settings = {.savePile = &C::savePile,
-                                                                  .tag = &C::cameraPreset,
-                                                                  .distance = &C::cameraPos,
-                                                                  .appliedDistance = &C::cameraPosApplied,
-                                                                  .footDistance = &C::cameraPosOnFoot,
-                                                                  .mountedDistance = &C::cameraPosMounted,
-                                                                  .presetActive = &C::presetCameraOn}};
+constexpr auto kPresets = qel::shared::NamedCameraPresets<C>(&C::cameraAnchor);
 }  // namespace
 
-const qel::Entry C::kEntries[] = {VIEWING_SCENE_SCRIPTS(QEL_SCRIPT_ENTRY) QEL_ENTRY(C, LogicActivate, C::kLogicActivate)};
+const qel::Entry C::kEntries[] = {VIEWING_SCENE_SCRIPTS(QEL_SCRIPT_ENTRY)
+                                      QEL_ENTRY(C, LogicActivate, C::kLogicActivate)};
 const qel::Attribute<C> C::kAttributes[] = {
 #if SCENE_302
     {AID_3_595, &C::showSignal},
@@ -72,10 +65,7 @@ void C::InitialValues() {
     for (QelData* m : {&spare1, &spare2, &spare3, &spare4, &localUserIsPlayer, &spare5, &spare6, &spare7, &spare8,
                        &spare9, &spare11, &spare12, &spare13})
         *m = QelData(0.0);
-    cameraPreset = QelData(2.0);
-    cameraPos = cameraPosApplied = cameraPosOnFoot = QelData(0.4);
-    cameraPosMounted = QelData(0.8);
-    presetCameraOn = QelData(0.0);
+    qel::shared::InitialCameraSettings(*this, kPresets.settings, qel::shared::kSceneCameraSettings);
 }
 
 // These scenes keep no camera state in their save pile.

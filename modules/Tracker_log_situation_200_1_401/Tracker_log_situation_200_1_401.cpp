@@ -14,17 +14,8 @@ namespace {
 enum : int32_t { TRACKER_LOG_SITUATION_200_1_401_SCRIPTS(QEL_SCRIPT_PLACE) kScriptCount };
 static_assert(kScriptCount == 11 && C::kOnSave + 1 == C::kLogicActivate && C::kTestCamera == 11);
 
-constexpr qel::shared::RoomCameraSettings<C> kCameraSettings{.savePile = &C::savePile,
-                                                             .tag = &C::cameraPreset,
-                                                             .distance = &C::cameraPos,
-                                                             .appliedDistance = &C::cameraPosApplied,
-                                                             .footDistance = &C::cameraPosOnFoot,
-                                                             .mountedDistance = &C::cameraPosMounted,
-                                                             .presetActive = &C::presetCameraOn};
-constexpr qel::shared::RoomCameraPresets<C> kPresets{.player = &C::localUser,
-                                                     .cameraObject = &C::cameraObject,
-                                                     .holder = &C::cameraAnchor,
-                                                     .settings = kCameraSettings};
+constexpr auto kCameraSettings = qel::shared::NamedCameraSettings<C>();
+constexpr auto kPresets = qel::shared::NamedCameraPresets<C>(&C::cameraAnchor);
 }  // namespace
 
 const qel::Entry C::kEntries[] = {TRACKER_LOG_SITUATION_200_1_401_SCRIPTS(QEL_SCRIPT_ENTRY)
@@ -49,10 +40,7 @@ void C::InitialValues() {
     for (QelData* m : {&spare10, &spare11, &spare12, &spare13, &localUserIsPlayer, &spare15, &spare16, &spare17,
                        &spare18, &spare19, &spare22, &spare23, &spare24, &spare26})
         *m = QelData(0.0);
-    cameraPreset = QelData(2.0);
-    cameraPos = cameraPosApplied = cameraPosOnFoot = QelData(0.4);
-    cameraPosMounted = QelData(0.8);
-    presetCameraOn = QelData(0.0);
+    qel::shared::InitialCameraSettings(*this, kCameraSettings, qel::shared::kSceneCameraSettings);
 }
 
 bool C::LogicActivate(_UNIPARAM*) { return qel::shared::RebuildCameraSavePile(*this, kCameraSettings); }

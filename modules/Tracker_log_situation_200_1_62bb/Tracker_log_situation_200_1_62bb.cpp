@@ -19,17 +19,8 @@ enum : int32_t { VIEWING_SPOT_SCRIPTS(QEL_SCRIPT_PLACE) kScriptCount };
 static_assert(kScriptCount == 13 && QEL_SCRIPT_KEY(OnSave) + 1 == C::kLogicActivate);
 static_assert(QEL_SCRIPT_KEY(GestionBruit) == C::kGestionBruit && QEL_SCRIPT_KEY(TestCamera) == C::kTestCamera);
 
-constexpr qel::shared::RoomCameraSettings<C> kCameraSettings{.savePile = &C::savePile,
-                                                             .tag = &C::cameraPreset,
-                                                             .distance = &C::cameraPos,
-                                                             .appliedDistance = &C::cameraPosApplied,
-                                                             .footDistance = &C::cameraPosOnFoot,
-                                                             .mountedDistance = &C::cameraPosMounted,
-                                                             .presetActive = &C::presetCameraOn};
-constexpr qel::shared::RoomCameraPresets<C> kPresets{.player = &C::localUser,
-                                                     .cameraObject = &C::cameraObject,
-                                                     .holder = &C::currentObject,
-                                                     .settings = kCameraSettings};
+constexpr auto kCameraSettings = qel::shared::NamedCameraSettings<C>();
+constexpr auto kPresets = qel::shared::NamedCameraPresets<C>(&C::currentObject);
 
 // Eight ambient sounds, the fourth played again last, both times softer; 2 to 3 s apart.
 constexpr int32_t S = C::kFirstSound;
@@ -42,7 +33,8 @@ constexpr qel::shared::NoiseCycle<C> kAmbience{.ownKey = C::kAmbientKey,
                                                .next = {.perDraw = 10, .base = 2000}};
 }  // namespace
 
-const qel::Entry C::kEntries[] = {VIEWING_SPOT_SCRIPTS(QEL_SCRIPT_ENTRY) QEL_ENTRY(C, LogicActivate, C::kLogicActivate)};
+const qel::Entry C::kEntries[] = {VIEWING_SPOT_SCRIPTS(QEL_SCRIPT_ENTRY)
+                                      QEL_ENTRY(C, LogicActivate, C::kLogicActivate)};
 const qel::Attribute<C> C::kAttributes[] = {
     {AID_CONTROLLER, &C::controller},
     {AID_1_494, &C::value1_494},
@@ -79,10 +71,7 @@ void C::InitialValues() {
     for (QelData* m : {&spare13, &spare14, &spare15, &destination, &localUserIsPlayer, &spare18, &spare19, &spare20,
                        &spare21, &spare22, &spare25, &spare26, &spare27, &destinationNumber, &spare30})
         *m = QelData(0.0);
-    cameraPreset = QelData(2.0);
-    cameraPos = cameraPosApplied = cameraPosOnFoot = QelData(0.4);
-    cameraPosMounted = QelData(0.8);
-    presetCameraOn = QelData(0.0);
+    qel::shared::InitialCameraSettings(*this, kCameraSettings, qel::shared::kSceneCameraSettings);
 }
 
 bool C::LogicActivate(_UNIPARAM*) { return qel::shared::RebuildCameraSavePile(*this, kCameraSettings); }

@@ -23,17 +23,8 @@ inline constexpr int32_t LOGTOASP_PAGE = 6, LOGTOASP_PROGRESS = 10;
 inline constexpr int32_t kReportedStones = 7;
 inline constexpr double kStonePageBefore = 7600;  // stone n reports 7600 + n
 
-constexpr qel::shared::RoomCameraSettings<C> kCameraSettings{.savePile = &C::savePile,
-                                                             .tag = &C::cameraPreset,
-                                                             .distance = &C::cameraPos,
-                                                             .appliedDistance = &C::cameraPosApplied,
-                                                             .footDistance = &C::cameraPosOnFoot,
-                                                             .mountedDistance = &C::cameraPosMounted,
-                                                             .presetActive = &C::presetCameraOn};
-constexpr qel::shared::RoomCameraPresets<C> kPresets{.player = &C::localUser,
-                                                     .cameraObject = &C::cameraObject,
-                                                     .holder = &C::currentObject,
-                                                     .settings = kCameraSettings};
+constexpr auto kCameraSettings = qel::shared::NamedCameraSettings<C>();
+constexpr auto kPresets = qel::shared::NamedCameraPresets<C>(&C::currentObject);
 constexpr qel::shared::ExitClick<C> kExitSpot{.exits = &C::clickablePile,
                                               .clickedHolder = &C::currentObject,
                                               .exitIndex = &C::exitIndex,
@@ -102,10 +93,7 @@ void C::InitialValues() {
                        &spare27, &spare28, &spare29, &spare30, &spare31, &loopIndex, &pileCount, &spare36,
                        &loopingSound})
         *m = QelData(0.0);
-    cameraPreset = QelData(2.0);
-    cameraPos = cameraPosApplied = cameraPosOnFoot = QelData(0.4);
-    cameraPosMounted = QelData(0.8);
-    presetCameraOn = QelData(0.0);
+    qel::shared::InitialCameraSettings(*this, kCameraSettings, qel::shared::kSceneCameraSettings);
 }
 
 bool C::LogicActivate(_UNIPARAM*) { return qel::shared::RebuildCameraSavePile(*this, kCameraSettings); }

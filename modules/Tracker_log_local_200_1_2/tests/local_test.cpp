@@ -37,20 +37,11 @@ protected:
 
 TEST_F(Local, IsTheRuntimesFrameWithTheScenesTablesAndBindsAllOrNothing) {
     using Id = qel::lpi::Id;
-    std::vector<int32_t> keys = {CTracker_log::kLogicActivate};
-    for (int32_t j = 0; j < 13; ++j) keys.push_back(3 + j);
-    std::vector<int32_t> attributes = {aid::AID_POS_X, aid::AID_POS_Y, aid::AID_POS_Z, aid::AID_1_623};
-    for (const auto& a : kAttributes) attributes.push_back(a.aid);
-    qel::test::ExpectFrame<C>(host, {.module = kModule,
-                                     .kidIndex = 16,
-                                     .tableSize = 19,
-                                     .entryKeys = keys,
-                                     .attributes = attributes,
-                                     .binding = {Id::SETCAMERA, Id::SETPARENT, Id::SETPOSITION, Id::SOUNDSTART2,
-                                                 Id::GETUSERSID, Id::ISPLAYER, Id::STARTLOGIC, Id::SHOW3DLABELS,
-                                                 Id::CHANGEKEYBINDING, Id::SETPILEINDEX, Id::CLEANPILE, Id::ADDPILE,
-                                                 Id::STOPLOGIC, Id::ASKQUESTION, Id::SETCAMERAPOS},
-                                     .type = qel::LOGICTYPE_DERIVED});
+    const std::vector<Id> names = {Id::SETCAMERA,        Id::SETPARENT,    Id::SETPOSITION, Id::SOUNDSTART2,
+                                   Id::GETUSERSID,       Id::ISPLAYER,     Id::STARTLOGIC,  Id::SHOW3DLABELS,
+                                   Id::CHANGEKEYBINDING, Id::SETPILEINDEX, Id::CLEANPILE,   Id::ADDPILE,
+                                   Id::STOPLOGIC,        Id::ASKQUESTION,  Id::SETCAMERAPOS};
+    qel::test::ExpectFrame<C>(host, SceneFrame(kModule, 16, 19, 3, 13, kAttributes, names));
     qel::test::ExpectAllOrNothing<C>(host, kModule, C::kKind, C::kTableShare, {"ADDPILE"});
     using qel::test::SlotOf;
     EXPECT_EQ(SlotOf(&C::LogicActivate), 31);

@@ -67,17 +67,7 @@ TEST_F(Scene, IsTheRuntimesFrameWithTheScenesTablesAndBindsAllOrNothing) {
         Id::GETUSERSID, Id::ISPLAYER, Id::STARTLOGIC, Id::SHOW3DLABELS, Id::CHANGEKEYBINDING, Id::SETSHADOWLIGHTS,
         Id::SETSHADOWCASTER, Id::CALLBACKONEVENT, Id::GETPILESIZE, Id::SETPILEINDEX, Id::CLEANPILE, Id::ADDPILE};
     ASSERT_EQ(names.size(), 24u);
-    std::vector<int32_t> keys = {CTracker_log::kLogicActivate};
-    for (int32_t j = 0; j < 16; ++j) keys.push_back(3 + j);
-    std::vector<int32_t> attributes = {aid::AID_POS_X, aid::AID_POS_Y, aid::AID_POS_Z, aid::AID_1_623};
-    for (const auto& a : kAttributes) attributes.push_back(a.aid);
-    qel::test::ExpectFrame<C>(host, {.module = kModule,
-                                     .kidIndex = 19,
-                                     .tableSize = 20,
-                                     .entryKeys = keys,
-                                     .attributes = attributes,
-                                     .binding = names,
-                                     .type = qel::LOGICTYPE_DERIVED});
+    qel::test::ExpectFrame<C>(host, SceneFrame(kModule, 19, 20, 3, 16, kAttributes, names));
     qel::test::ExpectAllOrNothing<C>(host, kModule, C::kKind, C::kTableShare, {"PILEENTRY", "ADDPILE"});
     EXPECT_EQ(qel::test::SlotOf(&C::OnEvent), 32);
     EXPECT_EQ(qel::test::SlotOf(&C::OnSave), 46);

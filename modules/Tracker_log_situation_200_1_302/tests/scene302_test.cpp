@@ -61,17 +61,7 @@ TEST_F(Scene, IsTheRuntimesFrameWithThisBuildsTablesAndBinding) {
              : std::vector<Id>{Id::SETCAMERA, Id::SETPARENT, Id::SETPOSITION, Id::SETCAMERAPOS, Id::GETUSERSID,
                                Id::ISPLAYER, Id::STARTLOGIC, Id::SHOW3DLABELS, Id::CHANGEKEYBINDING,
                                Id::SETSHADOWLIGHTS, Id::SETSHADOWCASTER};
-    std::vector<int32_t> keys = {CTracker_log::kLogicActivate};
-    for (int32_t j = 0; j < 14; ++j) keys.push_back(2 + j);
-    std::vector<int32_t> attributes = {aid::AID_POS_X, aid::AID_POS_Y, aid::AID_POS_Z, aid::AID_1_623};
-    for (const auto& a : kAttributes) attributes.push_back(a.aid);
-    qel::test::ExpectFrame<C>(host, {.module = kModule,
-                                     .kidIndex = 16,
-                                     .tableSize = 17,
-                                     .entryKeys = keys,
-                                     .attributes = attributes,
-                                     .binding = names,
-                                     .type = qel::LOGICTYPE_DERIVED});
+    qel::test::ExpectFrame<C>(host, SceneFrame(kModule, 16, 17, 2, 14, kAttributes, names));
     EXPECT_EQ(qel::test::SlotOf(&C::OnEvent), 32);
     EXPECT_EQ(qel::test::SlotOf(&C::OnSave), 44);
 }

@@ -42,19 +42,10 @@ protected:
 
 TEST_F(Scene, IsTheRuntimesFrameWithTheScenesTablesAndBindsAllOrNothing) {
     using Id = qel::lpi::Id;
-    std::vector<int32_t> keys = {CTracker_log::kLogicActivate};
-    for (int32_t j = 0; j < 12; ++j) keys.push_back(3 + j);
-    std::vector<int32_t> attributes = {aid::AID_POS_X, aid::AID_POS_Y, aid::AID_POS_Z, aid::AID_1_623};
-    for (const auto& a : kAttributes) attributes.push_back(a.aid);
-    qel::test::ExpectFrame<C>(host, {.module = kModule,
-                                     .kidIndex = 15,
-                                     .tableSize = 16,
-                                     .entryKeys = keys,
-                                     .attributes = attributes,
-                                     .binding = {Id::SETCAMERA, Id::SETPARENT, Id::SETPOSITION, Id::SETCAMERAPOS,
-                                                 Id::GETUSERSID, Id::ISPLAYER, Id::STARTLOGIC, Id::SHOW3DLABELS,
-                                                 Id::SETPILEINDEX, Id::CLEANPILE, Id::ADDPILE},
-                                     .type = qel::LOGICTYPE_DERIVED});
+    const std::vector<Id> names = {Id::SETCAMERA,    Id::SETPARENT,  Id::SETPOSITION, Id::SETCAMERAPOS,
+                                   Id::GETUSERSID,   Id::ISPLAYER,   Id::STARTLOGIC,  Id::SHOW3DLABELS,
+                                   Id::SETPILEINDEX, Id::CLEANPILE,  Id::ADDPILE};
+    qel::test::ExpectFrame<C>(host, SceneFrame(kModule, 15, 16, 3, 12, kAttributes, names));
     qel::test::ExpectAllOrNothing<C>(host, kModule, C::kKind, C::kTableShare, {"ADDPILE"});
     EXPECT_EQ(qel::test::SlotOf(&C::OnValueChanged), 32);
     EXPECT_EQ(qel::test::SlotOf(&C::OnSave), 42);

@@ -27,18 +27,7 @@ TEST_F(Frame, IsTheRuntimesFrameWithTheSpotTablesAndTheBuildsBinding) {
                              Id::SETPILEINDEX, Id::CLEANPILE, Id::ADDPILE};
     if (kStart == 1) names.insert(names.begin() + 13, Id::CHANGEKEYBINDING);
     ASSERT_EQ(names.size(), kStart == 1 ? 18u : 17u);
-    std::vector<int32_t> keys = {CTracker_log::kLogicActivate};
-    for (int32_t j = 0; j < 14; ++j) keys.push_back(3 + j);
-    std::vector<int32_t> attributes = {aid::AID_POS_X, aid::AID_POS_Y, aid::AID_POS_Z, aid::AID_1_623};
-    for (const auto& a : kAttributes) attributes.push_back(a.aid);
-    qel::test::ExpectFrame<C>(host, {.module = kModule,
-                                     .kidIndex = 17,
-                                     .tableSize = kLayoutA ? 27 : 25,
-                                     .entryKeys = keys,
-                                     .attributes = attributes,
-                                     .binding = names,
-                                     .changeMessages = false,
-                                     .type = qel::LOGICTYPE_DERIVED});
+    qel::test::ExpectFrame<C>(host, SceneFrame(kModule, 17, kLayoutA ? 27 : 25, 3, 14, kAttributes, names, false));
     qel::test::ExpectAllOrNothing<C>(host, kModule, C::kKind, C::kTableShare, {"PILEENTRY", "ADDPILE"});
 }
 
