@@ -60,7 +60,7 @@ protected:
     template <class Rows>
     static FrameFacts SceneFrame(std::string module, int32_t kidIndex, int32_t tableSize, int32_t firstKey,
                                  int32_t entries, const Rows& rows, std::vector<lpi::Id> binding,
-                                 bool changeMessages = true) {
+                                 bool posts = true) {
         FrameFacts f;
         f.module = std::move(module);
         f.kidIndex = kidIndex;
@@ -70,7 +70,7 @@ protected:
         f.attributes = {aid::AID_POS_X, aid::AID_POS_Y, aid::AID_POS_Z, aid::AID_1_623};
         for (const auto& row : rows) f.attributes.push_back(row.aid);
         f.binding = std::move(binding);
-        f.changeMessages = changeMessages;
+        f.posts = posts;
         f.type = LOGICTYPE_DERIVED;
         return f;
     }

@@ -40,7 +40,7 @@ TEST_F(Camera, IsTheRuntimesFrameOnTheBasesAttributeAndKeepsTheBasesLogicActivat
                .attributes = {aid::AID_POS_X, aid::AID_POS_Y, aid::AID_POS_Z, aid::AID_1_623, aid::AID_1_623},
                .binding = {Id::GETUSERSID, Id::ISPLAYER, Id::CHANGEKEYBINDING, Id::STOPLOGIC, Id::SETCAMERA,
                            Id::SETPARENT, Id::SETPOSITION, Id::STARTLOGIC, Id::SETCAMERAPOS},
-               .changeMessages = false,
+               .posts = false,
                .type = qel::LOGICTYPE_DERIVED});
     EXPECT_EQ(qel::test::SlotOf(&C::OnLoad), 32);
     EXPECT_EQ(qel::test::SlotOf(&C::TestCamera), 39);
