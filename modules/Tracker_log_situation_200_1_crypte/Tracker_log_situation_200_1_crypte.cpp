@@ -33,13 +33,11 @@ constexpr qel::shared::ExitClick<C> kExitSpot{.exits = &C::clickablePile,
 constexpr qel::shared::LeaveAnswer<C> kLeave{.exitIndex = &C::exitIndex,
                                              .destinations = &C::destinationPile,
                                              .destination = &C::destination,
-                                             .stay = &C::PasSortir,
-                                             .reportHeldWithoutEntry = true};
+                                             .stay = &C::PasSortir};
 constexpr qel::shared::ExitStay<C> kStay{.player = &C::localUser,
                                          .exitIndex = &C::exitIndex,
                                          .returnPoints = &C::returnPile,
-                                         .returnPoint = &C::currentObject,
-                                         .placeWithoutEntry = true};
+                                         .returnPoint = &C::currentObject};
 // Seven ambient sounds in eight steps, the fourth again last, both softer; 4 to 5 s apart.
 constexpr int32_t A = C::kAmbientSound1;
 constexpr qel::shared::RoomSound kAmbientSounds[] = {{A, 90},     {A + 1, 90}, {A + 2, 90}, {A + 3, 85},

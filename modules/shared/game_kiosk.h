@@ -28,12 +28,10 @@ struct GameKiosk {
                                             .answerKey = C::kSortir};
     static constexpr Trigger<C> trigger{
         .exit = exitClick, .player = &C::localUser, .soundHandle = &C::soundHandle, .seatSound = C::kSeatSound};
-    // A yes reports what the destination member holds, also when the position names no entry.
     static constexpr LeaveAnswer<C> leave{.exitIndex = &C::foundIndex,
                                           .destinations = &C::destinationPile,
                                           .destination = &C::destination,
-                                          .stay = &C::Apparition,
-                                          .reportHeldWithoutEntry = true};
+                                          .stay = &C::Apparition};
     static constexpr ExitWatch<C> watch{.exits = &C::clickablePile,
                                         .player = &C::localUser,
                                         .count = &C::pileCount,

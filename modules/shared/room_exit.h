@@ -64,9 +64,6 @@ struct LeaveAnswer {
     // The room's stay method, run through the virtual table with no block on a no; a room
     // without one does nothing on a no.
     bool (C::*stay)(_UNIPARAM*) = nullptr;
-    // A scene that reports what the receiver holds even when the position names no entry (the
-    // pile read leaves it as it was) says so; by default such a yes reports nothing.
-    bool reportHeldWithoutEntry = false;
 };
 
 template <class C>
@@ -75,9 +72,6 @@ struct ExitStay {
     QelData C::*exitIndex;     // the exit the stay is for
     QelData C::*returnPoints;  // entry k: where the player stays after exit k
     QelData C::*returnPoint;   // holds that entry (a working object of the room)
-    // A scene that puts the player on whatever the working object holds when the exit names no
-    // return point says so; by default such a stay moves nothing.
-    bool placeWithoutEntry = false;
 };
 
 template <class C>
@@ -167,9 +161,7 @@ bool Sortir(C& self, const _UNIPARAM* p, const LeaveAnswer<C>& r) {
             break;
         case 1: {
             QelData& destination = self.*r.destination;
-            if (!(self.*r.destinations).PileEntry(qel::Floor(self.*r.exitIndex), destination) &&
-                !r.reportHeldWithoutEntry)
-                break;
+            if (!(self.*r.destinations).PileEntry(qel::Floor(self.*r.exitIndex), destination)) break;
             self.lpi(qel::lpi::QELLOGTOASP, qel::NoId(), LOGTOASP_EXIT, destination);
             break;
         }
@@ -185,7 +177,7 @@ template <class C>
 bool PasSortir(C& self, const ExitStay<C>& r) {
     if (!self.surface) return false;
     const int32_t exit = qel::Floor(self.*r.exitIndex);
-    if (!(self.*r.returnPoints).PileAt(exit) && !r.placeWithoutEntry) return true;
+    if (!(self.*r.returnPoints).PileAt(exit)) return true;
     PlacePlayer(self, self.*r.player, [&]() -> const QelData& {
         (self.*r.returnPoints).PileEntry(exit, self.*r.returnPoint);
         return self.*r.returnPoint;

@@ -113,11 +113,12 @@ TEST_F(Game, LeavingAndStaying) {
     host.Click(*exit);
     ASSERT_TRUE(host.AnswerQuestion(1));
     EXPECT_THAT(CallsOf("QELLOGTOASP"), ElementsAre("QELLOGTOASP(no-id, 5, 120701)"));
-    // An answer after a game click (no exit position) reports what the scene last held.
+    // An answer after a game click names no exit: it reports nothing, not the destination left
+    // from the exit before.
     Press(2);
     Clear();
     Run(C::kSortir, {QelData(1.0)});
-    EXPECT_THAT(CallsOf("QELLOGTOASP"), ElementsAre("QELLOGTOASP(no-id, 5, 120701)"));
+    EXPECT_THAT(CallsOf("QELLOGTOASP"), IsEmpty());
 }
 
 TEST_F(Game, AnObjectMetOutsideTheListSeatsThePlayerAndTheExitAsks) {

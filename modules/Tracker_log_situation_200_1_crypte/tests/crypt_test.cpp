@@ -124,12 +124,12 @@ TEST_F(Stones, TheExitSpotAsksAndTheAnswersLeaveOrPutThePlayerBack) {
     EXPECT_THAT(Calls(), IsEmpty());
     Run(C::kSortir, {QelData(1.0)});
     EXPECT_THAT(Calls(), ElementsAre("QELLOGTOASP(no-id, 5, 30001)"));
-    // After the altar was met the position names no return spot: the player is put on what the
-    // scene's work object holds (the altar), as the scene does.
+    // After the altar was met the position names no return spot: the player is not hidden and
+    // hung on whatever the scene's work object last held (the altar).
     Meet(*altar);
     Clear();
     Run(C::kSortir, {QelData(0.0)});
-    EXPECT_THAT(CallsOf("SETPARENT"), ElementsAre("SETPARENT(@user, @altar)"));
+    EXPECT_THAT(Calls(), IsEmpty());
 }
 
 TEST_F(Stones, TheAmbientCycleTakesTheDelayFromFourToFiveSeconds) {
