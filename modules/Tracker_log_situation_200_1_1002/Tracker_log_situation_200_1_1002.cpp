@@ -1,15 +1,10 @@
-// Room 1002's frame: its tables and initial values, and the shared scene routines it holds with
-// its own members: saving, the camera presets and test, placing the player, leaving, the noise.
+// Room 1002's frame: its tables and initial values, the click-puzzle rooms' scripts it holds
+// (saving, the camera presets and test, placing the player, leaving) and its ambient noise.
 #include "Tracker_log_situation_200_1_1002.h"
 
-#include "room_ambient_sound.h"
-#include "room_camera_presets.h"
-#include "room_camera_settings.h"
-#include "room_exit.h"
-#include "room_placement.h"
+#include "puzzle_room.h"
 
 using C = CTracker_log_situation_200_1_1002;
-using namespace qel::aid;
 using namespace qel::lpi;
 namespace qs = qel::shared;
 
@@ -20,64 +15,13 @@ static_assert(QEL_SCRIPT_KEY(ClicObjet) == 3 && QEL_SCRIPT_KEY(OnSave) == 23 && 
 static_assert(C::kSortir == 6 && C::kApparition == 8 && C::kCameraF2 == 9 && C::kTestCamera == 15 &&
               C::kGestionBruit == 16 && C::kfinAnimGrille1 == 17 && C::kfinAnimSocle == 21);
 
-constexpr qs::RoomCameraSettings<C> kCameraSettings{.savePile = &C::savePile,
-                                                    .tag = &C::saveValue1,
-                                                    .distance = &C::cameraPos,
-                                                    .appliedDistance = &C::cameraPosApplied,
-                                                    .footDistance = &C::cameraPosOnFoot,
-                                                    .mountedDistance = &C::cameraPosMounted,
-                                                    .presetActive = &C::presetCameraActive};
-constexpr qs::RoomCameraPresets<C> kCameraPresets{
-    .player = &C::player, .cameraObject = &C::roomCamera, .holder = &C::workObject, .settings = kCameraSettings};
-constexpr qs::PlayerPlacement<C> kPlacement{.player = &C::player,
-                                            .arrivalPoints = &C::returnPointPile,
-                                            .arrivalPoint = &C::workObject,
-                                            .apparitionKey = C::kApparition};
-constexpr qs::ExitClick<C> kExitClick{.exits = &C::exitPile,
-                                      .clicked = &C::clickedObject,
-                                      .clickedHolder = &C::workObject,
-                                      .exitIndex = &C::exitIndex,
-                                      .answerKey = C::kSortir,
-                                      .question = qs::kSceneLeaveQuestion};
-// A no puts the player back on the return point.
-constexpr qs::LeaveAnswer<C> kLeave{
-    .exitIndex = &C::exitIndex, .destinations = &C::exitValuePile, .destination = &C::exitValue, .stay = &C::Apparition};
-
-// Eleven noises in table order, the next 6000 to 7000 ms later.
-constexpr int32_t N = C::kNoise1;
-constexpr qs::RoomSound kNoises[11] = {
-    {N, 90, 1000},     {N + 1, 90, 1000}, {N + 2, 90, 1000}, {N + 3, 90, 1000},
-    {N + 4, 90, 1000}, {N + 5, 90, 1000}, {N + 6, 90, 1000}, {N + 7, 80, 1000},
-    {N + 8, 80, 1000}, {N + 9, 80, 1000}, {N + 10, 80, 1000},
-};
-constexpr qs::NoiseCycle<C> kNoiseCycle{.ownKey = C::kGestionBruit,
-                                        .step = &C::noiseIndex,
-                                        .delay = &C::scratchValue,
-                                        .sounds = kNoises,
-                                        .next = {.perDraw = 10, .base = 6000}};
+// Eleven noises in table order.
+constexpr auto kNoises = qs::NoisesInOrder(C::kNoise1);
 }  // namespace
 
 const qel::Entry C::kEntries[] = {TRACKER_LOG_SITUATION_200_1_1002_SCRIPTS(QEL_SCRIPT_ENTRY)
                                       QEL_ENTRY(C, LogicActivate, C::kLogicActivate)};
-// In the order GetVariable hands them out. Two of kind 3.
-const qel::Attribute<C> C::kAttributes[] = {
-    {AID_3_30, &C::attribute3_30},
-    {AID_4_30, &C::attribute4_30},
-    {AID_OBJECT_PILE, &C::objectPile},
-    {AID_CONTROLLER, &C::controller},
-    {AID_1_185, &C::roomCamera},
-    {AID_4_745, &C::attribute4_745},
-    {AID_CLICKABLE_PILE, &C::exitPile},
-    {AID_RANKING, &C::exitValuePile},
-    {AID_4_193, &C::returnPointPile},
-    {AID_SHADOW_LIGHTS_1, &C::shadowLights1},
-    {AID_SHADOW_LIGHTS_2, &C::shadowLights2},
-    {AID_3_743, &C::attribute3_743},
-    {AID_CLICK, &C::clickedObject},
-    {AID_CLICK_2, &C::attributeClick2},
-    {AID_4_494, &C::attribute4_494},
-    {AID_SAVE_PILE, &C::savePile},
-};
+const qel::Attribute<C> C::kAttributes[] = {QEL_PUZZLE_ROOM_ATTRIBUTES};
 
 const qel::LevelInfo<C> C::kLevel{.kidIndex = C::kKind,
                                   .entries = kEntries,
@@ -102,20 +46,10 @@ void C::InitialValues() {
     spare36 = spare37 = exitValue = scratchValue = QelData(0.0);
     spare40 = spare41 = spare42 = spare43 = spare44 = QelData(0.0);
     loopIndex = pileSize1 = pileSize2 = soundHandle = QelData(0.0);
-    qs::InitialCameraSettings(*this, kCameraSettings);
-    cameraPos = QelData(0.4);
+    qs::InitialPuzzleCamera(*this);
 }
 
-bool C::LogicActivate(_UNIPARAM*) { return qs::RebuildCameraSavePile(*this, kCameraSettings); }
-bool C::OnSave(_UNIPARAM*) { return qs::SaveCameraSettings(*this, kCameraSettings); }
+QEL_PUZZLE_ROOM_SCRIPTS()
+QEL_PUZZLE_ROOM_LEAVING()
 
-QEL_ROOM_CAMERA_SCRIPTS(kCameraPresets)
-
-bool C::Apparition(_UNIPARAM*) { return qs::Apparition(*this, kPlacement); }
-bool C::ClicJeu(_UNIPARAM*) { return qs::ClicJeu(*this, kExitClick); }
-bool C::OnEvent(_UNIPARAM* p) { return qs::MeetExit(*this, p, kExitClick); }
-bool C::Sortir(_UNIPARAM* p) { return qs::Sortir(*this, p, kLeave); }
-
-bool C::OnValueChanged(_UNIPARAM*) { return surface != nullptr; }
-
-bool C::GestionBruit(_UNIPARAM*) { return qs::PlayNoiseCycle(*this, kNoiseCycle); }
+bool C::GestionBruit(_UNIPARAM*) { return qs::PlayNoiseCycle(*this, qs::PuzzleNoiseCycle<C>(kNoises)); }

@@ -1,8 +1,7 @@
 // Room 1002's controls, the ends of its mechanisms' movements and its set-up.
 #include "Tracker_log_situation_200_1_1002.h"
 
-#include "puzzle_room_load.h"
-#include "room_exit.h"
+#include "puzzle_room.h"
 #include "room_timed_ends.h"
 
 using C = CTracker_log_situation_200_1_1002;
@@ -40,25 +39,6 @@ inline constexpr double kLeverTurn = 90, kLeverDuration = 0.5;
 inline constexpr double kClickSlot6 = 1000, kLiftSlot6 = 500;
 inline constexpr double kPlinthShotSpeed = 0.00001, kPlinthShotTargetZ = 100;
 inline constexpr double kGravityFactor = 5;
-
-constexpr qs::PuzzleRoomLoad<C> kLoad{.player = &C::player,
-                                      .playerFlag = &C::scratchValue,
-                                      .testCameraKey = C::kTestCamera,
-                                      .firstPresetKey = C::kCameraF2,
-                                      .objects = &C::objectPile,
-                                      .loopIndex = &C::loopIndex,
-                                      .holder = &C::workObject,
-                                      .controls = kControls,
-                                      .clickKey = C::kClicObjet,
-                                      .controller = &C::controller,
-                                      .noiseKey = C::kGestionBruit};
-constexpr qs::ExitWatch<C> kExitWatch{.exits = &C::exitPile,
-                                      .player = &C::player,
-                                      .count = &C::pileSize1,
-                                      .loopIndex = &C::loopIndex,
-                                      .holder = &C::workObject,
-                                      .clickKey = C::kClicJeu,
-                                      .countAux = &C::pileSize2};
 
 }  // namespace
 
@@ -157,7 +137,7 @@ bool C::finAnimSocle(_UNIPARAM*) {
 // friction object, the exits and the shared close.
 bool C::OnLoad(_UNIPARAM*) {
     if (!surface) return false;
-    qs::OpenPuzzleRoom(*this, kLoad);
+    qs::OpenPuzzleRoom(*this);
     Take(workObject, kLight);
     lpi(LIGHTON, workObject);
     lightOn = QelData(1.0);
@@ -168,7 +148,7 @@ bool C::OnLoad(_UNIPARAM*) {
     Take(workObject, kFrictionObject);
     lpi(SETFRICTION, workObject, -1, 0, 0, 1);
     frictionSet = QelData(1.0);
-    qs::WatchExits(*this, kExitWatch);
-    qs::ClosePuzzleRoom(*this, kLoad);
+    qs::WatchExits(*this, qs::PuzzleRoomRoles<C>::exitWatch);
+    qs::ClosePuzzleRoom(*this, kControls);
     return true;
 }

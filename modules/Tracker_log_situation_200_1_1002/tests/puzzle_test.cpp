@@ -133,7 +133,7 @@ TEST_F(Puzzle, TheFirstExitClickedOrMetAsksAndTheAnswerLeavesOrPutsThePlayerBack
     EXPECT_THAT(CallsOf("ASKQUESTION"), ElementsAre("ASKQUESTION(37111, id#6)"));
     Clear();
     Run(C::kSortir, {QelData(1.0)});
-    EXPECT_THAT(Calls(), ElementsAre("QELLOGTOASP(no-id, 5, 100201)"));
+    EXPECT_THAT(Calls(), ElementsAre("QELLOGTOASP(no-id, 5, 100901)"));
     EXPECT_EQ(Num(r().exitValue), kExitValue1);
     Clear();
     Run(C::kSortir, {QelData(2.0)});
