@@ -52,4 +52,6 @@ void C::InitialValues() {
 QEL_PUZZLE_ROOM_SCRIPTS()
 QEL_PUZZLE_ROOM_LEAVING()
 
+bool C::OnValueChanged(_UNIPARAM*) { return surface != nullptr; }  // nothing to do here
+
 bool C::GestionBruit(_UNIPARAM*) { return qs::PlayNoiseCycle(*this, qs::PuzzleNoiseCycle<C>(kNoises)); }

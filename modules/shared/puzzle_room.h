@@ -31,6 +31,15 @@
 
 namespace qel::shared {
 
+// The exits that ask the leave question: the first, or 1 to C::kAskingExits where the room says.
+template <class C>
+constexpr int32_t AskingExitsOf() {
+    if constexpr (requires { C::kAskingExits; })
+        return C::kAskingExits;
+    else
+        return kAskingExit;
+}
+
 // The role tables, each room's members by their common names. A no to the leave question puts
 // the player back on the return point; the question is the scenes' 37111.
 template <class C>
@@ -53,7 +62,8 @@ struct PuzzleRoomRoles {
                                             .clickedHolder = &C::workObject,
                                             .exitIndex = &C::exitIndex,
                                             .answerKey = C::kSortir,
-                                            .question = kSceneLeaveQuestion};
+                                            .question = kSceneLeaveQuestion,
+                                            .lastAskingExit = AskingExitsOf<C>()};
     static constexpr LeaveAnswer<C> leave{.exitIndex = &C::exitIndex,
                                           .destinations = &C::exitValuePile,
                                           .destination = &C::exitValue,
@@ -145,8 +155,7 @@ void ClosePuzzleRoom(C& self, int32_t controls) {
         {qel::aid::AID_CLICK, &C::clickedObject}, {qel::aid::AID_CLICK_2, &C::attributeClick2},             \
         {qel::aid::AID_4_494, &C::attribute4_494}, {qel::aid::AID_SAVE_PILE, &C::savePile}
 
-// The scripts every click-puzzle room holds unchanged; C names the room's class. OnValueChanged
-// does nothing in these rooms.
+// The scripts every click-puzzle room holds unchanged; C names the room's class.
 #define QEL_PUZZLE_ROOM_SCRIPTS()                                                                              \
     bool C::LogicActivate(_UNIPARAM*) {                                                                      \
         return qel::shared::RebuildCameraSavePile(*this, qel::shared::PuzzleRoomRoles<C>::camera);           \
@@ -154,8 +163,7 @@ void ClosePuzzleRoom(C& self, int32_t controls) {
     bool C::OnSave(_UNIPARAM*) { return qel::shared::SaveCameraSettings(*this, qel::shared::PuzzleRoomRoles<C>::camera); } \
     QEL_ROOM_CAMERA_SCRIPTS(qel::shared::PuzzleRoomRoles<C>::presets)                                        \
     bool C::Apparition(_UNIPARAM*) { return qel::shared::Apparition(*this, qel::shared::PuzzleRoomRoles<C>::placement); } \
-    bool C::ClicJeu(_UNIPARAM*) { return qel::shared::ClicJeu(*this, qel::shared::PuzzleRoomRoles<C>::exitClick); } \
-    bool C::OnValueChanged(_UNIPARAM*) { return surface != nullptr; }
+    bool C::ClicJeu(_UNIPARAM*) { return qel::shared::ClicJeu(*this, qel::shared::PuzzleRoomRoles<C>::exitClick); }
 
 // Leaving at the first exit, met or clicked: a yes reports its value, a no runs Apparition.
 #define QEL_PUZZLE_ROOM_LEAVING()                                                                            \

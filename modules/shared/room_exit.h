@@ -54,6 +54,7 @@ struct ExitClick {
     QelData C::*exitIndex;          // the exit's position in the pile, 0 when absent
     int32_t answerKey;              // identifier index of the answer method's key
     int32_t question = QUESTION_LEAVE;  // the text asked at the first exit
+    int32_t lastAskingExit = kAskingExit;  // exits 1 to this one ask it
 };
 
 template <class C>
@@ -116,13 +117,16 @@ void WatchExits(C& self, const ExitWatch<C>& r) {
 }
 
 // The object in the holder looked up among the exits: its position goes to the exit index (0
-// when it is none of them) and at the first exit the question is asked. Whether it is an exit.
+// when it is none of them) and at the asking exits (the first, in most rooms) the question is
+// asked. Whether it is an exit.
 template <class C>
 bool AskAtFirstExit(C& self, const ExitClick<C>& r) {
     QelData& exitIndex = self.*r.exitIndex;
     exitIndex = QelData(-1.0);
     self.lpi(qel::lpi::CHECKPILE, self.*r.exits, kExitLookupLength, self.*r.clickedHolder, qel::InOut(exitIndex));
-    if (qel::Case(exitIndex) == kAskingExit) self.lpi(qel::lpi::ASKQUESTION, r.question, self.key(r.answerKey));
+    const int32_t at = qel::Case(exitIndex);
+    if (at >= kAskingExit && at <= r.lastAskingExit)
+        self.lpi(qel::lpi::ASKQUESTION, r.question, self.key(r.answerKey));
     return exitIndex > QelData(0.0);
 }
 
