@@ -22,14 +22,15 @@
 
 namespace qel::shared {
 
-// One sound of a room as SOUNDSTART2(sound, slot 1, 50, volume, slot 4, 0, slot 6, handle)
-// plays it; the ambient sounds leave slots 1 and 4 at 50 and 0.
+// One sound of a room as SOUNDSTART2(sound, slot 1, slot 2, volume, slot 4, 0, slot 6, handle)
+// plays it; most ambient sounds leave slots 1, 2 and 4 at 50, 50 and 0.
 struct RoomSound {
     int32_t sound;  // identifier index of the sound
     double volume;
     double slot6 = 0;
     double slot1 = 50;
     double slot4 = 0;
+    double slot2 = 50;
 };
 
 // A delay of draw × perDraw + base ms, the draw a number from 0 to 100.
@@ -42,10 +43,11 @@ struct RandomDelay {
 template <class C>
 void PlaySound(C& self, const RoomSound& s, QelData* handle = nullptr) {
     if (handle)
-        self.lpi(qel::lpi::SOUNDSTART2, self.key(s.sound), s.slot1, 50, s.volume, s.slot4, 0, s.slot6,
+        self.lpi(qel::lpi::SOUNDSTART2, self.key(s.sound), s.slot1, s.slot2, s.volume, s.slot4, 0, s.slot6,
                  qel::InOut(*handle));
     else
-        self.lpi(qel::lpi::SOUNDSTART2, self.key(s.sound), s.slot1, 50, s.volume, s.slot4, 0, s.slot6, QelData());
+        self.lpi(qel::lpi::SOUNDSTART2, self.key(s.sound), s.slot1, s.slot2, s.volume, s.slot4, 0, s.slot6,
+                 QelData());
 }
 
 // The next run of `ownKey` after a fresh random delay, computed in `delay` and passed unrounded.

@@ -14,12 +14,13 @@
 //   bool C::OnEvent(_UNIPARAM* p) { return qel::shared::MeetExit(*this, p, kExitClick); }
 //   bool C::Sortir(_UNIPARAM* p) { return qel::shared::Sortir(*this, p, kLeave); }
 //
-// and with a stay step (PasSortir, run by the no and by the room's own code):
+// and with a stay step (PasSortir, run by the no and by the room's own code), where the zone 9
+// rooms also name the flag of their question pending, which either answer clears:
 //
 //   constexpr qel::shared::LeaveAnswer<C> kLeave{.exitIndex = &C::exitIndex,
 //       .destinations = &C::exitDestinations, .destination = &C::pickedValue, .stay = &C::PasSortir};
 //   constexpr qel::shared::ExitStay<C> kStay{.player = &C::localUser, .exitIndex = &C::exitIndex,
-//       .returnPoints = &C::exitReturnPoints, .returnPoint = &C::currentObject};
+//       .returnPoints = &C::exitReturnPoints, .returnPoint = &C::currentObject, .pending = &C::questionPending};
 //   bool C::PasSortir(_UNIPARAM*) { return qel::shared::PasSortir(*this, kStay); }
 //
 // On load a room watches the player against every exit and makes each clickable:
@@ -65,6 +66,8 @@ struct LeaveAnswer {
     // The room's stay method, run through the virtual table with no block on a no; a room
     // without one does nothing on a no.
     bool (C::*stay)(_UNIPARAM*) = nullptr;
+    // The zone 9 rooms' flag of a question asked and not yet answered: any answer clears it.
+    QelData C::*pending = nullptr;
 };
 
 template <class C>
@@ -73,6 +76,7 @@ struct ExitStay {
     QelData C::*exitIndex;     // the exit the stay is for
     QelData C::*returnPoints;  // entry k: where the player stays after exit k
     QelData C::*returnPoint;   // holds that entry (a working object of the room)
+    QelData C::*pending = nullptr;  // the question-pending flag, cleared by the stay
 };
 
 template <class C>
@@ -158,6 +162,7 @@ bool MeetExit(C& self, const _UNIPARAM* p, const ExitClick<C>& r) {
 template <class C>
 bool Sortir(C& self, const _UNIPARAM* p, const LeaveAnswer<C>& r) {
     if (!self.surface) return false;
+    if (r.pending) self.*r.pending = QelData(0.0);
     if (!p || p->count < 1) return true;
     switch (AnswerOf(p)) {
         case 0:
@@ -180,6 +185,7 @@ bool Sortir(C& self, const _UNIPARAM* p, const LeaveAnswer<C>& r) {
 template <class C>
 bool PasSortir(C& self, const ExitStay<C>& r) {
     if (!self.surface) return false;
+    if (r.pending) self.*r.pending = QelData(0.0);
     const int32_t exit = qel::Floor(self.*r.exitIndex);
     if (!(self.*r.returnPoints).PileAt(exit)) return true;
     PlacePlayer(self, self.*r.player, [&]() -> const QelData& {
