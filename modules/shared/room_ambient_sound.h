@@ -13,6 +13,7 @@
 //       .draw = &C::scratchDraw, .pick = &C::scratchPick, .delay = &C::scratchValue, .tracks = kTracks,
 //       .next = {.perDraw = 200, .base = 50000}};
 //   bool C::GestionMusiqueAmbiance(_UNIPARAM*) { return qel::shared::PlayMusicPick(*this, kMusic); }
+//   bool C::GestionMusique(_UNIPARAM*) { return qel::shared::PlayZoneMusic(*this, C::kMusic); }
 #include <cstdint>
 #include <span>
 
@@ -94,6 +95,16 @@ struct MusicPick {
     RandomDelay next;
     const RoomSound* otherwise = nullptr;  // played for a pick outside the tracks; none: silence
 };
+
+// The zone music: the scene's music played once at volume 85, no handle kept (it is never
+// stopped), and the timer of its own key, where a scene arms one, left in place.
+inline constexpr double kZoneMusicVolume = 85;
+template <class C>
+bool PlayZoneMusic(C& self, int32_t music) {
+    if (!self.surface) return false;
+    PlaySound(self, RoomSound{music, kZoneMusicVolume, 1000});
+    return true;
+}
 
 // Whatever plays on the channel stops, one track is drawn, each pick as likely but the last
 // (the draw × (n − 0.01) ÷ 100 rounded down by the engine, plus 1), and played on the channel.

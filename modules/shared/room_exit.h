@@ -29,7 +29,8 @@
 //       .count = &C::pileCount, .loopIndex = &C::loopIndex, .holder = &C::scratchObject1, .clickKey = C::kClicJeu};
 //   qel::shared::WatchExits(*this, kExitWatch);   // in OnLoad
 //
-// MeetExit is the whole OnEvent of a room whose watches serve only its exits; a room that holds
+// MeetExit is the whole OnEvent of a room whose watches serve only its exits (MeetExitOnce in the
+// zone 9 scenes, which ask once until the question is answered); a room that holds
 // only it leaves .clicked out, and one that asks another text gives .question (37111, say). A
 // room whose own handlers look the object up among its exits first (and go on with their own
 // dispatch when it is none) calls AskAtFirstExit.
@@ -56,6 +57,8 @@ struct ExitClick {
     int32_t answerKey;              // identifier index of the answer method's key
     int32_t question = QUESTION_LEAVE;  // the text asked at the first exit
     int32_t lastAskingExit = kAskingExit;  // exits 1 to this one ask it
+    // The zone 9 scenes' flag of a question asked and not yet answered (MeetExitOnce).
+    QelData C::*pending = nullptr;
 };
 
 template <class C>
@@ -120,6 +123,12 @@ void WatchExits(C& self, const ExitWatch<C>& r) {
     }
 }
 
+template <class C>
+bool AsksAt(const ExitClick<C>& r, const QelData& exitIndex) {
+    const int32_t at = qel::Case(exitIndex);
+    return at >= kAskingExit && at <= r.lastAskingExit;
+}
+
 // The object in the holder looked up among the exits: its position goes to the exit index (0
 // when it is none of them) and at the asking exits (the first, in most rooms) the question is
 // asked. Whether it is an exit.
@@ -128,9 +137,7 @@ bool AskAtFirstExit(C& self, const ExitClick<C>& r) {
     QelData& exitIndex = self.*r.exitIndex;
     exitIndex = QelData(-1.0);
     self.lpi(qel::lpi::CHECKPILE, self.*r.exits, kExitLookupLength, self.*r.clickedHolder, qel::InOut(exitIndex));
-    const int32_t at = qel::Case(exitIndex);
-    if (at >= kAskingExit && at <= r.lastAskingExit)
-        self.lpi(qel::lpi::ASKQUESTION, r.question, self.key(r.answerKey));
+    if (AsksAt(r, exitIndex)) self.lpi(qel::lpi::ASKQUESTION, r.question, self.key(r.answerKey));
     return exitIndex > QelData(0.0);
 }
 
@@ -152,6 +159,20 @@ bool MeetExit(C& self, const _UNIPARAM* p, const ExitClick<C>& r) {
     if (!p || p->count < 3 || !(qel::Arg(p, 2) == QelData(0.0))) return true;
     self.*r.clickedHolder = qel::Arg(p, 1);
     AskAtFirstExit(self, r);
+    return true;
+}
+
+// The watch event of the zone 9 scenes: while no leave question is pending, a meeting (code 0)
+// is looked up among the exits, and at an asking exit the question is asked and marked pending
+// until an answer clears it (Sortir, PasSortir with .pending). A meeting with anything else
+// marks nothing: marking it would leave every exit dead for the rest of the visit.
+template <class C>
+bool MeetExitOnce(C& self, const _UNIPARAM* p, const ExitClick<C>& r) {
+    if (!self.surface) return false;
+    if (!p || p->count < 3 || !(qel::Arg(p, 2) == QelData(0.0)) || !(self.*r.pending == QelData(0.0))) return true;
+    self.*r.clickedHolder = qel::Arg(p, 1);
+    AskAtFirstExit(self, r);
+    if (AsksAt(r, self.*r.exitIndex)) self.*r.pending = QelData(1.0);
     return true;
 }
 
