@@ -94,6 +94,8 @@ struct MusicPick {
     std::span<const RoomSound> tracks;  // pick k plays tracks[k - 1]
     RandomDelay next;
     const RoomSound* otherwise = nullptr;  // played for a pick outside the tracks; none: silence
+    int32_t picks = 0;    // the picks drawn among, 1 to this (past the tracks: otherwise); 0: the tracks
+    bool drawn = true;    // false: no draw, the pick is 1
 };
 
 // The zone music: the scene's music played once at volume 85, no handle kept (it is never
@@ -108,6 +110,7 @@ bool PlayZoneMusic(C& self, int32_t music) {
 
 // Whatever plays on the channel stops, one track is drawn, each pick as likely but the last
 // (the draw × (n − 0.01) ÷ 100 rounded down by the engine, plus 1), and played on the channel.
+// A scene of one piece draws nothing for it (.drawn false) and plays its first track.
 template <class C>
 bool PlayMusicPick(C& self, const MusicPick<C>& r) {
     if (!self.surface) return false;
@@ -117,13 +120,18 @@ bool PlayMusicPick(C& self, const MusicPick<C>& r) {
     QelData unkept;
     QelData& draw = r.draw ? self.*r.draw : unkept;
     QelData& pick = self.*r.pick;
-    draw = QelData(C::Random100());
-    const auto picks = static_cast<int32_t>(r.tracks.size());
-    self.lpi(qel::lpi::FLOOR, draw * (QelData(static_cast<double>(picks)) - QelData(0.01)) / QelData(100.0),
-             qel::InOut(pick));
-    pick = pick + QelData(1.0);
+    const auto tracks = static_cast<int32_t>(r.tracks.size());
+    if (r.drawn) {
+        draw = QelData(C::Random100());
+        const int32_t picks = r.picks > 0 ? r.picks : tracks;
+        self.lpi(qel::lpi::FLOOR, draw * (QelData(static_cast<double>(picks)) - QelData(0.01)) / QelData(100.0),
+                 qel::InOut(pick));
+        pick = pick + QelData(1.0);
+    } else {
+        pick = QelData(1.0);
+    }
     const int32_t k = qel::Case(pick);
-    const RoomSound* track = k >= 1 && k <= picks ? &r.tracks[static_cast<size_t>(k - 1)] : r.otherwise;
+    const RoomSound* track = k >= 1 && k <= tracks ? &r.tracks[static_cast<size_t>(k - 1)] : r.otherwise;
     if (track) PlaySound(self, *track, &channel);
     ArmAfterRandomDelay(self, r.ownKey, self.*r.delay, r.next);
     return true;

@@ -1,0 +1,122 @@
+// The piki scene: the set-up, the first record, leaving, the signal, the panoramic film, the
+// message and the ambient noise and music.
+#include <string>
+
+#include "scene_fixture.h"
+
+using namespace scene_test;
+
+namespace {
+
+class Load : public Scene {};
+
+TEST_F(Load, OnLoadWatchesAndRegistersTheClickablesThenTheSceneObjectsThenArmsTheAmbience) {
+    Make(0);
+    Clear();
+    host.Activate(*e, 2);
+    std::vector<std::string> expected = {"GETUSERSID(empty)", "SETCAMERAPOS(0.8)", "SETFRICTION(@user, -3, 0, 0, 0)",
+                                         "SETSHADOWLIGHTS([@shadow1], [@shadow2])", "GETPILESIZE(*, empty, empty)"};
+    for (int32_t k = 1; k <= 3; ++k) {
+        expected.push_back("WATCH(@user, @c" + std::to_string(k) + ", 0, -1, 1)");
+        expected.push_back("CALLBACKONEVENT(@c" + std::to_string(k) + ", 0, 1, id#5, aid:0x100B5, aid:0x100B7)");
+    }
+    for (int32_t k = 1; k <= 3; ++k)
+        expected.push_back("CALLBACKONEVENT(@s" + std::to_string(k) + ", 0, 1, id#6, aid:0x100B5, aid:0x100B7)");
+    for (int32_t k = 4; k <= 6; ++k) expected.push_back("WATCH(@user, @s" + std::to_string(k) + ", 0, -1, 1)");
+    expected.push_back("STARTLOGIC(id#20, 5000, -1, empty)");
+    expected.push_back("STARTLOGIC(id#21, 5000, -1, empty)");
+    EXPECT_THAT(Calls(), ElementsAreArray(AllLike(expected)));
+}
+
+class Events : public LoadedScene {};
+
+TEST_F(Events, OnlyTheFirstEventOrSceneClickIsRecordedForGood) {
+    Meet(*sceneObjects[4], 1);  // not an event of code 0
+    EXPECT_EQ(Num(r().eventLatch), 0);
+    Meet(*sceneObjects[4]);
+    EXPECT_THAT(Calls(), ElementsAre(Like("CHECKPILE([@c1, @c2, @c3], 1000, @s5, -1)"),
+                                     Like("CHECKPILE([@s1, *], 1000, @s5, -1)")));
+    EXPECT_EQ(Num(r().sceneIndex), 5);
+    Clear();
+    host.Click(*sceneObjects[0]);
+    Meet(*clickables[1]);
+    EXPECT_THAT(Calls(), IsEmpty());
+    EXPECT_EQ(Num(r().eventLatch), 1);
+}
+
+TEST_F(Events, TheExitClickedAsksAndAYesReportsItsValueWhileANoDoesNothing) {
+    host.Click(*clickables[1]);
+    EXPECT_THAT(CallsOf("ASKQUESTION"), IsEmpty());
+    EXPECT_EQ(Num(r().clickableIndex), 2);
+    host.Click(*clickables[0]);
+    EXPECT_THAT(CallsOf("ASKQUESTION"), ElementsAre("ASKQUESTION(37100, id#7)"));
+    Clear();
+    Run(C::kSortir, {QelData(0.0)});
+    EXPECT_THAT(Calls(), IsEmpty());
+    Run(C::kSortir, {QelData(1.0)});
+    EXPECT_THAT(Calls(), ElementsAre("QELLOGTOASP(no-id, 5, 93101)"));
+    EXPECT_EQ(Num(r().exitCode), kExitValue1);
+}
+
+TEST_F(Events, ASignalOfOneBecomesMinusOneAndAnyOtherStays) {
+    Write(aid::AID_3_30, QelData(1.0));
+    EXPECT_EQ(Num(r().attr3_30), -1);
+    Write(aid::AID_3_30, QelData(2.0));
+    EXPECT_EQ(Num(r().attr3_30), 2);
+    EXPECT_THAT(Calls(), IsEmpty());
+}
+
+class Film : public LoadedScene {};
+
+TEST_F(Film, EachStepCountsAndTheEndSetsMessageEighteenAndGivesEveryCameraBack) {
+    Run(C::kfilmePanoramique);
+    EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#10)", "SETCAMERA(empty, 0, 0, 0, empty, 0, 0, 0, 1, 0, 2, 3, 0)",
+                                     "STARTLOGIC(id#11, 0, -1, empty)"));
+    Run(C::kfilmePanoramique);
+    Clear();
+    Advance(0);
+    EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#11)", "STOPLOGIC(id#3)", "STOPLOGIC(id#12)",
+                                     "SETCAMERA(empty, 0, 0, 0, empty, 0, 0, 0, 1, 0, 2, 3, 0)",
+                                     "SETCAMERA(empty, 0, 0, 0, empty, 0, 0, 0, 1, 0, 2, 3, 0)"));
+    EXPECT_EQ(Num(r().messageNumber), 18);
+    EXPECT_EQ(Num(r().filmSteps), 0);
+    Clear();
+    Run(C::kfinPanoramique);  // no step counted: no camera call
+    EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#11)", "STOPLOGIC(id#3)", "STOPLOGIC(id#12)"));
+}
+
+TEST_F(Film, TheMessageShowsItsLabelOnlyForNumberTwentyOne) {
+    r().messageNumber = QelData(21.0);
+    Run(C::kMessages);
+    EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#3)",
+                                     "DISPLAYLABEL(7, no-id, 21, no-id, -100, 30, 16777215, 0.5, 0.05, 9, 9000)"));
+}
+
+class Ambience : public LoadedScene {};
+
+TEST_F(Ambience, TheNoiseCyclesFiveSoundsAndWaitsFourToFourteenSeconds) {
+    const int32_t sounds[11] = {26, 27, 28, 26, 29, 28, 30, 27, 28, 29, 30};
+    for (int32_t run = 0; run < 12; ++run) {
+        SCOPED_TRACE(run);
+        const int32_t draw = run == 1 ? 32767 : run == 2 ? 16384 : 0;
+        C::QelRandom().Seed(qel::test::SeedForDraws({draw}));
+        Clear();
+        Run(C::kGestionBruit);
+        EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre(Like("SOUNDSTART2(id#" + std::to_string(sounds[run % 11]) + ", 50, 50, *")));
+        EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre("STARTLOGIC(id#20, " + Fmt(draw * 100.0 / 32767.0 * 100 + 4000) + ", -1, empty)"));
+    }
+}
+
+TEST_F(Ambience, TheMusicPlaysItsOnePieceWithoutADrawForItAndWaitsSeventyToNinetySeconds) {
+    for (int32_t draw : {0, 32767}) {
+        C::QelRandom().Seed(qel::test::SeedForDraws({draw}));
+        Clear();
+        Run(C::kGestionMusiqueAmbiance);
+        EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#21)", Like("SOUNDSTOP(*)"),
+                                         Like("SOUNDSTART2(id#31, 50, 50, 0, 0, 0, 1000, *)"),
+                                         "STARTLOGIC(id#21, " + Fmt(draw == 0 ? 70000 : 90000) + ", -1, empty)"));
+        EXPECT_EQ(Num(r().exitCode), 1);
+    }
+}
+
+}  // namespace
