@@ -51,10 +51,7 @@ constexpr qs::ExitClick<C> kExitMeeting{.exits = &C::clickablePile,
                                         .pending = &C::questionPending};
 
 // Five noises over eleven steps (A B C A D C E B C D E), the next 6 to 7 s later.
-constexpr int32_t N = C::kNoise1;
-constexpr qs::RoomSound kA{N, 80, 1000}, kB{N + 1, 90, 1000}, kC{N + 2, 85, 1500}, kD{N + 3, 80, 1000},
-    kE{N + 4, 80, 1000};
-constexpr qs::RoomSound kNoises[11] = {kA, kB, kC, kA, kD, kC, kE, kB, kC, kD, kE};
+constexpr auto kNoises = qs::FiveNoiseCycle(C::kNoise1);
 constexpr qs::NoiseCycle<C> kNoiseCycle{.ownKey = C::kGestionBruit,
                                         .step = &C::noiseStep,
                                         .delay = &C::scratchNumber,

@@ -64,10 +64,7 @@ constexpr qs::ScriptedShots<C> kPanorama{.count = &C::filmSteps,
                                          .settings = {1, 0, 2, 3, 0}};
 
 // Five noises over eleven steps, the next 4 to 14 s later.
-constexpr int32_t N = C::kNoise1;
-constexpr qs::RoomSound kA{N, 80, 1000}, kB{N + 1, 90, 1000}, kC{N + 2, 85, 1500}, kD{N + 3, 80, 1000},
-    kE{N + 4, 80, 1000};
-constexpr qs::RoomSound kNoises[11] = {kA, kB, kC, kA, kD, kC, kE, kB, kC, kD, kE};
+constexpr auto kNoises = qs::FiveNoiseCycle(C::kNoise1);
 constexpr qs::NoiseCycle<C> kNoiseCycle{.ownKey = C::kGestionBruit,
                                         .step = &C::noiseStep,
                                         .delay = &C::scratchNumber,

@@ -14,6 +14,7 @@
 //       .next = {.perDraw = 200, .base = 50000}};
 //   bool C::GestionMusiqueAmbiance(_UNIPARAM*) { return qel::shared::PlayMusicPick(*this, kMusic); }
 //   bool C::GestionMusique(_UNIPARAM*) { return qel::shared::PlayZoneMusic(*this, C::kMusic); }
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -57,6 +58,14 @@ void ArmAfterRandomDelay(C& self, int32_t ownKey, QelData& delay, const RandomDe
     delay = QelData(C::Random100());
     delay = delay * QelData(d.perDraw) + QelData(d.base);
     self.lpi(qel::lpi::STARTLOGIC, self.key(ownKey), delay, -1, QelData());
+}
+
+// The cycle of five noises A to E from identifier index `first` on that several zone scenes
+// play, A B C A D C E B C D E: C at 85 with 1500 in slot 6, B at 90, the others at 80, with 1000.
+constexpr std::array<RoomSound, 11> FiveNoiseCycle(int32_t first) {
+    const RoomSound a{first, 80, 1000}, b{first + 1, 90, 1000}, c{first + 2, 85, 1500}, d{first + 3, 80, 1000},
+        e{first + 4, 80, 1000};
+    return {a, b, c, a, d, c, e, b, c, d, e};
 }
 
 template <class C>
