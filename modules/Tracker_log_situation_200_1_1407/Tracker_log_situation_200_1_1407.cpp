@@ -30,14 +30,8 @@ constexpr qs::RoomCameraSettings<C> kSaved{.savePile = &C::savePile,
                                            .presetActive = &C::presetCameraOn};
 constexpr qs::RoomCameraPresets<C> kPresets{
     .player = &C::userId, .cameraObject = &C::cameraObject, .holder = &C::currentObject, .settings = kSaved};
-constexpr qs::ExitClick<C> kExitClick{.exits = &C::clickablePile,
-                                      .clicked = &C::clickedObject,
-                                      .clickedHolder = &C::currentObject,
-                                      .exitIndex = &C::clickableIndex,
-                                      .answerKey = C::kSortir};
-// A yes reports the value of the exit clicked; a no leaves the player where it is.
-constexpr qs::LeaveAnswer<C> kLeave{
-    .exitIndex = &C::clickableIndex, .destinations = &C::exitCodePile, .destination = &C::exitCode};
+// The first exit asks; a yes reports its value, a no leaves the player where it is.
+using Exit = qs::ZoneSceneExit<C>;
 
 // Eleven noises in cycle order, the next 6 to 7 s later.
 constexpr int32_t N = C::kNoise1;
@@ -112,8 +106,8 @@ void C::InitialValues() {
 bool C::LogicActivate(_UNIPARAM*) { return qs::RebuildCameraSavePile(*this, kSaved); }
 bool C::OnSave(_UNIPARAM*) { return qs::SaveCameraSettings(*this, kSaved); }
 QEL_ROOM_CAMERA_SCRIPTS(kPresets)
-bool C::ClicJeu(_UNIPARAM*) { return qs::ClicJeu(*this, kExitClick); }
-bool C::Sortir(_UNIPARAM* p) { return qs::Sortir(*this, p, kLeave); }
+bool C::ClicJeu(_UNIPARAM*) { return qs::ClicJeu(*this, Exit::click); }
+bool C::Sortir(_UNIPARAM* p) { return qs::Sortir(*this, p, Exit::leave); }
 bool C::OnValueChanged(_UNIPARAM*) { return surface != nullptr; }  // only the next poll acts
 bool C::GestionBruit(_UNIPARAM*) { return qs::PlayNoiseCycle(*this, kNoiseCycle); }
 bool C::GestionMusique(_UNIPARAM*) { return qs::PlayZoneMusic(*this, kMusic); }

@@ -21,21 +21,9 @@ static_assert(C::kSortir == 5 && C::kfinSursaut == 6 && C::kGestionMaitres == 7 
               C::kStopExplosionAnneaux4 == 13 && C::kActiveLasers == 14 && C::kDesactiveEtoile == 17 &&
               C::kGestionBruit == 19 && C::kGestionMusique == 20 && C::kOnLoad == 21);
 
-constexpr qs::RoomCameraSettings<C> kSaved{.savePile = &C::savePile,
-                                           .tag = &C::savedValue1,
-                                           .distance = &C::savedValue2,
-                                           .appliedDistance = &C::savedValue3,
-                                           .footDistance = &C::savedValue4,
-                                           .mountedDistance = &C::savedValue5,
-                                           .presetActive = &C::savedValue6};
-constexpr qs::ExitClick<C> kExitClick{.exits = &C::clickablePile,
-                                      .clicked = &C::clickedObject,
-                                      .clickedHolder = &C::currentObject,
-                                      .exitIndex = &C::clickableIndex,
-                                      .answerKey = C::kSortir};
-// A yes reports the value of the exit clicked; a no leaves the player where it is.
-constexpr qs::LeaveAnswer<C> kLeave{
-    .exitIndex = &C::clickableIndex, .destinations = &C::exitCodePile, .destination = &C::exitCode};
+constexpr qs::RoomCameraSettings<C> kSaved = qs::SavedValues<C>();
+// The first exit asks; a yes reports its value, a no leaves the player where it is.
+using Exit = qs::ZoneSceneExit<C>;
 
 // Five noises over eleven steps, the next 6 to 7 s later.
 constexpr auto kNoises = qs::FiveNoiseCycle(C::kNoise1);
@@ -100,8 +88,8 @@ void C::InitialValues() {
 
 bool C::LogicActivate(_UNIPARAM*) { return qs::RebuildCameraSavePile(*this, kSaved); }
 bool C::OnSave(_UNIPARAM*) { return qs::SaveCameraSettings(*this, kSaved); }
-bool C::ClicJeu(_UNIPARAM*) { return qs::ClicJeu(*this, kExitClick); }
-bool C::Sortir(_UNIPARAM* p) { return qs::Sortir(*this, p, kLeave); }
+bool C::ClicJeu(_UNIPARAM*) { return qs::ClicJeu(*this, Exit::click); }
+bool C::Sortir(_UNIPARAM* p) { return qs::Sortir(*this, p, Exit::leave); }
 bool C::GestionBruit(_UNIPARAM*) { return qs::PlayNoiseCycle(*this, kNoiseCycle); }
 bool C::GestionMusique(_UNIPARAM*) { return qs::PlayZoneMusic(*this, kMusic); }
 

@@ -26,13 +26,7 @@ inline constexpr int32_t kPuzzleObjects = 21;  // 20 symbols and the submit obje
 inline constexpr int32_t kExits = 3;           // the first watched objects
 inline constexpr double kFirstNoiseMs = 5047;
 
-constexpr qs::RoomCameraSettings<C> kSaved{.savePile = &C::savePile,
-                                           .tag = &C::savedValue1,
-                                           .distance = &C::savedValue2,
-                                           .appliedDistance = &C::savedValue3,
-                                           .footDistance = &C::savedValue4,
-                                           .mountedDistance = &C::savedValue5,
-                                           .presetActive = &C::savedValue6};
+constexpr qs::RoomCameraSettings<C> kSaved = qs::SavedValues<C>();
 constexpr qs::LeaveAnswer<C> kLeave{.exitIndex = &C::clickableIndex,
                                     .destinations = &C::exitCodePile,
                                     .destination = &C::exitCode,

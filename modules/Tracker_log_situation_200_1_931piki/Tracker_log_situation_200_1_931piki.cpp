@@ -26,13 +26,7 @@ static_assert(C::kClicJeu == 5 && C::kClicObjet == 6 && C::kSortir == 7 && C::kA
               C::kfilmePanoramique == 10 && C::kretourCameraJoueur == 12 && C::kCameraF2 == 13 &&
               C::kGestionBruit == 20 && C::kGestionMusiqueAmbiance == 21 && C::kOnLoad == 22);
 
-constexpr qs::RoomCameraSettings<C> kSaved{.savePile = &C::savePile,
-                                           .tag = &C::savedValue1,
-                                           .distance = &C::savedValue2,
-                                           .appliedDistance = &C::savedValue3,
-                                           .footDistance = &C::savedValue4,
-                                           .mountedDistance = &C::savedValue5,
-                                           .presetActive = &C::savedValue6};
+constexpr qs::RoomCameraSettings<C> kSaved = qs::SavedValues<C>();
 constexpr qs::RoomCameraPresets<C> kPresets{
     .player = &C::userId, .cameraObject = &C::cameraObject, .holder = &C::currentObject, .settings = kSaved};
 constexpr qs::PlayerPlacement<C> kPlacement{.player = &C::userId,
@@ -47,14 +41,8 @@ constexpr qs::HuntRecord<C> kRecord{.latch = &C::eventLatch,
                                     .huntIndex = &C::sceneIndex,
                                     .click = &C::clickedObject,
                                     .clickedIndex = &C::sceneClickIndex};
-constexpr qs::ExitClick<C> kExitClick{.exits = &C::clickablePile,
-                                      .clicked = &C::clickedObject,
-                                      .clickedHolder = &C::currentObject,
-                                      .exitIndex = &C::clickableIndex,
-                                      .answerKey = C::kSortir};
-// A yes reports the value of the exit clicked; a no leaves the player where it is.
-constexpr qs::LeaveAnswer<C> kLeave{
-    .exitIndex = &C::clickableIndex, .destinations = &C::exitCodePile, .destination = &C::exitCode};
+// The first exit asks; a yes reports its value, a no leaves the player where it is.
+using Exit = qs::ZoneSceneExit<C>;
 constexpr qs::ScriptedShots<C> kPanorama{.count = &C::filmSteps,
                                          .eye = &C::filmEye,
                                          .target = &C::filmTarget,
@@ -142,8 +130,8 @@ bool C::Apparition(_UNIPARAM*) { return qs::Apparition(*this, kPlacement); }
 bool C::OnEvent(_UNIPARAM* p) { return qs::HuntOnEvent(*this, p, kRecord); }
 bool C::ClicObjet(_UNIPARAM*) { return qs::HuntClicObjet(*this, kRecord); }
 bool C::OnValueChanged(_UNIPARAM*) { return qs::ConsumeSignal(*this, attr3_30); }
-bool C::ClicJeu(_UNIPARAM*) { return qs::ClicJeu(*this, kExitClick); }
-bool C::Sortir(_UNIPARAM* p) { return qs::Sortir(*this, p, kLeave); }
+bool C::ClicJeu(_UNIPARAM*) { return qs::ClicJeu(*this, Exit::click); }
+bool C::Sortir(_UNIPARAM* p) { return qs::Sortir(*this, p, Exit::leave); }
 bool C::GestionBruit(_UNIPARAM*) { return qs::PlayNoiseCycle(*this, kNoiseCycle); }
 bool C::GestionMusiqueAmbiance(_UNIPARAM*) { return qs::PlayMusicPick(*this, kMusicPick); }
 

@@ -22,13 +22,7 @@ static_assert(C::kArrive == 5 && C::kDetect == 8 && C::kOnEvent == 11 && C::kCli
               C::kReposition == 16 && C::kfilmeVaisseauPhase1 == 17 && C::kretourCameraJoueur == 21 &&
               C::kcacheParticules == 22 && C::kGestionBruit == 23 && C::kGestionMusiqueAmbiance == 24);
 
-constexpr qs::RoomCameraSettings<C> kSaved{.savePile = &C::savePile,
-                                           .tag = &C::savedValue1,
-                                           .distance = &C::savedValue2,
-                                           .appliedDistance = &C::savedValue3,
-                                           .footDistance = &C::savedValue4,
-                                           .mountedDistance = &C::savedValue5,
-                                           .presetActive = &C::savedValue6};
+constexpr qs::RoomCameraSettings<C> kSaved = qs::SavedValues<C>();
 constexpr qs::PlayerPlacement<C> kPlacement{.player = &C::userId,
                                             .arrivalPoints = &C::attr4_193,
                                             .arrivalPoint = &C::handledObject,

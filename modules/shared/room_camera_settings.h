@@ -31,6 +31,18 @@ struct RoomCameraSettings {
 
 inline constexpr int32_t kSavedCameraSettings = 6;
 
+// The settings of the scenes whose members are named savePile and savedValue1 to savedValue6.
+template <class C>
+constexpr RoomCameraSettings<C> SavedValues() {
+    return {.savePile = &C::savePile,
+            .tag = &C::savedValue1,
+            .distance = &C::savedValue2,
+            .appliedDistance = &C::savedValue3,
+            .footDistance = &C::savedValue4,
+            .mountedDistance = &C::savedValue5,
+            .presetActive = &C::savedValue6};
+}
+
 // The settings in the order of the pile's entries, entry 1 first.
 template <class C>
 constexpr std::array<QelData C::*, kSavedCameraSettings> SavedOrder(const RoomCameraSettings<C>& s) {

@@ -141,6 +141,20 @@ bool AskAtFirstExit(C& self, const ExitClick<C>& r) {
     return exitIndex > QelData(0.0);
 }
 
+// The exit click and the leave answer of the zone scenes whose members are named clickablePile,
+// clickedObject, currentObject, clickableIndex, exitCodePile and exitCode: the first exit asks
+// the leave question, a yes reports its value and a no leaves the player where it is.
+template <class C>
+struct ZoneSceneExit {
+    static constexpr ExitClick<C> click{.exits = &C::clickablePile,
+                                        .clicked = &C::clickedObject,
+                                        .clickedHolder = &C::currentObject,
+                                        .exitIndex = &C::clickableIndex,
+                                        .answerKey = C::kSortir};
+    static constexpr LeaveAnswer<C> leave{
+        .exitIndex = &C::clickableIndex, .destinations = &C::exitCodePile, .destination = &C::exitCode};
+};
+
 // The click callback of the exit objects. It does not look at the room's click lock.
 template <class C>
 bool ClicJeu(C& self, const ExitClick<C>& r) {
