@@ -1,7 +1,7 @@
 #pragma once
 // Drives room 1003 through the headless engine: object n of the room is "o<n>" (the plinth
 // control 1, the bell control 2, the liquid's effect 14, the liquid 15, the plinth 16 at the
-// origin, the bell's moving part 18, the bell 20); a bell camera, a ride camera, the range
+// origin, the bell control's moving piece 18, the bell 20); a bell camera, a ride camera, the range
 // anchor at the origin, the linked element 500 away and the plinth zone.
 #include "Tracker_log_situation_200_1_1003.h"
 #include "puzzle_room_fixture.h"

@@ -61,7 +61,7 @@ TEST_F(Rings, ARingArrivesWithItsBurstOnThePollAfterItsValueTurnsOneAndLeavesAft
         Advance(15000);
         EXPECT_THAT(CallsOf("FXSETPARAM"), SizeIs(row.burstLast - row.burstFirst + 1));
         EXPECT_THAT(CallsOf("HIDE"), IsEmpty());  // quiet, not hidden
-        Write(row.aidOf, QelData(0.7));  // whole part 0
+        Write(row.aidOf, QelData(0.7));  // 0 once rounded down
         Clear();
         Run(C::kGestionMaitres);
         expected = Moved(row.ring, 10);
