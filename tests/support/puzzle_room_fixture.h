@@ -128,9 +128,10 @@ protected:
                                          fmt(volumes[step]) + ", 0, 0, 1000, empty)",
                                      "STARTLOGIC(id#16, " + fmt(delay) + ", -1, empty)"));
             const double scratch = static_cast<C*>(e->logic())->scratchValue.GetDoubleValue();
-            if (run == 0) EXPECT_EQ(scratch, 6000);
-            if (run == 1) EXPECT_EQ(scratch, 7000);
-            if (run == 2) EXPECT_NEAR(scratch, 6500.0152592, 1e-6);
+            const double expected[] = {6000, 7000, 6500.0152592};
+            if (run < 3) {
+                EXPECT_NEAR(scratch, expected[run], 1e-6) << "run " << run;
+            }
         }
         EXPECT_EQ(static_cast<C*>(e->logic())->noiseIndex.GetDoubleValue(), 1);
     }
