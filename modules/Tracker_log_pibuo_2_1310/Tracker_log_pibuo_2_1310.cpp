@@ -13,7 +13,7 @@ static_assert(C::kOnLoad == 27 && C::kKind == 28 && C::kDuraravaruBlock == 29 &&
                   C::kTableShare == 62,
               "the Pibuo's part of the identifier table");
 
-const qel::Entry C::kEntries[] = {QEL_ROAMING_PIBUO_SCRIPTS(QEL_CREATURE_SCRIPT_ENTRY)};
+const qel::Entry C::kEntries[] = {QEL_PIBUO_SCRIPTS(QEL_CREATURE_SCRIPT_ENTRY)};
 
 // In GetVariable order; AID_3_703 is the only kind 3: its write posts the change message.
 using namespace qel::aid;
@@ -70,23 +70,29 @@ constexpr qs::CreatureStartup<C> kStartup{
     .species = &C::species, .code = 96, .body = &C::DuraravaruActivate, .clicKey = C::kClic};
 }  // namespace
 
-bool C::DuraravaruActivate(_UNIPARAM*) { return qs::ActivateBody(*this, kBody, kDuraravaruBlock); }
+bool C::DuraravaruActivate(_UNIPARAM*) { return qs::ActivateBody(*this, qs::kPibuoBody<C>, kDuraravaruBlock); }
 bool C::OnLoad(_UNIPARAM*) { return qs::CreatureOnLoad(*this, kStartup); }
-bool C::Clic(_UNIPARAM*) { return qs::Clic(*this, kClick); }
-bool C::Parle(_UNIPARAM*) { return qs::Parle(*this, kSpeech); }
-bool C::Bouge(_UNIPARAM*) { return qs::Bouge(*this, kAnimation, qs::BougeRule::StandingAndAsked); }
+bool C::Clic(_UNIPARAM*) { return qs::Clic(*this, qs::kPibuoClick<C>); }
+bool C::Parle(_UNIPARAM*) { return qs::Parle(*this, qs::kPibuoSpeech<C>); }
+bool C::Bouge(_UNIPARAM*) { return qs::Bouge(*this, qs::kPibuoAnimation<C>, qs::BougeRule::StandingAndAsked); }
 bool C::BougeFin(_UNIPARAM*) { return qs::EndFlag(*this, animNumber); }
-bool C::CligneOeil(_UNIPARAM*) { return qs::CligneOeil(*this, kFace); }
-bool C::SortieCligneOeil(_UNIPARAM*) { return qs::SortieCligneOeil(*this, kFace); }
-bool C::Expression(_UNIPARAM*) { return qs::PibuoExpression(*this, kFace); }
-bool C::FinExpression(_UNIPARAM*) { return qs::FinExpression(*this, kFace); }
-bool C::RetourExpression(_UNIPARAM*) { return qs::RetourExpression(*this, kFace); }
+bool C::CligneOeil(_UNIPARAM*) { return qs::CligneOeil(*this, qs::kPibuoFace<C>); }
+bool C::SortieCligneOeil(_UNIPARAM*) { return qs::SortieCligneOeil(*this, qs::kPibuoFace<C>); }
+bool C::Expression(_UNIPARAM*) { return qs::PibuoExpression(*this, qs::kPibuoFace<C>); }
+bool C::FinExpression(_UNIPARAM*) { return qs::FinExpression(*this, qs::kPibuoFace<C>); }
+bool C::RetourExpression(_UNIPARAM*) { return qs::RetourExpression(*this, qs::kPibuoFace<C>); }
 bool C::FinRetourExpression(_UNIPARAM*) { return qs::EndFlag(*this, exprWeight); }
-bool C::FinMarche(_UNIPARAM*) { return qs::FinMarche(*this, kWalkEnd); }
-bool C::SeTourner(_UNIPARAM*) { return qs::SeTourner(*this, kTurning); }
-bool C::Attaque(_UNIPARAM*) { return qs::Attaque(*this, kSlap); }
-bool C::Baffe(_UNIPARAM*) { return qs::Baffe(*this, kSlap); }
-bool C::BaffeFin(_UNIPARAM*) { return qs::BaffeFin(*this, kSlap, kSlapReturn); }
-bool C::BruitBaffe(_UNIPARAM*) { return qs::BruitBaffe(*this, kSlap); }
+bool C::FinMarche(_UNIPARAM*) { return qs::FinMarche(*this, qs::kPibuoWalkEnd<C>); }
+bool C::SeTourner(_UNIPARAM*) { return qs::SeTourner(*this, qs::kPibuoTurning<C>); }
+bool C::Attaque(_UNIPARAM*) { return qs::Attaque(*this, qs::kPibuoSlap<C>); }
+bool C::Baffe(_UNIPARAM*) { return qs::Baffe(*this, qs::kPibuoSlap<C>); }
+bool C::BaffeFin(_UNIPARAM*) { return qs::BaffeFin(*this, qs::kPibuoSlap<C>, qs::kPibuoSlapReturn<C>); }
+bool C::BruitBaffe(_UNIPARAM*) { return qs::BruitBaffe(*this, qs::kPibuoSlap<C>); }
+bool C::OnLoadPerso(_UNIPARAM*) { return qs::PibuoOnLoadPerso(*this, kStartupPeriods); }
+bool C::GestionMarche(_UNIPARAM*) { return qs::PibuoGestionMarche(*this); }
+bool C::Gestion(_UNIPARAM*) { return qs::PibuoGestion(*this, baseValue[BASE_POS_X], baseValue[BASE_POS_Z]); }
+bool C::VaVersJoueur(_UNIPARAM*) { return qs::PibuoGoTo(*this, qs::kPibuoToPlayer<C>); }
+bool C::VaVersCible(_UNIPARAM*) { return qs::PibuoGoTo(*this, qs::kPibuoHome<C>); }
+bool C::FinVaVersCible(_UNIPARAM*) { return qs::PibuoFinVaVersCible(*this); }
 // The change message of AID_3_703 arrives here and changes nothing.
 bool C::OnValueChanged(_UNIPARAM*) { return surface != nullptr; }

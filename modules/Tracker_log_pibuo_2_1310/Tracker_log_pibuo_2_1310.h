@@ -9,6 +9,7 @@
 // other periods. The build names the class (QEL_MODULE_CLASS) and its load functions.
 #include "Tracker_log.h"
 #include "creature_scripts.h"
+#include "pibuo_behaviour.h"
 #include "qel/build.h"
 
 #ifdef QEL_PIBUO_TWO_ZONES
@@ -16,13 +17,6 @@
 #else
 #define QEL_PIBUO_FIVE_ZONES(...) __VA_ARGS__
 #endif
-
-// The script methods in slot order after the base's LogicActivate; their keys stand at
-// identifier indexes 2 on.
-#define QEL_ROAMING_PIBUO_SCRIPTS(X) \
-    X(DuraravaruActivate) X(OnLoadPerso) X(GestionMarche) X(Gestion) X(Clic) X(Parle) X(Bouge) X(BougeFin) \
-    QEL_CREATURE_FACE_SCRIPTS(X) X(Marche) X(VaVersJoueur) X(VaVersCible) X(FinVaVersCible) X(FinMarche) \
-    X(SeTourner) X(OnValueChanged) X(Attaque) X(Baffe) X(BaffeFin) X(BruitBaffe) X(OnLoad)
 
 class QEL_EXPORT QEL_MODULE_CLASS : public CTracker_log {
     QEL_COPYABLE_LEVEL(QEL_MODULE_CLASS, CTracker_log)
@@ -32,14 +26,14 @@ public:
     // Duraravaru body block and the slap sound.
     enum Index : int32_t {
         kBaseIndexes = CTracker_log::kKind,
-        QEL_ROAMING_PIBUO_SCRIPTS(QEL_CREATURE_SCRIPT_INDEX)
+        QEL_PIBUO_SCRIPTS(QEL_CREATURE_SCRIPT_INDEX)
         kKind,  // 28
         kDuraravaruBlock,  // 29 to 60
         kSlapSound = kDuraravaruBlock + 32,  // 61
         kTableShare,                         // 62 records
     };
 
-    QEL_ROAMING_PIBUO_SCRIPTS(QEL_SCRIPT_DECLARE)
+    QEL_PIBUO_SCRIPTS(QEL_SCRIPT_DECLARE)
 
     void InitialValues();
 
