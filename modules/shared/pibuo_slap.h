@@ -20,7 +20,7 @@
 
 namespace qel::shared {
 
-inline constexpr double kSlapReach = 400;       // a player strictly nearer is slapped
+inline constexpr double kSlapReach = 400;       // the usual reach of the slap
 inline constexpr double kSlapWatch = 803;       // ms between two looks after a slap
 inline constexpr double kSlapAnimation = 21;    // entry of the animation pile
 inline constexpr double kSlapSpeed = 0.5;
@@ -36,14 +36,15 @@ struct Slap {
     QelData C::*number, C::*speed, C::*repeat, C::*handle;  // the body animation (Bouge's members)
     QelData C::*animations;  // the animation pile
     QelData C::*identifier;  // takes the slap animation's identifier; by-reference slot of the timers
+    double reach = kSlapReach;  // a player strictly nearer is slapped
 };
 
-// The watch: a player nearer than 400 is slapped, where the Pibuo may slap at all.
+// The watch: a player nearer than the reach is slapped, where the Pibuo may slap at all.
 template <class C>
 bool Attaque(C& self, const Slap<C>& r, bool maySlap = true) {
     if (!self.surface) return false;
     self.lpi(qel::lpi::GETDISTANCE2D, qel::OwnObject(self), self.*r.avatar, qel::InOut(self.*r.distance));
-    if (maySlap && self.*r.distance < QelData(kSlapReach)) self.Baffe(nullptr);
+    if (maySlap && self.*r.distance < QelData(r.reach)) self.Baffe(nullptr);
     return true;
 }
 
