@@ -70,29 +70,11 @@ constexpr qs::CreatureStartup<C> kStartup{
     .species = &C::species, .code = 96, .body = &C::DuraravaruActivate, .clicKey = C::kClic};
 }  // namespace
 
-bool C::DuraravaruActivate(_UNIPARAM*) { return qs::ActivateBody(*this, qs::kPibuoBody<C>, kDuraravaruBlock); }
+QEL_PIBUO_SHARED_SCRIPT_BODIES
 bool C::OnLoad(_UNIPARAM*) { return qs::CreatureOnLoad(*this, kStartup); }
 bool C::Clic(_UNIPARAM*) { return qs::Clic(*this, qs::kPibuoClick<C>); }
-bool C::Parle(_UNIPARAM*) { return qs::Parle(*this, qs::kPibuoSpeech<C>); }
-bool C::Bouge(_UNIPARAM*) { return qs::Bouge(*this, qs::kPibuoAnimation<C>, qs::BougeRule::StandingAndAsked); }
-bool C::BougeFin(_UNIPARAM*) { return qs::EndFlag(*this, animNumber); }
-bool C::CligneOeil(_UNIPARAM*) { return qs::CligneOeil(*this, qs::kPibuoFace<C>); }
-bool C::SortieCligneOeil(_UNIPARAM*) { return qs::SortieCligneOeil(*this, qs::kPibuoFace<C>); }
-bool C::Expression(_UNIPARAM*) { return qs::PibuoExpression(*this, qs::kPibuoFace<C>); }
-bool C::FinExpression(_UNIPARAM*) { return qs::FinExpression(*this, qs::kPibuoFace<C>); }
-bool C::RetourExpression(_UNIPARAM*) { return qs::RetourExpression(*this, qs::kPibuoFace<C>); }
-bool C::FinRetourExpression(_UNIPARAM*) { return qs::EndFlag(*this, exprWeight); }
-bool C::FinMarche(_UNIPARAM*) { return qs::FinMarche(*this, qs::kPibuoWalkEnd<C>); }
-bool C::SeTourner(_UNIPARAM*) { return qs::SeTourner(*this, qs::kPibuoTurning<C>); }
 bool C::Attaque(_UNIPARAM*) { return qs::Attaque(*this, qs::kPibuoSlap<C>); }
 bool C::Baffe(_UNIPARAM*) { return qs::Baffe(*this, qs::kPibuoSlap<C>); }
 bool C::BaffeFin(_UNIPARAM*) { return qs::BaffeFin(*this, qs::kPibuoSlap<C>, qs::kPibuoSlapReturn<C>); }
 bool C::BruitBaffe(_UNIPARAM*) { return qs::BruitBaffe(*this, qs::kPibuoSlap<C>); }
 bool C::OnLoadPerso(_UNIPARAM*) { return qs::PibuoOnLoadPerso(*this, kStartupPeriods); }
-bool C::GestionMarche(_UNIPARAM*) { return qs::PibuoGestionMarche(*this); }
-bool C::Gestion(_UNIPARAM*) { return qs::PibuoGestion(*this, baseValue[BASE_POS_X], baseValue[BASE_POS_Z]); }
-bool C::VaVersJoueur(_UNIPARAM*) { return qs::PibuoGoTo(*this, qs::kPibuoToPlayer<C>); }
-bool C::VaVersCible(_UNIPARAM*) { return qs::PibuoGoTo(*this, qs::kPibuoHome<C>); }
-bool C::FinVaVersCible(_UNIPARAM*) { return qs::PibuoFinVaVersCible(*this); }
-// The change message of AID_3_703 arrives here and changes nothing.
-bool C::OnValueChanged(_UNIPARAM*) { return surface != nullptr; }

@@ -251,3 +251,29 @@ bool PibuoGestion(C& self, const QelData& x, const QelData& z) {
 }
 
 }  // namespace qel::shared
+
+// The script methods every Pibuo holds as they are, over its roles, for a source file where C
+// names its class and qs is qel::shared; it defines the rest (OnLoad, OnLoadPerso, Clic, Marche
+// and the slap's four, which take its own start-up, periods, click and reach).
+#define QEL_PIBUO_SHARED_SCRIPT_BODIES                                                                               \
+    bool C::DuraravaruActivate(_UNIPARAM*) { return qs::ActivateBody(*this, qs::kPibuoBody<C>, kDuraravaruBlock); } \
+    bool C::GestionMarche(_UNIPARAM*) { return qs::PibuoGestionMarche(*this); }                                     \
+    bool C::Gestion(_UNIPARAM*) { return qs::PibuoGestion(*this, baseValue[BASE_POS_X], baseValue[BASE_POS_Z]); }   \
+    bool C::Parle(_UNIPARAM*) { return qs::Parle(*this, qs::kPibuoSpeech<C>); }                                     \
+    bool C::Bouge(_UNIPARAM*) {                                                                                     \
+        return qs::Bouge(*this, qs::kPibuoAnimation<C>, qs::BougeRule::StandingAndAsked);                           \
+    }                                                                                                               \
+    bool C::BougeFin(_UNIPARAM*) { return qs::EndFlag(*this, animNumber); }                                         \
+    bool C::CligneOeil(_UNIPARAM*) { return qs::CligneOeil(*this, qs::kPibuoFace<C>); }                             \
+    bool C::SortieCligneOeil(_UNIPARAM*) { return qs::SortieCligneOeil(*this, qs::kPibuoFace<C>); }                 \
+    bool C::Expression(_UNIPARAM*) { return qs::PibuoExpression(*this, qs::kPibuoFace<C>); }                        \
+    bool C::FinExpression(_UNIPARAM*) { return qs::FinExpression(*this, qs::kPibuoFace<C>); }                       \
+    bool C::RetourExpression(_UNIPARAM*) { return qs::RetourExpression(*this, qs::kPibuoFace<C>); }                 \
+    bool C::FinRetourExpression(_UNIPARAM*) { return qs::EndFlag(*this, exprWeight); }                              \
+    bool C::VaVersJoueur(_UNIPARAM*) { return qs::PibuoGoTo(*this, qs::kPibuoToPlayer<C>); }                        \
+    bool C::VaVersCible(_UNIPARAM*) { return qs::PibuoGoTo(*this, qs::kPibuoHome<C>); }                             \
+    bool C::FinVaVersCible(_UNIPARAM*) { return qs::PibuoFinVaVersCible(*this); }                                   \
+    bool C::FinMarche(_UNIPARAM*) { return qs::FinMarche(*this, qs::kPibuoWalkEnd<C>); }                            \
+    bool C::SeTourner(_UNIPARAM*) { return qs::SeTourner(*this, qs::kPibuoTurning<C>); }                            \
+    /* The change message of AID_3_703 arrives here and changes nothing. */                                         \
+    bool C::OnValueChanged(_UNIPARAM*) { return surface != nullptr; }
