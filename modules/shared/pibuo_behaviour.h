@@ -7,12 +7,14 @@
 // face, the idle animation and talk by the player's distance, the stuck walk put back home); the
 // walks to the player and home (VaVersJoueur, VaVersCible) and the end of the walk home
 // (FinVaVersCible); and the part of each Pibuo's own Marche that keeps it home or sends it there.
-// Each Pibuo gives its own timer periods and its own Marche.
+// Each Pibuo gives its own timer periods, click, slap reach and Marche; the script methods it
+// holds as they are come from one macro.
 //
 //   constexpr qel::shared::PibuoStartup kStartup{.attaque = 803, .cligneOeil = 3037, .gestion = 3047,
 //                                                .gestionMarche = 997};
+//   QEL_PIBUO_SHARED_SCRIPT_BODIES
 //   bool C::OnLoadPerso(_UNIPARAM*) { return qel::shared::PibuoOnLoadPerso(*this, kStartup); }
-//   bool C::VaVersCible(_UNIPARAM*) { return qel::shared::PibuoGoTo(*this, qel::shared::kPibuoHome<C>); }
+//   bool C::Marche(_UNIPARAM*) { ...; qel::shared::StayOrGoHome(*this, scratch1); ... }
 #include "QelData.h"
 #include "creature_body.h"
 #include "creature_face.h"

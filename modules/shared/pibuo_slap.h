@@ -1,10 +1,11 @@
 #pragma once
-// The Pibuo's slap, which every roaming Pibuo holds over its own members and keys: its watch
-// (Attaque, every 803 ms or so) slaps a local player who comes nearer than 400 (Baffe): the walk
-// stops, the slap animation plays at half speed while the camera cuts to the Pibuo and shakes, the
-// sound comes at 500 ms (BruitBaffe) and at 800 ms the camera returns and the watch starts again
-// (the first part of BaffeFin); the fuller Pibuos then put the player, or the mount it rides, back
-// on a fixed element and walk off towards their return target (BaffeFin).
+// The Pibuo's slap, which every Pibuo holds over its own members and keys: its watch (Attaque,
+// every 803 ms or so) slaps a local player who comes nearer than its reach, 400 unless the Pibuo
+// gives its own (Baffe): the walk stops, the slap animation plays at half speed while the camera
+// cuts to the Pibuo and shakes, the sound comes at 500 ms (BruitBaffe) and at 800 ms the camera
+// returns and the watch starts again (the first part of BaffeFin); the fuller Pibuos then put the
+// player, or the mount it rides, back on a fixed element and walk off towards their return target
+// (BaffeFin).
 //
 //   constexpr qel::shared::Slap<C> kSlap{.attaqueKey = C::kAttaque, ...};
 //   bool C::Attaque(_UNIPARAM*) { return qel::shared::Attaque(*this, kSlap); }
