@@ -29,6 +29,8 @@ struct FrameFacts {
     std::vector<int32_t> attributes;   // every attribute of the element, in GetVariable's order
     std::vector<lpi::Id> binding;      // the module's entry points, in binding order
     bool startIdle = false;            // StartLogic starts idle entries instead of re-arming running ones
+    size_t startLogicEntry = 0;        // the entry StartLogic is tried on (a derived level's own, for startIdle)
+    bool failedBindHoldsUse = false;   // BindingPolicy::IgnoreResult: a level counts its use bound or not
     bool posts = true;                 // false: a kind-3 write posts nothing (a level without OnValueChanged
                                        // under ChangeMessage::OnlyWithOnValueChanged)
     uint8_t type = LOGICTYPE_ROOT;
@@ -93,7 +95,7 @@ void ExpectFrame(Host& host, const FrameFacts& f) {
     EXPECT_FALSE(c.GetExperienceAID(1, aid));
 
     // StartLogic on an idle entry, then on a running one.
-    const uint32_t key = static_cast<uint32_t>(Host::id(f.entryKeys.front()));
+    const uint32_t key = static_cast<uint32_t>(Host::id(f.entryKeys.at(f.startLogicEntry)));
     const tRef idle = c.StartLogic(static_cast<int32_t>(key), 100, 0);
     EXPECT_EQ(idle.IsEmpty(), !f.startIdle);
     EXPECT_EQ(host.TimerPending(e, key), f.startIdle);
@@ -119,7 +121,7 @@ void ExpectFrame(Host& host, const FrameFacts& f) {
         EXPECT_NE(copy.logicEntries, c.logicEntries);
         EXPECT_NE(copy.qelLevel_.idInfo, c.qelLevel_.idInfo);
         EXPECT_EQ(copy.GetKid(), c.GetKid());
-        EXPECT_EQ(copy.GetLogicEntry(0).key, key);
+        EXPECT_EQ(copy.GetLogicEntry(0).key, c.GetLogicEntry(0).key);
     }
     EXPECT_EQ(binding.lpiUseCount, 2);
     host.Destroy(e);
@@ -128,11 +130,12 @@ void ExpectFrame(Host& host, const FrameFacts& f) {
     EXPECT_EQ(binding.lpiUseCount, 0);
     EXPECT_EQ(binding.Proc(f.binding.front()), nullptr);
 
-    // A failed bind leaves the element unbound and gives no use back; the next one binds again.
+    // A failed bind leaves the element unbound (holding its use or giving it back, by the
+    // policy); the next one binds again.
     host.lpiInitResult = false;
     engine::Element& failed = host.Create(f.module, table, Host::id(f.kidIndex));
     EXPECT_FALSE(static_cast<C&>(*failed.logic()).qelLevel_.bound);
-    EXPECT_EQ(binding.lpiUseCount, 0);
+    EXPECT_EQ(binding.lpiUseCount, f.failedBindHoldsUse ? 1 : 0);
     host.Destroy(failed);
     EXPECT_EQ(binding.lpiUseCount, 0);
     host.lpiInitResult = true;
