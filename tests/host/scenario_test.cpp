@@ -45,6 +45,21 @@ TEST(Scenario, RunsTimelineAgainstTheElement) {
     EXPECT_FALSE(host.FindElement("probe")->alive());
 }
 
+// Stored attributes are the world's data from before: they post no change message, and the
+// element's notification is on again for the writes after them.
+TEST(Scenario, StoredAttributesPostNoChangeMessage) {
+    Host host;
+    RunScenarioText(host, R"({"objects": [], "elements": [{"label": "probe", "module": "qeltest_root",
+                              "table": {"generate": 14}, "kidIndex": 13, "stored": {"0x30001": 2},
+                              "attributes": {"0x10001": 5}}],
+                              "timeline": [{"expect": {"element": "probe", "aid": "0x30001", "value": 2}},
+                                           {"write": {"element": "probe", "aid": "0x30001", "value": 3}}]})",
+                    "s.json");
+    EXPECT_EQ(host.lines("PostLogicMessage(key:changed, aid:0x30001, 2)").size(), 0u);
+    EXPECT_EQ(host.lines("PostLogicMessage(key:changed, aid:0x30001, 3)").size(), 1u);
+    EXPECT_TRUE(host.FindElement("probe")->logic()->IsNotifyEnabled());
+}
+
 TEST(Scenario, ChildrenAreHandedOverInOrder) {
     Host host;
     RunScenarioText(host, World(R"([{"run": {"element": "probe", "index": 11}}])",

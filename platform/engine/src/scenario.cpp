@@ -238,14 +238,22 @@ public:
                 for (size_t k = 0; k < c.size(); ++k)
                     ObjectDef(c[k], &e->object(), where + ".children[" + std::to_string(k) + "]");
             }
-            if (j.contains("attributes")) {
-                const json& a = j["attributes"];
-                if (!a.is_object()) Fail(where + ".attributes", "expected {\"aid\": value, ...}");
+            // "stored": values the world's data holds from before, written without change messages;
+            // "attributes": written as another element would, each kind-3 write posting its message.
+            for (const char* key : {"stored", "attributes"}) {
+                if (!j.contains(key)) continue;
+                const json& a = j[key];
+                const std::string name = key;
+                if (!a.is_object()) Fail(where + "." + name, "expected {\"aid\": value, ...}");
+                const bool quiet = name == "stored";
+                const bool notify = e->logic()->notifyEnabled;
+                if (quiet) e->logic()->notifyEnabled = false;
                 for (auto it = a.begin(); it != a.end(); ++it) {
-                    const std::string at = where + ".attributes." + it.key();
+                    const std::string at = where + "." + name + "." + it.key();
                     const int32_t aid = Word(json(it.key()), at);
                     if (!engine_.Write(*e, aid, Value(it.value(), e, at))) Fail(at, "no level serves this attribute");
                 }
+                if (quiet) e->logic()->notifyEnabled = notify;
             }
             if (flags) engine_.Activate(*e, flags);
         }
