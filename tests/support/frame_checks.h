@@ -159,6 +159,15 @@ struct AttributeRow {
     QelData C::*member;
 };
 
+// Every attribute of an element whose level stands on the room base: the base's position and
+// busy marker, then the level's own rows.
+template <class C>
+std::vector<int32_t> AfterRoomBase(std::span<const AttributeRow<C>> rows) {
+    std::vector<int32_t> out = {aid::AID_POS_X, aid::AID_POS_Y, aid::AID_POS_Z, aid::AID_1_623};
+    for (const AttributeRow<C>& a : rows) out.push_back(a.aid);
+    return out;
+}
+
 // Which member stores each attribute of a level (for a level whose table names members of its
 // own): a write lands in the member and GetVariable hands the member out whole, bounds
 // included; while the element's notification is off, no write posts a change message.

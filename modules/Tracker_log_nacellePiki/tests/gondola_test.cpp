@@ -21,8 +21,7 @@ const qel::test::AttributeRow<C> kAttributes[] = {
 
 TEST_F(Gondola, TheFrameHoldsWhatEveryModuleOwes) {
     using Id = qel::lpi::Id;
-    std::vector<int32_t> attributes = {aid::AID_POS_X, aid::AID_POS_Y, aid::AID_POS_Z, aid::AID_1_623};
-    for (const auto& a : kAttributes) attributes.push_back(a.aid);
+    const std::vector<int32_t> attributes = qel::test::AfterRoomBase<C>(kAttributes);
     const qel::test::FrameFacts f{
         .module = kModule,
         .kidIndex = C::kKind,
