@@ -161,10 +161,10 @@ struct AttributeRow {
 
 // Every attribute of an element whose level stands on the room base: the base's position and
 // busy marker, then the level's own rows.
-template <class C>
-std::vector<int32_t> AfterRoomBase(std::span<const AttributeRow<C>> rows) {
+template <class Rows>
+std::vector<int32_t> AfterRoomBase(const Rows& rows) {
     std::vector<int32_t> out = {aid::AID_POS_X, aid::AID_POS_Y, aid::AID_POS_Z, aid::AID_1_623};
-    for (const AttributeRow<C>& a : rows) out.push_back(a.aid);
+    for (const auto& row : rows) out.push_back(row.aid);
     return out;
 }
 

@@ -67,8 +67,7 @@ protected:
         f.tableSize = tableSize;
         f.entryKeys.push_back(C::QelBase::kLogicActivate);
         for (int32_t j = 0; j < entries; ++j) f.entryKeys.push_back(firstKey + j);
-        f.attributes = {aid::AID_POS_X, aid::AID_POS_Y, aid::AID_POS_Z, aid::AID_1_623};
-        for (const auto& row : rows) f.attributes.push_back(row.aid);
+        f.attributes = AfterRoomBase(rows);
         f.binding = std::move(binding);
         f.posts = posts;
         f.type = LOGICTYPE_DERIVED;

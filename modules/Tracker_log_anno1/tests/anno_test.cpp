@@ -19,7 +19,7 @@ const qel::test::AttributeRow<C> kAttributes[] = {
 
 TEST_F(Anno, TheFrameHoldsWhatEveryModuleOwes) {
     using Id = qel::lpi::Id;
-    const std::vector<int32_t> attributes = qel::test::AfterRoomBase<C>(kAttributes);
+    const std::vector<int32_t> attributes = qel::test::AfterRoomBase(kAttributes);
     const qel::test::FrameFacts f{
         .module = kModule,
         .kidIndex = C::kKind,
