@@ -133,7 +133,9 @@ TEST_F(Running, TheExitObjectAsksAndAYesRecoloursTheHeadwearThenReportsTheDoll) 
     Click(3);
     Clear();
     Run(C::kSortir, {QelData(1.0)});
-    if (C::kPageReports) EXPECT_THAT(CallsOf("QELLOGTOASP"), ElementsAre("QELLOGTOASP(no-id, 11, 3)"));
+    if (C::kPageReports) {
+        EXPECT_THAT(CallsOf("QELLOGTOASP"), ElementsAre("QELLOGTOASP(no-id, 11, 3)"));
+    }
 }
 
 }  // namespace

@@ -73,9 +73,10 @@ TEST_F(Changes, EachPassWalksOnlyItsOwnListWhateverCameBefore) {
         Material(c.group, 7);
         EXPECT_THAT(PartsOn(User(), "CHANGETEXTURE"), ElementsAreArray(c.parts));
         EXPECT_EQ(CallsOf("CHANGETEXTURE").size(), 3 * c.parts.size());
-        if (!c.parts.empty())
+        if (!c.parts.empty()) {
             EXPECT_EQ(CallsOf("CHANGETEXTURE").front(),
                       "CHANGETEXTURE(@user, 0, " + std::to_string(c.parts.front()) + ", 0, 0, 1007)");
+        }
     }
 }
 

@@ -7,8 +7,6 @@ using namespace course_test;
 
 namespace {
 
-std::string K(int32_t index) { return "id#" + std::to_string(index); }
-
 class Progress : public LoadedCourse {
 protected:
     // A run on: the clock armed from a start time far from the start.
@@ -25,7 +23,9 @@ TEST_F(Progress, AnEndRequestFailsAnUndecidedRunOnceAndWaitsAfterADecidedOne) {
     EXPECT_EQ(Num(r().replayRequest), -99);
     EXPECT_FALSE(Pending(C::kChronoAffich));
     EXPECT_TRUE(Pending(C::kQuestion));
-    if (!kRace) EXPECT_THAT(CallsOf("SETPOSITION"), Contains("SETPOSITION(@o20, 1, -15960, -139, -9367)"));
+    if (!kRace) {
+        EXPECT_THAT(CallsOf("SETPOSITION"), Contains("SETPOSITION(@o20, 1, -15960, -139, -9367)"));
+    }
     // Decided: a further request stays in the attribute until a new run has
     // begun.
     Clear();
@@ -65,7 +65,9 @@ TEST_F(Progress, TheFinishTellsTheControllerWhoFinishedAndCompletesTheRun) {
     EXPECT_EQ(Num(r().resultatCourse), 1);
     EXPECT_TRUE(Pending(C::kQuestion));
     const std::vector<std::string> positions = CallsOf("SETPOSITION");
-    if (!kRace) EXPECT_EQ(positions.back(), "SETPOSITION(@o20, 1, -15960, -139, -9367)");
+    if (!kRace) {
+        EXPECT_EQ(positions.back(), "SETPOSITION(@o20, 1, -15960, -139, -9367)");
+    }
 }
 
 #if !COURSE_SECOND

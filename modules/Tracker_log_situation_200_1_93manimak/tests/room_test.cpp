@@ -190,9 +190,15 @@ TEST_F(Ambience, TheNoisePlaysItsElevenStepsWithTheirOwnSlotsAndWaitsFourToFourt
                                          "SOUNDSTART2(id#" + std::to_string(s.sound) + ", " + Fmt(s.slot1) + ", " +
                                              Fmt(s.slot2) + ", " + Fmt(s.volume) + ", 0, 0, " + Fmt(s.slot6) + ", empty)",
                                          "STARTLOGIC(id#19, " + Fmt(draw * 100.0 / 32767.0 * 100 + 4000) + ", -1, empty)"));
-        if (run == 0) EXPECT_EQ(Num(r().scratchValue), 4000);
-        if (run == 1) EXPECT_EQ(Num(r().scratchValue), 14000);
-        if (run == 2) EXPECT_NEAR(Num(r().scratchValue), 9000.1525925, 1e-6);
+        if (run == 0) {
+            EXPECT_EQ(Num(r().scratchValue), 4000);
+        }
+        if (run == 1) {
+            EXPECT_EQ(Num(r().scratchValue), 14000);
+        }
+        if (run == 2) {
+            EXPECT_NEAR(Num(r().scratchValue), 9000.1525925, 1e-6);
+        }
     }
 }
 
