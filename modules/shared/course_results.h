@@ -43,17 +43,22 @@ void PlayOnce(C& self, int32_t soundIndex, double fade = 0) {
     self.lpi(qel::lpi::SOUNDSTART2, self.key(soundIndex), 50, 50, 100, 0, 0, fade, QelData());
 }
 
-// The mount in r.mount hidden, stopped, hung on the recall point at its origin
-// and faded back in.
+// An object hidden, stopped, hung on a point at its origin and faded back in
+// (copied back from HIDE); `speedsFirst` stops it before hiding it.
+template <class C>
+void HangAt(C& self, QelData& object, const QelData& point, bool speedsFirst = false) {
+    if (speedsFirst) self.lpi(qel::lpi::CHANGEMOVINGANIMATIONSPEEDS, object, 0);
+    self.lpi(qel::lpi::HIDE, qel::InOut(object));
+    if (!speedsFirst) self.lpi(qel::lpi::CHANGEMOVINGANIMATIONSPEEDS, object, 0);
+    self.lpi(qel::lpi::SETPARENT, object, point);
+    self.lpi(qel::lpi::SETPOSITION, object, 5, 0, 0, 0);
+    self.lpi(qel::lpi::FXSHOWHIDE, object, 1, 100, 50, 100, kRecallFadeMs, QelData(), QelData());
+}
+
+// The mount in r.mount hung back on the recall point.
 template <class C>
 void RecallMount(C& self, const MountRecall<C>& r) {
-    QelData& mount = self.*r.mount;
-    if (r.speedsFirst) self.lpi(qel::lpi::CHANGEMOVINGANIMATIONSPEEDS, mount, 0);
-    self.lpi(qel::lpi::HIDE, qel::InOut(mount));
-    if (!r.speedsFirst) self.lpi(qel::lpi::CHANGEMOVINGANIMATIONSPEEDS, mount, 0);
-    self.lpi(qel::lpi::SETPARENT, mount, self.*r.point);
-    self.lpi(qel::lpi::SETPOSITION, mount, 5, 0, 0, 0);
-    self.lpi(qel::lpi::FXSHOWHIDE, mount, 1, 100, 50, 100, kRecallFadeMs, QelData(), QelData());
+    HangAt(self, self.*r.mount, self.*r.point, r.speedsFirst);
 }
 
 // Reads the user's mount; whether the user rides one.

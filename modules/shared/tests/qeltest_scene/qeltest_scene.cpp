@@ -3,6 +3,7 @@
 #include "effect_routines.h"
 #include "exit_questions.h"
 #include "home_blocks.h"
+#include "race_course.h"
 #include "room_exit.h"
 #include "room_trigger.h"
 
@@ -37,6 +38,8 @@ const qel::Entry C::kEntries[] = {
     QEL_ENTRY(C, CalculIndexObjet, C::kCalculIndexObjet),
     QEL_ENTRY(C, FinParticle, C::kFinParticle),
     QEL_ENTRY(C, ReduceBoundingBox, C::kReduceBoundingBox),
+    QEL_ENTRY(C, InitCourse, C::kInitCourse),
+    QEL_ENTRY(C, RecallJoueur, C::kRecallJoueur),
 };
 const qel::Attribute<C> C::kAttributes[] = {
     {qel::aid::AID_RANKING, &C::exitCodes},
@@ -45,12 +48,14 @@ const qel::Attribute<C> C::kAttributes[] = {
     {qel::aid::AID_CLICKABLE_PILE, &C::exitObjects},
     {qel::aid::AID_4_773, &C::choiceCounts},
     {qel::aid::AID_4_793, &C::burst},
+    {qel::aid::AID_OBJECT_PILE, &C::raceObjects},
+    {qel::aid::AID_CONTROLLER, &C::raceController},
 };
 const qel::LevelInfo<C> C::kLevel{.kidIndex = C::kKind, .entries = kEntries, .attributes = kAttributes};
 QEL_DEFINE_LEVEL(Cqeltest_scene)
 QEL_MODULE(qeltest_scene, Cqeltest_scene, ASKQUESTION, QELLOGTOASP, STOPLOGIC, GETUSERSID, SETPARENT, SETPOSITION,
            SETCAMERA, SETCAMERAOFFSETS, SETCAMERAPOS, HIDE, CHANGEMOVINGANIMATIONSPEEDS, FXSHOWHIDE, CHECKPILE,
-           SOUNDSTART2, FXSETPARAM, SETBOUNDINGBOX)
+           SOUNDSTART2, FXSETPARAM, SETBOUNDINGBOX, STARTLOGIC, BLOCKUSER, SHOW, WATCH, SETPILEINDEX)
 
 void C::InitialValues() {
     exitValue = QelData(0.0);
@@ -66,6 +71,9 @@ void C::InitialValues() {
     savedPreset = QelData(0.0);
     exitIndex = QelData(0.0);
     soundHandle = asked = QelData(0.0);
+    raceStart = QelData(-10.0);
+    raceClock = QelData(57.0);
+    raceCount = QelData(2.0);
 }
 
 bool C::LogicActivate(_UNIPARAM*) {
@@ -146,3 +154,21 @@ bool C::QuestionSortirMarquee(_UNIPARAM*) {
 bool C::CalculIndexObjet(_UNIPARAM*) { return shared::CalculIndexObjet(*this, kCatalogueIndex); }
 bool C::FinParticle(_UNIPARAM*) { return shared::FinParticle(*this, kFinParticle, burst); }
 bool C::ReduceBoundingBox(_UNIPARAM* p) { return shared::ReduceBoundingBox(*this, p); }
+
+// ---------------------------------------------------------------- the race start and the recall
+
+namespace {
+constexpr shared::CourseStart<C> kRaceStart{.clock = &C::raceClock,
+                                            .start = &C::raceStart,
+                                            .clockKey = C::kRaceClock,
+                                            .user = &C::player,
+                                            .objects = &C::raceObjects,
+                                            .work = &C::raceObject,
+                                            .index = &C::raceIndex,
+                                            .count = &C::raceCount};
+constexpr shared::RiderRecall<C> kRaceRecall{
+    .user = &C::player, .work = &C::raceObject, .controller = &C::raceController, .sound = C::kRaceRecallSound};
+}  // namespace
+
+bool C::InitCourse(_UNIPARAM*) { return shared::InitCourse(*this, kRaceStart); }
+bool C::RecallJoueur(_UNIPARAM*) { return shared::RecallJoueur(*this, kRaceRecall); }

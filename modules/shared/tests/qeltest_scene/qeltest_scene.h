@@ -38,6 +38,10 @@ public:
         kFinParticle,
         kReduceBoundingBox,
         kSeatSound,
+        kInitCourse,
+        kRecallJoueur,
+        kRaceClock,        // the key InitCourse starts
+        kRaceRecallSound,  // the sound RecallJoueur plays
         kKind,
         kTable,
     };
@@ -82,6 +86,10 @@ public:
     virtual bool FinParticle(_UNIPARAM* p);
     virtual bool ReduceBoundingBox(_UNIPARAM* p);
 
+    // The race start and the rider's recall.
+    virtual bool InitCourse(_UNIPARAM* p);
+    virtual bool RecallJoueur(_UNIPARAM* p);
+
     void InitialValues();
     qel::shared::CameraPosition Position() { return {player, wanted, applied, onFoot, mounted}; }
     qel::shared::CameraPresets Presets() { return {player, cameraObject, holder, mode, preset, onFoot, mounted}; }
@@ -114,4 +122,11 @@ public:
     QelData blockLoop;
     QelData countRead;
     QelData burst;         // AID_4_793: the particle effect FinParticle stops
+    QelData raceClock;     // the race's roles
+    QelData raceStart;
+    QelData raceObjects;     // AID_OBJECT_PILE
+    QelData raceController;  // AID_CONTROLLER
+    QelData raceObject;
+    QelData raceIndex;
+    QelData raceCount;
 };
