@@ -2,6 +2,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+
 #include "qeltest_root.h"
 #include "qelwin32/win32.h"
 #include "scenario.h"
@@ -177,6 +180,34 @@ TEST(Scenario, TheTickCountFollowsTheVirtualClockFromTheScenariosStart) {
     EXPECT_EQ(GetTickCount(), Host::kDefaultTickStart + 1500);  // the outer engine's clock again
 }
 
+// The modules' local clock runs with the virtual clock from a settable start, read as a calendar
+// of no zone, and is the machine's own again once no engine drives it.
+TEST(Scenario, TheLocalClockFollowsTheVirtualClockFromTheScenariosSetting) {
+    auto hourMinute = [] {
+        const std::tm t = qelwin32::localtime(qelwin32::time(nullptr));
+        return std::to_string(t.tm_hour) + ":" + std::to_string(t.tm_min) + ":" + std::to_string(t.tm_sec);
+    };
+    {
+        Host host;
+        std::time_t out = 0;
+        EXPECT_EQ(qelwin32::time(&out), Host::kDefaultLocalStart);
+        EXPECT_EQ(out, Host::kDefaultLocalStart);
+        EXPECT_EQ(hourMinute(), "0:0:0");
+        RunScenarioText(host, R"({"localTime": "2024-03-05 23:59:58",
+                                 "timeline": [{"advance": 2000}, {"localTime": "07:15"}, {"advance": 61000}]})",
+                        "s.json");
+        EXPECT_EQ(hourMinute(), "7:16:1");
+        const std::tm day = qelwin32::localtime(qelwin32::time(nullptr));
+        EXPECT_EQ(day.tm_year, 124);  // "HH:MM" keeps the day the clock showed
+        EXPECT_EQ(day.tm_mon, 2);
+        EXPECT_EQ(day.tm_mday, 6);  // 23:59:58 + 2 s is past midnight
+        host.SetLocalTime(Host::kDefaultLocalStart + 3600 * 13);
+        EXPECT_EQ(hourMinute(), "13:0:0");
+    }
+    const std::time_t real = std::time(nullptr);
+    EXPECT_LE(std::abs(qelwin32::time(nullptr) - real), 2);
+}
+
 struct BadInput {
     const char* what;
     std::string text;
@@ -230,6 +261,12 @@ TEST(Scenario, BadInputGetsAClearError) {
          "s.json: timeline[0].write.aid: does not fit in 32 bits"},
         {"tick start not a number", R"({"tickStart": "early"})", "s.json: tickStart: expected a whole number"},
         {"number beyond any double", R"({"tickStart": 1e2345})", "s.json: unreadable JSON: "},
+        {"local time not a time", R"({"localTime": "noon"})", "s.json: localTime: expected \"YYYY-MM-DD HH:MM[:SS]\""},
+        {"local time with a tail", World(R"([{"localTime": "12:00 pm"}])"),
+         "s.json: timeline[0].localTime: expected \"YYYY-MM-DD HH:MM[:SS]\""},
+        {"local time out of the day", R"({"localTime": "24:00"})", "s.json: localTime: no such date or time of day"},
+        {"local date out of the year", R"({"localTime": "2024-13-01 10:00"})",
+         "s.json: localTime: no such date or time of day"},
         {"bad answer slot", World(R"([{"answers": {"TIME": {"x": 1}}}])"),
          "s.json: timeline[0].answers.TIME.x: expected a whole number"},
         {"expectation", World(R"([{"expect": {"element": "probe", "aid": "0x10001", "value": 1}}])"),

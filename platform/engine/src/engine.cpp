@@ -17,6 +17,9 @@ Engine* g_current = nullptr;
 
 int32_t ResolveKind(const SITID& sit) { return g_current ? g_current->KindOf(sit) : 0; }
 DWORD CurrentTicks() { return g_current ? g_current->TickCount() : 0; }
+std::time_t CurrentLocalTime() {
+    return g_current ? static_cast<std::time_t>(g_current->LocalTime()) : Engine::kDefaultLocalStart;
+}
 
 std::string Hex(int32_t v) {
     char buf[16];
@@ -100,6 +103,7 @@ Engine::Engine() : previous_(g_current) {
     g_current = this;
     QelData::SetKindResolver(&ResolveKind);
     qelwin32::SetTickSource(&CurrentTicks);
+    qelwin32::SetLocalTimeSource(&CurrentLocalTime);
     Object& user = CreateObject("user", KID_SYS_AVATAR);
     user.player = true;
 }
@@ -111,7 +115,10 @@ Engine::~Engine() {
     messages_.clear();
     for (auto& [name, lib] : libraries_) FreeLibrary(lib);
     g_current = previous_;
-    if (!g_current) qelwin32::SetTickSource(nullptr);
+    if (!g_current) {
+        qelwin32::SetTickSource(nullptr);
+        qelwin32::SetLocalTimeSource(nullptr);
+    }
 }
 
 Engine* Engine::Current() { return g_current; }

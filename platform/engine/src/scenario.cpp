@@ -2,10 +2,14 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "qelwin32/win32.h"
 
 namespace qel::engine {
 
@@ -130,6 +134,34 @@ public:
             }
         }
         Fail(where, "cannot read a value from " + j.dump());
+    }
+
+    // A local clock setting: "YYYY-MM-DD HH:MM[:SS]", or "HH:MM[:SS]" on the day the clock shows.
+    int64_t LocalTime(const json& j, const std::string& where) const {
+        const std::string s = Str(j, where);
+        // Whether the form reads the whole text.
+        auto read = [&s](const char* form, auto&... fields) {
+            int used = -1;
+            std::sscanf(s.c_str(), form, &fields..., &used);
+            return used == static_cast<int>(s.size());
+        };
+        std::tm day = qelwin32::localtime(static_cast<std::time_t>(engine_.LocalTime()));
+        int year = 0, month = day.tm_mon + 1, mday = day.tm_mday, hour = 0, minute = 0, second = 0;
+        const bool dated = read("%4d-%2d-%2d %2d:%2d:%2d%n", year, month, mday, hour, minute, second) ||
+                           (second = 0, read("%4d-%2d-%2d %2d:%2d%n", year, month, mday, hour, minute));
+        if (dated)
+            day.tm_year = year - 1900;
+        else if (!read("%2d:%2d:%2d%n", hour, minute, second) && !(second = 0, read("%2d:%2d%n", hour, minute)))
+            Fail(where, "expected \"YYYY-MM-DD HH:MM[:SS]\" or \"HH:MM[:SS]\", got " + j.dump());
+        const bool valid = hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 59 &&
+                           month >= 1 && month <= 12 && mday >= 1 && mday <= 31;
+        if (!valid) Fail(where, "no such date or time of day: " + j.dump());
+        day.tm_mon = month - 1;
+        day.tm_mday = mday;
+        day.tm_hour = hour;
+        day.tm_min = minute;
+        day.tm_sec = second;
+        return static_cast<int64_t>(::timegm(&day));
     }
 
     std::vector<T_IDINFO> Table(const json& j, const std::string& where) const {
@@ -336,6 +368,8 @@ public:
             Expect(j["expect"], where + ".expect");
         } else if (j.contains("answers")) {
             Answers(j["answers"], where + ".answers");
+        } else if (j.contains("localTime")) {
+            engine_.SetLocalTime(LocalTime(j["localTime"], where + ".localTime"));
         } else {
             Fail(where, "unknown event " + j.dump());
         }
@@ -390,6 +424,8 @@ public:
         if (!doc.is_object()) Fail("top", "a scenario is a JSON object");
         // The tick count at virtual time 0 (the modules' draws are seeded from it).
         if (doc.contains("tickStart")) engine_.SetTickStart(static_cast<uint32_t>(Word(doc["tickStart"], "tickStart")));
+        // The local clock at virtual time 0 (the hour some modules follow).
+        if (doc.contains("localTime")) engine_.SetLocalTime(LocalTime(doc["localTime"], "localTime"));
         if (doc.contains("tracePileEntries")) {
             const int64_t n = Int(doc["tracePileEntries"], "tracePileEntries");
             if (n < 0 || n > INT32_MAX) Fail("tracePileEntries", "expected 0 (every entry) or a count of entries");

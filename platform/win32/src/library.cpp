@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ std::mutex g_mutex;
 std::string g_dllDirectory;
 DWORD g_tickOverride = 0;
 std::atomic<qelwin32::TickSource> g_tickSource{nullptr};
+std::atomic<qelwin32::LocalTimeSource> g_localTimeSource{nullptr};
 
 bool Exists(const std::string& path) { return ::access(path.c_str(), R_OK) == 0; }
 
@@ -113,4 +115,24 @@ const char* ResolveLibrary(const char* name, char* buffer, uint32_t size) {
 }
 void SetTickCountOverride(DWORD ticks) { g_tickOverride = ticks; }
 void SetTickSource(TickSource source) { g_tickSource.store(source, std::memory_order_release); }
+
+void SetLocalTimeSource(LocalTimeSource source) { g_localTimeSource.store(source, std::memory_order_release); }
+
+std::time_t time(std::time_t* out) {
+    const LocalTimeSource source = g_localTimeSource.load(std::memory_order_acquire);
+    const std::time_t now = source ? source() : ::time(nullptr);
+    if (out) *out = now;
+    return now;
+}
+
+std::tm localtime(std::time_t moment) {
+    std::tm calendar{};
+    // A driven clock gives local seconds already: read without the machine's zone, they give the
+    // same calendar on every machine.
+    if (g_localTimeSource.load(std::memory_order_acquire))
+        ::gmtime_r(&moment, &calendar);
+    else
+        ::localtime_r(&moment, &calendar);
+    return calendar;
+}
 }  // namespace qelwin32

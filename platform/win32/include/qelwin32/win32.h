@@ -3,6 +3,7 @@
 // terms: libraries load through the dynamic loader, names such as "QellogLPI.dll" resolve
 // to this project's own libraries.
 #include <cstdint>
+#include <ctime>
 
 #include "qel/export.h"
 
@@ -29,4 +30,14 @@ QEL_EXPORT void SetTickCountOverride(DWORD ticks);
 // that a run repeats call for call); null gives the tick count back to them.
 using TickSource = DWORD (*)();
 QEL_EXPORT void SetTickSource(TickSource source);
+
+// The local clock, which modules read instead of the C library's time and localtime so that a
+// host drives it as it drives the tick count. With a source (the engine stand-in's virtual
+// clock, so that a run repeats call for call) it reads the source's local seconds as a calendar
+// of no zone; without one, the machine's clock in the machine's zone.
+using LocalTimeSource = std::time_t (*)();
+QEL_EXPORT void SetLocalTimeSource(LocalTimeSource source);
+QEL_EXPORT std::time_t time(std::time_t* out);
+// The calendar of a moment, as localtime gives it, by value (no buffer shared between calls).
+QEL_EXPORT std::tm localtime(std::time_t moment);
 }  // namespace qelwin32

@@ -204,6 +204,14 @@ public:
     void SetTickStart(uint32_t start) { tickStart_ = start; }
     uint32_t TickCount() const { return tickStart_ + static_cast<uint32_t>(now_); }
     void SetTimeOfDay(double t) { timeOfDay_ = t; }
+    // The local clock the modules read (time and localtime): local seconds that run with the
+    // virtual clock, from kDefaultLocalStart at time 0 until a scenario or a test sets them.
+    static constexpr int64_t kDefaultLocalStart = 978307200;  // 2001-01-01 00:00:00
+    void SetLocalTime(int64_t localSeconds) {
+        localStart_ = localSeconds;
+        localSetAt_ = now_;
+    }
+    int64_t LocalTime() const { return localStart_ + (now_ - localSetAt_) / 1000; }
 
     // ---- timer service
     // Arms a run of key on e after period ms, repeating count times (0 or -1: until stopped).
@@ -335,6 +343,8 @@ private:
     std::map<std::string, Engine::Answer> answers_;
     int64_t now_ = 0;
     uint32_t tickStart_ = kDefaultTickStart;
+    int64_t localStart_ = kDefaultLocalStart;
+    int64_t localSetAt_ = 0;
     double timeOfDay_ = 0;
     uint64_t timerSeq_ = 0;
     int32_t nextTimer_ = 1;
