@@ -964,8 +964,10 @@ void Watch(Call& c) {
         c.note = "no calling element";
         return;
     }
+    // A stop given no object in place of the target ends the element's watches of that object.
+    const bool everyTarget = Int(c[4]) == 0 && c[1].IsObject() && c[1].GetSITID().IsNone();
     std::erase_if(c.engine.watches, [&](const Engine::Watch& w) {
-        return w.element == e && w.watched == c[0] && w.target == c[1];
+        return w.element == e && w.watched == c[0] && (everyTarget || w.target == c[1]);
     });
     if (Int(c[4]) == 0) return;
     // Watches report to the element's event method, which its table names.

@@ -290,6 +290,18 @@ TEST_F(ElementTest, WatchesReportToTheElementsEventMethodUntilStopped) {
     EXPECT_TRUE(*seen.PileAt(1) == user);
     run(WATCH, {user, QelData(zone.sit), QelData(0.0), QelData(-1.0), QelData(0.0)});
     EXPECT_TRUE(engine.watches.empty());
+
+    // A stop with no object for the target ends every watch of that object, and only of it.
+    QelData zones;
+    zones.PileClear();
+    zones.PileAppend(QelData(zone.sit));
+    const QelData other(engine.CreateObject("other").sit);
+    run(WATCH, {user, zones, QelData(1.0), QelData(-1.0), QelData(1.0)});
+    run(WATCH, {user, QelData(zone.sit), QelData(2.0), QelData(-1.0), QelData(1.0)});
+    run(WATCH, {other, zones, QelData(1.0), QelData(-1.0), QelData(1.0)});
+    run(WATCH, {user, QelData(SITID()), QelData(1.0), QelData(-1.0), QelData(0.0)});
+    ASSERT_EQ(engine.watches.size(), 1u);
+    EXPECT_TRUE(engine.watches[0].watched == other);
 }
 
 TEST_F(ElementTest, EndMethodsRunWhenTheActivityEndsOrIsStopped) {
