@@ -23,6 +23,17 @@ bool StopHandleOnQuit(C& self, StopName stop, QelData& handle) {
     return true;
 }
 
+// STOPDEX of a displacement whose end method may start the next one into the same handle. The
+// engine runs the end method during the call, so what comes back is kept only where the end
+// method left the handle as it was; otherwise the handle it gave stays.
+template <class C>
+void StopDisplacement(C& self, QelData& handle) {
+    const QelData before = handle;
+    QelData slot = handle;
+    self.lpi(qel::lpi::STOPDEX, qel::InOut(slot));
+    if (handle.GetType() == before.GetType() && handle == before) handle = slot;
+}
+
 // The local user's avatar: GETUSERSID is handed an empty value, and what comes back in it
 // is the answer (empty when the engine delivers none).
 template <class C>

@@ -208,6 +208,29 @@ TEST(Scenario, TheLocalClockFollowsTheVirtualClockFromTheScenariosSetting) {
     EXPECT_LE(std::abs(qelwin32::time(nullptr) - real), 2);
 }
 
+// A move ended by the method it ends in: the element's latest one, with its arrival.
+TEST(Scenario, FinishNamesTheActivityByItsEndMethod) {
+    Host host;
+    RunScenarioText(host, World("[]", R"([{"name": "spot", "position": [5, 0, 0]}])"), "s.json");
+    qel::engine::Element& probe = *host.FindElement("probe");
+    for (int k = 0; k < 2; ++k) {
+        qel::engine::Activity move;
+        move.handle = host.NewHandle();
+        move.kind = "STARTDEX";
+        move.element = &probe;
+        move.endKey = static_cast<uint32_t>(probe.Id(Cqeltest_root::kCount));
+        move.arrival = qel::engine::Activity::Arrival{probe.object().index, host.FindObject("spot")->index, 0, 0};
+        host.activities[move.handle] = move;
+    }
+    RunScenarioText(host, R"({"timeline": [{"finish": {"element": "probe", "index": 6}}]})", "s.json");
+    EXPECT_EQ(host.activities.size(), 1u);
+    EXPECT_TRUE(host.activities.count(1));  // the later one ended
+    EXPECT_EQ(probe.object().position[0], 5);
+    EXPECT_EQ(host.read(probe, Cqeltest_root::AID_COUNTER).GetDoubleValue(), 6);
+    EXPECT_THAT(ErrorOf(World(R"([{"finish": {"element": "probe", "index": 6}}])")),
+                HasSubstr("s.json: timeline[0].finish: no activity of the element ends in that method"));
+}
+
 struct BadInput {
     const char* what;
     std::string text;

@@ -75,11 +75,12 @@ protected:
 };
 
 // The level of class C binds `names` in that order once per library: two elements of the module
-// share one binding, the last one destroyed frees it; with one name missing from the library
-// nothing stays bound and the element holds no use to release.
+// share one binding, the last one destroyed frees it; with one of its names (`missing`, which
+// has a variant library without it) missing from the library nothing stays bound and the
+// element holds no use to release.
 template <class C>
 void ExpectBindingOncePerLibrary(Host& host, const std::string& module, int32_t kindIndex, int32_t tableSize,
-                                 std::span<const lpi::Id> names) {
+                                 std::span<const lpi::Id> names, lpi::Id missing = lpi::Id::SETFRICTION) {
     const auto make = [&](const std::string& label) -> engine::Element& {
         return host.Create(module, Host::GeneratedTable(tableSize), Host::id(kindIndex), label);
     };
@@ -97,7 +98,7 @@ void ExpectBindingOncePerLibrary(Host& host, const std::string& module, int32_t 
     for (lpi::Id id : binding.names) EXPECT_EQ(binding.Proc(id), nullptr);
 
     const std::string whole = std::getenv("QEL_LIBRARY_PATH");
-    SetDllDirectoryA((whole + "/variant-missing-SETFRICTION").c_str());
+    SetDllDirectoryA((whole + "/variant-missing-" + lpi::kNames[static_cast<size_t>(missing)]).c_str());
     engine::Element& failed = make("failed");
     SetDllDirectoryA(whole.c_str());
     EXPECT_FALSE(static_cast<C*>(failed.logic())->C::qelLevel_.bound);
@@ -106,7 +107,7 @@ void ExpectBindingOncePerLibrary(Host& host, const std::string& module, int32_t 
     EXPECT_EQ(binding.lpiUseCount, 1);
     host.Destroy(failed);  // holds no use: the good element's binding stays
     EXPECT_EQ(binding.lpiUseCount, 1);
-    EXPECT_NE(binding.Proc(lpi::Id::SETFRICTION), nullptr);
+    EXPECT_NE(binding.Proc(missing), nullptr);
     host.Destroy(good);
 }
 

@@ -18,6 +18,7 @@
 #include "qel/random.h"
 #include "qel/values.h"
 #include "situation_log_200_1_21.h"
+#include "draws.h"
 #include "testhost.h"
 
 namespace hunt_test {
@@ -58,34 +59,12 @@ inline QelData Kid(int32_t index) { return qel::test::Kid(index); }
 inline std::string Id(int32_t index) { return "id#" + std::to_string(index); }
 
 // Raw values of the library's 15-bit generator, and the draws (0 to 100) they give.
-inline constexpr int32_t kRawTop = qel::Random15::kMax;  // the draw 100
-inline double Percent(int32_t raw) { return raw * 100.0 / qel::Random15::kMax; }
+using qel::test::kRawTop;  // the draw 100
+using qel::test::Percent;
 
-// Seeds the hunt library's generator so that its next raw numbers fall in the ranges given (the
-// first chosen directly through the generator's inverse, the others searched for).
+// Seeds the hunt library's generator so that its next raw numbers fall in the ranges given.
 inline bool SeedDraws(std::initializer_list<std::pair<int32_t, int32_t>> raws) {
-    constexpr uint32_t a = 1103515245u, c = 12345u;
-    uint32_t inverse = a;
-    for (int i = 0; i < 5; ++i) inverse *= 2u - a * inverse;
-    const std::vector<std::pair<int32_t, int32_t>> ranges(raws);
-    for (int32_t r = ranges.front().first; r <= ranges.front().second; ++r)
-        for (uint32_t high = 0; high < 2; ++high)
-            for (uint32_t low = 0; low < 65536; ++low) {
-                const uint32_t seed = (((high << 31) | (static_cast<uint32_t>(r) << 16) | low) - c) * inverse;
-                qel::Random15 trial;
-                trial.Seed(seed);
-                bool all = true;
-                for (const auto& [lo, hi] : ranges) {
-                    const int32_t d = trial.Next();
-                    all = all && d >= lo && d <= hi;
-                    if (!all) break;
-                }
-                if (!all) continue;
-                H::QelRandom().Seed(seed);
-                return true;
-            }
-    ADD_FAILURE() << "no seed gives these draws";
-    return false;
+    return qel::test::SeedRaws(H::QelRandom(), std::vector<std::pair<int32_t, int32_t>>(raws));
 }
 inline bool SeedDraw(int32_t raw) { return SeedDraws({{raw, raw}}); }
 

@@ -346,10 +346,24 @@ public:
         } else if (j.contains("key")) {
             engine_.PressKey(Word(j["key"], where + ".key"));
         } else if (j.contains("finish")) {
-            if (j["finish"].is_string() && j["finish"] == "all")
+            const json& f = j["finish"];
+            if (f.is_string() && f == "all") {
                 engine_.FinishAll();
-            else if (!engine_.Finish(Word(j["finish"], where + ".finish")))
+            } else if (f.is_object()) {
+                // {"element": e, "index": i}: the element's latest activity that ends in that method.
+                Element& e = ElementNamed(Need(f, "element", where + ".finish"), where + ".finish.element");
+                const int64_t index = Int(Need(f, "index", where + ".finish"), where + ".finish.index");
+                if (index < 0 || index >= static_cast<int64_t>(e.table().size()))
+                    Fail(where + ".finish.index", "identifier index outside the element's table");
+                const uint32_t key = static_cast<uint32_t>(e.Id(static_cast<int32_t>(index)));
+                int32_t handle = 0;
+                for (const auto& [h, a] : engine_.activities)
+                    if (a.element == &e && a.endKey && *a.endKey == key) handle = h;
+                if (!handle || !engine_.Finish(handle))
+                    Fail(where + ".finish", "no activity of the element ends in that method");
+            } else if (!engine_.Finish(Word(f, where + ".finish"))) {
                 Fail(where + ".finish", "no activity has that handle");
+            }
         } else if (j.contains("watch")) {
             const json& w = j["watch"];
             Element* e = w.contains("element") ? &ElementNamed(w["element"], where + ".watch.element") : nullptr;

@@ -16,4 +16,10 @@ inline constexpr int32_t DEX_PUT = 0x5C0303;        // + the object to put down
 
 inline QelData Dex(int32_t code) { return QelData(code, IDT_DEX); }
 
+// The description of a walk: go to the destination, moving with the animation (or the
+// identifier that closes the description).
+inline QelData GoTo(const QelData& destination, const QelData& animation) {
+    return Dex(DEX_LEAD) + Dex(DEX_GOTO) + Dex(DEX_TARGET) + destination + Dex(DEX_ANIMATION) + animation;
+}
+
 }  // namespace qel::dex
