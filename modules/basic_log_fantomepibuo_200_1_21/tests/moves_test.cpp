@@ -111,8 +111,12 @@ TEST_F(Moves, NouvelleErranceDispatchesOnTheMode) {
         Run(G::kNouvelleErrance);
         EXPECT_EQ(CallsOf("STARTDEX").size(), c.legs) << c.mode;
         EXPECT_EQ(Num(r().wanderRunning), c.wanderRunning) << c.mode;
-        if (c.mark) EXPECT_TRUE(host.called(*e, c.mark)) << c.mode;
-        if (c.mode == G::kAssigned) EXPECT_EQ(Calls().front(), "STOPLOGIC(id#19)");  // the flight check first
+        if (c.mark) {
+            EXPECT_TRUE(host.called(*e, c.mark)) << c.mode;
+        }
+        if (c.mode == static_cast<double>(G::kAssigned)) {
+            EXPECT_EQ(Calls().front(), "STOPLOGIC(id#19)");  // the flight check first
+        }
     }
 }
 
