@@ -1,0 +1,149 @@
+// The virtual player's activity loop: entering by the room's player count and a chance, then
+// standing, walking and looking about, chat lines in the allowed hours, and leaving.
+#include "player_script.h"
+#include "qelwin32/win32.h"
+
+namespace {
+// Expression of each chat line (text numbers 36000 to 36008); any other takes the last row.
+struct Expression {
+    double weight, number;
+};
+constexpr Expression kExpressions[] = {{0.3, 4}, {0.55, 4}, {0.8, 4}, {0.8, 1}, {0.8, 2},
+                                       {0.8, 3}, {0.8, 5},  {0.8, 6}, {0.8, 7}};
+constexpr Expression kOtherExpression = {0.15, 4};
+// The faces played on entering: entries of the expression pile.
+constexpr int32_t kFirstFace = 5, kSecondFace = 6;
+}  // namespace
+
+// An expression of the pile played from weight 0 up to `least` + a draw ÷ `spread`.
+void C::Face(int32_t entry, double least, double spread) {
+    Base(scratch) = QelData(Random100());
+    Base(expressionPile).PileEntry(entry, Base(pickedAnimation));
+    lpi(STARTEXPR, Base(pickedAnimation), 0, least + Base(scratch).GetDoubleValue() / spread, 0.5, QelData(),
+        QelData());
+}
+
+void C::RestartLoop(double ms) {
+    Base(scratch) = QelData(ms);
+    lpi(STOPLOGIC, key(kGestion));
+    lpi(STARTLOGIC, key(kGestion), Base(scratch), -1, QelData());
+}
+
+bool C::Gestion(_UNIPARAM*) {
+    if (!surface) return false;
+    const int32_t now = Case(state);
+    // A change asked for is applied at once, by a nested run on the new state.
+    const auto change = [&] {
+        if (nextState == state) return false;
+        state = nextState;
+        Gestion(nullptr);
+        return true;
+    };
+    switch (now) {
+        case moves::kAbsent:
+            Absent();
+            break;
+        case moves::kIdle:
+            if (change()) break;
+            Base(scratch) = QelData(Random100());
+            if (Base(scratch).GetDoubleValue() < 85) nextState = QelData(double{moves::kWalk});
+            break;
+        case moves::kWalk:
+            if (change()) break;
+            if (walkHandle.GetDoubleValue() == 0) {
+                BougeDeLa(nullptr);
+            } else {
+                Base(scratch) = QelData(Random100());
+                if (Base(scratch).GetDoubleValue() < 50) {
+                    lpi(STOPDEX, InOut(walkHandle));
+                    SortieDexAller(nullptr);
+                }
+            }
+            break;
+        case moves::kLook:
+            Look();
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+// Enters when the room holds fewer than ten players and the chance allows, under a slot of
+// its block other than the last one.
+void C::Absent() {
+    lpi(RGETPILESIZE, roomObject, qel::Aid(aid::AID_PLAYER_SLOTS), InOut(Base(playerCountAux)),
+        InOut(Base(playerCount)));
+    if (Base(playerCount).GetDoubleValue() >= kFullRoom) return;
+    const std::tm local = qelwin32::localtime(qelwin32::time(nullptr));
+    Base(hourOfDay) = QelData(static_cast<double>(local.tm_hour));
+    talkAllowed = ChatHour(local.tm_hour) ? kOne : kZero;
+    Base(activityPercent) = QelData(100 * (kFullRoom - Base(playerCount).GetDoubleValue()) / kFullRoom);
+    Base(scratch) = QelData(Random100());
+    if (!(Base(scratch).GetDoubleValue() <
+          appearChance.GetDoubleValue() * Base(activityPercent).GetDoubleValue() / 100))
+        return;
+    Base(scratch) = QelData(Random100());
+    const double perBlock = identitiesPerBlock.GetDoubleValue();
+    lpi(FLOOR, Base(scratch).GetDoubleValue() * (perBlock - 0.01) / 100 + 1, InOut(Base(scratch)));
+    if (Base(scratch).GetDoubleValue() < 1 || Base(scratch).GetDoubleValue() > perBlock) Base(scratch) = kOne;
+    if (Base(scratch) == identitySlot) return;
+    identitySlot = Base(scratch);
+    const QelData self = Self();
+    self.SetValue(surface, qel::Aid(aid::AID_PLAYER),
+                  QelData(identitySlot.GetDoubleValue() + (identityBlock.GetDoubleValue() - 1) * perBlock));
+    state = QelData(double{moves::kWalk});
+    nextState = QelData(double{moves::kWalk});
+    lpi(SETFANTOME, self, -1, -1, -1, 1);
+    lpi(SETPARENT, self, roomObject);
+    lpi(SETPOSITION, self, 5, 0, 0, 0);
+    lpi(SHOW, self);
+    RestartLoop(Random100() * 30 + 3000);
+    lpi(RAZEXPR, self, 0);
+    Face(kFirstFace, 0.05, 600);
+    Face(kSecondFace, 0.1, 1000);
+}
+
+// Leaves 20 times in 100; else looks about and may say a chat line.
+void C::Look() {
+    Base(scratch) = QelData(Random100());
+    if (Base(scratch).GetDoubleValue() < 20) {
+        nextState = QelData(double{moves::kAbsent});
+        const QelData self = Self();
+        lpi(HIDE, self);
+        lpi(SETPARENT, self, roomObject);
+        lpi(SETPOSITION, self, 5, 0, -10000, 0);
+        RestartLoop(Random100() * 100 + 20000);
+        return;
+    }
+    if (!(nextState == state)) {
+        state = nextState;
+        Gestion(nullptr);
+    } else if (lookFlag.GetDoubleValue() == 0) {
+        RegardeLa(nullptr);
+    }
+    Base(scratch) = QelData(Random100());
+    if (!(talkAllowed.GetDoubleValue() > 0 && Base(scratch).GetDoubleValue() < 30)) return;
+    Base(scratch) = QelData(Random100());
+    lpi(FLOOR, Base(scratch).GetDoubleValue() / 100 * kChatEntries + 1, InOut(Base(scratch)));
+    const double entry = Base(scratch).GetDoubleValue();
+    if (entry > 3 && entry < 10) {
+        Base(secondScratch) = QelData(Random100());
+        if (Base(secondScratch).GetDoubleValue() < 80) Base(scratch) = kOne;
+    }
+    lpi(SHOWOUTPUTENCENTRY, key(kChatTable), Base(scratch));
+    Base(sentenceId) = QelData(kFirstChatText - 1 + Base(scratch).GetDoubleValue());
+    AffichXP(nullptr);
+}
+
+bool C::AffichXP(_UNIPARAM*) {
+    if (!surface) return false;
+    const double line = std::trunc(Base(sentenceId).GetDoubleValue()) - kFirstChatText;
+    const Expression& x = line >= 0 && line <= 8 ? kExpressions[static_cast<int32_t>(line)] : kOtherExpression;
+    Base(expressionWeight) = QelData(x.weight);
+    Base(expressionNumber) = QelData(x.number);
+    lpi(RAZEXPR, Self(), 0);
+    Base(expressionMode) = kZero;
+    Exprime(nullptr);
+    return true;
+}

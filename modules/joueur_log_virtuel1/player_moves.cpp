@@ -1,0 +1,54 @@
+// The virtual player's walks and turns: to a destination or after its guide, and looking about.
+#include "player_script.h"
+
+namespace {
+// Walk animations of a new destination: 80 in 100 the usual one, then two others.
+constexpr int32_t kSecondWalk = 39, kThirdWalk = 45;
+// A guide naming this walks nowhere: a new destination is drawn.
+constexpr double kNoGuideTarget = 99;
+}  // namespace
+
+bool C::BougeDeLa(_UNIPARAM*) {
+    if (!surface) return false;
+    QelData* m = joueurMember;
+    Base(scratch) = QelData(Random100());
+    Base(target) = qel::AttributeOf(surface, guideObject, aid::AID_1_748);
+    if (guideObject == NoObject() || Base(target) == QelData(kNoGuideTarget) || Base(scratch).GetDoubleValue() < 20) {
+        Base(scratch) = QelData(Random100());
+        walkDraw = QelData(200 + 8 * Base(scratch).GetDoubleValue());
+        Base(scratch) = QelData(Random100());
+        lpi(FLOOR, Base(scratch).GetDoubleValue() * 4 / 101 + 1, InOut(Base(scratch)));
+        destinationPile.PileEntry(Floor(Base(scratch)), Base(target));
+        Base(scratch) = QelData(Random100());
+        Base(pickValue) = QelData(double{moves::kWalkAnimation});
+        if (Base(scratch).GetDoubleValue() > 80) Base(pickValue) = QelData(double{kSecondWalk});
+        if (Base(scratch).GetDoubleValue() > 90) Base(pickValue) = QelData(double{kThirdWalk});
+        Base(animationPile).PileEntry(Floor(Base(pickValue)), Base(pickedAnimation));
+        moves::StartWalk(*this, m, walkHandle, kSortieDexAller);
+        return true;
+    }
+    Base(target) = qel::AttributeOf(surface, guideObject, aid::AID_1_748);
+    if (Base(target).IsObject() && !(Base(target) == NoObject())) {
+        Base(animationPile).PileEntry(moves::kWalkAnimation, Base(pickedAnimation));
+        moves::StartWalk(*this, m, walkHandle, kSortieDexAller);
+    }
+    return true;
+}
+
+bool C::SortieDexAller(_UNIPARAM*) {
+    if (!surface) return false;
+    moves::EndWalk(*this, joueurMember, walkHandle, nextState);
+    return true;
+}
+
+bool C::RegardeLa(_UNIPARAM*) {
+    if (!surface) return false;
+    moves::Look(*this, joueurMember, lookFlag, kSortieRegarde);
+    return true;
+}
+
+bool C::SortieRegarde(_UNIPARAM*) {
+    if (!surface) return false;
+    moves::EndLook(*this, joueurMember, lookFlag, nextState);
+    return true;
+}
