@@ -1,9 +1,5 @@
 // The virtual player's frame under the names its build gives it, its build data, and its
 // start-up, action requests, name pile and profile answer.
-#include <cmath>
-#include <cstring>
-
-#include "player_names.h"
 #include "player_script.h"
 
 static_assert(C::kFantomeMe == 594 && C::kKind == 595 && C::kChatTable == 596 && C::kTableShare == 597,
@@ -64,20 +60,12 @@ QEL_MODULE(QEL_MODULE_NAME, QEL_MODULE_CLASS, STARTLOGIC, STOPANIM, ADDPILE, PIL
 #define VIRTUAL_PLAYER_FEMALE 0
 #endif
 
-const char* const* C::Names() {
-    return VIRTUAL_PLAYER_FEMALE ? virtual_player_names::kFemale : virtual_player_names::kMale;
-}
+const char* const* C::Names() { return VIRTUAL_PLAYER_FEMALE ? vp::kFemale : vp::kMale; }
 double C::ProfileBase() { return VIRTUAL_PLAYER_FEMALE ? 2401 : 2201; }
 // 9:00 to 19:59, and in the second build also the small hours up to 5:59.
 bool C::ChatHour(int32_t hour) { return (hour >= 9 && hour <= 19) || (VIRTUAL_PLAYER_FEMALE && hour >= 0 && hour <= 5); }
 
 // ---------------------------------------------------------------- frame
-
-namespace {
-// Base members named by their position alone: the piles OnLoad prepares and the value set
-// after a request.
-enum : int32_t { kPile12 = 12, kPile13 = 13, kPile14 = 14, kPile15 = 15, kPile16 = 16, kAfterAction = 139 };
-}  // namespace
 
 void C::InitialValues() {
     identitiesPerBlock = QelData(kIdentitiesPerBlock);
@@ -99,73 +87,27 @@ bool C::FantomeMe(_UNIPARAM*) { return surface != nullptr; }
 
 // ---------------------------------------------------------------- start-up
 
-// The loop starts 3 to 23 s after the load. Values added to the base's piles go in front: the
-// pile of keys the stand-in leaves empty becomes [Prendre, Analyser].
+// The loop starts 3 to 23 s after the load.
 bool C::OnLoad(_UNIPARAM*) {
     if (!surface) return false;
     Base(scratch) = QelData(Random100() * 200 + 3000);
     lpi(STARTLOGIC, key(kGestion), Base(scratch), -1, QelData());
     lpi(STOPANIM, InOut(Base(loadAnimHandle)));
-    Base(actionValuePile).AddPile(QelData());
-    Base(actionValuePile).AddPile(QelData());
-    Base(actionKeyPile).AddPile(key(kBaseAnalyser));
-    Base(actionKeyPile).AddPile(key(kBasePrendre));
-    Base(kPile12).AddPile(QelData());
-    Base(kPile13).AddPile(QelData());
-    Base(kPile14).AddPile(QelData());
-    Base(kPile15).AddPile(NoObject());
-    Base(kPile16).AddPile(QelData(2.0));
+    vp::PrepareActionPiles(*this, joueurMember);
     return true;
 }
 
 // ---------------------------------------------------------------- action requests and names
 
-// Every change message, whatever attribute it names. A number with no entry in the key pile
-// runs nothing (running the key left from an earlier request would repeat that request); the
-// request is cleared all the same.
+// Every change message, whatever attribute it names.
 bool C::OnValueChanged(_UNIPARAM*) {
     if (!surface) return false;
-    if (Base(actionNumber).GetDoubleValue() > 0) {
-        const bool found = Base(actionKeyPile).PileEntry(Floor(Base(actionNumber)), Base(lastActionKey));
-        Base(lastActionObjectB) = Base(actionObjectB);
-        Base(lastActionObjectA) = Base(actionObjectA);
-        Base(lastActionValue) = Base(actionValue);
-        Base(actionNumber) = kZero;
-        Base(actionObjectB) = NoObject();
-        Base(actionObjectA) = NoObject();
-        Base(actionValue) = kZero;
-        if (found) ExecuteMethode(static_cast<uint32_t>(Base(lastActionKey).GetKID()), nullptr);
-        Base(kAfterAction) = QelData(kAfterActionValue);
-    }
-    if (!Holds(namePile)) FillNames();
+    vp::OnChange(*this, joueurMember, namePile, Names());
     return true;
 }
 
-// Whether the pile holds this build's names, entry n the n-th.
-bool C::Holds(const QelData& pile) const {
-    if (pile.PileSize() != kNameCount) return false;
-    for (int32_t n = 1; n <= kNameCount; ++n) {
-        const QelData* entry = pile.PileAt(n);
-        if (!entry || entry->GetType() != QelData::TYPE_TEXT || entry->GetText() != Names()[n - 1]) return false;
-    }
-    return true;
-}
-
-// Added from the last name to the first, since each goes in front: entry n is the n-th name.
-void C::FillNames() {
-    namePile.PileClear();
-    for (int32_t n = kNameCount; n >= 1; --n) {
-        const char* name = Names()[n - 1];
-        Base(scratch).BuildFromUL3Info(15, static_cast<int32_t>(std::strlen(name)), name);
-        namePile.AddPile(Base(scratch));
-    }
-}
-
-// The profile number of the identity, into the requester's AID_3_113.
 bool C::Analyser(_UNIPARAM*) {
     if (!surface) return false;
-    Base(pickValue) = QelData(ProfileBase() - identity.GetDoubleValue());
-    lpi(NETSETVALUE2, Base(lastActionObjectB), qel::Aid(aid::AID_3_113), Base(pickValue), QelData(),
-        Base(lastActionObjectB));
+    vp::AnswerProfile(*this, joueurMember, ProfileBase(), identity);
     return true;
 }

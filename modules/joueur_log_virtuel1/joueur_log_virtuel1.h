@@ -36,8 +36,6 @@ public:
     static constexpr double kFullRoom = 10;                   // players from which it stays away
     static constexpr double kFirstChatText = 36000;           // text number of chat entry 1
     static constexpr double kChatEntries = 13.9;              // entries 1 to 14
-    static constexpr double kAfterActionValue = 56;           // base member 139 after a request
-    static constexpr int32_t kNameCount = 200;
 
     bool OnLoad(_UNIPARAM* p) override;
     bool OnValueChanged(_UNIPARAM* p) override;
@@ -62,8 +60,6 @@ public:
 private:
     QelData& Base(int32_t position) { return joueurMember[position]; }
     QelData Self();
-    bool Holds(const QelData& pile) const;
-    void FillNames();
     void Absent();
     void Look();
     void RestartLoop(double ms);

@@ -40,15 +40,15 @@ bool C::Gestion(_UNIPARAM*) {
         return true;
     };
     switch (now) {
-        case moves::kAbsent:
+        case vp::kAbsent:
             Absent();
             break;
-        case moves::kIdle:
+        case vp::kIdle:
             if (change()) break;
             Base(scratch) = QelData(Random100());
-            if (Base(scratch).GetDoubleValue() < 85) nextState = QelData(double{moves::kWalk});
+            if (Base(scratch).GetDoubleValue() < 85) nextState = QelData(double{vp::kWalk});
             break;
-        case moves::kWalk:
+        case vp::kWalk:
             if (change()) break;
             if (walkHandle.GetDoubleValue() == 0) {
                 BougeDeLa(nullptr);
@@ -60,7 +60,7 @@ bool C::Gestion(_UNIPARAM*) {
                 }
             }
             break;
-        case moves::kLook:
+        case vp::kLook:
             Look();
             break;
         default:
@@ -92,8 +92,8 @@ void C::Absent() {
     const QelData self = Self();
     self.SetValue(surface, qel::Aid(aid::AID_PLAYER),
                   QelData(identitySlot.GetDoubleValue() + (identityBlock.GetDoubleValue() - 1) * perBlock));
-    state = QelData(double{moves::kWalk});
-    nextState = QelData(double{moves::kWalk});
+    state = QelData(double{vp::kWalk});
+    nextState = QelData(double{vp::kWalk});
     lpi(SETFANTOME, self, -1, -1, -1, 1);
     lpi(SETPARENT, self, roomObject);
     lpi(SETPOSITION, self, 5, 0, 0, 0);
@@ -108,7 +108,7 @@ void C::Absent() {
 void C::Look() {
     Base(scratch) = QelData(Random100());
     if (Base(scratch).GetDoubleValue() < 20) {
-        nextState = QelData(double{moves::kAbsent});
+        nextState = QelData(double{vp::kAbsent});
         const QelData self = Self();
         lpi(HIDE, self);
         lpi(SETPARENT, self, roomObject);

@@ -20,35 +20,35 @@ bool C::BougeDeLa(_UNIPARAM*) {
         lpi(FLOOR, Base(scratch).GetDoubleValue() * 4 / 101 + 1, InOut(Base(scratch)));
         destinationPile.PileEntry(Floor(Base(scratch)), Base(target));
         Base(scratch) = QelData(Random100());
-        Base(pickValue) = QelData(double{moves::kWalkAnimation});
+        Base(pickValue) = QelData(double{vp::kWalkAnimation});
         if (Base(scratch).GetDoubleValue() > 80) Base(pickValue) = QelData(double{kSecondWalk});
         if (Base(scratch).GetDoubleValue() > 90) Base(pickValue) = QelData(double{kThirdWalk});
         Base(animationPile).PileEntry(Floor(Base(pickValue)), Base(pickedAnimation));
-        moves::StartWalk(*this, m, walkHandle, kSortieDexAller);
+        vp::StartWalk(*this, m, walkHandle, kSortieDexAller);
         return true;
     }
     Base(target) = qel::AttributeOf(surface, guideObject, aid::AID_1_748);
     if (Base(target).IsObject() && !(Base(target) == NoObject())) {
-        Base(animationPile).PileEntry(moves::kWalkAnimation, Base(pickedAnimation));
-        moves::StartWalk(*this, m, walkHandle, kSortieDexAller);
+        Base(animationPile).PileEntry(vp::kWalkAnimation, Base(pickedAnimation));
+        vp::StartWalk(*this, m, walkHandle, kSortieDexAller);
     }
     return true;
 }
 
 bool C::SortieDexAller(_UNIPARAM*) {
     if (!surface) return false;
-    moves::EndWalk(*this, joueurMember, walkHandle, nextState);
+    vp::EndWalk(*this, joueurMember, walkHandle, nextState);
     return true;
 }
 
 bool C::RegardeLa(_UNIPARAM*) {
     if (!surface) return false;
-    moves::Look(*this, joueurMember, lookFlag, kSortieRegarde);
+    vp::Look(*this, joueurMember, lookFlag, kSortieRegarde);
     return true;
 }
 
 bool C::SortieRegarde(_UNIPARAM*) {
     if (!surface) return false;
-    moves::EndLook(*this, joueurMember, lookFlag, nextState);
+    vp::EndLook(*this, joueurMember, lookFlag, nextState);
     return true;
 }

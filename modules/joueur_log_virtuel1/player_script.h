@@ -3,6 +3,7 @@
 #include "joueur_log_virtuel1.h"
 #include "script_preamble.h"
 #include "virtual_player_moves.h"
+#include "virtual_player_requests.h"
 
 using C = QEL_MODULE_CLASS;
-namespace moves = qel::shared::virtual_player;
+namespace vp = qel::shared::virtual_player;

@@ -26,8 +26,8 @@ TEST_F(Loop, AnAbsentPlayerEntersUnderASlotOfItsBlock) {
                                      Like("STARTEXPR(206, 0, %, 0.5, empty, empty)")));
     EXPECT_EQ(Num(r().identitySlot), 6);
     EXPECT_EQ(Num(host.read(*e, aid::AID_PLAYER)), 46);
-    EXPECT_EQ(State(), moves::kWalk);
-    EXPECT_EQ(NextState(), moves::kWalk);
+    EXPECT_EQ(State(), vp::kWalk);
+    EXPECT_EQ(NextState(), vp::kWalk);
     EXPECT_TRUE(e->object().shown);
     EXPECT_EQ(host.ObjectAt(e->object().parent), &room);
     EXPECT_EQ(Num(e->object().kept["ghost"]), 1);
@@ -71,7 +71,7 @@ TEST_F(Loop, TheChanceOfEnteringFollowsThePlayerCount) {
         RunLoop();
         const std::string which = std::to_string(c.players) + " players, draw " + std::to_string(c.draw);
         EXPECT_EQ(host.called(*e, "SHOW(@player)"), c.enters) << which;
-        EXPECT_EQ(State(), c.enters ? moves::kWalk : moves::kAbsent) << which;
+        EXPECT_EQ(State(), c.enters ? vp::kWalk : vp::kAbsent) << which;
         EXPECT_EQ(Num(Base(Cjoueur_log::playerCount)), c.players) << which;
         if (c.players < 10) {
             EXPECT_EQ(Num(Base(Cjoueur_log::activityPercent)), 10.0 * (10 - c.players)) << which;
@@ -100,7 +100,7 @@ TEST_F(Loop, TheIdentityComesFromTheSlotDrawnAndRepeatsNone) {
     Draws({{0, 49}, At(50), kAny});
     RunLoop();
     EXPECT_FALSE(host.called(*e, "SHOW(@player)"));
-    EXPECT_EQ(State(), moves::kAbsent);
+    EXPECT_EQ(State(), vp::kAbsent);
     EXPECT_TRUE(host.read(*e, aid::AID_PLAYER).IsEmpty());
 }
 
@@ -120,11 +120,11 @@ TEST_F(Loop, ChatLinesAreAllowedOnlyInTheBuildsHours) {
 // ---------------------------------------------------------------- standing and walking
 
 TEST_F(Loop, StandingStartsAWalk85TimesIn100) {
-    for (const auto& [draw, next] : {std::pair{84.99, moves::kWalk}, std::pair{85.0, moves::kIdle}}) {
-        SetState(moves::kIdle, moves::kIdle);
+    for (const auto& [draw, next] : {std::pair{84.99, vp::kWalk}, std::pair{85.0, vp::kIdle}}) {
+        SetState(vp::kIdle, vp::kIdle);
         Draws({At(draw)});
         RunLoop();
-        EXPECT_EQ(State(), moves::kIdle) << draw;
+        EXPECT_EQ(State(), vp::kIdle) << draw;
         EXPECT_EQ(NextState(), next) << draw;
         EXPECT_THAT(Calls(), IsEmpty());
     }
@@ -132,21 +132,21 @@ TEST_F(Loop, StandingStartsAWalk85TimesIn100) {
 
 // A state asked for is taken at the next run, which handles it at once, nested.
 TEST_F(Loop, AStateAskedForIsHandledAtOnce) {
-    SetState(moves::kIdle, moves::kLook);
+    SetState(vp::kIdle, vp::kLook);
     Draws({{50, 100}, kAny, {99, 100}});  // stays, turns, says nothing
     RunLoop();
-    EXPECT_EQ(State(), moves::kLook);
+    EXPECT_EQ(State(), vp::kLook);
     EXPECT_THAT(Calls(), Contains(Like("STARTANIMROTATE(*)")));
     Clear();
-    SetState(moves::kLook, moves::kWalk);
+    SetState(vp::kLook, vp::kWalk);
     Draws({{50, 100}, kAny, kAny, kAny, kAny, {99, 100}});
     RunLoop();
-    EXPECT_EQ(State(), moves::kWalk);
+    EXPECT_EQ(State(), vp::kWalk);
     EXPECT_THAT(Calls(), Contains(Like("STARTDEX(*)")));
 }
 
 TEST_F(Loop, WalkingStartsAWalkOrCutsTheRunningOneShortHalfTheTime) {
-    SetState(moves::kWalk, moves::kWalk);
+    SetState(vp::kWalk, vp::kWalk);
     RunLoop();
     EXPECT_THAT(CallsOf("STARTDEX"), ElementsAre(Like("STARTDEX(*, 0, id#587)")));
     EXPECT_NE(Num(r().walkHandle), 0);
@@ -173,23 +173,23 @@ TEST_F(Loop, WalkingStartsAWalkOrCutsTheRunningOneShortHalfTheTime) {
 // tries to enter at once.
 TEST_F(Loop, LookingLeaves20TimesIn100) {
     Enter();
-    SetState(moves::kLook, moves::kLook);
+    SetState(vp::kLook, vp::kLook);
     Clear();
     Draws({At(19.99), {0, 0}});
     RunLoop();
     EXPECT_THAT(Calls(), ElementsAre("HIDE(@player)", "SETPARENT(@player, @room)",
                                      "SETPOSITION(@player, 5, 0, -10000, 0)", "STOPLOGIC(id#585)",
                                      "STARTLOGIC(id#585, 20000, -1, empty)"));
-    EXPECT_EQ(State(), moves::kLook);
-    EXPECT_EQ(NextState(), moves::kAbsent);
+    EXPECT_EQ(State(), vp::kLook);
+    EXPECT_EQ(NextState(), vp::kAbsent);
     EXPECT_FALSE(e->object().shown);
     Clear();
     Players(10);
     Draws({At(20), {99, 100}});
     RunLoop();
-    EXPECT_EQ(State(), moves::kAbsent);
+    EXPECT_EQ(State(), vp::kAbsent);
     EXPECT_THAT(Calls(), ElementsAre(Like("RGETPILESIZE(*)")));
-    SetState(moves::kLook, moves::kLook);
+    SetState(vp::kLook, vp::kLook);
     Draws({At(0), {100, 100}});  // the longest delay
     RunLoop();
     EXPECT_THAT(CallsOf("STARTLOGIC"), Contains("STARTLOGIC(id#585, 30000, -1, empty)"));
@@ -206,7 +206,7 @@ TEST_F(Loop, AChatLineIsSaidWhenAllowedAndRarelyOneOfTheMiddleEntries) {
                           {{29, 35}, {80, 100}, 5},  {{58, 64}, {80, 100}, 9},  {{65, 71}, kAny, 10},
                           {{99.5, 100}, kAny, 14}};
     for (const Case& c : cases) {
-        SetState(moves::kLook, moves::kLook);
+        SetState(vp::kLook, vp::kLook);
         r().lookFlag = N(1);  // a turn runs
         r().talkAllowed = N(1);
         Draws({{20, 100}, {0, 29.9}, c.entryDraw, c.second});
@@ -219,7 +219,7 @@ TEST_F(Loop, AChatLineIsSaidWhenAllowedAndRarelyOneOfTheMiddleEntries) {
 }
 
 TEST_F(Loop, NoChatLineAtAllWhenTheHourForbidsIt) {
-    SetState(moves::kLook, moves::kLook);
+    SetState(vp::kLook, vp::kLook);
     r().lookFlag = N(1);
     r().talkAllowed = N(0);
     Draws({{20, 100}, At(0), kAny});
@@ -251,7 +251,7 @@ TEST_F(Loop, AffichXPGivesEachLineItsExpression) {
 }
 
 TEST_F(Loop, AStateOutsideTheFourDoesNothing) {
-    SetState(static_cast<moves::State>(4), static_cast<moves::State>(1));
+    SetState(static_cast<vp::State>(4), static_cast<vp::State>(1));
     RunLoop();
     EXPECT_THAT(Calls(), IsEmpty());
     EXPECT_EQ(State(), 4);

@@ -86,10 +86,10 @@ TEST_F(Moves, TheEndsOfAWalkAndOfATurnStandAndChooseTheNextState) {
     struct Case {
         int32_t method;
         double draw;
-        moves::State next;
+        vp::State next;
     };
-    const Case cases[] = {{P::kSortieDexAller, 79.99, moves::kLook}, {P::kSortieDexAller, 80, moves::kIdle},
-                          {P::kSortieRegarde, 69.99, moves::kWalk}, {P::kSortieRegarde, 70, moves::kIdle}};
+    const Case cases[] = {{P::kSortieDexAller, 79.99, vp::kLook}, {P::kSortieDexAller, 80, vp::kIdle},
+                          {P::kSortieRegarde, 69.99, vp::kWalk}, {P::kSortieRegarde, 70, vp::kIdle}};
     for (const Case& c : cases) {
         r().walkHandle = N(12);
         r().lookFlag = N(1);

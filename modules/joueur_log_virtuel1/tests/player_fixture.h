@@ -15,6 +15,7 @@
 #include "qel/values.h"
 #include "testhost.h"
 #include "virtual_player_moves.h"
+#include "virtual_player_names.h"
 
 namespace player_test {
 
@@ -26,7 +27,7 @@ using qel::test::Kid;
 using qel::test::Like;
 using qel::test::Obj;
 namespace aid = qel::aid;
-namespace moves = qel::shared::virtual_player;
+namespace vp = qel::shared::virtual_player;
 
 inline constexpr const char* kModule = QEL_MODULE_TEXT;
 #ifdef VIRTUAL_PLAYER_FEMALE
@@ -95,7 +96,7 @@ protected:
     static void Draws(std::vector<Range> ranges) { ASSERT_TRUE(qel::test::SeedDraws(P::QelRandom(), ranges)); }
     QelData& Base(int32_t position) { return Member(r(), position); }
     void RunLoop() { Run(P::kGestion); }
-    void SetState(moves::State s, moves::State next) {
+    void SetState(vp::State s, vp::State next) {
         r().state = N(s);
         r().nextState = N(next);
     }

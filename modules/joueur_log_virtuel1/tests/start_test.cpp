@@ -132,9 +132,12 @@ TEST_F(Start, TheNamePileIsFilledOnceWithTheBuildsList) {
     EXPECT_EQ(qel::test::PileTexts(r().namePile), names);
 }
 
-// 200 names of 4 to 8 letters or digits between two blanks, all distinct; the builds' lists differ.
+// 200 names of 4 to 8 letters or digits between two blanks, all distinct; the build holds its
+// own list, and the two lists share no name.
 TEST_F(Start, EachListHoldsTwoHundredDistinctNicknames) {
-    for (const char* const* list : {P::Names()}) {
+    for (int n = 0; n < 200; ++n) EXPECT_STREQ(P::Names()[n], (kFemale ? vp::kFemale : vp::kMale)[n]) << n;
+    std::set<std::string> both;
+    for (const char* const* list : {vp::kMale, vp::kFemale}) {
         std::set<std::string> seen;
         for (int n = 0; n < 200; ++n) {
             const std::string s = list[n];
@@ -145,6 +148,7 @@ TEST_F(Start, EachListHoldsTwoHundredDistinctNicknames) {
             EXPECT_TRUE(name.size() >= 4 && name.size() <= 8) << name;
             for (char ch : name) EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(ch))) << name;
             EXPECT_TRUE(seen.insert(name).second) << name;
+            EXPECT_TRUE(both.insert(name).second) << name;
         }
     }
 }

@@ -1,10 +1,12 @@
-// The two builds' nicknames: 200 each, 4 to 8 letters or digits, all distinct, each held with a
-// blank before and after as the name pile keeps them.
-#include "player_names.h"
+#pragma once
+// The virtual players' nicknames, one list of 200 for the male builds and one for the female
+// builds: 4 to 8 letters or digits each, all distinct, held with a blank before and after as
+// the name pile keeps them, in list order.
+namespace qel::shared::virtual_player {
 
-namespace virtual_player_names {
+inline constexpr int kNameCount = 200;
 
-const char* const kMale[] = {
+inline constexpr const char* kMale[kNameCount] = {
     " Bamu81 ", " Kuvin ", " Zizumi ", " Grivo ", " Kruvega ", " Gozu ", " Mukrake ", " Valos ",
     " Voti ", " Zubrogre ", " Triko ", " Mojo36 ", " Ragru ", " Rabrax ", " Gutor ", " Mojagi ",
     " Begix ", " Kudin ", " Brezi ", " Gegre ", " Totrade ", " Votra ", " Gidebro ", " Vavok ",
@@ -32,7 +34,7 @@ const char* const kMale[] = {
     " Litor ", " Vaji ", " Tuje ", " Kregi ", " Kridin ", " Tobro ", " Tumol ", " Metru ",
 };
 
-const char* const kFemale[] = {
+inline constexpr const char* kFemale[kNameCount] = {
     " Ricea ", " Viron ", " Siade ", " Tyjo ", " Tiasone ", " Nadee ", " Rarijy ", " Dachi ",
     " Silo44 ", " Ficili31 ", " Namefa ", " Rity ", " Dila30 ", " Sivifene ", " Fechia ", " Jive ",
     " Tichie58 ", " Daelin ", " Mijiany ", " Satia ", " Ryjiasa ", " Facysy ", " Tisi ", " Movin ",
@@ -60,6 +62,4 @@ const char* const kFemale[] = {
     " Como ", " Samesa ", " Dovi ", " Dacani ", " Nyre ", " Mivyde ", " Tole ", " Vacomia ",
 };
 
-static_assert(sizeof(kMale) / sizeof(kMale[0]) == kCount && sizeof(kFemale) / sizeof(kFemale[0]) == kCount);
-
-}  // namespace virtual_player_names
+}  // namespace qel::shared::virtual_player
