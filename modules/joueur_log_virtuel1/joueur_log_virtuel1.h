@@ -33,9 +33,7 @@ public:
     };
 
     static constexpr double kIdentitiesPerBlock = 20;
-    static constexpr double kFullRoom = 10;                   // players from which it stays away
     static constexpr double kFirstChatText = 36000;           // text number of chat entry 1
-    static constexpr double kChatEntries = 13.9;              // entries 1 to 14
 
     bool OnLoad(_UNIPARAM* p) override;
     bool OnValueChanged(_UNIPARAM* p) override;
@@ -62,6 +60,5 @@ private:
     QelData Self();
     void Absent();
     void Look();
-    void RestartLoop(double ms);
     void Face(int32_t entry, double least, double spread);
 };

@@ -23,12 +23,6 @@ void C::Face(int32_t entry, double least, double spread) {
         QelData());
 }
 
-void C::RestartLoop(double ms) {
-    Base(scratch) = QelData(ms);
-    lpi(STOPLOGIC, key(kGestion));
-    lpi(STARTLOGIC, key(kGestion), Base(scratch), -1, QelData());
-}
-
 bool C::Gestion(_UNIPARAM*) {
     if (!surface) return false;
     const int32_t now = Case(state);
@@ -46,7 +40,7 @@ bool C::Gestion(_UNIPARAM*) {
         case vp::kIdle:
             if (change()) break;
             Base(scratch) = QelData(Random100());
-            if (Base(scratch).GetDoubleValue() < 85) nextState = QelData(double{vp::kWalk});
+            if (Base(scratch).GetDoubleValue() < 85) nextState = vp::StateValue(vp::kWalk);
             break;
         case vp::kWalk:
             if (change()) break;
@@ -72,34 +66,21 @@ bool C::Gestion(_UNIPARAM*) {
 // Enters when the room holds fewer than ten players and the chance allows, under a slot of
 // its block other than the last one.
 void C::Absent() {
-    lpi(RGETPILESIZE, roomObject, qel::Aid(aid::AID_PLAYER_SLOTS), InOut(Base(playerCountAux)),
-        InOut(Base(playerCount)));
-    if (Base(playerCount).GetDoubleValue() >= kFullRoom) return;
+    if (!vp::CountPlayers(*this, joueurMember, roomObject)) return;
     const std::tm local = qelwin32::localtime(qelwin32::time(nullptr));
     Base(hourOfDay) = QelData(static_cast<double>(local.tm_hour));
     talkAllowed = ChatHour(local.tm_hour) ? kOne : kZero;
-    Base(activityPercent) = QelData(100 * (kFullRoom - Base(playerCount).GetDoubleValue()) / kFullRoom);
+    Base(activityPercent) = QelData(100 * (vp::kFullRoom - Base(playerCount).GetDoubleValue()) / vp::kFullRoom);
     Base(scratch) = QelData(Random100());
     if (!(Base(scratch).GetDoubleValue() <
           appearChance.GetDoubleValue() * Base(activityPercent).GetDoubleValue() / 100))
         return;
-    Base(scratch) = QelData(Random100());
-    const double perBlock = identitiesPerBlock.GetDoubleValue();
-    lpi(FLOOR, Base(scratch).GetDoubleValue() * (perBlock - 0.01) / 100 + 1, InOut(Base(scratch)));
-    if (Base(scratch).GetDoubleValue() < 1 || Base(scratch).GetDoubleValue() > perBlock) Base(scratch) = kOne;
-    if (Base(scratch) == identitySlot) return;
-    identitySlot = Base(scratch);
-    const QelData self = Self();
-    self.SetValue(surface, qel::Aid(aid::AID_PLAYER),
-                  QelData(identitySlot.GetDoubleValue() + (identityBlock.GetDoubleValue() - 1) * perBlock));
-    state = QelData(double{vp::kWalk});
-    nextState = QelData(double{vp::kWalk});
-    lpi(SETFANTOME, self, -1, -1, -1, 1);
-    lpi(SETPARENT, self, roomObject);
-    lpi(SETPOSITION, self, 5, 0, 0, 0);
-    lpi(SHOW, self);
-    RestartLoop(Random100() * 30 + 3000);
-    lpi(RAZEXPR, self, 0);
+    if (!vp::DrawSlot(*this, joueurMember, identitiesPerBlock, identitySlot)) return;
+    state = vp::StateValue(vp::kWalk);
+    nextState = vp::StateValue(vp::kWalk);
+    vp::Appear(*this, joueurMember, identitySlot, identityBlock, identitiesPerBlock, roomObject);
+    vp::RestartLoop(*this, joueurMember, kGestion, Random100() * 30 + 3000);
+    lpi(RAZEXPR, Self(), 0);
     Face(kFirstFace, 0.05, 600);
     Face(kSecondFace, 0.1, 1000);
 }
@@ -108,12 +89,9 @@ void C::Absent() {
 void C::Look() {
     Base(scratch) = QelData(Random100());
     if (Base(scratch).GetDoubleValue() < 20) {
-        nextState = QelData(double{vp::kAbsent});
-        const QelData self = Self();
-        lpi(HIDE, self);
-        lpi(SETPARENT, self, roomObject);
-        lpi(SETPOSITION, self, 5, 0, -10000, 0);
-        RestartLoop(Random100() * 100 + 20000);
+        nextState = vp::StateValue(vp::kAbsent);
+        vp::Disappear(*this, roomObject);
+        vp::RestartLoop(*this, joueurMember, kGestion, Random100() * 100 + 20000);
         return;
     }
     if (!(nextState == state)) {
@@ -124,8 +102,7 @@ void C::Look() {
     }
     Base(scratch) = QelData(Random100());
     if (!(talkAllowed.GetDoubleValue() > 0 && Base(scratch).GetDoubleValue() < 30)) return;
-    Base(scratch) = QelData(Random100());
-    lpi(FLOOR, Base(scratch).GetDoubleValue() / 100 * kChatEntries + 1, InOut(Base(scratch)));
+    vp::DrawLine(*this, joueurMember);
     const double entry = Base(scratch).GetDoubleValue();
     if (entry > 3 && entry < 10) {
         Base(secondScratch) = QelData(Random100());

@@ -2,8 +2,6 @@
 #include "player_script.h"
 
 namespace {
-// Walk animations of a new destination: 80 in 100 the usual one, then two others.
-constexpr int32_t kSecondWalk = 39, kThirdWalk = 45;
 // A guide naming this walks nowhere: a new destination is drawn.
 constexpr double kNoGuideTarget = 99;
 }  // namespace
@@ -14,16 +12,8 @@ bool C::BougeDeLa(_UNIPARAM*) {
     Base(scratch) = QelData(Random100());
     Base(target) = qel::AttributeOf(surface, guideObject, aid::AID_1_748);
     if (guideObject == NoObject() || Base(target) == QelData(kNoGuideTarget) || Base(scratch).GetDoubleValue() < 20) {
-        Base(scratch) = QelData(Random100());
-        walkDraw = QelData(200 + 8 * Base(scratch).GetDoubleValue());
-        Base(scratch) = QelData(Random100());
-        lpi(FLOOR, Base(scratch).GetDoubleValue() * 4 / 101 + 1, InOut(Base(scratch)));
-        destinationPile.PileEntry(Floor(Base(scratch)), Base(target));
-        Base(scratch) = QelData(Random100());
-        Base(pickValue) = QelData(double{vp::kWalkAnimation});
-        if (Base(scratch).GetDoubleValue() > 80) Base(pickValue) = QelData(double{kSecondWalk});
-        if (Base(scratch).GetDoubleValue() > 90) Base(pickValue) = QelData(double{kThirdWalk});
-        Base(animationPile).PileEntry(Floor(Base(pickValue)), Base(pickedAnimation));
+        vp::DrawDestination(*this, m, destinationPile, walkDraw, 4);
+        vp::PickWalkAnimation<C>(m);
         vp::StartWalk(*this, m, walkHandle, kSortieDexAller);
         return true;
     }
