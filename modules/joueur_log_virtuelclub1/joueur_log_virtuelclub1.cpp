@@ -79,14 +79,10 @@ bool C::AffichXP(_UNIPARAM*) { return surface != nullptr; }
 bool C::PousseObjet(_UNIPARAM*) { return surface != nullptr; }
 bool C::FantomeMe(_UNIPARAM*) { return surface != nullptr; }
 
-// The loop starts 1 to 2 s after the load. The animation started then is given the delay as
-// its first argument, as the club's data expect.
+// The loop starts 1 to 2 s after the load.
 bool C::OnLoad(_UNIPARAM*) {
     if (!surface) return false;
-    Base(scratch) = QelData(1000 + 10 * Random100());
-    lpi(STARTLOGIC, key(kGestion), Base(scratch), -1, QelData());
-    lpi(STOPANIM, InOut(Base(loadAnimHandle)));
-    lpi(STARTANIM, Base(scratch), 1, 0, 1, 0, 3, InOut(Base(loadAnimHandle)), QelData());
+    vp::StartLoopAndAnimation(*this, joueurMember, kGestion, 1000 + 10 * Random100());
     vp::PrepareActionPiles(*this, joueurMember);
     return true;
 }

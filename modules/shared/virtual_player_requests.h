@@ -52,26 +52,39 @@ void RunRequest(C& self, QelData* m) {
     m[kAfterAction] = QelData(kAfterActionValue);
 }
 
-// Whether the pile holds the names, entry n the n-th.
-inline bool HoldsNames(const QelData& pile, const char* const* names) {
-    if (pile.PileSize() != kNameCount) return false;
+// Whether the pile's last 200 entries are the names in list order; with `whole`, whether the
+// pile is the list and nothing else.
+inline bool HoldsNames(const QelData& pile, const char* const* names, bool whole) {
+    const int32_t size = pile.PileSize();
+    if (whole ? size != kNameCount : size < kNameCount) return false;
     for (int32_t n = 1; n <= kNameCount; ++n) {
-        const QelData* entry = pile.PileAt(n);
+        const QelData* entry = pile.PileAt(size - kNameCount + n);
         if (!entry || entry->GetType() != QelData::TYPE_TEXT || entry->GetText() != names[n - 1]) return false;
     }
     return true;
 }
 
-// The pile made the list, built name by name in `scratch`; added from the last name to the
-// first, since each goes in front, so that entry n is the n-th name. A pile that holds the
-// list already is left as it is.
-inline void FillNames(QelData& pile, QelData& scratch, const char* const* names) {
-    if (HoldsNames(pile, names)) return;
-    pile.PileClear();
-    for (int32_t n = kNameCount; n >= 1; --n) {
-        scratch.BuildFromUL3Info(15, static_cast<int32_t>(std::strlen(names[n - 1])), names[n - 1]);
-        pile.AddPile(scratch);
+// The names added to the pile in list order, each built in `scratch`, unless it holds them
+// already. With `whole` the pile is made the list (entry n the n-th name); without, the list
+// goes after what the pile held.
+inline void FillNames(QelData& pile, QelData& scratch, const char* const* names, bool whole = true) {
+    if (HoldsNames(pile, names, whole)) return;
+    if (whole) pile.PileClear();
+    for (int32_t n = 0; n < kNameCount; ++n) {
+        scratch.BuildFromUL3Info(15, static_cast<int32_t>(std::strlen(names[n])), names[n]);
+        pile.PileAppend(scratch);
     }
+}
+
+// The loop's first run after `delay` ms (kept in m[scratch]), and the load's animation stopped
+// and started again with that number, as the avatars' data expect.
+template <class C>
+void StartLoopAndAnimation(C& self, QelData* m, int32_t loopIndex, double delay) {
+    using M = Cjoueur_log;
+    m[M::scratch] = QelData(delay);
+    self.lpi(qel::lpi::STARTLOGIC, self.key(loopIndex), m[M::scratch], -1, QelData());
+    self.lpi(qel::lpi::STOPANIM, qel::InOut(m[M::loadAnimHandle]));
+    self.lpi(qel::lpi::STARTANIM, m[M::scratch], 1, 0, 1, 0, 3, qel::InOut(m[M::loadAnimHandle]), QelData());
 }
 
 // The change handler of every virtual player: the request, then the names.

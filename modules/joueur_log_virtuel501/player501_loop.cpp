@@ -1,0 +1,76 @@
+// The place-501 player's activity loop: entering by the player count, the hour and a chance,
+// then standing, walking and looking about, and leaving by hiding.
+#include "player501_script.h"
+#include "qelwin32/win32.h"
+
+bool C::Gestion(_UNIPARAM*) {
+    if (!surface) return false;
+    // A change asked for is applied at once, by a nested run on the new state.
+    const auto change = [&] {
+        if (nextState == state) return false;
+        state = nextState;
+        Gestion(nullptr);
+        return true;
+    };
+    switch (Case(state)) {
+        case vp::kAbsent:
+            Absent();
+            break;
+        case vp::kIdle:
+            if (change()) break;
+            Base(scratch) = QelData(Random100());
+            if (Base(scratch).GetDoubleValue() < 85) nextState = vp::StateValue(vp::kWalk);
+            break;
+        case vp::kWalk:
+            if (change()) break;
+            if (walkHandle.GetDoubleValue() == 0) {
+                BougeDeLa(nullptr);
+            } else {
+                Base(scratch) = QelData(Random100());
+                if (Base(scratch).GetDoubleValue() < 50 && !(walkKind == QelData(kToSpot))) {
+                    lpi(STOPDEX, InOut(walkHandle));
+                    SortieDexAller(nullptr);
+                }
+            }
+            break;
+        case vp::kLook:
+            Look();
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+void C::Absent() {
+    if (!vp::CountPlayers(*this, joueurMember, roomObject)) return;
+    const int32_t hour = qelwin32::localtime(qelwin32::time(nullptr)).tm_hour;
+    Base(hourOfDay) = QelData(static_cast<double>(hour));
+    Base(activityPercent) = QelData(kHourChance[hour]);
+    Base(scratch) = QelData(Random100());
+    if (!(Base(scratch).GetDoubleValue() <
+          appearChance.GetDoubleValue() * Base(activityPercent).GetDoubleValue() / 100))
+        return;
+    if (!vp::DrawSlot(*this, joueurMember, identitiesPerBlock, identitySlot)) return;
+    state = vp::StateValue(vp::kWalk);
+    nextState = vp::StateValue(vp::kWalk);
+    vp::Appear(*this, joueurMember, identitySlot, identityBlock, identitiesPerBlock, roomObject);
+    vp::RestartLoop(*this, joueurMember, kGestion, Random100() * 20 + 2000);
+}
+
+// Leaves once in 100 runs, by hiding where it stands; else looks about.
+void C::Look() {
+    Base(scratch) = QelData(Random100());
+    if (Base(scratch).GetDoubleValue() < 1) {
+        nextState = vp::StateValue(vp::kAbsent);
+        lpi(HIDE, qel::OwnObject(*this));
+        vp::RestartLoop(*this, joueurMember, kGestion, Random100() * 100 + 10000);
+        return;
+    }
+    if (!(nextState == state)) {
+        state = nextState;
+        Gestion(nullptr);
+    } else if (lookFlag.GetDoubleValue() == 0) {
+        RegardeLa(nullptr);
+    }
+}

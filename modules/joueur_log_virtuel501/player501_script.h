@@ -1,0 +1,10 @@
+#pragma once
+// What the place-501 player's script files share: the class, the short names and the moves.
+#include "joueur_log_virtuel501.h"
+#include "script_preamble.h"
+#include "virtual_player_loop.h"
+#include "virtual_player_moves.h"
+#include "virtual_player_requests.h"
+
+using C = QEL_MODULE_CLASS;
+namespace vp = qel::shared::virtual_player;
