@@ -25,34 +25,15 @@ void C::Face(int32_t entry, double least, double spread) {
 
 bool C::Gestion(_UNIPARAM*) {
     if (!surface) return false;
-    const int32_t now = Case(state);
-    // A change asked for is applied at once, by a nested run on the new state.
-    const auto change = [&] {
-        if (nextState == state) return false;
-        state = nextState;
-        Gestion(nullptr);
-        return true;
-    };
-    switch (now) {
+    switch (Case(state)) {
         case vp::kAbsent:
             Absent();
             break;
         case vp::kIdle:
-            if (change()) break;
-            Base(scratch) = QelData(Random100());
-            if (Base(scratch).GetDoubleValue() < 85) nextState = vp::StateValue(vp::kWalk);
+            vp::IdleStep(*this, joueurMember, state, nextState);
             break;
         case vp::kWalk:
-            if (change()) break;
-            if (walkHandle.GetDoubleValue() == 0) {
-                BougeDeLa(nullptr);
-            } else {
-                Base(scratch) = QelData(Random100());
-                if (Base(scratch).GetDoubleValue() < 50) {
-                    lpi(STOPDEX, InOut(walkHandle));
-                    SortieDexAller(nullptr);
-                }
-            }
+            vp::WalkStep(*this, joueurMember, state, nextState, walkHandle);
             break;
         case vp::kLook:
             Look();
@@ -94,12 +75,7 @@ void C::Look() {
         vp::RestartLoop(*this, joueurMember, kGestion, Random100() * 100 + 20000);
         return;
     }
-    if (!(nextState == state)) {
-        state = nextState;
-        Gestion(nullptr);
-    } else if (lookFlag.GetDoubleValue() == 0) {
-        RegardeLa(nullptr);
-    }
+    if (!vp::TakeAskedState(*this, state, nextState) && lookFlag.GetDoubleValue() == 0) RegardeLa(nullptr);
     Base(scratch) = QelData(Random100());
     if (!(talkAllowed.GetDoubleValue() > 0 && Base(scratch).GetDoubleValue() < 30)) return;
     vp::DrawLine(*this, joueurMember);

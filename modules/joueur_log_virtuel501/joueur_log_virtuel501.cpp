@@ -36,10 +36,7 @@ const qel::Attribute<C> C::kAttributes[] = {
     {aid::AID_1_111, &C::walkDraw},
     {aid::AID_BASIC_SIGNAL, &C::signalValue},
     {aid::AID_1_623, &C::extraValue},
-    {aid::AID_4_554, &qel::At<&C::joueurMember, 19>},
-    {aid::AID_4_542, &qel::At<&C::joueurMember, C::animationPile>},
-    {aid::AID_4_343, &qel::At<&C::joueurMember, C::expressionPile>},
-    {aid::AID_4_578, &qel::At<&C::joueurMember, 28>},
+    VIRTUAL_PLAYER_BODY_ATTRIBUTES(C),
 };
 static_assert(std::size(C::kAttributes) == 20);
 

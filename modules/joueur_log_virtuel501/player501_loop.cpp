@@ -5,33 +5,15 @@
 
 bool C::Gestion(_UNIPARAM*) {
     if (!surface) return false;
-    // A change asked for is applied at once, by a nested run on the new state.
-    const auto change = [&] {
-        if (nextState == state) return false;
-        state = nextState;
-        Gestion(nullptr);
-        return true;
-    };
     switch (Case(state)) {
         case vp::kAbsent:
             Absent();
             break;
         case vp::kIdle:
-            if (change()) break;
-            Base(scratch) = QelData(Random100());
-            if (Base(scratch).GetDoubleValue() < 85) nextState = vp::StateValue(vp::kWalk);
+            vp::IdleStep(*this, joueurMember, state, nextState);
             break;
-        case vp::kWalk:
-            if (change()) break;
-            if (walkHandle.GetDoubleValue() == 0) {
-                BougeDeLa(nullptr);
-            } else {
-                Base(scratch) = QelData(Random100());
-                if (Base(scratch).GetDoubleValue() < 50 && !(walkKind == QelData(kToSpot))) {
-                    lpi(STOPDEX, InOut(walkHandle));
-                    SortieDexAller(nullptr);
-                }
-            }
+        case vp::kWalk:  // a walk to a spot is never cut short
+            vp::WalkStep(*this, joueurMember, state, nextState, walkHandle, !(walkKind == QelData(kToSpot)));
             break;
         case vp::kLook:
             Look();
@@ -67,10 +49,5 @@ void C::Look() {
         vp::RestartLoop(*this, joueurMember, kGestion, Random100() * 100 + 10000);
         return;
     }
-    if (!(nextState == state)) {
-        state = nextState;
-        Gestion(nullptr);
-    } else if (lookFlag.GetDoubleValue() == 0) {
-        RegardeLa(nullptr);
-    }
+    if (!vp::TakeAskedState(*this, state, nextState) && lookFlag.GetDoubleValue() == 0) RegardeLa(nullptr);
 }

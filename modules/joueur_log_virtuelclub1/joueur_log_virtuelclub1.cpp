@@ -23,25 +23,7 @@ const qel::Entry C::kEntries[] = {
 static_assert(std::size(C::kEntries) == 13);
 
 // In GetVariable order. AID_BASIC_SIGNAL is the level's only kind-3 attribute.
-const qel::Attribute<C> C::kAttributes[] = {
-    {aid::AID_4_193, &C::destinationPile},
-    {aid::AID_1_507, &C::roomObject},
-    {aid::AID_1_192, &C::identityBlock},
-    {aid::AID_1_185, &C::appearChance},
-    {aid::AID_1_191, &C::guideObject},
-    {aid::AID_1_186, &C::talkAllowed},
-    {aid::AID_1_187, &C::spareValue},
-    {aid::AID_4_293, &C::namePile},
-    {aid::AID_2_305, &qel::At<&C::joueurMember, 37>},
-    {aid::AID_PLAYER, &C::identity},
-    {aid::AID_1_111, &C::walkDraw},
-    {aid::AID_BASIC_SIGNAL, &C::signalValue},
-    {aid::AID_1_623, &C::extraValue},
-    {aid::AID_4_554, &qel::At<&C::joueurMember, 19>},
-    {aid::AID_4_542, &qel::At<&C::joueurMember, C::animationPile>},
-    {aid::AID_4_343, &qel::At<&C::joueurMember, C::expressionPile>},
-    {aid::AID_4_578, &qel::At<&C::joueurMember, 28>},
-};
+const qel::Attribute<C> C::kAttributes[] = {VIRTUAL_PLAYER_ATTRIBUTES(C)};
 static_assert(std::size(C::kAttributes) == 17);
 
 const qel::LevelInfo<C> C::kLevel{.kidIndex = C::kKind,

@@ -7,6 +7,7 @@
 #include "qel/aids.h"
 #include "qel/lpi_names.h"
 #include "qel/values.h"
+#include "virtual_player_moves.h"
 
 namespace qel::shared::virtual_player {
 
@@ -75,6 +76,40 @@ void DrawLine(C& self, QelData* m) {
     QelData& entry = m[Cjoueur_log::scratch];
     entry = QelData(C::Random100());
     self.lpi(qel::lpi::FLOOR, entry.GetDoubleValue() / 100 * kChatSpread + 1, qel::InOut(entry));
+}
+
+// A state asked for is taken at once, by a nested run of the loop on it; false when the state
+// asked for is the one the loop is in.
+template <class C>
+bool TakeAskedState(C& self, QelData& state, const QelData& nextState) {
+    if (nextState == state) return false;
+    state = nextState;
+    self.Gestion(nullptr);
+    return true;
+}
+
+// Standing: walking next, 85 times in 100.
+template <class C>
+void IdleStep(C& self, QelData* m, QelData& state, QelData& nextState) {
+    if (TakeAskedState(self, state, nextState)) return;
+    m[Cjoueur_log::scratch] = QelData(C::Random100());
+    if (m[Cjoueur_log::scratch].GetDoubleValue() < 85) nextState = StateValue(kWalk);
+}
+
+// Walking: a walk started when none runs; one that may be cut short is, half the time, and
+// ends in SortieDexAller.
+template <class C>
+void WalkStep(C& self, QelData* m, QelData& state, QelData& nextState, QelData& walkHandle, bool mayCut = true) {
+    if (TakeAskedState(self, state, nextState)) return;
+    if (walkHandle.GetDoubleValue() == 0) {
+        self.BougeDeLa(nullptr);
+        return;
+    }
+    m[Cjoueur_log::scratch] = QelData(C::Random100());
+    if (m[Cjoueur_log::scratch].GetDoubleValue() < 50 && mayCut) {
+        self.lpi(qel::lpi::STOPDEX, qel::InOut(walkHandle));
+        self.SortieDexAller(nullptr);
+    }
 }
 
 }  // namespace qel::shared::virtual_player

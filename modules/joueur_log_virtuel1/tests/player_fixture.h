@@ -3,28 +3,19 @@
 // plain object holding the players' pile), with four destinations, a guide, an animation pile
 // of 50 entries (entry k is 100 + k) and an expression pile of 6 (entry k is 200 + k), in
 // identity block 3 with a chance factor of 50. It is loaded; its loop has not run yet.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-#include "draws.h"
-#include "element_test.h"
 #include "joueur_log_virtuel1.h"
-#include "qel/values.h"
-#include "testhost.h"
-#include "virtual_player_moves.h"
-#include "virtual_player_names.h"
+#include "tests/virtual_player_fixture.h"
 
 namespace player_test {
 
 using P = QEL_MODULE_CLASS;
 using qel::engine::Element;
 using qel::engine::Object;
+using qel::test::AtHour;
 using qel::test::Host;
 using qel::test::Kid;
 using qel::test::Like;
+using qel::test::Member;
 using qel::test::Obj;
 namespace aid = qel::aid;
 namespace vp = qel::shared::virtual_player;
@@ -37,18 +28,8 @@ inline constexpr bool kFemale = false;
 #endif
 inline QelData N(double v) { return QelData(v); }
 
-// The avatar base's members, read as a derived level does.
-struct BaseMembers : P {
-    static QelData (Cjoueur_log::*Members())[Cjoueur_log::kMemberCount] { return &BaseMembers::joueurMember; }
-};
-inline QelData& Member(P& p, int32_t position) { return (p.*BaseMembers::Members())[position]; }
-
-// Local seconds at an hour of a day.
-inline int64_t AtHour(int hour) { return Host::kDefaultLocalStart + hour * 3600; }
-
-class PlayerTest : public qel::test::ElementTest<P> {
+class PlayerTest : public qel::test::VirtualPlayerTest<P> {
 protected:
-    Object& room = host.CreateObject("room");
     Object& guide = host.CreateObject("guide");
     Object& spot = host.CreateObject("spot");
     Object& asker = host.CreateObject("asker");
@@ -81,27 +62,6 @@ protected:
         host.Activate(*e, 7);
         Clear();
     }
-
-    // The room's players' pile with n entries.
-    void Players(int n) {
-        std::vector<QelData> slots;
-        for (int k = 0; k < n; ++k) slots.push_back(N(k));
-        room.attributes[aid::AID_PLAYER_SLOTS] = Pile(slots);
-    }
-    // The next draws of the module's scripts, each within a range of 0 to 100: one of them may
-    // be pinned (At), the others narrowed only as far as a case needs.
-    using Range = std::pair<double, double>;
-    static Range At(double d) { return {d, d + 0.004}; }
-    static constexpr Range kAny = {0, 100};
-    static void Draws(std::vector<Range> ranges) { ASSERT_TRUE(qel::test::SeedDraws(P::QelRandom(), ranges)); }
-    QelData& Base(int32_t position) { return Member(r(), position); }
-    void RunLoop() { Run(P::kGestion); }
-    void SetState(vp::State s, vp::State next) {
-        r().state = N(s);
-        r().nextState = N(next);
-    }
-    double State() { return Num(r().state); }
-    double NextState() { return Num(r().nextState); }
     // Brought into the room with a given slot drawn (entering at its first chance).
     void Enter(double slotDraw = 50) {
         Draws({{0, 49}, At(slotDraw), kAny, kAny, kAny});

@@ -9,58 +9,12 @@ using ::testing::IsEmpty;
 
 class Frame : public Player501Test {};
 
-TEST_F(Frame, CountsKindAndTypeStandOverTheBase) {
-    P& p = r();
-    EXPECT_EQ(p.qelLevel_.firstLogic, 98);
-    EXPECT_EQ(p.logicCount, 98 + 10);
-    EXPECT_EQ(p.qelLevel_.firstVariable, 4);
-    EXPECT_EQ(p.variableCount, 4 + 20);
-    EXPECT_EQ(p.GetKid(), Host::id(273));
-    EXPECT_EQ(p.GetType(), qel::LOGICTYPE_DERIVED);
-    EXPECT_THROW(host.Create(kModule, Host::GeneratedTable(274), Host::id(272)), std::runtime_error);
-    EXPECT_THROW(host.Spawn(kModule, Host::GeneratedTable(273), P::kKind, "short", 0), std::runtime_error);
-}
-
-TEST_F(Frame, EntriesTakeTheirKeysInOrder) {
-    Element& fresh = host.Spawn(kModule, Host::GeneratedTable(274), P::kKind, "fresh", 0);
-    const P& p = *static_cast<P*>(fresh.logic());
-    const T_LOGICENTRY* own = p.logicEntries + p.qelLevel_.firstLogic;
-    std::vector<int32_t> keys;
-    for (int k = 0; k < 10; ++k) {
-        keys.push_back(static_cast<int32_t>(own[k].key) - Host::kGeneratedBase);
-        EXPECT_TRUE(own[k].period == 0 && own[k].timerArg == 0 && own[k].ref.IsEmpty()) << k;
-    }
-    EXPECT_THAT(keys, ElementsAre(88, 89, 265, 266, 267, 268, 269, 270, 271, 272));
-}
-
-TEST_F(Frame, AttributesListInOrderAndOnlyTheSignalPosts) {
-    const int32_t order[] = {aid::AID_4_193, aid::AID_1_507,   aid::AID_1_192, aid::AID_1_185, aid::AID_CLICKABLE_PILE,
-                             aid::AID_1_186, aid::AID_1_187,   aid::AID_1_191, aid::AID_4_293, aid::AID_2_305,
-                             aid::AID_PLAYER, aid::AID_1_628,  aid::AID_2_111, aid::AID_1_111, aid::AID_BASIC_SIGNAL,
-                             aid::AID_1_623, aid::AID_4_554,   aid::AID_4_542, aid::AID_4_343, aid::AID_4_578};
-    const int32_t hex[] = {0x400C1, 0x101FB, 0x100C0, 0x100B9, 0x400BF, 0x100BA, 0x100BB, 0x100BF, 0x40125, 0x20131,
-                           0x10207, 0x10274, 0x2006F, 0x1006F, 0x3024D, 0x1026F, 0x4022A, 0x4021E, 0x40157, 0x40242};
-    Element& fresh = host.Spawn(kModule, Host::GeneratedTable(274), P::kKind, "fresh", 0);
-    P& p = *static_cast<P*>(fresh.logic());
-    for (int32_t i = 0; i < 20; ++i) {
-        EXPECT_EQ(order[i], hex[i]) << i;
-        int32_t a = 0;
-        QelData v;
-        ASSERT_TRUE(p.GetVariable(5 + i, a, v)) << i;
-        EXPECT_EQ(a, order[i]) << i;
-        EXPECT_TRUE(v.IsEmpty()) << std::hex << a;
-    }
-    int32_t a = 0;
-    QelData v;
-    EXPECT_FALSE(p.GetVariable(25, a, v));
-    for (int32_t attribute : order) {
-        host.ClearTrace();
-        ASSERT_TRUE(host.Write(fresh, attribute, N(7)));
-        EXPECT_EQ(host.lines("PostLogicMessage(key:changed").size(), attribute == aid::AID_BASIC_SIGNAL ? 1u : 0u)
-            << std::hex << attribute;
-    }
-    EXPECT_EQ(Num(Member(p, 37)), 7);
-    EXPECT_EQ(Num(Member(p, Cjoueur_log::animationPile)), 7);
+TEST_F(Frame, StandsOverTheBaseWithItsEntriesAndAttributes) {
+    qel::test::ExpectPlayerFrame<P>(
+        host, kModule,
+        {273, 274, {88, 89, 265, 266, 267, 268, 269, 270, 271, 272},
+         {0x400C1, 0x101FB, 0x100C0, 0x100B9, 0x400BF, 0x100BA, 0x100BB, 0x100BF, 0x40125, 0x20131,
+          0x10207, 0x10274, 0x2006F, 0x1006F, 0x3024D, 0x1026F, 0x4022A, 0x4021E, 0x40157, 0x40242}});
 }
 
 TEST_F(Frame, InitGivesTheLoopAndTheSearchTheirStartValues) {

@@ -3,28 +3,19 @@
 // destinations, three attracting objects whose spots lie 300, 100 and 200 away from the
 // avatar, an animation pile of 50 entries (entry k is 100 + k), in identity block 2 with a
 // chance factor of 100, at 17:00. It is loaded; its loop has not run yet.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-#include "draws.h"
-#include "element_test.h"
 #include "joueur_log_virtuel501.h"
-#include "qel/values.h"
-#include "testhost.h"
-#include "virtual_player_moves.h"
-#include "virtual_player_names.h"
+#include "tests/virtual_player_fixture.h"
 
 namespace player501_test {
 
 using P = QEL_MODULE_CLASS;
 using qel::engine::Element;
 using qel::engine::Object;
+using qel::test::AtHour;
 using qel::test::Host;
 using qel::test::Kid;
 using qel::test::Like;
+using qel::test::Member;
 using qel::test::Obj;
 namespace aid = qel::aid;
 namespace vp = qel::shared::virtual_player;
@@ -32,20 +23,9 @@ namespace vp = qel::shared::virtual_player;
 inline constexpr const char* kModule = QEL_MODULE_TEXT;
 inline QelData N(double v) { return QelData(v); }
 
-struct BaseMembers : P {
-    static QelData (Cjoueur_log::*Members())[Cjoueur_log::kMemberCount] { return &BaseMembers::joueurMember; }
-};
-inline QelData& Member(P& p, int32_t position) { return (p.*BaseMembers::Members())[position]; }
-
-inline int64_t AtHour(int hour) { return Host::kDefaultLocalStart + hour * 3600; }
-
-class Player501Test : public qel::test::ElementTest<P> {
+class Player501Test : public qel::test::VirtualPlayerTest<P> {
 protected:
-    Object& room = host.CreateObject("room");
     std::vector<Object*> destinations, attractors, spots;
-    using Range = std::pair<double, double>;
-    static Range At(double d) { return {d, d + 0.004}; }
-    static constexpr Range kAny = {0, 100};
 
     void SetUp() override { Make(); }
 
@@ -82,20 +62,6 @@ protected:
         host.Activate(*e, 7);
         Clear();
     }
-    void Players(int n) {
-        std::vector<QelData> slots;
-        for (int k = 0; k < n; ++k) slots.push_back(N(k));
-        room.attributes[aid::AID_PLAYER_SLOTS] = Pile(slots);
-    }
-    static void Draws(std::vector<Range> ranges) { ASSERT_TRUE(qel::test::SeedDraws(P::QelRandom(), ranges)); }
-    QelData& Base(int32_t position) { return Member(r(), position); }
-    void RunLoop() { Run(P::kGestion); }
-    void SetState(vp::State s, vp::State next) {
-        r().state = N(s);
-        r().nextState = N(next);
-    }
-    double State() { return Num(r().state); }
-    double NextState() { return Num(r().nextState); }
 };
 
 }  // namespace player501_test

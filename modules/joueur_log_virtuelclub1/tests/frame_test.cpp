@@ -12,54 +12,12 @@ using ::testing::IsEmpty;
 
 class Frame : public ClubTest {};
 
-TEST_F(Frame, CountsKindAndTypeStandOverTheBase) {
-    P& p = r();
-    EXPECT_EQ(p.qelLevel_.firstLogic, 98);
-    EXPECT_EQ(p.logicCount, 98 + 13);
-    EXPECT_EQ(p.qelLevel_.firstVariable, 4);
-    EXPECT_EQ(p.variableCount, 4 + 17);
-    EXPECT_EQ(p.GetKid(), Host::id(271));
-    EXPECT_EQ(p.GetType(), qel::LOGICTYPE_DERIVED);
-    EXPECT_THROW(host.Create(kModule, Host::GeneratedTable(273), Host::id(270)), std::runtime_error);
-    EXPECT_THROW(host.Spawn(kModule, Host::GeneratedTable(272), P::kKind, "short", 0), std::runtime_error);
-}
-
-TEST_F(Frame, EntriesTakeTheirKeysInOrder) {
-    Element& fresh = host.Spawn(kModule, Host::GeneratedTable(273), P::kKind, "fresh", 0);
-    const P& p = *static_cast<P*>(fresh.logic());
-    const T_LOGICENTRY* own = p.logicEntries + p.qelLevel_.firstLogic;
-    std::vector<int32_t> keys;
-    for (int k = 0; k < 13; ++k) {
-        keys.push_back(static_cast<int32_t>(own[k].key) - Host::kGeneratedBase);
-        EXPECT_TRUE(own[k].period == 0 && own[k].timerArg == 0 && own[k].ref.IsEmpty()) << k;
-    }
-    EXPECT_THAT(keys, ElementsAre(88, 89, 260, 261, 262, 263, 264, 265, 266, 267, 268, 269, 270));
-}
-
-TEST_F(Frame, AttributesListInOrderAndOnlyTheSignalPosts) {
-    const int32_t order[] = {aid::AID_4_193, aid::AID_1_507, aid::AID_1_192,        aid::AID_1_185, aid::AID_1_191,
-                             aid::AID_1_186, aid::AID_1_187, aid::AID_4_293,        aid::AID_2_305, aid::AID_PLAYER,
-                             aid::AID_1_111, aid::AID_BASIC_SIGNAL, aid::AID_1_623, aid::AID_4_554, aid::AID_4_542,
-                             aid::AID_4_343, aid::AID_4_578};
-    Element& fresh = host.Spawn(kModule, Host::GeneratedTable(273), P::kKind, "fresh", 0);
-    P& p = *static_cast<P*>(fresh.logic());
-    for (int32_t i = 0; i < 17; ++i) {
-        int32_t a = 0;
-        QelData v;
-        ASSERT_TRUE(p.GetVariable(5 + i, a, v)) << i;
-        EXPECT_EQ(a, order[i]) << i;
-        EXPECT_TRUE(v.IsEmpty()) << std::hex << a;
-    }
-    int32_t a = 0;
-    QelData v;
-    EXPECT_FALSE(p.GetVariable(22, a, v));
-    for (int32_t attribute : order) {
-        host.ClearTrace();
-        ASSERT_TRUE(host.Write(fresh, attribute, N(7)));
-        EXPECT_EQ(host.lines("PostLogicMessage(key:changed").size(), attribute == aid::AID_BASIC_SIGNAL ? 1u : 0u)
-            << std::hex << attribute;
-    }
-    EXPECT_EQ(Num(Member(p, 37)), 7);  // AID_2_305
+TEST_F(Frame, StandsOverTheBaseWithItsEntriesAndAttributes) {
+    qel::test::ExpectPlayerFrame<P>(
+        host, kModule,
+        {271, 273, {88, 89, 260, 261, 262, 263, 264, 265, 266, 267, 268, 269, 270},
+         {0x400C1, 0x101FB, 0x100C0, 0x100B9, 0x100BF, 0x100BA, 0x100BB, 0x40125, 0x20131, 0x10207, 0x1006F, 0x3024D,
+          0x1026F, 0x4022A, 0x4021E, 0x40157, 0x40242}});
 }
 
 TEST_F(Frame, InitGivesTheLoopItsStartValues) {
