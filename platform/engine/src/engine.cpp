@@ -595,17 +595,27 @@ int Engine::FinishAll() {
     return n;
 }
 
+namespace {
+// A watch of one zone, or of a pile of zones that holds it.
+bool WatchesZone(const QelData& watchedZones, const SITID& zone) {
+    if (watchedZones.IsObject()) return watchedZones.GetSITID() == zone;
+    for (int32_t i = 1; i <= watchedZones.PileSize(); ++i)
+        if (const QelData* z = watchedZones.PileAt(i); z->IsObject() && z->GetSITID() == zone) return true;
+    return false;
+}
+}  // namespace
+
 int Engine::RaiseWatch(Element* element, int32_t code, double measure, const Object* target) {
     int n = 0;
     const std::vector<Watch> ws = watches;
     for (const Watch& w : ws) {
         if (element && w.element != element) continue;
-        if (target && !(w.target.IsObject() && w.target.GetSITID() == target->sit)) continue;
+        if (target && !WatchesZone(w.target, target->sit)) continue;
         if (!w.element->alive()) continue;
-        // The watch reports to the element's event method, the key registered with it.
-        Run(*w.element, w.key, {w.watched, w.target, QelData(static_cast<double>(code)),
-                                                             QelData(measure)},
-            "watch");
+        // The watch reports to the element's event method, the key registered with it; a watch of
+        // a pile of zones reports the zone entered.
+        const QelData zone = target ? QelData(target->sit) : w.target;
+        Run(*w.element, w.key, {w.watched, zone, QelData(static_cast<double>(code)), QelData(measure)}, "watch");
         ++n;
     }
     return n;

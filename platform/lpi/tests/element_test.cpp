@@ -304,6 +304,20 @@ TEST_F(ElementTest, WatchesReportToTheElementsEventMethodUntilStopped) {
     EXPECT_TRUE(engine.watches[0].watched == other);
 }
 
+TEST_F(ElementTest, AWatchOfAPileOfZonesReportsTheZoneEnteredAsValueOne) {
+    e->eventKeyIndex = R::kVisit;
+    const QelData user(engine.User().sit);
+    engine::Object& gate1 = engine.CreateObject("gate1", KID_SYS_ZONE);
+    engine::Object& gate2 = engine.CreateObject("gate2", KID_SYS_ZONE);
+    engine::Object& elsewhere = engine.CreateObject("elsewhere", KID_SYS_ZONE);
+    run(WATCH, {user, Pile({QelData(gate1.sit), QelData(gate2.sit)}), QelData(0.0), QelData(-1.0), QelData(1.0)});
+    engine.ClearTrace();
+    EXPECT_EQ(engine.RaiseWatch(e, 0, 0, &gate2), 1);
+    EXPECT_EQ(engine.RaiseWatch(e, 0, 0, &elsewhere), 0);
+    ASSERT_EQ(engine.TraceLines().size(), 1u);
+    EXPECT_EQ(engine.TraceLines()[0].what, "ExecuteMethode(id#" + std::to_string(R::kVisit) + ", @user, @gate2, 0, 0)  (watch)");
+}
+
 TEST_F(ElementTest, EndMethodsRunWhenTheActivityEndsOrIsStopped) {
     const auto scale = run(STARTANIMSCALE, {QelData(e->object().sit), QelData(2.0), QelData(2.0), QelData(2.0),
                                             QelData(1.0), QelData(), QelData(), QelData(), key(R::kCount)});
