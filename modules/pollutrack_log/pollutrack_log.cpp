@@ -1,5 +1,6 @@
 #include "pollutrack_log.h"
 
+#include "content_search.h"
 #include "effect_routines.h"
 
 using C = Cpollutrack_log;
@@ -32,14 +33,7 @@ bool C::LogicActivate(_UNIPARAM*) {
     return true;
 }
 
-bool C::chercheParticle(_UNIPARAM* p) {
-    if (!surface) return false;
-    const QelData& child = qel::Arg(p, 0);
-    lpi(TYPEOBJET, child, qel::InOut(childType), qel::InOut(childKind));
-    // The last particle system handed over is the one kept.
-    if (childType == QelData(qel::KID_SYS_PARTICLES, IDT_KID)) particleObject = child;
-    return true;
-}
+bool C::chercheParticle(_UNIPARAM* p) { return qel::shared::ChercheParticle(*this, p, childType, childKind, particleObject); }
 
 bool C::OnLoad(_UNIPARAM*) {
     if (!surface) return false;

@@ -26,4 +26,16 @@ bool IterFind(C& self, const _UNIPARAM* p, QelData& found, const QelData& sought
     return true;
 }
 
+// chercheParticle: keeps in `particle` the element (the first value of p) that TYPEOBJET, whose two
+// results come back into type1 and type2, reports as a particle system; the last one met wins, and
+// an element of any other type changes nothing further.
+template <class C>
+bool ChercheParticle(C& self, const _UNIPARAM* p, QelData& type1, QelData& type2, QelData& particle) {
+    if (!self.surface) return false;
+    const QelData& e = qel::Arg(p, 0);
+    self.lpi(qel::lpi::TYPEOBJET, e, qel::InOut(type1), qel::InOut(type2));
+    if (type1 == QelData(qel::KID_SYS_PARTICLES, IDT_KID)) particle = e;
+    return true;
+}
+
 }  // namespace qel::shared
