@@ -93,4 +93,12 @@ void RunActionRequest(C& self, const _UNIPARAM* p, QelData& action, const QelDat
     RunActionRequest(self, p, action, actionKeys, actionKey, [] {});
 }
 
+// The other side of the protocol: asks the element of `target` to run its action `number` with
+// `argument` as its first argument. The argument goes first, so that it is in place when the
+// change message of AID_ACTION is handled.
+inline void RequestAction(CSurface* surface, const QelData& target, double number, const QelData& argument) {
+    qel::SetAttributeOf(surface, target, qel::aid::AID_ACTION_ARG1, argument);
+    qel::SetAttributeOf(surface, target, qel::aid::AID_ACTION, QelData(number));
+}
+
 }  // namespace qel::shared

@@ -19,6 +19,7 @@ inline constexpr int32_t AID_POS_Z = Make(1, 403);
 inline constexpr int32_t AID_CONTROLLER = Make(1, 495);
 inline constexpr int32_t AID_PLAYER = Make(1, 519);
 inline constexpr int32_t AID_PLAYER_MOUNT = Make(1, 690);
+inline constexpr int32_t AID_WATCH_ZONE = Make(1, 764);
 inline constexpr int32_t AID_PASSED_OBSTACLE = Make(3, 43);
 inline constexpr int32_t AID_GAME_EVENT = Make(3, 146);
 inline constexpr int32_t AID_REPLAY = Make(3, 191);
