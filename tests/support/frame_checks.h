@@ -34,6 +34,8 @@ struct FrameFacts {
     bool posts = true;                 // false: a kind-3 write posts nothing (a level without OnValueChanged
                                        // under ChangeMessage::OnlyWithOnValueChanged)
     uint8_t type = LOGICTYPE_ROOT;
+    // The first attributes are the base level's, whose Init may give them values of its own.
+    int32_t baseAttributes = 0;
 };
 
 // Entry i takes its key from index i.
@@ -78,7 +80,9 @@ void ExpectFrame(Host& host, const FrameFacts& f) {
     for (int32_t i = 1; i <= n; ++i) {
         ASSERT_TRUE(c.GetVariable(i, aid, value)) << "index " << i;
         EXPECT_EQ(aid, f.attributes[static_cast<size_t>(i - 1)]) << "index " << i;
-        EXPECT_TRUE(value.IsEmpty()) << "index " << i;
+        if (i > f.baseAttributes) {
+            EXPECT_TRUE(value.IsEmpty()) << "index " << i;
+        }
     }
     for (int32_t a : f.attributes) {
         host.ClearTrace();
@@ -148,6 +152,60 @@ void ExpectFrame(Host& host, const FrameFacts& f) {
     ASSERT_TRUE(bare.Init(f.tableSize, const_cast<T_IDINFO*>(table.data())));
     for (int32_t i = 0; i < bare.GetLogicCount(); ++i)
         EXPECT_FALSE(bare.GetLogicEntry(i).trampoline(&bare, nullptr)) << "entry " << i;
+}
+
+// The frame of a build of a shared source that the test program drives by name (qel_module's
+// SHARED_TESTS), through the element interface alone: the factory and its kind, the table share,
+// the entries' keys, the attributes in order and which writes post, the binding in order, and
+// scripts without a surface. The linked build's ExpectFrame covers what needs the class (copies,
+// StartLogic, the binding over several elements), which all builds of the source share.
+inline void ExpectBuildFrame(Host& host, const FrameFacts& f) {
+    SCOPED_TRACE(f.module);
+    const std::vector<T_IDINFO> table = Host::GeneratedTable(f.tableSize);
+    EXPECT_THROW(host.Create(f.module, table, Host::id(f.kidIndex) + 1), std::runtime_error);
+    engine::Element& e = host.Create(f.module, table, Host::id(f.kidIndex));
+    CElementLogique& c = *e.logic();
+    EXPECT_FALSE(c.Init(f.tableSize - 1, const_cast<T_IDINFO*>(table.data()))) << "a short table is refused";
+    ASSERT_TRUE(host.Init(e));
+    host.EnableNotify(e);
+    EXPECT_EQ(c.GetKid(), Host::id(f.kidIndex));
+    EXPECT_EQ(c.GetType(), f.type);
+    ASSERT_EQ(c.GetLogicCount(), static_cast<int32_t>(f.entryKeys.size()));
+    for (size_t i = 0; i < f.entryKeys.size(); ++i) {
+        EXPECT_EQ(c.GetLogicEntry(static_cast<int32_t>(i)).key, static_cast<uint32_t>(Host::id(f.entryKeys[i]))) << i;
+        EXPECT_EQ(c.GetLogicEntry(static_cast<int32_t>(i)).period, 0) << i;
+    }
+    const int32_t n = static_cast<int32_t>(f.attributes.size());
+    ASSERT_EQ(c.GetVariableCount(), n);
+    int32_t aid = 0;
+    QelData value;
+    for (int32_t i = 1; i <= n; ++i) {
+        ASSERT_TRUE(c.GetVariable(i, aid, value)) << "index " << i;
+        EXPECT_EQ(aid, f.attributes[static_cast<size_t>(i - 1)]) << "index " << i;
+    }
+    EXPECT_FALSE(c.GetVariable(n + 1, aid, value));
+    for (int32_t a : f.attributes) {
+        host.ClearTrace();
+        ASSERT_TRUE(host.Write(e, a, QelData())) << a;
+        EXPECT_EQ(host.lines("PostLogicMessage(key:changed").size(), f.posts && AidKind(a) == 3 ? 1u : 0u) << a;
+    }
+    LpiBinding& binding = host.bindingOf(f.module);
+    EXPECT_THAT(std::vector<lpi::Id>(binding.names.begin(), binding.names.end()), ::testing::ElementsAreArray(f.binding));
+    for (lpi::Id name : binding.names) EXPECT_NE(binding.Proc(name), nullptr);
+    host.Destroy(e);
+    EXPECT_EQ(binding.lpiUseCount, 0);
+
+    // Without a surface every script method answers false.
+    HMODULE lib = LoadLibraryA((host.ModuleDirectory() + "/" + f.module + ".dll").c_str());
+    ASSERT_NE(lib, nullptr);
+    using Factory = CElementLogique* (*)(int32_t, CSurface*, T_IDINFO*);
+    auto factory = reinterpret_cast<Factory>(GetProcAddress(lib, "GetElementLogique"));
+    CElementLogique* bare = factory(Host::id(f.kidIndex), nullptr, const_cast<T_IDINFO*>(table.data()));
+    ASSERT_NE(bare, nullptr);
+    ASSERT_TRUE(bare->Init(f.tableSize, const_cast<T_IDINFO*>(table.data())));
+    for (int32_t i = 0; i < bare->GetLogicCount(); ++i) EXPECT_FALSE(bare->GetLogicEntry(i).trampoline(bare, nullptr)) << i;
+    delete bare;
+    FreeLibrary(lib);
 }
 
 // One attribute of a level: its place after the levels below, its identifier, its member (null:

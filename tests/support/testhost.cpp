@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "qelwin32/win32.h"
+
 namespace qel::test {
 
 Host::Host() {
@@ -102,6 +104,18 @@ QelData Host::read(engine::Element& e, int32_t aid) {
     QelData v;
     if (!Read(e, aid, v)) throw std::runtime_error("no level serves attribute " + std::to_string(aid));
     return v;
+}
+
+LpiBinding& Host::bindingOf(const std::string& module) {
+    LoadModule(module);
+    // The static member function of the class the build names C<module>, as the compiler names it.
+    const std::string className = "C" + module;
+    const std::string symbol = "_ZN" + std::to_string(className.size()) + className + "13QelLpiBindingEv";
+    HMODULE lib = LoadLibraryA((ModuleDirectory() + "/" + module + ".dll").c_str());
+    auto accessor = lib ? reinterpret_cast<LpiBinding& (*)()>(GetProcAddress(lib, symbol.c_str())) : nullptr;
+    if (lib) FreeLibrary(lib);  // the engine keeps its own reference
+    if (!accessor) throw std::runtime_error("module '" + module + "' exports no class " + className);
+    return accessor();
 }
 
 QelData Pile(std::initializer_list<QelData> entries) {

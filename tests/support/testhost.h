@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include "qel/binding.h"
 #include "qel/engine/engine.h"
 
 namespace qel::test {
@@ -41,6 +42,11 @@ public:
 
     // An attribute as the engine reads it (GetValue).
     QelData read(engine::Element& e, int32_t aid);
+
+    // The entry-point binding of a module library the test program does not link (a build of a
+    // shared source that it drives by name), found through the class the library exports:
+    // C<module>::QelLpiBinding(). Loads the module; throws when the library has no such class.
+    LpiBinding& bindingOf(const std::string& module);
 };
 
 // A pile whose entries read in the order given (entry 1 first).

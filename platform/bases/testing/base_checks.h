@@ -7,10 +7,19 @@
 
 #include <gtest/gtest.h>
 
+#include "qel/aids.h"
 #include "qel/level.h"
 #include "testhost.h"
 
 namespace qel::test {
+
+// What the board base (Cbasic_log) puts before a derived level in the frame checks: its six
+// entries' key indexes and its seven attributes in GetVariable's order. Its Init gives the
+// first five values of their own.
+inline const std::vector<int32_t> kBasicLogEntryKeys = {0, 1, 2, 3, 4, 5};
+inline const std::vector<int32_t> kBasicLogAttributes = {
+    aid::AID_ACTION,           aid::AID_ACTION_ARG1, aid::AID_ACTION_ARG2, aid::AID_PILE_ACTION_KID,
+    aid::AID_PILE_ACTION_VALUE, aid::AID_1_358,      aid::AID_1_693};
 
 // The slot of a virtual script method: its place in declaration order
 // after the framework's 31 operations, the destructor counted once (Itanium C++ ABI: the value
