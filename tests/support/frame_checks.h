@@ -3,6 +3,7 @@
 // show: the kind index and table share, the entries and their keys, the attributes in
 // GetVariable's order and which of them post the change message, StartLogic's rule, the
 // entry points it binds, and its binding use over several elements, a failed bind and copies.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
@@ -36,6 +37,8 @@ struct FrameFacts {
     uint8_t type = LOGICTYPE_ROOT;
     // The first attributes are the base level's, whose Init may give them values of its own.
     int32_t baseAttributes = 0;
+    // Attributes a derived level serves again out of base members: they start as the base left them.
+    std::vector<int32_t> servedFromBase;
 };
 
 // Entry i takes its key from index i.
@@ -80,7 +83,7 @@ void ExpectFrame(Host& host, const FrameFacts& f) {
     for (int32_t i = 1; i <= n; ++i) {
         ASSERT_TRUE(c.GetVariable(i, aid, value)) << "index " << i;
         EXPECT_EQ(aid, f.attributes[static_cast<size_t>(i - 1)]) << "index " << i;
-        if (i > f.baseAttributes) {
+        if (i > f.baseAttributes && std::find(f.servedFromBase.begin(), f.servedFromBase.end(), aid) == f.servedFromBase.end()) {
             EXPECT_TRUE(value.IsEmpty()) << "index " << i;
         }
     }
