@@ -43,23 +43,8 @@ QEL_MODULE(basic_log_DalleFusion_416bc, Cbasic_log_DalleFusion_416bc, GETBOUNDIN
            SOUNDSTOP, PILEENTRY, FXSETPARAM, GETROTATIONANGLE2, DTEMPS, CHANGEMOVINGANIMATIONSPEEDS, SOUNDSTART2, TIME)
 
 namespace {
-constexpr board::Booster<C> kBooster{
-    .lastBoostTime = &C::lastBoostTime,
-    .elapsed = &C::sinceLastBoost,
-    .effectObject = &C::effectObject,
-    .pile = &C::pile,
-    .boostSound = C::kBoostSound,
-    .stopBoostKey = C::kStopBoost,
-    .boostRate = 250000,
-};
-constexpr board::TileDrive<C> kDrive{
-    .state = &C::driveState,
-    .motorSound = &C::motorSound,
-    .secondSound = &C::secondSound,
-    .pile = &C::pile,
-    .stateEffect = &C::stateEffect,
-    .motorSoundIndex = C::kMotorSound,
-};
+constexpr board::Booster<C> kBooster = board::TileBooster<C>();
+constexpr board::TileDrive<C> kDrive = board::TileDriveOf<C>();
 }  // namespace
 
 void C::InitialValues() {

@@ -45,23 +45,8 @@ QEL_MODULE(basic_log_DalleFusion_81surf, Cbasic_log_DalleFusion_81surf, GETUSERS
            SOUNDSTART2, TIME)
 
 namespace {
-constexpr board::Booster<C> kBooster{
-    .lastBoostTime = &C::lastBoostTime,
-    .elapsed = &C::sinceLastBoost,
-    .effectObject = &C::effectObject,
-    .pile = &C::pile,
-    .boostSound = C::kBoostSound,
-    .stopBoostKey = C::kStopBoost,
-    .boostRate = 250000,
-};
-constexpr board::TileDrive<C> kDrive{
-    .state = &C::driveState,
-    .motorSound = &C::motorSound,
-    .secondSound = &C::secondSound,
-    .pile = &C::pile,
-    .stateEffect = &C::stateEffect,
-    .motorSoundIndex = C::kMotorSound,
-};
+constexpr board::Booster<C> kBooster = board::TileBooster<C>();
+constexpr board::TileDrive<C> kDrive = board::TileDriveOf<C>();
 }  // namespace
 
 void C::InitialValues() {

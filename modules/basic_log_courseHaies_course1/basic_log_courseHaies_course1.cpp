@@ -28,20 +28,7 @@ QEL_MODULE(QEL_MODULE_NAME, QEL_MODULE_CLASS, GETUSERSID, GETTRACKER, ITER, TYPE
            STARTLOGIC, STOPLOGIC)
 
 namespace {
-constexpr hurdle::Race<C> kRace{
-    .speedFactor = &C::speedFactor,
-    .trackerCount = &C::trackerCount,
-    .player = &C::player,
-    .runnerPile = &C::runnerPile,
-    .runnerCount = &C::runnerCount,
-    .pileSizeExtra = &C::pileSizeExtra,
-    .index = &C::index,
-    .runnerIndex = &C::runnerIndex,
-    .tracker = &C::tracker,
-    .soundHandle = &C::soundHandle,
-    .finTimer = &C::finTimer,
-    .runner = &C::runner,
-};
+constexpr hurdle::Race<C> kRace = hurdle::RaceOf<C>();
 }  // namespace
 
 void C::InitialValues() {

@@ -29,20 +29,7 @@ QEL_MODULE(basic_log_courseHaies_course1B, Cbasic_log_courseHaies_course1B, GETU
            SETCAMVIBRPARAMS, FXSHOWHIDE, SOUNDSTART2, STARTLOGIC, SETPARENT, STOPLOGIC)
 
 namespace {
-constexpr hurdle::Race<C> kRace{
-    .speedFactor = &C::speedFactor,
-    .trackerCount = &C::trackerCount,
-    .player = &C::player,
-    .runnerPile = &C::runnerPile,
-    .runnerCount = &C::runnerCount,
-    .pileSizeExtra = &C::pileSizeExtra,
-    .index = &C::index,
-    .runnerIndex = &C::runnerIndex,
-    .tracker = &C::tracker,
-    .soundHandle = &C::soundHandle,
-    .finTimer = &C::finTimer,
-    .runner = &C::runner,
-};
+constexpr hurdle::Race<C> kRace = hurdle::RaceOf<C>();
 }  // namespace
 
 void C::InitialValues() {

@@ -37,32 +37,7 @@ QEL_MODULE(QEL_MODULE_NAME, QEL_MODULE_CLASS, GETUSERSID, GETTRACKER, ITER, ADDP
 #endif
 
 namespace {
-constexpr obstacle::Obstacle<C> kObstacle{
-    .signal = &C::signal,
-    .passZones = &C::passZones,
-    .parts = &C::parts,
-    .passEffects = &C::passEffects,
-    .passRates = &C::passRates,
-    .player = &C::player,
-    .ownZone = &C::ownZone,
-    .passed = &C::passed,
-    .placement = &C::placement,
-    .controller = &C::controller,
-    .watchedMount = &C::watchedMount,
-    .pileCount = &C::pileCount,
-    .pileExtra = &C::pileExtra,
-    .currentEffect = &C::currentEffect,
-    .currentPart = &C::currentPart,
-    .pileIndex = &C::pileIndex,
-    .currentRate = &C::currentRate,
-    .initCollisionKey = C::kInitCollision,
-    .initRateKey = C::kInitRate,
-    .stopParticulesKey = C::kStopParticules,
-    .replaceMontureKey = C::kReplaceMonture,
-    .zoneSound = C::kZoneSound,
-    .firstPassSound = C::kFirstPassSound,
-    .secondPassSound = C::kSecondPassSound,
-};
+constexpr obstacle::Obstacle<C> kObstacle = obstacle::ObstacleOf<C>();
 constexpr double kReplaceDelay = 1610;  // ms from a course-2 catch to the mount put back
 }  // namespace
 

@@ -32,35 +32,13 @@ QEL_MODULE(basic_log_obstacle_1_9, Cbasic_log_obstacle_1_9, GETUSERSID, GETTRACK
            PILEENTRY, FXSHOWHIDE, WATCH, SOUNDSTART2, FXSETPARAM, STARTLOGIC, STOPLOGIC, SETPARENT, SETPOSITION)
 
 namespace {
-constexpr obstacle::Obstacle<C> kObstacle{
-    .signal = &C::signal,
-    .passZones = &C::passZones,
-    .parts = &C::parts,
-    .passEffects = &C::passEffects,
-    .passRates = &C::passRates,
-    .player = &C::player,
-    .ownZone = &C::ownZone,
-    .passed = &C::passed,
-    .placement = &C::placement,
-    .controller = &C::controller,
-    .watchedMount = &C::watchedMount,
-    .pileCount = &C::pileCount,
-    .pileExtra = &C::pileExtra,
-    .currentEffect = &C::currentEffect,
-    .currentPart = &C::currentPart,
-    .pileIndex = &C::pileIndex,
-    .currentRate = &C::currentRate,
-    .initCollisionKey = C::kInitCollision,
-    .initRateKey = C::kInitRate,
-    .stopParticulesKey = C::kStopParticules,
-    .replaceMontureKey = C::kReplaceMonture,
-    .zoneSound = C::kZoneSound,
-    .firstPassSound = C::kFirstPassSound,
-    .secondPassSound = C::kSecondPassSound,
-    .zoneEffects = &C::zoneEffects,
-    .zoneRates = &C::zoneRates,
-    .stopZoneParticulesKey = C::kStopParticules2,
-};
+constexpr obstacle::Obstacle<C> kObstacle = [] {
+    obstacle::Obstacle<C> r = obstacle::ObstacleOf<C>();
+    r.zoneEffects = &C::zoneEffects;
+    r.zoneRates = &C::zoneRates;
+    r.stopZoneParticulesKey = C::kStopParticules2;
+    return r;
+}();
 }  // namespace
 
 void C::InitialValues() {

@@ -195,6 +195,29 @@ struct TileDrive {
     int32_t motorSoundIndex;
 };
 
+// The boost's and the drive's members of a fusion tile, which bears the names of both tiles.
+inline constexpr double kTileBoostRate = 250000;  // the tiles' boost effect while a boost runs
+
+template <class C>
+constexpr Booster<C> TileBooster() {
+    return {.lastBoostTime = &C::lastBoostTime,
+            .elapsed = &C::sinceLastBoost,
+            .effectObject = &C::effectObject,
+            .pile = &C::pile,
+            .boostSound = C::kBoostSound,
+            .stopBoostKey = C::kStopBoost,
+            .boostRate = kTileBoostRate};
+}
+template <class C>
+constexpr TileDrive<C> TileDriveOf() {
+    return {.state = &C::driveState,
+            .motorSound = &C::motorSound,
+            .secondSound = &C::secondSound,
+            .pile = &C::pile,
+            .stateEffect = &C::stateEffect,
+            .motorSoundIndex = C::kMotorSound};
+}
+
 // The fusion tiles' drive state: 0 stops, any other state starts the two motor sounds and the
 // chosen mode's effects while no sound is held; the mode stays until the next stop.
 template <class C>

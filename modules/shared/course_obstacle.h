@@ -63,6 +63,36 @@ struct Obstacle {
     int32_t stopZoneParticulesKey = -1;
 };
 
+// The routines' members of an obstacle class that bears the names above (and their indexes as
+// kInitCollision ... kSecondPassSound); the reference obstacle adds its zone effects to them.
+template <class C>
+constexpr Obstacle<C> ObstacleOf() {
+    return {.signal = &C::signal,
+            .passZones = &C::passZones,
+            .parts = &C::parts,
+            .passEffects = &C::passEffects,
+            .passRates = &C::passRates,
+            .player = &C::player,
+            .ownZone = &C::ownZone,
+            .passed = &C::passed,
+            .placement = &C::placement,
+            .controller = &C::controller,
+            .watchedMount = &C::watchedMount,
+            .pileCount = &C::pileCount,
+            .pileExtra = &C::pileExtra,
+            .currentEffect = &C::currentEffect,
+            .currentPart = &C::currentPart,
+            .pileIndex = &C::pileIndex,
+            .currentRate = &C::currentRate,
+            .initCollisionKey = C::kInitCollision,
+            .initRateKey = C::kInitRate,
+            .stopParticulesKey = C::kStopParticules,
+            .replaceMontureKey = C::kReplaceMonture,
+            .zoneSound = C::kZoneSound,
+            .firstPassSound = C::kFirstPassSound,
+            .secondPassSound = C::kSecondPassSound};
+}
+
 // The mount, read anew from the player at each use.
 template <class C>
 QelData Mount(C& self, const Obstacle<C>& r) {

@@ -6,7 +6,7 @@
 // less it is a hit: the variant's effects, a sound chosen by the factor, the end of the effects a
 // second later, and the runner's action 2. Each variant names its members once:
 //
-//   constexpr qel::shared::hurdle::Race<C> kRace{.speedFactor = &C::speedFactor, ...};
+//   constexpr qel::shared::hurdle::Race<C> kRace = qel::shared::hurdle::RaceOf<C>();
 //   bool C::addHaie(_UNIPARAM* p) { return qel::shared::hurdle::AddHaie(*this, p, kRace); }
 #include <cstdint>
 
@@ -47,6 +47,23 @@ struct Race {
     QelData C::*finTimer;
     QelData C::*runner;
 };
+
+// The routines' members of a race class that bears the names above.
+template <class C>
+constexpr Race<C> RaceOf() {
+    return {.speedFactor = &C::speedFactor,
+            .trackerCount = &C::trackerCount,
+            .player = &C::player,
+            .runnerPile = &C::runnerPile,
+            .runnerCount = &C::runnerCount,
+            .pileSizeExtra = &C::pileSizeExtra,
+            .index = &C::index,
+            .runnerIndex = &C::runnerIndex,
+            .tracker = &C::tracker,
+            .soundHandle = &C::soundHandle,
+            .finTimer = &C::finTimer,
+            .runner = &C::runner};
+}
 
 // OnLoad: the local user, then trackers 1 to trackerCount in turn; `found(number)` runs for
 // each one that GETTRACKER finds (the tracker in its member).

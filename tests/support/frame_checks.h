@@ -38,7 +38,7 @@ struct FrameFacts {
     // The first attributes are the base level's, whose Init may give them values of its own.
     int32_t baseAttributes = 0;
     // Attributes a derived level serves again out of base members: they start as the base left them.
-    std::vector<int32_t> servedFromBase;
+    std::vector<int32_t> servedFromBase = {};
 };
 
 // Entry i takes its key from index i.
