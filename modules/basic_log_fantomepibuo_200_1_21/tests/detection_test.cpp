@@ -48,8 +48,9 @@ TEST_F(Detection, TheSightCheckSeesByTheRouteAndTheAngle) {
         WatchEvent(1);
         EXPECT_THAT(CallsOf("TESTROUTE"), ElementsAre(Like("TESTROUTE(@ghost, @user, 3000, %, %)")));
         EXPECT_EQ(CallsOf("GETROTATIONANGLE2").size(), c.angleAsked ? 1u : 0u) << c.side << " " << c.angle;
-        if (c.angleAsked)
+        if (c.angleAsked) {
             EXPECT_THAT(CallsOf("GETROTATIONANGLE2"), ElementsAre(Like("GETROTATIONANGLE2(@ghost, @user, 0, 1, 0, 0, %)")));
+        }
         EXPECT_EQ(Num(r().seen), c.seen ? 1 : 0) << c.side << " " << c.angle;
         EXPECT_EQ(Num(r().pursuitRunning), c.seen ? 1 : 0) << c.side << " " << c.angle;
         EXPECT_TRUE(Pending(G::kDetecterJoueur));  // every check arms the next one, 515 ms on
@@ -180,7 +181,9 @@ TEST_F(Detection, ThePursuitWatchdogBreaksOff) {
         Advance(1);
         EXPECT_EQ(Num(r().pursuitRunning), c.brokenOff ? 0 : 1) << c.what;
         EXPECT_EQ(Pending(G::kControlerEtatJoueur), !c.brokenOff) << c.what;
-        if (c.brokenOff) EXPECT_EQ(Mode(), G::kWander) << c.what;
+        if (c.brokenOff) {
+            EXPECT_EQ(Mode(), G::kWander) << c.what;
+        }
         user.attributes[aid::AID_PLAYER_MOUNT] = None();
     }
 }

@@ -206,7 +206,9 @@ TEST_F(Race, TheNetworkDecidesTheSavingAndWhoIsSentAway) {
         EXPECT_EQ(CallsOf("NETSAVEPLAYERINFO").size(), c.saves ? 1u : 0u);
         host.Advance(8000);
         EXPECT_EQ(CallsOf("NETKICK").size(), c.kicked);
-        if (c.kicked == 1) EXPECT_THAT(CallsOf("NETKICK"), ElementsAre("NETKICK(@p3)"));
+        if (c.kicked == 1) {
+            EXPECT_THAT(CallsOf("NETKICK"), ElementsAre("NETKICK(@p3)"));
+        }
         host.Advance(100000);  // AccueilOK lets newcomers in
     }
 }
@@ -305,7 +307,9 @@ TEST_F(AloneRace, ALocalPlayerAloneRacesOneLapAndOnlyTheSecondBuildShowsTheSoloO
     EXPECT_EQ(r().lapCount.GetDoubleValue(), 1);
     EXPECT_EQ(CallsOf("SHOW").size(), kSecond ? 1u : 0u);
     EXPECT_EQ(o[1]->attributes.count(aid::AID_ACTION), kSecond ? 1u : 0u);
-    if (kSecond) EXPECT_EQ(o[1]->attributes[aid::AID_ACTION].GetDoubleValue(), 3);
+    if (kSecond) {
+        EXPECT_EQ(o[1]->attributes[aid::AID_ACTION].GetDoubleValue(), 3);
+    }
     EXPECT_THAT(CallsOf("GETNETINFO"), IsEmpty());
 }
 
