@@ -75,6 +75,7 @@ struct NoiseCycle {
     QelData C::*delay;  // work member: the next run's delay
     std::span<const RoomSound> sounds;  // step k plays sounds[k]
     RandomDelay next;
+    void (*extra)(C&) = nullptr;  // a room's own sound played after every step's
 };
 
 // One step of the cycle; after the last step the cycle starts again at step 0. A step outside
@@ -87,6 +88,7 @@ bool PlayNoiseCycle(C& self, const NoiseCycle<C>& r) {
     const int32_t k = qel::Case(step);
     const auto steps = static_cast<int32_t>(r.sounds.size());
     if (k >= 0 && k < steps) PlaySound(self, r.sounds[static_cast<size_t>(k)]);
+    if (r.extra) r.extra(self);
     step = step + QelData(1.0);
     if (step > QelData(static_cast<double>(steps - 1))) step = QelData(0.0);
     ArmAfterRandomDelay(self, r.ownKey, self.*r.delay, r.next);

@@ -1,0 +1,190 @@
+// Leaving the scene: each exit's case, the pending dialogue, the answers and the progress checks.
+#include <string>
+
+#include "scene_fixture.h"
+
+using namespace scene_test;
+
+namespace {
+
+std::string Ask(int32_t question) { return "ASKQUESTION(" + std::to_string(question) + ", id#4)"; }
+std::string Leave(int32_t exit) { return "QELLOGTOASP(no-id, 5, " + std::to_string(900 + exit) + ")"; }
+const std::string kProgressReport = "QELLOGTOASP(no-id, 10, 1)";
+std::string Label(int32_t text, int32_t colour) {
+    return "DISPLAYLABEL(8, no-id, " + std::to_string(text) + ", no-id, -100, 40, " + std::to_string(colour) +
+           ", 0.05, 0.8, 0, 6000)";
+}
+const std::vector<std::string> kStaySteps(int32_t exit) {
+    return {"HIDE(@user)", "CHANGEMOVINGANIMATIONSPEEDS(@user, 0)", Stay(exit), "SETPOSITION(@user, 5, 0, 0, 0)",
+            "FXSHOWHIDE(@user, 1, 100, 50, 100, 1000, empty, empty)"};
+}
+
+class Exits : public LoadedScene {};
+
+#if SCENE_BUILD != SCENE_GALAXIES
+TEST_F(Exits, EveryExitRunsItsCaseOnceUntilAnsweredAndAYesReportsItsDestination) {
+    for (int32_t k = 1; k <= static_cast<int32_t>(kCases.size()); ++k) {
+        SCOPED_TRACE("exit " + std::to_string(k));
+        Clear();
+        ASSERT_TRUE(Meet(k));
+        const int32_t q = kCases[static_cast<size_t>(k - 1)];
+        EXPECT_THAT(Calls(), ElementsAre(Like("CHECKPILE(*, 1000, @exit" + std::to_string(k) + ", -1)"),
+                                         q == P ? kProgressReport : Ask(q)));
+        EXPECT_EQ(Num(r().questionPending), 1);
+        EXPECT_EQ(Num(r().promptStage), q == P ? 1 : 0);
+        EXPECT_EQ(Num(r().choiceIndex), k);
+        Clear();
+        Meet(k == 1 ? 2 : 1);  // any exit, while the dialogue runs
+        EXPECT_THAT(Calls(), IsEmpty());
+        Answer(1);
+        EXPECT_THAT(Calls(), ElementsAre(Leave(k)));
+        EXPECT_EQ(Num(r().questionPending), 0);
+        EXPECT_EQ(Num(r().exitDestination), 900 + k);
+        r().promptStage = QelData(0.0);
+    }
+}
+
+TEST_F(Exits, AMeetingOnNoCaseLeavesTheExitsAliveAndAnotherCodeIsNoMeeting) {
+    MeetObject(host.CreateObject("stranger"));
+    EXPECT_EQ(Num(r().questionPending), 0);
+    Meet(kExitCount);  // watched, past the cases
+    EXPECT_EQ(Num(r().questionPending), 0);
+    Meet(1, 1);
+    EXPECT_EQ(Num(r().questionPending), 0);
+    EXPECT_THAT(CallsOf("ASKQUESTION"), IsEmpty());
+    EXPECT_THAT(CallsOf("QELLOGTOASP"), IsEmpty());
+    Meet(1);
+    EXPECT_THAT(CallsOf("ASKQUESTION"), ElementsAre(Ask(kCases[0])));
+    EXPECT_EQ(Num(r().questionPending), 1);
+}
+
+TEST_F(Exits, ANoPutsThePlayerBackAtTheExitsReturnPointAndOtherAnswersOnlyClearThePending) {
+    Meet(3);
+    Clear();
+    Answer(0);
+    EXPECT_THAT(Calls(), ElementsAreArray(kStaySteps(3)));
+    EXPECT_EQ(Num(r().questionPending), 0);
+    EXPECT_TRUE(r().eventObject == Obj(*backs[2]));
+    Meet(1);
+    Clear();
+    Answer(2);
+    EXPECT_THAT(Calls(), IsEmpty());
+    EXPECT_EQ(Num(r().questionPending), 0);
+}
+
+// The progress checks: exit, the value in entry 2 of the answer, and what follows.
+struct ProgressCase {
+    int32_t exit;
+    double value;
+    int32_t label;  // 0: the question
+    int32_t question;
+    int32_t colour = 16777215;
+};
+#if SCENE_BUILD == SCENE_5
+const ProgressCase kProgressCases[] = {{2, 0.99, 22, 0},  {2, 1, 0, 37102},   {4, 1.5, 19, 0},  {4, 2, 0, 37103},
+                                       {5, 0, 22, 0},     {5, 1, 0, 37108},   {6, 3.9, 18, 0},  {6, 4, 0, 37108},
+                                       {7, 4.9, 20, 0},   {7, 5, 0, 37108},   {8, 5.9, 21, 0},  {8, 6.5, 0, 37108}};
+#elif SCENE_BUILD == SCENE_3
+const ProgressCase kProgressCases[] = {{4, 3.9, 19, 0}, {4, 4, 0, 37105}, {6, -5, 0, 37108}, {7, 0.5, 44, 0},
+                                       {7, 1, 0, 37108}, {9, 3, 19, 0},   {9, 4, 0, 37108},  {10, -5, 0, 37108}};
+#elif SCENE_BUILD == SCENE_X30100
+const ProgressCase kProgressCases[] = {{4, 0.9, 44, 0}, {4, 1, 0, 37105}, {6, -5, 0, 37108}, {7, 0.5, 44, 0},
+                                       {7, 1, 0, 37108}, {9, 3, 19, 0},   {9, 4, 0, 37108}};
+#elif SCENE_BUILD == SCENE_4
+const ProgressCase kProgressCases[] = {{6, 3, 18, 0, 255}, {6, 4, 0, 37108}};
+#endif
+
+TEST_F(Exits, AProgressAnswerBelowTheExitsThresholdShowsItsLabelAndPutsThePlayerBackAtOrAboveAsks) {
+    for (const ProgressCase& c : kProgressCases) {
+        SCOPED_TRACE("exit " + std::to_string(c.exit) + " value " + std::to_string(c.value));
+        Meet(c.exit);
+        Clear();
+        Progress(c.value);
+        if (c.label) {
+            std::vector<std::string> expected = {Label(c.label, c.colour)};
+            for (const std::string& s : kStaySteps(c.exit)) expected.push_back(s);
+            EXPECT_THAT(Calls(), ElementsAreArray(expected));
+            EXPECT_EQ(Num(r().questionPending), 0);
+        } else {
+            EXPECT_THAT(Calls(), ElementsAre(Ask(c.question)));
+            EXPECT_EQ(Num(r().questionPending), 1);
+            Answer(1);
+        }
+        EXPECT_EQ(Num(r().promptStage), 0);
+        EXPECT_EQ(Num(r().promptTrigger), -1);
+    }
+}
+
+TEST_F(Exits, AProgressAnswerWithNoReportWaitingIsConsumedAndASignalOtherThanOneIsLeft) {
+    Progress(100);
+    EXPECT_THAT(Calls(), IsEmpty());
+    EXPECT_EQ(Num(r().promptTrigger), -1);
+    Write(aid::AID_3_30, QelData(2.0));
+    EXPECT_THAT(Calls(), IsEmpty());
+    EXPECT_EQ(Num(r().promptTrigger), 2);
+}
+#endif
+
+#if SCENE_BUILD == SCENE_5
+TEST_F(Exits, BothChecksActInOneRunAndTheExitIsTakenByItsWholePart) {
+    Meet(4);
+    Write(aid::AID_4_701, Pile({QelData(5000.0)}));
+    r().notifyEnabled = false;
+    Write(aid::AID_3_701, QelData(5.0));
+    r().notifyEnabled = true;
+    Clear();
+    Progress(1);
+    std::vector<std::string> expected = {Label(19, 16777215)};
+    for (const std::string& s : kStaySteps(4)) expected.push_back(s);
+    expected.push_back(Ask(37103));
+    EXPECT_THAT(Calls(), ElementsAreArray(expected));
+    EXPECT_EQ(Num(r().labelTrigger), -1);
+    // The second check alone, below its threshold: exit 4 at 4999.
+    Write(aid::AID_4_701, Pile({QelData(4999.0)}));
+    Clear();
+    Write(aid::AID_3_701, QelData(0.0));
+    EXPECT_THAT(Calls()[0], Label(19, 255));
+    // Exit 2.7 is exit 2.
+    r().questionPending = QelData(0.0);
+    r().choiceIndex = QelData(2.7);
+    r().promptStage = QelData(1.0);
+    Clear();
+    Progress(0.5);
+    EXPECT_EQ(Calls()[0], Label(22, 16777215));
+}
+
+TEST_F(Exits, ExitTwoReportsProgressAndABelowOneAnswerShowsLabelTwentyTwo) {
+    Meet(2);
+    EXPECT_THAT(Calls(), ElementsAre(Like("CHECKPILE(*)"), kProgressReport));
+    Clear();
+    Progress(0);
+    EXPECT_EQ(Calls()[0], Label(22, 16777215));
+    EXPECT_EQ(CallsOf("SETPARENT"), std::vector<std::string>{Stay(2)});
+}
+#endif
+
+#if SCENE_BUILD == SCENE_GALAXIES
+TEST_F(Exits, OnlyExitOneAsksAndItAsksAtEveryMeeting) {
+    Meet(2);
+    Meet(1);
+    Meet(1);
+    Meet(1, 1);
+    EXPECT_THAT(CallsOf("ASKQUESTION"), ElementsAre(Ask(37120), Ask(37120)));
+    Clear();
+    Answer(1);
+    EXPECT_THAT(Calls(), ElementsAre(Leave(1)));
+    Clear();
+    Answer(0);
+    EXPECT_THAT(Calls(), ElementsAreArray(kStaySteps(1)));
+}
+
+TEST_F(Exits, TheSignalsChangeNothing) {
+    Meet(1);
+    Clear();
+    Progress(0);
+    EXPECT_THAT(Calls(), IsEmpty());
+    EXPECT_EQ(Num(r().promptTrigger), 1);
+}
+#endif
+
+}  // namespace

@@ -1,0 +1,88 @@
+// The scene's frame: the runtime's frame with the scene's tables, which member serves each
+// attribute, and what only the kind-3 attributes post.
+#include "frame_checks.h"
+#include "scene_fixture.h"
+
+using namespace scene_test;
+
+namespace {
+
+const qel::test::AttributeRow<C> kAttributes[] = {
+    {1, 0x3001E, &C::promptTrigger},        {2, 0x4001E, &C::progressPile},     {3, 0x302BD, &C::labelTrigger},
+    {4, 0x402BD, &C::labelPile},            {5, 0x101EF, &C::controller},       {6, 0x101EE, &C::value494},
+    {7, 0x100B9, &C::value185},             {8, 0x402E9, &C::pile745},          {9, 0x400BF, &C::clickablePile},
+    {10, 0x400B8, &C::exitDestinationPile}, {11, 0x400C1, &C::returnPointPile}, {12, 0x400BA, &C::shadowLights1},
+    {13, 0x400BB, &C::shadowLights2},       {14, 0x401FB, &C::objectPile}, {15, 0x302E7, &C::trigger743},
+    {16, 0x401EE, &C::pile494},             {17, 0x4020A, &C::savePile},
+};
+
+using Id = qel::lpi::Id;
+#if SCENE_BUILD == SCENE_5
+const std::vector<Id> kBinding = {
+    Id::CHECKPILE, Id::ASKQUESTION, Id::QELLOGTOASP, Id::PILEENTRY, Id::HIDE, Id::CHANGEMOVINGANIMATIONSPEEDS,
+    Id::SETPARENT, Id::SETPOSITION, Id::FXSHOWHIDE, Id::STOPLOGIC, Id::SOUNDSTART2, Id::STARTLOGIC, Id::DISPLAYLABEL,
+    Id::GETUSERSID, Id::ISPLAYER, Id::SHOW3DLABELS, Id::SETSHADOWLIGHTS, Id::SETSHADOWCASTER, Id::GETPILESIZE,
+    Id::WATCH, Id::SOUNDSETATTENUATION, Id::SOUNDSTART, Id::SETPILEINDEX, Id::CLEANPILE, Id::ADDPILE};
+constexpr int32_t kTable = 20;
+#elif SCENE_BUILD == SCENE_4
+const std::vector<Id> kBinding = {
+    Id::CHECKPILE, Id::ASKQUESTION, Id::QELLOGTOASP, Id::PILEENTRY, Id::HIDE, Id::CHANGEMOVINGANIMATIONSPEEDS,
+    Id::SETPARENT, Id::SETPOSITION, Id::FXSHOWHIDE, Id::STOPLOGIC, Id::SOUNDSTART2, Id::STARTLOGIC, Id::DISPLAYLABEL,
+    Id::GETUSERSID, Id::ISPLAYER, Id::SHOW3DLABELS, Id::SETSHADOWLIGHTS, Id::SETSHADOWCASTER, Id::GETPILESIZE,
+    Id::WATCH, Id::SETPILEINDEX, Id::CLEANPILE, Id::ADDPILE};
+constexpr int32_t kTable = 18;
+#elif SCENE_BUILD == SCENE_GALAXIES
+const std::vector<Id> kBinding = {
+    Id::CHECKPILE, Id::ASKQUESTION, Id::PILEENTRY, Id::QELLOGTOASP, Id::HIDE, Id::CHANGEMOVINGANIMATIONSPEEDS,
+    Id::SETPARENT, Id::SETPOSITION, Id::FXSHOWHIDE, Id::STOPLOGIC, Id::SOUNDSTART2, Id::STARTLOGIC, Id::GETUSERSID,
+    Id::ISPLAYER, Id::SHOW3DLABELS, Id::SETSHADOWLIGHTS, Id::SETSHADOWCASTER, Id::GETPILESIZE, Id::WATCH,
+    Id::SOUNDSETATTENUATION, Id::SOUNDSTART, Id::SETPILEINDEX, Id::CLEANPILE, Id::ADDPILE};
+constexpr int32_t kTable = 15;
+#else
+const std::vector<Id> kBinding = {
+    Id::CHECKPILE, Id::ASKQUESTION, Id::QELLOGTOASP, Id::PILEENTRY, Id::HIDE, Id::CHANGEMOVINGANIMATIONSPEEDS,
+    Id::SETPARENT, Id::SETPOSITION, Id::FXSHOWHIDE, Id::DISPLAYLABEL, Id::STOPLOGIC, Id::SOUNDSTART2, Id::STARTLOGIC,
+    Id::GETUSERSID, Id::ISPLAYER, Id::SHOW3DLABELS, Id::SETSHADOWLIGHTS, Id::SETSHADOWCASTER, Id::GETPILESIZE,
+    Id::WATCH, Id::SETPILEINDEX, Id::CLEANPILE, Id::ADDPILE};
+constexpr int32_t kTable = 19;
+#endif
+
+class Frame : public Scene {};
+
+TEST_F(Frame, IsTheRuntimesFrameWithTheScenesTablesAndBindsAllOrNothing) {
+    qel::test::ExpectFrame<C>(host, SceneFrame(kModule, 11, kTable, 3, 8, kAttributes, kBinding));
+    qel::test::ExpectAllOrNothing<C>(host, kModule, C::kKind, C::kTableShare, {"PILEENTRY", "ADDPILE"});
+}
+
+TEST_F(Frame, TheSlotsOfTheSoundAndTheSignalsFollowTheBuild) {
+#if SCENE_BUILD == SCENE_3 || SCENE_BUILD == SCENE_X30100
+    EXPECT_EQ(C::kOnValueChanged, 6);
+    EXPECT_EQ(C::kGestionBruit, 7);
+#else
+    EXPECT_EQ(C::kGestionBruit, 6);
+    EXPECT_EQ(C::kOnValueChanged, 7);
+#endif
+    Make(0);
+    Clear();
+    Run(6);
+    EXPECT_EQ(CallsOf("STOPLOGIC").size(), C::kGestionBruit == 6 ? 1u : 0u);
+}
+
+TEST_F(Frame, TheSeventeenAttributesFollowTheBasesAndInitsValuesAreSet) {
+    Make(0);
+    EXPECT_EQ(r().qelLevel_.firstVariable, 4);
+    r().notifyEnabled = false;
+    qel::test::ExpectAttributeMembers<C>(host, *e, kAttributes);
+    EXPECT_EQ(Num(r().spare15), -1);
+    EXPECT_EQ(Num(r().soundStep), 0);
+    EXPECT_EQ(Num(r().choiceIndex), 0);
+    EXPECT_EQ(Num(r().savedValue2), 0.4);
+    r().notifyEnabled = true;
+    Clear();
+    Write(aid::AID_4_30, Pile({}));
+    EXPECT_EQ(Posts(), 0u);
+    Write(aid::AID_3_743, QelData(1.0));
+    EXPECT_EQ(Posts(), 1u);
+}
+
+}  // namespace

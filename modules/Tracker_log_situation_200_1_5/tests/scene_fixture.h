@@ -1,0 +1,108 @@
+#pragma once
+// Drives an exit-question scene (any of its six builds) through the headless engine: exits
+// "exit1" ... "exit<n>" watched in that order, destination 900 + k and return point "back<k>"
+// for exit k, two shadow-light piles and a controller object. The build's own tables of cases,
+// thresholds and sounds are given below as the tests expect them.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "Tracker_log_situation_200_1_5.h"
+#include "qel/build.h"
+#include "qel/values.h"
+#include "room_fixture_base.h"
+#include "testhost.h"
+
+namespace scene_test {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+using ::testing::SizeIs;
+using C = QEL_MODULE_CLASS;
+using qel::engine::Element;
+using qel::engine::Object;
+using qel::test::Host;
+using qel::test::Like;
+using qel::test::Obj;
+namespace aid = qel::aid;
+
+inline constexpr const char* kModule = QEL_MODULE_TEXT;
+inline constexpr int32_t P = 0;  // a progress exit in the table of cases
+
+// The exits' cases, in order (question, or P).
+#if SCENE_BUILD == SCENE_5
+inline const std::vector<int32_t> kCases = {37001, P, 37108, P, P, P, P, P};
+#elif SCENE_BUILD == SCENE_3
+inline const std::vector<int32_t> kCases = {37004, 37104, 37002, P, 37120, P, P, 37108, P, P};
+#elif SCENE_BUILD == SCENE_X30100
+inline const std::vector<int32_t> kCases = {37004, 37104, 37002, P, 37120, P, P, 37108, P};
+#elif SCENE_BUILD == SCENE_4
+inline const std::vector<int32_t> kCases = {37001, 37107, 37105, 37003, 37108, P, 37004};
+#else
+inline const std::vector<int32_t> kCases = {37120};  // galaxies: only exit 1 asks
+#endif
+inline const int32_t kExitCount = static_cast<int32_t>(kCases.size()) + 1;  // one watched object past the cases
+
+class Scene : public qel::test::RoomFixtureBase<C> {
+protected:
+    std::vector<Object*> exits;
+    std::vector<Object*> backs;
+
+    Scene() : RoomFixtureBase(0) {
+        for (int32_t k = 1; k <= kExitCount; ++k) {
+            exits.push_back(&host.CreateObject("exit" + std::to_string(k)));
+            backs.push_back(&host.CreateObject("back" + std::to_string(k)));
+        }
+    }
+    Element& Make(int32_t flags = 7) {
+        e = &host.Spawn(kModule, Host::GeneratedTable(C::kTableShare), C::kKind, "scene", 0);
+        e->eventKeyIndex = C::kOnEvent;
+        std::vector<QelData> x, d, b;
+        for (int32_t k = 1; k <= kExitCount; ++k) {
+            x.push_back(Obj(*exits[static_cast<size_t>(k - 1)]));
+            d.push_back(QelData(900.0 + k));
+            b.push_back(Obj(*backs[static_cast<size_t>(k - 1)]));
+        }
+        Write(aid::AID_CLICKABLE_PILE, Pile(x));
+        Write(aid::AID_RANKING, Pile(d));
+        Write(aid::AID_4_193, Pile(b));
+        Write(aid::AID_SHADOW_LIGHTS_1, Pile({Obj(host.CreateObject("shadow1"))}));
+        Write(aid::AID_SHADOW_LIGHTS_2, Pile({Obj(host.CreateObject("shadow2"))}));
+        Write(aid::AID_CONTROLLER, Obj(host.CreateObject("controller")));
+        if (flags) host.Activate(*e, flags);
+        return *e;
+    }
+    bool Meet(int32_t exit, double code = 0) {
+        return Run(C::kOnEvent, {Obj(host.User()), Obj(*exits[static_cast<size_t>(exit - 1)]), QelData(code)});
+    }
+    bool MeetObject(const Object& o) { return Run(C::kOnEvent, {Obj(host.User()), Obj(o), QelData(0.0)}); }
+    bool Answer(double a) { return Run(C::kSortir, {QelData(a)}); }
+    // The progress answer as the page writes it: the pile first, then its signal.
+    void Progress(double value) {
+        Write(aid::AID_4_30, Pile({QelData(0.0), QelData(value)}));
+        Write(aid::AID_3_30, QelData(1.0));
+    }
+    void Quiet() { StopTimer(C::kGestionBruit); }
+    // The second check's signal as a world that has not used it leaves it.
+    void LabelTriggerAtRest() { r().labelTrigger = QelData(-1.0); }
+};
+
+inline std::string Stay(int32_t exit) { return "SETPARENT(@user, @back" + std::to_string(exit) + ")"; }
+inline std::string Fmt(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.10g", v);
+    return buf;
+}
+
+class LoadedScene : public Scene {
+protected:
+    void SetUp() override {
+        Make();
+        Quiet();
+        LabelTriggerAtRest();
+        Clear();
+    }
+};
+
+}  // namespace scene_test

@@ -1,0 +1,133 @@
+// The scene's start (load, save pile) and its ambient sound cycle.
+#include <string>
+
+#include "qel/random.h"
+#include "scene_fixture.h"
+
+using namespace scene_test;
+
+namespace {
+
+std::string SoundCall(int32_t entry, double slot1, double volume, double slot6) {
+    return "SOUNDSTART2(id#" + std::to_string(entry) + ", " + scene_test::Fmt(slot1) + ", 50, " + scene_test::Fmt(volume) +
+           ", 0, 0, " + scene_test::Fmt(slot6) + ", empty)";
+}
+struct Step {
+    int32_t entry;
+    double volume, slot6 = 0, slot1 = 50;
+};
+#if SCENE_BUILD == SCENE_5
+const std::vector<Step> kSteps = {{12, 90}, {13, 90}, {14, 90}, {15, 85}, {16, 90}, {17, 90}, {18, 90}, {15, 85}};
+constexpr double kBase = 4000;
+#elif SCENE_BUILD == SCENE_3 || SCENE_BUILD == SCENE_X30100
+const std::vector<Step> kSteps = {{12, 90}, {13, 90}, {14, 90}, {15, 85, 1500}, {16, 90}, {17, 90}, {18, 90}};
+constexpr double kBase = 4000, kTop = 5000;
+#elif SCENE_BUILD == SCENE_4
+const std::vector<Step> kSteps = {{12, 70, 1000}, {13, 70, 1000}, {14, 70, 1000}, {15, 70, 1000}, {16, 90}, {17, 90}};
+constexpr double kBase = 4000, kTop = 5000;
+#else
+const std::vector<Step> kSteps = {{12, 90, 500, 50}, {12, 90, 500, 45}, {12, 90, 500, 47}, {12, 90, 500, 49},
+                                  {12, 90, 500, 46}, {12, 90, 500, 48}, {12, 90, 500, 44}, {13, 85, 0, 47}};
+constexpr double kBase = 20000, kTop = 40000;
+#endif
+
+class Load : public Scene {};
+
+TEST_F(Load, APlayersLoadWatchesEveryExitHandsTheControllerAndStartsTheSound) {
+    Make(0);
+    Clear();
+    host.Activate(*e, 2);
+    std::vector<std::string> expected = {"GETUSERSID(empty)", "ISPLAYER(@user, empty)", "SHOW3DLABELS(1, 1)",
+                                         "SHOW3DLABELS(0, 1)", "SETSHADOWLIGHTS([@shadow1], [@shadow2])",
+                                         "SETSHADOWCASTER(@user, 4)", "GETPILESIZE(*, 0, 0)"};
+    for (int32_t k = 1; k <= kExitCount; ++k) expected.push_back("WATCH(@user, @exit" + std::to_string(k) + ", 0, -1, 1)");
+#if SCENE_BUILD == SCENE_5 || SCENE_BUILD == SCENE_GALAXIES
+    expected.push_back("SOUNDSETATTENUATION(150)");
+    expected.push_back("SOUNDSTART(id#" + std::to_string(C::kLoopingSound) + ", 50, 50, 90, 1, 0)");
+#endif
+    expected.push_back("STOPLOGIC(id#" + std::to_string(C::kGestionBruit) + ")");
+    expected.push_back(SoundCall(12, kSteps[0].slot1, kSteps[0].volume, kSteps[0].slot6));
+#if SCENE_BUILD == SCENE_5
+    expected.push_back("SOUNDSTART2(id#15, *, *, *, 0, 0, 0, empty)");
+#endif
+    expected.push_back("STARTLOGIC(id#" + std::to_string(C::kGestionBruit) + ", *, -1, empty)");
+#if SCENE_BUILD != SCENE_GALAXIES
+    expected.push_back("QELLOGTOASP(no-id, 10, 1)");
+#endif
+    EXPECT_THAT(Calls(), ElementsAreArray(AllLike(expected)));
+    EXPECT_EQ(Num(r().counter), kExitCount + 1);
+    EXPECT_TRUE(host.User().attributes[aid::AID_CONTROLLER] == Obj(*host.FindObject("controller")));
+    EXPECT_TRUE(Pending(C::kGestionBruit));
+}
+
+TEST_F(Load, ANonPlayerIsOnlyAskedWhoItIs) {
+    host.SetAnswer("ISPLAYER", [](qel::engine::LpiCall& c) { c[1] = QelData(0.0); });
+    Make(0);
+    Clear();
+    host.Activate(*e, 2);
+    EXPECT_THAT(Calls(), ElementsAre("GETUSERSID(empty)", "ISPLAYER(@user, empty)"));
+    EXPECT_FALSE(Pending(C::kGestionBruit));
+}
+
+TEST_F(Load, TheSavePileHoldsTheSixValuesInOrder) {
+    Make();
+    EXPECT_EQ(qel::test::PileNumbers(r().savePile), (std::vector<double>{2, 0.4, 0.4, 0.4, 0.8, 0}));
+    Run(C::kOnSave);
+    EXPECT_EQ(qel::test::PileNumbers(r().savePile), (std::vector<double>{2, 0.4, 0.4, 0.4, 0.8, 0}));
+}
+
+class Sound : public LoadedScene {};
+
+TEST_F(Sound, TheStepsPlayInOrderAndStartOverAfterTheLast) {
+    r().soundStep = QelData(0.0);
+    for (size_t run = 0; run <= kSteps.size(); ++run) {
+        const Step& s = kSteps[run % kSteps.size()];
+        Clear();
+        Run(C::kGestionBruit);
+        EXPECT_EQ(CallsOf("SOUNDSTART2")[0], SoundCall(s.entry, s.slot1, s.volume, s.slot6)) << "run " << run;
+    }
+    EXPECT_EQ(Num(r().soundStep), 1);
+}
+
+TEST_F(Sound, TheNextRunComesAfterTheDrawnDelayAndOnlyOneIsPending) {
+#if SCENE_BUILD == SCENE_5
+    // Situation 5 draws twice for its own sound before the delay's draw: the third draw of a
+    // generator seeded alike gives the delay.
+    for (uint32_t seed : {7u, 4242u}) {
+        qel::Random15 same;
+        same.Seed(seed);
+        same.Draw100();
+        same.Draw100();
+        const double delay = same.Draw100() * 10 + kBase;
+        C::QelRandom().Seed(seed);
+        Clear();
+        Run(C::kGestionBruit);
+        EXPECT_DOUBLE_EQ(Num(r().tempValue), delay);
+        EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre(Like("STARTLOGIC(id#6, *, -1, empty)")));
+    }
+#else
+    for (const auto& [draw, delay] : {std::pair{0, kBase}, std::pair{32767, kTop}}) {
+        C::QelRandom().Seed(qel::test::SeedForDraws({draw}));
+        Clear();
+        Run(C::kGestionBruit);
+        EXPECT_EQ(CallsOf("STARTLOGIC"), std::vector<std::string>{"STARTLOGIC(id#" + std::to_string(C::kGestionBruit) +
+                                                                  ", " + scene_test::Fmt(delay) + ", -1, empty)"});
+    }
+#endif
+    Run(C::kGestionBruit);
+    EXPECT_EQ(host.PendingTimerCount(), 1u);
+}
+
+#if SCENE_BUILD == SCENE_5
+TEST_F(Sound, SituationFivesOwnSoundTakesItsSlotsFromItsTwoDraws) {
+    for (const auto& [draw, expected] : {std::pair{0, "SOUNDSTART2(id#15, 40, 0, 70, 0, 0, 0, empty)"},
+                                         std::pair{32767, "SOUNDSTART2(id#15, 60, 100, 90, 0, 0, 0, empty)"}}) {
+        C::QelRandom().Seed(qel::test::SeedForDraws({draw, draw}));
+        Clear();
+        Run(C::kGestionBruit);
+        EXPECT_EQ(CallsOf("SOUNDSTART2").at(1), expected);
+    }
+}
+#endif
+
+}  // namespace
