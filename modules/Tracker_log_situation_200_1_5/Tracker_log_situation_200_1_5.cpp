@@ -36,6 +36,29 @@ constexpr qs::PromptCheck kSecond[] = {
 constexpr qs::RoomSound kSounds[] = {{S, 90},     {S + 1, 90}, {S + 2, 90}, {S + 3, 85},
                                      {S + 4, 90}, {S + 5, 90}, {S + 6, 90}, {S + 3, 85}};
 constexpr qs::RandomDelay kNextNoise{.perDraw = 10, .base = 4000};
+#elif SCENE_SECOND_LAYOUT
+#if SCENE_BUILD == SCENE_7
+constexpr int32_t kCases[] = {37003, 37119, P, P, P, P, P, P, P};
+constexpr qs::PromptCheck kProgress[] = {{.exit = 3, .threshold = 5, .label = 19, .question = 37108},
+                                         {.exit = 4, .threshold = 6, .label = 20, .question = 37108},
+                                         {.exit = 5, .threshold = 6, .label = 20, .question = 37108},
+                                         {.exit = 6, .threshold = 4, .label = 18, .question = 37108},
+                                         {.exit = 7, .threshold = 4, .label = 18, .question = 37108},
+                                         {.exit = 8, .threshold = 4, .label = 18, .question = 37108},
+                                         {.exit = 9, .threshold = 1, .label = 22, .question = 37108}};
+#else
+constexpr int32_t kCases[] = {37120, P, P, 37108, P, P};
+constexpr qs::PromptCheck kProgress[] = {{.exit = 2, .threshold = 6, .label = 20, .question = 37108},
+                                         {.exit = 3, .threshold = 4, .label = 18, .question = 37108},
+                                         {.exit = 5, .threshold = 5, .label = 19, .question = 37108},
+                                         {.exit = 6, .threshold = 6, .label = 20, .question = 37108}};
+#endif
+constexpr qs::PromptCheck kSecond[] = {
+    {.exit = 3, .threshold = 3000, .label = 18, .question = 37108, .colour = kLabelColour255},
+    {.exit = 4, .threshold = 5000, .label = 19, .question = 37103, .colour = kLabelColour255}};
+constexpr qs::RoomSound kSounds[] = {{S, 90},     {S + 1, 90}, {S + 2, 90}, {S + 3, 85},
+                                     {S + 4, 90}, {S + 5, 90}, {S + 6, 90}, {S + 3, 85}};
+constexpr qs::RandomDelay kNextNoise{.perDraw = 10, .base = 4000};
 #elif SCENE_BUILD == SCENE_3 || SCENE_BUILD == SCENE_X30100
 #if SCENE_BUILD == SCENE_3
 constexpr int32_t kCases[] = {37004, 37104, 37002, P, 37120, P, P, 37108, P, P};
@@ -133,7 +156,12 @@ constexpr qs::ExitStay<C> kStay{.player = &C::player,
                                 .returnPoints = &C::returnPointPile,
                                 .returnPoint = &C::eventObject,
                                 .pending = kPending};
+#if SCENE_BUILD == SCENE_6
+// Situation 6 slows every user, player or not, before asking which it is.
+constexpr qs::SceneStart<C> kStart = qs::WithFrictionFirst(qs::SceneStartRoles<C>());
+#else
 constexpr qs::SceneStart<C> kStart = qs::SceneStartRoles<C>();
+#endif
 }  // namespace
 
 const qel::Entry C::kEntries[] = {EXIT_SCENE_SCRIPTS(QEL_SCRIPT_ENTRY) QEL_ENTRY(C, LogicActivate, C::kLogicActivate)};
@@ -164,11 +192,16 @@ const qel::LevelInfo<C> C::kLevel{.kidIndex = C::kKind,
                                   .options = {.tableShare = C::kTableShare}};
 QEL_DEFINE_LEVEL(QEL_MODULE_CLASS)
 QEL_DEFINE_COPY(QEL_MODULE_CLASS)
-#if SCENE_BUILD == SCENE_5
+#if SCENE_BUILD == SCENE_5 || SCENE_BUILD == SCENE_7
 QEL_MODULE(QEL_MODULE_NAME, QEL_MODULE_CLASS, CHECKPILE, ASKQUESTION, QELLOGTOASP, PILEENTRY, HIDE,
            CHANGEMOVINGANIMATIONSPEEDS, SETPARENT, SETPOSITION, FXSHOWHIDE, STOPLOGIC, SOUNDSTART2, STARTLOGIC,
            DISPLAYLABEL, GETUSERSID, ISPLAYER, SHOW3DLABELS, SETSHADOWLIGHTS, SETSHADOWCASTER, GETPILESIZE, WATCH,
            SOUNDSETATTENUATION, SOUNDSTART, SETPILEINDEX, CLEANPILE, ADDPILE)
+#elif SCENE_BUILD == SCENE_6
+QEL_MODULE(QEL_MODULE_NAME, QEL_MODULE_CLASS, CHECKPILE, ASKQUESTION, QELLOGTOASP, PILEENTRY, HIDE,
+           CHANGEMOVINGANIMATIONSPEEDS, SETPARENT, SETPOSITION, FXSHOWHIDE, STOPLOGIC, SOUNDSTART2, STARTLOGIC,
+           DISPLAYLABEL, GETUSERSID, SETFRICTION, ISPLAYER, SHOW3DLABELS, SETSHADOWLIGHTS, SETSHADOWCASTER,
+           GETPILESIZE, WATCH, SOUNDSETATTENUATION, SOUNDSTART, SETPILEINDEX, CLEANPILE, ADDPILE)
 #elif SCENE_BUILD == SCENE_4
 QEL_MODULE(QEL_MODULE_NAME, QEL_MODULE_CLASS, CHECKPILE, ASKQUESTION, QELLOGTOASP, PILEENTRY, HIDE,
            CHANGEMOVINGANIMATIONSPEEDS, SETPARENT, SETPOSITION, FXSHOWHIDE, STOPLOGIC, SOUNDSTART2, STARTLOGIC,
@@ -194,8 +227,13 @@ void C::InitialValues() {
 #else
     questionPending = choiceIndex = QelData(0.0);
 #endif
+#if SCENE_SECOND_LAYOUT
+    promptStage = spare22 = spare23 = spare24 = spare25 = exitDestination = tempValue = QelData(0.0);
+    spare28 = spare29 = spare30 = spare31 = spare32 = counter = countLimit = entryCount = QelData(0.0);
+#else
     promptStage = spare22 = spare23 = spare24 = exitDestination = tempValue = randomValue = QelData(0.0);
     spare28 = spare29 = spare30 = spare31 = counter = countLimit = entryCount = QelData(0.0);
+#endif
     ambientSoundHandle = QelData(0.0);
     qs::InitialCameraSettings(*this, kSaved, qs::kSceneCameraSettings);
 }
@@ -210,7 +248,7 @@ bool C::OnLoad(_UNIPARAM*) {
     if (!qs::TakeSceneUser(*this, kStart)) return true;
     qs::StartScenePlayer(*this, kStart);
     qs::HandController(*this, player, controller);
-#if SCENE_BUILD == SCENE_5 || SCENE_BUILD == SCENE_GALAXIES
+#if SCENE_BUILD == SCENE_5 || SCENE_BUILD == SCENE_GALAXIES || SCENE_SECOND_LAYOUT
     qs::StartLoopingSound(*this, kLoopingSound, ambientSoundHandle);
 #endif
     GestionBruit(nullptr);

@@ -4,10 +4,11 @@
 // label and puts the player back) when the progress answer comes; a yes reports the exit's
 // destination. A cycle of short ambient sounds plays while the scene is open.
 //
-// One source, six builds (situations 5, 3, 4, x30100, x30200 and galaxies): the build names the
-// class (QEL_MODULE_CLASS) and picks its scene (SCENE_BUILD, qel_module DEFINITIONS); x30200 is
-// x30100 under another name. The scenes differ in their tables of cases, thresholds and sounds,
-// in the order of two script slots, and galaxies in three members and its single-exit dialogue.
+// One source, eight builds (situations 5, 3, 4, x30100, x30200, galaxies, 7 and 6): the build names
+// the class (QEL_MODULE_CLASS) and picks its scene (SCENE_BUILD, qel_module DEFINITIONS); x30200
+// is x30100 under another name. The scenes differ in their tables of cases, thresholds and
+// sounds, in the order of two script slots, galaxies in three members and its single-exit
+// dialogue, and situations 7 and 6 (the second member layout) in one spare member more.
 #include "Tracker_log.h"
 #include "qel/build.h"
 #include "qel/script_list.h"
@@ -17,9 +18,13 @@
 #define SCENE_4 3
 #define SCENE_X30100 4
 #define SCENE_GALAXIES 5
+#define SCENE_7 6
+#define SCENE_6 7
 #ifndef SCENE_BUILD
 #error "a build of the exit-question scene gives SCENE_BUILD"
 #endif
+// Situations 7 and 6 lay their members out with one spare more after spare24.
+#define SCENE_SECOND_LAYOUT (SCENE_BUILD == SCENE_7 || SCENE_BUILD == SCENE_6)
 
 // Situations 3 and x30100 hold OnValueChanged before GestionBruit.
 #if SCENE_BUILD == SCENE_3 || SCENE_BUILD == SCENE_X30100
@@ -38,7 +43,7 @@ public:
         kLogicActivate = 10,
         kKind = 11,
         kSound1 = 12,  // the cycle's sounds from here on
-#if SCENE_BUILD == SCENE_5
+#if SCENE_BUILD == SCENE_5 || SCENE_SECOND_LAYOUT
         kLoopingSound = 19,
         kTableShare = 20,
 #elif SCENE_BUILD == SCENE_GALAXIES
@@ -89,8 +94,20 @@ public:
     QelData spare22;              // 22
     QelData spare23;              // 23
     QelData spare24;              // 24
+#if SCENE_SECOND_LAYOUT
+    QelData spare25;              // 25; every member after it lies one place further on
+#endif
     QelData exitDestination;      // 25: the value reported when the player leaves
     QelData tempValue;            // 26: draws, delays, the player flag, a label pile entry
+#if SCENE_SECOND_LAYOUT
+    QelData spare28;
+    QelData spare29;
+    QelData spare30;
+    QelData spare31;
+    QelData spare32;
+    QelData eventObject;          // the object met, an exit watched, the return point
+    QelData spare34;
+#else
     QelData randomValue;          // 27: the extra sound's second draw (situation 5)
     QelData spare28;              // 28
     QelData spare29;              // 29
@@ -98,6 +115,7 @@ public:
     QelData spare31;              // 31
     QelData eventObject;          // 32: the object met, an exit watched, the return point
     QelData spare33;              // 33
+#endif
     QelData counter;              // 34: the watch loop's index, a progress value
     QelData countLimit;           // 35: the exits counted
     QelData entryCount;           // 36

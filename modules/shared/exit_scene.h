@@ -178,6 +178,7 @@ struct SceneStart {
     QelData C::*loopIndex;  // counts the exits from 1
     QelData C::*holder;     // holds each exit in turn
     bool shadowCaster = true;
+    bool frictionFirst = false;  // SETFRICTION (-3) on the user before ISPLAYER
 };
 
 // The scenes whose members are named player, tempValue, shadowLights1 and 2, clickablePile,
@@ -195,10 +196,23 @@ constexpr SceneStart<C> SceneStartRoles() {
             .holder = &C::eventObject};
 }
 
+template <class C>
+constexpr SceneStart<C> WithFrictionFirst(SceneStart<C> r) {
+    r.frictionFirst = true;
+    return r;
+}
+
 // The user and its flag; whether it is a player.
 template <class C>
 bool TakeSceneUser(C& self, const SceneStart<C>& r) {
-    return TakeLocalUser(self, self.*r.player, self.*r.isPlayer);
+    if (!r.frictionFirst) return TakeLocalUser(self, self.*r.player, self.*r.isPlayer);
+    QelData found, flag;
+    self.lpi(qel::lpi::GETUSERSID, qel::InOut(found));
+    self.*r.player = found;
+    self.lpi(qel::lpi::SETFRICTION, self.*r.player, -3, 0, 0, 0);
+    self.lpi(qel::lpi::ISPLAYER, self.*r.player, qel::InOut(flag));
+    self.*r.isPlayer = flag;
+    return self.*r.isPlayer == QelData(1.0);
 }
 
 // WATCH(player, entry k, 0, -1, 1) for k from `first` while below `end`.

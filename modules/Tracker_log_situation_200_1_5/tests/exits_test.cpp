@@ -90,6 +90,14 @@ const ProgressCase kProgressCases[] = {{4, 3.9, 19, 0}, {4, 4, 0, 37105}, {6, -5
 #elif SCENE_BUILD == SCENE_X30100
 const ProgressCase kProgressCases[] = {{4, 0.9, 44, 0}, {4, 1, 0, 37105}, {6, -5, 0, 37108}, {7, 0.5, 44, 0},
                                        {7, 1, 0, 37108}, {9, 3, 19, 0},   {9, 4, 0, 37108}};
+#elif SCENE_BUILD == SCENE_7
+const ProgressCase kProgressCases[] = {{3, 4.9, 19, 0}, {3, 5, 0, 37108}, {4, 5.5, 20, 0}, {4, 6, 0, 37108},
+                                       {5, 5.9, 20, 0}, {5, 6, 0, 37108}, {6, 3, 18, 0},   {6, 4, 0, 37108},
+                                       {7, 3.9, 18, 0}, {7, 4, 0, 37108}, {8, 0, 18, 0},   {8, 4, 0, 37108},
+                                       {9, 0.9, 22, 0}, {9, 1, 0, 37108}};
+#elif SCENE_BUILD == SCENE_6
+const ProgressCase kProgressCases[] = {{2, 5.9, 20, 0}, {2, 6, 0, 37108}, {3, 3.9, 18, 0}, {3, 4, 0, 37108},
+                                       {5, 4.9, 19, 0}, {5, 5, 0, 37108}, {6, 5, 20, 0},   {6, 7, 0, 37108}};
 #elif SCENE_BUILD == SCENE_4
 const ProgressCase kProgressCases[] = {{6, 3, 18, 0, 255}, {6, 4, 0, 37108}};
 #endif

@@ -37,6 +37,10 @@ inline const std::vector<int32_t> kCases = {37001, P, 37108, P, P, P, P, P};
 inline const std::vector<int32_t> kCases = {37004, 37104, 37002, P, 37120, P, P, 37108, P, P};
 #elif SCENE_BUILD == SCENE_X30100
 inline const std::vector<int32_t> kCases = {37004, 37104, 37002, P, 37120, P, P, 37108, P};
+#elif SCENE_BUILD == SCENE_7
+inline const std::vector<int32_t> kCases = {37003, 37119, P, P, P, P, P, P, P};
+#elif SCENE_BUILD == SCENE_6
+inline const std::vector<int32_t> kCases = {37120, P, P, 37108, P, P};
 #elif SCENE_BUILD == SCENE_4
 inline const std::vector<int32_t> kCases = {37001, 37107, 37105, 37003, 37108, P, 37004};
 #else

@@ -16,9 +16,9 @@ struct Step {
     int32_t entry;
     double volume, slot6 = 0, slot1 = 50;
 };
-#if SCENE_BUILD == SCENE_5
+#if SCENE_BUILD == SCENE_5 || SCENE_SECOND_LAYOUT
 const std::vector<Step> kSteps = {{12, 90}, {13, 90}, {14, 90}, {15, 85}, {16, 90}, {17, 90}, {18, 90}, {15, 85}};
-constexpr double kBase = 4000;
+[[maybe_unused]] constexpr double kBase = 4000, kTop = 5000;
 #elif SCENE_BUILD == SCENE_3 || SCENE_BUILD == SCENE_X30100
 const std::vector<Step> kSteps = {{12, 90}, {13, 90}, {14, 90}, {15, 85, 1500}, {16, 90}, {17, 90}, {18, 90}};
 constexpr double kBase = 4000, kTop = 5000;
@@ -37,11 +37,14 @@ TEST_F(Load, APlayersLoadWatchesEveryExitHandsTheControllerAndStartsTheSound) {
     Make(0);
     Clear();
     host.Activate(*e, 2);
-    std::vector<std::string> expected = {"GETUSERSID(empty)", "ISPLAYER(@user, empty)", "SHOW3DLABELS(1, 1)",
-                                         "SHOW3DLABELS(0, 1)", "SETSHADOWLIGHTS([@shadow1], [@shadow2])",
+    std::vector<std::string> expected = {"GETUSERSID(empty)",
+#if SCENE_BUILD == SCENE_6
+                                         "SETFRICTION(@user, -3, 0, 0, 0)",
+#endif
+                                         "ISPLAYER(@user, empty)", "SHOW3DLABELS(1, 1)", "SHOW3DLABELS(0, 1)", "SETSHADOWLIGHTS([@shadow1], [@shadow2])",
                                          "SETSHADOWCASTER(@user, 4)", "GETPILESIZE(*, 0, 0)"};
     for (int32_t k = 1; k <= kExitCount; ++k) expected.push_back("WATCH(@user, @exit" + std::to_string(k) + ", 0, -1, 1)");
-#if SCENE_BUILD == SCENE_5 || SCENE_BUILD == SCENE_GALAXIES
+#if SCENE_BUILD == SCENE_5 || SCENE_BUILD == SCENE_GALAXIES || SCENE_SECOND_LAYOUT
     expected.push_back("SOUNDSETATTENUATION(150)");
     expected.push_back("SOUNDSTART(id#" + std::to_string(C::kLoopingSound) + ", 50, 50, 90, 1, 0)");
 #endif
@@ -65,7 +68,11 @@ TEST_F(Load, ANonPlayerIsOnlyAskedWhoItIs) {
     Make(0);
     Clear();
     host.Activate(*e, 2);
+#if SCENE_BUILD == SCENE_6
+    EXPECT_THAT(Calls(), ElementsAre("GETUSERSID(empty)", "SETFRICTION(@user, -3, 0, 0, 0)", "ISPLAYER(@user, empty)"));
+#else
     EXPECT_THAT(Calls(), ElementsAre("GETUSERSID(empty)", "ISPLAYER(@user, empty)"));
+#endif
     EXPECT_FALSE(Pending(C::kGestionBruit));
 }
 
