@@ -15,7 +15,11 @@ namespace qs = qel::shared;
 namespace {
 enum : int32_t { EXIT_SCENE_SCRIPTS(QEL_SCRIPT_PLACE) kScriptCount };
 static_assert(kScriptCount == 7 && QEL_SCRIPT_KEY(OnEvent) == 3 && C::kOnSave + 1 == C::kLogicActivate);
+#if SCENE_BUILD == SCENE_2
+static_assert(C::kSortir == 5 && C::kPasSortir == 4 && C::kOnLoad == 8);
+#else
 static_assert(C::kSortir == 4 && C::kPasSortir == 5 && C::kOnLoad == 8);
+#endif
 
 constexpr int32_t P = qs::kProgressExit;
 constexpr double kLabelColour255 = qs::kSecondCheckColour;
@@ -59,6 +63,19 @@ constexpr qs::PromptCheck kSecond[] = {
 constexpr qs::RoomSound kSounds[] = {{S, 90},     {S + 1, 90}, {S + 2, 90}, {S + 3, 85},
                                      {S + 4, 90}, {S + 5, 90}, {S + 6, 90}, {S + 3, 85}};
 constexpr qs::RandomDelay kNextNoise{.perDraw = 10, .base = 4000};
+#elif SCENE_BUILD == SCENE_2
+constexpr int32_t kCases[] = {37001, 37101, 37114, 37003, P, P, P, P, P, P};
+constexpr qs::PromptCheck kProgress[] = {{.exit = 5, .question = 37108},
+                                         {.exit = 6, .threshold = 1, .label = 44, .question = 37108},
+                                         {.exit = 7, .threshold = 2, .label = 18, .question = 37108},
+                                         {.exit = 8, .threshold = 1, .label = 44, .question = 37108},
+                                         {.exit = 9, .threshold = 4, .label = 19, .question = 37108},
+                                         {.exit = 10, .threshold = 2, .label = 18, .question = 37108}};
+constexpr qs::RoomSound kSounds[] = {{S, 90},     {S + 1, 90}, {S + 2, 90}, {S + 3, 80, 2000},
+                                     {S + 4, 90}, {S + 5, 90}, {S + 6, 90}, {S + 3, 80, 2000}};
+constexpr qs::RandomDelay kNextNoise{.perDraw = 20, .base = 6000};
+// The first run comes 6 to 9 s after the load.
+constexpr qs::RandomDelay kFirstNoise{.perDraw = 30, .base = 6000};
 #elif SCENE_BUILD == SCENE_3 || SCENE_BUILD == SCENE_X30100
 #if SCENE_BUILD == SCENE_3
 constexpr int32_t kCases[] = {37004, 37104, 37002, P, 37120, P, P, 37108, P, P};
@@ -138,24 +155,40 @@ constexpr qs::ExitCases<C> kExitCases{.exits = &C::clickablePile,
                                       .promptStage = &C::promptStage,
                                       .answerKey = C::kSortir,
                                       .cases = kCases};
-constexpr qs::PromptChecks<C> kPrompts{.roles = qs::SceneRoles<C>(),
+#if SCENE_BUILD == SCENE_2
+constexpr qs::PromptRoles<C> kPromptRoles = qs::SceneProgressRoles<C>();
+#else
+constexpr qs::PromptRoles<C> kPromptRoles = qs::SceneRoles<C>();
+#endif
+constexpr qs::PromptChecks<C> kPrompts{.roles = kPromptRoles,
                                        .exitIndex = &C::choiceIndex,
                                        .answerKey = C::kSortir,
                                        .progress = kProgress,
+#if SCENE_BUILD != SCENE_2
                                        .second = kSecond,
+#endif
                                        .stay = &C::PasSortir};
 constexpr QelData C::*kPending = &C::questionPending;
 #endif
-constexpr qs::LeaveAnswer<C> kLeave{.exitIndex = &C::choiceIndex,
-                                    .destinations = &C::exitDestinationPile,
-                                    .destination = &C::exitDestination,
-                                    .stay = &C::PasSortir,
-                                    .pending = kPending};
 constexpr qs::ExitStay<C> kStay{.player = &C::player,
                                 .exitIndex = &C::choiceIndex,
                                 .returnPoints = &C::returnPointPile,
                                 .returnPoint = &C::eventObject,
                                 .pending = kPending};
+#if SCENE_BUILD == SCENE_2
+// Situation 2 puts the player back itself on a no.
+constexpr qs::LeaveAnswer<C> kLeave{.exitIndex = &C::choiceIndex,
+                                    .destinations = &C::exitDestinationPile,
+                                    .destination = &C::exitDestination,
+                                    .stayHere = &kStay,
+                                    .pending = kPending};
+#else
+constexpr qs::LeaveAnswer<C> kLeave{.exitIndex = &C::choiceIndex,
+                                    .destinations = &C::exitDestinationPile,
+                                    .destination = &C::exitDestination,
+                                    .stay = &C::PasSortir,
+                                    .pending = kPending};
+#endif
 #if SCENE_BUILD == SCENE_6
 // Situation 6 slows every user, player or not, before asking which it is.
 constexpr qs::SceneStart<C> kStart = qs::WithFrictionFirst(qs::SceneStartRoles<C>());
@@ -165,7 +198,25 @@ constexpr qs::SceneStart<C> kStart = qs::SceneStartRoles<C>();
 }  // namespace
 
 const qel::Entry C::kEntries[] = {EXIT_SCENE_SCRIPTS(QEL_SCRIPT_ENTRY) QEL_ENTRY(C, LogicActivate, C::kLogicActivate)};
-// In the order GetVariable hands them out. Three of kind 3.
+// In the order GetVariable hands them out. Three of kind 3 (two in situation 2).
+#if SCENE_BUILD == SCENE_2
+const qel::Attribute<C> C::kAttributes[] = {
+    {AID_3_30, &C::promptTrigger},
+    {AID_4_30, &C::progressPile},
+    {AID_CONTROLLER, &C::controller},
+    {AID_1_185, &C::value185},
+    {AID_4_745, &C::pile745},
+    {AID_CLICKABLE_PILE, &C::clickablePile},
+    {AID_RANKING, &C::exitDestinationPile},
+    {AID_4_193, &C::returnPointPile},
+    {AID_SHADOW_LIGHTS_1, &C::shadowLights1},
+    {AID_SHADOW_LIGHTS_2, &C::shadowLights2},
+    {AID_OBJECT_PILE, &C::objectPile},
+    {AID_3_743, &C::trigger743},
+    {AID_4_494, &C::pile494},
+    {AID_SAVE_PILE, &C::savePile},
+};
+#else
 const qel::Attribute<C> C::kAttributes[] = {
     {AID_3_30, &C::promptTrigger},
     {AID_4_30, &C::progressPile},
@@ -185,6 +236,7 @@ const qel::Attribute<C> C::kAttributes[] = {
     {AID_4_494, &C::pile494},
     {AID_SAVE_PILE, &C::savePile},
 };
+#endif
 
 const qel::LevelInfo<C> C::kLevel{.kidIndex = C::kKind,
                                   .entries = kEntries,
@@ -202,6 +254,11 @@ QEL_MODULE(QEL_MODULE_NAME, QEL_MODULE_CLASS, CHECKPILE, ASKQUESTION, QELLOGTOAS
            CHANGEMOVINGANIMATIONSPEEDS, SETPARENT, SETPOSITION, FXSHOWHIDE, STOPLOGIC, SOUNDSTART2, STARTLOGIC,
            DISPLAYLABEL, GETUSERSID, SETFRICTION, ISPLAYER, SHOW3DLABELS, SETSHADOWLIGHTS, SETSHADOWCASTER,
            GETPILESIZE, WATCH, SOUNDSETATTENUATION, SOUNDSTART, SETPILEINDEX, CLEANPILE, ADDPILE)
+#elif SCENE_BUILD == SCENE_2
+QEL_MODULE(QEL_MODULE_NAME, QEL_MODULE_CLASS, CHECKPILE, ASKQUESTION, QELLOGTOASP, HIDE, CHANGEMOVINGANIMATIONSPEEDS,
+           PILEENTRY, SETPARENT, SETPOSITION, FXSHOWHIDE, DISPLAYLABEL, STOPLOGIC, SOUNDSTART2, STARTLOGIC, GETUSERSID,
+           ISPLAYER, SHOW3DLABELS, SETSHADOWLIGHTS, SETSHADOWCASTER, GETPILESIZE, WATCH, SETPILEINDEX, CLEANPILE,
+           ADDPILE)
 #elif SCENE_BUILD == SCENE_4
 QEL_MODULE(QEL_MODULE_NAME, QEL_MODULE_CLASS, CHECKPILE, ASKQUESTION, QELLOGTOASP, PILEENTRY, HIDE,
            CHANGEMOVINGANIMATIONSPEEDS, SETPARENT, SETPOSITION, FXSHOWHIDE, STOPLOGIC, SOUNDSTART2, STARTLOGIC,
@@ -219,6 +276,15 @@ QEL_MODULE(QEL_MODULE_NAME, QEL_MODULE_CLASS, CHECKPILE, ASKQUESTION, QELLOGTOAS
            SETPILEINDEX, CLEANPILE, ADDPILE)
 #endif
 
+#if SCENE_BUILD == SCENE_2
+void C::InitialValues() {
+    spare11 = QelData(-1.0);
+    questionPending = choiceIndex = promptStage = soundStep = spare19 = spare20 = spare21 = QelData(0.0);
+    exitDestination = tempValue = spare24 = spare25 = spare26 = spare27 = spare28 = QelData(0.0);
+    counter = countLimit = entryCount = ambientSoundHandle = QelData(0.0);
+    qs::InitialCameraSettings(*this, kSaved, qs::kSceneCameraSettings);
+}
+#else
 void C::InitialValues() {
     soundStep = QelData(0.0);
     spare15 = QelData(-1.0);
@@ -237,6 +303,7 @@ void C::InitialValues() {
     ambientSoundHandle = QelData(0.0);
     qs::InitialCameraSettings(*this, kSaved, qs::kSceneCameraSettings);
 }
+#endif
 
 bool C::LogicActivate(_UNIPARAM*) { return qs::RebuildCameraSavePile(*this, kSaved); }
 bool C::OnSave(_UNIPARAM*) { return qs::SaveCameraSettings(*this, kSaved); }
@@ -248,12 +315,18 @@ bool C::OnLoad(_UNIPARAM*) {
     if (!qs::TakeSceneUser(*this, kStart)) return true;
     qs::StartScenePlayer(*this, kStart);
     qs::HandController(*this, player, controller);
+#if SCENE_BUILD == SCENE_2
+    // Situation 2 reports first and arms its first ambient run.
+    qs::ReportProgressStart(*this);
+    qs::ArmAfterRandomDelay(*this, kGestionBruit, tempValue, kFirstNoise);
+#else
 #if SCENE_BUILD == SCENE_5 || SCENE_BUILD == SCENE_GALAXIES || SCENE_SECOND_LAYOUT
     qs::StartLoopingSound(*this, kLoopingSound, ambientSoundHandle);
 #endif
     GestionBruit(nullptr);
 #if SCENE_BUILD != SCENE_GALAXIES
     qs::ReportProgressStart(*this);
+#endif
 #endif
     return true;
 }

@@ -4,11 +4,12 @@
 // label and puts the player back) when the progress answer comes; a yes reports the exit's
 // destination. A cycle of short ambient sounds plays while the scene is open.
 //
-// One source, eight builds (situations 5, 3, 4, x30100, x30200, galaxies, 7 and 6): the build names
+// One source, nine builds (situations 5, 3, 4, x30100, x30200, galaxies, 7, 6 and 2): the build names
 // the class (QEL_MODULE_CLASS) and picks its scene (SCENE_BUILD, qel_module DEFINITIONS); x30200
 // is x30100 under another name. The scenes differ in their tables of cases, thresholds and
 // sounds, in the order of two script slots, galaxies in three members and its single-exit
-// dialogue, and situations 7 and 6 (the second member layout) in one spare member more.
+// dialogue, situations 7 and 6 (the second member layout) in one spare member more, and
+// situation 2 in a smaller layout without the second check, its stay inside its answer.
 #include "Tracker_log.h"
 #include "qel/build.h"
 #include "qel/script_list.h"
@@ -20,14 +21,18 @@
 #define SCENE_GALAXIES 5
 #define SCENE_7 6
 #define SCENE_6 7
+#define SCENE_2 8
 #ifndef SCENE_BUILD
 #error "a build of the exit-question scene gives SCENE_BUILD"
 #endif
 // Situations 7 and 6 lay their members out with one spare more after spare24.
 #define SCENE_SECOND_LAYOUT (SCENE_BUILD == SCENE_7 || SCENE_BUILD == SCENE_6)
 
-// Situations 3 and x30100 hold OnValueChanged before GestionBruit.
-#if SCENE_BUILD == SCENE_3 || SCENE_BUILD == SCENE_X30100
+// Situations 3 and x30100 hold OnValueChanged before GestionBruit; situation 2 also PasSortir
+// before Sortir.
+#if SCENE_BUILD == SCENE_2
+#define EXIT_SCENE_SCRIPTS(X) X(OnEvent) X(PasSortir) X(Sortir) X(OnValueChanged) X(GestionBruit) X(OnLoad) X(OnSave)
+#elif SCENE_BUILD == SCENE_3 || SCENE_BUILD == SCENE_X30100
 #define EXIT_SCENE_SCRIPTS(X) X(OnEvent) X(Sortir) X(PasSortir) X(OnValueChanged) X(GestionBruit) X(OnLoad) X(OnSave)
 #else
 #define EXIT_SCENE_SCRIPTS(X) X(OnEvent) X(Sortir) X(PasSortir) X(GestionBruit) X(OnValueChanged) X(OnLoad) X(OnSave)
@@ -51,6 +56,8 @@ public:
         kTableShare = 15,
 #elif SCENE_BUILD == SCENE_4
         kTableShare = 18,
+#elif SCENE_BUILD == SCENE_2
+        kTableShare = 19,
 #else
         kTableShare = 19,
 #endif
@@ -62,6 +69,51 @@ public:
 
     void InitialValues();
 
+#if SCENE_BUILD == SCENE_2
+    // The 42 script variables, in their numbered order.
+    QelData promptTrigger;        // 0, AID_3_30: 1 when a progress answer has arrived
+    QelData progressPile;         // 1, AID_4_30: entry 2 the progress compared
+    QelData controller;           // 2, AID_CONTROLLER: handed to the player
+    QelData value185;             // 3, AID_1_185
+    QelData pile745;              // 4, AID_4_745
+    QelData clickablePile;        // 5, AID_CLICKABLE_PILE: the exits
+    QelData exitDestinationPile;  // 6, AID_RANKING: reported for exit k
+    QelData returnPointPile;      // 7, AID_4_193: where a player who stays at exit k is put
+    QelData shadowLights1;        // 8, AID_SHADOW_LIGHTS_1
+    QelData shadowLights2;        // 9, AID_SHADOW_LIGHTS_2
+    QelData objectPile;           // 10, AID_OBJECT_PILE
+    QelData spare11;              // 11
+    QelData trigger743;           // 12, AID_3_743
+    QelData player;               // 13: the local user
+    QelData questionPending;      // 14: 1 while an exit's dialogue runs
+    QelData pile494;              // 15, AID_4_494
+    QelData choiceIndex;          // 16: the exit met, 0 when none
+    QelData promptStage;          // 17: 1 while a progress report waits for its answer
+    QelData soundStep;            // 18: the ambient cycle's next step
+    QelData spare19;              // 19
+    QelData spare20;              // 20
+    QelData spare21;              // 21
+    QelData exitDestination;      // 22: the value reported when the player leaves
+    QelData tempValue;            // 23: draws, delays, the player flag
+    QelData spare24;              // 24
+    QelData spare25;              // 25
+    QelData spare26;              // 26
+    QelData spare27;              // 27
+    QelData spare28;              // 28
+    QelData eventObject;          // 29: the object met, an exit watched, the return point
+    QelData spare30;              // 30
+    QelData counter;              // 31: the watch loop's index, a progress value
+    QelData countLimit;           // 32: the exits counted
+    QelData entryCount;           // 33
+    QelData savePile;             // 34, AID_SAVE_PILE
+    QelData ambientSoundHandle;   // 35
+    QelData savedValue1;          // 36
+    QelData savedValue2;          // 37
+    QelData savedValue3;          // 38
+    QelData savedValue4;          // 39
+    QelData savedValue5;          // 40
+    QelData savedValue6;          // 41
+#else
     // The 45 script variables, in their numbered order.
     QelData promptTrigger;        // 0, AID_3_30: 1 when a progress answer has arrived
     QelData progressPile;         // 1, AID_4_30: entry 2 the progress compared
@@ -127,4 +179,5 @@ public:
     QelData savedValue4;          // 42
     QelData savedValue5;          // 43
     QelData savedValue6;          // 44
+#endif
 };

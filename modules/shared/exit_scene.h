@@ -91,22 +91,30 @@ struct PromptRoles {
     QelData C::*progressPile;     // AID_4_30: entry 2 is compared
     QelData C::*promptStage;      // 1 while a progress report waits
     QelData C::*progressValue;    // receives entry 2
-    QelData C::*labelTrigger;     // AID_3_701: any value but -1 is a value arrived
-    QelData C::*labelPile;        // AID_4_701: entry 1 is compared
-    QelData C::*labelValue;       // receives entry 1
+    // A scene without the second check leaves these out.
+    QelData C::*labelTrigger = nullptr;  // AID_3_701: any value but -1 is a value arrived
+    QelData C::*labelPile = nullptr;     // AID_4_701: entry 1 is compared
+    QelData C::*labelValue = nullptr;    // receives entry 1
 };
 
-// The scenes whose members are named promptTrigger, progressPile, promptStage, labelTrigger,
-// labelPile, counter and tempValue.
+// The progress check's roles in the scenes whose members are named promptTrigger, progressPile,
+// promptStage and counter.
 template <class C>
-constexpr PromptRoles<C> SceneRoles() {
+constexpr PromptRoles<C> SceneProgressRoles() {
     return {.progressTrigger = &C::promptTrigger,
             .progressPile = &C::progressPile,
             .promptStage = &C::promptStage,
-            .progressValue = &C::counter,
-            .labelTrigger = &C::labelTrigger,
-            .labelPile = &C::labelPile,
-            .labelValue = &C::tempValue};
+            .progressValue = &C::counter};
+}
+
+// With the second check, on members named labelTrigger, labelPile and tempValue as well.
+template <class C>
+constexpr PromptRoles<C> SceneRoles() {
+    PromptRoles<C> roles = SceneProgressRoles<C>();
+    roles.labelTrigger = &C::labelTrigger;
+    roles.labelPile = &C::labelPile;
+    roles.labelValue = &C::tempValue;
+    return roles;
 }
 
 template <class C>
@@ -157,7 +165,7 @@ bool CheckPrompts(C& self, const PromptChecks<C>& r) {
         self.*m.promptStage = QelData(0.0);
         self.*m.progressTrigger = QelData(-1.0);
     }
-    if (r.second.empty()) return true;
+    if (r.second.empty() || !m.labelTrigger) return true;
     if (self.*m.labelTrigger != -QelData(1.0)) {
         (self.*m.labelPile).PileEntry(1, self.*m.labelValue);
         RunPromptCheck(self, r, r.second, self.*m.labelValue);

@@ -62,6 +62,9 @@ struct ExitClick {
 };
 
 template <class C>
+struct ExitStay;
+
+template <class C>
 struct LeaveAnswer {
     QelData C::*exitIndex;     // the position the answer is for (the last one looked up)
     QelData C::*destinations;  // entry k is reported for exit k
@@ -69,6 +72,8 @@ struct LeaveAnswer {
     // The room's stay method, run through the virtual table with no block on a no; a room
     // without one does nothing on a no.
     bool (C::*stay)(_UNIPARAM*) = nullptr;
+    // A room that puts the player back itself on a no, without its stay method.
+    const ExitStay<C>* stayHere = nullptr;
     // The zone 9 rooms' flag of a question asked and not yet answered: any answer clears it.
     QelData C::*pending = nullptr;
 };
@@ -201,7 +206,10 @@ bool Sortir(C& self, const _UNIPARAM* p, const LeaveAnswer<C>& r) {
     if (!p || p->count < 1) return true;
     switch (AnswerOf(p)) {
         case 0:
-            if (r.stay) (self.*r.stay)(nullptr);
+            if (r.stay)
+                (self.*r.stay)(nullptr);
+            else if (r.stayHere)
+                PasSortir(self, *r.stayHere);
             break;
         case 1: {
             QelData& destination = self.*r.destination;

@@ -7,7 +7,9 @@ using namespace scene_test;
 
 namespace {
 
-std::string Ask(int32_t question) { return "ASKQUESTION(" + std::to_string(question) + ", id#4)"; }
+std::string Ask(int32_t question) {
+    return "ASKQUESTION(" + std::to_string(question) + ", id#" + std::to_string(C::kSortir) + ")";
+}
 std::string Leave(int32_t exit) { return "QELLOGTOASP(no-id, 5, " + std::to_string(900 + exit) + ")"; }
 const std::string kProgressReport = "QELLOGTOASP(no-id, 10, 1)";
 std::string Label(int32_t text, int32_t colour) {
@@ -98,6 +100,10 @@ const ProgressCase kProgressCases[] = {{3, 4.9, 19, 0}, {3, 5, 0, 37108}, {4, 5.
 #elif SCENE_BUILD == SCENE_6
 const ProgressCase kProgressCases[] = {{2, 5.9, 20, 0}, {2, 6, 0, 37108}, {3, 3.9, 18, 0}, {3, 4, 0, 37108},
                                        {5, 4.9, 19, 0}, {5, 5, 0, 37108}, {6, 5, 20, 0},   {6, 7, 0, 37108}};
+#elif SCENE_BUILD == SCENE_2
+const ProgressCase kProgressCases[] = {{5, -5, 0, 37108}, {6, 0.9, 44, 0}, {6, 1, 0, 37108}, {7, 1.9, 18, 0},
+                                       {7, 2, 0, 37108},  {8, 0, 44, 0},   {8, 1, 0, 37108}, {9, 3.9, 19, 0},
+                                       {9, 4, 0, 37108},  {10, 1, 18, 0},  {10, 2, 0, 37108}};
 #elif SCENE_BUILD == SCENE_4
 const ProgressCase kProgressCases[] = {{6, 3, 18, 0, 255}, {6, 4, 0, 37108}};
 #endif
@@ -168,6 +174,18 @@ TEST_F(Exits, ExitTwoReportsProgressAndABelowOneAnswerShowsLabelTwentyTwo) {
     Progress(0);
     EXPECT_EQ(Calls()[0], Label(22, 16777215));
     EXPECT_EQ(CallsOf("SETPARENT"), std::vector<std::string>{Stay(2)});
+}
+#endif
+
+#if SCENE_BUILD == SCENE_2
+// Situation 2's no puts the player back inside the answer: its stay method does not run.
+TEST_F(Exits, ANoPutsThePlayerBackWithoutTheStayMethod) {
+    Meet(2);
+    Clear();
+    Answer(0);
+    EXPECT_THAT(Calls(), ElementsAreArray(kStaySteps(2)));
+    EXPECT_THAT(Runs(), ElementsAre("ExecuteMethode(id#5, 0)"));  // the answer alone
+    EXPECT_EQ(Num(r().questionPending), 0);
 }
 #endif
 

@@ -7,6 +7,15 @@ using namespace scene_test;
 
 namespace {
 
+#if SCENE_BUILD == SCENE_2
+const qel::test::AttributeRow<C> kAttributes[] = {
+    {1, 0x3001E, &C::promptTrigger},        {2, 0x4001E, &C::progressPile},     {3, 0x101EF, &C::controller},
+    {4, 0x100B9, &C::value185},             {5, 0x402E9, &C::pile745},          {6, 0x400BF, &C::clickablePile},
+    {7, 0x400B8, &C::exitDestinationPile},  {8, 0x400C1, &C::returnPointPile},  {9, 0x400BA, &C::shadowLights1},
+    {10, 0x400BB, &C::shadowLights2},       {11, 0x401FB, &C::objectPile},      {12, 0x302E7, &C::trigger743},
+    {13, 0x401EE, &C::pile494},             {14, 0x4020A, &C::savePile},
+};
+#else
 const qel::test::AttributeRow<C> kAttributes[] = {
     {1, 0x3001E, &C::promptTrigger},        {2, 0x4001E, &C::progressPile},     {3, 0x302BD, &C::labelTrigger},
     {4, 0x402BD, &C::labelPile},            {5, 0x101EF, &C::controller},       {6, 0x101EE, &C::value494},
@@ -15,6 +24,7 @@ const qel::test::AttributeRow<C> kAttributes[] = {
     {13, 0x400BB, &C::shadowLights2},       {14, 0x401FB, &C::objectPile}, {15, 0x302E7, &C::trigger743},
     {16, 0x401EE, &C::pile494},             {17, 0x4020A, &C::savePile},
 };
+#endif
 
 using Id = qel::lpi::Id;
 #if SCENE_BUILD == SCENE_6
@@ -31,6 +41,13 @@ const std::vector<Id> kBinding = {
     Id::GETUSERSID, Id::ISPLAYER, Id::SHOW3DLABELS, Id::SETSHADOWLIGHTS, Id::SETSHADOWCASTER, Id::GETPILESIZE,
     Id::WATCH, Id::SOUNDSETATTENUATION, Id::SOUNDSTART, Id::SETPILEINDEX, Id::CLEANPILE, Id::ADDPILE};
 constexpr int32_t kTable = 20;
+#elif SCENE_BUILD == SCENE_2
+const std::vector<Id> kBinding = {
+    Id::CHECKPILE, Id::ASKQUESTION, Id::QELLOGTOASP, Id::HIDE, Id::CHANGEMOVINGANIMATIONSPEEDS, Id::PILEENTRY,
+    Id::SETPARENT, Id::SETPOSITION, Id::FXSHOWHIDE, Id::DISPLAYLABEL, Id::STOPLOGIC, Id::SOUNDSTART2, Id::STARTLOGIC,
+    Id::GETUSERSID, Id::ISPLAYER, Id::SHOW3DLABELS, Id::SETSHADOWLIGHTS, Id::SETSHADOWCASTER, Id::GETPILESIZE,
+    Id::WATCH, Id::SETPILEINDEX, Id::CLEANPILE, Id::ADDPILE};
+constexpr int32_t kTable = 19;
 #elif SCENE_BUILD == SCENE_4
 const std::vector<Id> kBinding = {
     Id::CHECKPILE, Id::ASKQUESTION, Id::QELLOGTOASP, Id::PILEENTRY, Id::HIDE, Id::CHANGEMOVINGANIMATIONSPEEDS,
@@ -62,7 +79,7 @@ TEST_F(Frame, IsTheRuntimesFrameWithTheScenesTablesAndBindsAllOrNothing) {
 }
 
 TEST_F(Frame, TheSlotsOfTheSoundAndTheSignalsFollowTheBuild) {
-#if SCENE_BUILD == SCENE_3 || SCENE_BUILD == SCENE_X30100
+#if SCENE_BUILD == SCENE_3 || SCENE_BUILD == SCENE_X30100 || SCENE_BUILD == SCENE_2
     EXPECT_EQ(C::kOnValueChanged, 6);
     EXPECT_EQ(C::kGestionBruit, 7);
 #else
@@ -80,7 +97,11 @@ TEST_F(Frame, TheSeventeenAttributesFollowTheBasesAndInitsValuesAreSet) {
     EXPECT_EQ(r().qelLevel_.firstVariable, 4);
     r().notifyEnabled = false;
     qel::test::ExpectAttributeMembers<C>(host, *e, kAttributes);
+#if SCENE_BUILD == SCENE_2
+    EXPECT_EQ(Num(r().spare11), -1);
+#else
     EXPECT_EQ(Num(r().spare15), -1);
+#endif
     EXPECT_EQ(Num(r().soundStep), 0);
     EXPECT_EQ(Num(r().choiceIndex), 0);
     EXPECT_EQ(Num(r().savedValue2), 0.4);

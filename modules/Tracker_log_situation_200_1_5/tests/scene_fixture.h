@@ -41,6 +41,8 @@ inline const std::vector<int32_t> kCases = {37004, 37104, 37002, P, 37120, P, P,
 inline const std::vector<int32_t> kCases = {37003, 37119, P, P, P, P, P, P, P};
 #elif SCENE_BUILD == SCENE_6
 inline const std::vector<int32_t> kCases = {37120, P, P, 37108, P, P};
+#elif SCENE_BUILD == SCENE_2
+inline const std::vector<int32_t> kCases = {37001, 37101, 37114, 37003, P, P, P, P, P, P};
 #elif SCENE_BUILD == SCENE_4
 inline const std::vector<int32_t> kCases = {37001, 37107, 37105, 37003, 37108, P, 37004};
 #else
@@ -89,7 +91,11 @@ protected:
     }
     void Quiet() { StopTimer(C::kGestionBruit); }
     // The second check's signal as a world that has not used it leaves it.
-    void LabelTriggerAtRest() { r().labelTrigger = QelData(-1.0); }
+    void LabelTriggerAtRest() {
+#if SCENE_BUILD != SCENE_2
+        r().labelTrigger = QelData(-1.0);
+#endif
+    }
 };
 
 inline std::string Stay(int32_t exit) { return "SETPARENT(@user, @back" + std::to_string(exit) + ")"; }

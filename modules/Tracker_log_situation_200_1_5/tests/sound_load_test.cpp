@@ -19,6 +19,10 @@ struct Step {
 #if SCENE_BUILD == SCENE_5 || SCENE_SECOND_LAYOUT
 const std::vector<Step> kSteps = {{12, 90}, {13, 90}, {14, 90}, {15, 85}, {16, 90}, {17, 90}, {18, 90}, {15, 85}};
 [[maybe_unused]] constexpr double kBase = 4000, kTop = 5000;
+#elif SCENE_BUILD == SCENE_2
+const std::vector<Step> kSteps = {{12, 90}, {13, 90}, {14, 90}, {15, 80, 2000},
+                                  {16, 90}, {17, 90}, {18, 90}, {15, 80, 2000}};
+constexpr double kBase = 6000, kTop = 8000;
 #elif SCENE_BUILD == SCENE_3 || SCENE_BUILD == SCENE_X30100
 const std::vector<Step> kSteps = {{12, 90}, {13, 90}, {14, 90}, {15, 85, 1500}, {16, 90}, {17, 90}, {18, 90}};
 constexpr double kBase = 4000, kTop = 5000;
@@ -48,6 +52,10 @@ TEST_F(Load, APlayersLoadWatchesEveryExitHandsTheControllerAndStartsTheSound) {
     expected.push_back("SOUNDSETATTENUATION(150)");
     expected.push_back("SOUNDSTART(id#" + std::to_string(C::kLoopingSound) + ", 50, 50, 90, 1, 0)");
 #endif
+#if SCENE_BUILD == SCENE_2
+    expected.push_back("QELLOGTOASP(no-id, 10, 1)");
+    expected.push_back("STARTLOGIC(id#7, *, -1, empty)");
+#else
     expected.push_back("STOPLOGIC(id#" + std::to_string(C::kGestionBruit) + ")");
     expected.push_back(SoundCall(12, kSteps[0].slot1, kSteps[0].volume, kSteps[0].slot6));
 #if SCENE_BUILD == SCENE_5
@@ -56,6 +64,7 @@ TEST_F(Load, APlayersLoadWatchesEveryExitHandsTheControllerAndStartsTheSound) {
     expected.push_back("STARTLOGIC(id#" + std::to_string(C::kGestionBruit) + ", *, -1, empty)");
 #if SCENE_BUILD != SCENE_GALAXIES
     expected.push_back("QELLOGTOASP(no-id, 10, 1)");
+#endif
 #endif
     EXPECT_THAT(Calls(), ElementsAreArray(AllLike(expected)));
     EXPECT_EQ(Num(r().counter), kExitCount + 1);
@@ -82,6 +91,19 @@ TEST_F(Load, TheSavePileHoldsTheSixValuesInOrder) {
     Run(C::kOnSave);
     EXPECT_EQ(qel::test::PileNumbers(r().savePile), (std::vector<double>{2, 0.4, 0.4, 0.4, 0.8, 0}));
 }
+
+#if SCENE_BUILD == SCENE_2
+TEST_F(Load, SituationTwosFirstAmbientRunComesSixToNineSecondsAfterTheLoad) {
+    for (const auto& [draw, delay] : {std::pair{0, 6000.0}, std::pair{32767, 9000.0}}) {
+        C::QelRandom().Seed(qel::test::SeedForDraws({draw}));
+        Make(0);
+        Clear();
+        host.Activate(*e, 2);
+        EXPECT_EQ(CallsOf("STARTLOGIC"), std::vector<std::string>{"STARTLOGIC(id#7, " + scene_test::Fmt(delay) + ", -1, empty)"});
+        EXPECT_THAT(CallsOf("SOUNDSTART2"), IsEmpty());
+    }
+}
+#endif
 
 class Sound : public LoadedScene {};
 
