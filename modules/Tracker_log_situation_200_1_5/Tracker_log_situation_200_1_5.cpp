@@ -152,9 +152,9 @@ constexpr qs::ExitCases<C> kExitCases{.exits = &C::clickablePile,
                                       .object = &C::eventObject,
                                       .exitIndex = &C::choiceIndex,
                                       .pending = &C::questionPending,
-                                      .promptStage = &C::promptStage,
                                       .answerKey = C::kSortir,
-                                      .cases = kCases};
+                                      .cases = kCases,
+                                      .promptStage = &C::promptStage};
 #if SCENE_BUILD == SCENE_2
 constexpr qs::PromptRoles<C> kPromptRoles = qs::SceneProgressRoles<C>();
 #else

@@ -8,8 +8,8 @@
 //
 //   constexpr int32_t kCases[] = {37001, qel::shared::kProgressExit, 37108, ...};   // exit 1, 2, ...
 //   constexpr qel::shared::ExitCases<C> kExitCases{.exits = &C::clickablePile, .object = &C::eventObject,
-//       .exitIndex = &C::choiceIndex, .pending = &C::questionPending, .promptStage = &C::promptStage,
-//       .answerKey = C::kSortir, .cases = kCases};
+//       .exitIndex = &C::choiceIndex, .pending = &C::questionPending, .answerKey = C::kSortir,
+//       .cases = kCases, .promptStage = &C::promptStage};
 //   bool C::OnEvent(_UNIPARAM* p) { return qel::shared::MeetExitCase(*this, p, kExitCases); }
 //
 //   constexpr qel::shared::PromptCheck kProgress[] = {{.exit = 2, .threshold = 1, .label = 22, .question = 37102}, ...};
@@ -41,9 +41,9 @@ struct ExitCases {
     QelData C::*object;       // holds the object met
     QelData C::*exitIndex;    // its position among the exits, 0 when absent
     QelData C::*pending;      // 1 while an exit's dialogue runs
-    QelData C::*promptStage;  // 1 while a progress report waits for its answer
     int32_t answerKey;        // identifier index of Sortir's key
     std::span<const int32_t> cases;  // exit k: its question, or kProgressExit
+    QelData C::*promptStage = nullptr;  // 1 while a progress report waits (scenes with progress exits)
 };
 
 // A meeting (code 0, value 2) while no dialogue runs: the object is looked up among the exits
@@ -63,7 +63,7 @@ bool MeetExitCase(C& self, const _UNIPARAM* p, const ExitCases<C>& r) {
     self.*r.pending = QelData(1.0);
     const int32_t question = r.cases[static_cast<size_t>(k - 1)];
     if (question == kProgressExit) {
-        self.*r.promptStage = QelData(1.0);
+        if (r.promptStage) self.*r.promptStage = QelData(1.0);
         self.lpi(qel::lpi::QELLOGTOASP, qel::NoId(), LOGTOASP_PROGRESS, 1);
     } else {
         self.lpi(qel::lpi::ASKQUESTION, question, self.key(r.answerKey));
