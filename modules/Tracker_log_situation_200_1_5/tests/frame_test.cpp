@@ -92,7 +92,7 @@ TEST_F(Frame, TheSlotsOfTheSoundAndTheSignalsFollowTheBuild) {
     EXPECT_EQ(CallsOf("STOPLOGIC").size(), C::kGestionBruit == 6 ? 1u : 0u);
 }
 
-TEST_F(Frame, TheSeventeenAttributesFollowTheBasesAndInitsValuesAreSet) {
+TEST_F(Frame, TheAttributesFollowTheBasesAndInitsValuesAreSet) {
     Make(0);
     EXPECT_EQ(r().qelLevel_.firstVariable, 4);
     r().notifyEnabled = false;

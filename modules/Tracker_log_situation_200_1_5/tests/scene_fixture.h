@@ -1,5 +1,5 @@
 #pragma once
-// Drives an exit-question scene (any of its six builds) through the headless engine: exits
+// Drives an exit-question scene (any of its nine builds) through the headless engine: exits
 // "exit1" ... "exit<n>" watched in that order, destination 900 + k and return point "back<k>"
 // for exit k, two shadow-light piles and a controller object. The build's own tables of cases,
 // thresholds and sounds are given below as the tests expect them.
@@ -10,7 +10,7 @@
 #include "Tracker_log_situation_200_1_5.h"
 #include "qel/build.h"
 #include "qel/values.h"
-#include "room_fixture_base.h"
+#include "exit_scene_fixture.h"
 #include "testhost.h"
 
 namespace scene_test {
@@ -50,40 +50,17 @@ inline const std::vector<int32_t> kCases = {37120};  // galaxies: only exit 1 as
 #endif
 inline const int32_t kExitCount = static_cast<int32_t>(kCases.size()) + 1;  // one watched object past the cases
 
-class Scene : public qel::test::RoomFixtureBase<C> {
+class Scene : public qel::test::ExitSceneFixture<C> {
 protected:
-    std::vector<Object*> exits;
-    std::vector<Object*> backs;
-
-    Scene() : RoomFixtureBase(0) {
-        for (int32_t k = 1; k <= kExitCount; ++k) {
-            exits.push_back(&host.CreateObject("exit" + std::to_string(k)));
-            backs.push_back(&host.CreateObject("back" + std::to_string(k)));
-        }
-    }
+    Scene() : ExitSceneFixture("exit", kExitCount) {}
     Element& Make(int32_t flags = 7) {
         e = &host.Spawn(kModule, Host::GeneratedTable(C::kTableShare), C::kKind, "scene", 0);
         e->eventKeyIndex = C::kOnEvent;
-        std::vector<QelData> x, d, b;
-        for (int32_t k = 1; k <= kExitCount; ++k) {
-            x.push_back(Obj(*exits[static_cast<size_t>(k - 1)]));
-            d.push_back(QelData(900.0 + k));
-            b.push_back(Obj(*backs[static_cast<size_t>(k - 1)]));
-        }
-        Write(aid::AID_CLICKABLE_PILE, Pile(x));
-        Write(aid::AID_RANKING, Pile(d));
-        Write(aid::AID_4_193, Pile(b));
-        Write(aid::AID_SHADOW_LIGHTS_1, Pile({Obj(host.CreateObject("shadow1"))}));
-        Write(aid::AID_SHADOW_LIGHTS_2, Pile({Obj(host.CreateObject("shadow2"))}));
-        Write(aid::AID_CONTROLLER, Obj(host.CreateObject("controller")));
+        WriteExitWorld(900);
         if (flags) host.Activate(*e, flags);
         return *e;
     }
-    bool Meet(int32_t exit, double code = 0) {
-        return Run(C::kOnEvent, {Obj(host.User()), Obj(*exits[static_cast<size_t>(exit - 1)]), QelData(code)});
-    }
     bool MeetObject(const Object& o) { return Run(C::kOnEvent, {Obj(host.User()), Obj(o), QelData(0.0)}); }
-    bool Answer(double a) { return Run(C::kSortir, {QelData(a)}); }
     // The progress answer as the page writes it: the pile first, then its signal.
     void Progress(double value) {
         Write(aid::AID_4_30, Pile({QelData(0.0), QelData(value)}));
