@@ -1,0 +1,284 @@
+// The puzzle: the set-up and its code, the lasers and their finale, the sack and the ball, the
+// kpk code lock and the wall, the exit, the noise, the effects and the music.
+#include <string>
+
+#include "puzzle_fixture.h"
+
+using namespace puzzle_test;
+
+namespace {
+
+std::string Fx(const std::string& object, double rate) {
+    char buffer[96];
+    std::snprintf(buffer, sizeof buffer, "FXSETPARAM(@%s, 0, %g, -9999, -9999, -9999)", object.c_str(), rate);
+    return buffer;
+}
+std::string Slide(const char* object, int32_t dy, int32_t duration) {
+    return std::string("STARTANIMTRANSLATE(@") + object + ", 0, " + std::to_string(dy) + ", 0, " +
+           std::to_string(duration) + ", 2, 1, empty, empty)";
+}
+std::string Colour(const std::string& object, const char* rgb) {
+    return "STARTANIMCOLOR(@" + object + ", 19, 0, 0, 2, empty, empty, empty, empty, empty, " + rgb +
+           ", 1, 1, 0.5, 1, 1, empty, empty)";
+}
+constexpr const char* kOffColour = "0.24, 0.08, 0.69";
+constexpr const char* kOnColour = "1, 1, 0";
+
+class Load : public Puzzle {};
+
+TEST_F(Load, WatchesRegistersTheClicksDrawsTheCodeAndStartsTheTimedMethods) {
+    Make(0);
+    Clear();
+    host.Activate(*e, 2);
+    std::vector<std::string> expected = {"GETUSERSID(empty)", "SETSHADOWLIGHTS([@shadow1], [@shadow2])",
+                                         "SETSHADOWCASTER(@user, 4)", "GETPILESIZE([@exit, @zone2], 0, 0)",
+                                         "WATCH(@user, @exit, 0, -1, 1)", "WATCH(@user, @zone2, 0, -1, 1)",
+                                         "CALLBACKONEVENT(*, 0, 1, id#3, aid:0x100B5, aid:0x100B7)",
+                                         "CALLBACKONEVENT(@sack, 0, 1, id#8, aid:0x100B5, aid:0x100B7)",
+                                         "CALLBACKONEVENT(@ball, 0, 1, id#10, aid:0x100B5, aid:0x100B7)"};
+    for (int32_t k = 1; k <= 12; ++k) expected.push_back("SETPILEINDEX(*, " + std::to_string(k) + ", *)");
+    for (const char* rest : {"CALLBACKONEVENT(@wall, 0, 1, id#14, aid:0x100B5, aid:0x100B7)",
+                             "CALLBACKONEVENT(*, 0, 1, id#15, aid:0x100B5, aid:0x100B7)",
+                             "STARTLOGIC(id#7, 3047, -1, empty)", "STARTLOGIC(id#22, 5047, -1, empty)",
+                             "STARTLOGIC(id#25, 20009, -1, empty)"})
+        expected.push_back(rest);
+    EXPECT_THAT(Calls(), ElementsAreArray(AllLike(expected)));
+    for (int32_t k = 1; k <= 12; ++k) {
+        const double bit = Entry(r().code, k);
+        EXPECT_TRUE(bit == 0 || bit == 1) << k;
+    }
+    EXPECT_EQ(Num(host.User().attributes[aid::AID_CONTROLLER]), 51);
+}
+
+TEST_F(Load, ACodeEntryIsOneOnlyForADrawAboveFiftyAndTheLabelsNeedALeftOverOne) {
+    Make(0);
+    struct Case {
+        int32_t draw;
+        double left;  // what a script left in the working value
+        double bit;
+        size_t labels;
+    } cases[] = {{16384, 0, 1, 0}, {16383, 0, 0, 0}, {0, 1, 0, 2}, {32767, 0.5, 1, 0}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.draw);
+        r().scratch40 = QelData(k.left);
+        qel::test::SeedNext(C::QelRandom(), k.draw);
+        Clear();
+        Run(C::kOnLoad);
+        EXPECT_EQ(Entry(r().code, 1), k.bit);
+        EXPECT_THAT(CallsOf("SHOW3DLABELS"), SizeIs(k.labels));
+        Quiet();
+    }
+}
+
+class Lasers : public LoadedPuzzle {};
+
+TEST_F(Lasers, LasersClickedGoOnAndGoOffTogether30SecondsAfterTheLastClick) {
+    Laser(2);
+    EXPECT_THAT(Calls(), ElementsAreArray(AllLike({"CHECKPILE(*, 1000, @laser2, *)", "SETPILEINDEX(*, 2, 1)",
+                                                   Fx("beam2", 3000), Effect(0), "STARTLOGIC(id#4, 30000, -1, empty)"})));
+    Laser(2);
+    Advance(10000);
+    Laser(4);
+    Laser(1);
+    EXPECT_EQ(host.Describe(r().laserStates), "[1, 1, 0, 1]");
+    Clear();
+    Advance(30000);
+    EXPECT_THAT(Calls(), ElementsAreArray(AllLike({"STOPLOGIC(id#4)", "SETPILEINDEX(*, 1, 0)", Fx("beam1", 0),
+                                                   "SETPILEINDEX(*, 2, 0)", Fx("beam2", 0), "SETPILEINDEX(*, 3, 0)",
+                                                   Fx("beam3", 0), "SETPILEINDEX(*, 4, 0)", Fx("beam4", 0),
+                                                   Fx("circle1", 0), Fx("circle2", 0)})));
+    EXPECT_EQ(host.Describe(r().laserStates), "[0, 0, 0, 0]");
+}
+
+TEST_F(Lasers, FourOnLightTheCircleAfter6SecondsAndTheFinaleEndsAt34) {
+    for (int32_t k = 1; k <= 4; ++k) Laser(k);
+    EXPECT_EQ(Num(r().laserPhase), 1);
+    Clear();
+    Advance(6000);
+    EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#5)", Fx("circle1", 111000), Fx("circle2", 17000)));
+    EXPECT_EQ(Num(r().circleLit), 1);
+    Clear();
+    Advance(24000);
+    EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#4)")) << "the lasers stay on through the finale";
+    Clear();
+    Advance(4000);
+    const auto calls = Calls();
+    ASSERT_THAT(calls, SizeIs(13));
+    EXPECT_EQ(calls[0], "STOPLOGIC(id#6)");
+    EXPECT_EQ(calls[1], "STOPLOGIC(id#4)");
+    EXPECT_EQ(calls[11], Fx("circle2", 0));
+    EXPECT_EQ(calls[12], Effect(4));
+    EXPECT_EQ(Num(r().laserPhase), 0);
+    EXPECT_EQ(Num(r().circleLit), 0);
+    EXPECT_EQ(host.Describe(r().laserStates), "[0, 0, 0, 0]");
+}
+
+TEST_F(Lasers, AClickOnNoLaserOfThePileDoesNothing) {
+    ClickOn(zone, C::kLaserClic);
+    EXPECT_THAT(Calls(), ElementsAreArray(AllLike({"CHECKPILE(*, 1000, @zone2, *)"})));
+    EXPECT_FALSE(Pending(C::kLaserStop));
+}
+
+class SackAndBall : public LoadedPuzzle {};
+
+TEST_F(SackAndBall, TheSackLetsTheBallDownForThirtySecondsAndBackUp) {
+    Run(C::kSacClic);
+    Run(C::kSacClic);
+    EXPECT_THAT(Calls(), ElementsAre(Effect(3), "STARTANIMROTATE(@tilt, 0, 1, 0, -15, 1, 2, 10, 1, empty, empty)",
+                                     "STARTLOGIC(id#9, 2000, -1, empty)", Effect(3)));
+    Clear();
+    Advance(2000);
+    EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#9)", Fx("sackFx", 33000), Slide("riser", 100, 5),
+                                     Slide("sinker", -100, 5), Effect(6), "STARTLOGIC(id#11, 5500, -1, empty)"));
+    EXPECT_EQ(Num(r().ballState), 1);
+    EXPECT_EQ(Num(r().sackBusy), 0);
+    Advance(5500);
+    EXPECT_EQ(Num(r().ballState), 2);
+    Clear();
+    Run(C::kSacClic);
+    Advance(2000);
+    EXPECT_THAT(CallsOf("STARTANIMTRANSLATE"), IsEmpty()) << "the ball is not in the sack";
+    Clear();
+    Advance(28000);
+    EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#12)", Slide("riser", -100, 5), Slide("sinker", 100, 5),
+                                     "STARTLOGIC(id#13, 5500, -1, empty)"));
+    Clear();
+    Advance(5500);
+    EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#13)", Effect(6)));
+    EXPECT_EQ(Num(r().ballState), 0);
+}
+
+TEST_F(SackAndBall, AClickTakesTheBallAndTheBallAtTheBottomUnderTheLitCircleSolvesTheStep) {
+    struct Case {
+        double state;
+        double lit;
+        bool solved;
+    } cases[] = {{2, 1, true}, {2, 0, false}, {1, 1, false}, {4, 1, false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "ball " << k.state << " circle " << k.lit);
+        r().ballState = QelData(k.state);
+        r().circleLit = QelData(k.lit);
+        Clear();
+        Run(C::kCheckBoule);
+        if (k.solved)
+            EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#7)", Effect(1),
+                                             "FXSHOWHIDE(@solved, 0, 100, 50, 100, 1000, empty, empty)"));
+        else
+            EXPECT_THAT(Calls(), IsEmpty());
+    }
+    r().ballState = QelData(2.0);
+    Clear();
+    Run(C::kBouleClic);
+    Run(C::kBouleClic);
+    EXPECT_THAT(Calls(), ElementsAre(Effect(2), Slide("ballLift", 180, 1), Effect(2)));
+    EXPECT_EQ(Num(r().ballState), 4);
+}
+
+class CodeLock : public LoadedPuzzle {};
+
+TEST_F(CodeLock, TheRightPatternRaisesTheWallOnceAndAWrongOneTurnsEveryKpkOff) {
+    std::vector<int32_t> ones;
+    for (int32_t k = 1; k <= 12; ++k)
+        if (Entry(r().code, k) == 1) ones.push_back(k);
+    if (ones.empty()) {  // a drawn code of zeros: make it hold a one to toggle
+        Write(aid::AID_4_604, Pile({QelData(1.0), QelData(0.0), QelData(0.0), QelData(0.0), QelData(0.0),
+                                    QelData(0.0), QelData(0.0), QelData(0.0), QelData(0.0), QelData(0.0),
+                                    QelData(0.0), QelData(0.0)}));
+        ones = {1};
+    }
+    Kpk(ones[0]);
+    const std::string first = kpks[static_cast<size_t>(ones[0] - 1)]->name;
+    EXPECT_THAT(Calls(), ElementsAreArray(AllLike({Effect(10), "CHECKPILE(*, 1000, @" + first + ", *)",
+                                                   "SETPILEINDEX(*, " + std::to_string(ones[0]) + ", 1)",
+                                                   Colour(first, kOnColour)})));
+    Kpk(ones[0]);
+    EXPECT_THAT(CallsOf("STARTANIMCOLOR").back(), Colour(first, kOffColour));
+    for (int32_t k : ones) Kpk(k);
+    Clear();
+    Run(C::kMurClic);
+    EXPECT_THAT(Calls(), ElementsAre(Effect(8), Effect(9), Slide("wallPart", 1000, 5)));
+    EXPECT_EQ(Num(r().wallOpen), 1);
+    Clear();
+    Run(C::kMurClic);
+    EXPECT_THAT(Calls(), ElementsAre(Effect(8), Effect(9)));
+    Kpk(ones[0]);
+    Clear();
+    Run(C::kMurClic);
+    const auto calls = Calls();
+    ASSERT_THAT(calls, SizeIs(1 + 24));
+    EXPECT_EQ(calls[0], Effect(7));
+    EXPECT_EQ(calls[2], Colour("kpk1", kOffColour));
+    EXPECT_EQ(calls[24], Colour("kpk12", kOffColour));
+    for (int32_t k = 1; k <= 12; ++k) EXPECT_EQ(Entry(r().kpkStates, k), 0) << k;
+}
+
+class Exit : public LoadedPuzzle {};
+
+TEST_F(Exit, MeetingTheExitAsks37111AndTheAnswerLeavesOrStays) {
+    Run(C::kOnEvent, {Obj(host.User()), Obj(zone), QelData(0.0)});
+    Run(C::kOnEvent, {Obj(host.User()), Obj(exit), QelData(2.0)});
+    EXPECT_THAT(CallsOf("ASKQUESTION"), IsEmpty());
+    Run(C::kOnEvent, {Obj(host.User()), Obj(exit), QelData(0.0)});
+    EXPECT_THAT(CallsOf("ASKQUESTION"), ElementsAre("ASKQUESTION(37111, id#20)"));
+    Clear();
+    Run(C::kSortir, {QelData(1.5)});
+    EXPECT_THAT(Calls(), ElementsAre("QELLOGTOASP(no-id, 5, 3121)"));
+    Clear();
+    Run(C::kSortir, {QelData(-0.5)});
+    EXPECT_THAT(Calls(), SizeIs(5));
+    EXPECT_EQ(Calls()[2], "SETPARENT(@user, @spot1)");
+}
+
+class Sounds : public LoadedPuzzle {};
+
+TEST_F(Sounds, TheNoiseWalksItsElevenRowsAndTheEffectsFollowTheSelector) {
+    const std::string rows[] = {"27, 50, 55, 80, 0, 0, 1000", "28, 40, 45, 90, 0, 0, 1000", "29, 8, 50, 100, 0, 0, 0",
+                                "27, 40, 45, 80, 0, 0, 1000", "30, 5, 50, 100, 0, 0, 0",    "31, 50, 45, 85, 0, 0, 1500",
+                                "32, 50, 45, 80, 0, 0, 1000", "30, 10, 50, 100, 0, 0, 0",   "31, 40, 55, 85, 0, 0, 1500",
+                                "29, 15, 50, 100, 0, 0, 0",   "32, 40, 55, 80, 0, 0, 1000"};
+    for (int32_t run = 0; run < 12; ++run) {
+        qel::test::SeedNext(C::QelRandom(), run == 0 ? 0 : 32767);
+        Clear();
+        Run(C::kGestionBruit);
+        EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#22)", "SOUNDSTART2(id#" + rows[run % 11] + ", empty)",
+                                         run == 0 ? "STARTLOGIC(id#22, 4000, -1, empty)"
+                                                  : "STARTLOGIC(id#22, 5000, -1, empty)"))
+            << run;
+    }
+    for (const auto& [selector, row] : std::vector<std::pair<double, int32_t>>{{5, 5}, {2.9, 2}, {-0.5, 0}, {10, 10}}) {
+        r().soundSelector = QelData(selector);
+        Clear();
+        Run(C::kGestionSound);
+        EXPECT_THAT(Calls(), ElementsAre(Effect(row))) << selector;
+    }
+    for (double selector : {11.0, -1.0}) {
+        r().soundSelector = QelData(selector);
+        Clear();
+        Run(C::kGestionSound);
+        EXPECT_THAT(Calls(), IsEmpty()) << selector;
+    }
+}
+
+TEST_F(Sounds, TheMusicStopsTheLastTrackAndPicksOneOfSevenOverFiveTracks) {
+    struct Case {
+        int32_t draw;
+        int32_t track;
+    } cases[] = {{0, 35}, {32767, 36}, {14306 * 32767 / 100000 + 2, 36}, {26000, 35}, {15000, 38}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.draw);
+        qel::test::SeedNext(C::QelRandom(), k.draw);
+        const QelData before = r().musicHandle;
+        Clear();
+        Run(C::kGestionMusiqueAmbiance);
+        const auto calls = Calls();
+        ASSERT_THAT(calls, SizeIs(5));
+        EXPECT_EQ(calls[0], "STOPLOGIC(id#25)");
+        EXPECT_EQ(calls[1].rfind("SOUNDSTOP(" + host.Describe(before), 0), 0u) << calls[1];
+        EXPECT_EQ(calls[3].rfind("SOUNDSTART2(id#" + std::to_string(k.track) + ", 50, 50, 90, 0, 0, 0, ", 0), 0u)
+            << calls[3];
+        EXPECT_TRUE(Pending(C::kGestionMusiqueAmbiance));
+        StopTimer(C::kGestionMusiqueAmbiance);
+    }
+}
+
+}  // namespace
