@@ -20,6 +20,15 @@ inline constexpr int32_t kCodeLength = 12;
 inline constexpr double kCodeOneAbove = 50;  // a draw above this makes a code entry 1
 inline constexpr double kCheckBouleMs = 3047, kFirstNoiseMs = 5047, kFirstMusicMs = 20009;
 
+// Every watched object watched against the avatar, none made clickable.
+constexpr qs::ExitWatch<C> kWatched{.exits = &C::clickablePile,
+                                    .player = &C::userId,
+                                    .count = &C::pileCount,
+                                    .loopIndex = &C::loopIndex,
+                                    .holder = &C::currentObject,
+                                    .clickKey = 0,
+                                    .countAux = &C::pileCount2,
+                                    .clickable = false};
 constexpr qs::ExitClick<C> kExitMeeting{.exits = &C::clickablePile,
                                         .clickedHolder = &C::currentObject,
                                         .exitIndex = &C::clickableIndex,
@@ -133,11 +142,7 @@ bool C::OnLoad(_UNIPARAM*) {
     }
     lpi(SETSHADOWLIGHTS, shadowLights1, shadowLights2);
     lpi(SETSHADOWCASTER, userId, 4);
-    lpi(GETPILESIZE, clickablePile, qel::InOut(pileCount), qel::InOut(pileCount2));
-    for (loopIndex = QelData(1.0); loopIndex < pileCount + QelData(1.0); loopIndex = loopIndex + QelData(1.0)) {
-        clickablePile.PileEntry(qel::Floor(loopIndex), currentObject);
-        lpi(WATCH, userId, currentObject, 0, -1, 1);
-    }
+    qs::WatchExits(*this, kWatched);
     const auto callback = [this](const QelData& target, int32_t keyIndex) {
         lpi(CALLBACKONEVENT, target, 0, 1, key(keyIndex), qel::Aid(AID_CLICK), qel::Aid(AID_CLICK_2));
     };

@@ -60,6 +60,15 @@ void Show(C& self, double slot, double entry, double size, double colour, const 
 void Show(C& self, const Label& l) { Show(self, l.slot, l.entry, l.size, l.colour, l.x, l.y, l.ms); }
 
 constexpr qs::RoomCameraSettings<C> kSaved = qs::SavedValues<C>();
+// Every watched object watched against the avatar, none made clickable.
+constexpr qs::ExitWatch<C> kWatched{.exits = &C::clickablePile,
+                                    .player = &C::userId,
+                                    .count = &C::pileCount,
+                                    .loopIndex = &C::loopIndex,
+                                    .holder = &C::currentObject,
+                                    .clickKey = 0,
+                                    .countAux = &C::pileCount2,
+                                    .clickable = false};
 constexpr qs::ExitClick<C> kExitMeeting{.exits = &C::clickablePile,
                                         .clickedHolder = &C::currentObject,
                                         .exitIndex = &C::clickableIndex,
@@ -150,11 +159,7 @@ bool C::OnLoad(_UNIPARAM*) {
     lpi(SHOW3DLABELS, 0, 1);
     lpi(SETSHADOWLIGHTS, shadowLights1, shadowLights2);
     lpi(SETSHADOWCASTER, userId, 4);
-    lpi(GETPILESIZE, clickablePile, qel::InOut(pileCount), qel::InOut(pileCount2));
-    for (loopIndex = QelData(1.0); loopIndex < pileCount + QelData(1.0); loopIndex = loopIndex + QelData(1.0)) {
-        clickablePile.PileEntry(qel::Floor(loopIndex), currentObject);
-        lpi(WATCH, userId, currentObject, 0, -1, 1);
-    }
+    qs::WatchExits(*this, kWatched);
     qs::HandController(*this, userId, controller);
     lpi(SOUNDSETATTENUATION, kAttenuation);
     lpi(SOUNDSTART, key(kAmbientSound), 50, 50, 90, 1, qel::InOut(ambientHandle));

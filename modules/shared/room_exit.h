@@ -23,7 +23,8 @@
 //       .returnPoints = &C::exitReturnPoints, .returnPoint = &C::currentObject, .pending = &C::questionPending};
 //   bool C::PasSortir(_UNIPARAM*) { return qel::shared::PasSortir(*this, kStay); }
 //
-// On load a room watches the player against every exit and makes each clickable:
+// On load a room watches the player against every exit and makes each clickable (or, with
+// .clickable = false, only watches them):
 //
 //   constexpr qel::shared::ExitWatch<C> kExitWatch{.exits = &C::exitObjects, .player = &C::player,
 //       .count = &C::pileCount, .loopIndex = &C::loopIndex, .holder = &C::scratchObject1, .clickKey = C::kClicJeu};
@@ -100,6 +101,7 @@ struct ExitWatch {
     // empty and only the first is kept.
     QelData C::*countAux = nullptr;
     bool emptySizeSlots = false;
+    bool clickable = true;  // false: the exits are only watched, no click is registered
 };
 
 // Every exit of the pile watched against the player and made clickable, in the pile's order.
@@ -123,6 +125,7 @@ void WatchExits(C& self, const ExitWatch<C>& r) {
     for (loop = QelData(1.0); loop < count + QelData(1.0); loop = loop + QelData(1.0)) {
         (self.*r.exits).PileEntry(qel::Floor(loop), exit);
         self.lpi(qel::lpi::WATCH, self.*r.player, exit, 0, -1, 1);
+        if (!r.clickable) continue;
         self.lpi(qel::lpi::CALLBACKONEVENT, exit, 0, 1, self.key(r.clickKey), qel::Aid(qel::aid::AID_CLICK),
                  qel::Aid(qel::aid::AID_CLICK_2));
     }
