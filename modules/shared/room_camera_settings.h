@@ -9,7 +9,8 @@
 //   bool C::OnSave(_UNIPARAM*) { return qel::shared::SaveCameraSettings(*this, kCamera); }
 //   void C::InitialValues() { ...; qel::shared::InitialCameraSettings(*this, kCamera); }
 //
-// The room never reads the pile back: its settings start from their initial values.
+// A room that reads the pile back at load takes entries 1 to 6 into the settings in that order:
+//   qel::shared::RestoreCameraSettings(*this, kCamera);
 #include <array>
 #include <cstdint>
 
@@ -84,6 +85,15 @@ bool SaveCameraSettings(C& self, const RoomCameraSettings<C>& s) {
     for (int32_t k = 1; k <= kSavedCameraSettings; ++k)
         self.lpi(qel::lpi::SETPILEINDEX, qel::InOut(pile), k, self.*saved[static_cast<size_t>(k - 1)]);
     return true;
+}
+
+// At load: entries 1 to 6 of the pile into the six settings, entry k into setting k; a missing
+// entry leaves its setting as it was.
+template <class C>
+void RestoreCameraSettings(C& self, const RoomCameraSettings<C>& s) {
+    const QelData& pile = self.*s.savePile;
+    const auto saved = SavedOrder(s);
+    for (int32_t k = 1; k <= kSavedCameraSettings; ++k) pile.PileEntry(k, self.*saved[static_cast<size_t>(k - 1)]);
 }
 
 }  // namespace qel::shared
