@@ -6,10 +6,7 @@
 #include "race_room_minimap.h"
 #include "race_room_requests.h"
 #include "race_room_results.h"
-#include "race_room_rider.h"
-#include "race_room_tips.h"
-#include "room_camera_presets.h"
-#include "room_camera_settings.h"
+#include "race_room_scripts.h"
 
 using C = CTracker_log_situation311b80;
 using namespace qel::aid;
@@ -203,8 +200,11 @@ void C::InitialValues() {
 
 // ---------------------------------------------------------------- the shared routines
 
-bool C::LogicActivate(_UNIPARAM*) { return qel::shared::RebuildCameraSavePile(*this, kRoom.camera.settings); }
-bool C::OnSave(_UNIPARAM*) { return qel::shared::SaveCameraSettings(*this, kRoom.camera.settings); }
+QEL_RACE_ROOM_CAMERA(CTracker_log_situation311b80)
+QEL_RACE_ROOM_TIPS(CTracker_log_situation311b80)
+QEL_RACE_ROOM_RIDER(CTracker_log_situation311b80)
+QEL_RACE_ROOM_RAIN(CTracker_log_situation311b80)
+QEL_RACE_ROOM_DETAIL(CTracker_log_situation311b80)
 
 // A rider's zone check runs every 3 s from the load, and the zones show everything at first;
 // every user's controls take mode 4.
@@ -235,36 +235,8 @@ bool C::ChronoAffich(_UNIPARAM*) { return qel::shared::ChronoAffich(*this, kRoom
 bool C::FermeFenetre(_UNIPARAM*) { return qel::shared::FermeFenetre(*this, kRoom); }
 bool C::AffichResult(_UNIPARAM*) { return qel::shared::AffichResult(*this, kRoom); }
 bool C::AffichClassPartiel(_UNIPARAM*) { return qel::shared::AffichClassPartiel(*this, kRoom); }
-
-bool C::Conseil(_UNIPARAM*) { return qel::shared::Conseil(*this, kRoom); }
-bool C::ActiveConseil(_UNIPARAM*) { return qel::shared::ActiveConseil(*this, kRoom); }
-bool C::MissileRecu(_UNIPARAM*) { return qel::shared::MissileRecu(*this, kRoom); }
 bool C::FinDire(_UNIPARAM*) { return qel::shared::FinDire(*this, kRoom); }
-
 bool C::AffichGain(_UNIPARAM*) { return qel::shared::AffichGain(*this, kRoom); }
-bool C::FermeFenetreGain(_UNIPARAM*) { return qel::shared::FermeFenetreGain(*this, kRoom); }
-bool C::AffichPiege(_UNIPARAM*) { return qel::shared::AffichPiege(*this, kRoom); }
-bool C::CheckMontureJoueur(_UNIPARAM*) { return qel::shared::CheckMontureJoueur(*this, kRoom); }
-bool C::CheckEnergie(_UNIPARAM*) { return qel::shared::CheckEnergie(*this, kRoom.rain, qel::shared::kRoomEnergy); }
-bool C::Pluie(_UNIPARAM*) { return qel::shared::Pluie(*this, kRoom.rain); }
-bool C::StopPluie(_UNIPARAM*) { return qel::shared::StopPluie(*this, kRoom.rain); }
-bool C::GestionLODDetailProche(_UNIPARAM*) { return qel::shared::GestionLODDetailProche(*this, kRoom.detail); }
-bool C::GestionLODDetailLoin(_UNIPARAM*) { return qel::shared::GestionLODDetailLoin(*this, kRoom.detail); }
-
 bool C::DisplayPlayers(_UNIPARAM*) { return qel::shared::DisplayPlayers(*this, kRoom); }
 bool C::DisplayJoueur(_UNIPARAM*) { return qel::shared::DisplayJoueur(*this, kRoom); }
 bool C::OnEvent(_UNIPARAM* p) { return qel::shared::OnEvent(*this, kRoom, p); }
-
-bool C::CameraF2(_UNIPARAM*) {
-    return qel::shared::RoomDistancePreset(*this, kRoom.camera, qel::shared::kCameraF2Values);
-}
-bool C::CameraF3(_UNIPARAM*) { return qel::shared::RoomFixedView(*this, kRoom.camera, qel::shared::kRoomCameraF3); }
-bool C::CameraF4(_UNIPARAM*) { return qel::shared::RoomFixedView(*this, kRoom.camera, qel::shared::kRoomCameraF4); }
-bool C::CameraF5(_UNIPARAM*) {
-    return qel::shared::RoomDistancePreset(*this, kRoom.camera, qel::shared::kCameraF5Values);
-}
-bool C::CameraF6(_UNIPARAM*) { return qel::shared::RoomFixedView(*this, kRoom.camera, qel::shared::kRoomCameraF6); }
-bool C::TestCamera(_UNIPARAM*) {
-    return qel::shared::TestCamera(*this, qel::shared::RoomCameraPosition(*this, kRoom.camera));
-}
-bool C::RecalCamera(_UNIPARAM*) { return qel::shared::RecalCamera(*this, cameraWanted); }
