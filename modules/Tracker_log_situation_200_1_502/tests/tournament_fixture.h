@@ -1,0 +1,97 @@
+#pragma once
+// Drives the tournament room through the headless engine: the local user, three other riders,
+// a mount, the camera object, the race situation as a plain controller object, the watched zone
+// and the two dotted paths' point piles.
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Tracker_log_situation_200_1_502.h"
+#include "qel/values.h"
+#include "testhost.h"
+
+namespace tournament_test {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::SizeIs;
+using C = CTracker_log_situation_200_1_502;
+using qel::engine::Element;
+using qel::engine::Object;
+using qel::test::Host;
+using qel::test::Like;
+using qel::test::Obj;
+namespace aid = qel::aid;
+
+inline constexpr const char* kModule = "Tracker_log_situation_200_1_502";
+inline constexpr double kNone = -99;
+
+inline QelData PileOf(const std::vector<QelData>& entries) {
+    QelData p;
+    p.PileClear();
+    for (const QelData& v : entries) p.PileAppend(v);
+    return p;
+}
+inline QelData Numbers(const std::vector<double>& entries) {
+    QelData p;
+    p.PileClear();
+    for (double v : entries) p.PileAppend(QelData(v));
+    return p;
+}
+inline double Num(const QelData& v) { return v.GetDoubleValue(); }
+
+class Tournament : public ::testing::Test {
+protected:
+    Host host;
+    Object* playerA = nullptr;
+    Object* playerB = nullptr;
+    Object* controller = nullptr;
+    Object* zone = nullptr;
+    Element* e = nullptr;
+
+    void SetUp() override {
+        playerA = &host.CreateObject("playerA");
+        playerB = &host.CreateObject("playerB");
+        controller = &host.CreateObject("controller");
+        zone = &host.CreateObject("zone");
+    }
+
+    // The world gives every mailbox -99 (into the members, no message) and 18 points a path.
+    Element& Make(bool rider = true, int32_t flags = 7) {
+        host.User().player = rider;
+        e = &host.Spawn(kModule, Host::GeneratedTable(C::kTableShare), C::kKind, "tournament", 0);
+        e->eventKeyIndex = C::kOnEvent;
+        for (QelData C::*box : {&C::AID_3_283, &C::AID_3_264, &C::AID_3_184, &C::AID_3_189, &C::AID_3_190,
+                                &C::AID_3_193, &C::AID_TRACKER_SIGNAL, &C::AID_3_185})
+            r().*box = QelData(kNone);
+        std::vector<double> line(18, 500);
+        for (QelData C::*pile : {&C::AID_4_720, &C::AID_4_721, &C::AID_4_722, &C::AID_4_723}) r().*pile = Numbers(line);
+        Write(aid::AID_CONTROLLER, Obj(*controller));
+        Write(aid::AID_1_507, Obj(*zone));
+        if (flags) host.Activate(*e, flags);
+        return *e;
+    }
+
+    C& r() { return *static_cast<C*>(e->logic()); }
+    void Write(int32_t attribute, const QelData& v) { ASSERT_TRUE(host.Write(*e, attribute, v)) << attribute; }
+    bool Run(int32_t index, const std::vector<QelData>& args = {}) { return host.RunIndex(*e, index, args); }
+    void Clear() { host.ClearTrace(); }
+    std::vector<std::string> Calls() const { return host.callArgs(e); }
+    std::vector<std::string> CallsOf(const std::string& name) const {
+        std::vector<std::string> out;
+        for (const std::string& c : Calls())
+            if (c.rfind(name + "(", 0) == 0) out.push_back(c);
+        return out;
+    }
+    bool Pending(int32_t index) const { return host.TimerPending(*e, static_cast<uint32_t>(Host::id(index))); }
+    // Stops the periodic checks a rider's load arms, so that time runs quietly.
+    void QuietChecks() {
+        for (int32_t k : {C::kCheckEnergie, C::kTestCamera, C::kConseil, C::kDisplayPlayers, C::kCheckMontureJoueur})
+            host.StopTimers(*e, Host::id(k));
+    }
+};
+
+}  // namespace tournament_test
