@@ -23,7 +23,7 @@ protected:
         Room::SetUp();
         playerC = &host.CreateObject("playerC");
         Make(false);
-        r().playerSlots = PileOf({Obj(*playerA), Obj(host.User()), Obj(*playerB), Obj(*playerC)});
+        r().playerSlots = Pile({Obj(*playerA), Obj(host.User()), Obj(*playerB), Obj(*playerC)});
         Clear();
     }
 };
@@ -90,7 +90,7 @@ TEST_F(Display, TheRankLineReadsTheLocalSlotsRankOutOfThePlayers) {
 // ---------------------------------------------------------------- mini-map
 
 TEST_F(Display, TheMiniMapDrawsTheOthersThenTheLocalUserInItsSlotsLabel) {
-    r().playerSlots = PileOf({Obj(*playerA), Obj(host.User()), Obj(*playerB)});
+    r().playerSlots = Pile({Obj(*playerA), Obj(host.User()), Obj(*playerB)});
     r().playerCount = QelData(3.0);
     Run(C::kDisplayPlayers);
     auto labels = CallsOf("DISPLAYLABEL");
@@ -101,7 +101,7 @@ TEST_F(Display, TheMiniMapDrawsTheOthersThenTheLocalUserInItsSlotsLabel) {
 
     // Slot 3 holding a number counts as the local user's; an empty object is skipped; a slot
     // beyond the end of the pile draws nothing.
-    r().playerSlots = PileOf({Obj(host.User()), qel::NoObject(), QelData(0.0)});
+    r().playerSlots = Pile({Obj(host.User()), qel::NoObject(), QelData(0.0)});
     r().playerCount = QelData(5.0);
     Clear();
     Run(C::kDisplayPlayers);

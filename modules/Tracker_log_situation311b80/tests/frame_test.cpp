@@ -1,6 +1,7 @@
 // The room's frame: the factory and its kind, Init's keys and start values, the 53 attributes
 // with their posts, the slots of the script methods, and the methods without a surface.
 #include "base_checks.h"
+#include "frame_checks.h"
 #include "room_fixture.h"
 
 using namespace race_room_test;
@@ -120,16 +121,22 @@ TEST_F(Frame, CopiesOwnTheirTablesAndTheBaseKeyRunsTheRoomsLogicActivate) {
     EXPECT_THAT(CallsOf("CLEANPILE"), ElementsAre("CLEANPILE([9])"));
 }
 
-TEST_F(Frame, EveryScriptMethodAnswersFalseWithoutASurface) {
+TEST_F(Frame, EveryScriptMethodNeedsASurfaceAndTheBindingIsAllOrNothingInItsOrder) {
     Make();
-    for (auto method : {&C::CheckZone, &C::CheckAllZone, &C::ActuZone, &C::ActuAllZone, &C::Conseil,
-                        &C::ActiveConseil, &C::MissileRecu, &C::FinDire, &C::CameraF2, &C::CameraF3, &C::CameraF4,
-                        &C::CameraF5, &C::CameraF6, &C::AffichGain, &C::FermeFenetreGain, &C::CheckMontureJoueur,
-                        &C::AffichPiege, &C::CheckEnergie, &C::Pluie, &C::StopPluie, &C::GestionLODDetailProche,
-                        &C::GestionLODDetailLoin, &C::OnLoad, &C::OnSave, &C::LogicActivate, &C::ChronoAffich,
-                        &C::OnValueChanged, &C::FermeFenetre, &C::AffichResult, &C::AffichClassPartiel,
-                        &C::TestCamera, &C::RecalCamera, &C::DisplayPlayers, &C::DisplayJoueur, &C::OnEvent})
-        EXPECT_TRUE(WithoutSurface(method));
+    qel::test::ExpectOwnScriptsNeedASurface(host, r());
+    using namespace qel::lpi;
+    const std::vector<Id> order = {
+        GETPOSITION.id,  STOPLOGIC.id,    STARTLOGIC.id,  TESTPOLYGON.id,  GETPILESIZE.id,      PILEENTRY.id,
+        CHECKPILE.id,    UPDATEPOSITION.id, HIDE.id,      REMOVEPILEINDEX.id, SHOW.id,          ABS.id,
+        SHOWOUTPUTENCENTRY.id, FLOOR.id,  STARTDIRE.id,   SETCAMERA.id,    SETPARENT.id,        SETPOSITION.id,
+        DISPLAYLABEL.id, SOUNDSTART2.id,  LISTINIT.id,    FXSETPARAM.id,   GETDISTANCE.id,      FXSHOWHIDE.id,
+        SETPILEINDEX.id, GETUSERSID.id,   ISPLAYER.id,    SHOW3DLABELS.id, WATCH.id,            CHANGEKEYBINDING.id,
+        BLOCKUSER.id,    CLEANPILE.id,    ADDPILE.id,     DISPLAYNUMBER.id, SOUNDSTOP.id,       LISTSETFORMAT.id,
+        LISTADDENTRY.id, LISTSHOW.id,     SETCAMERAPOS.id};
+    const qel::LpiBinding& binding = C::QelLpiBinding();
+    EXPECT_THAT(std::vector<Id>(binding.names.begin(), binding.names.end()), ElementsAreArray(order));
+    host.Destroy(*e);
+    qel::test::ExpectAllOrNothing<C>(host, kModule, C::kKind, C::kTableShare, {"ADDPILE"});
 }
 
 }  // namespace

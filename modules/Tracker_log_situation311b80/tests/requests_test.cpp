@@ -14,7 +14,7 @@ protected:
         host.User().attributes[aid::AID_1_293] = QelData("Me", 2);
         Make(false);  // no periodic check of a rider's room runs meanwhile
         // Slot 1 the local user, then two riders.
-        r().playerSlots = PileOf({Obj(host.User()), Obj(*playerA), Obj(*playerB)});
+        r().playerSlots = Pile({Obj(host.User()), Obj(*playerA), Obj(*playerB)});
         r().lapCount = QelData(3.0);
         r().lapsDone = Numbers({0, 1, 1});
         r().finishTimes = Numbers({-1, -1, -1});
@@ -128,7 +128,7 @@ TEST_F(Requests, TheLapLineShowsTheLapRiddenNeverPastTheLastAndTheStartRaisesThe
             EXPECT_THAT(CallsOf("SOUNDSTART2"), IsEmpty());
     }
     // A spectator's room shows no line but still raises the music at the start.
-    r().playerSlots = PileOf({Obj(*playerA)});
+    r().playerSlots = Pile({Obj(*playerA)});
     r().chronoSeconds = QelData(0.0);
     Clear();
     Write(aid::AID_TRACKER_SIGNAL, QelData(1.0));
@@ -195,7 +195,7 @@ TEST_F(Requests, AMissileHitSpeaksTheFirersNameToTheUserItHit) {
 }
 
 TEST_F(Requests, TheResultsShowEveryZoneRearmTheZoneCheckAndCloseFifteenSecondsLater) {
-    r().allZoneObjects = PileOf({Obj(*playerA)});
+    r().allZoneObjects = Pile({Obj(*playerA)});
     Write(aid::AID_3_184, QelData(0.0));  // no one ranked: no list
     EXPECT_THAT(CallsOf("LISTINIT"), IsEmpty());
     EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre("STARTLOGIC(id#2, 5000, -1, empty)"));

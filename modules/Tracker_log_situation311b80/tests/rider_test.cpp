@@ -211,7 +211,7 @@ TEST_F(Rider, NearDetailFadesInAndOutAtItsDistanceAndIsDroppedBeyondFourTimesIt)
         {10, 2, 2, nullptr},
     };
     Object& detail = host.CreateObject("detail");
-    r().lodObjects = PileOf({Obj(detail)});
+    r().lodObjects = Pile({Obj(detail)});
     r().lodDistance = QelData(100.0);
     for (const auto& c : cases) {
         host.MoveObject(detail, c.distance, 0, 0);

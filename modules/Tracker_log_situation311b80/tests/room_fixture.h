@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "Tracker_log_situation311b80.h"
+#include "element_test.h"
 #include "qel/values.h"
-#include "testhost.h"
 
 namespace race_room_test {
 
@@ -33,12 +33,6 @@ namespace aid = qel::aid;
 inline constexpr const char* kModule = "Tracker_log_situation311b80";
 inline constexpr double kNone = -99;
 
-inline QelData PileOf(const std::vector<QelData>& entries) {
-    QelData p;
-    p.PileClear();
-    for (const QelData& v : entries) p.PileAppend(v);
-    return p;
-}
 inline QelData Numbers(const std::vector<double>& entries) {
     QelData p;
     p.PileClear();
@@ -46,9 +40,8 @@ inline QelData Numbers(const std::vector<double>& entries) {
     return p;
 }
 
-class Room : public ::testing::Test {
+class Room : public qel::test::ElementTest<C> {
 protected:
-    Host host;
     Object* playerA = nullptr;
     Object* playerB = nullptr;
     Object* mount = nullptr;
@@ -56,10 +49,6 @@ protected:
     Object* camera = nullptr;
     Object* controller = nullptr;
     Object* watched = nullptr;
-    // Zone k (1 to 6) is the square [1000k, 1000k + 500] x [0, 500] of the ground (x, z).
-    std::vector<Object*> polygonCorners;
-    Element* e = nullptr;
-
     void SetUp() override {
         playerA = &host.CreateObject("playerA");
         playerB = &host.CreateObject("playerB");
@@ -81,7 +70,7 @@ protected:
         for (QelData C::*box : {&C::missileSignal, &C::chronoStartSignal, &C::resultSignal, &C::playerCountSignal,
                                 &C::partialRankSignal, &C::finishSignal, &C::lapSignal, &C::trapSignal})
             r().*box = QelData(kNone);
-        Write(aid::AID_OBJECT_PILE, PileOf({Obj(*rain)}));
+        Write(aid::AID_OBJECT_PILE, Pile({Obj(*rain)}));
         Write(aid::AID_1_494, Obj(*camera));
         Write(aid::AID_CONTROLLER, Obj(*controller));
         Write(aid::AID_1_507, Obj(*watched));
@@ -91,33 +80,7 @@ protected:
         return *e;
     }
 
-    C& r() { return *static_cast<C*>(e->logic()); }
-    void Write(int32_t attribute, const QelData& v) { ASSERT_TRUE(host.Write(*e, attribute, v)) << attribute; }
-    bool Run(int32_t index, const std::vector<QelData>& args = {}) { return host.RunIndex(*e, index, args); }
-    void Clear() { host.ClearTrace(); }
-    void Advance(int64_t ms) { host.Advance(ms); }
-
-    // The room's entry-point calls with their arguments only (what came back cut off).
-    std::vector<std::string> Calls() const { return host.callArgs(e); }
-    std::vector<std::string> CallsOf(const std::string& name) const {
-        std::vector<std::string> out;
-        for (const std::string& c : Calls())
-            if (c.rfind(name + "(", 0) == 0) out.push_back(c);
-        return out;
-    }
     std::vector<std::string> Names() const { return host.callNames(e); }
-    bool Pending(int32_t index) const { return host.TimerPending(*e, static_cast<uint32_t>(Host::id(index))); }
-    static std::string Key(int32_t index) { return "id#" + std::to_string(index); }
-    static double Num(const QelData& v) { return v.GetDoubleValue(); }
-    // A method run with no surface answers false and calls nothing.
-    bool WithoutSurface(bool (C::*method)(_UNIPARAM*)) {
-        CSurface* kept = r().surface;
-        r().surface = nullptr;
-        Clear();
-        const bool result = (r().*method)(nullptr);
-        r().surface = kept;
-        return !result && Calls().empty();
-    }
 };
 
 }  // namespace race_room_test

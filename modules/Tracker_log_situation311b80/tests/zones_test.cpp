@@ -28,14 +28,14 @@ protected:
                 host.MoveObject(corner, 1000.0 * k + x, 0, z);
                 corners.push_back(Obj(corner));
             }
-            r().*polygons[k - 1] = PileOf(corners);
+            r().*polygons[k - 1] = Pile(corners);
             decor.push_back(&host.CreateObject("decor" + std::to_string(k)));
             std::vector<QelData> listed = {Obj(*decor[k])};
             if (k >= 3 && k <= 5) listed.push_back(Obj(*shared));
-            r().*lists[k - 1] = PileOf(listed);
+            r().*lists[k - 1] = Pile(listed);
             all.push_back(Obj(*decor[k]));
         }
-        r().allZoneObjects = PileOf(all);
+        r().allZoneObjects = Pile(all);
         Run(C::kActuAllZone);
     }
     void StandIn(int32_t zone) { host.MoveObject(host.User(), zone ? 1000.0 * zone + 250 : -5000, 0, 250); }
@@ -127,7 +127,7 @@ TEST_F(Zones, EverythingShowsAgainAndOnlyObjectsFarFromTheGroundAreRaised) {
         host.MoveObject(o, 0, from, 0);
         all.push_back(Obj(o));
     }
-    r().allZoneObjects = PileOf(all);
+    r().allZoneObjects = Pile(all);
     r().currentZone = QelData(4.0);
     Run(C::kActuAllZone);
     for (size_t i = 0; i < all.size(); ++i) {
@@ -142,7 +142,7 @@ TEST_F(Zones, AShownObjectPastTheHundredthEntryGoesDownAndComesBackInOneRun) {
     std::vector<QelData> listed;
     for (int32_t i = 0; i < 100; ++i) listed.push_back(Obj(host.CreateObject("filler")));
     listed.push_back(Obj(*decor[2]));
-    r().zoneObjects2 = PileOf(listed);
+    r().zoneObjects2 = Pile(listed);
     Enter(2);
     EXPECT_EQ(decor[2]->position[1], 0);
     EXPECT_TRUE(decor[2]->shown);

@@ -1,6 +1,7 @@
 // The second room's frame and what it holds with its own constants: its table and attributes,
 // its load, its sounds, its gain limit, its rain members, its mini-map walk and its speech end.
 #include "base_checks.h"
+#include "frame_checks.h"
 #include "room_fixture.h"
 
 using namespace second_room_test;
@@ -9,10 +10,9 @@ using qel::test::SlotOf;
 namespace {
 
 constexpr int32_t kBaseAttributes = 4;
-double Num(const QelData& v) { return v.GetDoubleValue(); }
 
-TEST(SecondRoomFrame, TheFactoryTheKeysTheAttributesAndTheSlots) {
-    Host host;
+
+TEST_F(Room, TheFactoryTheKeysTheAttributesAndTheSlots) {
     host.LoadModule(kModule);
     EXPECT_THROW(host.Create(kModule, Host::GeneratedTable(C::kTableShare), Host::id(33)), std::runtime_error);
     Element& e = host.Create(kModule, Host::GeneratedTable(C::kTableShare), Host::id(34));
@@ -50,6 +50,23 @@ TEST(SecondRoomFrame, TheFactoryTheKeysTheAttributesAndTheSlots) {
     EXPECT_FALSE(c.Init(C::kTableShare - 1, const_cast<T_IDINFO*>(e.table().data())));
 }
 
+TEST_F(Room, EveryScriptNeedsASurfaceAndTheBindingIsAllOrNothingInItsOrder) {
+    Make();
+    qel::test::ExpectOwnScriptsNeedASurface(host, r());
+    using namespace qel::lpi;
+    const std::vector<Id> order = {
+        SHOWOUTPUTENCENTRY.id, STOPLOGIC.id,    STARTLOGIC.id,   FLOOR.id,          STARTDIRE.id,   SETCAMERA.id,
+        SETPARENT.id,          SETPOSITION.id,  DISPLAYLABEL.id, SOUNDSTART2.id,    LISTINIT.id,    FXSETPARAM.id,
+        GETPILESIZE.id,        PILEENTRY.id,    GETDISTANCE.id,  FXSHOWHIDE.id,     SETPILEINDEX.id, GETUSERSID.id,
+        ISPLAYER.id,           SHOW3DLABELS.id, WATCH.id,        CHANGEKEYBINDING.id, CLEANPILE.id, ADDPILE.id,
+        DISPLAYNUMBER.id,      CHECKPILE.id,    SOUNDSTOP.id,    LISTSETFORMAT.id,  LISTADDENTRY.id, LISTSHOW.id,
+        SETCAMERAPOS.id,       GETPOSITION.id,  CHANGEMOVINGANIMATIONSPEEDS.id, SHOW.id};
+    const qel::LpiBinding& binding = C::QelLpiBinding();
+    EXPECT_THAT(std::vector<Id>(binding.names.begin(), binding.names.end()), testing::ElementsAreArray(order));
+    host.Destroy(*e);
+    qel::test::ExpectAllOrNothing<C>(host, kModule, C::kKind, C::kTableShare, {"ADDPILE"});
+}
+
 class SecondRoom : public Room {};
 
 TEST_F(SecondRoom, TheLoadWatchesBothZonesAndStartsNoZoneCheckAndNoBlock) {
@@ -75,15 +92,15 @@ TEST_F(SecondRoom, ASpectatorIsWatchedAgainstTheSecondZoneOnly) {
 
 TEST_F(SecondRoom, TheRaceSoundsAndTheTickAreTheRoomsOwn) {
     Make(false);
-    r().AID_PLAYER_SLOTS = PileOf({Obj(host.User())});
-    r().AID_4_654 = PileOf({QelData(0.0)});
+    r().AID_PLAYER_SLOTS = Pile({Obj(host.User())});
+    r().AID_4_654 = Pile({QelData(0.0)});
     r().AID_1_654 = QelData(2.0);
     Clear();
     Write(aid::AID_TRACKER_SIGNAL, QelData(1.0));
     EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre(Like("SOUNDSTART2(id#36, 50, 50, 95, 1, 0, 1000, %)"),
                                                     "SOUNDSTART2(id#38, 50, 50, 100, 0, 0, 0, empty)"));
     EXPECT_THAT(CallsOf("DISPLAYLABEL"), ElementsAre("DISPLAYLABEL(7, 3215, 1, 3213, 2, 40, 255, 0.03, 0.706, 0, -4)"));
-    r().AID_4_264 = PileOf({QelData(61.0)});
+    r().AID_4_264 = Pile({QelData(61.0)});
     Clear();
     Write(aid::AID_3_193, QelData(1.0));
     EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre("SOUNDSTART2(id#39, 50, 50, 100, 0, 0, 0, empty)",
@@ -124,7 +141,7 @@ TEST_F(SecondRoom, TheGainLimitIsSixAndTheRainUsesTheRoomsWorkMembers) {
 
 TEST_F(SecondRoom, TheMiniMapDrawsEveryEntryButTheUserAndTheEmptyObject) {
     Make(false);
-    r().AID_PLAYER_SLOTS = PileOf({Obj(*playerA), QelData(0.0), Obj(host.User()), qel::NoObject()});
+    r().AID_PLAYER_SLOTS = Pile({Obj(*playerA), QelData(0.0), Obj(host.User()), qel::NoObject()});
     r().playerCount = QelData(4.0);
     Clear();
     Run(C::kDisplayPlayers);

@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "Tracker_log_situation_200_1_502.h"
+#include "element_test.h"
 #include "qel/values.h"
-#include "testhost.h"
 
 namespace tournament_test {
 
@@ -29,28 +29,19 @@ namespace aid = qel::aid;
 inline constexpr const char* kModule = "Tracker_log_situation_200_1_502";
 inline constexpr double kNone = -99;
 
-inline QelData PileOf(const std::vector<QelData>& entries) {
-    QelData p;
-    p.PileClear();
-    for (const QelData& v : entries) p.PileAppend(v);
-    return p;
-}
 inline QelData Numbers(const std::vector<double>& entries) {
     QelData p;
     p.PileClear();
     for (double v : entries) p.PileAppend(QelData(v));
     return p;
 }
-inline double Num(const QelData& v) { return v.GetDoubleValue(); }
 
-class Tournament : public ::testing::Test {
+class Tournament : public qel::test::ElementTest<C> {
 protected:
-    Host host;
     Object* playerA = nullptr;
     Object* playerB = nullptr;
     Object* controller = nullptr;
     Object* zone = nullptr;
-    Element* e = nullptr;
 
     void SetUp() override {
         playerA = &host.CreateObject("playerA");
@@ -75,18 +66,6 @@ protected:
         return *e;
     }
 
-    C& r() { return *static_cast<C*>(e->logic()); }
-    void Write(int32_t attribute, const QelData& v) { ASSERT_TRUE(host.Write(*e, attribute, v)) << attribute; }
-    bool Run(int32_t index, const std::vector<QelData>& args = {}) { return host.RunIndex(*e, index, args); }
-    void Clear() { host.ClearTrace(); }
-    std::vector<std::string> Calls() const { return host.callArgs(e); }
-    std::vector<std::string> CallsOf(const std::string& name) const {
-        std::vector<std::string> out;
-        for (const std::string& c : Calls())
-            if (c.rfind(name + "(", 0) == 0) out.push_back(c);
-        return out;
-    }
-    bool Pending(int32_t index) const { return host.TimerPending(*e, static_cast<uint32_t>(Host::id(index))); }
     // Stops the periodic checks a rider's load arms, so that time runs quietly.
     void QuietChecks() {
         for (int32_t k : {C::kCheckEnergie, C::kTestCamera, C::kConseil, C::kDisplayPlayers, C::kCheckMontureJoueur})

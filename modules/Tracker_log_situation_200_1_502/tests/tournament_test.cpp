@@ -2,6 +2,7 @@
 // the title banners, the show request and the one-lap race, the results with the winner's page
 // code, and the end of a heat: the winner's score or the loser's ejection.
 #include "base_checks.h"
+#include "frame_checks.h"
 #include "tournament_fixture.h"
 
 using namespace tournament_test;
@@ -9,8 +10,7 @@ using qel::test::SlotOf;
 
 namespace {
 
-TEST(TournamentFrame, TheFactoryTheKeysTheAttributesAndTheSlots) {
-    Host host;
+TEST_F(Tournament, TheFactoryTheKeysTheAttributesAndTheSlots) {
     host.LoadModule(kModule);
     EXPECT_THROW(host.Create(kModule, Host::GeneratedTable(C::kTableShare), Host::id(32)), std::runtime_error);
     Element& e = host.Create(kModule, Host::GeneratedTable(C::kTableShare), Host::id(33));
@@ -41,6 +41,23 @@ TEST(TournamentFrame, TheFactoryTheKeysTheAttributesAndTheSlots) {
     EXPECT_EQ(Num(c.mapOriginZ), -27000);
     EXPECT_EQ(qel::test::Place(c.AID_3_595, c.AID_4_723), 106);  // 100 listed and 7 set but unread
     EXPECT_FALSE(c.Init(C::kTableShare - 1, const_cast<T_IDINFO*>(e.table().data())));
+}
+
+TEST_F(Tournament, EveryScriptNeedsASurfaceAndTheBindingIsAllOrNothingInItsOrder) {
+    Make();
+    qel::test::ExpectOwnScriptsNeedASurface(host, r());
+    using namespace qel::lpi;
+    const std::vector<Id> order = {
+        SHOWOUTPUTENCENTRY.id, STOPLOGIC.id,   STARTLOGIC.id,  FLOOR.id,        STARTDIRE.id,     SETCAMERA.id,
+        SETPARENT.id,          SETPOSITION.id, DISPLAYLABEL.id, SOUNDSTART2.id, LISTINIT.id,      FXSETPARAM.id,
+        GETUSERSID.id,         PILEENTRY.id,   ISPLAYER.id,    SHOW3DLABELS.id, SETPILEINDEX.id,  WATCH.id,
+        CHANGEKEYBINDING.id,   BLOCKUSER.id,   QELLOGTOASP.id, CLEANPILE.id,    ADDPILE.id,       DISPLAYNUMBER.id,
+        SHOW.id,               CHECKPILE.id,   SOUNDSTOP.id,   LISTSETFORMAT.id, LISTADDENTRY.id, LISTSHOW.id,
+        SETCAMERAPOS.id,       GETPOSITION.id};
+    const qel::LpiBinding& binding = C::QelLpiBinding();
+    EXPECT_THAT(std::vector<Id>(binding.names.begin(), binding.names.end()), testing::ElementsAreArray(order));
+    host.Destroy(*e);
+    qel::test::ExpectAllOrNothing<C>(host, kModule, C::kKind, C::kTableShare, {"ADDPILE"});
 }
 
 class Room : public Tournament {};
@@ -157,7 +174,7 @@ TEST_F(Room, AShowRequestOfOneShowsItsObjectAtItsThresholdAndIsAnsweredMinusOne)
 
 TEST_F(Room, AOneLapRaceShowsNoLapLineButStillStartsTheMusic) {
     Make(false);
-    r().AID_PLAYER_SLOTS = PileOf({Obj(host.User())});
+    r().AID_PLAYER_SLOTS = Pile({Obj(host.User())});
     r().AID_4_654 = Numbers({0});
     for (const auto& [laps, lines] : {std::pair{1.0, 0u}, std::pair{2.0, 1u}}) {
         r().AID_1_654 = QelData(laps);
@@ -182,7 +199,7 @@ protected:
         Make(false);
         QuietChecks();
         // Ranks 1 to 3 are slots 3, 1 and 2; the local user stands in slot 3.
-        r().AID_PLAYER_SLOTS = PileOf({Obj(*playerA), Obj(*playerB), Obj(host.User())});
+        r().AID_PLAYER_SLOTS = Pile({Obj(*playerA), Obj(*playerB), Obj(host.User())});
         r().AID_RANKING = Numbers({3, 1, 2});
         r().AID_4_264 = Numbers({5200, 5400, 5000});
         Clear();
