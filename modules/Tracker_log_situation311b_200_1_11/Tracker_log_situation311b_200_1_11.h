@@ -34,8 +34,8 @@ public:
                                                    TRACKER_LOG_SITUATION311B_200_1_11_KEY_)
         kKind,          // 34
         kGainSound,     // 35
-        kRaceSound,     // 36: the looping race sound
-        kTickSound,     // 37: the countdown tick
+        kMusicSound,    // 36: the looping race sound
+        kBeepSound,     // 37: the countdown tick
         kStartSound,    // 38
         kFinishSound1,  // 39
         kFinishSound2,  // 40

@@ -33,8 +33,8 @@ public:
                                                 TRACKER_LOG_SITUATION_200_1_502_KEY_)
         kKind,          // 33
         kGainSound,     // 34
-        kRaceSound,     // 35
-        kTickSound,     // 36
+        kMusicSound,    // 35: the looping race sound
+        kBeepSound,     // 36: the countdown tick
         kStartSound,    // 37
         kFinishSound1,  // 38
         kFinishSound2,  // 39

@@ -26,6 +26,25 @@ namespace qel::shared {
 // A mailbox holds this while no message waits in it.
 inline constexpr double kRequestNone = -99;
 
+// The identifier indexes of the method keys and sounds the routines name. A room names its keys
+// after its scripts (kConseil ...) and its sounds kGainSound ... kFinishSound2, so that
+// RaceRoomKeysOf<C>() reads them all.
+struct RaceRoomKeys {
+    int32_t conseil, activeConseil, missileRecu, finDire;
+    int32_t cameraF2;  // F2 to F6 at cameraF2 + 0 to 4
+    int32_t affichGain, fermeFenetreGain, checkMontureJoueur, checkEnergie;
+    int32_t chronoAffich, fermeFenetre, testCamera, displayPlayers;
+    int32_t gainSound, musicSound, beepSound, startSound, finishSound1, finishSound2;
+};
+
+template <class C>
+constexpr RaceRoomKeys RaceRoomKeysOf() {
+    return {C::kConseil,      C::kActiveConseil, C::kMissileRecu,   C::kFinDire,     C::kCameraF2,
+            C::kAffichGain,   C::kFermeFenetreGain, C::kCheckMontureJoueur, C::kCheckEnergie, C::kChronoAffich,
+            C::kFermeFenetre, C::kTestCamera,    C::kDisplayPlayers, C::kGainSound,   C::kMusicSound,
+            C::kBeepSound,    C::kStartSound,    C::kFinishSound1,  C::kFinishSound2};
+}
+
 template <class C>
 struct RaceRoomParts {
     using Member = QelData C::*;
@@ -86,13 +105,8 @@ struct RaceRoomParts {
     RainParts<C> rain;
     DetailParts<C> detail;
 
-    // ---- identifier indexes: method keys
-    int32_t conseilKey, activeConseilKey, missileRecuKey, finDireKey;
-    int32_t cameraF2Key;  // F2 to F6 at cameraF2Key + 0 to 4
-    int32_t affichGainKey, fermeFenetreGainKey, checkMontureJoueurKey, checkEnergieKey;
-    int32_t chronoAffichKey, fermeFenetreKey, testCameraKey, displayPlayersKey;
-    // ---- identifier indexes: sounds
-    int32_t gainSound, musicSound, beepSound, startSound, finishSound1, finishSound2;
+    // ---- the identifier indexes of the keys and sounds the routines name
+    RaceRoomKeys keys;
 };
 
 namespace race_room_detail {

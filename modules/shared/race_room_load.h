@@ -37,7 +37,7 @@ bool LoadRaceRoom(C& self, const RaceRoomParts<C>& r, const RaceRoomLoad<C>& loa
     if (!self.surface) return false;
     using namespace qel::lpi;
     using namespace race_room_detail;
-    self.lpi(SOUNDSTART2, self.key(r.musicSound), 50, 50, 0, 1, 0, 1000, qel::InOut(self.*r.ambientSound));
+    self.lpi(SOUNDSTART2, self.key(r.keys.musicSound), 50, 50, 0, 1, 0, 1000, qel::InOut(self.*r.ambientSound));
     QelData& user = self.*r.localUser;
     self.lpi(GETUSERSID, qel::InOut(user));
     RestoreCameraSettings(self, r.camera.settings);
@@ -46,10 +46,10 @@ bool LoadRaceRoom(C& self, const RaceRoomParts<C>& r, const RaceRoomLoad<C>& loa
     self.lpi(ISPLAYER, user, qel::InOut(self.*r.entryValue));
     if (self.*r.entryValue == kOne) {
         self.RecalCamera(nullptr);
-        Start(self, r.checkEnergieKey, kEnergyCheckMs);
-        Start(self, r.testCameraKey, kCameraCheckMs);
+        Start(self, r.keys.checkEnergie, kEnergyCheckMs);
+        Start(self, r.keys.testCamera, kCameraCheckMs);
         if (load.afterCameraTimer) load.afterCameraTimer(self);
-        Start(self, r.conseilKey, kTipPollMs);
+        Start(self, r.keys.conseil, kTipPollMs);
         if (load.afterRiderTimers) load.afterRiderTimers(self);
         self.lpi(SHOW3DLABELS, 1, 1);
         self.lpi(SHOW3DLABELS, 0, 1);
@@ -62,15 +62,15 @@ bool LoadRaceRoom(C& self, const RaceRoomParts<C>& r, const RaceRoomLoad<C>& loa
         for (QelData C::*mailbox : {r.chronoSignal, r.resultSignal, r.partialSignal, r.finishSignal})
             self.*mailbox = QelData(kRequestNone);
         self.lpi(WATCH, user, self.*r.watchedZone, 0, -1, 1);
-        Start(self, r.displayPlayersKey, kMiniMapMs);
+        Start(self, r.keys.displayPlayers, kMiniMapMs);
     }
 
     if (load.stopsRain) self.StopPluie(nullptr);
     self.CameraF2(nullptr);
-    for (int32_t k = 0; k < 5; ++k) self.lpi(CHANGEKEYBINDING, kCameraKeyF2 + k, self.key(r.cameraF2Key + k));
+    for (int32_t k = 0; k < 5; ++k) self.lpi(CHANGEKEYBINDING, kCameraKeyF2 + k, self.key(r.keys.cameraF2 + k));
     const QelData mount = qel::AttributeOf(self.surface, user, qel::aid::AID_PLAYER_MOUNT);
     self.*r.localMount = qel::IsFree(mount) ? user : mount;
-    Start(self, r.checkMontureJoueurKey, kMountCheckMs);
+    Start(self, r.keys.checkMontureJoueur, kMountCheckMs);
     if (load.last) load.last(self);
     return true;
 }

@@ -75,15 +75,15 @@ bool OnValueChanged(C& self, const RaceRoomParts<C>& r, const Hooks& hooks = {})
         }
         if (self.*r.chronoSeconds < QelData(2.0)) {  // the race has just started
             self.lpi(SOUNDSTOP, qel::InOut(self.*r.ambientSound));
-            self.lpi(SOUNDSTART2, self.key(r.musicSound), 50, 50, 95, 1, 0, 1000, qel::InOut(self.*r.ambientSound));
-            Play(self, r.startSound, 50, 100);
+            self.lpi(SOUNDSTART2, self.key(r.keys.musicSound), 50, 50, 95, 1, 0, 1000, qel::InOut(self.*r.ambientSound));
+            Play(self, r.keys.startSound, 50, 100);
         }
     });
 
     Handle(self.*r.chronoSignal, [&] {
         self.*r.chronoSeconds = qel::ByValue(self.*r.chronoSignal);
         if (self.*r.chronoStarted == QelData(0.0)) {
-            Start(self, r.chronoAffichKey, 1000);
+            Start(self, r.keys.chronoAffich, 1000);
             hooks.ClockStarted(self);
             self.*r.chronoStarted = kOne;
         }
@@ -108,14 +108,14 @@ bool OnValueChanged(C& self, const RaceRoomParts<C>& r, const Hooks& hooks = {})
         if (self.*r.entryValue == notFinished) return;  // another rider's finish
         self.*r.localRacing = QelData(0.0);
         self.lpi(SOUNDSTOP, qel::InOut(self.*r.ambientSound));
-        Play(self, r.finishSound1, 50, 100);
-        Play(self, r.finishSound2, 50, 100);
+        Play(self, r.keys.finishSound1, 50, 100);
+        Play(self, r.keys.finishSound2, 50, 100);
         ShowOutput(self, kFinishEntry);
     });
 
     Handle(self.*r.missileSignal, [&] {
         self.*r.speechText = qel::AttributeOf(self.surface, self.*r.missileSignal, qel::aid::AID_1_293);
-        Start(self, r.missileRecuKey, kMissileSpeechDelayMs);
+        Start(self, r.keys.missileRecu, kMissileSpeechDelayMs);
     });
 
     Handle(self.*r.countSignal, [&] {
@@ -159,7 +159,7 @@ bool ChronoAffich(C& self, const RaceRoomParts<C>& r, QelData& shown, const Cloc
     if (clock < QelData(rule.hiddenBelow)) return true;
     self.lpi(qel::lpi::DISPLAYNUMBER, 6, shown, self.*r.hudOffset, 255, race_room_detail::HudX(self, r),
              self.*r.hudTop / QelData(100.0), 0, 4000);
-    if (clock > QelData(rule.beepAbove) && clock < QelData(0.0)) race_room_detail::Play(self, r.beepSound, 25, 100);
+    if (clock > QelData(rule.beepAbove) && clock < QelData(0.0)) race_room_detail::Play(self, r.keys.beepSound, 25, 100);
     return true;
 }
 
@@ -174,7 +174,7 @@ bool FermeFenetre(C& self, const RaceRoomParts<C>& r) {
         self.lpi(qel::lpi::SETPILEINDEX, qel::InOut(self.*r.finishTimes), self.*r.entryIndex, -1);
     });
     self.*r.localRacing = race_room_detail::kOne;
-    race_room_detail::Stop(self, r.fermeFenetreKey);
+    race_room_detail::Stop(self, r.keys.fermeFenetre);
     return true;
 }
 

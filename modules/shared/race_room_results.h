@@ -49,7 +49,7 @@ bool AffichResult(C& self, const RaceRoomParts<C>& r, OnWin onWin = {}) {
         if (player == self.*r.localUser) {
             colour = QelData(kOwnRowColour);
             if (rank == kOne && !(finish == notFinished)) {
-                race_room_detail::Start(self, r.affichGainKey, self.*r.resultDelay + QelData(1000.0));
+                race_room_detail::Start(self, r.keys.affichGain, self.*r.resultDelay + QelData(1000.0));
                 onWin();
             }
         } else {
@@ -65,7 +65,7 @@ bool AffichResult(C& self, const RaceRoomParts<C>& r, OnWin onWin = {}) {
     });
     self.lpi(LISTADDENTRY, 3, 60, QelData(), QelData(), QelData());
     self.lpi(LISTSHOW);
-    race_room_detail::Start(self, r.fermeFenetreKey, self.*r.resultDelay);
+    race_room_detail::Start(self, r.keys.fermeFenetre, self.*r.resultDelay);
     return true;
 }
 

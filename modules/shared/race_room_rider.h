@@ -31,10 +31,10 @@ bool AffichGain(C& self, const RaceRoomParts<C>& r) {
     if (shown) {
         self.lpi(qel::lpi::DISPLAYLABEL, kRoomMessageSlot, qel::NoId(), kGainEntry, QelData(), QelData(), 40, 255, 0.2,
                  0.5, 0, 5000);
-        race_room_detail::Play(self, r.gainSound, 40, 100);
-        race_room_detail::Start(self, r.fermeFenetreGainKey, kGainWindowMs);
+        race_room_detail::Play(self, r.keys.gainSound, 40, 100);
+        race_room_detail::Start(self, r.keys.fermeFenetreGain, kGainWindowMs);
     }
-    race_room_detail::Stop(self, r.affichGainKey);
+    race_room_detail::Stop(self, r.keys.affichGain);
     return true;
 }
 
@@ -43,7 +43,7 @@ template <class C>
 bool FermeFenetreGain(C& self, const RaceRoomParts<C>& r) {
     if (!self.surface) return false;
     self.lpi(qel::lpi::LISTINIT, -1, QelData());
-    race_room_detail::Stop(self, r.fermeFenetreGainKey);
+    race_room_detail::Stop(self, r.keys.fermeFenetreGain);
     return true;
 }
 

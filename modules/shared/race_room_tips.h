@@ -38,8 +38,8 @@ bool Conseil(C& self, const RaceRoomParts<C>& r) {
         if (value == QelData(2.0)) tip = QelData(10.0);
         if (tip > QelData(0.0)) {
             self.lpi(qel::lpi::SHOWOUTPUTENCENTRY, qel::NoId(), tip);
-            Stop(self, r.conseilKey);
-            Start(self, r.activeConseilKey, kTrapTipPauseMs);
+            Stop(self, r.keys.conseil);
+            Start(self, r.keys.activeConseil, kTrapTipPauseMs);
         }
     }
     const QelData& clock = self.*r.chronoSeconds;
@@ -47,8 +47,8 @@ bool Conseil(C& self, const RaceRoomParts<C>& r) {
         value = QelData(C::Random100());
         self.lpi(qel::lpi::FLOOR, value / QelData(25.5) + QelData(11.0), qel::InOut(tip));
         self.lpi(qel::lpi::SHOWOUTPUTENCENTRY, qel::NoId(), tip);
-        Stop(self, r.conseilKey);
-        Start(self, r.activeConseilKey, kCountdownTipPauseMs);
+        Stop(self, r.keys.conseil);
+        Start(self, r.keys.activeConseil, kCountdownTipPauseMs);
     }
     return true;
 }
@@ -57,8 +57,8 @@ bool Conseil(C& self, const RaceRoomParts<C>& r) {
 template <class C>
 bool ActiveConseil(C& self, const RaceRoomParts<C>& r) {
     if (!self.surface) return false;
-    race_room_detail::Start(self, r.conseilKey, kTipPollMs);
-    race_room_detail::Stop(self, r.activeConseilKey);
+    race_room_detail::Start(self, r.keys.conseil, kTipPollMs);
+    race_room_detail::Stop(self, r.keys.activeConseil);
     return true;
 }
 
@@ -68,11 +68,11 @@ bool ActiveConseil(C& self, const RaceRoomParts<C>& r) {
 template <class C>
 bool MissileRecu(C& self, const RaceRoomParts<C>& r) {
     if (!self.surface) return false;
-    race_room_detail::Stop(self, r.missileRecuKey);
+    race_room_detail::Stop(self, r.keys.missileRecu);
     if (self.*r.speechBusy == QelData(0.0) && self.*r.missileTarget == self.*r.localUser) {
         race_room_detail::ShowOutput(self, kMissileTipEntry);
         self.lpi(qel::lpi::STARTDIRE, self.*r.speechText, 0, 2, self.*r.speechParam1, self.*r.speechParam2, QelData(),
-                 self.key(r.finDireKey), QelData());
+                 self.key(r.keys.finDire), QelData());
     }
     return true;
 }

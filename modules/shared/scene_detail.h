@@ -59,11 +59,19 @@ void SetState(C& self, const DetailParts<C>& d, double s) {
     self.lpi(qel::lpi::SETPILEINDEX, qel::InOut(self.*d.states), self.*d.index, s);
 }
 
+// A pass over every object: the count read, then each entry's state read before `step` runs
+// with the entry and four times the detail distance.
 template <class C, class Step>
-void EachObject(C& self, const DetailParts<C>& d, Step step) {
-    const QelData one(1.0);
-    for (self.*d.index = one; self.*d.index < self.*d.count + one; self.*d.index = self.*d.index + one)
-        step(qel::Floor(self.*d.index));
+bool Pass(C& self, const DetailParts<C>& d, Step step) {
+    if (!self.surface) return false;
+    CountObjects(self, d);
+    const QelData one(1.0), far = QelData(4.0) * self.*d.distance;
+    for (self.*d.index = one; self.*d.index < self.*d.count + one; self.*d.index = self.*d.index + one) {
+        const int32_t entry = qel::Floor(self.*d.index);
+        ReadState(self, d, entry);
+        step(entry, far);
+    }
+    return true;
 }
 
 }  // namespace detail_detail
@@ -73,12 +81,8 @@ void EachObject(C& self, const DetailParts<C>& d, Step step) {
 // object is dropped. An object exactly at the distance is not near.
 template <class C>
 bool GestionLODDetailProche(C& self, const DetailParts<C>& d) {
-    if (!self.surface) return false;
     using namespace detail_detail;
-    CountObjects(self, d);
-    const QelData far = QelData(4.0) * self.*d.distance;
-    EachObject(self, d, [&](int32_t entry) {
-        ReadState(self, d, entry);
+    return Pass(self, d, [&](int32_t entry, const QelData& far) {
         if (self.*d.state >= QelData(2.0)) return;
         Measure(self, d, entry);
         if (self.*d.measured < self.*d.distance) {
@@ -94,24 +98,18 @@ bool GestionLODDetailProche(C& self, const DetailParts<C>& d) {
         }
         if (self.*d.measured > far) SetState(self, d, 2);
     });
-    return true;
 }
 
 // GestionLODDetailLoin: a dropped object that is back within four times the distance is handled
 // again (state 0).
 template <class C>
 bool GestionLODDetailLoin(C& self, const DetailParts<C>& d) {
-    if (!self.surface) return false;
     using namespace detail_detail;
-    CountObjects(self, d);
-    const QelData far = QelData(4.0) * self.*d.distance;
-    EachObject(self, d, [&](int32_t entry) {
-        ReadState(self, d, entry);
+    return Pass(self, d, [&](int32_t entry, const QelData& far) {
         if (!(self.*d.state == QelData(2.0))) return;
         Measure(self, d, entry);
         if (self.*d.measured < far) SetState(self, d, 0);
     });
-    return true;
 }
 
 }  // namespace qel::shared

@@ -72,6 +72,12 @@ protected:
         for (const QelData& v : entries) p.PileAppend(v);
         return p;
     }
+    static QelData Numbers(const std::vector<double>& entries) {
+        QelData p;
+        p.PileClear();
+        for (double v : entries) p.PileAppend(QelData(v));
+        return p;
+    }
 };
 
 // The level of class C binds `names` in that order once per library: two elements of the module

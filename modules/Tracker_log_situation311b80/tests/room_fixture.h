@@ -33,12 +33,6 @@ namespace aid = qel::aid;
 inline constexpr const char* kModule = "Tracker_log_situation311b80";
 inline constexpr double kNone = -99;
 
-inline QelData Numbers(const std::vector<double>& entries) {
-    QelData p;
-    p.PileClear();
-    for (double v : entries) p.PileAppend(QelData(v));
-    return p;
-}
 
 class Room : public qel::test::ElementTest<C> {
 protected:

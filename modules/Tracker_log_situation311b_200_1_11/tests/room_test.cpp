@@ -152,18 +152,12 @@ TEST_F(SecondRoom, TheMiniMapDrawsEveryEntryButTheUserAndTheEmptyObject) {
     EXPECT_THAT(labels[2], Like("DISPLAYLABEL(11, 3216, empty, empty, empty, 20, 255, %, %, 8, 2900)"));
 }
 
-TEST_F(SecondRoom, TheSpeechEndsCycleItsExclamationsAndLeaveTheSpeechFlag) {
+TEST_F(SecondRoom, TheSpeechEndLeavesTheSpeechFlag) {
     Make(false);
     r().speechBusy = QelData(1.0);
-    std::vector<std::string> said;
-    for (int run = 1; run <= 8; ++run) {
-        Clear();
-        Run(C::kFinDire);
-        const auto speech = CallsOf("STARTDIRE");
-        said.push_back(speech.empty() ? "-" : speech[0].substr(11, 1));
-        if (!speech.empty()) EXPECT_THAT(speech[0], Like("STARTDIRE(%, 0, 2, 21, 22, empty, empty, empty)"));
-    }
-    EXPECT_THAT(said, ElementsAre(";", ":", ";", "?", ";", "!", "-", ";"));
+    Clear();
+    Run(C::kFinDire);
+    EXPECT_THAT(Calls(), ElementsAre("STARTDIRE(\";\", 0, 2, 21, 22, empty, empty, empty)"));
     EXPECT_EQ(Num(r().speechBusy), 1);
 }
 

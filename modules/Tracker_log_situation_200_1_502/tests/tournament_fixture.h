@@ -29,12 +29,6 @@ namespace aid = qel::aid;
 inline constexpr const char* kModule = "Tracker_log_situation_200_1_502";
 inline constexpr double kNone = -99;
 
-inline QelData Numbers(const std::vector<double>& entries) {
-    QelData p;
-    p.PileClear();
-    for (double v : entries) p.PileAppend(QelData(v));
-    return p;
-}
 
 class Tournament : public qel::test::ElementTest<C> {
 protected:
