@@ -1,0 +1,190 @@
+// The fireworks show: its frame over the situation base, its load, the salvos' intensities and
+// lights, the toggled salvos, salvo 7, the cascade of event 10, the music and the noise.
+#include "base_checks.h"
+#include "show_fixture.h"
+
+using namespace show_test;
+using ::testing::Contains;
+using ::testing::Not;
+
+namespace {
+
+TEST_F(Show, StandsOverTheSituationBaseWithItsEntriesAndThirtySevenAttributesNoneOfWhichPosts) {
+    C& c = r();
+    EXPECT_EQ(c.GetKid(), Host::id(119));
+    EXPECT_EQ(c.GetType(), qel::LOGICTYPE_DERIVED);
+    EXPECT_THROW(host.Spawn(kModule, Host::GeneratedTable(139), C::kShowKind, "short", 0), std::runtime_error);
+    const int32_t firstLogic = c.qelLevel_.firstLogic;
+    ASSERT_EQ(c.GetLogicCount(), firstLogic + 35);
+    std::vector<int32_t> keys;
+    for (int32_t k = firstLogic; k < firstLogic + 35; ++k)
+        keys.push_back(static_cast<int32_t>(c.GetLogicEntry(k).key) - Host::kGeneratedBase);
+    std::vector<int32_t> expected;
+    for (int32_t k = 85; k <= 115; ++k) expected.push_back(k);
+    for (int32_t k : {60, 116, 117, 118}) expected.push_back(k);
+    EXPECT_EQ(keys, expected);
+    const int32_t firstVariable = c.qelLevel_.firstVariable;
+    ASSERT_EQ(c.GetVariableCount(), firstVariable + 37);
+    for (const auto& [place, expectedAid] : {std::pair{1, aid::AID_4_496},
+                                             {5, aid::AID_1_479},
+                                             {23, aid::AID_4_686},
+                                             {28, aid::AID_1_623},
+                                             {32, aid::AID_OBJECT_PILE},
+                                             {34, aid::AID_1_507},
+                                             {35, aid::AID_1_362},
+                                             {37, aid::AID_4_567}}) {
+        int32_t a = 0;
+        QelData v;
+        ASSERT_TRUE(c.GetVariable(firstVariable + place, a, v)) << place;
+        EXPECT_EQ(a, expectedAid) << place;
+    }
+    for (int32_t i = 1; i <= 37; ++i) {
+        int32_t a = 0;
+        QelData v;
+        ASSERT_TRUE(c.GetVariable(firstVariable + i, a, v));
+        if (a == aid::AID_OBJECT_PILE) continue;
+        Clear();
+        ASSERT_TRUE(host.Write(*e, a, QelData(3.0))) << i;
+        EXPECT_EQ(Posts(), 0u) << i;
+    }
+    using I = qel::lpi::Id;
+    EXPECT_THAT(std::vector<I>(C::QelLpiBinding().names.begin(), C::QelLpiBinding().names.end()),
+                ElementsAre(I::TIME, I::PILEENTRY, I::SETCAMERA, I::STARTLOGIC, I::SOUNDSTART2, I::STOPLOGIC,
+                            I::FXSETPARAM, I::SHOW, I::HIDE, I::SETCAMVIBRPARAMS, I::SETPILEINDEX, I::SETPARENT));
+    EXPECT_TRUE(c.closeTarget == qel::test::Kid(84));
+    EXPECT_EQ(Num(c.salvo6Max), 500);
+    EXPECT_EQ(Num(c.salvo7Max), 2);
+    EXPECT_TRUE(c.workObject == qel::NoObject());
+}
+
+TEST_F(Show, EveryScriptNeedsASurface) {
+    Loaded();
+    qel::test::ExpectOwnScriptsNeedASurface(host, r());
+}
+
+TEST_F(Show, TheLoadFixesTheCameraAndPutsSalvosOneTwoAndFourOut) {
+    host.Activate(*e, 7);
+    EXPECT_THAT(CallsOf("SETCAMERA"), ElementsAre("SETCAMERA(@p1, 0, 0, 0, @p1, 0, 0, 100, 100, 0, 1, 0, 0)"));
+    for (int32_t entry : {2, 3, 4, 5, 6, 7, 11, 12, 13}) EXPECT_THAT(Rates(entry), ElementsAre("0")) << entry;
+    EXPECT_THAT(Rates(8), IsEmpty());
+    EXPECT_THAT(CallsOf("HIDE"), testing::IsSupersetOf({"HIDE(@p36)", "HIDE(@p37)", "HIDE(@p38)"}));
+}
+
+TEST_F(Show, AFlashSalvoSquaresItsIntensityUpToItsCapFlashesItsLightAndGoesOutSixSecondsLater) {
+    Loaded();
+    for (int k = 0; k < 6; ++k) {
+        Event(1);
+        Advance(100);
+    }
+    EXPECT_THAT(Rates(2), ElementsAre("1000", "2000", "5000", "26000", "500000", "500000"));
+    EXPECT_THAT(Rates(3), ElementsAre("500", "1000", "2500", "13000", "250000", "250000"));
+    EXPECT_THAT(Rates(4), ElementsAre("100", "200", "500", "2600", "50000", "50000"));
+    EXPECT_THAT(CallsOf("SHOW"),
+                ElementsAre("SHOW(@p36)", "SHOW(@p36)", "SHOW(@p36)", "SHOW(@p36)", "SHOW(@p36)", "SHOW(@p36)"));
+    EXPECT_THAT(CallsOf("HIDE"), ElementsAre("HIDE(@p36)"));  // the light, 500 ms after the first firing
+    Clear();
+    Advance(5399);
+    EXPECT_THAT(Rates(2), IsEmpty());
+    Advance(1);
+    EXPECT_THAT(Rates(2), ElementsAre("0"));
+    EXPECT_EQ(Num(r().salvo1Intensity), 0);
+    // Out, it starts again from 1.
+    Clear();
+    Event(1);
+    EXPECT_THAT(Rates(2), ElementsAre("1000"));
+}
+
+TEST_F(Show, AToggledSalvoGoesOutOnlyWhenItsOwnRunFindsItLit) {
+    Loaded();
+    Event(3);
+    Advance(3000);
+    Event(3);  // lit: fired again, brighter
+    EXPECT_THAT(Rates(8), ElementsAre("1000", "1500"));
+    EXPECT_EQ(Num(r().salvo3Flag), 1);
+    Clear();
+    Advance(6000);
+    EXPECT_THAT(Rates(8), ElementsAre("0"));
+    EXPECT_EQ(Num(r().salvo3Flag), 0);
+    EXPECT_EQ(Num(r().salvo3Intensity), 0);
+    Clear();
+    Advance(12000);
+    EXPECT_THAT(Calls(), Not(Contains(Like("FXSETPARAM(*"))));
+}
+
+TEST_F(Show, SalvoSevenIsCappedAtTwoLitFor400MsAndBangsAgain1500MsLater) {
+    Loaded();
+    for (int k = 0; k < 4; ++k) {
+        Event(7);
+        Advance(100);
+    }
+    EXPECT_THAT(Rates(20), ElementsAre("1000", "1500", "2000", "2000"));
+    // Son4's bang at most once in 200 ms: at 0 and 200.
+    EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre(Like("SOUNDSTART2(id#138, 50, 50, 100, 0, 0, 300, %)"),
+                                                    Like("SOUNDSTART2(id#138, 50, 50, 100, 0, 0, 300, %)")));
+    Clear();
+    Advance(299);
+    EXPECT_THAT(Rates(20), IsEmpty());
+    Advance(1);  // 400 ms after the last firing
+    EXPECT_THAT(Rates(20), ElementsAre("0"));
+    Clear();
+    Advance(799);
+    EXPECT_THAT(CallsOf("SOUNDSTART2"), IsEmpty());
+    Advance(1);  // 1500 ms after the first firing
+    EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre(Like("SOUNDSTART2(id#136, 50, 50, 100, 0, 0, 300, %)")));
+}
+
+TEST_F(Show, EventTenFiresSalvosOneToSixHundredMillisecondsApartAndTheLockedBangIsSkipped) {
+    Loaded();
+    Event(10);
+    Advance(500);
+    EXPECT_THAT(CallsOf("SOUNDSTART2"),
+                ElementsAre(Like("SOUNDSTART2(id#137, *"), Like("SOUNDSTART2(id#139, *"), Like("SOUNDSTART2(id#135, *"),
+                            Like("SOUNDSTART2(id#136, *"), Like("SOUNDSTART2(id#135, *")));
+    for (int32_t first : {2, 5, 8, 11, 14, 17}) EXPECT_THAT(Rates(first), ElementsAre("1000")) << first;
+    EXPECT_THAT(Rates(20), IsEmpty());
+    // All six burn until 6 s after their firing: the toggled ones too, whose cascade start repeats.
+    Clear();
+    Advance(5499);
+    EXPECT_THAT(Rates(17), IsEmpty());
+    Advance(501);
+    for (int32_t first : {2, 5, 8, 11, 14, 17}) EXPECT_THAT(Rates(first), ElementsAre("0")) << first;
+    for (double nothing : {0.0, 8.0, 9.0, 11.0, -3.0}) {
+        Clear();
+        Event(nothing);
+        EXPECT_THAT(Calls(), IsEmpty()) << nothing;
+    }
+    Clear();
+    Event(2.9);
+    EXPECT_THAT(Rates(5), ElementsAre("1000"));
+}
+
+TEST_F(Show, TheMusicLoopsSixPiecesEvery47SecondsAndTheNoiseTenSteps) {
+    Loaded();
+    std::vector<std::string> music;
+    ASSERT_TRUE(Run(C::kGestionMusic));
+    for (int k = 1; k < 7; ++k) Advance(47000);
+    for (const std::string& c : CallsOf("SOUNDSTART2")) music.push_back(c.substr(0, c.find(',')));
+    EXPECT_THAT(music,
+                ElementsAre("SOUNDSTART2(id#120", "SOUNDSTART2(id#121", "SOUNDSTART2(id#122", "SOUNDSTART2(id#123",
+                            "SOUNDSTART2(id#124", "SOUNDSTART2(id#125", "SOUNDSTART2(id#120"));
+    EXPECT_THAT(CallsOf("SOUNDSTART2")[0], Like("SOUNDSTART2(id#120, 50, 50, 100, 0, 0, 0, %)"));
+    // A run by its key while one is pending: one run left, 47 s later.
+    Clear();
+    Advance(20000);
+    ASSERT_TRUE(Run(C::kGestionMusic));
+    Clear();
+    Advance(46999);
+    EXPECT_THAT(CallsOf("SOUNDSTART2"), IsEmpty());
+    Advance(1);
+    EXPECT_EQ(CallsOf("SOUNDSTART2").size(), 1u);
+    Clear();
+    for (int k = 0; k < 11; ++k) Run(C::kGestionBruit);
+    // Eleven runs: ten sounds, the seventh run silent.
+    EXPECT_EQ(CallsOf("SOUNDSTART2").size(), 10u);
+    EXPECT_THAT(CallsOf("SOUNDSTART2")[0], Like("SOUNDSTART2(id#126, 50, 50, 90, 0, 0, 0, %)"));
+    EXPECT_THAT(CallsOf("SOUNDSTART2")[6], Like("SOUNDSTART2(id#132, 50, 50, 75, 0, 0, 1500, %)"));
+    EXPECT_THAT(CallsOf("SOUNDSTART2")[8], Like("SOUNDSTART2(id#134, *"));
+    EXPECT_THAT(CallsOf("SOUNDSTART2")[9], Like("SOUNDSTART2(id#126, *"));
+}
+
+}  // namespace
