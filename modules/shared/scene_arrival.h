@@ -35,12 +35,11 @@ bool ActivateScene(C& self) {
     return true;
 }
 
-// OnLoad: the clock taken and advanced, the four lights handed to the ambience, the current
-// place entered again for the local user (marked as a load), `restore` (what the scene brings
-// back from its save pile, if anything), then the scene's own set-up.
-template <class C, class Restore>
-bool LoadScene(C& self, Restore restore) {
-    if (!self.surface) return false;
+// The load's first part: the clock taken and advanced, the four lights handed to the ambience,
+// the current place entered again for the local user (marked as a load). A scene whose load then
+// does more than LoadScene's runs it from its own OnLoad.
+template <class C>
+void LoadPlace(C& self) {
     self.lpi(qel::lpi::TIME, qel::InOut(self.clockStamp));
     self.circadien(nullptr);
     self.activeLight1 = qel::ByValue(self.ambienceLight1);
@@ -52,6 +51,14 @@ bool LoadScene(C& self, Restore restore) {
     self.inOnLoad = QelData(1.0);
     self.nouveauLieu(nullptr);
     self.inOnLoad = QelData(0.0);
+}
+
+// OnLoad: LoadPlace, `restore` (what the scene brings back from its save pile, if anything),
+// then the scene's own set-up.
+template <class C, class Restore>
+bool LoadScene(C& self, Restore restore) {
+    if (!self.surface) return false;
+    LoadPlace(self);
     restore();
     self.OnLoadPerso(nullptr);
     return true;
