@@ -72,7 +72,8 @@ protected:
         for (const QelData& v : entries) p.PileAppend(v);
         return p;
     }
-    static QelData Numbers(const std::vector<double>& entries) {
+    // A pile of numbers in reading order (named apart from the modules' own Numbers readers).
+    static QelData NumberPile(const std::vector<double>& entries) {
         QelData p;
         p.PileClear();
         for (double v : entries) p.PileAppend(QelData(v));

@@ -30,8 +30,8 @@ protected:
 
 TEST_F(Display, TheResultsListTheRanksInTheirOrderTheUsersRowInItsOwnColour) {
     r().playerCount = QelData(4.0);
-    r().ranking = Numbers({3, 2, 1, 4});
-    r().finishTimes = Numbers({101.5, 95.2, 88.7, -1});
+    r().ranking = NumberPile({3, 2, 1, 4});
+    r().finishTimes = NumberPile({101.5, 95.2, 88.7, -1});
     Run(C::kAffichResult);
     const std::vector<std::string> calls = Calls();
     ASSERT_GE(calls.size(), 8u);
@@ -62,12 +62,12 @@ TEST_F(Display, TheResultsListTheRanksInTheirOrderTheUsersRowInItsOwnColour) {
 
 TEST_F(Display, AWinWithAFinishTimeArmsTheGainAfterTheListClosesAndWithoutOneItDoesNot) {
     r().playerCount = QelData(2.0);
-    r().ranking = Numbers({2, 1});
-    r().finishTimes = Numbers({70, 64.5});
+    r().ranking = NumberPile({2, 1});
+    r().finishTimes = NumberPile({70, 64.5});
     Run(C::kAffichResult);
     EXPECT_THAT(CallsOf("STARTLOGIC"),
                 ElementsAre("STARTLOGIC(id#15, 16000, -1, empty)", "STARTLOGIC(id#29, 15000, -1, empty)"));
-    r().finishTimes = Numbers({70, -1});
+    r().finishTimes = NumberPile({70, -1});
     Clear();
     Run(C::kAffichResult);
     EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre("STARTLOGIC(id#29, 15000, -1, empty)"));
@@ -76,7 +76,7 @@ TEST_F(Display, AWinWithAFinishTimeArmsTheGainAfterTheListClosesAndWithoutOneItD
 
 TEST_F(Display, TheRankLineReadsTheLocalSlotsRankOutOfThePlayers) {
     r().playerCount = QelData(5.0);
-    r().ranking = Numbers({4, 5, 2, 1, 3});
+    r().ranking = NumberPile({4, 5, 2, 1, 3});
     r().loopIndex = QelData(2.0);  // the local user's slot
     Run(C::kAffichClassPartiel);
     EXPECT_THAT(Calls(), ElementsAre("CHECKPILE([4, 5, 2, 1, 3], 1000, 2, 0)",

@@ -106,7 +106,7 @@ TEST_F(Frame, TheAttributesInOrderAndOnlyTheNineMailboxesPost) {
     // A number is read back fresh, a pile whole; another identifier goes to the base.
     ASSERT_TRUE(host.Write(bare, aid::AID_CHRONO, QelData(12.5)));
     EXPECT_EQ(host.read(bare, aid::AID_CHRONO).GetType(), QelData::TYPE_NUMBER);
-    ASSERT_TRUE(host.Write(bare, aid::AID_PLAYER_SLOTS, Numbers({4, 5})));
+    ASSERT_TRUE(host.Write(bare, aid::AID_PLAYER_SLOTS, NumberPile({4, 5})));
     EXPECT_THAT(qel::test::PileNumbers(host.read(bare, aid::AID_PLAYER_SLOTS)), ElementsAre(4, 5));
     EXPECT_TRUE(host.Write(bare, aid::AID_POS_X, QelData(1.0)));
     EXPECT_FALSE(host.Write(bare, aid::AID_BASIC_SIGNAL, QelData(1.0)));
@@ -115,7 +115,7 @@ TEST_F(Frame, TheAttributesInOrderAndOnlyTheNineMailboxesPost) {
 TEST_F(Frame, CopiesOwnTheirTablesAndTheBaseKeyRunsTheRoomsLogicActivate) {
     Make();
     qel::test::ExpectDeepCopy<CTracker_log>(r(), [](C& c) -> QelData& { return c.work2; });
-    r().savePile = Numbers({9});
+    r().savePile = NumberPile({9});
     Clear();
     EXPECT_TRUE(Run(C::kLogicActivate));
     EXPECT_THAT(CallsOf("CLEANPILE"), ElementsAre("CLEANPILE([9])"));

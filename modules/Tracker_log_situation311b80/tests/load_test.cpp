@@ -10,10 +10,10 @@ class Load : public Room {};
 
 TEST_F(Load, ARiderGetsTheChecksTheClearedSlotsTheWatchAndTheMiniMapInOrder) {
     Make(true, 0);
-    r().playerSlots = Numbers({7, 7, 7, 7, 7});
-    r().ranking = Numbers({8, 8, 8, 8, 8});
-    r().finishTimes = Numbers({9, 9, 9, 9, 9});
-    r().savePile = Numbers({2, 0.9, 0.7, 0.6, 0.5, 1});
+    r().playerSlots = NumberPile({7, 7, 7, 7, 7});
+    r().ranking = NumberPile({8, 8, 8, 8, 8});
+    r().finishTimes = NumberPile({9, 9, 9, 9, 9});
+    r().savePile = NumberPile({2, 0.9, 0.7, 0.6, 0.5, 1});
     for (QelData C::*box : {&C::chronoStartSignal, &C::resultSignal, &C::partialRankSignal, &C::finishSignal,
                             &C::missileSignal, &C::playerCountSignal, &C::lapSignal, &C::trapSignal})
         r().*box = QelData(3.0);
@@ -58,7 +58,7 @@ TEST_F(Load, ARiderGetsTheChecksTheClearedSlotsTheWatchAndTheMiniMapInOrder) {
 TEST_F(Load, ASpectatorGetsTheRainOffTheCameraTheKeysAndTheMountCheckOnly) {
     host.User().attributes[aid::AID_PLAYER_MOUNT] = Obj(*mount);
     Make(false, 0);
-    r().playerSlots = Numbers({7});
+    r().playerSlots = NumberPile({7});
     r().lapSignal = QelData(3.0);
     host.Activate(*e, 7);
     EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre("STARTLOGIC(id#17, 2109, -1, empty)"));
@@ -76,7 +76,7 @@ TEST_F(Load, ASpectatorGetsTheRainOffTheCameraTheKeysAndTheMountCheckOnly) {
 
 TEST_F(Load, ActivationLaysTheSavePileThatOnSaveWritesAndTheLoadReadsBack) {
     Make(true, 0);
-    r().savePile = Numbers({9, 9});
+    r().savePile = NumberPile({9, 9});
     host.Activate(*e, 4);  // LogicActivate alone
     EXPECT_THAT(qel::test::PileNumbers(r().savePile), ElementsAre(2, 0.4, 0.4, 0.4, 0.8, 0));
     r().cameraMounted = QelData(1.5);

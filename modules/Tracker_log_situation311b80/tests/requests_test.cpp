@@ -16,9 +16,9 @@ protected:
         // Slot 1 the local user, then two riders.
         r().playerSlots = Pile({Obj(host.User()), Obj(*playerA), Obj(*playerB)});
         r().lapCount = QelData(3.0);
-        r().lapsDone = Numbers({0, 1, 1});
-        r().finishTimes = Numbers({-1, -1, -1});
-        r().ranking = Numbers({2, 1, 3});
+        r().lapsDone = NumberPile({0, 1, 1});
+        r().finishTimes = NumberPile({-1, -1, -1});
+        r().ranking = NumberPile({2, 1, 3});
         Clear();
     }
     // The lines of the calls that mark each mailbox's step.
@@ -35,7 +35,7 @@ protected:
 
 TEST_F(Requests, SeveralMailboxesWrittenBeforeOneRunAreHandledInTheRoomsOrderAndEmptied) {
     r().chronoSeconds = QelData(30.0);
-    r().finishTimes = Numbers({95.5, -1, -1});
+    r().finishTimes = NumberPile({95.5, -1, -1});
     r().missileSignal = Obj(*playerA);
     r().playerCountSignal = QelData(3.0);
     r().partialRankSignal = QelData(3.0);
@@ -116,7 +116,7 @@ TEST_F(Requests, TheLapLineShowsTheLapRiddenNeverPastTheLastAndTheStartRaisesThe
         {0, 1.9, "DISPLAYLABEL(7, 3215, 1, 3213, 3, 40, 255, 0.03, 0.706, 0, -4)", true},
     };
     for (const Case& c : cases) {
-        r().lapsDone = Numbers({c.lapsDone, 0, 0});
+        r().lapsDone = NumberPile({c.lapsDone, 0, 0});
         r().chronoSeconds = QelData(c.clock);
         Clear();
         Write(aid::AID_TRACKER_SIGNAL, QelData(1.0));
@@ -154,7 +154,7 @@ TEST_F(Requests, OnlyTheLocalRidersFinishStopsItsRaceAndOnlyItsTrapIsShown) {
     Write(aid::AID_3_193, QelData(3.0));  // another rider: the local time is still -1
     EXPECT_THAT(Names(), ElementsAre("CHECKPILE"));
     EXPECT_EQ(Num(r().localRacing), 1);
-    r().finishTimes = Numbers({88.5, -1, -1});
+    r().finishTimes = NumberPile({88.5, -1, -1});
     Clear();
     Write(aid::AID_3_193, QelData(3.0));
     EXPECT_THAT(Calls(), ElementsAre("CHECKPILE([@user, @playerA, @playerB], 1000, @user, 1)", Like("SOUNDSTOP(%)"),
@@ -205,7 +205,7 @@ TEST_F(Requests, TheResultsShowEveryZoneRearmTheZoneCheckAndCloseFifteenSecondsL
     EXPECT_EQ(Num(r().currentZone), 0);
     EXPECT_EQ(Num(r().announcedCount), 1);
 
-    r().finishTimes = Numbers({90, 95, -1});
+    r().finishTimes = NumberPile({90, 95, -1});
     r().localRacing = QelData(0.0);
     Write(aid::AID_3_184, QelData(3.0));
     EXPECT_THAT(CallsOf("LISTSHOW"), SizeIs(1));

@@ -215,7 +215,7 @@ TEST_F(Rider, NearDetailFadesInAndOutAtItsDistanceAndIsDroppedBeyondFourTimesIt)
     r().lodDistance = QelData(100.0);
     for (const auto& c : cases) {
         host.MoveObject(detail, c.distance, 0, 0);
-        r().lodStates = Numbers({c.stateBefore});
+        r().lodStates = NumberPile({c.stateBefore});
         Clear();
         Run(C::kGestionLODDetailProche);
         EXPECT_EQ(CallsOf("FXSHOWHIDE").size(), c.fade ? 1u : 0u) << c.distance << " from " << c.stateBefore;
@@ -225,7 +225,7 @@ TEST_F(Rider, NearDetailFadesInAndOutAtItsDistanceAndIsDroppedBeyondFourTimesIt)
     // The far pass brings a dropped detail back within four times the distance, not at it.
     for (const auto& [distance, after] : {std::pair{400.0, 2.0}, std::pair{399.0, 0.0}}) {
         host.MoveObject(detail, distance, 0, 0);
-        r().lodStates = Numbers({2});
+        r().lodStates = NumberPile({2});
         Run(C::kGestionLODDetailLoin);
         EXPECT_THAT(qel::test::PileNumbers(r().lodStates), ElementsAre(after)) << distance;
     }

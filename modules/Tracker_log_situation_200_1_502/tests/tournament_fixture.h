@@ -53,7 +53,7 @@ protected:
                                 &C::AID_3_193, &C::AID_TRACKER_SIGNAL, &C::AID_3_185})
             r().*box = QelData(kNone);
         std::vector<double> line(18, 500);
-        for (QelData C::*pile : {&C::AID_4_720, &C::AID_4_721, &C::AID_4_722, &C::AID_4_723}) r().*pile = Numbers(line);
+        for (QelData C::*pile : {&C::AID_4_720, &C::AID_4_721, &C::AID_4_722, &C::AID_4_723}) r().*pile = NumberPile(line);
         Write(aid::AID_CONTROLLER, Obj(*controller));
         Write(aid::AID_1_507, Obj(*zone));
         if (flags) host.Activate(*e, flags);

@@ -84,12 +84,12 @@ TEST_F(Room, EachPathHasADotAtItsStartAndOneInTheMiddleOfEveryStep) {
     Make(false, 0);
     std::vector<double> xs(18, 200), ys(18, 300);
     xs[0] = 100;  // 0.1 apart: 20 steps of 0.005
-    r().AID_4_720 = Numbers(xs);
-    r().AID_4_721 = Numbers(ys);
+    r().AID_4_720 = NumberPile(xs);
+    r().AID_4_721 = NumberPile(ys);
     std::vector<double> x2(18, 104), y2(18, 300);
     x2[0] = 100;  // 0.004 apart: one step
-    r().AID_4_722 = Numbers(x2);
-    r().AID_4_723 = Numbers(y2);
+    r().AID_4_722 = NumberPile(x2);
+    r().AID_4_723 = NumberPile(y2);
     host.Activate(*e, 7);
     std::vector<std::string> first, second;
     for (const std::string& c : CallsOf("DISPLAYLABEL")) {
@@ -164,7 +164,7 @@ TEST_F(Room, AShowRequestOfOneShowsItsObjectAtItsThresholdAndIsAnsweredMinusOne)
         double after;
     } cases[] = {{1, 3, true, -1}, {1, 2.9, false, -1}, {2, 9, false, 2}};
     for (const auto& c : cases) {
-        r().AID_4_595 = Numbers({c.first});
+        r().AID_4_595 = NumberPile({c.first});
         Clear();
         Write(aid::AID_3_595, QelData(c.request));
         EXPECT_EQ(CallsOf("SHOW").size(), c.shows ? 1u : 0u) << c.request << " " << c.first;
@@ -175,7 +175,7 @@ TEST_F(Room, AShowRequestOfOneShowsItsObjectAtItsThresholdAndIsAnsweredMinusOne)
 TEST_F(Room, AOneLapRaceShowsNoLapLineButStillStartsTheMusic) {
     Make(false);
     r().AID_PLAYER_SLOTS = Pile({Obj(host.User())});
-    r().AID_4_654 = Numbers({0});
+    r().AID_4_654 = NumberPile({0});
     for (const auto& [laps, lines] : {std::pair{1.0, 0u}, std::pair{2.0, 1u}}) {
         r().AID_1_654 = QelData(laps);
         r().chronoSeconds = QelData(0.0);
@@ -200,8 +200,8 @@ protected:
         QuietChecks();
         // Ranks 1 to 3 are slots 3, 1 and 2; the local user stands in slot 3.
         r().AID_PLAYER_SLOTS = Pile({Obj(*playerA), Obj(*playerB), Obj(host.User())});
-        r().AID_RANKING = Numbers({3, 1, 2});
-        r().AID_4_264 = Numbers({5200, 5400, 5000});
+        r().AID_RANKING = NumberPile({3, 1, 2});
+        r().AID_4_264 = NumberPile({5200, 5400, 5000});
         Clear();
     }
 };
@@ -237,7 +237,7 @@ uint32_t SeedDrawingExactly(double draw) {
 }
 
 TEST_F(Heat, ALoserIsEjectedBetweenHalfASecondAndTwentyAndAHalfSecondsAfterTheListCloses) {
-    r().AID_RANKING = Numbers({1, 3, 2});  // the local user second
+    r().AID_RANKING = NumberPile({1, 3, 2});  // the local user second
     for (const auto& [draw, delay] : {std::pair{0.0, 500.0}, std::pair{100.0, 20500.0}}) {
         host.StopTimers(*e, Host::id(C::kEjectionPerdant));
         Clear();
@@ -260,7 +260,7 @@ TEST_F(Heat, ALoserIsEjectedBetweenHalfASecondAndTwentyAndAHalfSecondsAfterTheLi
 }
 
 TEST_F(Heat, AFirstRankWithoutAFinishValueIsNoWin) {
-    r().AID_4_264 = Numbers({5200, 5400, -1});
+    r().AID_4_264 = NumberPile({5200, 5400, -1});
     Write(aid::AID_3_184, QelData(3.0));
     EXPECT_THAT(CallsOf("QELLOGTOASP"), IsEmpty());
     EXPECT_THAT(CallsOf("LISTADDENTRY"), Contains("LISTADDENTRY(7, 50, 3204, @user, -1)"));

@@ -42,7 +42,7 @@ protected:
         }
         Write(aid::AID_4_188, Pile(up));
         Write(aid::AID_4_189, Pile(down));
-        Write(aid::AID_RANKING, Numbers(states));
+        Write(aid::AID_RANKING, NumberPile(states));
         host.Activate(*e, 7);
         Clear();
     }

@@ -43,7 +43,7 @@ TEST_F(Match, StandsOverTheSituationBaseWithItsEntriesAndFortySixAttributesNoneO
         EXPECT_EQ(Posts(), 0u) << i;
     }
     // A base attribute listed again is the base's member.
-    Write(aid::AID_4_496, Numbers({4, 5}));
+    Write(aid::AID_4_496, NumberPile({4, 5}));
     EXPECT_THAT(qel::test::PileNumbers(c.hiddenObjects), ElementsAre(4, 5));
     using I = qel::lpi::Id;
     EXPECT_THAT(
