@@ -114,20 +114,10 @@ bool C::LogicActivate(_UNIPARAM*) {
     return true;
 }
 
-// The place entered again as a load, the lights and the local user's shadow.
+// The place entered again as a load, then the local user's shadow.
 bool C::OnLoad(_UNIPARAM*) {
     if (!surface) return false;
-    lpi(TIME, InOut(clockStamp));
-    circadien(nullptr);
-    activeLight1 = ByValue(ambienceLight1);
-    activeLight2 = ByValue(ambienceLight2);
-    activeLight3 = ByValue(ambienceLight3);
-    activeLight4 = ByValue(ambienceLight4);
-    actionRequester = localUser;
-    targetPlace = currentPlace;
-    inOnLoad = kOne;
-    nouveauLieu(nullptr);
-    inOnLoad = kZero;
+    qel::shared::LoadPlace(*this);
     NewLieuMAJ(nullptr);
     lpi(SETSHADOWLIGHTS, AID_4_400, AID_4_401);
     lpi(SETSHADOWCASTER, localUser, 4);
