@@ -9,6 +9,7 @@
 #include "exit_questions.h"
 #include "qel/values.h"
 #include "room_exit.h"
+#include "trap_message.h"
 
 using C = QEL_MODULE_CLASS;
 using namespace qel::aid;
@@ -507,25 +508,7 @@ bool C::Rejouer(_UNIPARAM* p) {
 }
 
 #if !COURSE_RACE
-// The trap that caught the user named for four seconds; a number the table
-// lacks shows nothing.
-bool C::AffichPiege(_UNIPARAM*) {
-    if (!surface) return false;
-    if (!(numeroPiege > QelData(0.0))) return true;
-    struct Trap {
-        int32_t n;
-        double label;
-    };
-    static constexpr Trap kTraps[] = {{1, 26}, {2, 28}, {3, 30}, {4, 32}, {101, 27}, {102, 29}, {103, 31}, {104, 33}};
-    const int32_t n = qel::Case(numeroPiege);
-    for (const Trap& t : kTraps) {
-        if (t.n != n) continue;
-        varTemp1 = QelData(t.label);
-        lpi(DISPLAYLABEL, 13, qel::NoId(), varTemp1, QelData(), QelData(), 40, 255, 0.95, 0.2, 3, 4000);
-    }
-    return true;
-}
-
+bool C::AffichPiege(_UNIPARAM*) { return qel::shared::AffichPiege(*this, numeroPiege, varTemp1); }
 bool C::Sortir(_UNIPARAM* p) { return qel::shared::Sortir(*this, p, kLeave); }
 bool C::PasSortir(_UNIPARAM*) { return qel::shared::PasSortir(*this, kStay); }
 #endif

@@ -8,10 +8,12 @@
 //   QEL_RACE_ROOM_RIDER(CTracker_log_mine)   // FermeFenetreGain, AffichPiege, CheckMontureJoueur
 //   QEL_RACE_ROOM_RAIN(CTracker_log_mine)    // CheckEnergie, Pluie, StopPluie
 //   QEL_RACE_ROOM_DETAIL(CTracker_log_mine)  // GestionLODDetailProche, GestionLODDetailLoin
+#include "carrier_check.h"
 #include "race_room_rider.h"
 #include "race_room_tips.h"
 #include "room_camera_presets.h"
 #include "room_camera_settings.h"
+#include "trap_message.h"
 
 #define QEL_RACE_ROOM_CAMERA(C)                                                                                   \
     bool C::LogicActivate(_UNIPARAM*) { return qel::shared::RebuildCameraSavePile(*this, kRoom.camera.settings); } \
@@ -35,10 +37,14 @@
     bool C::ActiveConseil(_UNIPARAM*) { return qel::shared::ActiveConseil(*this, kRoom); }    \
     bool C::MissileRecu(_UNIPARAM*) { return qel::shared::MissileRecu(*this, kRoom); }
 
-#define QEL_RACE_ROOM_RIDER(C)                                                                    \
-    bool C::FermeFenetreGain(_UNIPARAM*) { return qel::shared::FermeFenetreGain(*this, kRoom); } \
-    bool C::AffichPiege(_UNIPARAM*) { return qel::shared::AffichPiege(*this, kRoom); }           \
-    bool C::CheckMontureJoueur(_UNIPARAM*) { return qel::shared::CheckMontureJoueur(*this, kRoom); }
+#define QEL_RACE_ROOM_RIDER(C)                                                                       \
+    bool C::FermeFenetreGain(_UNIPARAM*) { return qel::shared::FermeFenetreGain(*this, kRoom); }    \
+    bool C::AffichPiege(_UNIPARAM*) {                                                               \
+        return qel::shared::AffichPiege(*this, this->*kRoom.trapKind, this->*kRoom.entryValue);     \
+    }                                                                                               \
+    bool C::CheckMontureJoueur(_UNIPARAM*) {                                                        \
+        return qel::shared::CheckMontureJoueur(*this, this->*kRoom.localUser, this->*kRoom.localMount); \
+    }
 
 #define QEL_RACE_ROOM_RAIN(C)                                                                  \
     bool C::CheckEnergie(_UNIPARAM*) {                                                         \

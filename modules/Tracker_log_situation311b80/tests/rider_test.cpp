@@ -116,9 +116,9 @@ TEST_F(Rider, TheGainShowsOnlyBelowItsLimitAndItsTimerStopsEitherWay) {
     EXPECT_THAT(Calls(), ElementsAre("LISTINIT(-1, empty)", "STOPLOGIC(id#16)"));
 }
 
-TEST_F(Rider, EachTrapKindShowsItsMessageAndAnUnlistedKindTheLastNumber) {
+TEST_F(Rider, EachTrapKindShowsItsMessageAndNoneOtherShowsAnything) {
     const std::pair<double, double> kinds[] = {{1, 26}, {2, 28}, {3, 30}, {4, 32}, {101, 27},
-                                               {102, 29}, {103, 31}, {104, 33}, {2.7, 28}, {50, 28}};
+                                               {102, 29}, {103, 31}, {104, 33}, {2.7, 28}};
     for (const auto& [kind, entry] : kinds) {
         r().trapKind = QelData(kind);
         Clear();
@@ -126,12 +126,17 @@ TEST_F(Rider, EachTrapKindShowsItsMessageAndAnUnlistedKindTheLastNumber) {
         char line[96];
         std::snprintf(line, sizeof line, "DISPLAYLABEL(13, no-id, %.15g, empty, empty, 40, 255, 0.95, 0.2, 3, 4000)", entry);
         EXPECT_THAT(Calls(), ElementsAre(line)) << kind;
+        EXPECT_EQ(Num(r().work2), entry) << kind;
     }
-    for (double kind : {0.0, -3.0}) {
+    // An unlisted kind would show whatever number the work member last held: it shows nothing.
+    for (double kind : {0.0, -3.0, 5.0, 50.0, 105.0}) {
         r().trapKind = QelData(kind);
+        r().work2 = QelData(7.0);
         Clear();
         Run(C::kAffichPiege);
-        EXPECT_THAT(Calls(), IsEmpty());
+        EXPECT_THAT(Calls(), IsEmpty()) << kind;
+        EXPECT_EQ(Num(r().work2), 7) << kind;
+        EXPECT_EQ(Num(r().trapKind), kind) << kind;
     }
 }
 
