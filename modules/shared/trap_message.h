@@ -31,8 +31,8 @@ bool AffichPiege(C& self, const QelData& trapKind, QelData& entry) {
     for (const Trap& t : kTraps) {
         if (t.kind != kind) continue;
         entry = QelData(t.entry);
-        self.lpi(qel::lpi::DISPLAYLABEL, kTrapMessageSlot, qel::NoId(), entry, QelData(), QelData(), 40, 255, 0.95, 0.2, 3,
-                 kTrapMessageMs);
+        self.lpi(qel::lpi::DISPLAYLABEL, kTrapMessageSlot, qel::NoId(), entry, QelData(), QelData(), 40, 255, 0.95,
+                 0.2, 3, kTrapMessageMs);
     }
     return true;
 }

@@ -91,7 +91,7 @@ TEST_F(Rider, EachHitSpeechEndsWithTheNextExclamationAndTheSeventhIsSilent) {
         Run(C::kFinDire);
         const auto speech = CallsOf("STARTDIRE");
         said.push_back(speech.empty() ? "-" : speech[0].substr(11, 1));
-        if (!speech.empty()) EXPECT_THAT(speech[0], Like("STARTDIRE(%, 0, 2, 11, 12, empty, empty, empty)"));
+        if (!speech.empty()) { EXPECT_THAT(speech[0], Like("STARTDIRE(%, 0, 2, 11, 12, empty, empty, empty)")); }
     }
     EXPECT_THAT(said, ElementsAre(";", ":", ";", "?", ";", "!", "-", ";"));
     EXPECT_EQ(Num(r().speechBusy), 0);
@@ -224,7 +224,7 @@ TEST_F(Rider, NearDetailFadesInAndOutAtItsDistanceAndIsDroppedBeyondFourTimesIt)
         Clear();
         Run(C::kGestionLODDetailProche);
         EXPECT_EQ(CallsOf("FXSHOWHIDE").size(), c.fade ? 1u : 0u) << c.distance << " from " << c.stateBefore;
-        if (c.fade) EXPECT_EQ(CallsOf("FXSHOWHIDE")[0], c.fade);
+        if (c.fade) { EXPECT_EQ(CallsOf("FXSHOWHIDE")[0], c.fade); }
         EXPECT_THAT(qel::test::PileNumbers(r().lodStates), ElementsAre(c.stateAfter)) << c.distance;
     }
     // The far pass brings a dropped detail back within four times the distance, not at it.

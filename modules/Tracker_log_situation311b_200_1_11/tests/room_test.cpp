@@ -120,7 +120,7 @@ TEST_F(SecondRoom, TheGainLimitIsSixAndTheRainUsesTheRoomsWorkMembers) {
         Run(C::kAffichGain);
         EXPECT_EQ(CallsOf("DISPLAYLABEL").size(), gained < 6 ? 1u : 0u) << gained;
         EXPECT_THAT(CallsOf("SOUNDSTART2"), SizeIs(gained < 6 ? 1u : 0u));
-        if (gained < 6) EXPECT_EQ(CallsOf("SOUNDSTART2")[0], "SOUNDSTART2(id#35, 40, 50, 100, 0, 0, 0, empty)");
+        if (gained < 6) { EXPECT_EQ(CallsOf("SOUNDSTART2")[0], "SOUNDSTART2(id#35, 40, 50, 100, 0, 0, 0, empty)"); }
     }
     r().workIndex = QelData(4.0);
     Clear();
