@@ -24,23 +24,37 @@ struct Eyes {
     QelData C::*handle;  // every turn's handle
 };
 
-// Both eyes turned by an angle about the vertical, the first one first, with no method at the end.
+struct EyeAxis {
+    double x, y, z;
+};
+inline constexpr EyeAxis kAboutVertical{0, 1, 0};  // a glance sideways
+inline constexpr EyeAxis kAboutAcross{1, 0, 0};    // a tilt up or down
+
+// Both eyes turned by an angle (about the vertical unless told), the first one first, with no
+// method at the end.
 template <class C>
-void TurnEyes(C& self, const Eyes<C>& r, const QelData& angle) {
+void TurnEyes(C& self, const Eyes<C>& r, const QelData& angle, EyeAxis axis = kAboutVertical) {
     for (QelData C::*eye : {r.first, r.second})
-        self.lpi(qel::lpi::STARTANIMROTATE, self.*eye, 0, 1, 0, angle, 1, kEyeTurnSeconds, 1, 1,
+        self.lpi(qel::lpi::STARTANIMROTATE, self.*eye, axis.x, axis.y, axis.z, angle, 1, kEyeTurnSeconds, 1, 1,
                  qel::InOut(self.*r.handle), QelData());
 }
 
+// The look back: both eyes turned by the opposite of their angle, which is then 0. The gluttons'
+// level look (RegardeHorizontale) is the same about the across axis.
 template <class C>
-bool RegardeEnFace(C& self, const Eyes<C>& r, int32_t ownKey) {
+bool LookBack(C& self, const Eyes<C>& r, int32_t ownKey, EyeAxis axis) {
     if (!self.surface) return false;
     self.lpi(qel::lpi::STOPLOGIC, self.key(ownKey));
     QelData& angle = self.*r.angle;
     angle = -angle;
-    TurnEyes(self, r, angle);
+    TurnEyes(self, r, angle, axis);
     angle = QelData(0.0);
     return true;
+}
+
+template <class C>
+bool RegardeEnFace(C& self, const Eyes<C>& r, int32_t ownKey) {
+    return LookBack(self, r, ownKey, kAboutVertical);
 }
 
 }  // namespace qel::shared

@@ -1,6 +1,6 @@
 #pragma once
 // The Zeda's watch over the void (TestChuteVide), which the creatures of the void rooms hold over
-// their own members and keys: every 4010 ms it reads its own position and, below a height of
+// their own members, keys and delay: every 4010 ms (unless told) it reads its own position and, below a height of
 // -2000, puts itself back at the origin of its fallback object. It re-arms itself at each run.
 //
 //   constexpr qel::shared::FallWatch<C> kFall{.ownKey = C::kTestChuteVide, .fallback = &C::fallbackParent,
@@ -23,6 +23,7 @@ struct FallWatch {
     int32_t ownKey;
     QelData C::*fallback;        // the object the creature is put back on
     QelData C::*x, C::*y, C::*z;  // scratch values: the position read
+    double delay = kFallWatch;     // ms to the next look (the gluttons look every 4007)
 };
 
 template <class C>
@@ -36,7 +37,7 @@ bool TestChuteVide(C& self, const FallWatch<C>& r) {
         self.lpi(SETPARENT, own, self.*r.fallback);
         self.lpi(SETPOSITION, own, kPlacementPositionMode, 0, 0, 0);
     }
-    self.lpi(STARTLOGIC, self.key(r.ownKey), kFallWatch, -1, qel::InOut(self.*r.x));
+    self.lpi(STARTLOGIC, self.key(r.ownKey), r.delay, -1, qel::InOut(self.*r.x));
     return true;
 }
 
