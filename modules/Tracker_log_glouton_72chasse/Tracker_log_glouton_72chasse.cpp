@@ -62,6 +62,10 @@ constexpr qs::UserTurn<C> kTurn{.ownKey = C::kSeTourner, .user = &C::userId, .di
                                 .handle = &C::animHandle};
 constexpr qs::FallWatch<C> kFall{.ownKey = C::kTestChuteVide, .fallback = &C::fallParent, .x = &C::tempA,
                                  .y = &C::tempB, .z = &C::tempC, .delay = kFallWatch};
+constexpr qs::GluttonLoops<C> kLoops{.fruitKey = C::kGestionFruit, .eyesKey = C::kGestionYeux,
+                                     .fallKey = C::kTestChuteVide, .turnKey = C::kSeTourner, .fallWatch = kFallWatch,
+                                     .timer = &C::tempA, .pile = &C::objectPile, .loopIndex = &C::loopIndex,
+                                     .currentObject = &C::currentObject};
 constexpr QelData C::* const kSignals[qs::kFruitEntries] = {&C::fruitSignal1, &C::fruitSignal2, &C::fruitSignal3,
                                                               &C::fruitSignal4};
 }  // namespace
@@ -82,16 +86,7 @@ bool C::OnLoad(_UNIPARAM*) {
     noteValue1 = noteBase * QelData(kNoteLow1);
     noteValue2 = noteBase * QelData(kNoteLow2);
     userId = qs::LocalUser(*this);
-    lpi(STARTLOGIC, key(kGestionFruit), 1000, -1, InOut(tempA));
-    lpi(STARTLOGIC, key(kGestionYeux), 2000, -1, InOut(tempA));
-    lpi(STARTLOGIC, key(kTestChuteVide), kFallWatch, -1, InOut(tempA));
-    lpi(STARTLOGIC, key(kSeTourner), 1003, -1, QelData());
-    const QelData own = qel::OwnObject(*this);
-    loopIndex = QelData(0.0);
-    for (loopIndex = QelData(1.0); loopIndex < QelData(qs::kFruitEntries + 1.0); loopIndex = loopIndex + QelData(1.0)) {
-        objectPile.PileEntry(qel::Floor(loopIndex), currentObject);
-        lpi(WATCH, own, currentObject, 0, -1, 1);
-    }
+    qs::StartGluttonLoops(*this, kLoops);
     return true;
 }
 

@@ -233,6 +233,34 @@ bool SeTourner(C& self, const UserTurn<C>& r) {
     return true;
 }
 
+// ---------------------------------------------------------------- the start-up
+
+// The four loops (fruit after 1000 ms, eyes after 2000, fall watch, turn after 1003) and the
+// watches on the four fruits that OnLoad starts.
+template <class C>
+struct GluttonLoops {
+    int32_t fruitKey, eyesKey, fallKey, turnKey;
+    double fallWatch;
+    QelData C::*timer;  // the loops' timer variable
+    QelData C::*pile, C::*loopIndex, C::*currentObject;
+};
+
+template <class C>
+void StartGluttonLoops(C& self, const GluttonLoops<C>& r) {
+    using namespace qel::lpi;
+    self.lpi(STARTLOGIC, self.key(r.fruitKey), 1000, -1, qel::InOut(self.*r.timer));
+    self.lpi(STARTLOGIC, self.key(r.eyesKey), 2000, -1, qel::InOut(self.*r.timer));
+    self.lpi(STARTLOGIC, self.key(r.fallKey), r.fallWatch, -1, qel::InOut(self.*r.timer));
+    self.lpi(STARTLOGIC, self.key(r.turnKey), kTurnCycle, -1, QelData());
+    const QelData own = qel::OwnObject(self);
+    QelData& loop = self.*r.loopIndex;
+    loop = QelData(0.0);
+    for (loop = QelData(1.0); loop < QelData(kFruitEntries + 1.0); loop = loop + QelData(1.0)) {
+        (self.*r.pile).PileEntry(qel::Floor(loop), self.*r.currentObject);
+        self.lpi(WATCH, own, self.*r.currentObject, 0, -1, 1);
+    }
+}
+
 // ---------------------------------------------------------------- the meal
 
 inline constexpr double kCheckPileLength = 1000;

@@ -1,10 +1,28 @@
 // The hunt glutton: frame, start-up, the walk to the nearest fruit, the meal and its note, the
 // fall, the eye cycle and the turn towards the user.
+#include "Tracker_log_glouton_72chasse.h"
 #include "frame_checks.h"
 #include "glutton_fixture.h"
 
-namespace glutton_test {
 namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::StartsWith;
+using C = QEL_MODULE_CLASS;
+using qel::engine::Object;
+using qel::test::Host;
+using qel::test::Obj;
+namespace aid = qel::aid;
+
+constexpr const char* kModule = QEL_MODULE_TEXT;
+QelData N(double v) { return QelData(v); }
+
+class Glutton : public qel::test::GluttonTest<C> {
+protected:
+    auto& Make(int32_t flags = 7) { return GluttonTest<C>::Make(kModule, true, flags); }
+};
 
 using namespace qel::lpi;
 using ::testing::Not;
@@ -310,4 +328,3 @@ TEST_F(Glutton, EveryScriptNeedsASurface) {
 }
 
 }  // namespace
-}  // namespace glutton_test

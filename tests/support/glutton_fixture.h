@@ -1,35 +1,31 @@
 #pragma once
-// A hunt glutton of the build these tests are compiled for, at the origin: four fruits far off
-// (moved in by each test), its eyelid, two eyes and jaw, the four elements its fruits tell, the
-// counter at 3, its fallback object, its particles, and the local user 20000 away.
+// A glutton of any build at the origin: four fruits far off (moved in by each test), its eyelid,
+// two eyes and jaw, the four elements its fruits tell, the counter at 3, its fallback object,
+// particles for a glutton that has them, and the local user 20000 away. C names its kind, table
+// share and OnEvent key.
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "Tracker_log_glouton_72chasse.h"
 #include "creature_test.h"
+#include "qel/aids.h"
 #include "qel/values.h"
 
-namespace glutton_test {
+namespace qel::test {
 
-using ::testing::Contains;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
-using ::testing::StartsWith;
-using C = QEL_MODULE_CLASS;
-using qel::engine::Element;
-using qel::engine::Object;
-using qel::test::Host;
-using qel::test::Obj;
-namespace aid = qel::aid;
-
-inline constexpr const char* kModule = QEL_MODULE_TEXT;
-inline QelData N(double v) { return QelData(v); }
-
-class Glutton : public qel::test::CreatureTest<C> {
+template <class C>
+class GluttonTest : public CreatureTest<C> {
 protected:
+    using CreatureTest<C>::host;
+    using CreatureTest<C>::e;
+    using CreatureTest<C>::Write;
+    using CreatureTest<C>::Run;
+    using Element = engine::Element;
+    using Object = engine::Object;
+    static QelData N(double v) { return QelData(v); }
+
     Object* fruits[4] = {};
     Object* told[4] = {};
     Object& eyelid = host.CreateObject("eyelid");
@@ -40,7 +36,7 @@ protected:
     Object& ledge = host.CreateObject("ledge");
     Object& sparks = host.CreateObject("sparks");
 
-    Element& Make(int32_t flags = 7) {
+    Element& Make(const std::string& module, bool particles, int32_t flags = 7) {
         QelData pile;
         pile.PileClear();
         for (int i = 0; i < 4; ++i) {
@@ -50,16 +46,17 @@ protected:
             pile.PileAppend(Obj(*fruits[i]));
         }
         for (Object* o : {&eyelid, &eye1, &eye2, &jaw}) pile.PileAppend(Obj(*o));
-        e = &host.Spawn(kModule, Host::GeneratedTable(C::kTableShare), C::kKind, "glutton", 0);
+        e = &host.Spawn(module, Host::GeneratedTable(C::kTableShare), C::kKind, "glutton", 0);
         e->eventKeyIndex = C::kOnEvent;
         host.MoveObject(host.User(), 20000, 0, 0);
         counter.attributes[aid::AID_1_184] = N(3);
         const std::pair<int32_t, QelData> world[] = {
-            {aid::AID_OBJECT_PILE, pile},       {aid::AID_1_507, Obj(sparks)},     {aid::AID_1_192, Obj(*told[0])},
+            {aid::AID_OBJECT_PILE, pile},       {aid::AID_1_192, Obj(*told[0])},
             {aid::AID_1_185, Obj(*told[1])},    {aid::AID_1_184, Obj(*told[2])},   {aid::AID_1_188, Obj(*told[3])},
             {aid::AID_1_723, Obj(counter)},     {aid::AID_1_724, Obj(ledge)},
         };
         for (const auto& [a, v] : world) Write(a, v);
+        if (particles) Write(aid::AID_1_507, Obj(sparks));
         if (flags) host.Activate(*e, flags);
         return *e;
     }
@@ -70,4 +67,4 @@ protected:
     double Count() { return counter.attributes[aid::AID_1_184].GetDoubleValue(); }
 };
 
-}  // namespace glutton_test
+}  // namespace qel::test
