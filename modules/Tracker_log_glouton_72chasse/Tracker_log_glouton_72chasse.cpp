@@ -39,35 +39,10 @@ QEL_MODULE(QEL_MODULE_NAME, QEL_MODULE_CLASS, GETUSERSID, STARTLOGIC, PILEENTRY,
 namespace {
 constexpr double kNoteBase = 25;
 constexpr double kNoteLow1 = 0.667419927085017, kNoteLow2 = 0.629960524947437;  // 7 and 8 semitones down
-constexpr double kFallWatch = 4007, kMealLength = 500, kNoteDelay = 1000;       // ms
+constexpr double kMealLength = 500, kNoteDelay = 1000;  // ms
 constexpr double kEatingRate = 50000;
 
-constexpr qs::Eyes<C> kGlance{.first = &C::eyeObject1, .second = &C::eyeObject2, .angle = &C::lookHorizontalAngle,
-                              .handle = &C::animHandle};
-constexpr qs::EyeCycle<C> kEyeCycle{
-    .ownKey = C::kGestionYeux, .recaleKey = C::kRecale, .glanceKey = C::kRegardeGaucheDroite,
-    .enFaceKey = C::kRegardeEnFace, .tiltKey = C::kRegardeHautBas, .horizontaleKey = C::kRegardeHorizontale,
-    .pile = &C::objectPile, .eyelidEntry = 5, .eye1Entry = 6, .eye2Entry = 7, .eyelid = &C::currentObject,
-    .blinkDraw = &C::tempA, .glanceDraw = &C::tempB, .tiltDraw = &C::tempC, .recaleCount = &C::recaleCount,
-    .glance = kGlance,
-    .tilt = {.first = &C::eyeObject1, .second = &C::eyeObject2, .angle = &C::lookVerticalAngle,
-             .handle = &C::animHandle}};
-constexpr qs::FruitHunt<C> kHunt{
-    .ownKey = C::kGestionFruit, .walkEndIndex = C::kWalkEnd, .pile = &C::objectPile, .nearest = &C::nearestDistance,
-    .previousNearest = &C::previousNearestDistance, .loopIndex = &C::loopIndex, .currentObject = &C::currentObject,
-    .distance = &C::fruitDistance, .nearestIndex = &C::nearestIndex, .target = &C::targetFruit,
-    .dexHandle = &C::dexHandle, .walking = &C::walking};
-constexpr qs::UserTurn<C> kTurn{.ownKey = C::kSeTourner, .user = &C::userId, .distance = &C::userDistance,
-                                .walking = &C::walking, .angle = &C::turnAngle, .angleAbs = &C::turnAngleAbs,
-                                .handle = &C::animHandle};
-constexpr qs::FallWatch<C> kFall{.ownKey = C::kTestChuteVide, .fallback = &C::fallParent, .x = &C::tempA,
-                                 .y = &C::tempB, .z = &C::tempC, .delay = kFallWatch};
-constexpr qs::GluttonLoops<C> kLoops{.fruitKey = C::kGestionFruit, .eyesKey = C::kGestionYeux,
-                                     .fallKey = C::kTestChuteVide, .turnKey = C::kSeTourner, .fallWatch = kFallWatch,
-                                     .timer = &C::tempA, .pile = &C::objectPile, .loopIndex = &C::loopIndex,
-                                     .currentObject = &C::currentObject};
-constexpr QelData C::* const kSignals[qs::kFruitEntries] = {&C::fruitSignal1, &C::fruitSignal2, &C::fruitSignal3,
-                                                              &C::fruitSignal4};
+using Roles = qs::GluttonRoles<C>;
 }  // namespace
 
 void C::InitialValues() {
@@ -86,7 +61,7 @@ bool C::OnLoad(_UNIPARAM*) {
     noteValue1 = noteBase * QelData(kNoteLow1);
     noteValue2 = noteBase * QelData(kNoteLow2);
     userId = qs::LocalUser(*this);
-    qs::StartGluttonLoops(*this, kLoops);
+    qs::StartGluttonLoops(*this, Roles::loops);
     return true;
 }
 
@@ -98,7 +73,7 @@ bool C::OnEvent(_UNIPARAM* p) {
     currentObject = qel::Arg(p, 1);
     const int32_t fruit = qs::TouchedFruit(*this, objectPile, currentObject, foundIndex);
     if (fruit < 1 || fruit > qs::kFruitEntries) return true;
-    qs::SignalFruit(*this, fruit, kSignals);
+    qs::SignalFruit(*this, fruit, Roles::signals);
     if (eating == QelData(0.0)) {
         eating = QelData(1.0);
         qs::CountFruitDown(*this, counterObject);
@@ -128,16 +103,4 @@ bool C::SonneNote(_UNIPARAM*) {
     return true;
 }
 
-bool C::OnValueChanged(_UNIPARAM*) { return surface != nullptr; }
-bool C::GestionFruit(_UNIPARAM*) { return qs::GestionFruit(*this, kHunt); }
-bool C::VaVersFruit(_UNIPARAM*) { return qs::VaVersFruit(*this, kHunt); }
-bool C::GestionYeux(_UNIPARAM*) { return qs::GestionYeux(*this, kEyeCycle); }
-bool C::Recale(_UNIPARAM*) { return qs::Recale(*this, kEyeCycle); }
-bool C::Cligne(_UNIPARAM*) { return qs::Cligne(*this, kEyeCycle); }
-bool C::RegardeGaucheDroite(_UNIPARAM*) { return qs::RegardeGaucheDroite(*this, kEyeCycle); }
-bool C::RegardeHautBas(_UNIPARAM*) { return qs::RegardeHautBas(*this, kEyeCycle); }
-bool C::RegardeEnFace(_UNIPARAM*) { return qs::RegardeEnFace(*this, kGlance, kRegardeEnFace); }
-bool C::RegardeHorizontale(_UNIPARAM*) { return qs::RegardeHorizontale(*this, kEyeCycle); }
-bool C::SeTourner(_UNIPARAM*) { return qs::SeTourner(*this, kTurn); }
-bool C::TestChuteVide(_UNIPARAM*) { return qs::TestChuteVide(*this, kFall); }
-bool C::finMouvementMachoire(_UNIPARAM*) { return qs::EndFlag(*this, jawBusy); }
+QEL_GLUTTON_SHARED_SCRIPTS(C)

@@ -18,6 +18,8 @@
 #include "qel/aids.h"
 #include "qel/level.h"
 #include "qel/values.h"
+#include "room_timed_ends.h"
+#include "zeda_fall.h"
 
 namespace qel::shared {
 
@@ -299,4 +301,63 @@ void MoveJaw(C& self, const QelData& pile, QelData& jawBusy, QelData& jaw, QelDa
     self.lpi(qel::lpi::STARTANIMTRANSLATE2, jaw, 0, 0, 100, 0.1, 9, 1, qel::InOut(handle), self.key(endKey));
 }
 
+// ---------------------------------------------------------------- a glutton's roles
+
+inline constexpr double kGluttonFallWatch = 4007;  // ms
+
+// Every role above, for a glutton that names its members and keys as the gluttons do.
+template <class C>
+struct GluttonRoles {
+    static constexpr Eyes<C> glance{.first = &C::eyeObject1, .second = &C::eyeObject2,
+                                    .angle = &C::lookHorizontalAngle, .handle = &C::animHandle};
+    static constexpr EyeCycle<C> eyes{
+        .ownKey = C::kGestionYeux, .recaleKey = C::kRecale, .glanceKey = C::kRegardeGaucheDroite,
+        .enFaceKey = C::kRegardeEnFace, .tiltKey = C::kRegardeHautBas, .horizontaleKey = C::kRegardeHorizontale,
+        .pile = &C::objectPile, .eyelidEntry = 5, .eye1Entry = 6, .eye2Entry = 7, .eyelid = &C::currentObject,
+        .blinkDraw = &C::tempA, .glanceDraw = &C::tempB, .tiltDraw = &C::tempC, .recaleCount = &C::recaleCount,
+        .glance = glance,
+        .tilt = {.first = &C::eyeObject1, .second = &C::eyeObject2, .angle = &C::lookVerticalAngle,
+                 .handle = &C::animHandle}};
+    static constexpr FruitHunt<C> hunt{
+        .ownKey = C::kGestionFruit, .walkEndIndex = C::kWalkEnd, .pile = &C::objectPile,
+        .nearest = &C::nearestDistance, .previousNearest = &C::previousNearestDistance, .loopIndex = &C::loopIndex,
+        .currentObject = &C::currentObject, .distance = &C::fruitDistance, .nearestIndex = &C::nearestIndex,
+        .target = &C::targetFruit, .dexHandle = &C::dexHandle, .walking = &C::walking};
+    static constexpr UserTurn<C> turn{.ownKey = C::kSeTourner, .user = &C::userId, .distance = &C::userDistance,
+                                      .walking = &C::walking, .angle = &C::turnAngle,
+                                      .angleAbs = &C::turnAngleAbs, .handle = &C::animHandle};
+    static constexpr GluttonLoops<C> loops{.fruitKey = C::kGestionFruit, .eyesKey = C::kGestionYeux,
+                                           .fallKey = C::kTestChuteVide, .turnKey = C::kSeTourner,
+                                           .fallWatch = kGluttonFallWatch, .timer = &C::tempA,
+                                           .pile = &C::objectPile, .loopIndex = &C::loopIndex,
+                                           .currentObject = &C::currentObject};
+    static constexpr QelData C::* const signals[kFruitEntries] = {&C::fruitSignal1, &C::fruitSignal2,
+                                                                    &C::fruitSignal3, &C::fruitSignal4};
+};
+
 }  // namespace qel::shared
+
+// The glutton's scripts that are its shared routines as they are, over GluttonRoles<C> (the
+// fall watch, from zeda_fall.h, and the jaw's end, from room_timed_ends.h, included).
+#define QEL_GLUTTON_SHARED_SCRIPTS(C)                                                                        \
+    namespace {                                                                                              \
+    constexpr qel::shared::FallWatch<C> kGluttonFall{.ownKey = C::kTestChuteVide, .fallback = &C::fallParent, \
+                                                     .x = &C::tempA, .y = &C::tempB, .z = &C::tempC,          \
+                                                     .delay = qel::shared::kGluttonFallWatch};                \
+    using GluttonRolesOf = qel::shared::GluttonRoles<C>;                                                     \
+    }                                                                                                        \
+    bool C::OnValueChanged(_UNIPARAM*) { return surface != nullptr; }                                        \
+    bool C::GestionFruit(_UNIPARAM*) { return qel::shared::GestionFruit(*this, GluttonRolesOf::hunt); }      \
+    bool C::VaVersFruit(_UNIPARAM*) { return qel::shared::VaVersFruit(*this, GluttonRolesOf::hunt); }        \
+    bool C::GestionYeux(_UNIPARAM*) { return qel::shared::GestionYeux(*this, GluttonRolesOf::eyes); }        \
+    bool C::Recale(_UNIPARAM*) { return qel::shared::Recale(*this, GluttonRolesOf::eyes); }                  \
+    bool C::Cligne(_UNIPARAM*) { return qel::shared::Cligne(*this, GluttonRolesOf::eyes); }                  \
+    bool C::RegardeGaucheDroite(_UNIPARAM*) { return qel::shared::RegardeGaucheDroite(*this, GluttonRolesOf::eyes); } \
+    bool C::RegardeHautBas(_UNIPARAM*) { return qel::shared::RegardeHautBas(*this, GluttonRolesOf::eyes); }  \
+    bool C::RegardeEnFace(_UNIPARAM*) {                                                                      \
+        return qel::shared::RegardeEnFace(*this, GluttonRolesOf::glance, kRegardeEnFace);                    \
+    }                                                                                                        \
+    bool C::RegardeHorizontale(_UNIPARAM*) { return qel::shared::RegardeHorizontale(*this, GluttonRolesOf::eyes); } \
+    bool C::SeTourner(_UNIPARAM*) { return qel::shared::SeTourner(*this, GluttonRolesOf::turn); }            \
+    bool C::TestChuteVide(_UNIPARAM*) { return qel::shared::TestChuteVide(*this, kGluttonFall); }            \
+    bool C::finMouvementMachoire(_UNIPARAM*) { return qel::shared::EndFlag(*this, jawBusy); }
