@@ -86,6 +86,9 @@ struct ExitStay {
     QelData C::*returnPoints;  // entry k: where the player stays after exit k
     QelData C::*returnPoint;   // holds that entry (a working object of the room)
     QelData C::*pending = nullptr;  // the question-pending flag, cleared by the stay
+    // A room that puts back what the player rides names the member that holds the object moved:
+    // the player's mount, or the player on foot. Without it the player itself is moved.
+    QelData C::*moved = nullptr;
 };
 
 template <class C>
@@ -225,8 +228,8 @@ bool Sortir(C& self, const _UNIPARAM* p, const LeaveAnswer<C>& r) {
     return true;
 }
 
-// The stay after a leave question: the player is put onto the return point of the exit the
-// stay is for, in the shape of PlacePlayer. An exit that names no return point moves nothing:
+// The stay after a leave question: the player (or, with .moved, what it rides) is put onto the
+// return point of the exit the stay is for, in the shape of PlacePlayer. An exit that names no return point moves nothing:
 // the player would be hidden and hung on whatever the working object last held.
 template <class C>
 bool PasSortir(C& self, const ExitStay<C>& r) {
@@ -234,7 +237,13 @@ bool PasSortir(C& self, const ExitStay<C>& r) {
     if (r.pending) self.*r.pending = QelData(0.0);
     const int32_t exit = qel::Floor(self.*r.exitIndex);
     if (!(self.*r.returnPoints).PileAt(exit)) return true;
-    PlacePlayer(self, self.*r.player, [&]() -> const QelData& {
+    QelData* moved = &(self.*r.player);
+    if (r.moved) {
+        const QelData mount = qel::AttributeOf(self.surface, self.*r.player, qel::aid::AID_PLAYER_MOUNT);
+        moved = &(self.*r.moved);
+        *moved = qel::IsFree(mount) ? self.*r.player : mount;
+    }
+    PlacePlayer(self, *moved, [&]() -> const QelData& {
         (self.*r.returnPoints).PileEntry(exit, self.*r.returnPoint);
         return self.*r.returnPoint;
     });
