@@ -6,16 +6,12 @@
 // music and the countdown's tick play. Leaving by the first exit is asked and reported.
 #include "Tracker_log.h"
 #include "qel/aids.h"
+#include "hunt_place.h"
 #include "qel/script_list.h"
 
 // Script methods 0 to 25 in slot order (slots 32 to 57); entry k is keyed at index 3 + k.
 // LogicActivate (slot 31) is entry 26, keyed at index 29.
-#define TRACKER_LOG_SITUATION_200_1_72CHASSE_SCRIPTS(X)                                                       \
-    X(Messages) X(OnEvent) X(ClicObjet) X(GestionEvenementMidFreq) X(GestionEvenementLoFreq) X(EffaceCompteur) \
-    X(AffichResult) X(Question) X(Rejouer) X(Sortir) X(OnValueChanged) X(Apparition) X(Reposition)            \
-    X(Preparation) X(finPreparation) X(filmePanoramique) X(finPanoramique) X(launchRotCamera)                 \
-    X(retourCameraJoueur) X(GestionBruit) X(GestionMusiqueAmbiance) X(gestionChrono)                          \
-    X(EteintParticulesCompteur) X(ClicJeu) X(OnLoad) X(OnSave)
+#define TRACKER_LOG_SITUATION_200_1_72CHASSE_SCRIPTS(X) QEL_HUNT_SCRIPT_LIST(X)
 
 // The identifier index of a script's key, named k + the script's name.
 #define TRACKER_LOG_SITUATION_200_1_72CHASSE_KEY(name) k##name,
@@ -42,6 +38,9 @@ public:
         kBeforeFirstScript = kFirstScript - 1,
         TRACKER_LOG_SITUATION_200_1_72CHASSE_SCRIPTS(TRACKER_LOG_SITUATION_200_1_72CHASSE_KEY)
     };
+
+    // The reward base, the place reported on a replay and the win poll's period.
+    static constexpr qel::shared::HuntPlace kHuntPlace{.rewardBase = 10000, .replayPlace = 72, .winPollMs = 2997};
 
     bool LogicActivate(_UNIPARAM* p) override;
     TRACKER_LOG_SITUATION_200_1_72CHASSE_SCRIPTS(QEL_SCRIPT_DECLARE)

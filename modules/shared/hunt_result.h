@@ -55,6 +55,7 @@ struct HuntGame {
     double replayPlace = 72;    // LOGTOASP_EXIT on a yes: the hunt's own place
     double winPollMs = 2997;    // the win poll runs again after this
     HuntSounds sounds{};
+    QelData C::*resultKind = nullptr;  // set to 1 by a win, where the scene keeps it
 
     const HuntKeys& Keys() const { return film.keys; }
 };
@@ -70,6 +71,7 @@ bool PollWin(C& self, const HuntGame<C>& r) {
         StartPanorama(self, r.film, kHuntWinFilmMs);
         self.*r.film.muted = QelData(1.0);
         for (int32_t entry : kHuntCelebration) HuntEffectRate(self, self.*r.film.objects, entry, self.*r.film.holder, kHuntRateOn);
+        if (r.resultKind) self.*r.resultKind = QelData(1.0);
         self.AffichResult(nullptr);
         StartAfter(self, k.preparation, QelData(kHuntRePreparationDelay));
     }

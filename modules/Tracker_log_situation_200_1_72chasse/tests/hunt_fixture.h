@@ -1,16 +1,7 @@
 #pragma once
-// Drives the hunt room through the headless engine with a small world of its own: object n of
-// the room is "o<n>" (3 to 5 the celebration effects, 6 the gauge's frame, 7 to 16 its pips, 17
-// the film camera, 18 its support, 21 the time-out effect), six hunt objects "h1" ... "h6", three
-// exits of which two report a destination, a controller, the room's camera, an arrival point and
-// two shadow-light piles.
-#include <string>
-#include <vector>
-
+// The hunt of place 72 on the hunts' test fixture (hunt_fixture_base.h).
 #include "Tracker_log_situation_200_1_72chasse.h"
-#include "qel/values.h"
-#include "room_fixture_base.h"
-#include "testhost.h"
+#include "hunt_fixture_base.h"
 
 namespace hunt_test {
 
@@ -28,80 +19,14 @@ using qel::test::Like;
 using qel::test::Obj;
 namespace aid = qel::aid;
 
-inline constexpr int32_t kObjects = 21;
-inline constexpr const char* kModule = "Tracker_log_situation_200_1_72chasse";
-inline constexpr double kDestination1 = 7201, kDestination2 = 7202;
-
-class Hunt : public qel::test::RoomFixtureBase<C> {
-protected:
-    std::vector<Object*> huntObjects;  // huntObjects[k - 1]: hunt object k
-    std::vector<Object*> exits;        // exits[k - 1]: exit k
-    Object* controller = nullptr;
-    Object* camera = nullptr;
-    Object* arrival = nullptr;
-
-    Hunt() : RoomFixtureBase(kObjects) {}
-
-    void SetUp() override {
-        for (int32_t k = 1; k <= 6; ++k) huntObjects.push_back(&host.CreateObject("h" + std::to_string(k)));
-        for (int32_t k = 1; k <= 3; ++k) exits.push_back(&host.CreateObject("exit" + std::to_string(k)));
-        controller = &host.CreateObject("controller");
-        camera = &host.CreateObject("camera");
-        arrival = &host.CreateObject("arrival");
-    }
-
-    // Factory, Init, the world's attributes written, then Activate(flags) as the engine starts a room.
-    Element& Make(int32_t flags = 7, int32_t tableSize = C::kTableShare) {
-        e = &host.Spawn(kModule, Host::GeneratedTable(tableSize), C::kKind, "hunt", 0);
-        e->eventKeyIndex = C::kOnEvent;  // the room's watches report to OnEvent
-        Write(aid::AID_OBJECT_PILE, ObjectPile());
-        std::vector<QelData> hunt;
-        for (Object* o : huntObjects) hunt.push_back(Obj(*o));
-        Write(aid::AID_4_192, Pile(hunt));
-        Write(aid::AID_CLICKABLE_PILE, Pile({Obj(*exits[0]), Obj(*exits[1]), Obj(*exits[2])}));
-        Write(aid::AID_RANKING, Pile({QelData(kDestination1), QelData(kDestination2)}));
-        Write(aid::AID_4_193, Pile({Obj(*arrival)}));
-        Write(aid::AID_SHADOW_LIGHTS_1, Pile({Obj(host.CreateObject("light1"))}));
-        Write(aid::AID_SHADOW_LIGHTS_2, Pile({Obj(host.CreateObject("light2"))}));
-        Write(aid::AID_CONTROLLER, Obj(*controller));
-        Write(aid::AID_1_494, Obj(*camera));
-        if (flags) host.Activate(*e, flags);
-        return *e;
-    }
-
-    // The hunt count as the room's elements write it.
-    void Count(double n) { Write(aid::AID_1_184, QelData(n)); }
-    double Member(const QelData& m) const { return m.GetDoubleValue(); }
-    // The ambient sound stopped, for tests of the game alone.
-    void Quiet() {
-        StopTimer(C::kGestionBruit);
-        StopTimer(C::kGestionMusiqueAmbiance);
-    }
-    // The gauge and the win poll stopped, for tests of one sequence at a time.
-    void StopPollers() {
-        StopTimer(C::kGestionEvenementMidFreq);
-        StopTimer(C::kGestionEvenementLoFreq);
-    }
-    // The labels shown, and the numbers, as their calls.
-    std::vector<std::string> Labels() const { return CallsOf("DISPLAYLABEL"); }
-    static std::string Label(double slot, double label, double size, double x, double y, double ms) {
-        return "DISPLAYLABEL(" + Fmt(slot) + ", no-id, " + Fmt(label) + ", no-id, -100, " + Fmt(size) + ", 16777215, " +
-               Fmt(x) + ", " + Fmt(y) + ", 8, " + Fmt(ms) + ")";
-    }
-    // The page reports.
-    std::vector<std::string> Reports() const { return CallsOf("QELLOGTOASP"); }
+struct Place {
+    static constexpr const char* kModule = "Tracker_log_situation_200_1_72chasse";
+    static constexpr double kDestination1 = 7201, kDestination2 = 7202;
 };
-
-// A room loaded, its ambient sound stopped, its first instruction shown, its trace cleared.
-class LoadedHunt : public Hunt {
-protected:
-    void SetUp() override {
-        Hunt::SetUp();
-        Make();
-        Quiet();
-        Advance(501);
-        Clear();
-    }
-};
+inline constexpr int32_t kObjects = qel::test::kHuntObjects;
+inline constexpr const char* kModule = Place::kModule;
+inline constexpr double kDestination1 = Place::kDestination1, kDestination2 = Place::kDestination2;
+using Hunt = qel::test::HuntFixture<C, Place>;
+using LoadedHunt = qel::test::LoadedHuntFixture<C, Place>;
 
 }  // namespace hunt_test

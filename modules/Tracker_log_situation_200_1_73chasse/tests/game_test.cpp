@@ -1,0 +1,150 @@
+// The game of place 73: the gauge and the start of a countdown, the win with its reports and
+// replay answers, the time-out, the hints and the ambient sound.
+#include "hunt_fixture.h"
+
+using namespace hunt73_test;
+
+namespace {
+
+class Game : public LoadedHunt {};
+
+TEST_F(Game, TheGaugeLightsAsManyLampsAsTheCountUpToTenAndKeepsItsBaseShown) {
+    StopTimer(C::kGestionEvenementLoFreq);
+    struct Case {
+        double count;
+        size_t shown, hidden;
+    };
+    for (const Case& c : {Case{0, 1, 10}, Case{4, 5, 6}, Case{12, 11, 0}}) {
+        Count(c.count);
+        r().gameRunning = QelData(1.0);  // no start here
+        Clear();
+        Run(C::kGestionEvenementMidFreq);
+        const std::vector<std::string> shown = CallsOf("SHOW"), hidden = CallsOf("HIDE");
+        EXPECT_EQ(shown.size(), c.shown) << c.count;
+        EXPECT_EQ(hidden.size(), c.hidden) << c.count;
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.front(), "SHOW(@o6)");
+        if (c.count >= 4) EXPECT_THAT(shown, Contains("SHOW(@o10)"));
+        if (c.count == 4) EXPECT_THAT(hidden, Contains("HIDE(@o11)"));
+        EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre("STARTLOGIC(id#6, 997, -1, empty)"));
+    }
+}
+
+TEST_F(Game, AFirstRiseStartsAnEightyFiveSecondCountdownWithinOneGaugePoll) {
+    Count(1);
+    Advance(997);
+    EXPECT_EQ(Member(r().gameRunning), 1);
+    EXPECT_EQ(Member(r().timeLeft), 85);
+    EXPECT_THAT(CallsOf("STARTLOGIC"), Contains("STARTLOGIC(id#24, 1000, -1, empty)"));
+    Clear();
+    Advance(1000);
+    EXPECT_THAT(CallsOf("DISPLAYNUMBER"), ElementsAre("DISPLAYNUMBER(6, 84, 50, 255, 0.03, 0.97, 0, 4000)"));
+    EXPECT_THAT(CallsOf("SOUNDSTART2"), Contains("SOUNDSTART2(id#43, 25, 50, 85, 0, 0, 0, empty)"));
+}
+
+TEST_F(Game, ACountOfTenWinsReportingTheRewardTheScoreAndTheReplayAnswer) {
+    Count(1);
+    Advance(997 + 45000);  // 45 s counted down: 40 left
+    Count(10);
+    Clear();
+    Run(C::kGestionEvenementLoFreq);
+    EXPECT_EQ(Member(r().resultKind), 1);
+    EXPECT_EQ(Member(r().gameRunning), 0);
+    EXPECT_EQ(Member(r().huntCount), 0);
+    EXPECT_THAT(Reports(), ElementsAre("QELLOGTOASP(no-id, 52, 50040)"));
+    EXPECT_THAT(CallsOf("STARTLOGIC"), Contains("STARTLOGIC(id#7, 4997, -1, empty)"));
+    Clear();
+    Advance(8000);
+    EXPECT_THAT(Reports(), ElementsAre("QELLOGTOASP(no-id, 7, 100)"));
+    EXPECT_THAT(CallsOf("ASKQUESTION"), ElementsAre("ASKQUESTION(30095, id#11)"));
+    struct Case {
+        double answer;
+        std::string report;
+    };
+    for (const Case& c : {Case{1, "QELLOGTOASP(no-id, 5, 73)"}, Case{0, "QELLOGTOASP(no-id, 5, 7301)"}}) {
+        Clear();
+        Run(C::kRejouer, {QelData(c.answer)});
+        EXPECT_THAT(Reports(), ElementsAre(c.report)) << c.answer;
+    }
+}
+
+TEST_F(Game, BelowTenOrDisarmedNoWinAndThePollRunsAgainAfter4997Ms) {
+    for (double count : {9.0, 10.0}) {
+        Count(count);
+        r().readyFlag = QelData(count == 10 ? 0.0 : 1.0);
+        Clear();
+        Run(C::kGestionEvenementLoFreq);
+        EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#7)", "STARTLOGIC(id#7, 4997, -1, empty)")) << count;
+    }
+}
+
+TEST_F(Game, ACountdownRunningOutShowsTimeUpResetsTheCountAndReportsNothing) {
+    StopTimer(C::kGestionEvenementLoFreq);
+    Count(3);
+    Advance(997);
+    Clear();
+    Advance(85000);
+    EXPECT_EQ(Member(r().huntCount), 0);
+    EXPECT_EQ(Member(r().gameRunning), 0);
+    EXPECT_EQ(Member(r().timeLeft), 85);
+    EXPECT_THAT(Labels(), Contains(Label(7, 21, 50, 0.5, 0.05, 9000)));
+    EXPECT_THAT(CallsOf("SOUNDSTART2"), Contains(Like("SOUNDSTART2(id#44, 50, 50, 90, 0, 0, 0, *)")));
+    EXPECT_THAT(CallsOf("SOUNDSTART2"), Not(Contains(Like("SOUNDSTART2(id#32*"))));
+    EXPECT_THAT(Reports(), IsEmpty());
+    EXPECT_THAT(CallsOf("ASKQUESTION"), IsEmpty());
+}
+
+TEST_F(Game, TheHintsCycleEveryTenSecondsAndStopWhileAWinsFilmRuns) {
+    StopPollers();
+    r().messageNumber = QelData(18.0);
+    Clear();
+    Run(C::kMessages);
+    Advance(10000);
+    Advance(10000);
+    Advance(10000);
+    EXPECT_THAT(Labels(), ElementsAre(Label(7, 18, 50, 0.5, 0.05, 9000), Label(7, 19, 40, 0.5, 0.05, 9000),
+                                      Label(7, 20, 50, 0.5, 0.05, 9000), Label(7, 18, 50, 0.5, 0.05, 9000)));
+    r().messagesMuted = QelData(1.0);
+    Clear();
+    Advance(10000);
+    EXPECT_THAT(Labels(), IsEmpty());
+    EXPECT_FALSE(Pending(C::kMessages));
+    EXPECT_EQ(Member(r().messageNumber), 19);
+    for (double n : {23.0, 24.0}) {
+        r().messageNumber = QelData(n);
+        Clear();
+        Run(C::kMessages);
+        if (n == 23)
+            EXPECT_THAT(Labels(), ElementsAre(Label(7, 23, 50, 0.5, 0.05, 9000)));
+        else
+            EXPECT_THAT(Labels(), IsEmpty());
+        EXPECT_FALSE(Pending(C::kMessages));
+    }
+}
+
+class Sound : public Hunt {};
+
+TEST_F(Sound, TheFirstNoiseIsThirtyFourFiveSecondsAfterLoadAndTheMusicStartsAtForty) {
+    Make();
+    StopTimer(C::kGestionEvenementMidFreq);
+    StopTimer(C::kGestionEvenementLoFreq);
+    StopTimer(C::kMessages);
+    Clear();
+    Advance(4999);
+    EXPECT_THAT(CallsOf("SOUNDSTART2"), IsEmpty());
+    Advance(1);
+    EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre("SOUNDSTART2(id#34, 50, 50, 70, 0, 0, 1000, empty)"));
+    EXPECT_GE(Member(r().scratch), 4000);
+    EXPECT_LE(Member(r().scratch), 14000);
+    StopTimer(C::kGestionBruit);
+    Clear();
+    Advance(35000);
+    const std::vector<std::string> music = CallsOf("SOUNDSTART2");
+    ASSERT_EQ(music.size(), 1u);
+    EXPECT_THAT(music[0], ::testing::AnyOf(Like("SOUNDSTART2(id#40, 50, 50, 90, 0, 0, 0, *)"),
+                                           Like("SOUNDSTART2(id#41, 50, 50, 90, 0, 0, 0, *)"),
+                                           Like("SOUNDSTART2(id#42, 50, 50, 90, 0, 0, 0, *)")));
+    EXPECT_THAT(CallsOf("SOUNDSTOP"), ElementsAre("SOUNDSTOP(empty)"));
+}
+
+}  // namespace
