@@ -113,17 +113,6 @@ constexpr int32_t kAnimationEntries = 52;
 constexpr int32_t kExpressionEntries = 9;
 constexpr int32_t kExtraRecords[15] = {78, 78, 79, 80, 81, 81, 80, 80, 82, 81, 83, 79, 78, 80, 82};
 
-// Idle movements: far, one rarely; near, one of four rows (a draw below 50 takes the second).
-constexpr double kFarMove = 29;
-constexpr double kFarChance = 15;
-struct NearMove {
-    double entry, other, speed, argument;
-};
-constexpr NearMove kNearMoves[4] = {{38, 38, 0.8, 1}, {19, 19, 0.5, 2}, {42, 41, 0.7, 1}, {46, 45, 0.7, 1}};
-// Click reactions by the mood after the click: 4 to 7, then any other (8).
-constexpr double kExcitedReactions[4] = {34, 33, 37, 37};
-constexpr double kTopReaction = 36;
-constexpr double kCalmReaction = 35, kCalmOtherReaction = 34;
 }  // namespace
 
 // ---------------------------------------------------------------- start-up
@@ -195,56 +184,19 @@ bool C::InitCode(_UNIPARAM*) {
 
 // ---------------------------------------------------------------- the cycle, the click, speech
 
-void C::Move(double entry, double speed, double argument) {
-    moveAnim = QelData(entry);
-    moveSpeed = QelData(speed);
-    moveArg = QelData(argument);
-    Bouge(nullptr);
-}
-
 bool C::Gestion(_UNIPARAM*) {
     if (!surface) return false;
     lpi(GETDISTANCE2D, OwnObject(*this), localUser, InOut(userDistance));
     if (Is(exprWeight, 0)) Expression(nullptr);
-    if (Is(moveAnim, 0)) {
-        draw = QelData(Random100());
-        if (draw < QelData(50.0)) {
-            if (userDistance > QelData(kFarDistance)) {
-                draw = QelData(Random100());
-                if (draw < QelData(kFarChance)) Move(kFarMove, 1, 1);
-            } else {
-                draw = QelData(Random100());
-                draw = QelData(1.0) + draw * QelData(4.0 - 0.01) / QelData(100.0);
-                lpi(FLOOR, draw, InOut(loopIndex));
-                const int32_t row = qel::Case(loopIndex);
-                const NearMove& m = kNearMoves[row >= 1 && row <= 4 ? row - 1 : 0];
-                double entry = m.entry;
-                if (m.other != m.entry) {
-                    draw = QelData(Random100());
-                    if (draw < QelData(50.0)) entry = m.other;
-                }
-                Move(entry, m.speed, m.argument);
-            }
-        }
-    }
+    qel::shared::IdleMovement(*this, kMovement, userDistance, draw, loopIndex);
     talkClock = talkClock + QelData(3.0);
     return true;
 }
 
 bool C::Clic(_UNIPARAM*) {
     if (!surface) return false;
-    mood = mood + QelData(1.0);
-    if (mood > QelData(kTopMood)) mood = QelData(kTopMood);
-    double reaction;
-    if (mood > QelData(3.0)) {
-        const int32_t m = qel::Case(mood);
-        reaction = m >= 4 && m <= 7 ? kExcitedReactions[m - 4] : kTopReaction;
-    } else {
-        reaction = kCalmReaction;
-        draw = QelData(Random100());
-        if (draw < QelData(50.0)) reaction = kCalmOtherReaction;
-    }
-    Move(reaction, 1, 1);
+    qel::shared::RaiseMood(mood);
+    qel::shared::ClickReaction(*this, kMovement, mood, draw);
     Parle(nullptr);
     return true;
 }

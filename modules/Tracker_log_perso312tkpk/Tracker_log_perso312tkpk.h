@@ -34,8 +34,6 @@ public:
         kTableShare = 84,
     };
     static constexpr int32_t kCodeFlags = 12;
-    static constexpr double kFarDistance = 2000;
-    static constexpr double kTopMood = 8;
 
     virtual bool ManikaiActivate(_UNIPARAM* p);
     virtual bool OnLoadPerso(_UNIPARAM* p);
@@ -126,7 +124,5 @@ public:
     QelData clickObject;  // AID_CLICK
     QelData clickObject2;  // AID_CLICK_2
 private:
-    // Plays the movement at that animation pile entry.
-    void Move(double entry, double speed, double argument);
     void AddTalk(double entry);
 };

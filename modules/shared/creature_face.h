@@ -19,25 +19,41 @@
 
 namespace qel::shared {
 
+// A value a routine works on: a member of the creature's class, or one its accessor reaches, for
+// a character whose values live in an array of its base (&qel::At<&C::etreMember, C::draw>).
+template <class C>
+class Slot {
+public:
+    constexpr Slot() = default;
+    constexpr Slot(QelData C::*m) : member_(m) {}
+    constexpr Slot(QelData& (*element)(C&)) : element_(element) {}
+    QelData& operator()(C& c) const { return element_ ? element_(c) : c.*member_; }
+    QelData* In(C& c) const { return element_ || member_ ? &(*this)(c) : nullptr; }
+
+private:
+    QelData C::*member_ = nullptr;
+    QelData& (*element_)(C&) = nullptr;
+};
+
 template <class C>
 struct Face {
     int32_t firstKey;          // identifier index of CligneOeil; the other five follow it
-    QelData C::*expressions;   // the expression pile: entry 9 is the blink
-    QelData C::*blinkRest;     // the eyes' resting weight in hundredths (AID_1_302)
-    QelData C::*blinkDraw;     // the draw of the last blink
-    QelData C::*blinkEndKey;   // the closing blink's end method
-    QelData C::*exprId;        // the expression handed to STARTEXPR
-    QelData C::*exprHandle;    // STARTEXPR's handle, shared by blinks and expressions
-    QelData C::*weight;        // the expression's weight; 0: none shown or under way
-    QelData C::*index;         // the entry chosen
-    QelData C::*shownIndex;    // the entry shown, for its return
-    QelData C::*hold;          // ms the expression is held
-    QelData C::*blendTime;     // duration of the blend under way
-    QelData C::*excitement;    // read only
-    QelData C::*floorResult;   // FLOOR's result slot
-    QelData C::*draw;          // a scratch value for the choice's draw
-    QelData C::*holdSlot;      // by-reference slot of the hold timer
-    QelData C::*entryFloor = nullptr;  // where FLOOR rounds the chosen entry down, for the Zeda
+    Slot<C> expressions;   // the expression pile: entry 9 is the blink
+    Slot<C> blinkRest;     // the eyes' resting weight in hundredths (AID_1_302)
+    Slot<C> blinkDraw;     // the draw of the last blink
+    Slot<C> blinkEndKey;   // the closing blink's end method
+    Slot<C> exprId;        // the expression handed to STARTEXPR
+    Slot<C> exprHandle;    // STARTEXPR's handle, shared by blinks and expressions
+    Slot<C> weight;        // the expression's weight; 0: none shown or under way
+    Slot<C> index;         // the entry chosen
+    Slot<C> shownIndex;    // the entry shown, for its return
+    Slot<C> hold;          // ms the expression is held
+    Slot<C> blendTime;     // duration of the blend under way
+    Slot<C> excitement;    // read only
+    Slot<C> floorResult;   // FLOOR's result slot
+    Slot<C> draw;          // a scratch value for the choice's draw
+    Slot<C> holdSlot;      // by-reference slot of the hold timer
+    Slot<C> entryFloor{};  // where FLOOR rounds the chosen entry down, for the Zeda
 
     int32_t Key(int32_t k) const { return firstKey + k; }
     int32_t SortieKey() const { return Key(1); }
@@ -63,32 +79,32 @@ void DrawBlendTime(QelData& blend) {
 template <class C>
 bool CligneOeil(C& self, const Face<C>& f) {
     if (!self.surface) return false;
-    self.*f.blinkDraw = QelData(C::Random100());
-    if (!(self.*f.blinkDraw < QelData(kBlinkChance))) return true;
-    self.*f.blinkEndKey = self.key(f.SortieKey());
-    (self.*f.expressions).PileEntry(kBlinkExpression, self.*f.exprId);
-    self.lpi(qel::lpi::STARTEXPR, self.*f.exprId, self.*f.blinkRest / QelData(100.0), 1, kBlinkTime,
-             qel::InOut(self.*f.exprHandle), self.*f.blinkEndKey);
+    f.blinkDraw(self) = QelData(C::Random100());
+    if (!(f.blinkDraw(self) < QelData(kBlinkChance))) return true;
+    f.blinkEndKey(self) = self.key(f.SortieKey());
+    f.expressions(self).PileEntry(kBlinkExpression, f.exprId(self));
+    self.lpi(qel::lpi::STARTEXPR, f.exprId(self), f.blinkRest(self) / QelData(100.0), 1, kBlinkTime,
+             qel::InOut(f.exprHandle(self)), f.blinkEndKey(self));
     return true;
 }
 
 template <class C>
 bool SortieCligneOeil(C& self, const Face<C>& f) {
     if (!self.surface) return false;
-    (self.*f.expressions).PileEntry(kBlinkExpression, self.*f.exprId);
-    self.lpi(qel::lpi::STARTEXPR, self.*f.exprId, 1, self.*f.blinkRest / QelData(100.0), kBlinkTime,
-             qel::InOut(self.*f.exprHandle), QelData());
+    f.expressions(self).PileEntry(kBlinkExpression, f.exprId(self));
+    self.lpi(qel::lpi::STARTEXPR, f.exprId(self), 1, f.blinkRest(self) / QelData(100.0), kBlinkTime,
+             qel::InOut(f.exprHandle(self)), QelData());
     return true;
 }
 
 // Raises the chosen expression from 0 to its weight; its end holds it.
 template <class C>
 void RaiseExpression(C& self, const Face<C>& f) {
-    TakeEntry(self, self.*f.expressions, self.*f.index, self.*f.exprId, f.entryFloor);
-    DrawBlendTime<C>(self.*f.blendTime);
-    self.lpi(qel::lpi::STARTEXPR, self.*f.exprId, 0, self.*f.weight, self.*f.blendTime, qel::InOut(self.*f.exprHandle),
+    TakeEntry(self, f.expressions(self), f.index(self), f.exprId(self), f.entryFloor.In(self));
+    DrawBlendTime<C>(f.blendTime(self));
+    self.lpi(qel::lpi::STARTEXPR, f.exprId(self), 0, f.weight(self), f.blendTime(self), qel::InOut(f.exprHandle(self)),
              self.key(f.FinExpressionKey()));
-    self.*f.shownIndex = self.*f.index;
+    f.shownIndex(self) = f.index(self);
 }
 
 // An expression chosen by the whole excitement: a row for each of 4 to 7, then one for any other.
@@ -100,11 +116,11 @@ inline constexpr ExpressionRow kPibuoExpressions[5] = {{8, 0.5}, {2, 1}, {3, 1},
 
 template <class C>
 void ChooseByExcitement(C& self, const Face<C>& f, const ExpressionRow (&rows)[5]) {
-    self.lpi(qel::lpi::FLOOR, self.*f.excitement, qel::InOut(self.*f.floorResult));
-    const int32_t k = qel::Case(self.*f.floorResult);
+    self.lpi(qel::lpi::FLOOR, f.excitement(self), qel::InOut(f.floorResult(self)));
+    const int32_t k = qel::Case(f.floorResult(self));
     const ExpressionRow& row = (k >= 4 && k <= 7) ? rows[k - 4] : rows[4];
-    self.*f.index = QelData(row.index);
-    self.*f.weight = QelData(row.weight);
+    f.index(self) = QelData(row.index);
+    f.weight(self) = QelData(row.weight);
 }
 
 // The expression of a companion or a Zeda: below an excitement of 4 entry 4 at a drawn weight of
@@ -114,13 +130,13 @@ void ChooseByExcitement(C& self, const Face<C>& f, const ExpressionRow (&rows)[5
 template <class C>
 bool Expression(C& self, const Face<C>& f, bool checkWeight) {
     if (!self.surface) return false;
-    if (checkWeight && !(self.*f.weight == QelData(0.0))) return true;
-    self.*f.draw = QelData(C::Random100());
-    self.*f.weight = QelData(0.3) + self.*f.draw / QelData(200.0);
-    self.*f.hold = QelData(kExcitedHold);
-    if (self.*f.excitement < QelData(4.0)) {
-        self.*f.hold = QelData(kCalmHold);
-        self.*f.index = QelData(4.0);
+    if (checkWeight && !(f.weight(self) == QelData(0.0))) return true;
+    f.draw(self) = QelData(C::Random100());
+    f.weight(self) = QelData(0.3) + f.draw(self) / QelData(200.0);
+    f.hold(self) = QelData(kExcitedHold);
+    if (f.excitement(self) < QelData(4.0)) {
+        f.hold(self) = QelData(kCalmHold);
+        f.index(self) = QelData(4.0);
     } else {
         ChooseByExcitement(self, f, kCompanionExpressions);
     }
@@ -134,8 +150,8 @@ bool Expression(C& self, const Face<C>& f, bool checkWeight) {
 template <class C>
 bool PibuoExpression(C& self, const Face<C>& f) {
     if (!self.surface) return false;
-    self.*f.draw = QelData(C::Random100());
-    self.*f.hold = QelData(kCalmHold);
+    f.draw(self) = QelData(C::Random100());
+    f.hold(self) = QelData(kCalmHold);
     ChooseByExcitement(self, f, kPibuoExpressions);
     RaiseExpression(self, f);
     return true;
@@ -145,7 +161,7 @@ bool PibuoExpression(C& self, const Face<C>& f) {
 template <class C>
 bool FinExpression(C& self, const Face<C>& f) {
     if (!self.surface) return false;
-    self.lpi(qel::lpi::STARTLOGIC, self.key(f.RetourKey()), self.*f.hold, -1, qel::InOut(self.*f.holdSlot));
+    self.lpi(qel::lpi::STARTLOGIC, self.key(f.RetourKey()), f.hold(self), -1, qel::InOut(f.holdSlot(self)));
     return true;
 }
 
@@ -155,9 +171,9 @@ template <class C>
 bool RetourExpression(C& self, const Face<C>& f) {
     if (!self.surface) return false;
     self.lpi(qel::lpi::STOPLOGIC, self.key(f.RetourKey()));
-    (self.*f.expressions).PileEntry(qel::Floor(self.*f.shownIndex), self.*f.exprId);
-    DrawBlendTime<C>(self.*f.blendTime);
-    self.lpi(qel::lpi::STARTEXPR, self.*f.exprId, self.*f.weight, 0, self.*f.blendTime, qel::InOut(self.*f.exprHandle),
+    f.expressions(self).PileEntry(qel::Floor(f.shownIndex(self)), f.exprId(self));
+    DrawBlendTime<C>(f.blendTime(self));
+    self.lpi(qel::lpi::STARTEXPR, f.exprId(self), f.weight(self), 0, f.blendTime(self), qel::InOut(f.exprHandle(self)),
              self.key(f.FinRetourKey()));
     return true;
 }

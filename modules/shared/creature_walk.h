@@ -42,13 +42,17 @@ struct BodyAnimation {
 
 // Entry n of a pile into a member, n rounded down, through the FLOOR entry point when a slot is given.
 template <class C>
-void TakeEntry(C& self, const QelData& pile, const QelData& n, QelData& into, QelData C::*floorSlot) {
+void TakeEntry(C& self, const QelData& pile, const QelData& n, QelData& into, QelData* floorSlot) {
     if (!floorSlot) {
         pile.PileEntry(qel::Floor(n), into);
         return;
     }
-    self.lpi(qel::lpi::FLOOR, n, qel::InOut(self.*floorSlot));
-    pile.PileEntry(qel::Floor(self.*floorSlot), into);
+    self.lpi(qel::lpi::FLOOR, n, qel::InOut(*floorSlot));
+    pile.PileEntry(qel::Floor(*floorSlot), into);
+}
+template <class C>
+void TakeEntry(C& self, const QelData& pile, const QelData& n, QelData& into, QelData C::*floorSlot) {
+    TakeEntry(self, pile, n, into, floorSlot ? &(self.*floorSlot) : nullptr);
 }
 
 // What Bouge does with a request while the creature walks: the companions drop it (the number
