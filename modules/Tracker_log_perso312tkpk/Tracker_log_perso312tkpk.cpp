@@ -100,6 +100,20 @@ constexpr qel::shared::CharacterMovement<C> kMovement{.number = &C::moveAnim,
                                                       .animations = &C::animPile,
                                                       .identifier = &C::draw,
                                                       .endKey = C::kBougeFin};
+constexpr qel::shared::CharacterSpeech<C> kSpeech{.entry = &C::talkEntry,
+                                                  .text = &C::entryText,
+                                                  .field3 = &C::entryField3,
+                                                  .field4 = &C::entryField4,
+                                                  .duration = &C::exprDuration,
+                                                  .target = &C::speechTarget,
+                                                  .user = &C::localUser,
+                                                  .keep = &C::draw,
+                                                  .paramA = &C::speechParamA,
+                                                  .paramB = &C::speechParamB,
+                                                  .handle = &C::speechHandle,
+                                                  .mark = &C::speechMark,
+                                                  .state = &C::speechState,
+                                                  .clock = &C::talkClock};
 
 // The animation pile's 52 entries by table index: 19 to 43, 44 twice, 45 to 63, 24 again, 64 to 68.
 constexpr int32_t AnimationRecord(int32_t position) {
@@ -214,18 +228,7 @@ bool C::Parle(_UNIPARAM*) {
         talkList.PileEntry(1, talkEntry);
     }
     if (!(talkEntry > QelData(0.0))) return true;
-    lpi(GETENCENTRY, qel::NoId(), talkEntry, InOut(entryText), InOut(entryField3), InOut(entryField4),
-        InOut(exprDuration));
-    if (!(entryText == QelData())) {
-        draw = qel::ByValue(speechTarget);
-        speechTarget = localUser;
-        lpi(STARTDIRE, entryText, 0, 1, speechParamA, speechParamB, InOut(speechHandle), QelData(), QelData());
-        speechMark = QelData(1.0);
-        speechState = QelData(3.0);
-        lpi(SHOWOUTPUTENCENTRY, qel::NoId(), talkEntry);
-        speechTarget = draw;
-    }
-    talkClock = QelData(0.0);
+    qel::shared::SayEntry(*this, kSpeech);
     return true;
 }
 

@@ -7,6 +7,7 @@
 //   bool C::Expression(_UNIPARAM*) { return qel::shared::CharacterExpression(*this, kFace, &C::draw2); }
 //   bool C::Bouge(_UNIPARAM*) { return qel::shared::CharacterBouge(*this, kMovement); }
 //   bool C::HumeurReduc(_UNIPARAM*) { return qel::shared::HumeurReduc(*this, mood); }
+//   qel::shared::SayEntry(*this, kSpeech);  // in Parle, once the entry is chosen
 #include <cstdint>
 #include <type_traits>
 
@@ -134,6 +135,38 @@ void ClickReaction(C& self, const CharacterMovement<C>& m, const QelData& mood, 
         if (draw < QelData(50.0)) reaction = kCalmOtherReaction;
     }
     PlayMovement(self, m, reaction, 1, 1);
+}
+
+// A line of the text table (table -1) said to the local user.
+template <class C>
+struct CharacterSpeech {
+    Slot<C> entry;                           // the text entry said
+    Slot<C> text, field3, field4, duration;  // GETENCENTRY's outputs [2] to [5]
+    Slot<C> target;                          // the speech target: the local user while the line starts
+    Slot<C> user;
+    Slot<C> keep;                            // holds the target meanwhile
+    Slot<C> paramA, paramB, handle;          // STARTDIRE [3], [4], [5]
+    Slot<C> mark, state;                     // 1 and 3 once a line starts
+    Slot<C> clock;                           // the urge to talk, spent by the entry
+};
+
+// An entry without text is neither said nor shown, and spends the urge all the same.
+template <class C>
+void SayEntry(C& self, const CharacterSpeech<C>& s) {
+    QelData& text = s.text(self);
+    self.lpi(qel::lpi::GETENCENTRY, qel::NoId(), s.entry(self), qel::InOut(text), qel::InOut(s.field3(self)),
+             qel::InOut(s.field4(self)), qel::InOut(s.duration(self)));
+    if (!(text == QelData())) {
+        s.keep(self) = qel::ByValue(s.target(self));
+        s.target(self) = s.user(self);
+        self.lpi(qel::lpi::STARTDIRE, text, 0, 1, s.paramA(self), s.paramB(self), qel::InOut(s.handle(self)), QelData(),
+                 QelData());
+        s.mark(self) = QelData(1.0);
+        s.state(self) = QelData(3.0);
+        self.lpi(qel::lpi::SHOWOUTPUTENCENTRY, qel::NoId(), s.entry(self));
+        s.target(self) = s.keep(self);
+    }
+    s.clock(self) = QelData(0.0);
 }
 
 // One step down, to 0 at the least.
