@@ -96,7 +96,7 @@ inline constexpr double kChatterAfter = 6;
 
 template <class C>
 struct TickTail {
-    std::array<QelData C::*, 3> effects;  // the three speech effects
+    std::array<QelData C::*, 3> effects;  // the three speech effects (none for a creature without)
     QelData C::*sinceClick;
     QelData C::*silence;
     QelData C::*index;           // the speech's place in its cycle
@@ -108,7 +108,7 @@ struct TickTail {
 template <class C>
 void QuietEffects(C& self, const std::array<QelData C::*, 3>& effects) {
     for (QelData C::*e : effects)
-        self.lpi(qel::lpi::FXSETPARAM, self.*e, 0, 0, kEffectUnchanged, kEffectUnchanged, kEffectUnchanged);
+        if (e) self.lpi(qel::lpi::FXSETPARAM, self.*e, 0, 0, kEffectUnchanged, kEffectUnchanged, kEffectUnchanged);
 }
 
 // The speech effects stop puffing, the time since the last click and since the last line grow,

@@ -56,6 +56,7 @@ struct Speech {
     // A reply's line stops the walk and the walk choices, where the creature gives its walk.
     QelData C::*dexHandle = nullptr, C::*walking = nullptr;
     int32_t marcheKey = -1;
+    bool needyClicks = false;  // a calm click's reply comes from the needy cycle while a need is above 90
 };
 
 template <class C>
@@ -92,8 +93,10 @@ void SayLine(C& self, const Speech<C>& r, double entry) {
     SayText(self, r);
 }
 
+// A creature that gives no effect puffs none.
 template <class C>
 void PuffEffect(C& self, const Speech<C>& r) {
+    if (!r.effect) return;
     if (r.usualEffect) {
         self.*r.effect = self.*r.usualEffect;
         self.lpi(qel::lpi::FLOOR, self.*r.excitement, qel::InOut(self.*r.floorResult));
@@ -125,11 +128,14 @@ bool Parle(C& self, const Speech<C>& r) {
             last = needy ? r.needyLast : r.idleLast;
             break;
         }
-        case 2:
-            first = r.calmFirst;
-            last = r.calmLast;
+        case 2: {
+            const bool needy =
+                r.needyClicks && (self.*r.attention > QelData(kNeedy) || self.*r.hunger > QelData(kNeedy));
+            first = needy ? r.needyFirst : r.calmFirst;
+            last = needy ? r.needyLast : r.calmLast;
             self.*r.walkUrge = QelData(0.0);
             break;
+        }
         case 3:
             first = r.excitedFirst;
             last = r.excitedLast;

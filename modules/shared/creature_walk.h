@@ -103,6 +103,7 @@ struct Turning {
     QelData C::*angle;   // the angle towards it about the vertical (a scratch value)
     QelData C::*size;    // its absolute value (a scratch value)
     Standing<C> standing;
+    bool stand = true;   // false: the turn alone, with no standing animation after it
 };
 
 // Turns the standing creature towards the player by the angle the engine gives, in one second,
@@ -116,7 +117,7 @@ bool SeTourner(C& self, const Turning<C>& r) {
     if (self.*r.size > QelData(kTurnThreshold)) {
         self.lpi(STARTANIMROTATE, qel::OwnObject(self), 0, 1, 0, self.*r.angle, 1, 1, 1, 1,
                  qel::InOut(self.*r.standing.handle), QelData());
-        PlayStanding(self, r.standing);
+        if (r.stand) PlayStanding(self, r.standing);
     }
     return true;
 }
