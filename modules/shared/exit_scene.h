@@ -123,7 +123,7 @@ struct PromptChecks {
     QelData C::*exitIndex;
     int32_t answerKey;
     std::span<const PromptCheck> progress;
-    std::span<const PromptCheck> second;  // empty: the scene has no second check
+    std::span<const PromptCheck> second{};  // empty: the scene has no second check
     bool (C::*stay)(_UNIPARAM*);
 };
 

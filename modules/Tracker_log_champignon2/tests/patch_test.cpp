@@ -81,7 +81,6 @@ TEST_F(Patch, TheSpotIsDrawnFromOneToTen) {
     Make(kModule);
     const struct {
         double low, high;
-        int spot;
     } cases[] = {{0, 0.01}, {10.09, 10.1}, {10.1, 10.11}, {90.9, 91}, {99.99, 100}};
     const int spots[] = {1, 1, 2, 10, 10};
     for (size_t i = 0; i < std::size(cases); ++i) {

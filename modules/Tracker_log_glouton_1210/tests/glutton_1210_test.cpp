@@ -15,7 +15,7 @@ namespace aid = qel::aid;
 using namespace qel::lpi;
 
 constexpr const char* kModule = "Tracker_log_glouton_1210";
-QelData N(double v) { return QelData(v); }
+[[maybe_unused]] QelData N(double v) { return QelData(v); }
 
 class Glutton : public qel::test::GluttonTest<C> {
 protected:

@@ -17,7 +17,7 @@ using qel::test::Obj;
 namespace aid = qel::aid;
 
 constexpr const char* kModule = QEL_MODULE_TEXT;
-QelData N(double v) { return QelData(v); }
+[[maybe_unused]] QelData N(double v) { return QelData(v); }
 
 class Glutton : public qel::test::GluttonTest<C> {
 protected:
@@ -228,17 +228,18 @@ TEST_F(Glutton, TheEyeDrawWindows) {
     Make();
     const struct {
         double low, high;
-        bool blinks;
     } blinks[] = {{20.9, 20.95}, {21, 21.003}};
     for (const auto& b : blinks) {
         Draws({{b.low, b.high}});
         Clear();
         Run(C::kCligne);
         EXPECT_EQ(CallsOf("STARTANIMROTATE").size(), b.low < 21 ? 1u : 0u) << b.low;
-        if (b.low < 21) EXPECT_THAT(CallsOf("STARTANIMROTATE")[0], StartsWith("STARTANIMROTATE(@eyelid, 1, 0, 0, 120, 1, 0.1, 9, 1, "));
+        if (b.low < 21) {
+            EXPECT_THAT(CallsOf("STARTANIMROTATE")[0], StartsWith("STARTANIMROTATE(@eyelid, 1, 0, 0, 120, 1, 0.1, 9, 1, "));
+        }
     }
     const struct {
-        double low, high, angle;
+        double low, high;
     } glances[] = {{40, 40.001}, {0, 0}, {41, 41.003}};
     const double angles[] = {30, -30, -30};  // 41 keeps the last angle
     for (size_t i = 0; i < std::size(glances); ++i) {
@@ -317,7 +318,9 @@ TEST_F(Glutton, ItTurnsToANearUserByMoreThanFiveDegreesWhenNotWalking) {
         Run(C::kSeTourner);
         const auto turns = CallsOf("STARTANIMROTATE");
         EXPECT_EQ(turns.size(), c.turn ? 1u : 0u) << c.distance << " " << c.angle;
-        if (c.turn) EXPECT_THAT(turns[0], StartsWith(c.turn));
+        if (c.turn) {
+            EXPECT_THAT(turns[0], StartsWith(c.turn));
+        }
         EXPECT_EQ(Calls().back(), "STARTLOGIC(id#16, 1003, -1, empty)");
     }
 }

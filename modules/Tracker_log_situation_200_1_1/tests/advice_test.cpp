@@ -90,7 +90,9 @@ TEST_F(Exits, AProgressAboveFiveGoesToThePlayerAndTheAnswerIsSpentEitherWay) {
         Write(aid::AID_4_30, Pile({QelData(0.0), QelData(value)}));
         Write(aid::AID_3_30, QelData(1.0));
         EXPECT_EQ(host.User().attributes.count(aid::AID_1_330), passed ? 1u : 0u) << value;
-        if (passed) EXPECT_EQ(Num(host.User().attributes[aid::AID_1_330]), 6);
+        if (passed) {
+            EXPECT_EQ(Num(host.User().attributes[aid::AID_1_330]), 6);
+        }
         EXPECT_EQ(Num(r().promptTrigger), -99);
     }
 }

@@ -12,7 +12,7 @@ std::string Ask(int32_t question) {
 }
 std::string Leave(int32_t exit) { return "QELLOGTOASP(no-id, 5, " + std::to_string(900 + exit) + ")"; }
 const std::string kProgressReport = "QELLOGTOASP(no-id, 10, 1)";
-std::string Label(int32_t text, int32_t colour) {
+[[maybe_unused]] std::string Label(int32_t text, int32_t colour) {
     return "DISPLAYLABEL(8, no-id, " + std::to_string(text) + ", no-id, -100, 40, " + std::to_string(colour) +
            ", 0.05, 0.8, 0, 6000)";
 }

@@ -24,8 +24,12 @@ TEST_F(Game, TheGaugeLightsAsManyLampsAsTheCountUpToTenAndKeepsItsBaseShown) {
         EXPECT_EQ(hidden.size(), c.hidden) << c.count;
         ASSERT_FALSE(shown.empty());
         EXPECT_EQ(shown.front(), "SHOW(@o6)");
-        if (c.count >= 4) EXPECT_THAT(shown, Contains("SHOW(@o10)"));
-        if (c.count == 4) EXPECT_THAT(hidden, Contains("HIDE(@o11)"));
+        if (c.count >= 4) {
+            EXPECT_THAT(shown, Contains("SHOW(@o10)"));
+        }
+        if (c.count == 4) {
+            EXPECT_THAT(hidden, Contains("HIDE(@o11)"));
+        }
         EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre("STARTLOGIC(id#6, 997, -1, empty)"));
     }
 }

@@ -168,7 +168,9 @@ TEST_F(Piki, ClicksOneToSevenAreMildAndFromTheEighthIrritatedForGood) {
         }
         EXPECT_EQ(r().irritation.GetDoubleValue(), k.irritation) << k.click;
         EXPECT_EQ(r().talkKind.GetDoubleValue(), k.talkKind) << k.click;
-        if (k.animation > 0) EXPECT_EQ(r().animIndex.GetDoubleValue(), k.animation) << k.click;
+        if (k.animation > 0) {
+            EXPECT_EQ(r().animIndex.GetDoubleValue(), k.animation) << k.click;
+        }
         EXPECT_THAT(CallsOf("STARTDIRE"),
                     ElementsAre(StartsWith(std::string("STARTDIRE(\"line ") + (k.talkKind == 2 ? "2" : "3"))))
             << k.click;
