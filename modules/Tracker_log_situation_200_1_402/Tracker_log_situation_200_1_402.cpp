@@ -71,16 +71,7 @@ constexpr double kReportDelay = 3000;
 constexpr int32_t kEndCode = 52;
 constexpr double kEndValue = 20001;
 
-constexpr qel::shared::RoomCameraPresets<C> kCamera{.player = &C::localUser,
-                                                    .cameraObject = &C::cameraObject,
-                                                    .holder = &C::eventObject,
-                                                    .settings = {.savePile = &C::savePile,
-                                                                 .tag = &C::savedValue,
-                                                                 .distance = &C::cameraPosition,
-                                                                 .appliedDistance = &C::cameraApplied,
-                                                                 .footDistance = &C::cameraOnFoot,
-                                                                 .mountedDistance = &C::cameraMounted,
-                                                                 .presetActive = &C::cameraFollowing}};
+constexpr auto kCamera = qel::shared::RaceCameraPresets<C>(&C::eventObject);
 
 constexpr qel::shared::ExitClick<C> kExit{.exits = &C::watchedPile,
                                           .clickedHolder = &C::eventObject,

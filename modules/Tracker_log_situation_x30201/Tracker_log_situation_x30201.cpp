@@ -71,16 +71,7 @@ constexpr double kArrivalCode = 91;
 constexpr double kTimeCode = 199;
 constexpr double kPlaceNumber = 30200;  // reported on leaving
 
-constexpr qel::shared::RoomCameraPresets<C> kCamera{.player = &C::localUser,
-                                                    .cameraObject = &C::cameraObject,
-                                                    .holder = &C::anchorObject,
-                                                    .settings = {.savePile = &C::savePile,
-                                                                 .tag = &C::savedValue,
-                                                                 .distance = &C::cameraPosition,
-                                                                 .appliedDistance = &C::cameraApplied,
-                                                                 .footDistance = &C::cameraOnFoot,
-                                                                 .mountedDistance = &C::cameraMounted,
-                                                                 .presetActive = &C::cameraFollowing}};
+constexpr auto kCamera = qel::shared::RaceCameraPresets<C>(&C::anchorObject);
 
 constexpr qel::shared::MountRecall<C> kRecall{
     .player = &C::localUser, .mount = &C::mountObject, .point = &C::anchorObject, .sound = C::kRecallSound};

@@ -89,6 +89,7 @@ struct HungCamera {
     double settings[5];  // SETCAMERA [8] to [12]
     bool withOffsets;
     double offsetZ;  // SETCAMERAOFFSETS [7]
+    double eyeZ = 0;  // the eye's offset along z on the camera object (room views)
 };
 inline constexpr HungCamera kCameraF3{PRESET_F3, 0, 140, 25, 100, {0, 0, 2, 0.5, 0}, false, 0};
 inline constexpr HungCamera kCameraF4{PRESET_F4, 30, 80, -200, 200, {0.3, 1, 1, 0.5, 0}, true, 190};

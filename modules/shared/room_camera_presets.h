@@ -56,9 +56,26 @@ constexpr RoomCameraPresets<C> NamedCameraPresets(QelData C::*holder, QelData C:
     return {.player = &C::localUser, .cameraObject = camera, .holder = holder, .settings = NamedCameraSettings<C>()};
 }
 
+// The same for the timed races' names (savedValue, cameraPosition, cameraApplied, cameraOnFoot,
+// cameraMounted, cameraFollowing, with localUser and cameraObject).
+template <class C>
+constexpr RoomCameraPresets<C> RaceCameraPresets(QelData C::*holder) {
+    return {.player = &C::localUser,
+            .cameraObject = &C::cameraObject,
+            .holder = holder,
+            .settings = {.savePile = &C::savePile,
+                         .tag = &C::savedValue,
+                         .distance = &C::cameraPosition,
+                         .appliedDistance = &C::cameraApplied,
+                         .footDistance = &C::cameraOnFoot,
+                         .mountedDistance = &C::cameraMounted,
+                         .presetActive = &C::cameraFollowing}};
+}
+
 // The fixed views of the room form: the place on the holder, the target offset along z and
 // SETCAMERA's settings; F3 is the mission scenes' F3, F4 and F6 are the rooms' own. The preset
-// code is not used by rooms.
+// code is not used by rooms. A room whose views differ gives its own (eyeZ where the eye is not on
+// the camera object).
 inline constexpr HungCamera kRoomCameraF3 = kCameraF3;
 inline constexpr HungCamera kRoomCameraF4{PRESET_F4, 50, 80, -200, 100, {0, 0, 2, 0.5, 0}, false, 0};
 inline constexpr HungCamera kRoomCameraF6{PRESET_F6, 50, 100, 150, -100, {0, 0, 2, 0, 0}, false, 0};
@@ -70,21 +87,23 @@ CameraPosition RoomCameraPosition(C& self, const RoomCameraPresets<C>& r) {
     return {self.*r.player, self.*s.distance, self.*s.appliedDistance, self.*s.footDistance, self.*s.mountedDistance};
 }
 
-// A fixed view on: the camera back to the default view, the flag cleared.
+// A fixed view on: the camera back to the default view (at the room's own speed, SETCAMERA [8]
+// where it has one), the flag cleared.
 template <class C>
-void LeaveFixedView(C& self, const RoomCameraPresets<C>& r) {
+void LeaveFixedView(C& self, const RoomCameraPresets<C>& r, double speed = kDefaultViewSpeed) {
     QelData& active = self.*r.settings.presetActive;
     if (!(active == QelData(1.0))) return;
-    DefaultCameraView(self);
+    DefaultCameraView(self, speed);
     active = QelData(0.0);
 }
 
 // CameraF2 and CameraF5: leave any fixed view, set the mounted then the on-foot distance, and
 // run the room's camera test, which applies the distance when it changed.
 template <class C>
-bool RoomDistancePreset(C& self, const RoomCameraPresets<C>& r, const CameraValues& values) {
+bool RoomDistancePreset(C& self, const RoomCameraPresets<C>& r, const CameraValues& values,
+                        double leaveSpeed = kDefaultViewSpeed) {
     if (!self.surface) return false;
-    LeaveFixedView(self, r);
+    LeaveFixedView(self, r, leaveSpeed);
     self.*r.settings.mountedDistance = QelData(values.mounted);
     self.*r.settings.footDistance = QelData(values.onFoot);
     self.TestCamera(nullptr);
@@ -107,7 +126,7 @@ bool RoomFixedView(C& self, const RoomCameraPresets<C>& r, const HungCamera& vie
     if (self.*r.settings.presetActive == QelData(1.0)) DefaultCameraView(self);
     self.*r.settings.presetActive = QelData(1.0);
     const double* s = view.settings;
-    self.lpi(qel::lpi::SETCAMERA, camera, 0, 0, 0, camera, 0, 0, view.targetZ, s[0], s[1], s[2], s[3], s[4]);
+    self.lpi(qel::lpi::SETCAMERA, camera, 0, 0, view.eyeZ, camera, 0, 0, view.targetZ, s[0], s[1], s[2], s[3], s[4]);
     return true;
 }
 
