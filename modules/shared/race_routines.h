@@ -57,6 +57,14 @@ struct RaceParts {
     int32_t affichCheckKey;   // AffichCheckPitukai
     int32_t stopSoundKey;     // StopSound
     double nearDistance;      // a player this near keeps a mount from being taken away
+    // Used by the start wait, the set-up and the final ranking only.
+    Member scores = nullptr;            // the final values (AID_4_193)
+    Member soloCountdown = nullptr;     // the count-down of a race of one, seconds
+    Member groupCountdown = nullptr;    // the count-down of a race of several, seconds
+    Member lapTimeLimit = nullptr;      // the time allowed per lap
+    Member groupLapTimeLimit = nullptr; // the time allowed per lap when several race
+    Member dndFlag = nullptr;           // when set, 1 while the do-not-disturb request holds
+    Member previousRacerCount = nullptr;  // the count last published
 };
 
 inline constexpr int32_t kSavedRaceFirst = 18;  // the race's first entry of the save pile
@@ -400,6 +408,137 @@ bool SaveRace(C& self, const RaceParts<C>& r) {
     int32_t entry = kSavedRaceFirst;
     for (QelData C::*m : r.saved) self.lpi(qel::lpi::SETPILEINDEX, qel::InOut(self.savePile), entry++, self.*m);
     return true;
+}
+
+// raceClock := -seconds, counted from now.
+template <class C>
+void StartCountdown(C& self, const RaceParts<C>& r, const QelData& seconds) {
+    self.*r.raceClock = -seconds;
+    self.lpi(qel::lpi::TIME, qel::InOut(self.*r.raceClockOrigin));
+    self.*r.raceClockOrigin = self.*r.raceClockOrigin - self.*r.raceClock;
+}
+
+// The four mounts dressed at loading: one colour animation each, a second one for the first
+// three, and the same scale for all.
+template <class C>
+void DressMounts(C& self, const RaceParts<C>& r) {
+    struct Colour {
+        double first[5], second[5];
+    };
+    static constexpr Colour kKind1[4] = {
+        {{0.5, 0.45, 0.65, 1, 1}, {0, 0, 0, 1, 1}},
+        {{0.5, 0.45, 0.65, 1, 1}, {0.31, 0.23, 0.69, 1, 1}},
+        {{0.5, 0.45, 0.65, 1, 1}, {0, 0, 0, 1, 1}},
+        {{0.5, 0.45, 0.65, 1, 1}, {0.5, 1, 0.65, 1, 1}},
+    };
+    static constexpr Colour kKind2[3] = {
+        {{0.08, 0.1, 0.2, 1, 119.542}, {0.1, 0.05, 0, 1, 2}},
+        {{0.08, 0.1, 0.2, 1, 119.542}, {0.26, 0.11, 1, 1, 5}},
+        {{0.08, 0.1, 0.2, 1, 119.542}, {0.7, 0.5, 1, 1, 10}},
+    };
+    QelData& mount = self.*r.currentObject;
+    for (int32_t i = 1; i <= 4; ++i) {
+        (self.*r.mounts).PileEntry(i, mount);
+        auto paint = [&](double kind, const Colour& c) {
+            const double* a = c.first;
+            const double* b = c.second;
+            self.lpi(qel::lpi::STARTANIMCOLOR, mount, -1, -1, -1, kind, a[0], a[1], a[2], a[3], a[4], b[0], b[1], b[2],
+                     b[3], b[4], 0.5, 1, 1, QelData(), QelData());
+        };
+        paint(1, kKind1[i - 1]);
+        if (i <= 3) paint(2, kKind2[i - 1]);
+        self.lpi(qel::lpi::STARTANIMSCALE, mount, 2, 2, 2.3, -1, 1, 1, QelData(), QelData());
+    }
+}
+
+// A race's set-up: the racers taken from the start slots, their piles reset (no lap, no
+// finish, no pass, no place) and every mount in play.
+template <class C>
+void ResetRace(C& self, const RaceParts<C>& r) {
+    using qel::lpi::SETPILEINDEX;
+    self.*r.racerCount = self.*r.slotCount;
+    self.*r.racers = qel::ByValue(self.*r.playerSlots);
+    ScriptLoop(self.pileIndex, self.*r.racerCount, [&](int32_t) {
+        self.lpi(SETPILEINDEX, qel::InOut(self.*r.passCounts), self.pileIndex, 0);
+        self.lpi(SETPILEINDEX, qel::InOut(self.*r.finishTimes), self.pileIndex, -1);
+        self.lpi(SETPILEINDEX, qel::InOut(self.*r.lastPassTimes), self.pileIndex, -1);
+        self.lpi(SETPILEINDEX, qel::InOut(self.*r.ranking), self.pileIndex, 0);
+    });
+    ScriptLoop(self.pileIndex, self.*r.maxRacers,
+               [&](int32_t) { self.lpi(SETPILEINDEX, qel::InOut(self.*r.mountStates), self.pileIndex, 1); });
+}
+
+// The start wait's gathering: the racers counted, a new count published (and, when several
+// wait, the count-down started again), the count-down held while nobody or only another player
+// waits, and the network told not to bring anyone in once the start is near and the first slot
+// holds another player.
+template <class C>
+void GatherRacers(C& self, const RaceParts<C>& r) {
+    const QelData one(1.0);
+    self.*r.raceState = QelData(0.0);
+    CountPile(self, self.*r.playerSlots, self.pileSizeResult1, self.*r.slotCount);
+    self.*r.racerCount = self.*r.slotCount;
+    if (!(self.*r.racerCount == self.*r.previousRacerCount)) {
+        if (self.*r.racerCount > one) {
+            self.*r.lapTimeLimit = self.*r.groupLapTimeLimit;
+            StartCountdown(self, r, self.*r.groupCountdown);
+        }
+        ScriptLoop(self.*r.racerIndex, self.*r.racerCount, [&](int32_t i) {
+            (self.*r.racers).PileEntry(i, self.scratchValue1);
+            race_detail::Publish(self, r, qel::aid::AID_PLAYER_SLOTS, self.scratchValue1, self.*r.racerIndex);
+        });
+        race_detail::Publish(self, r, qel::aid::AID_3_189, self.*r.racerCount, self.pileIndex);
+        self.*r.previousRacerCount = self.*r.racerCount;
+    }
+    QelData& first = self.*r.currentSlot;
+    auto firstSlot = [&] {
+        first = qel::NoObject();
+        (self.*r.playerSlots).PileEntry(1, first);
+    };
+    firstSlot();
+    const QelData& count = self.*r.racerCount;
+    if (count == QelData(0.0) || (count == one && !(first == self.localUser))) StartCountdown(self, r, self.*r.groupCountdown);
+    firstSlot();
+    if (!(first == self.localUser) && self.*r.raceClock > -(self.*r.soloCountdown)) {
+        self.lpi(qel::lpi::NETSETDND, 1);
+        if (r.dndFlag) self.*r.dndFlag = one;
+    }
+}
+
+// The final ranking: a finish time is the racer's value, an unfinished racer goes behind every
+// finisher at random; a lower value, or an equal one at a lower slot, goes first. The places
+// go out with the finish times, entry by entry.
+template <class C>
+void RankResults(C& self, const RaceParts<C>& r) {
+    using qel::lpi::SETPILEINDEX;
+    const QelData one(1.0);
+    QelData& value = self.*r.playerResult;
+    QelData& other = self.*r.playerInfo1;
+    QelData& scores = self.*r.scores;
+    ScriptLoop(self.pileIndex, self.*r.racerCount, [&](int32_t i) {
+        (self.*r.finishTimes).PileEntry(i, value);
+        if (value == QelData(-1.0)) {
+            value.SetDoubleValue(C::Random100());
+            value = (value + QelData(100.0)) * QelData(1000000.0);
+        }
+        self.lpi(SETPILEINDEX, qel::InOut(scores), self.pileIndex, value);
+    });
+    ScriptLoop(self.pileIndex, self.*r.racerCount, [&](int32_t i) {
+        scores.PileEntry(i, value);
+        self.scratchValue1 = one;
+        ScriptLoop(self.*r.racerIndex, self.*r.racerCount, [&](int32_t j) {
+            if (j == i) return;
+            scores.PileEntry(j, other);
+            if (other < value || (other == value && j < i)) self.scratchValue1 = self.scratchValue1 + one;
+        });
+        self.lpi(SETPILEINDEX, qel::InOut(self.*r.ranking), self.scratchValue1, self.pileIndex);
+    });
+    ScriptLoop(self.*r.racerIndex, self.*r.racerCount, [&](int32_t k) {
+        (self.*r.ranking).PileEntry(k, self.scratchValue1);
+        race_detail::Publish(self, r, qel::aid::AID_RANKING, self.scratchValue1, self.*r.racerIndex);
+        (self.*r.finishTimes).PileEntry(k, self.scratchValue1);
+        race_detail::Publish(self, r, qel::aid::AID_4_264, self.scratchValue1, self.*r.racerIndex);
+    });
 }
 
 }  // namespace qel::shared

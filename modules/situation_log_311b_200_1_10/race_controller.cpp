@@ -51,7 +51,7 @@ bool C::Gestion(_UNIPARAM*) {
         previousRacerCount = racerCount;
         const bool several = racerCount > kOne;
         lapTimeLimit = several ? lapTimeLimitB : lapTimeLimitA;
-        StartCountdown(several ? countdownB : countdownA);
+        qel::shared::StartCountdown(*this, kRace, several ? countdownB : countdownA);
         Start(kAttenteDepart, 3100);
     }
     previousRaceState = raceState;

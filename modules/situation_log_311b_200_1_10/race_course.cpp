@@ -4,21 +4,6 @@
 #include "race_script.h"
 
 namespace {
-// The colours of the mounts: kind 1 for all four, kind 2 for the first three.
-struct Colour {
-    double first[5], second[5];
-};
-constexpr Colour kKind1[4] = {
-    {{0.5, 0.45, 0.65, 1, 1}, {0, 0, 0, 1, 1}},
-    {{0.5, 0.45, 0.65, 1, 1}, {0.31, 0.23, 0.69, 1, 1}},
-    {{0.5, 0.45, 0.65, 1, 1}, {0, 0, 0, 1, 1}},
-    {{0.5, 0.45, 0.65, 1, 1}, {0.5, 1, 0.65, 1, 1}},
-};
-constexpr Colour kKind2[3] = {
-    {{0.08, 0.1, 0.2, 1, 119.542}, {0.1, 0.05, 0, 1, 2}},
-    {{0.08, 0.1, 0.2, 1, 119.542}, {0.26, 0.11, 1, 1, 5}},
-    {{0.08, 0.1, 0.2, 1, 119.542}, {0.7, 0.5, 1, 1, 10}},
-};
 constexpr double kCourseDepth = 12000;
 }  // namespace
 
@@ -33,20 +18,9 @@ bool C::OnLoadPerso(_UNIPARAM*) {
         qel::shared::CountPile(*this, AID_PLAYER_SLOTS, pileSizeResult1, slotCount);
         previousRacerCount = racerCount;
         AID_4_702 = ByValue(AID_PLAYER_SLOTS);
-        StartCountdown(slotCount > kOne ? countdownB : countdownA);
+        qel::shared::StartCountdown(*this, kRace, slotCount > kOne ? countdownB : countdownA);
     }
-    for (int32_t i = 1; i <= 4; ++i) {
-        AID_4_690.PileEntry(i, currentObject);
-        auto paint = [&](double kind, const Colour& c) {
-            const double* a = c.first;
-            const double* b = c.second;
-            lpi(STARTANIMCOLOR, currentObject, -1, -1, -1, kind, a[0], a[1], a[2], a[3], a[4], b[0], b[1], b[2], b[3],
-                b[4], 0.5, 1, 1, QelData(), QelData());
-        };
-        paint(1, kKind1[i - 1]);
-        if (i <= 3) paint(2, kKind2[i - 1]);
-        lpi(STARTANIMSCALE, currentObject, 2, 2, 2.3, -1, 1, 1, QelData(), QelData());
-    }
+    qel::shared::DressMounts(*this, kRace);
     AID_OBJECT_PILE.PileEntry(7, netObject);
     lpi(NETSETDND, 0);
     return true;
@@ -111,16 +85,8 @@ bool C::InitParcours(_UNIPARAM*) {
 
 bool C::InitCourse(_UNIPARAM*) {
     if (!surface) return false;
-    racerCount = slotCount;
-    AID_4_702 = ByValue(AID_PLAYER_SLOTS);
-    ScriptLoop(pileIndex, racerCount, [&](int32_t) {
-        lpi(SETPILEINDEX, InOut(AID_4_654), pileIndex, 0);
-        lpi(SETPILEINDEX, InOut(AID_4_264), pileIndex, -1);
-        lpi(SETPILEINDEX, InOut(AID_4_265), pileIndex, -1);
-        lpi(SETPILEINDEX, InOut(AID_RANKING), pileIndex, 0);
-    });
+    qel::shared::ResetRace(*this, kRace);
     AID_OBJECT_PILE.PileEntry(3, pileElement);
-    ScriptLoop(pileIndex, maxRacers, [&](int32_t) { lpi(SETPILEINDEX, InOut(AID_SHADOW_LIGHTS_2), pileIndex, 1); });
     currentSlot = kZero;
     AID_4_702.PileEntry(1, currentSlot);
     AID_OBJECT_PILE.PileEntry(1, currentObject);  // the solo-race object
@@ -143,30 +109,7 @@ bool C::InitCourse(_UNIPARAM*) {
 
 bool C::AttenteDepart(_UNIPARAM*) {
     if (!surface) return false;
-    raceState = kZero;
-    qel::shared::CountPile(*this, AID_PLAYER_SLOTS, pileSizeResult1, slotCount);
-    racerCount = slotCount;
-    if (!(racerCount == previousRacerCount)) {
-        if (racerCount > kOne) {  // the count-down starts again
-            lapTimeLimit = lapTimeLimitB;
-            StartCountdown(countdownB);
-        }
-        ScriptLoop(racerIndex, racerCount, [&](int32_t i) {
-            AID_4_702.PileEntry(i, scratchValue1);
-            Publish(aid::AID_PLAYER_SLOTS, scratchValue1, racerIndex);
-        });
-        Publish(aid::AID_3_189, racerCount, pileIndex);
-        previousRacerCount = racerCount;
-    }
-    auto firstSlot = [&] {
-        currentSlot = NoObject();
-        AID_PLAYER_SLOTS.PileEntry(1, currentSlot);
-    };
-    firstSlot();
-    // Nobody, or one player who is not the local one: the count-down is held.
-    if (Is(racerCount, 0) || (Is(racerCount, 1) && !(currentSlot == localUser))) StartCountdown(countdownB);
-    firstSlot();
-    if (!(currentSlot == localUser) && raceClock > -countdownA) lpi(NETSETDND, 1);
+    qel::shared::GatherRacers(*this, kRace);
     if (Is(startLaunched, 1)) {
         MoveGate(480);
         startLaunched = kZero;

@@ -15,33 +15,7 @@ constexpr double kNotFinished = -1;
 
 bool C::ResultatCourse(_UNIPARAM*) {
     if (!surface) return false;
-    // Final values: the finish time, or behind every finisher in the order of a draw.
-    ScriptLoop(pileIndex, racerCount, [&](int32_t i) {
-        AID_4_264.PileEntry(i, playerResult);
-        if (Is(playerResult, kNotFinished)) {
-            playerResult.SetDoubleValue(Random100());
-            playerResult = (playerResult + QelData(100.0)) * QelData(1000000.0);
-        }
-        lpi(SETPILEINDEX, InOut(AID_4_193), pileIndex, playerResult);
-    });
-    // Places: a lower value, or an equal one at a lower slot, goes first.
-    ScriptLoop(pileIndex, racerCount, [&](int32_t i) {
-        AID_4_193.PileEntry(i, playerResult);
-        scratchValue1 = kOne;
-        ScriptLoop(racerIndex, racerCount, [&](int32_t j) {
-            if (j == i) return;
-            AID_4_193.PileEntry(j, playerInfo1);
-            if (playerInfo1 < playerResult || (playerInfo1 == playerResult && j < i))
-                scratchValue1 = scratchValue1 + kOne;
-        });
-        lpi(SETPILEINDEX, InOut(AID_RANKING), scratchValue1, pileIndex);
-    });
-    ScriptLoop(racerIndex, racerCount, [&](int32_t r) {
-        AID_RANKING.PileEntry(r, scratchValue1);
-        Publish(aid::AID_RANKING, scratchValue1, racerIndex);
-        AID_4_264.PileEntry(r, scratchValue1);
-        Publish(aid::AID_4_264, scratchValue1, racerIndex);
-    });
+    qel::shared::RankResults(*this, kRace);
     Publish(aid::AID_CHRONO, lapTimeLimit, pileIndex);
     Publish(aid::AID_1_567, AID_1_567, pileIndex);
     Publish(aid::AID_3_184, racerCount, pileIndex);

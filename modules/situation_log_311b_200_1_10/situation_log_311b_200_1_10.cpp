@@ -117,6 +117,12 @@ const qel::shared::RaceParts<C> C::kRace{
     .affichCheckKey = C::kAffichCheckPitukai,
     .stopSoundKey = C::kStopSound,
     .nearDistance = 300,
+    .scores = &C::AID_4_193,
+    .soloCountdown = &C::countdownA,
+    .groupCountdown = &C::countdownB,
+    .lapTimeLimit = &C::lapTimeLimit,
+    .groupLapTimeLimit = &C::lapTimeLimitB,
+    .previousRacerCount = &C::previousRacerCount,
 };
 
 // Init's start values; members not named here stay empty.
@@ -165,8 +171,3 @@ void C::MoveGate(double height) {
     lpi(STARTANIMTRANSLATE, currentObject, 0, height, 0, 0.1, 2, 1, InOut(auxValue), QelData());
 }
 
-void C::StartCountdown(const QelData& seconds) {
-    raceClock = -seconds;
-    lpi(TIME, InOut(raceClockOrigin));
-    raceClockOrigin = raceClockOrigin - raceClock;
-}

@@ -107,7 +107,6 @@ private:
     void Stop(int32_t keyIndex);
     void Publish(int32_t aid, const QelData& value, const QelData& index);
     void MoveGate(double height);  // the start gate's translation by `height` on the height axis
-    void StartCountdown(const QelData& seconds);  // raceClock := -seconds, counted from now
     // A course pile walked as the set-up does: each element shown (or not), updated, moved
     // 12000 down, updated and hidden.
     void SinkCourseElements(QelData& pile, bool showFirst);
