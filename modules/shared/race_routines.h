@@ -468,6 +468,33 @@ void ResetRace(C& self, const RaceParts<C>& r) {
                [&](int32_t) { self.lpi(SETPILEINDEX, qel::InOut(self.*r.mountStates), self.pileIndex, 1); });
 }
 
+// Loading: without a count-down set or brought back, the racers are taken from the slots and
+// the first count-down is that of one racer or of several.
+template <class C>
+void FirstCountdown(C& self, const RaceParts<C>& r) {
+    if (!(self.*r.raceClock == QelData(-99999.0))) return;
+    CountPile(self, self.*r.playerSlots, self.pileSizeResult1, self.*r.slotCount);
+    self.*r.previousRacerCount = self.*r.racerCount;
+    self.*r.racers = qel::ByValue(self.*r.playerSlots);
+    StartCountdown(self, r, self.*r.slotCount > QelData(1.0) ? self.*r.groupCountdown : self.*r.soloCountdown);
+}
+
+// The start told to the others: the racers by slot, their laps by slot, the laps to run, then
+// the signal that closes the burst.
+template <class C>
+void PublishStart(C& self, const RaceParts<C>& r) {
+    ScriptLoop(self.*r.racerIndex, self.*r.racerCount, [&](int32_t i) {
+        (self.*r.racers).PileEntry(i, self.scratchValue1);
+        race_detail::Publish(self, r, qel::aid::AID_PLAYER_SLOTS, self.scratchValue1, self.*r.racerIndex);
+    });
+    ScriptLoop(self.*r.racerIndex, self.*r.racerCount, [&](int32_t i) {
+        (self.*r.passCounts).PileEntry(i, self.scratchValue1);
+        race_detail::Publish(self, r, qel::aid::AID_4_654, self.scratchValue1, self.*r.racerIndex);
+    });
+    race_detail::Publish(self, r, qel::aid::AID_1_654, self.*r.lapCount, QelData());
+    race_detail::Publish(self, r, qel::aid::AID_TRACKER_SIGNAL, QelData(1.0), QelData());
+}
+
 // The start wait's gathering: the racers counted, a new count published (and, when several
 // wait, the count-down started again), the count-down held while nobody or only another player
 // waits, and the network told not to bring anyone in once the start is near and the first slot

@@ -19,16 +19,7 @@ bool C::Gestion(_UNIPARAM*) {
             startLaunched = kOne;
             InitCourse(nullptr);
             Start(kClassementEnCourse, 2000);
-            ScriptLoop(racerIndex, racerCount, [&](int32_t i) {
-                AID_4_702.PileEntry(i, scratchValue1);
-                Publish(aid::AID_PLAYER_SLOTS, scratchValue1, racerIndex);
-            });
-            ScriptLoop(racerIndex, racerCount, [&](int32_t i) {
-                AID_4_654.PileEntry(i, scratchValue1);
-                Publish(aid::AID_4_654, scratchValue1, racerIndex);
-            });
-            Publish(aid::AID_1_654, lapCount, QelData());
-            Publish(aid::AID_TRACKER_SIGNAL, kOne, QelData());
+            qel::shared::PublishStart(*this, kRace);
             AID_1_720 = lapCount;
             AID_1_721 = lapTimeLimit;
             Stop(kAttenteDepart);

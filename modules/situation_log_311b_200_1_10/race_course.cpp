@@ -14,12 +14,7 @@ bool C::OnLoadPerso(_UNIPARAM*) {
     Start(kChronoRecalLocal, 5000);
     Start(kGestionAmbiance, 60000, logicTimerRef);
     Start(kAttenteDepart, 3100);
-    if (Is(raceClock, -99999)) {  // no count-down set here nor brought back by the load
-        qel::shared::CountPile(*this, AID_PLAYER_SLOTS, pileSizeResult1, slotCount);
-        previousRacerCount = racerCount;
-        AID_4_702 = ByValue(AID_PLAYER_SLOTS);
-        qel::shared::StartCountdown(*this, kRace, slotCount > kOne ? countdownB : countdownA);
-    }
+    qel::shared::FirstCountdown(*this, kRace);
     qel::shared::DressMounts(*this, kRace);
     AID_OBJECT_PILE.PileEntry(7, netObject);
     lpi(NETSETDND, 0);

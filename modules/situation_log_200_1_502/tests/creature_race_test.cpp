@@ -1,0 +1,307 @@
+// The creature race through the host: count-downs and the start, the pace near the start, the
+// set-up, the end of a race with its final ranking and next count-down, the reopening, the stray
+// mounts, the mood cycle and the attributes served.
+#include "race_fixture.h"
+
+using namespace creature_race_test;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+namespace {
+
+constexpr const char* kLaps = "aid:0x4028E";
+constexpr const char* kSignal = "aid:0x300C0";
+
+class AloneRace : public CreatureRace {
+protected:
+    void SetUp() override { Build({&User()}); }
+};
+
+// A race under way: these riders in the slots and racing, none finished.
+void Racing(CreatureRace& t, R& r, const std::vector<Object*>& riders) {
+    QelData pile, zeros, minus;
+    for (QelData* q : {&pile, &zeros, &minus}) q->PileClear();
+    for (Object* p : riders) {
+        pile.PileAppend(Obj(*p));
+        zeros.PileAppend(QelData(0.0));
+        minus.PileAppend(QelData(-1.0));
+    }
+    r.playerSlots = r.racers = pile;
+    r.passCounts = r.ranking = zeros;
+    r.finishTimes = r.lastPassTimes = minus;
+    r.playerCount = r.slotPileSize = QelData(static_cast<double>(riders.size()));
+    r.raceState = r.lastRaceState = r.gateOpen = QelData(1.0);
+    (void)t;
+}
+
+TEST_F(CreatureRace, InitLeavesTheRaceWaitingAndTheFirstCountDownFollowsTheRiders) {
+    EXPECT_EQ(r().raceClock.GetDoubleValue(), -70);  // the user and p2 wait
+    EXPECT_EQ(r().raceStart.GetDoubleValue(), 70);
+    EXPECT_EQ(r().raceHub, Obj(*o[7]));
+    for (const QelData* m : {&r().raceState, &r().gateOpen, &r().eventPending, &r().doNotDisturb})
+        EXPECT_EQ(m->GetDoubleValue(), 0);
+    EXPECT_EQ(r().lapAllowance.GetDoubleValue(), 250);
+    EXPECT_EQ(r().mountCount.GetDoubleValue(), 4);
+    EXPECT_EQ(r().ambienceStep.GetDoubleValue(), 1);
+    EXPECT_TRUE(r().raceStateOut.GetType() == QelData::TYPE_EMPTY);
+    for (int32_t k : {R::kGestion, R::kChronoAffich, R::kChronoRecalLocal, R::kGestionAmbiance, R::kAttenteDepart})
+        EXPECT_TRUE(Pending(k)) << k;
+}
+
+TEST_F(AloneRace, ALoneLocalRiderGetsTwentySecondsAndOnePass) {
+    EXPECT_EQ(r().raceClock.GetDoubleValue(), -20);
+    host.Advance(20000);
+    EXPECT_EQ(r().raceState.GetDoubleValue(), 1);
+    EXPECT_EQ(r().gateOpen.GetDoubleValue(), 1);
+    EXPECT_EQ(r().lapsToRun.GetDoubleValue(), 1);
+    EXPECT_THAT(CallsOf("SHOW"), Contains("SHOW(@gate)"));
+    EXPECT_EQ(o[4]->attributes[aid::AID_ACTION].GetDoubleValue(), 3);
+    EXPECT_THAT(CallsOf("GETNETINFO"), IsEmpty());
+}
+
+TEST_F(CreatureRace, TheRaceStartsFromMinusPointSevenUntilTen) {
+    const struct {
+        double clock, state;
+        bool starts;
+    } cases[] = {{-0.8, 0, false}, {-0.7, 0, true}, {9.9, 0, true}, {10, 0, false}, {-0.5, 2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clock);
+        r().raceClock = QelData(c.clock);
+        r().raceState = r().lastRaceState = QelData(c.state);
+        r().gateOpen = QelData(0.0);
+        host.ClearTrace();
+        Run(R::kGestion);
+        EXPECT_EQ(r().gateOpen.GetDoubleValue(), c.starts ? 1 : 0);
+        if (!c.starts) continue;
+        EXPECT_EQ(r().raceState.GetDoubleValue(), 1);
+        EXPECT_THAT(CallsOf("SETPOSITION"), Contains("SETPOSITION(@gate, 1, -1000, -1000, -1000)"));
+        EXPECT_EQ(o[4]->attributes[aid::AID_ACTION].GetDoubleValue(), 4);  // not alone: the gate hides
+        EXPECT_THAT(Published(), ElementsAre("aid:0x40207, @user, 1", "aid:0x40207, @p2, 2", std::string(kLaps) + ", 0, 1",
+                                             std::string(kLaps) + ", 0, 2", "aid:0x1028E, 1, empty",
+                                             std::string(kSignal) + ", 1, empty"));
+        EXPECT_TRUE(Pending(R::kClassementEnCourse));
+        EXPECT_FALSE(Pending(R::kAttenteDepart));
+        host.Advance(3100);  // (rearm for the next case)
+        Run(R::kAttenteDepart);
+    }
+}
+
+TEST_F(CreatureRace, GestionLooksTwiceASecondStrictlyBetweenMinusThreeAndTwo) {
+    const struct {
+        double clock;
+        int period;
+    } cases[] = {{-3, 1000}, {-2.9, 500}, {1.9, 500}, {2, 1000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clock);
+        r().raceClock = QelData(c.clock);
+        r().raceState = r().lastRaceState = QelData(c.clock > 0 ? 1.0 : 0.0);
+        r().gateOpen = QelData(0.0);
+        host.ClearTrace();
+        Run(R::kGestion);
+        EXPECT_THAT(CallsOf("STARTLOGIC"),
+                    Contains(StartsWith("STARTLOGIC(" + Key(R::kGestion) + ", " + std::to_string(c.period) + ", -1, empty)")));
+    }
+}
+
+TEST_F(CreatureRace, TheNetworkDecidesThePassesOfANetworkedRace) {
+    const struct {
+        double first, second, laps;
+    } cases[] = {{0, 3, 1}, {1, 2, 1}, {1, 3, 4}};
+    r().sceneObjects.PileEntry(4, r().handledObject);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.first) + ", " + std::to_string(c.second));
+        host.SetAnswer("GETNETINFO", [c](qel::engine::LpiCall& call) {
+            call[0] = QelData(c.first);
+            call[1] = QelData(c.second);
+        });
+        host.ClearTrace();
+        Run(R::kInitCourse);
+        EXPECT_EQ(r().lapsToRun.GetDoubleValue(), c.laps);
+        EXPECT_THAT(CallsOf("HIDE"), Contains("HIDE(@gate)"));
+    }
+    EXPECT_EQ(Numbers(r().passCounts), (std::vector<double>{0, 0}));
+    EXPECT_EQ(Numbers(r().finishTimes), (std::vector<double>{-1, -1}));
+    EXPECT_EQ(Numbers(r().lastPassTimes), (std::vector<double>{-1, -1}));
+    EXPECT_EQ(Numbers(r().mountStates), (std::vector<double>{1, 1, 1, 1}));
+}
+
+TEST_F(CreatureRace, AFirstFinishBringsTheGateBackAndGivesThirtySecondsAPass) {
+    Racing(*this, r(), {&User(), p2});
+    r().lapsToRun = QelData(4.0);
+    r().raceState = QelData(2.0);
+    r().raceClock = QelData(200.0);
+    Run(R::kGestion);
+    EXPECT_EQ(r().gateOpen.GetDoubleValue(), 0);
+    EXPECT_EQ(r().lapAllowance.GetDoubleValue(), 80);  // 200 / 4 + 30: the race may run to 320
+    EXPECT_THAT(CallsOf("SETPOSITION"), Contains("SETPOSITION(@gate, 1, 28471, 294956, -43251)"));
+    r().raceClock = QelData(320.0);  // the limit compares strictly
+    Run(R::kGestion);
+    EXPECT_EQ(r().raceState.GetDoubleValue(), 2);
+    r().raceClock = QelData(320.5);
+    Run(R::kGestion);
+    EXPECT_EQ(r().raceState.GetDoubleValue(), 0);
+}
+
+TEST_F(CreatureRace, TheEndRanksFinishersByTimeWithTheLowerSlotFirstAndTheUnfinishedLast) {
+    Racing(*this, r(), {&User(), p2, p3, p2});
+    r().finishTimes = Pile({QelData(95.2), QelData(88.7), QelData(95.2), QelData(-1.0)});
+    r().resultValue = QelData(7.0);
+    r().raceState = QelData(0.0);
+    r().raceClock = QelData(100.0);
+    host.ClearTrace();
+    Run(R::kGestion);
+    EXPECT_EQ(Numbers(r().ranking), (std::vector<double>{2, 1, 3, 4}));
+    const double last = Numbers(r().scores)[3];
+    EXPECT_GE(last, 100e6);
+    EXPECT_LE(last, 200e6);
+    const std::vector<std::string> out = Published();
+    ASSERT_GE(out.size(), 3u);
+    EXPECT_THAT(out, Contains("aid:0x400B8, 2, 1"));
+    EXPECT_THAT(out, Contains("aid:0x40108, 95.2, 1"));
+    // The gate was still away: this run cut the allowance to the race time + 30 s a pass.
+    EXPECT_EQ(out[out.size() - 3], "aid:0x10108, 130, 5");
+    EXPECT_EQ(out[out.size() - 2], "aid:0x10237, 7, 5");
+    EXPECT_EQ(out.back(), "aid:0x300B8, 4, 5");
+    // Back to waiting: 70 s for several riders, the wait rearmed, the ranking stopped.
+    EXPECT_EQ(r().raceClock.GetDoubleValue(), -70);
+    EXPECT_EQ(r().raceStateOut.GetDoubleValue(), 0);
+    EXPECT_TRUE(Pending(R::kAttenteDepart));
+    EXPECT_FALSE(Pending(R::kClassementEnCourse));
+    EXPECT_TRUE(Pending(R::kAurevoirLooser));
+}
+
+TEST_F(AloneRace, ARaceOfOneIsFollowedByTwentySeconds) {
+    Racing(*this, r(), {&User()});
+    r().finishTimes = Pile({QelData(50.0)});
+    r().raceState = QelData(0.0);
+    r().lapAllowance = QelData(60.0);
+    Run(R::kGestion);
+    EXPECT_EQ(r().raceClock.GetDoubleValue(), -20);
+    EXPECT_EQ(r().lapAllowance.GetDoubleValue(), 250);
+}
+
+TEST_F(CreatureRace, AnotherPlayerAloneHoldsTheCountDownAndAsksNotToBeDisturbedNearTheStart) {
+    Slots({p2});
+    Run(R::kActuJoueur);  // as Gestion does: the racers follow the slots
+    r().lastPlayerCount = QelData(2.0);
+    r().raceClock = QelData(-10.0);
+    host.ClearTrace();
+    Run(R::kAttenteDepart);
+    EXPECT_EQ(r().raceClock.GetDoubleValue(), -70);  // held
+    EXPECT_EQ(r().doNotDisturb.GetDoubleValue(), 0);  // -70 is not above -20
+    EXPECT_THAT(Published(), ElementsAre("aid:0x40207, @p2, 1", "aid:0x300BD, 1, 1"));
+    host.ClearTrace();
+    // The count-down running for the local user first in a pair of riders: near the start only
+    // the first slot decides.
+    Slots({p2, &User()});
+    r().lastPlayerCount = QelData(2.0);
+    r().raceClock = QelData(-19.0);
+    r().raceStart = QelData(0.0);
+    Run(R::kAttenteDepart);
+    EXPECT_EQ(r().raceClock.GetDoubleValue(), -19);
+    EXPECT_THAT(CallsOf("NETSETDND"), ElementsAre("NETSETDND(1)"));
+    EXPECT_EQ(r().doNotDisturb.GetDoubleValue(), 1);
+    // Gestion lifts it once more than 30 s of count-down are left and fewer than four wait.
+    host.ClearTrace();
+    r().raceClock = QelData(-30.0);
+    Run(R::kGestion);
+    EXPECT_THAT(CallsOf("NETSETDND"), IsEmpty());
+    r().raceClock = QelData(-30.5);
+    Run(R::kGestion);
+    EXPECT_THAT(CallsOf("NETSETDND"), ElementsAre("NETSETDND(0)"));
+    EXPECT_EQ(r().doNotDisturb.GetDoubleValue(), 0);
+}
+
+TEST_F(CreatureRace, TheSceneReopensOnceTheSlotsAreEmpty) {
+    Run(R::kAurevoirLooser);
+    EXPECT_TRUE(Pending(R::kAccueilOK));
+    r().doNotDisturb = QelData(1.0);
+    Run(R::kAccueilOK);
+    EXPECT_THAT(CallsOf("NETSETDND"), IsEmpty());
+    Slots({});
+    r().playerSlots = Pile({qel::NoObject()});
+    Run(R::kAccueilOK);
+    EXPECT_THAT(CallsOf("NETSETDND"), ElementsAre("NETSETDND(0)"));
+    EXPECT_EQ(r().doNotDisturb.GetDoubleValue(), 0);
+    EXPECT_FALSE(Pending(R::kAccueilOK));
+}
+
+TEST_F(CreatureRace, OnlyStrayMountsGoBackToTheirStands) {
+    r().mountStates = Pile({QelData(1.0), QelData(2.0), QelData(0.0), QelData(2.0)});
+    host.ClearTrace();
+    Run(R::kAffichCheckPitukai);
+    EXPECT_EQ(Numbers(r().mountStates), (std::vector<double>{1, 1, 0, 1}));
+    EXPECT_THAT(CallsOf("SETPARENT"), ElementsAre("SETPARENT(@m2, @st2)", "SETPARENT(@m4, @st4)"));
+    EXPECT_THAT(CallsOf("SETPOSITION"), ElementsAre("SETPOSITION(@m2, 5, 0, 0, 0)", "SETPOSITION(@m4, 5, 0, 0, 0)"));
+    EXPECT_THAT(CallsOf("FXSHOWHIDE"), Contains(StartsWith("FXSHOWHIDE(@m4, 1, 80, 50, 100, 500")));
+    EXPECT_THAT(CallsOf("STOPLOGIC"), Contains("STOPLOGIC(" + Key(R::kAffichCheckPitukai) + ")"));
+}
+
+TEST_F(CreatureRace, AMountIsFreeOnlyBeyondFiveHundred) {
+    const struct {
+        double x;
+        bool taken;
+    } cases[] = {{499, false}, {501, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        Slots({&User()});
+        Run(R::kActuJoueur);
+        host.MoveObject(*mount[1], c.x, 0, 0);
+        host.MoveObject(*stand[1], c.x + 900, 0, 0);
+        r().mountStates = Pile({QelData(1.0), QelData(1.0), QelData(1.0), QelData(1.0)});
+        host.ClearTrace();
+        Run(R::kCheckPitukai);
+        EXPECT_EQ(Numbers(r().mountStates)[0], c.taken ? 2 : 1);
+    }
+}
+
+TEST_F(CreatureRace, TheMoodCycleHasSevenStepsThenRestsASecond) {
+    const struct {
+        double mood, transition;
+        int delay;
+    } steps[] = {{52, 4, 30000}, {51, 4, 30000}, {53, 4, 10000}, {51, 4, 30000},
+                 {54, 2, 8000},  {51, 4, 30000}, {55, 2, 8000}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.mood);
+        host.ClearTrace();
+        Run(R::kGestionAmbiance);
+        EXPECT_EQ(r().actionArgument.GetDoubleValue(), s.mood);
+        EXPECT_EQ(r().placeAmbienceMode.GetDoubleValue(), s.mood);
+        EXPECT_EQ(r().progressiveDuration.GetDoubleValue(), s.transition);
+        EXPECT_THAT(CallsOf("STARTLOGIC"),
+                    Contains(StartsWith("STARTLOGIC(" + Key(R::kGestionAmbiance) + ", " + std::to_string(s.delay) + ", -1, ")));
+    }
+    EXPECT_EQ(r().ambienceStep.GetDoubleValue(), 8);
+    r().actionArgument = QelData(0.0);
+    host.ClearTrace();
+    Run(R::kGestionAmbiance);
+    EXPECT_EQ(r().ambienceStep.GetDoubleValue(), 1);
+    EXPECT_EQ(r().actionArgument.GetDoubleValue(), 0);  // no mood asked for
+    EXPECT_THAT(CallsOf("STARTLOGIC"), Contains(StartsWith("STARTLOGIC(" + Key(R::kGestionAmbiance) + ", 1000, -1, ")));
+}
+
+TEST_F(CreatureRace, ARiderAtACheckpointCountsAndOtherValuesDoNot) {
+    Racing(*this, r(), {&User(), p2});
+    r().lapsToRun = QelData(2.0);
+    r().raceClock = QelData(25.0);
+    host.Write(*e, aid::AID_BASIC_SIGNAL, QelData(5.0));
+    EXPECT_EQ(Numbers(r().passCounts), (std::vector<double>{0, 0}));
+    host.Write(*e, aid::AID_BASIC_SIGNAL, Obj(*p2));
+    EXPECT_EQ(Numbers(r().passCounts), (std::vector<double>{0, 1}));
+    EXPECT_THAT(Published(), ElementsAre(std::string(kLaps) + ", 0, 1", std::string(kLaps) + ", 1, 2",
+                                         std::string(kSignal) + ", 1, empty"));
+}
+
+TEST_F(CreatureRace, TheRaceStateIsServedAndTheBasePilesStandTwice) {
+    Run(R::kGestion);
+    EXPECT_EQ(host.read(*e, aid::AID_1_174).GetDoubleValue(), 0);
+    host.Write(*e, aid::AID_4_577, Pile({QelData(3.0)}));
+    EXPECT_EQ(Numbers(r().AID_4_577), (std::vector<double>{3}));
+    host.Write(*e, aid::AID_4_193, Pile({QelData(9.0)}));
+    EXPECT_EQ(Numbers(r().scores), (std::vector<double>{9}));
+}
+
+}  // namespace
