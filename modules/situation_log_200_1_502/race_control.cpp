@@ -40,6 +40,7 @@ bool C::InitCourse(_UNIPARAM*) {
         qel::SetAttributeOf(surface, handledObject, aid::AID_ACTION, QelData(3.0));
         return true;
     }
+    scratchValue1 = scratchValue2 = QelData();  // the network's answer goes into two empty values
     lpi(GETNETINFO, InOut(scratchValue1), InOut(scratchValue2));
     lapsToRun = !Is(scratchValue1, 0) && Is(scratchValue2, 3) ? longLaps : shortLaps;
     lpi(HIDE, InOut(handledObject));

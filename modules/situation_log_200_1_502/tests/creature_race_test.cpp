@@ -118,7 +118,9 @@ TEST_F(CreatureRace, TheNetworkDecidesThePassesOfANetworkedRace) {
             call[1] = QelData(c.second);
         });
         host.ClearTrace();
+        r().scratchValue1 = r().scratchValue2 = QelData(3.0);
         Run(R::kInitCourse);
+        EXPECT_THAT(CallsOf("GETNETINFO"), ElementsAre(StartsWith("GETNETINFO(empty, empty)")));
         EXPECT_EQ(r().lapsToRun.GetDoubleValue(), c.laps);
         EXPECT_THAT(CallsOf("HIDE"), Contains("HIDE(@gate)"));
     }
