@@ -20,23 +20,6 @@ protected:
     void SetUp() override { Build({&User()}); }
 };
 
-// A race under way: these riders in the slots and racing, none finished.
-void Racing(CreatureRace& t, R& r, const std::vector<Object*>& riders) {
-    QelData pile, zeros, minus;
-    for (QelData* q : {&pile, &zeros, &minus}) q->PileClear();
-    for (Object* p : riders) {
-        pile.PileAppend(Obj(*p));
-        zeros.PileAppend(QelData(0.0));
-        minus.PileAppend(QelData(-1.0));
-    }
-    r.playerSlots = r.racers = pile;
-    r.passCounts = r.ranking = zeros;
-    r.finishTimes = r.lastPassTimes = minus;
-    r.playerCount = r.slotPileSize = QelData(static_cast<double>(riders.size()));
-    r.raceState = r.lastRaceState = r.gateOpen = QelData(1.0);
-    (void)t;
-}
-
 TEST_F(CreatureRace, InitLeavesTheRaceWaitingAndTheFirstCountDownFollowsTheRiders) {
     EXPECT_EQ(r().raceClock.GetDoubleValue(), -70);  // the user and p2 wait
     EXPECT_EQ(r().raceStart.GetDoubleValue(), 70);
@@ -131,7 +114,7 @@ TEST_F(CreatureRace, TheNetworkDecidesThePassesOfANetworkedRace) {
 }
 
 TEST_F(CreatureRace, AFirstFinishBringsTheGateBackAndGivesThirtySecondsAPass) {
-    Racing(*this, r(), {&User(), p2});
+    Racing({&User(), p2});
     r().lapsToRun = QelData(4.0);
     r().raceState = QelData(2.0);
     r().raceClock = QelData(200.0);
@@ -148,7 +131,7 @@ TEST_F(CreatureRace, AFirstFinishBringsTheGateBackAndGivesThirtySecondsAPass) {
 }
 
 TEST_F(CreatureRace, TheEndRanksFinishersByTimeWithTheLowerSlotFirstAndTheUnfinishedLast) {
-    Racing(*this, r(), {&User(), p2, p3, p2});
+    Racing({&User(), p2, p3, p2});
     r().finishTimes = Pile({QelData(95.2), QelData(88.7), QelData(95.2), QelData(-1.0)});
     r().resultValue = QelData(7.0);
     r().raceState = QelData(0.0);
@@ -176,7 +159,7 @@ TEST_F(CreatureRace, TheEndRanksFinishersByTimeWithTheLowerSlotFirstAndTheUnfini
 }
 
 TEST_F(AloneRace, ARaceOfOneIsFollowedByTwentySeconds) {
-    Racing(*this, r(), {&User()});
+    Racing({&User()});
     r().finishTimes = Pile({QelData(50.0)});
     r().raceState = QelData(0.0);
     r().lapAllowance = QelData(60.0);
@@ -286,7 +269,7 @@ TEST_F(CreatureRace, TheMoodCycleHasSevenStepsThenRestsASecond) {
 }
 
 TEST_F(CreatureRace, ARiderAtACheckpointCountsAndOtherValuesDoNot) {
-    Racing(*this, r(), {&User(), p2});
+    Racing({&User(), p2});
     r().lapsToRun = QelData(2.0);
     r().raceClock = QelData(25.0);
     host.Write(*e, aid::AID_BASIC_SIGNAL, QelData(5.0));

@@ -71,6 +71,21 @@ protected:
         host.Write(*e, aid::AID_PLAYER_SLOTS, slots);
     }
     R& r() { return *static_cast<R*>(e->logic()); }
+    // A race under way: these riders in the slots and racing with the gate away, none finished.
+    void Racing(const std::vector<Object*>& riders) {
+        QelData pile, zeros, minus;
+        for (QelData* q : {&pile, &zeros, &minus}) q->PileClear();
+        for (Object* p : riders) {
+            pile.PileAppend(Obj(*p));
+            zeros.PileAppend(QelData(0.0));
+            minus.PileAppend(QelData(-1.0));
+        }
+        r().playerSlots = r().racers = pile;
+        r().passCounts = r().ranking = zeros;
+        r().finishTimes = r().lastPassTimes = minus;
+        r().playerCount = r().slotPileSize = QelData(static_cast<double>(riders.size()));
+        r().raceState = r().lastRaceState = r().gateOpen = QelData(1.0);
+    }
     void Run(int32_t index, const std::vector<QelData>& args = {}) { host.RunIndex(*e, index, args); }
     static std::string Key(int32_t index) { return "id#" + std::to_string(index); }
     std::vector<std::string> CallsOf(const std::string& name) const { return host.callsOf(*e, name); }
