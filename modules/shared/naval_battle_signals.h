@@ -65,6 +65,13 @@ inline void SendReady(CSurface* s, const QelData& match) {
     qel::SetAttributeOf(s, match, qel::aid::AID_BASIC_SIGNAL, QelData(kReady));
 }
 
+// A side that lost (a simple room): the winner into the match, then the defeat report.
+inline constexpr double kDefeated = 1;
+inline void SendDefeat(CSurface* s, const QelData& match, const QelData& winner) {
+    qel::SetAttributeOf(s, match, kOpponentRoom, winner);
+    qel::SetAttributeOf(s, match, qel::aid::AID_BASIC_SIGNAL, QelData(kDefeated));
+}
+
 // ---- from the match situation
 
 // Seating: both rooms learn the match, each the other, then `first` and `second` start.
