@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "qel/random.h"
+#include "testhost.h"
 
 namespace qel::test {
 
@@ -39,13 +40,7 @@ inline bool SeedDraws(Random15& generator, std::initializer_list<std::pair<doubl
     return SeedDraws<std::initializer_list<std::pair<double, double>>>(generator, ranges);
 }
 
-// The next number exactly `value` (0 to 32767): the state that gives it, stepped back once.
-inline void SeedNext(Random15& generator, int32_t value) {
-    constexpr uint32_t kMultiplier = 1103515245u, kIncrement = 12345u;
-    uint32_t inverse = kMultiplier;  // Newton's step doubles the correct low bits each time
-    for (int i = 0; i < 5; ++i) inverse *= 2u - kMultiplier * inverse;
-    const uint32_t next = static_cast<uint32_t>(value) << 16;
-    generator.Seed((next - kIncrement) * inverse);
-}
+// The next number exactly `value` (0 to 32767).
+inline void SeedNext(Random15& generator, int32_t value) { generator.Seed(SeedForDraws({value})); }
 
 }  // namespace qel::test
