@@ -182,7 +182,7 @@ struct SceneStart {
     QelData C::*lights2;
     QelData C::*exits;
     QelData C::*count;      // GETPILESIZE's first result
-    QelData C::*countAux;   // its second
+    QelData C::*countAux = nullptr;  // its second; none: that slot goes out empty, unkept
     QelData C::*loopIndex;  // counts the exits from 1
     QelData C::*holder;     // holds each exit in turn
     bool shadowCaster = true;
@@ -240,7 +240,10 @@ void StartScenePlayer(C& self, const SceneStart<C>& r) {
     self.lpi(qel::lpi::SHOW3DLABELS, 0, 1);
     self.lpi(qel::lpi::SETSHADOWLIGHTS, self.*r.lights1, self.*r.lights2);
     if (r.shadowCaster) self.lpi(qel::lpi::SETSHADOWCASTER, self.*r.player, 4);
-    self.lpi(qel::lpi::GETPILESIZE, self.*r.exits, qel::InOut(self.*r.count), qel::InOut(self.*r.countAux));
+    if (r.countAux)
+        self.lpi(qel::lpi::GETPILESIZE, self.*r.exits, qel::InOut(self.*r.count), qel::InOut(self.*r.countAux));
+    else
+        self.lpi(qel::lpi::GETPILESIZE, self.*r.exits, qel::InOut(self.*r.count), QelData());
     WatchPileEntries(self, r, self.*r.exits, 1, self.*r.count + QelData(1.0));
 }
 

@@ -35,11 +35,15 @@ struct RoomSound {
     double slot2 = 50;
 };
 
-// A delay of draw × perDraw + base ms, the draw a number from 0 to 100.
+// A delay of draw × perDraw + base ms, the draw a number from 0 to 100; a fixed delay (drawn
+// false) is base alone and takes no draw, so the module's generator is left where it was.
 struct RandomDelay {
     double perDraw;
     double base;
+    bool drawn = true;
 };
+
+constexpr RandomDelay FixedDelay(double ms) { return {.perDraw = 0, .base = ms, .drawn = false}; }
 
 // Without a handle member the handle slot goes out empty and nothing keeps the sound.
 template <class C>
@@ -52,11 +56,16 @@ void PlaySound(C& self, const RoomSound& s, QelData* handle = nullptr) {
                  QelData());
 }
 
-// The next run of `ownKey` after a fresh random delay, computed in `delay` and passed unrounded.
+// The next run of `ownKey` after a fresh random delay (or the fixed one), computed in `delay`
+// and passed unrounded.
 template <class C>
 void ArmAfterRandomDelay(C& self, int32_t ownKey, QelData& delay, const RandomDelay& d) {
-    delay = QelData(C::Random100());
-    delay = delay * QelData(d.perDraw) + QelData(d.base);
+    if (d.drawn) {
+        delay = QelData(C::Random100());
+        delay = delay * QelData(d.perDraw) + QelData(d.base);
+    } else {
+        delay = QelData(d.base);
+    }
     self.lpi(qel::lpi::STARTLOGIC, self.key(ownKey), delay, -1, QelData());
 }
 

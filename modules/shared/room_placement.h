@@ -29,6 +29,12 @@ struct PlacementOffset {
     double x = 0, y = 0, z = 0;
 };
 
+// An object shown (or hidden) with the rooms' one-second fade.
+template <class C>
+void FadeShowHide(C& self, const QelData& object, bool shown) {
+    self.lpi(qel::lpi::FXSHOWHIDE, object, shown ? 1 : 0, 100, 50, 100, kPlacementFadeMs, QelData(), QelData());
+}
+
 // An object (a player, a creature) put onto a new parent and faded in there, as it is: its moving
 // animation stopped, attached to the destination, placed and shown over one second.
 // fetchDestination runs once the object is stopped and gives the new parent; beforeFadeIn runs once
@@ -42,7 +48,7 @@ void FadeInOnto(C& self, const QelData& object, Fetch fetchDestination, const Pl
     self.lpi(SETPARENT, object, destination);
     self.lpi(SETPOSITION, object, kPlacementPositionMode, at.x, at.y, at.z);
     beforeFadeIn();
-    self.lpi(FXSHOWHIDE, object, 1, 100, 50, 100, kPlacementFadeMs, QelData(), QelData());
+    FadeShowHide(self, object, true);
 }
 
 // At the destination's origin, with nothing between standing there and the fade-in.
