@@ -22,6 +22,8 @@
 // its application) defines them in one line of its source file, where C names its class:
 //
 //   QEL_ROOM_CAMERA_SCRIPTS(kPresets)
+//
+// or, where F2 sets distances of its own: QEL_ROOM_CAMERA_SCRIPTS_F2(kPresets, kRaceF2Values).
 #include "QelData.h"
 #include "camera_presets.h"
 #include "qel/aids.h"
@@ -138,10 +140,10 @@ bool RoomFixedView(C& self, const RoomCameraPresets<C>& r, const HungCamera& vie
 
 }  // namespace qel::shared
 
-#define QEL_ROOM_CAMERA_SCRIPTS(presets)                                                        \
-    bool C::CameraF2(_UNIPARAM*) {                                                              \
-        return qel::shared::RoomDistancePreset(*this, presets, qel::shared::kCameraF2Values);   \
-    }                                                                                           \
+// The seven scripts with the room's own F2 distances (a CameraValues); QEL_ROOM_CAMERA_SCRIPTS
+// gives F2 the rooms' shared ones.
+#define QEL_ROOM_CAMERA_SCRIPTS_F2(presets, f2Values)                                           \
+    bool C::CameraF2(_UNIPARAM*) { return qel::shared::RoomDistancePreset(*this, presets, f2Values); } \
     bool C::CameraF3(_UNIPARAM*) {                                                              \
         return qel::shared::RoomFixedView(*this, presets, qel::shared::kRoomCameraF3);          \
     }                                                                                           \
@@ -158,3 +160,5 @@ bool RoomFixedView(C& self, const RoomCameraPresets<C>& r, const HungCamera& vie
         return qel::shared::TestCamera(*this, qel::shared::RoomCameraPosition(*this, presets)); \
     }                                                                                           \
     bool C::RecalCamera(_UNIPARAM*) { return qel::shared::RecalCamera(*this, this->*(presets).settings.distance); }
+
+#define QEL_ROOM_CAMERA_SCRIPTS(presets) QEL_ROOM_CAMERA_SCRIPTS_F2(presets, qel::shared::kCameraF2Values)
