@@ -14,6 +14,13 @@
 //       .next = {.perDraw = 200, .base = 50000}};
 //   bool C::GestionMusiqueAmbiance(_UNIPARAM*) { return qel::shared::PlayMusicPick(*this, kMusic); }
 //   bool C::GestionMusique(_UNIPARAM*) { return qel::shared::PlayZoneMusic(*this, C::kMusic); }
+//
+// A scene that plays one drawn sound each time the engine runs its script, with no channel and
+// no next run of its own, holds the pick alone:
+//
+//   constexpr qel::shared::SoundPick<C> kPick{.draw = &C::randomValue, .pick = &C::soundChoice,
+//       .sounds = kSounds, .otherwise = &kLastSound, .picks = 7};
+//   bool C::Bruit(_UNIPARAM*) { return qel::shared::PlaySoundPick(*this, kPick); }
 #include <array>
 #include <cstdint>
 #include <span>
@@ -128,8 +135,24 @@ bool PlayZoneMusic(C& self, int32_t music) {
     return true;
 }
 
-// Whatever plays on the channel stops, one track is drawn, each pick as likely but the last
-// (the draw × (n − 0.01) ÷ 100 rounded down by the engine, plus 1), and played on the channel.
+// One of `picks` drawn, each as likely but the last (the draw × (picks − 0.01) ÷ 100 rounded
+// down by the engine, plus 1): the draw goes to `draw` and the pick, 1 to `picks`, to `pick`.
+template <class C>
+void DrawPick(C& self, QelData& draw, QelData& pick, int32_t picks) {
+    draw = QelData(C::Random100());
+    self.lpi(qel::lpi::FLOOR, draw * (QelData(static_cast<double>(picks)) - QelData(0.01)) / QelData(100.0),
+             qel::InOut(pick));
+    pick = pick + QelData(1.0);
+}
+
+// The sound of pick k (by its whole part): sounds[k - 1], or `otherwise` past them (null: none).
+inline const RoomSound* PickedSound(const QelData& pick, std::span<const RoomSound> sounds,
+                                    const RoomSound* otherwise) {
+    const int32_t k = qel::Case(pick);
+    return k >= 1 && k <= static_cast<int32_t>(sounds.size()) ? &sounds[static_cast<size_t>(k - 1)] : otherwise;
+}
+
+// Whatever plays on the channel stops, one track is drawn (DrawPick) and played on the channel.
 // A scene of one piece draws nothing for it (.drawn false) and plays its first track.
 template <class C>
 bool PlayMusicPick(C& self, const MusicPick<C>& r) {
@@ -141,19 +164,31 @@ bool PlayMusicPick(C& self, const MusicPick<C>& r) {
     QelData& draw = r.draw ? self.*r.draw : unkept;
     QelData& pick = self.*r.pick;
     const auto tracks = static_cast<int32_t>(r.tracks.size());
-    if (r.drawn) {
-        draw = QelData(C::Random100());
-        const int32_t picks = r.picks > 0 ? r.picks : tracks;
-        self.lpi(qel::lpi::FLOOR, draw * (QelData(static_cast<double>(picks)) - QelData(0.01)) / QelData(100.0),
-                 qel::InOut(pick));
-        pick = pick + QelData(1.0);
-    } else {
+    if (r.drawn)
+        DrawPick(self, draw, pick, r.picks > 0 ? r.picks : tracks);
+    else
         pick = QelData(1.0);
-    }
-    const int32_t k = qel::Case(pick);
-    const RoomSound* track = k >= 1 && k <= tracks ? &r.tracks[static_cast<size_t>(k - 1)] : r.otherwise;
-    if (track) PlaySound(self, *track, &channel);
+    if (const RoomSound* track = PickedSound(pick, r.tracks, r.otherwise)) PlaySound(self, *track, &channel);
     ArmAfterRandomDelay(self, r.ownKey, self.*r.delay, r.next);
+    return true;
+}
+
+template <class C>
+struct SoundPick {
+    QelData C::*draw;  // keeps the draw
+    QelData C::*pick;  // the pick, 1 to `picks`
+    std::span<const RoomSound> sounds;     // pick k plays sounds[k - 1]
+    const RoomSound* otherwise = nullptr;  // played for a pick past the sounds; none: silence
+    int32_t picks = 0;                     // the picks drawn among; 0: the sounds
+};
+
+// One drawn sound per run, its handle not kept; no timer stopped or armed.
+template <class C>
+bool PlaySoundPick(C& self, const SoundPick<C>& r) {
+    if (!self.surface) return false;
+    QelData& pick = self.*r.pick;
+    DrawPick(self, self.*r.draw, pick, r.picks > 0 ? r.picks : static_cast<int32_t>(r.sounds.size()));
+    if (const RoomSound* sound = PickedSound(pick, r.sounds, r.otherwise)) PlaySound(self, *sound);
     return true;
 }
 
