@@ -8,6 +8,7 @@
 #include "room_camera_settings.h"
 #include "room_exit.h"
 #include "room_placement.h"
+#include "room_update_signal.h"
 #include "scene_start.h"
 
 using C = CTracker_log_situation_200_1_10002a;
@@ -27,6 +28,11 @@ inline constexpr qel::shared::InstructionPlace kInstructions{0.5, 0.95, 6};
 
 constexpr auto kCameraSettings = qel::shared::NamedCameraSettings<C>();
 constexpr auto kPresets = qel::shared::NamedCameraPresets<C>(&C::currentObject, &C::sceneCamera);
+constexpr qel::shared::PileRelay<C> kRelay{.signal = &C::relaySignal,
+                                           .pile = &C::relayPile,
+                                           .receiver = &C::linkedElement,
+                                           .pileAid = AID_4_573,
+                                           .signalAid = AID_3_573};
 }  // namespace
 
 const qel::Entry C::kEntries[] = {TRACKER_LOG_SITUATION_200_1_10002A_SCRIPTS(QEL_SCRIPT_ENTRY)
@@ -147,9 +153,6 @@ bool C::PasSortir(_UNIPARAM*) {
 // 1 here goes back to -1 without a message.
 bool C::OnValueChanged(_UNIPARAM*) {
     if (!surface) return false;
-    if (!(qel::ByValue(relaySignal) == QelData(1.0))) return true;
-    qel::SetAttributeOf(surface, linkedElement, AID_4_573, qel::ByValue(relayPile));
-    qel::SetAttributeOf(surface, linkedElement, AID_3_573, QelData(1.0));
-    relaySignal = QelData(-1.0);
+    qel::shared::RelaySignalledPile(*this, kRelay);
     return true;
 }

@@ -2,7 +2,6 @@
 // Drives scene 10002 through the headless engine: watched objects "exit1" ... "exit3" (the first
 // the exit) with return places "back1" ... "back3", two shadow-light piles, a controller, and a
 // target object whose AID_4_772 holds thirteen distinct entries (entry 3 is 7).
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -26,12 +25,6 @@ namespace aid = qel::aid;
 inline constexpr const char* kModule = "Tracker_log_situation_200_1_10002";
 // Entry i of the target's pile; item i reports it plus 100 × i.
 inline const std::vector<double> kTargetEntries = {3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43};
-
-inline std::string Shown(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.10g", v);
-    return buf;
-}
 
 class Scene : public qel::test::ExitSceneFixture<C> {
 protected:

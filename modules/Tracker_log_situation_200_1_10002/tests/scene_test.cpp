@@ -95,7 +95,7 @@ TEST_F(Exit, AYesSendsThirteenItemsInOrderEachItsTargetEntryPlusAHundredTimesIts
     for (int32_t i = 1; i <= 13; ++i) {
         reads.push_back("RPILEENTRY(@target, aid:0x40304, " + std::to_string(i) + ", %)");
         reports.push_back("QELLOGTOASP(" + std::to_string(i) + ", 32, " +
-                          Shown(kTargetEntries[static_cast<size_t>(i - 1)] + 100.0 * i) + ")");
+                          Fmt(kTargetEntries[static_cast<size_t>(i - 1)] + 100.0 * i) + ")");
     }
     EXPECT_THAT(CallsOf("RPILEENTRY"), ElementsAreArray(AllLike(reads)));
     EXPECT_EQ(Reports(), reports);
@@ -117,7 +117,7 @@ TEST_F(Exit, AnswersCountByTheirWholePart) {
     };
     Meet(2);
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.block.empty() ? std::string("no value") : Shown(c.block[0].GetDoubleValue()));
+        SCOPED_TRACE(c.block.empty() ? std::string("no value") : Fmt(c.block[0].GetDoubleValue()));
         Clear();
         Run(C::kSortir, c.block);
         EXPECT_EQ(Reports().size(), c.reports);
@@ -193,7 +193,7 @@ TEST_F(Sound, EachRunPlaysOneDrawnSoundAndArmsNothing) {
         const double draw = raw * 100.0 / 32767.0;
         EXPECT_EQ(Num(r().randomValue), draw);
         EXPECT_EQ(Num(r().soundChoice), sound - 13);
-        EXPECT_THAT(Calls(), ElementsAre(Like("FLOOR(" + Shown(draw * (7 - 0.01) / 100) + ", %)"),
+        EXPECT_THAT(Calls(), ElementsAre(Like("FLOOR(" + Fmt(draw * (7 - 0.01) / 100) + ", %)"),
                                          "SOUNDSTART2(id#" + std::to_string(sound) + ", 50, 50, 80, 0, 0, 0, empty)"));
     }
     EXPECT_EQ(host.PendingTimerCount(), timers);
