@@ -72,12 +72,18 @@ constexpr qs::SoundPick<C> kPick{
     .draw = &C::randomValue, .pick = &C::soundChoice, .sounds = kSounds, .otherwise = &kLastSound, .picks = 7};
 }  // namespace
 
+// Keyed at 3 to 12 in the order of the script methods, LogicActivate between OnSave and Bruit.
 const qel::Entry C::kEntries[] = {
-    QEL_ENTRY(C, OnEvent, C::kOnEvent),   QEL_ENTRY(C, PasSortir, C::kPasSortir),
-    QEL_ENTRY(C, QuestionSortir, C::kQuestionSortir), QEL_ENTRY(C, Sortir, C::kSortir),
-    QEL_ENTRY(C, OnValueChanged, C::kOnValueChanged), QEL_ENTRY(C, OnLoad, C::kOnLoad),
-    QEL_ENTRY(C, OnSave, C::kOnSave),     QEL_ENTRY(C, LogicActivate, C::kLogicActivate),
-    QEL_ENTRY(C, Bruit, C::kBruit),       QEL_ENTRY(C, RecallJoueur, C::kRecallJoueur),
+    QEL_ENTRY(C, OnEvent, C::kOnEvent),
+    QEL_ENTRY(C, PasSortir, C::kPasSortir),
+    QEL_ENTRY(C, QuestionSortir, C::kQuestionSortir),
+    QEL_ENTRY(C, Sortir, C::kSortir),
+    QEL_ENTRY(C, OnValueChanged, C::kOnValueChanged),
+    QEL_ENTRY(C, OnLoad, C::kOnLoad),
+    QEL_ENTRY(C, OnSave, C::kOnSave),
+    QEL_ENTRY(C, LogicActivate, C::kLogicActivate),
+    QEL_ENTRY(C, Bruit, C::kBruit),
+    QEL_ENTRY(C, RecallJoueur, C::kRecallJoueur),
 };
 // In the order GetVariable hands them out. Three of kind 3.
 const qel::Attribute<C> C::kAttributes[] = {
