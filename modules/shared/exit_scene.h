@@ -44,6 +44,9 @@ struct ExitCases {
     int32_t answerKey;        // identifier index of Sortir's key
     std::span<const int32_t> cases;  // exit k: its question, or kProgressExit
     QelData C::*promptStage = nullptr;  // 1 while a progress report waits (scenes with progress exits)
+    // A scene whose watches serve other objects too (the shuttle's transfer points): run, with the
+    // meeting accepted and nothing marked, when the object is none of the exits (position 0).
+    void (*elsewhere)(C&) = nullptr;
 };
 
 // A meeting (code 0, value 2) while no dialogue runs: the object is looked up among the exits
@@ -58,6 +61,10 @@ bool MeetExitCase(C& self, const _UNIPARAM* p, const ExitCases<C>& r) {
     self.*r.object = qel::Arg(p, 1);
     exitIndex = QelData(-1.0);
     self.lpi(qel::lpi::CHECKPILE, self.*r.exits, kExitSearchLength, self.*r.object, qel::InOut(exitIndex));
+    if (r.elsewhere && !(exitIndex > QelData(0.0))) {
+        r.elsewhere(self);
+        return true;
+    }
     const int32_t k = qel::Case(exitIndex);
     if (k < 1 || k > static_cast<int32_t>(r.cases.size())) return true;
     self.*r.pending = QelData(1.0);
@@ -187,6 +194,7 @@ struct SceneStart {
     QelData C::*holder;     // holds each exit in turn
     bool shadowCaster = true;
     bool frictionFirst = false;  // SETFRICTION (-3) on the user before ISPLAYER
+    QelData C::*cameraFirst = nullptr;  // SETCAMERAPOS of this member before ISPLAYER, for every user
 };
 
 // The scenes whose members are named player, tempValue, shadowLights1 and 2, clickablePile,
@@ -213,11 +221,12 @@ constexpr SceneStart<C> WithFrictionFirst(SceneStart<C> r) {
 // The user and its flag; whether it is a player.
 template <class C>
 bool TakeSceneUser(C& self, const SceneStart<C>& r) {
-    if (!r.frictionFirst) return TakeLocalUser(self, self.*r.player, self.*r.isPlayer);
+    if (!r.frictionFirst && !r.cameraFirst) return TakeLocalUser(self, self.*r.player, self.*r.isPlayer);
     QelData found, flag;
     self.lpi(qel::lpi::GETUSERSID, qel::InOut(found));
     self.*r.player = found;
-    self.lpi(qel::lpi::SETFRICTION, self.*r.player, -3, 0, 0, 0);
+    if (r.frictionFirst) self.lpi(qel::lpi::SETFRICTION, self.*r.player, -3, 0, 0, 0);
+    if (r.cameraFirst) self.lpi(qel::lpi::SETCAMERAPOS, self.*r.cameraFirst);
     self.lpi(qel::lpi::ISPLAYER, self.*r.player, qel::InOut(flag));
     self.*r.isPlayer = flag;
     return self.*r.isPlayer == QelData(1.0);
@@ -233,11 +242,15 @@ void WatchPileEntries(C& self, const SceneStart<C>& r, const QelData& pile, doub
     }
 }
 
-// For a player: the labels, the shadows and the player watched against every exit in pile order.
 template <class C>
-void StartScenePlayer(C& self, const SceneStart<C>& r) {
+void ShowSceneLabels(C& self) {
     self.lpi(qel::lpi::SHOW3DLABELS, 1, 1);
     self.lpi(qel::lpi::SHOW3DLABELS, 0, 1);
+}
+
+// The shadows and the player watched against every exit in pile order.
+template <class C>
+void ShadeAndWatchExits(C& self, const SceneStart<C>& r) {
     self.lpi(qel::lpi::SETSHADOWLIGHTS, self.*r.lights1, self.*r.lights2);
     if (r.shadowCaster) self.lpi(qel::lpi::SETSHADOWCASTER, self.*r.player, 4);
     if (r.countAux)
@@ -245,6 +258,14 @@ void StartScenePlayer(C& self, const SceneStart<C>& r) {
     else
         self.lpi(qel::lpi::GETPILESIZE, self.*r.exits, qel::InOut(self.*r.count), QelData());
     WatchPileEntries(self, r, self.*r.exits, 1, self.*r.count + QelData(1.0));
+}
+
+// For a player: the labels, the shadows and the player watched against every exit in pile order
+// (a scene with steps of its own between the labels and the shadows takes the two halves).
+template <class C>
+void StartScenePlayer(C& self, const SceneStart<C>& r) {
+    ShowSceneLabels(self);
+    ShadeAndWatchExits(self, r);
 }
 
 // The scene's looping ambient sound, at volume 90, its handle kept.
