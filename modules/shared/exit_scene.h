@@ -17,7 +17,10 @@
 //       .answerKey = C::kSortir, .progress = kProgress, .second = kSecond, .stay = &C::PasSortir};
 //   bool C::OnValueChanged(_UNIPARAM*) { return qel::shared::CheckPrompts(*this, kPrompts); }
 //
-// and they start by watching the player against every exit (SceneStart, in OnLoad).
+// and they start by watching the player against every exit (SceneStart, in OnLoad). A scene whose
+// watches serve other objects too names their handler (.elsewhere, run for an object that is no
+// exit); one with steps of its own between the labels and the shadows takes ShowSceneLabels and
+// ShadeAndWatchExits in turn instead of StartScenePlayer.
 #include <climits>
 #include <cstdint>
 #include <span>
