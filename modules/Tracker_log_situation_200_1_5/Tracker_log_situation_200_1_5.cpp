@@ -26,7 +26,20 @@ constexpr double kLabelColour255 = qs::kSecondCheckColour;
 constexpr qs::RoomCameraSettings<C> kSaved = qs::SavedValues<C>();
 constexpr int32_t S = C::kSound1;
 
-#if SCENE_BUILD == SCENE_5
+#if SCENE_BUILD == SCENE_5 || SCENE_SECOND_LAYOUT
+// The second check of situations 5, 7 and 6 and the club.
+constexpr qs::PromptCheck kSecond[] = {
+    {.exit = 3, .threshold = 3000, .label = 18, .question = 37108, .colour = kLabelColour255},
+    {.exit = 4, .threshold = 5000, .label = 19, .question = 37103, .colour = kLabelColour255}};
+#endif
+
+#if SCENE_BUILD == SCENE_CLUB
+constexpr int32_t kClubQuestion = 37119;
+// The club has no progress exit: its progress answers are consumed unread.
+constexpr std::span<const qs::PromptCheck> kProgress{};
+// The club keeps its fourth and fifth saved values the other way round.
+constexpr std::array<double, qs::kSavedCameraSettings> kClubSavedValues{2, 0.4, 0.4, 0.8, 0.4, 0};
+#elif SCENE_BUILD == SCENE_5
 constexpr int32_t kCases[] = {37001, P, 37108, P, P, P, P, P};
 constexpr qs::PromptCheck kProgress[] = {{.exit = 2, .threshold = 1, .label = 22, .question = 37102},
                                          {.exit = 4, .threshold = 2, .label = 19, .question = 37103},
@@ -34,9 +47,6 @@ constexpr qs::PromptCheck kProgress[] = {{.exit = 2, .threshold = 1, .label = 22
                                          {.exit = 6, .threshold = 4, .label = 18, .question = 37108},
                                          {.exit = 7, .threshold = 5, .label = 20, .question = 37108},
                                          {.exit = 8, .threshold = 6, .label = 21, .question = 37108}};
-constexpr qs::PromptCheck kSecond[] = {
-    {.exit = 3, .threshold = 3000, .label = 18, .question = 37108, .colour = kLabelColour255},
-    {.exit = 4, .threshold = 5000, .label = 19, .question = 37103, .colour = kLabelColour255}};
 constexpr qs::RoomSound kSounds[] = {{S, 90},     {S + 1, 90}, {S + 2, 90}, {S + 3, 85},
                                      {S + 4, 90}, {S + 5, 90}, {S + 6, 90}, {S + 3, 85}};
 constexpr qs::RandomDelay kNextNoise{.perDraw = 10, .base = 4000};
@@ -57,9 +67,6 @@ constexpr qs::PromptCheck kProgress[] = {{.exit = 2, .threshold = 6, .label = 20
                                          {.exit = 5, .threshold = 5, .label = 19, .question = 37108},
                                          {.exit = 6, .threshold = 6, .label = 20, .question = 37108}};
 #endif
-constexpr qs::PromptCheck kSecond[] = {
-    {.exit = 3, .threshold = 3000, .label = 18, .question = 37108, .colour = kLabelColour255},
-    {.exit = 4, .threshold = 5000, .label = 19, .question = 37103, .colour = kLabelColour255}};
 constexpr qs::RoomSound kSounds[] = {{S, 90},     {S + 1, 90}, {S + 2, 90}, {S + 3, 85},
                                      {S + 4, 90}, {S + 5, 90}, {S + 6, 90}, {S + 3, 85}};
 constexpr qs::RandomDelay kNextNoise{.perDraw = 10, .base = 4000};
@@ -118,7 +125,21 @@ constexpr qs::RandomDelay kNextNoise{.perDraw = 200, .base = 20000};
 #error "unknown SCENE_BUILD"
 #endif
 
-#if SCENE_BUILD == SCENE_5
+#if SCENE_BUILD == SCENE_CLUB
+// The club's six decor objects, entries 1 to 6 of its object pile, each set turning endlessly
+// about the vertical, a full turn in 3 to 10 (the engine's unit) drawn anew for each. An entry
+// the pile lacks turns nothing: the holder would still name the last exit watched.
+constexpr int32_t kDecorObjects = 6;
+void TurnDecor(C& self) {
+    QelData& k = self.counter;
+    for (k = QelData(1.0); k < QelData(kDecorObjects + 1.0); k = k + QelData(1.0)) {
+        if (!self.objectPile.PileEntry(qel::Floor(k), self.eventObject)) continue;
+        self.tempValue = QelData(C::Random100());
+        self.lpi(STARTANIMROTATE, self.eventObject, 0, 1, 0, 360, 1, QelData(3.0) + self.tempValue * QelData(0.07), 1,
+                 -1, QelData(), QelData());
+    }
+}
+#elif SCENE_BUILD == SCENE_5
 // Situation 5's own sound after every step: its slots drawn, 40 to 60, 0 to 100, volume 70 to 90.
 constexpr int32_t kExtraSound = S + 3;
 void ExtraSound(C& self) {
@@ -132,20 +153,26 @@ constexpr void (*kExtra)(C&) = &ExtraSound;
 constexpr void (*kExtra)(C&) = nullptr;
 #endif
 
+#if SCENE_BUILD != SCENE_CLUB
 constexpr qs::NoiseCycle<C> kNoiseCycle{.ownKey = C::kGestionBruit,
                                         .step = &C::soundStep,
                                         .delay = &C::tempValue,
                                         .sounds = kSounds,
                                         .next = kNextNoise,
                                         .extra = kExtra};
+#endif
 
-#if SCENE_BUILD == SCENE_GALAXIES
-// Galaxies: the single-exit dialogue with nothing pending.
+#if SCENE_SINGLE_EXIT
+// Galaxies and the club: the single-exit dialogue with nothing pending.
 constexpr qs::ExitClick<C> kExitMeeting{.exits = &C::clickablePile,
                                         .clickedHolder = &C::eventObject,
                                         .exitIndex = &C::choiceIndex,
                                         .answerKey = C::kSortir,
+#if SCENE_BUILD == SCENE_CLUB
+                                        .question = kClubQuestion};
+#else
                                         .question = kGalaxiesQuestion};
+#endif
 constexpr QelData C::*kPending = nullptr;
 #else
 constexpr qs::ExitCases<C> kExitCases{.exits = &C::clickablePile,
@@ -155,6 +182,9 @@ constexpr qs::ExitCases<C> kExitCases{.exits = &C::clickablePile,
                                       .answerKey = C::kSortir,
                                       .cases = kCases,
                                       .promptStage = &C::promptStage};
+constexpr QelData C::*kPending = &C::questionPending;
+#endif
+#if SCENE_BUILD != SCENE_GALAXIES
 #if SCENE_BUILD == SCENE_2
 constexpr qs::PromptRoles<C> kPromptRoles = qs::SceneProgressRoles<C>();
 #else
@@ -168,7 +198,6 @@ constexpr qs::PromptChecks<C> kPrompts{.roles = kPromptRoles,
                                        .second = kSecond,
 #endif
                                        .stay = &C::PasSortir};
-constexpr QelData C::*kPending = &C::questionPending;
 #endif
 constexpr qs::ExitStay<C> kStay{.player = &C::player,
                                 .exitIndex = &C::choiceIndex,
@@ -244,7 +273,12 @@ const qel::LevelInfo<C> C::kLevel{.kidIndex = C::kKind,
                                   .options = {.tableShare = C::kTableShare}};
 QEL_DEFINE_LEVEL(QEL_MODULE_CLASS)
 QEL_DEFINE_COPY(QEL_MODULE_CLASS)
-#if SCENE_BUILD == SCENE_5 || SCENE_BUILD == SCENE_7
+#if SCENE_BUILD == SCENE_CLUB
+QEL_MODULE(QEL_MODULE_NAME, QEL_MODULE_CLASS, CHECKPILE, ASKQUESTION, PILEENTRY, QELLOGTOASP, HIDE,
+           CHANGEMOVINGANIMATIONSPEEDS, SETPARENT, SETPOSITION, FXSHOWHIDE, STOPLOGIC, DISPLAYLABEL, GETUSERSID,
+           ISPLAYER, SHOW3DLABELS, SETSHADOWLIGHTS, SETSHADOWCASTER, GETPILESIZE, WATCH, STARTANIMROTATE,
+           SETPILEINDEX, CLEANPILE, ADDPILE)
+#elif SCENE_BUILD == SCENE_5 || SCENE_BUILD == SCENE_7
 QEL_MODULE(QEL_MODULE_NAME, QEL_MODULE_CLASS, CHECKPILE, ASKQUESTION, QELLOGTOASP, PILEENTRY, HIDE,
            CHANGEMOVINGANIMATIONSPEEDS, SETPARENT, SETPOSITION, FXSHOWHIDE, STOPLOGIC, SOUNDSTART2, STARTLOGIC,
            DISPLAYLABEL, GETUSERSID, ISPLAYER, SHOW3DLABELS, SETSHADOWLIGHTS, SETSHADOWCASTER, GETPILESIZE, WATCH,
@@ -290,6 +324,8 @@ void C::InitialValues() {
     spare15 = QelData(-1.0);
 #if SCENE_BUILD == SCENE_GALAXIES
     choiceIndex = spare20 = QelData(0.0);
+#elif SCENE_BUILD == SCENE_CLUB
+    choiceIndex = spare21 = QelData(0.0);
 #else
     questionPending = choiceIndex = QelData(0.0);
 #endif
@@ -301,7 +337,11 @@ void C::InitialValues() {
     spare28 = spare29 = spare30 = spare31 = counter = countLimit = entryCount = QelData(0.0);
 #endif
     ambientSoundHandle = QelData(0.0);
+#if SCENE_BUILD == SCENE_CLUB
+    qs::InitialCameraSettings(*this, kSaved, kClubSavedValues);
+#else
     qs::InitialCameraSettings(*this, kSaved, qs::kSceneCameraSettings);
+#endif
 }
 #endif
 
@@ -309,7 +349,8 @@ bool C::LogicActivate(_UNIPARAM*) { return qs::RebuildCameraSavePile(*this, kSav
 bool C::OnSave(_UNIPARAM*) { return qs::SaveCameraSettings(*this, kSaved); }
 
 // For a player: labels, shadows, the exits watched, the controller handed over, the looping
-// sound where the scene has one, the first ambient step and the progress start to the page.
+// sound where the scene has one (the club's decor set turning instead), the first ambient step
+// and the progress start to the page.
 bool C::OnLoad(_UNIPARAM*) {
     if (!surface) return false;
     if (!qs::TakeSceneUser(*this, kStart)) return true;
@@ -320,7 +361,9 @@ bool C::OnLoad(_UNIPARAM*) {
     qs::ReportProgressStart(*this);
     qs::ArmAfterRandomDelay(*this, kGestionBruit, tempValue, kFirstNoise);
 #else
-#if SCENE_BUILD == SCENE_5 || SCENE_BUILD == SCENE_GALAXIES || SCENE_SECOND_LAYOUT
+#if SCENE_BUILD == SCENE_CLUB
+    TurnDecor(*this);
+#elif SCENE_BUILD == SCENE_5 || SCENE_BUILD == SCENE_GALAXIES || SCENE_SECOND_LAYOUT
     qs::StartLoopingSound(*this, kLoopingSound, ambientSoundHandle);
 #endif
     GestionBruit(nullptr);
@@ -331,14 +374,22 @@ bool C::OnLoad(_UNIPARAM*) {
     return true;
 }
 
-#if SCENE_BUILD == SCENE_GALAXIES
+#if SCENE_SINGLE_EXIT
 bool C::OnEvent(_UNIPARAM* p) { return qs::MeetExit(*this, p, kExitMeeting); }
+#else
+bool C::OnEvent(_UNIPARAM* p) { return qs::MeetExitCase(*this, p, kExitCases); }
+#endif
+#if SCENE_BUILD == SCENE_GALAXIES
 // The galaxies scene's answers come only from its questions.
 bool C::OnValueChanged(_UNIPARAM*) { return surface != nullptr; }
 #else
-bool C::OnEvent(_UNIPARAM* p) { return qs::MeetExitCase(*this, p, kExitCases); }
 bool C::OnValueChanged(_UNIPARAM*) { return qs::CheckPrompts(*this, kPrompts); }
 #endif
 bool C::Sortir(_UNIPARAM* p) { return qs::Sortir(*this, p, kLeave); }
 bool C::PasSortir(_UNIPARAM*) { return qs::PasSortir(*this, kStay); }
+#if SCENE_BUILD == SCENE_CLUB
+// The club plays no ambient sound: its run only cancels a pending one.
+bool C::GestionBruit(_UNIPARAM*) { return qs::CancelNoiseRun(*this, kGestionBruit); }
+#else
 bool C::GestionBruit(_UNIPARAM*) { return qs::PlayNoiseCycle(*this, kNoiseCycle); }
+#endif

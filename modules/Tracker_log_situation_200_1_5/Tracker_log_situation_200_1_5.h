@@ -4,12 +4,14 @@
 // label and puts the player back) when the progress answer comes; a yes reports the exit's
 // destination. A cycle of short ambient sounds plays while the scene is open.
 //
-// One source, nine builds (situations 5, 3, 4, x30100, x30200, galaxies, 7, 6 and 2): the build names
-// the class (QEL_MODULE_CLASS) and picks its scene (SCENE_BUILD, qel_module DEFINITIONS); x30200
-// is x30100 under another name. The scenes differ in their tables of cases, thresholds and
-// sounds, in the order of two script slots, galaxies in three members and its single-exit
-// dialogue, situations 7 and 6 (the second member layout) in one spare member more, and
-// situation 2 in a smaller layout without the second check, its stay inside its answer.
+// One source, ten builds (situations 5, 3, 4, x30100, x30200, galaxies, 7, 6, 2 and the club): the
+// build names the class (QEL_MODULE_CLASS) and picks its scene (SCENE_BUILD, qel_module
+// DEFINITIONS); x30200 is x30100 under another name. The scenes differ in their tables of cases,
+// thresholds and sounds, in the order of two script slots, galaxies in three members and its
+// single-exit dialogue, situations 7 and 6 (the second member layout) in one spare member more,
+// situation 2 in a smaller layout without the second check, its stay inside its answer, and the
+// club (the second layout without a pending flag) in the single-exit dialogue, no sound cycle
+// and six decor objects set turning at load.
 #include "Tracker_log.h"
 #include "qel/build.h"
 #include "qel/script_list.h"
@@ -22,11 +24,14 @@
 #define SCENE_7 6
 #define SCENE_6 7
 #define SCENE_2 8
+#define SCENE_CLUB 9
 #ifndef SCENE_BUILD
 #error "a build of the exit-question scene gives SCENE_BUILD"
 #endif
-// Situations 7 and 6 lay their members out with one spare more after spare24.
-#define SCENE_SECOND_LAYOUT (SCENE_BUILD == SCENE_7 || SCENE_BUILD == SCENE_6)
+// Situations 7 and 6 and the club lay their members out with one spare more after spare24.
+#define SCENE_SECOND_LAYOUT (SCENE_BUILD == SCENE_7 || SCENE_BUILD == SCENE_6 || SCENE_BUILD == SCENE_CLUB)
+// The club and galaxies ask at exit 1 alone and keep nothing pending.
+#define SCENE_SINGLE_EXIT (SCENE_BUILD == SCENE_GALAXIES || SCENE_BUILD == SCENE_CLUB)
 
 // Situations 3 and x30100 hold OnValueChanged before GestionBruit; situation 2 also PasSortir
 // before Sortir.
@@ -48,7 +53,9 @@ public:
         kLogicActivate = 10,
         kKind = 11,
         kSound1 = 12,  // the cycle's sounds from here on
-#if SCENE_BUILD == SCENE_5 || SCENE_SECOND_LAYOUT
+#if SCENE_BUILD == SCENE_CLUB
+        kTableShare = 12,  // the club reads no sound
+#elif SCENE_BUILD == SCENE_5 || SCENE_SECOND_LAYOUT
         kLoopingSound = 19,
         kTableShare = 20,
 #elif SCENE_BUILD == SCENE_GALAXIES
@@ -128,7 +135,7 @@ public:
     QelData returnPointPile;      // 10, AID_4_193: where a player who stays at exit k is put
     QelData shadowLights1;        // 11, AID_SHADOW_LIGHTS_1
     QelData shadowLights2;        // 12, AID_SHADOW_LIGHTS_2
-    QelData objectPile;           // 13, AID_OBJECT_PILE
+    QelData objectPile;           // 13, AID_OBJECT_PILE: the club's decor objects, entries 1 to 6
     QelData soundStep;            // 14: the ambient cycle's next step
     QelData spare15;              // 15
     QelData trigger743;           // 16, AID_3_743
@@ -137,12 +144,18 @@ public:
     QelData pile494;              // 18, AID_4_494
     QelData choiceIndex;          // 19: the exit met
     QelData spare20;              // 20
+#elif SCENE_BUILD == SCENE_CLUB
+    QelData pile494;              // 18, AID_4_494
+    QelData choiceIndex;          // 19: the exit met
 #else
     QelData questionPending;      // 18: 1 while an exit's dialogue runs
     QelData pile494;              // 19, AID_4_494
     QelData choiceIndex;          // 20: the exit met, 0 when none
 #endif
-    QelData promptStage;          // 21: 1 while a progress report waits for its answer
+    QelData promptStage;          // 21 (20 in the club): 1 while a progress report waits for its answer
+#if SCENE_BUILD == SCENE_CLUB
+    QelData spare21;              // 21
+#endif
     QelData spare22;              // 22
     QelData spare23;              // 23
     QelData spare24;              // 24

@@ -8,6 +8,7 @@
 //   constexpr qel::shared::NoiseCycle<C> kNoiseCycle{.ownKey = C::kGestionBruit, .step = &C::noiseStep,
 //       .delay = &C::scratchValue, .sounds = kNoises, .next = {.perDraw = 100, .base = 4000}};
 //   bool C::GestionBruit(_UNIPARAM*) { return qel::shared::PlayNoiseCycle(*this, kNoiseCycle); }
+//   bool C::GestionBruit(_UNIPARAM*) { return qel::shared::CancelNoiseRun(*this, C::kGestionBruit); }  // no cycle
 //
 //   constexpr qel::shared::MusicPick<C> kMusic{.ownKey = C::kGestionMusiqueAmbiance, .channel = &C::musicHandle,
 //       .draw = &C::scratchDraw, .pick = &C::scratchPick, .delay = &C::scratchValue, .tracks = kTracks,
@@ -94,12 +95,20 @@ struct NoiseCycle {
     void (*extra)(C&) = nullptr;  // a room's own sound played after every step's
 };
 
+// A run of the cycle's method cancels its own pending run first. A scene without a cycle binds
+// its method to this alone: it plays nothing and arms nothing.
+template <class C>
+bool CancelNoiseRun(C& self, int32_t ownKey) {
+    if (!self.surface) return false;
+    self.lpi(qel::lpi::STOPLOGIC, self.key(ownKey));
+    return true;
+}
+
 // One step of the cycle; after the last step the cycle starts again at step 0. A step outside
 // the cycle (the member written from outside) plays nothing and moves on.
 template <class C>
 bool PlayNoiseCycle(C& self, const NoiseCycle<C>& r) {
-    if (!self.surface) return false;
-    self.lpi(qel::lpi::STOPLOGIC, self.key(r.ownKey));
+    if (!CancelNoiseRun(self, r.ownKey)) return false;
     QelData& step = self.*r.step;
     const int32_t k = qel::Case(step);
     const auto steps = static_cast<int32_t>(r.sounds.size());

@@ -23,7 +23,7 @@ const std::vector<std::string> kStaySteps(int32_t exit) {
 
 class Exits : public LoadedScene {};
 
-#if SCENE_BUILD != SCENE_GALAXIES
+#if !SCENE_SINGLE_EXIT
 TEST_F(Exits, EveryExitRunsItsCaseOnceUntilAnsweredAndAYesReportsItsDestination) {
     for (int32_t k = 1; k <= static_cast<int32_t>(kCases.size()); ++k) {
         SCOPED_TRACE("exit " + std::to_string(k));
@@ -129,6 +129,9 @@ TEST_F(Exits, AProgressAnswerBelowTheExitsThresholdShowsItsLabelAndPutsThePlayer
     }
 }
 
+#endif
+
+#if SCENE_BUILD != SCENE_GALAXIES
 TEST_F(Exits, AProgressAnswerWithNoReportWaitingIsConsumedAndASignalOtherThanOneIsLeft) {
     Progress(100);
     EXPECT_THAT(Calls(), IsEmpty());
@@ -189,20 +192,30 @@ TEST_F(Exits, ANoPutsThePlayerBackWithoutTheStayMethod) {
 }
 #endif
 
-#if SCENE_BUILD == SCENE_GALAXIES
+#if SCENE_SINGLE_EXIT
 TEST_F(Exits, OnlyExitOneAsksAndItAsksAtEveryMeeting) {
+    const int32_t question = kCases[0];
+    MeetObject(host.CreateObject("stranger"));
     Meet(2);
-    Meet(1);
-    Meet(1);
     Meet(1, 1);
-    EXPECT_THAT(CallsOf("ASKQUESTION"), ElementsAre(Ask(37120), Ask(37120)));
+    EXPECT_THAT(CallsOf("ASKQUESTION"), IsEmpty());
+    Meet(1);
+    Meet(1);
+    EXPECT_THAT(CallsOf("ASKQUESTION"), ElementsAre(Ask(question), Ask(question)));
+    EXPECT_EQ(Num(r().choiceIndex), 1);
     Clear();
     Answer(1);
     EXPECT_THAT(Calls(), ElementsAre(Leave(1)));
     Clear();
     Answer(0);
     EXPECT_THAT(Calls(), ElementsAreArray(kStaySteps(1)));
+    Clear();
+    Answer(2);
+    EXPECT_THAT(Calls(), IsEmpty());
 }
+#endif
+
+#if SCENE_BUILD == SCENE_GALAXIES
 
 TEST_F(Exits, TheSignalsChangeNothing) {
     Meet(1);
@@ -210,6 +223,55 @@ TEST_F(Exits, TheSignalsChangeNothing) {
     Progress(0);
     EXPECT_THAT(Calls(), IsEmpty());
     EXPECT_EQ(Num(r().promptTrigger), 1);
+}
+#endif
+
+#if SCENE_BUILD == SCENE_CLUB
+// The club's second check: exit, the value in entry 1 of AID_4_701, and what follows.
+struct SecondCase {
+    int32_t exit;
+    double value;
+    int32_t label;  // 0: the question, -1: nothing
+    int32_t question;
+};
+const SecondCase kSecondCases[] = {{3, 2999, 18, 0},  {3, 3000, 0, 37108}, {3, 3000.5, 0, 37108},
+                                   {4, 4999.9, 19, 0}, {4, 5000, 0, 37103}, {4, 5001, 0, 37103},
+                                   {1, 0, -1, 0},     {2, 99999, -1, 0}};
+
+TEST_F(Exits, TheClubsSecondCheckShowsItsLabelBelowItsExitsThresholdAndAsksAtOrAbove) {
+    for (const SecondCase& c : kSecondCases) {
+        SCOPED_TRACE("exit " + std::to_string(c.exit) + " value " + Fmt(c.value));
+        Meet(c.exit);
+        Write(aid::AID_4_701, Pile({QelData(c.value)}));
+        Clear();
+        Write(aid::AID_3_701, QelData(0.0));
+        if (c.label > 0) {
+            std::vector<std::string> expected = {Label(c.label, 255)};
+            for (const std::string& s : kStaySteps(c.exit)) expected.push_back(s);
+            EXPECT_THAT(Calls(), ElementsAreArray(expected));
+        } else if (c.label == 0) {
+            EXPECT_THAT(Calls(), ElementsAre(Ask(c.question)));
+        } else {
+            EXPECT_THAT(Calls(), IsEmpty());
+        }
+        EXPECT_EQ(Num(r().labelTrigger), -1);
+        EXPECT_EQ(Num(r().tempValue), c.value);
+    }
+}
+
+TEST_F(Exits, TheClubConsumesAProgressAnswerUnreadAndAWriteAtRestChangesNothing) {
+    Meet(3);
+    Write(aid::AID_4_30, Pile({QelData(0.0), QelData(0.0)}));
+    r().counter = QelData(-7.0);
+    Clear();
+    Write(aid::AID_3_30, QelData(1.0));
+    EXPECT_THAT(Calls(), IsEmpty());
+    EXPECT_EQ(Num(r().promptTrigger), -1);
+    EXPECT_EQ(Num(r().promptStage), 0);
+    EXPECT_EQ(Num(r().counter), -7);  // the answer is not read
+    Write(aid::AID_3_743, QelData(1.0));
+    EXPECT_THAT(Calls(), IsEmpty());
+    EXPECT_EQ(Num(r().labelTrigger), -1);
 }
 #endif
 

@@ -27,7 +27,14 @@ const qel::test::AttributeRow<C> kAttributes[] = {
 #endif
 
 using Id = qel::lpi::Id;
-#if SCENE_BUILD == SCENE_6
+#if SCENE_BUILD == SCENE_CLUB
+const std::vector<Id> kBinding = {
+    Id::CHECKPILE, Id::ASKQUESTION, Id::PILEENTRY, Id::QELLOGTOASP, Id::HIDE, Id::CHANGEMOVINGANIMATIONSPEEDS,
+    Id::SETPARENT, Id::SETPOSITION, Id::FXSHOWHIDE, Id::STOPLOGIC, Id::DISPLAYLABEL, Id::GETUSERSID, Id::ISPLAYER,
+    Id::SHOW3DLABELS, Id::SETSHADOWLIGHTS, Id::SETSHADOWCASTER, Id::GETPILESIZE, Id::WATCH, Id::STARTANIMROTATE,
+    Id::SETPILEINDEX, Id::CLEANPILE, Id::ADDPILE};
+constexpr int32_t kTable = 12;  // no sound entry
+#elif SCENE_BUILD == SCENE_6
 const std::vector<Id> kBinding = {
     Id::CHECKPILE, Id::ASKQUESTION, Id::QELLOGTOASP, Id::PILEENTRY, Id::HIDE, Id::CHANGEMOVINGANIMATIONSPEEDS,
     Id::SETPARENT, Id::SETPOSITION, Id::FXSHOWHIDE, Id::STOPLOGIC, Id::SOUNDSTART2, Id::STARTLOGIC, Id::DISPLAYLABEL,
@@ -112,5 +119,57 @@ TEST_F(Frame, TheAttributesFollowTheBasesAndInitsValuesAreSet) {
     Write(aid::AID_3_743, QelData(1.0));
     EXPECT_EQ(Posts(), 1u);
 }
+
+#if SCENE_BUILD == SCENE_CLUB
+TEST_F(Frame, TheClubHoldsNoPendingFlagAndItsOwnSavedValues) {
+    Make(0);
+    EXPECT_EQ(Num(r().choiceIndex), 0);
+    EXPECT_EQ(Num(r().promptStage), 0);
+    EXPECT_EQ(Num(r().spare21), 0);
+    EXPECT_TRUE(r().pile494.IsEmpty());
+    EXPECT_EQ(Num(r().savedValue4), 0.8);
+    EXPECT_EQ(Num(r().savedValue5), 0.4);
+    // AID_4_494 is member 18, just before the exit index.
+    Write(aid::AID_4_494, Pile({QelData(7.0)}));
+    EXPECT_EQ(qel::test::PileNumbers(Read(aid::AID_4_494)), std::vector<double>{7});
+    EXPECT_EQ(Num(r().choiceIndex), 0);
+}
+
+TEST_F(Frame, TheBoundsAreTheMembersOwnAndSettingOnePostsNothing) {
+    Make(0);
+    C& c = r();
+    Clear();
+    ASSERT_TRUE(c.SetMinValue(qel::Aid(aid::AID_3_30), -2));
+    EXPECT_EQ(Posts(), 0u);
+    EXPECT_EQ(c.promptTrigger.GetDoubleMinValue(), -2);
+    EXPECT_TRUE(c.promptTrigger.IsEmpty());
+    Write(aid::AID_3_30, QelData(1.0));
+    EXPECT_EQ(Posts(), 1u);
+
+    // A pile's bound comes back as a plain number of its own.
+    c.savePile = Pile({QelData(2.0), QelData(0.4)});
+    ASSERT_TRUE(c.SetMaxValue(qel::Aid(aid::AID_SAVE_PILE), 12.5));
+    QelData bound;
+    ASSERT_TRUE(c.GetMaxValue(qel::Aid(aid::AID_SAVE_PILE), bound));
+    EXPECT_EQ(Num(bound), 12.5);
+    EXPECT_EQ(bound.GetDoubleMaxValue(), 0);
+    EXPECT_EQ(qel::test::PileNumbers(c.savePile), (std::vector<double>{2, 0.4}));
+
+    // Each bound on its own side.
+    ASSERT_TRUE(c.SetMaxValue(qel::Aid(aid::AID_CONTROLLER), 44));
+    ASSERT_TRUE(c.SetMinValue(qel::Aid(aid::AID_CONTROLLER), 3));
+    ASSERT_TRUE(c.GetMaxValue(qel::Aid(aid::AID_CONTROLLER), bound));
+    EXPECT_EQ(Num(bound), 44);
+    ASSERT_TRUE(c.GetMinValue(qel::Aid(aid::AID_CONTROLLER), bound));
+    EXPECT_EQ(Num(bound), 3);
+
+    // Other attributes go to the base: its own, and none at all for one nobody serves.
+    ASSERT_TRUE(c.SetMinValue(qel::Aid(aid::AID_POS_X), -9));
+    ASSERT_TRUE(c.GetMinValue(qel::Aid(aid::AID_POS_X), bound));
+    EXPECT_EQ(Num(bound), -9);
+    EXPECT_FALSE(c.GetMinValue(qel::Aid(aid::AID_1_723), bound));
+    EXPECT_FALSE(c.SetMaxValue(qel::Aid(aid::AID_1_723), 1));
+}
+#endif
 
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
 // Drives an exit-question scene (any of its nine builds) through the headless engine: exits
 // "exit1" ... "exit<n>" watched in that order, destination 900 + k and return point "back<k>"
-// for exit k, two shadow-light piles and a controller object. The build's own tables of cases,
-// thresholds and sounds are given below as the tests expect them.
+// for exit k, two shadow-light piles and a controller object (and the club's six decor objects
+// "decor1" ... "decor6"). The build's own tables of cases, thresholds and sounds are given below
+// as the tests expect them.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -45,18 +46,35 @@ inline const std::vector<int32_t> kCases = {37120, P, P, 37108, P, P};
 inline const std::vector<int32_t> kCases = {37001, 37101, 37114, 37003, P, P, P, P, P, P};
 #elif SCENE_BUILD == SCENE_4
 inline const std::vector<int32_t> kCases = {37001, 37107, 37105, 37003, 37108, P, 37004};
+#elif SCENE_BUILD == SCENE_CLUB
+inline const std::vector<int32_t> kCases = {37119};  // only exit 1 asks
 #else
 inline const std::vector<int32_t> kCases = {37120};  // galaxies: only exit 1 asks
 #endif
+#if SCENE_BUILD == SCENE_CLUB
+inline constexpr int32_t kExitCount = 4;  // exits 3 and 4 have the second check
+inline constexpr int32_t kDecorCount = 6;
+#else
 inline const int32_t kExitCount = static_cast<int32_t>(kCases.size()) + 1;  // one watched object past the cases
+inline constexpr int32_t kDecorCount = 0;
+#endif
 
 class Scene : public qel::test::ExitSceneFixture<C> {
 protected:
-    Scene() : ExitSceneFixture("exit", kExitCount) {}
-    Element& Make(int32_t flags = 7) {
+    std::vector<Object*> decor;  // the club's turning objects, entries 1 to 6 of AID_OBJECT_PILE
+
+    Scene() : ExitSceneFixture("exit", kExitCount) {
+        for (int32_t k = 1; k <= kDecorCount; ++k) decor.push_back(&host.CreateObject("decor" + std::to_string(k)));
+    }
+    Element& Make(int32_t flags = 7, int32_t decorListed = kDecorCount) {
         e = &host.Spawn(kModule, Host::GeneratedTable(C::kTableShare), C::kKind, "scene", 0);
         e->eventKeyIndex = C::kOnEvent;
         WriteExitWorld(900);
+        if (decorListed > 0) {
+            std::vector<QelData> pile;
+            for (int32_t k = 0; k < decorListed; ++k) pile.push_back(Obj(*decor[static_cast<size_t>(k)]));
+            Write(aid::AID_OBJECT_PILE, Pile(pile));
+        }
         if (flags) host.Activate(*e, flags);
         return *e;
     }

@@ -8,7 +8,7 @@ using namespace scene_test;
 
 namespace {
 
-std::string SoundCall(int32_t entry, double slot1, double volume, double slot6) {
+[[maybe_unused]] std::string SoundCall(int32_t entry, double slot1, double volume, double slot6) {
     return "SOUNDSTART2(id#" + std::to_string(entry) + ", " + scene_test::Fmt(slot1) + ", 50, " + scene_test::Fmt(volume) +
            ", 0, 0, " + scene_test::Fmt(slot6) + ", empty)";
 }
@@ -16,7 +16,7 @@ struct Step {
     int32_t entry;
     double volume, slot6 = 0, slot1 = 50;
 };
-#if SCENE_BUILD == SCENE_5 || SCENE_SECOND_LAYOUT
+#if (SCENE_BUILD == SCENE_5 || SCENE_SECOND_LAYOUT) && SCENE_BUILD != SCENE_CLUB
 const std::vector<Step> kSteps = {{12, 90}, {13, 90}, {14, 90}, {15, 85}, {16, 90}, {17, 90}, {18, 90}, {15, 85}};
 [[maybe_unused]] constexpr double kBase = 4000, kTop = 5000;
 #elif SCENE_BUILD == SCENE_2
@@ -29,10 +29,15 @@ constexpr double kBase = 4000, kTop = 5000;
 #elif SCENE_BUILD == SCENE_4
 const std::vector<Step> kSteps = {{12, 70, 1000}, {13, 70, 1000}, {14, 70, 1000}, {15, 70, 1000}, {16, 90}, {17, 90}};
 constexpr double kBase = 4000, kTop = 5000;
-#else
+#elif SCENE_BUILD == SCENE_GALAXIES
 const std::vector<Step> kSteps = {{12, 90, 500, 50}, {12, 90, 500, 45}, {12, 90, 500, 47}, {12, 90, 500, 49},
                                   {12, 90, 500, 46}, {12, 90, 500, 48}, {12, 90, 500, 44}, {13, 85, 0, 47}};
 constexpr double kBase = 20000, kTop = 40000;
+#endif
+#if SCENE_BUILD == SCENE_CLUB
+const std::vector<double> kSavedValues = {2, 0.4, 0.4, 0.8, 0.4, 0};
+#else
+const std::vector<double> kSavedValues = {2, 0.4, 0.4, 0.4, 0.8, 0};
 #endif
 
 class Load : public Scene {};
@@ -48,11 +53,17 @@ TEST_F(Load, APlayersLoadWatchesEveryExitHandsTheControllerAndStartsTheSound) {
                                          "ISPLAYER(@user, empty)", "SHOW3DLABELS(1, 1)", "SHOW3DLABELS(0, 1)", "SETSHADOWLIGHTS([@shadow1], [@shadow2])",
                                          "SETSHADOWCASTER(@user, 4)", "GETPILESIZE(*, 0, 0)"};
     for (int32_t k = 1; k <= kExitCount; ++k) expected.push_back("WATCH(@user, @exit" + std::to_string(k) + ", 0, -1, 1)");
-#if SCENE_BUILD == SCENE_5 || SCENE_BUILD == SCENE_GALAXIES || SCENE_SECOND_LAYOUT
+#if SCENE_BUILD == SCENE_CLUB
+    for (int32_t k = 1; k <= kDecorCount; ++k)
+        expected.push_back("STARTANIMROTATE(@decor" + std::to_string(k) + ", 0, 1, 0, 360, 1, *, 1, -1, empty, empty)");
+    expected.push_back("STOPLOGIC(id#6)");
+    expected.push_back("QELLOGTOASP(no-id, 10, 1)");
+#elif SCENE_BUILD == SCENE_5 || SCENE_BUILD == SCENE_GALAXIES || SCENE_SECOND_LAYOUT
     expected.push_back("SOUNDSETATTENUATION(150)");
     expected.push_back("SOUNDSTART(id#" + std::to_string(C::kLoopingSound) + ", 50, 50, 90, 1, 0)");
 #endif
-#if SCENE_BUILD == SCENE_2
+#if SCENE_BUILD == SCENE_CLUB
+#elif SCENE_BUILD == SCENE_2
     expected.push_back("QELLOGTOASP(no-id, 10, 1)");
     expected.push_back("STARTLOGIC(id#7, *, -1, empty)");
 #else
@@ -67,9 +78,15 @@ TEST_F(Load, APlayersLoadWatchesEveryExitHandsTheControllerAndStartsTheSound) {
 #endif
 #endif
     EXPECT_THAT(Calls(), ElementsAreArray(AllLike(expected)));
-    EXPECT_EQ(Num(r().counter), kExitCount + 1);
     EXPECT_TRUE(host.User().attributes[aid::AID_CONTROLLER] == Obj(*host.FindObject("controller")));
+#if SCENE_BUILD == SCENE_CLUB
+    EXPECT_EQ(Num(r().counter), kDecorCount + 1);  // the decor loop's, after the watch loop's
+    EXPECT_TRUE(r().eventObject == Obj(*decor.back()));
+    EXPECT_FALSE(Pending(C::kGestionBruit));
+#else
+    EXPECT_EQ(Num(r().counter), kExitCount + 1);
     EXPECT_TRUE(Pending(C::kGestionBruit));
+#endif
 }
 
 TEST_F(Load, ANonPlayerIsOnlyAskedWhoItIs) {
@@ -87,9 +104,12 @@ TEST_F(Load, ANonPlayerIsOnlyAskedWhoItIs) {
 
 TEST_F(Load, TheSavePileHoldsTheSixValuesInOrder) {
     Make();
-    EXPECT_EQ(qel::test::PileNumbers(r().savePile), (std::vector<double>{2, 0.4, 0.4, 0.4, 0.8, 0}));
+    EXPECT_EQ(qel::test::PileNumbers(r().savePile), kSavedValues);
+    r().savePile = Pile({QelData(9.0), QelData(9.0), QelData(9.0), QelData(9.0), QelData(9.0), QelData(9.0), QelData(7.0)});
     Run(C::kOnSave);
-    EXPECT_EQ(qel::test::PileNumbers(r().savePile), (std::vector<double>{2, 0.4, 0.4, 0.4, 0.8, 0}));
+    std::vector<double> saved = kSavedValues;
+    saved.push_back(7);  // entries past the six are left
+    EXPECT_EQ(qel::test::PileNumbers(r().savePile), saved);
 }
 
 #if SCENE_BUILD == SCENE_2
@@ -105,6 +125,53 @@ TEST_F(Load, SituationTwosFirstAmbientRunComesSixToNineSecondsAfterTheLoad) {
 }
 #endif
 
+#if SCENE_BUILD == SCENE_CLUB
+// Each decor object turns for 3 + 0.07 r, r drawn anew for each: 3 at r = 0, 10 at r = 100.
+TEST_F(Load, TheClubsDecorTurnsEndlesslyForADrawnDurationEach) {
+    for (const auto& [draw, duration] : {std::pair{0, "3"}, std::pair{32767, "10"}}) {
+        C::QelRandom().Seed(qel::test::SeedForDraws({draw}));
+        Make(0);
+        Clear();
+        host.Activate(*e, 2);
+        EXPECT_EQ(CallsOf("STARTANIMROTATE").at(0),
+                  "STARTANIMROTATE(@decor1, 0, 1, 0, 360, 1, " + std::string(duration) + ", 1, -1, empty, empty)");
+    }
+    // In pile order, each with the next draw of the module's generator.
+    qel::Random15 same;
+    same.Seed(4242);
+    std::vector<std::string> expected;
+    for (int32_t k = 1; k <= kDecorCount; ++k)
+        expected.push_back("STARTANIMROTATE(@decor" + std::to_string(k) + ", 0, 1, 0, 360, 1, " +
+                           Fmt(3 + same.Draw100() * 0.07) + ", 1, -1, empty, empty)");
+    C::QelRandom().Seed(4242);
+    Make(0);
+    Clear();
+    host.Activate(*e, 2);
+    EXPECT_THAT(CallsOf("STARTANIMROTATE"), ElementsAreArray(expected));
+    // A pile of four turns four: the holder keeps the last decor object, never an exit.
+    Make(0, 4);
+    Clear();
+    host.Activate(*e, 2);
+    EXPECT_THAT(CallsOf("STARTANIMROTATE"), ElementsAre(Like("STARTANIMROTATE(@decor1, *)"), Like("STARTANIMROTATE(@decor2, *)"),
+                                                        Like("STARTANIMROTATE(@decor3, *)"), Like("STARTANIMROTATE(@decor4, *)")));
+    EXPECT_TRUE(r().eventObject == Obj(*decor[3]));
+}
+
+// The club's ambient method only cancels its own pending run.
+TEST_F(Load, TheClubsAmbientRunOnlyCancelsAPendingOne) {
+    Make();
+    host.StartTimer(*e, static_cast<uint32_t>(e->Id(C::kGestionBruit)), 4000, -1, false);
+    ASSERT_TRUE(Pending(C::kGestionBruit));
+    Clear();
+    ASSERT_TRUE(Run(C::kGestionBruit));
+    EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#6)"));
+    EXPECT_FALSE(Pending(C::kGestionBruit));
+    EXPECT_EQ(host.PendingTimerCount(), 0u);
+    EXPECT_EQ(Num(r().soundStep), 0);
+    Advance(60000);
+    EXPECT_THAT(CallsOf("SOUNDSTART2"), IsEmpty());
+}
+#else
 class Sound : public LoadedScene {};
 
 TEST_F(Sound, TheStepsPlayInOrderAndStartOverAfterTheLast) {
@@ -157,6 +224,8 @@ TEST_F(Sound, SituationFivesOwnSoundTakesItsSlotsFromItsTwoDraws) {
         EXPECT_EQ(CallsOf("SOUNDSTART2").at(1), expected);
     }
 }
+#endif
+
 #endif
 
 }  // namespace
