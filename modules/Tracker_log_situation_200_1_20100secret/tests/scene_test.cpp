@@ -47,6 +47,20 @@ TEST_F(Load, APlayerIsSetUpOnceAndLaterLoadsOnlyAskWhoTheUserIs) {
     EXPECT_EQ(host.PendingTimerCount(), 1u);
 }
 
+// The controller goes to the player by value: a number arrives fresh, without the bounds the
+// scene's member carries.
+TEST_F(Load, ANumberControllerReachesThePlayerAsAFreshNumber) {
+    Make(0);
+    Write(aid::AID_CONTROLLER, QelData(42.0));
+    ASSERT_TRUE(r().SetMinValue(QelData(aid::AID_CONTROLLER, IDT_AID), -5));
+    host.Activate(*e, 2);
+    const QelData& handed = host.User().attributes[aid::AID_CONTROLLER];
+    EXPECT_EQ(handed.GetType(), QelData::TYPE_NUMBER);
+    EXPECT_EQ(handed.GetDoubleValue(), 42);
+    EXPECT_EQ(handed.GetDoubleMinValue(), 0);
+    EXPECT_EQ(r().controller.GetDoubleMinValue(), -5);
+}
+
 // Only a flag of 1 is a player: anything else sets up nothing and leaves the scene to a later load.
 TEST_F(Load, AUserNotReportedAsAPlayerGetsNothingUntilALoadFindsOne) {
     for (double flag : {0.0, 2.0}) {
