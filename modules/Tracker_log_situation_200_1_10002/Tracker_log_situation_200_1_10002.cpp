@@ -9,7 +9,6 @@
 #include "room_camera_settings.h"
 #include "room_exit.h"
 #include "room_update_signal.h"
-#include "scene_start.h"
 
 using C = CTracker_log_situation_200_1_10002;
 using namespace qel::aid;
@@ -140,10 +139,10 @@ bool C::Bruit(_UNIPARAM*) { return qs::PlaySoundPick(*this, kPick); }
 // the two reports to the page and the recall every 5567 ms from now on.
 bool C::OnLoad(_UNIPARAM*) {
     if (!surface) return false;
-    if (qs::TakeSceneUser(*this, kStart)) {
-        lpi(SHOW3DLABELS, 1, 1);
-        lpi(SHOW3DLABELS, 0, 1);
-    }
+    // Both go in as the members stand (scratch holds Init's 0) and come back into them.
+    lpi(GETUSERSID, qel::InOut(localUser));
+    lpi(ISPLAYER, localUser, qel::InOut(scratch));
+    if (scratch == QelData(1.0)) qs::ShowSceneLabels(*this);
     lpi(SETSHADOWLIGHTS, shadowLights1, shadowLights2);
     lpi(SETSHADOWCASTER, localUser, 4);
     clickables.PileEntry(1, currentObject);

@@ -11,7 +11,7 @@ using namespace scene10002_test;
 namespace {
 
 std::vector<std::string> Load(bool player) {
-    std::vector<std::string> v = {"GETUSERSID(empty)", "ISPLAYER(@user, empty)"};
+    std::vector<std::string> v = {"GETUSERSID(empty)", "ISPLAYER(@user, 0)"};
     if (player) v.insert(v.end(), {"SHOW3DLABELS(1, 1)", "SHOW3DLABELS(0, 1)"});
     v.insert(v.end(), {"SETSHADOWLIGHTS([@shadow1], [@shadow2])", "SETSHADOWCASTER(@user, 4)",
                        "CALLBACKONEVENT(@exit1, 0, 1, id#5, aid:0x100B5, aid:0x100B7)",
@@ -49,6 +49,20 @@ TEST_F(Loading, AnEmptyPileIsWatchedNowhereButTheClickCallbackIsStillRegistered)
     EXPECT_TRUE(CallsOf("WATCH").empty());
     EXPECT_THAT(CallsOf("CALLBACKONEVENT"), ElementsAre(Like("CALLBACKONEVENT(empty, 0, 1, id#5, %, %)")));
     EXPECT_EQ(CallsOf("QELLOGTOASP").size(), 2u);
+}
+
+// The first size result counts the watches; the second is only kept.
+TEST_F(Loading, TheFirstSizeResultCountsTheWatches) {
+    host.SetAnswer("GETPILESIZE", [](qel::engine::LpiCall& c) {
+        c[1] = QelData(2.0);
+        c[2] = QelData(5.0);
+    });
+    Make(0);
+    Clear();
+    host.Activate(*e, 2);
+    EXPECT_THAT(CallsOf("WATCH"), ElementsAre("WATCH(@user, @exit1, 0, -1, 1)", "WATCH(@user, @exit2, 0, -1, 1)"));
+    EXPECT_EQ(Num(r().pileCount), 2);
+    EXPECT_EQ(Num(r().pileCount2), 5);
 }
 
 class Exit : public Scene {
