@@ -1,6 +1,7 @@
 // Leaving the scene: the three exits report progress, the answer puts the player back below the
 // threshold or asks; one event at a time; events on no case leave the scene taking events.
 #include <string>
+#include <utility>
 
 #include "shuttle_fixture.h"
 
@@ -43,12 +44,18 @@ TEST_F(Exits, AnEventOnNoCaseLeavesTheSceneTakingEventsAndAnotherCodeIsNoEvent) 
     Meet(kExits);  // watched, past the three exits: the transfer points are not searched
     EXPECT_THAT(Calls(), ElementsAre(Like("CHECKPILE(*, 1000, @exit4, -1)")));
     EXPECT_EQ(Num(r().eventBusy), 0);
-    MeetTransfer(1);  // in the transfer pile, before the transfer points
-    EXPECT_EQ(Num(r().eventBusy), 0);
-    MeetTransfer(6);  // a destination
-    EXPECT_EQ(Num(r().eventBusy), 0);
+    // In the transfer pile on either side of the transfer points 2 to 5: searched, nothing drawn.
+    for (const auto& [k, name] : {std::pair{1, "stop1"}, std::pair{6, "dest6"}}) {
+        SCOPED_TRACE(name);
+        Clear();
+        MeetTransfer(k);
+        const std::string search = std::string("CHECKPILE(*, 1000, @") + name + ", -1)";
+        EXPECT_THAT(Calls(), ElementsAre(Like(search), Like(search)));
+        EXPECT_EQ(Num(r().eventBusy), 0);
+    }
     Clear();
     Meet(1, 1);
+    MeetObject(*transfer[1], 1);  // a transfer point with code 1: no transfer either
     EXPECT_THAT(Calls(), IsEmpty());
     Meet(1);
     EXPECT_THAT(CallsOf("QELLOGTOASP"), ElementsAre(kProgressReport));

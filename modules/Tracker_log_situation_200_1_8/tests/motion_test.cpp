@@ -139,17 +139,21 @@ TEST_F(Motion, TheSoundCycleWrapsAfterElevenStepsFourToFourteenSecondsApart) {
     EXPECT_THAT(Runs(), ElementsAre("ExecuteMethode(id#8)"));
 }
 
+// The pick is drawn before the music starts, the delay after it: the two draws differ so that
+// their order shows.
 TEST_F(Motion, TheMusicStopsTheLastOneAndRestarts50To130SecondsLaterWhateverItsPick) {
-    for (const auto& [raw, pick, delay] : {std::tuple{0, 1, "50000"}, std::tuple{32767, 7, "130000"}}) {
+    for (const auto& [pickRaw, delayRaw, pick, delay] :
+         {std::tuple{0, 32767, 1, "130000"}, std::tuple{32767, 0, 7, "50000"}}) {
         SCOPED_TRACE(delay);
         const QelData before = r().musicHandle;
-        C::QelRandom().Seed(qel::test::SeedForDraws({raw, raw}));
+        C::QelRandom().Seed(qel::test::SeedForDraws({pickRaw, delayRaw}));
         Clear();
         Run(C::kGestionMusiqueAmbiance);
         EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#9)", "SOUNDSTOP(" + (before.IsEmpty() ? std::string("empty") : host.Describe(before)) + ")",
                                          Like("FLOOR(%, %)"), Like("SOUNDSTART2(id#22, 50, 50, 80, 0, 0, 1000, %)"),
                                          std::string("STARTLOGIC(id#9, ") + delay + ", -1, empty)"));
         EXPECT_EQ(Num(r().musicDraw), pick);
+        EXPECT_EQ(Num(r().tempValue), std::stod(delay));
         EXPECT_FALSE(r().musicHandle.IsEmpty());
         EXPECT_FALSE(r().musicHandle == before);
     }
