@@ -273,6 +273,42 @@ TEST_F(Exits, TheClubConsumesAProgressAnswerUnreadAndAWriteAtRestChangesNothing)
     EXPECT_THAT(Calls(), IsEmpty());
     EXPECT_EQ(Num(r().labelTrigger), -1);
 }
+
+// Every meeting is looked up from -1 among the exits; only exit 1 asks, with the key of the
+// answer, and nothing goes to the page. Another code leaves the last meeting's exit as it was.
+TEST_F(Exits, TheClubLooksEveryMeetingUpAndOnlyExitOneAsks) {
+    Meet(2);
+    EXPECT_THAT(Calls(), ElementsAre(Like("CHECKPILE(*, 1000, @exit2, -1)")));
+    EXPECT_EQ(Num(r().choiceIndex), 2);
+    Clear();
+    Meet(1);
+    EXPECT_THAT(Calls(), ElementsAre(Like("CHECKPILE(*, 1000, @exit1, -1)"), "ASKQUESTION(37119, id#4)"));
+    EXPECT_EQ(Num(r().promptStage), 0);
+    Clear();
+    Meet(2, 1);
+    EXPECT_THAT(Calls(), IsEmpty());
+    EXPECT_EQ(Num(r().choiceIndex), 1);
+    EXPECT_TRUE(r().eventObject == Obj(*exits[0]));
+    Answer(0);
+    EXPECT_TRUE(r().eventObject == Obj(*backs[0]));
+}
+
+// A progress answer and a second-check value in one run: the first consumed unread, the second
+// acted on.
+TEST_F(Exits, TheClubActsOnlyOnTheSecondCheckWhenBothSignalsComeInOneRun) {
+    Meet(4);
+    Write(aid::AID_4_701, Pile({QelData(4999.0)}));
+    r().notifyEnabled = false;
+    Write(aid::AID_3_701, QelData(5.0));
+    r().notifyEnabled = true;
+    Clear();
+    Progress(0);
+    std::vector<std::string> expected = {Label(19, 255)};
+    for (const std::string& s : kStaySteps(4)) expected.push_back(s);
+    EXPECT_THAT(Calls(), ElementsAreArray(expected));
+    EXPECT_EQ(Num(r().promptTrigger), -1);
+    EXPECT_EQ(Num(r().labelTrigger), -1);
+}
 #endif
 
 }  // namespace

@@ -140,14 +140,18 @@ TEST_F(Load, TheClubsDecorTurnsEndlesslyForADrawnDurationEach) {
     qel::Random15 same;
     same.Seed(4242);
     std::vector<std::string> expected;
-    for (int32_t k = 1; k <= kDecorCount; ++k)
+    double lastDraw = -1;
+    for (int32_t k = 1; k <= kDecorCount; ++k) {
+        lastDraw = same.Draw100();
         expected.push_back("STARTANIMROTATE(@decor" + std::to_string(k) + ", 0, 1, 0, 360, 1, " +
-                           Fmt(3 + same.Draw100() * 0.07) + ", 1, -1, empty, empty)");
+                           Fmt(3 + lastDraw * 0.07) + ", 1, -1, empty, empty)");
+    }
     C::QelRandom().Seed(4242);
     Make(0);
     Clear();
     host.Activate(*e, 2);
     EXPECT_THAT(CallsOf("STARTANIMROTATE"), ElementsAreArray(expected));
+    EXPECT_EQ(Num(r().tempValue), lastDraw);  // the scratch value keeps the last draw
     // A pile of four turns four: the holder keeps the last decor object, never an exit.
     Make(0, 4);
     Clear();
