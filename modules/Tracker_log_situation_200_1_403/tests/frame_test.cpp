@@ -81,17 +81,25 @@ TEST_F(Frame, ActivationRebuildsTheSavePileAndOnSaveWritesItsSixEntries) {
     Make(0);
     host.Activate(*e, 1);
     EXPECT_THAT(CallsOf("STARTLOGIC"), IsEmpty());  // Init arms nothing
+    // Members 32 to 37 hold distinct values, so that a setting saved in another's place shows.
+    const auto set = [this](std::initializer_list<double> values) {
+        QelData* members[] = {&r().savedValue,  &r().cameraPosition, &r().cameraApplied,
+                              &r().cameraOnFoot, &r().cameraMounted,  &r().cameraFollowing};
+        size_t k = 0;
+        for (double v : values) *members[k++] = QelData(v);
+    };
+    set({2, 0.5, 0.6, 0.7, 0.9, 1});
     Clear();
     host.Activate(*e, 4);  // AddPile adds in front: the reversed appends read in save order
     EXPECT_THAT(Calls(), ElementsAre(Like("CLEANPILE(*)")));
-    EXPECT_EQ(qel::test::PileNumbers(r().savePile), (std::vector<double>{2, 0.4, 0.4, 0.4, 0.8, 0}));
-    r().cameraOnFoot = QelData(2.0);
-    r().cameraFollowing = QelData(1.0);
+    EXPECT_EQ(qel::test::PileNumbers(r().savePile), (std::vector<double>{2, 0.5, 0.6, 0.7, 0.9, 1}));
+    set({3, 1.5, 1.6, 1.7, 1.9, 0});
     Clear();
     Run(C::kOnSave);
-    EXPECT_THAT(Names(), ElementsAre("SETPILEINDEX", "SETPILEINDEX", "SETPILEINDEX", "SETPILEINDEX",
-                                     "SETPILEINDEX", "SETPILEINDEX"));
-    EXPECT_EQ(qel::test::PileNumbers(r().savePile), (std::vector<double>{2, 0.4, 0.4, 2, 0.8, 1}));
+    std::vector<std::string> expected;
+    for (int32_t k = 1; k <= 6; ++k) expected.push_back("SETPILEINDEX(*, " + std::to_string(k) + ", *)");
+    EXPECT_THAT(Calls(), ElementsAreArray(AllLike(expected)));
+    EXPECT_EQ(qel::test::PileNumbers(r().savePile), (std::vector<double>{3, 1.5, 1.6, 1.7, 1.9, 0}));
 }
 
 class Camera : public LoadedRace {};

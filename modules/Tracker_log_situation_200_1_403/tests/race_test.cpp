@@ -41,6 +41,19 @@ TEST_F(Load, APlayerGetsTheSoundCameraKeysWatchesShadowsControllerAndTheFirstRac
     EXPECT_EQ(Num(r().collectedCount), 0);
 }
 
+TEST_F(Load, TheShadowCastersAreCountedByTheFirstSizeResultNotTheSecond) {
+    host.SetAnswer("GETPILESIZE", [](qel::engine::LpiCall& c) {
+        c[1] = QelData(3.0);
+        c[2] = QelData(1.0);
+    });
+    Make();
+    EXPECT_EQ(Num(r().pileCount), 3);
+    EXPECT_EQ(Num(r().pileCount2), 1);
+    // A third entry the pile lacks leaves the second in hand.
+    EXPECT_THAT(CallsOf("SETSHADOWCASTER"),
+                ElementsAre("SETSHADOWCASTER(@o8, 2)", "SETSHADOWCASTER(@o9, 2)", "SETSHADOWCASTER(@o9, 2)"));
+}
+
 TEST_F(Load, AMountedUserIsBlockedByTheSetUpAndOneOnFootIsNot) {
     for (bool mounted : {true, false}) {
         Mounted(mounted);
