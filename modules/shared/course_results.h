@@ -16,6 +16,7 @@
 // virtual method), so a scene that locks its zones or restarts its sound around
 // the recall keeps doing so.
 #include <cstdint>
+#include <type_traits>
 
 #include "QelData.h"
 #include "qel/aids.h"
@@ -44,13 +45,18 @@ void PlayOnce(C& self, int32_t soundIndex, double fade = 0) {
 }
 
 // An object hidden, stopped, hung on a point at its origin and faded back in
-// (copied back from HIDE); `speedsFirst` stops it before hiding it.
-template <class C>
-void HangAt(C& self, QelData& object, const QelData& point, bool speedsFirst = false) {
+// (copied back from HIDE); `speedsFirst` stops it before hiding it. The point may be
+// a callable, read only once HIDE has handed the object back (a place the object
+// itself names must be read from what HIDE returned).
+template <class C, class Point>
+void HangAt(C& self, QelData& object, const Point& point, bool speedsFirst = false) {
     if (speedsFirst) self.lpi(qel::lpi::CHANGEMOVINGANIMATIONSPEEDS, object, 0);
     self.lpi(qel::lpi::HIDE, qel::InOut(object));
     if (!speedsFirst) self.lpi(qel::lpi::CHANGEMOVINGANIMATIONSPEEDS, object, 0);
-    self.lpi(qel::lpi::SETPARENT, object, point);
+    if constexpr (std::is_invocable_v<const Point&>)
+        self.lpi(qel::lpi::SETPARENT, object, point());
+    else
+        self.lpi(qel::lpi::SETPARENT, object, point);
     self.lpi(qel::lpi::SETPOSITION, object, 5, 0, 0, 0);
     self.lpi(qel::lpi::FXSHOWHIDE, object, 1, 100, 50, 100, kRecallFadeMs, QelData(), QelData());
 }

@@ -77,7 +77,7 @@ bool RecallJoueur(C& self, const RiderRecall<C>& r) {
     QelData& mount = self.*r.work;
     mount = qel::AttributeOf(self.surface, self.*r.user, qel::aid::AID_PLAYER_MOUNT);
     if (!qel::IsFree(mount))
-        HangAt(self, mount, qel::AttributeOf(self.surface, mount, qel::aid::AID_2_358));
+        HangAt(self, mount, [&] { return qel::AttributeOf(self.surface, mount, qel::aid::AID_2_358); });
     else
         HangAt(self, self.*r.user, self.*r.controller);
     PlayOnce(self, r.sound);

@@ -255,6 +255,19 @@ TEST_F(Recall, AZonePutsTheMountOrTheUserBackInEveryPhaseWithoutSearchingTheRace
     }
 }
 
+// The mount's start place is read from the object HIDE hands back, not the one it was given.
+TEST_F(Recall, TheMountsPlaceIsReadFromTheMountHideHandsBack) {
+    Load(true);
+    objects[8]->attributes[aid::AID_2_358] = Obj(*objects[9]);
+    const QelData handedBack = Obj(*objects[8]);
+    host.SetAnswer("HIDE", [handedBack](qel::engine::LpiCall& c) { c[0] = handedBack; });
+    Clear();
+    Meet(kFirstZone);
+    EXPECT_THAT(Calls(), Contains("HIDE(@o12)"));
+    EXPECT_THAT(Calls(), Contains("SETPARENT(@o8, @o9)"));
+    EXPECT_TRUE(r().eventObject == handedBack);
+}
+
 class Replay : public LoadedRace {};
 
 TEST_F(Replay, NoTellsThePageTheUserLeavesAndLeavesTheRaceAsItIs) {
