@@ -38,6 +38,8 @@ TEST_F(Load, APlayersLoadWatchesThePileAndStartsTheSoundTheNoiseTheInstructionsA
     EXPECT_THAT(Calls(), ElementsAreArray(AllLike(expected)));
     EXPECT_EQ(Num(host.User().attributes[aid::AID_CONTROLLER]), 41);
     EXPECT_FALSE(r().ambientHandle == QelData(0.0)) << "the ambient sound's handle is kept";
+    EXPECT_EQ(Num(r().scratchValue), 0.03) << "the shared work value ends as the instruction's x";
+    EXPECT_EQ(Num(r().labelY), 0.9);
 }
 
 TEST_F(Load, ANonPlayerStartsNothingAndAnEmptyPileIsNotWatched) {
@@ -156,11 +158,14 @@ class Exit : public LoadedGame {};
 
 TEST_F(Exit, MeetingTheExitAsksToLeaveAndTheAnswerLeavesOrStays) {
     Meet(zone);
-    EXPECT_THAT(CallsOf("ASKQUESTION"), IsEmpty());
+    EXPECT_THAT(Calls(), ElementsAre("CHECKPILE([@exit, @zone2], 1000, @zone2, -1)"));
+    EXPECT_EQ(Num(r().clickableIndex), 2);
+    Clear();
     Meet(exit, 1);
-    EXPECT_THAT(CallsOf("ASKQUESTION"), IsEmpty()) << "only code 0 is a meeting";
+    EXPECT_THAT(Calls(), IsEmpty()) << "only code 0 is a meeting";
     Meet(exit);
-    EXPECT_THAT(CallsOf("ASKQUESTION"), ElementsAre("ASKQUESTION(37005, id#4)"));
+    EXPECT_THAT(Calls(), ElementsAre("CHECKPILE([@exit, @zone2], 1000, @exit, -1)", "ASKQUESTION(37005, id#4)"));
+    EXPECT_EQ(host.Describe(r().currentObject), "@exit");
     Clear();
     Run(C::kSortir, {QelData(1.0)});
     EXPECT_THAT(Calls(), ElementsAre("QELLOGTOASP(no-id, 5, 5011)"));
@@ -172,6 +177,19 @@ TEST_F(Exit, MeetingTheExitAsksToLeaveAndTheAnswerLeavesOrStays) {
     Clear();
     Run(C::kSortir, {QelData(2.0)});
     EXPECT_THAT(Calls(), IsEmpty());
+}
+
+// The answer goes by the index of the last lookup, whichever object it found.
+TEST_F(Exit, TheAnswerTakesTheValueAndTheSpotOfTheLastObjectLookedUp) {
+    Meet(zone);
+    Clear();
+    Run(C::kSortir, {QelData(1.9)});
+    EXPECT_THAT(Calls(), ElementsAre("QELLOGTOASP(no-id, 5, 5012)"));
+    EXPECT_EQ(Num(r().exitCode), 5012);
+    Clear();
+    Run(C::kSortir, {QelData(0.0)});
+    EXPECT_THAT(CallsOf("SETPARENT"), ElementsAre("SETPARENT(@user, @spot2)"));
+    EXPECT_EQ(host.Describe(r().currentObject), "@spot2");
 }
 
 class Noise : public LoadedGame {};
@@ -192,13 +210,27 @@ TEST_F(Noise, PlaysTheSevenRowsInTurnEvery4000To5000Ms) {
 }
 
 TEST_F(Noise, ActivationLaysTheSaveValuesAndTheSaveWritesThem) {
+    Write(aid::AID_SAVE_PILE, Pile({QelData(99.0)}));
+    Clear();
     Run(C::kLogicActivate);
+    EXPECT_THAT(Calls(), ElementsAre("CLEANPILE([99])"));
     EXPECT_EQ(host.Describe(r().savePile), "[2, 0.4, 0.4, 0.4, 0.8, 0]");
     Clear();
     Run(C::kOnSave);
     EXPECT_THAT(Calls(), ElementsAreArray(AllLike({"SETPILEINDEX(*, 1, 2)", "SETPILEINDEX(*, 2, 0.4)",
                                                    "SETPILEINDEX(*, 3, 0.4)", "SETPILEINDEX(*, 4, 0.4)",
                                                    "SETPILEINDEX(*, 5, 0.8)", "SETPILEINDEX(*, 6, 0)"})));
+    // Distinct values show each member in its place.
+    QelData C::*const saved[] = {&C::savedValue1, &C::savedValue2, &C::savedValue3,
+                                 &C::savedValue4, &C::savedValue5, &C::savedValue6};
+    for (int32_t k = 0; k < 6; ++k) r().*saved[k] = QelData(40.0 + k);
+    Run(C::kLogicActivate);
+    EXPECT_EQ(host.Describe(r().savePile), "[40, 41, 42, 43, 44, 45]");
+    Clear();
+    Run(C::kOnSave);
+    EXPECT_THAT(Calls(), ElementsAreArray(AllLike({"SETPILEINDEX(*, 1, 40)", "SETPILEINDEX(*, 2, 41)",
+                                                   "SETPILEINDEX(*, 3, 42)", "SETPILEINDEX(*, 4, 43)",
+                                                   "SETPILEINDEX(*, 5, 44)", "SETPILEINDEX(*, 6, 45)"})));
 }
 
 }  // namespace
