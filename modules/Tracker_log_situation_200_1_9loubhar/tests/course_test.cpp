@@ -58,10 +58,16 @@ TEST_F(Lift, FollowsTheAvatarOnTheFinalTileBetweenItsTwoHeights) {
         SCOPED_TRACE(testing::Message() << "flag " << k.flag << " height " << k.height);
         host.SetAnswer("TESTCOLLIDE", [&k](qel::engine::LpiCall& c) { c[2] = QelData(k.flag); });
         LiftAt(k.height);
+        // The flag and the three coordinates go in as the members hold them.
+        r().touching = QelData(26.5);
+        r().scratchValue = QelData(30.5);
+        r().liftHeight = QelData(31.5);
+        r().liftZ = QelData(32.5);
         Clear();
         Run(C::kTestDalleFinale);
-        std::vector<std::string> expected = {"TESTCOLLIDE(@user, @tile, *, empty, empty, empty, empty, empty, empty)",
-                                             "GETPOSITION(@lift, 3, *, *, *)"};
+        std::vector<std::string> expected = {
+            "TESTCOLLIDE(@user, @tile, 26.5, empty, empty, empty, empty, empty, empty)",
+            "GETPOSITION(@lift, 3, 30.5, 31.5, 32.5)"};
         expected.insert(expected.end(), k.after.begin(), k.after.end());
         EXPECT_THAT(Calls(), ElementsAreArray(AllLike(expected)));
         EXPECT_EQ(Num(r().touching), k.flag);
@@ -86,6 +92,14 @@ TEST_F(Lift, EachTranslationIsGivenThePreviousHandleAndTheTestRunsEvery2017Ms) {
     ASSERT_THAT(calls, SizeIs(2));
     EXPECT_THAT(calls[1], testing::HasSubstr(host.Describe(first)));
     EXPECT_FALSE(r().liftHandle == first);
+    const QelData second = r().liftHandle;
+    touching = false;  // the sink takes the rise's handle and keeps its own
+    Clear();
+    Advance(2017);
+    EXPECT_THAT(CallsOf("STARTANIMTRANSLATE2"),
+                ElementsAre("STARTANIMTRANSLATE2(@lift, 0, -6, 0, 2, 1, 1, " + host.Describe(second) + ", empty)"));
+    EXPECT_FALSE(r().liftHandle == second);
+    EXPECT_FALSE(r().liftHandle.IsEmpty());
 }
 
 class Click : public LoadedCourse {};
@@ -188,12 +202,17 @@ TEST_F(Save, ActivationLaysTheSixValuesInOrderAndTheSaveWritesThemOneByOne) {
     Run(C::kLogicActivate);
     EXPECT_THAT(Calls(), ElementsAre("CLEANPILE([99])"));
     EXPECT_EQ(host.Describe(r().savePile), "[2, 0.4, 0.4, 0.4, 0.8, 0]");
-    r().savedValue6 = QelData(6.0);
+    // Distinct values show each member in its place.
+    QelData C::*const saved[] = {&C::savedValue1, &C::savedValue2, &C::savedValue3,
+                                 &C::savedValue4, &C::savedValue5, &C::savedValue6};
+    for (int32_t k = 0; k < 6; ++k) r().*saved[k] = QelData(45.0 + k);
+    Run(C::kLogicActivate);
+    EXPECT_EQ(host.Describe(r().savePile), "[45, 46, 47, 48, 49, 50]");
     Clear();
     Run(C::kOnSave);
-    EXPECT_THAT(Calls(), ElementsAreArray(AllLike({"SETPILEINDEX(*, 1, 2)", "SETPILEINDEX(*, 2, 0.4)",
-                                                   "SETPILEINDEX(*, 3, 0.4)", "SETPILEINDEX(*, 4, 0.4)",
-                                                   "SETPILEINDEX(*, 5, 0.8)", "SETPILEINDEX(*, 6, 6)"})));
+    EXPECT_THAT(Calls(), ElementsAreArray(AllLike({"SETPILEINDEX(*, 1, 45)", "SETPILEINDEX(*, 2, 46)",
+                                                   "SETPILEINDEX(*, 3, 47)", "SETPILEINDEX(*, 4, 48)",
+                                                   "SETPILEINDEX(*, 5, 49)", "SETPILEINDEX(*, 6, 50)"})));
 }
 
 }  // namespace
