@@ -206,6 +206,7 @@ TEST_F(Noise, PlaysTheSevenRowsInTurnEvery4000To5000Ms) {
                                          run % 2 ? "STARTLOGIC(id#6, 5000, -1, empty)" : "STARTLOGIC(id#6, 4000, -1, empty)"))
             << run;
         EXPECT_EQ(Num(r().noiseStep), run % 7 == 6 ? 0 : run % 7 + 1) << run;
+        EXPECT_EQ(Num(r().scratchValue), run % 2 ? 5000 : 4000) << "the delay is kept in the shared work value";
     }
 }
 
