@@ -105,7 +105,10 @@ bool C::OnLoad(_UNIPARAM*) {
     }
     lpi(SETSHADOWLIGHTS, shadowLights1, shadowLights2);
     lpi(SETSHADOWCASTER, localUser, 4);
-    lpi(GETPILESIZE, triggerPile, qel::InOut(pileCount), qel::InOut(pileCount2));
+    QelData size, aux;  // both size slots go out empty
+    lpi(GETPILESIZE, triggerPile, qel::InOut(size), qel::InOut(aux));
+    pileCount = size;
+    pileCount2 = aux;
     qs::WatchPileEntries(*this, kStart, triggerPile, 1, pileCount + QelData(1.0));
     qs::HandController(*this, localUser, controller);
     qs::StartLoopingSound(*this, kLoopSound, loopSound);

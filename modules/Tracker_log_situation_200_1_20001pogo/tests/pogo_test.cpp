@@ -35,7 +35,7 @@ std::vector<std::string> PlayerLoad(bool player) {
                                   "ISPLAYER(@user, empty)"};
     if (player) v.insert(v.end(), {"SHOW3DLABELS(1, 1)", "SHOW3DLABELS(0, 1)"});
     v.insert(v.end(), {"SETSHADOWLIGHTS([@shadow1], [@shadow2])", "SETSHADOWCASTER(@user, 4)",
-                       "GETPILESIZE([@exit1, @exit2, @exit3], 0, 0)", "WATCH(@user, @exit1, 0, -1, 1)",
+                       "GETPILESIZE([@exit1, @exit2, @exit3], empty, empty)", "WATCH(@user, @exit1, 0, -1, 1)",
                        "WATCH(@user, @exit2, 0, -1, 1)", "WATCH(@user, @exit3, 0, -1, 1)", "SOUNDSETATTENUATION(150)",
                        "SOUNDSTART(id#20, 50, 50, 90, 1, 0)", "STOPLOGIC(id#6)",
                        "SOUNDSTART2(id#12, 50, 50, 90, 0, 0, 0, empty)", "STARTLOGIC(id#6, *, -1, empty)"});
@@ -53,6 +53,8 @@ TEST_F(Load, ANeverWrittenFlagSetsUpOnceWatchingEveryTriggerAndPlayingTheFirstSt
     EXPECT_TRUE(host.User().attributes[aid::AID_CONTROLLER] == Obj(*host.FindObject("controller")));
     EXPECT_EQ(Num(r().loaded), 1);
     EXPECT_EQ(Num(r().soundStep), 1);
+    EXPECT_EQ(Num(r().pileCount), 3);
+    EXPECT_EQ(Num(r().loopIndex), 4);
     Clear();
     EXPECT_TRUE(Run(C::kOnLoad));
     EXPECT_THAT(Calls(), IsEmpty());
@@ -130,6 +132,30 @@ TEST_F(Exit, OnlyAMeetingWithTheFirstTriggerAsksTheLeavePlaceQuestion) {
     Meet(1);
     EXPECT_EQ(CallsOf("ASKQUESTION"), std::vector<std::string>{"ASKQUESTION(37111, id#4)"});
     EXPECT_EQ(Num(r().triggerIndex), 1);
+}
+
+TEST_F(Exit, AMeetingLooksTheObjectUpAmongTheTriggersAndAnythingElseAsksNothing) {
+    Meet(3);
+    EXPECT_EQ(CallsOf("CHECKPILE"), std::vector<std::string>{"CHECKPILE([@exit1, @exit2, @exit3], 1000, @exit3, -1)"});
+    EXPECT_TRUE(r().currentObject == Obj(*exits[2]));
+    Clear();
+    Run(C::kOnEvent, {Obj(host.User()), Obj(*backs[0]), QelData(0.0)});
+    EXPECT_EQ(Num(r().triggerIndex), 0);
+    EXPECT_TRUE(CallsOf("ASKQUESTION").empty());
+}
+
+// The answer is for the trigger of the last meeting, whichever asked.
+TEST_F(Exit, TheAnswerGoesToTheLastTriggerMet) {
+    Meet(1);
+    Meet(2);
+    Clear();
+    Answer(1);
+    EXPECT_EQ(CallsOf("QELLOGTOASP"), std::vector<std::string>{"QELLOGTOASP(no-id, 5, 902)"});
+    EXPECT_EQ(Num(r().exitValue), 902);
+    Clear();
+    Answer(0.9);
+    EXPECT_EQ(CallsOf("SETPARENT"), std::vector<std::string>{"SETPARENT(@user, @back2)"});
+    EXPECT_TRUE(r().currentObject == Obj(*backs[1]));
 }
 
 TEST_F(Exit, AYesReportsTheTriggersValueANoPutsThePlayerBackAndTwoDoesNothing) {
