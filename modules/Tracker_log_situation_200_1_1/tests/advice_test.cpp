@@ -59,7 +59,59 @@ TEST_F(Advice, ALoadSlowsEveryUserAndForAPlayerSetsTheLandscapeDummiesBeforeTheC
     EXPECT_EQ(qel::test::PileNumbers(r().savePile), (std::vector<double>{2, 0.4, 0.4, 0.4, 0.8, 0}));
 }
 
+// A user whose flag is not exactly 1 is only slowed: nothing watched, handed over or started.
+TEST_F(Advice, ALoadForANonPlayerStopsAfterTheFrictionAndThePlayerCheck) {
+    for (double flag : {0.0, 2.0}) {
+        SCOPED_TRACE(flag);
+        host.SetAnswer("ISPLAYER", [flag](qel::engine::LpiCall& c) { c[1] = QelData(flag); });
+        host.User().attributes.erase(aid::AID_CONTROLLER);
+        Make(0);
+        Clear();
+        EXPECT_TRUE(Run(C::kOnLoad));
+        EXPECT_THAT(Calls(), ElementsAreArray(AllLike({"GETUSERSID(empty)", "SETFRICTION(@user, -3, 0, 0, 0)",
+                                                       "ISPLAYER(@user, empty)"})));
+        EXPECT_EQ(host.User().attributes.count(aid::AID_CONTROLLER), 0u);
+        EXPECT_FALSE(Pending(C::kGestionBruit));
+    }
+}
+
 class Exits : public LoadedAdvice {};
+
+TEST_F(Exits, OnlyAMeetingWhileNothingIsPendingIsLookedUpAndOneOnNoObjectMarksNothing) {
+    Meet(3, 1);
+    EXPECT_THAT(Calls(), IsEmpty());
+    Run(C::kOnEvent, {Obj(host.User()), Obj(*backs[0]), QelData(0.0)});
+    EXPECT_THAT(CallsOf("CHECKPILE"), ElementsAre(Like("CHECKPILE([@spot1, *], 1000, @back1, -1)")));
+    EXPECT_TRUE(CallsOf("ASKQUESTION").empty());
+    EXPECT_EQ(Num(r().choiceIndex), 0);
+    EXPECT_EQ(Num(r().questionPending), 0);
+    Clear();
+    Meet(3);
+    EXPECT_THAT(Calls(), ElementsAre(Like("CHECKPILE([@spot1, *], 1000, @spot3, -1)"), "ASKQUESTION(37004, id#8)"));
+    EXPECT_TRUE(r().eventObject == Obj(*exits[2]));
+    Clear();
+    Meet(4, 1);
+    Meet(4);
+    EXPECT_THAT(Calls(), IsEmpty());
+    EXPECT_EQ(Num(r().choiceIndex), 3);
+    EXPECT_EQ(Num(r().questionPending), 1);
+}
+
+TEST_F(Exits, ANoRunsTheStayingStepsInOrderAndAnyOtherAnswerOnlyClearsThePendingQuestion) {
+    Meet(4);
+    Clear();
+    Answer(2);
+    EXPECT_THAT(Calls(), IsEmpty());
+    EXPECT_EQ(Num(r().questionPending), 0);
+    Meet(4);
+    Clear();
+    Answer(0.6);
+    EXPECT_THAT(Calls(), ElementsAreArray(AllLike({"HIDE(@user)", "CHANGEMOVINGANIMATIONSPEEDS(@user, 0)",
+                                                   "SETPARENT(@user, @back4)", "SETPOSITION(@user, 5, 0, 0, 0)",
+                                                   "FXSHOWHIDE(@user, 1, 100, 50, 100, 1000, empty, empty)"})));
+    EXPECT_TRUE(r().eventObject == Obj(*backs[3]));
+    EXPECT_EQ(Num(r().questionPending), 0);
+}
 
 TEST_F(Exits, EachObjectAsksItsQuestionOnceUntilAnsweredAndANoPutsThePlayerBackInsideTheAnswer) {
     for (int32_t k = 1; k <= static_cast<int32_t>(kQuestions.size()); ++k) {
@@ -97,6 +149,23 @@ TEST_F(Exits, AProgressAboveFiveGoesToThePlayerAndTheAnswerIsSpentEitherWay) {
     }
 }
 
+TEST_F(Exits, AProgressSignalOtherThanOneIsLeftAsItIsAndPassesNothing) {
+    host.User().attributes.erase(aid::AID_1_330);
+    Write(aid::AID_4_30, Pile({QelData(0.0), QelData(9.0)}));
+    Write(aid::AID_3_30, QelData(2.0));
+    EXPECT_EQ(host.User().attributes.count(aid::AID_1_330), 0u);
+    EXPECT_EQ(Num(r().promptTrigger), 2);
+    EXPECT_THAT(Calls(), IsEmpty());
+}
+
+TEST_F(Exits, SavingWritesTheSixValuesIntoEntriesOneToSix) {
+    Run(C::kOnSave);
+    EXPECT_THAT(CallsOf("SETPILEINDEX"),
+                ElementsAre(Like("SETPILEINDEX(*, 1, 2)"), Like("SETPILEINDEX(*, 2, 0.4)"), Like("SETPILEINDEX(*, 3, 0.4)"),
+                            Like("SETPILEINDEX(*, 4, 0.4)"), Like("SETPILEINDEX(*, 5, 0.8)"), Like("SETPILEINDEX(*, 6, 0)")));
+    EXPECT_EQ(qel::test::PileNumbers(r().savePile), (std::vector<double>{2, 0.4, 0.4, 0.4, 0.8, 0}));
+}
+
 TEST_F(Exits, TheAdviceTextsShowInTurnAndFromTheSixthRunAPendingRunIsCancelledFirst) {
     const int32_t texts[] = {27, 28, 29, 27, 28, 29, 27};
     for (int32_t run = 1; run <= 7; ++run) {
@@ -127,6 +196,7 @@ TEST_F(Exits, TheSoundCycleWrapsAfterEightStepsSixToSevenSecondsApart) {
         Run(C::kGestionBruit);
         EXPECT_EQ(CallsOf("STARTLOGIC"), std::vector<std::string>{std::string("STARTLOGIC(id#10, ") + delay + ", -1, empty)"});
     }
+    EXPECT_EQ(host.PendingTimerCount(), 1u);
 }
 
 }  // namespace
