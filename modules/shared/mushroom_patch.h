@@ -218,8 +218,10 @@ bool PickMushroom(C& self, const MushroomPatch<C>& r, _UNIPARAM* p) {
     if (!self.surface) return false;
     using namespace qel::lpi;
     using mushroom_detail::PlaceAtOrigin;
-    const int32_t state = qel::Case(self.*r.state);
-    if (!(qel::Arg(p, 2) == QelData(0.0)) || (state != PATCH_GROWING && state != PATCH_WILTING)) return true;
+    // The state itself, not its whole part as a tick reads it.
+    const QelData& state = self.*r.state;
+    const bool growing = state == QelData(double{PATCH_GROWING}) || state == QelData(double{PATCH_WILTING});
+    if (!(qel::Arg(p, 2) == QelData(0.0)) || !growing) return true;
     self.lpi(SOUNDSTART2, self.key(r.pickSound), 50, 50, kPickVolume, 0, 0, 0, QelData());
     self.*r.picker = qel::Arg(p, 1);
     self.*r.state = QelData(double{PATCH_PICKED});
