@@ -2,6 +2,7 @@
 // A mushroom patch of any build at the origin of a small world: its mushroom, the object left
 // when it is picked, its sparkles, ten spots and two effect piles, and the local user. C names
 // its keys as every patch does (kOnLoad ... kInitChampignon, kKind, kPickSound, kTableShare).
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,21 @@ protected:
     C& patch() { return this->r(); }
     double State() { return patch().patchState.GetDoubleValue(); }
     double Growth() { return patch().growth.GetDoubleValue(); }
+    // What Init sets: the machine's members and the spares given as number 0, growth as 0.1.
+    void ExpectInitialValues(std::initializer_list<QelData C::*> spares) {
+        C& c = patch();
+        std::vector<QelData C::*> zeros{&C::patchState, &C::spot,    &C::sincePicked,
+                                        &C::localUser,  &C::scratch, &C::picker};
+        zeros.insert(zeros.end(), spares);
+        for (QelData C::*m : zeros) {
+            EXPECT_EQ((c.*m).GetType(), QelData::TYPE_NUMBER);
+            EXPECT_EQ((c.*m).GetDoubleValue(), 0);
+        }
+        EXPECT_EQ(c.growth.GetType(), QelData::TYPE_NUMBER);
+        EXPECT_EQ(Growth(), 0.1);
+        EXPECT_TRUE(c.value431.IsEmpty());
+        EXPECT_TRUE(c.signal.IsEmpty());
+    }
     // One growth tick, run by its key, with the next draws pinned when given.
     void Tick(std::initializer_list<std::pair<double, double>> draws = {}) {
         if (draws.size()) this->Draws(draws);

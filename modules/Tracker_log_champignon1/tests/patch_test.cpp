@@ -66,9 +66,11 @@ TEST_F(Patch, FrameServesTenAttributesTakesNoClicksAndPostsTheSignal) {
                      SOUNDSTART2.id, FXSHOWHIDE.id,  FXSETPARAM.id,  STOPLOGIC.id};
     qel::test::ExpectFrame<C>(host, f);
 
-    Make(kModule);
-    EXPECT_EQ(State(), 0);
-    EXPECT_EQ(Growth(), 0.1);
+    Make(kModule, 16, 50, 0);
+    ExpectInitialValues({&C::spare1, &C::spare2, &C::spare3, &C::spare4, &C::spare5});
+#ifdef QEL_PATCH_DRAWN_TICK
+    EXPECT_TRUE(r().tickPeriod.IsEmpty());  // OnLoad's
+#endif
     Clear();
     Write(aid::AID_TRACKER_SIGNAL, N(3));
     EXPECT_EQ(Posts(), 1u);
@@ -118,6 +120,41 @@ TEST_F(Patch, TheDrawnPeriodsSpanTheirHundredMilliseconds) {
 }
 #endif
 
+// The second draw names the spot through FLOOR (a draw of 100 is spot 10); the mushroom starts at
+// its first scale on the spot, with the sparkles shown.
+TEST_F(Patch, AMushroomComesUpOnTheDrawnSpot) {
+    Make(kModule, 10, 50);
+    C::QelRandom().Seed(qel::test::SeedForDraws({0, 32767}));
+    Clear();
+    Tick();
+    EXPECT_THAT(Calls(), ElementsAre("FLOOR(" + Text(100 / 10.1 + 1) + ", empty)", "SETPARENT(@mushroom, @spot10)",
+                                     "SETPOSITION(@mushroom, 5, 0, 0, 0)", kFirstScale, "SHOW(@sparkles)",
+                                     "SHOW(@mushroom)"));
+    EXPECT_EQ(r().scratch, N(10));
+    EXPECT_EQ(r().spot, Obj(*spots[9]));
+    EXPECT_EQ(State(), 1);
+    EXPECT_EQ(Growth(), 0.1);
+}
+
+// Growth exactly 1 still grows and exactly 0.1 still wilts; only passing them moves on.
+TEST_F(Patch, GrowthMovesOnOnlyPastItsBounds) {
+    const struct {
+        double growthTime, state, from, growth, next;
+    } cases[] = {{4, 1, 0.5, 1, 1}, {4, 1, 0.75, 1, 2}, {80, 2, 0.2, 0.1, 2}, {80, 2, 0.1, kDrawnTick ? 0.1 : 0, 0}};
+    Make(kModule, 16);
+    for (const auto& c : cases) {
+        Write(aid::AID_CHRONO, N(c.growthTime));
+        r().patchState = N(c.state);
+        r().growth = N(c.from);
+        Clear();
+        Tick();
+        EXPECT_EQ(Growth(), c.growth) << c.state << " " << c.from;
+        EXPECT_EQ(State(), c.next) << c.state << " " << c.from;
+        EXPECT_EQ(CallsOf("FXSETPARAM").size(), c.next == 0 ? 1u : 0u) << c.state << " " << c.from;
+        EXPECT_EQ(CallsOf("STARTANIMSCALE").back(), GrowingScale(c.growth));
+    }
+}
+
 // growthTime 10: full size at the 5th growing tick, below 0.1 at the 2nd wilting tick (1, 0.2,
 // -0.6), which starts the patch over; the drawn-tick builds scale that tick by 0.1.
 TEST_F(Patch, GrowthTenGrowsFiveTicksAndWiltsInTwo) {
@@ -163,7 +200,13 @@ TEST_F(Patch, APickWaitsOutTheGrowthTimeThenStartsOver) {
     Clear();
     Tick();
     EXPECT_EQ(State(), 0);
-    EXPECT_EQ(Calls().front(), "SETPARENT(@sparkles, @picked)");
+    // The burst on the picked object, then both objects back on the element, hidden.
+    EXPECT_THAT(Calls(), ElementsAre("SETPARENT(@sparkles, @picked)", "SETPOSITION(@sparkles, 5, 0, 0, 0)",
+                                     "SHOW(@sparkles)", "FXSETPARAM(@sparkles, 0, 10000, -1000, -1000, -1000)",
+                                     "STARTLOGIC(id#7, 1000, -1, 7)", "SETPARENT(@sparkles, @spot7)",
+                                     "SETPARENT(@mushroom, @patch)", "SETPOSITION(@mushroom, 5, 0, 0, 0)",
+                                     "SHOW(@mushroom)", kFirstScale, "HIDE(@mushroom)", "SETPARENT(@picked, @patch)",
+                                     "SETPOSITION(@picked, 5, 0, " + Text(kLift) + ", 0)", "HIDE(@picked)"));
     EXPECT_EQ(r().sincePicked.GetDoubleValue(), kDrawnTick ? 10 : 12);
 }
 

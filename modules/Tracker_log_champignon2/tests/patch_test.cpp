@@ -33,9 +33,8 @@ TEST_F(Patch, FrameServesTwelveAttributesAndPostsTheSignal) {
                  FXSHOWHIDE.id, FXSETPARAM.id,  STOPLOGIC.id, DISPLAYLABEL.id};
     qel::test::ExpectFrame<C>(host, f);
 
-    Make(kModule);
-    EXPECT_EQ(State(), 0);
-    EXPECT_EQ(Growth(), 0.1);
+    Make(kModule, 16, 50, 0);
+    ExpectInitialValues({&C::spare13, &C::spare14, &C::spare15, &C::spare17, &C::spare19});
 }
 
 TEST_F(Patch, StartUpHidesBothWatchesTheUserTakesClicksAndTicksEveryTwoSeconds) {
@@ -157,7 +156,7 @@ TEST_F(Patch, PickingHidesTheMushroomAndFadesThePickedObjectInOnItsSpot) {
 
 TEST_F(Patch, APickCountsOnlyWhileTheMushroomGrowsOrWilts) {
     Make(kModule, 16);
-    for (double state : {0.0, 10.0, 3.0}) {
+    for (double state : {0.0, 10.0, 3.0, 1.5}) {
         r().patchState = QelData(state);
         Clear();
         EXPECT_TRUE(Reach());
