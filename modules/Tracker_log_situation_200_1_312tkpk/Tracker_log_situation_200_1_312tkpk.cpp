@@ -61,7 +61,8 @@ constexpr qs::MusicPick<C> kMusic{.ownKey = C::kGestionMusiqueAmbiance,
                                   .tracks = kTracks,
                                   .next = {.perDraw = 100, .base = 25000},
                                   .otherwise = &kLastPick,
-                                  .picks = 7};
+                                  .picks = 7,
+                                  .emptyFloorSlot = true};
 
 #define TRACKER_LOG_SITUATION_200_1_312TKPK_ENTRY(name) QEL_ENTRY(C, name, C::k##name),
 }  // namespace

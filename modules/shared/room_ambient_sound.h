@@ -132,6 +132,8 @@ struct MusicPick {
     const RoomSound* otherwise = nullptr;  // played for a pick outside the tracks; none: silence
     int32_t picks = 0;    // the picks drawn among, 1 to this (past the tracks: otherwise); 0: the tracks
     bool drawn = true;    // false: no draw, the pick is 1
+    // true: FLOOR's result slot goes out empty instead of holding the pick member's old value
+    bool emptyFloorSlot = false;
 };
 
 // The zone music: the scene's music played once at volume 85, no handle kept (it is never
@@ -146,11 +148,18 @@ bool PlayZoneMusic(C& self, int32_t music) {
 
 // One of `picks` drawn, each as likely but the last (the draw × (picks − 0.01) ÷ 100 rounded
 // down by the engine, plus 1): the draw goes to `draw` and the pick, 1 to `picks`, to `pick`.
+// With emptyFloorSlot the rounded value comes back in an empty slot and is then kept in `pick`.
 template <class C>
-void DrawPick(C& self, QelData& draw, QelData& pick, int32_t picks) {
+void DrawPick(C& self, QelData& draw, QelData& pick, int32_t picks, bool emptyFloorSlot = false) {
     draw = QelData(C::Random100());
-    self.lpi(qel::lpi::FLOOR, draw * (QelData(static_cast<double>(picks)) - QelData(0.01)) / QelData(100.0),
-             qel::InOut(pick));
+    const QelData scaled = draw * (QelData(static_cast<double>(picks)) - QelData(0.01)) / QelData(100.0);
+    if (emptyFloorSlot) {
+        QelData rounded;
+        self.lpi(qel::lpi::FLOOR, scaled, qel::InOut(rounded));
+        pick = rounded;
+    } else {
+        self.lpi(qel::lpi::FLOOR, scaled, qel::InOut(pick));
+    }
     pick = pick + QelData(1.0);
 }
 
@@ -174,7 +183,7 @@ bool PlayMusicPick(C& self, const MusicPick<C>& r) {
     QelData& pick = self.*r.pick;
     const auto tracks = static_cast<int32_t>(r.tracks.size());
     if (r.drawn)
-        DrawPick(self, draw, pick, r.picks > 0 ? r.picks : tracks);
+        DrawPick(self, draw, pick, r.picks > 0 ? r.picks : tracks, r.emptyFloorSlot);
     else
         pick = QelData(1.0);
     if (const RoomSound* track = PickedSound(pick, r.tracks, r.otherwise)) PlaySound(self, *track, &channel);
