@@ -56,8 +56,8 @@ TEST_F(Load, ACodeEntryIsOneOnlyForADrawAboveFiftyAndTheLabelsNeedALeftOverOne) 
         int32_t draw;
         double left;  // what a script left in the working value
         double bit;
-        size_t labels;
-    } cases[] = {{16384, 0, 1, 0}, {16383, 0, 0, 0}, {0, 1, 0, 2}, {32767, 0.5, 1, 0}};
+        bool labels;
+    } cases[] = {{16384, 0, 1, false}, {16383, 0, 0, false}, {0, 1, 0, true}, {32767, 0.5, 1, false}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.draw);
         r().scratch40 = QelData(k.left);
@@ -65,7 +65,10 @@ TEST_F(Load, ACodeEntryIsOneOnlyForADrawAboveFiftyAndTheLabelsNeedALeftOverOne) 
         Clear();
         Run(C::kOnLoad);
         EXPECT_EQ(Entry(r().code, 1), k.bit);
-        EXPECT_THAT(CallsOf("SHOW3DLABELS"), SizeIs(k.labels));
+        if (k.labels)
+            EXPECT_THAT(CallsOf("SHOW3DLABELS"), ElementsAre("SHOW3DLABELS(1, 1)", "SHOW3DLABELS(0, 1)"));
+        else
+            EXPECT_THAT(CallsOf("SHOW3DLABELS"), IsEmpty());
         Quiet();
     }
 }
@@ -111,6 +114,22 @@ TEST_F(Lasers, FourOnLightTheCircleAfter6SecondsAndTheFinaleEndsAt34) {
     EXPECT_EQ(Num(r().laserPhase), 0);
     EXPECT_EQ(Num(r().circleLit), 0);
     EXPECT_EQ(host.Describe(r().laserStates), "[0, 0, 0, 0]");
+}
+
+TEST_F(Lasers, AClickUnderTheLitCircleStartsTheFinaleTimersAgainWithoutCancellingThem) {
+    for (int32_t k = 1; k <= 4; ++k) Laser(k);
+    Advance(6000);
+    Clear();
+    Laser(3);
+    EXPECT_THAT(Calls(), ElementsAreArray(AllLike({"CHECKPILE(*, 1000, @laser3, *)", "SETPILEINDEX(*, 3, 1)",
+                                                   Fx("beam3", 3000), Effect(0), "STARTLOGIC(id#5, 6000, -1, empty)",
+                                                   "STARTLOGIC(id#6, 34000, -1, empty)",
+                                                   "STARTLOGIC(id#4, 30000, -1, empty)"})));
+    EXPECT_EQ(Num(r().laserPhase), 1);
+    Clear();
+    Advance(6000);
+    EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#5)", Fx("circle1", 111000), Fx("circle2", 17000)));
+    EXPECT_EQ(Num(r().circleLit), 1);
 }
 
 TEST_F(Lasers, AClickOnNoLaserOfThePileDoesNothing) {
@@ -174,7 +193,52 @@ TEST_F(SackAndBall, AClickTakesTheBallAndTheBallAtTheBottomUnderTheLitCircleSolv
     EXPECT_EQ(Num(r().ballState), 4);
 }
 
+TEST_F(SackAndBall, ABallTakenOnTheWayDownLandsAndOneTakenAtTheBottomStaysThere) {
+    Run(C::kSacClic);
+    Advance(2000);
+    Run(C::kBouleClic);
+    EXPECT_EQ(Num(r().ballState), 4);
+    Advance(5500);
+    EXPECT_EQ(Num(r().ballState), 2) << "the journey under way lands the ball";
+    Clear();
+    Run(C::kBouleClic);
+    EXPECT_THAT(Calls(), ElementsAre(Effect(2), Slide("ballLift", 180, 1)));
+    Clear();
+    Advance(30000);
+    EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#12)")) << "the parts stay down";
+    EXPECT_EQ(Num(r().ballState), 4);
+    EXPECT_FALSE(Pending(C::kBouleStable));
+}
+
 class CodeLock : public LoadedPuzzle {};
+
+TEST_F(CodeLock, AClickOnNoKpkOfThePileOnlySounds) {
+    ClickOn(zone, C::kKpkClic);
+    EXPECT_THAT(Calls(), ElementsAreArray(AllLike({Effect(10), "CHECKPILE(*, 1000, @zone2, *)"})));
+    for (int32_t k = 1; k <= 12; ++k) EXPECT_EQ(Entry(r().kpkStates, k), 0) << k;
+}
+
+TEST_F(CodeLock, TheWallComparesEntriesOneToTwelveOnly) {
+    struct Case {
+        int32_t stateOne;  // the entry set to 1 in the states (0: none)
+        int32_t codeOne;   // and in the code
+        bool right;
+    } cases[] = {{0, 0, true}, {12, 0, false}, {0, 12, false}, {12, 12, true}, {1, 1, true}, {13, 0, true}, {0, 13, true}};
+    const auto thirteen = [](int32_t one) {
+        std::vector<QelData> pile(13, QelData(0.0));
+        if (one) pile[static_cast<size_t>(one - 1)] = QelData(1.0);
+        return Pile(pile);
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "state " << k.stateOne << " code " << k.codeOne);
+        Write(aid::AID_4_454, thirteen(k.stateOne));
+        Write(aid::AID_4_604, thirteen(k.codeOne));
+        Clear();
+        Run(C::kMurClic);
+        ASSERT_THAT(Calls(), Not(IsEmpty()));
+        EXPECT_EQ(Calls()[0], Effect(k.right ? 8 : 7));
+    }
+}
 
 TEST_F(CodeLock, TheRightPatternRaisesTheWallOnceAndAWrongOneTurnsEveryKpkOff) {
     std::vector<int32_t> ones;
@@ -207,7 +271,9 @@ TEST_F(CodeLock, TheRightPatternRaisesTheWallOnceAndAWrongOneTurnsEveryKpkOff) {
     const auto calls = Calls();
     ASSERT_THAT(calls, SizeIs(1 + 24));
     EXPECT_EQ(calls[0], Effect(7));
+    EXPECT_THAT(calls[1], Like("SETPILEINDEX(*, 1, 0)"));
     EXPECT_EQ(calls[2], Colour("kpk1", kOffColour));
+    EXPECT_THAT(calls[23], Like("SETPILEINDEX(*, 12, 0)"));
     EXPECT_EQ(calls[24], Colour("kpk12", kOffColour));
     for (int32_t k = 1; k <= 12; ++k) EXPECT_EQ(Entry(r().kpkStates, k), 0) << k;
 }
@@ -218,29 +284,40 @@ TEST_F(Exit, MeetingTheExitAsks37111AndTheAnswerLeavesOrStays) {
     Run(C::kOnEvent, {Obj(host.User()), Obj(zone), QelData(0.0)});
     Run(C::kOnEvent, {Obj(host.User()), Obj(exit), QelData(2.0)});
     EXPECT_THAT(CallsOf("ASKQUESTION"), IsEmpty());
+    Clear();
     Run(C::kOnEvent, {Obj(host.User()), Obj(exit), QelData(0.0)});
-    EXPECT_THAT(CallsOf("ASKQUESTION"), ElementsAre("ASKQUESTION(37111, id#20)"));
+    EXPECT_THAT(Calls(), ElementsAre("CHECKPILE([@exit, @zone2], 1000, @exit, -1)", "ASKQUESTION(37111, id#20)"));
     Clear();
     Run(C::kSortir, {QelData(1.5)});
     EXPECT_THAT(Calls(), ElementsAre("QELLOGTOASP(no-id, 5, 3121)"));
     Clear();
     Run(C::kSortir, {QelData(-0.5)});
-    EXPECT_THAT(Calls(), SizeIs(5));
-    EXPECT_EQ(Calls()[2], "SETPARENT(@user, @spot1)");
+    EXPECT_THAT(Calls(), ElementsAre("HIDE(@user)", "CHANGEMOVINGANIMATIONSPEEDS(@user, 0)", "SETPARENT(@user, @spot1)",
+                                     "SETPOSITION(@user, 5, 0, 0, 0)",
+                                     "FXSHOWHIDE(@user, 1, 100, 50, 100, 1000, empty, empty)"));
+    Clear();
+    Run(C::kSortir, {QelData(2.0)});
+    EXPECT_THAT(Calls(), IsEmpty());
 }
 
 class Sounds : public LoadedPuzzle {};
 
+// The noise rows' sounds as SOUNDSTART2 calls.
+std::string Noise(int32_t row) {
+    static const char* const rows[] = {
+        "27, 50, 55, 80, 0, 0, 1000", "28, 40, 45, 90, 0, 0, 1000", "29, 8, 50, 100, 0, 0, 0",
+        "27, 40, 45, 80, 0, 0, 1000", "30, 5, 50, 100, 0, 0, 0",    "31, 50, 45, 85, 0, 0, 1500",
+        "32, 50, 45, 80, 0, 0, 1000", "30, 10, 50, 100, 0, 0, 0",   "31, 40, 55, 85, 0, 0, 1500",
+        "29, 15, 50, 100, 0, 0, 0",   "32, 40, 55, 80, 0, 0, 1000"};
+    return std::string("SOUNDSTART2(id#") + rows[row] + ", empty)";
+}
+
 TEST_F(Sounds, TheNoiseWalksItsElevenRowsAndTheEffectsFollowTheSelector) {
-    const std::string rows[] = {"27, 50, 55, 80, 0, 0, 1000", "28, 40, 45, 90, 0, 0, 1000", "29, 8, 50, 100, 0, 0, 0",
-                                "27, 40, 45, 80, 0, 0, 1000", "30, 5, 50, 100, 0, 0, 0",    "31, 50, 45, 85, 0, 0, 1500",
-                                "32, 50, 45, 80, 0, 0, 1000", "30, 10, 50, 100, 0, 0, 0",   "31, 40, 55, 85, 0, 0, 1500",
-                                "29, 15, 50, 100, 0, 0, 0",   "32, 40, 55, 80, 0, 0, 1000"};
     for (int32_t run = 0; run < 12; ++run) {
         qel::test::SeedNext(C::QelRandom(), run == 0 ? 0 : 32767);
         Clear();
         Run(C::kGestionBruit);
-        EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#22)", "SOUNDSTART2(id#" + rows[run % 11] + ", empty)",
+        EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#22)", Noise(run % 11),
                                          run == 0 ? "STARTLOGIC(id#22, 4000, -1, empty)"
                                                   : "STARTLOGIC(id#22, 5000, -1, empty)"))
             << run;
@@ -259,23 +336,49 @@ TEST_F(Sounds, TheNoiseWalksItsElevenRowsAndTheEffectsFollowTheSelector) {
     }
 }
 
+TEST_F(Sounds, ANoiseStepIsTruncatedAndOneOutsideTheRowsPlaysNothingButMovesOn) {
+    struct Case {
+        double step;
+        int32_t row;  // -1: silent
+        double next;
+    } cases[] = {{-2, -1, -1}, {-1, -1, 0}, {-0.5, 0, 0.5}, {2.9, 2, 3.9}, {10.5, 10, 0}, {11, -1, 0}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.step);
+        r().noiseStep = QelData(k.step);
+        Clear();
+        Run(C::kGestionBruit);
+        if (k.row < 0)
+            EXPECT_THAT(CallsOf("SOUNDSTART2"), IsEmpty());
+        else
+            EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre(Noise(k.row)));
+        EXPECT_DOUBLE_EQ(Num(r().noiseStep), k.next);
+        EXPECT_TRUE(Pending(C::kGestionBruit));
+    }
+}
+
 TEST_F(Sounds, TheMusicStopsTheLastTrackAndPicksOneOfSevenOverFiveTracks) {
     struct Case {
-        int32_t draw;
+        int32_t draw;       // the pick's
+        int32_t delayDraw;  // the next run's
         int32_t track;
-    } cases[] = {{0, 35}, {32767, 36}, {14306 * 32767 / 100000 + 2, 36}, {26000, 35}, {15000, 38}};
+        const char* delay;  // % where the test does not pin it
+    } cases[] = {{0, 0, 35, "25000"},      {32767, 32767, 36, "35000"}, {4687, 100, 35, "%"},
+                 {4688, 200, 36, "%"},     {26000, 300, 35, "%"},       {15000, 400, 38, "%"}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.draw);
-        qel::test::SeedNext(C::QelRandom(), k.draw);
+        C::QelRandom().Seed(qel::test::SeedForDraws({k.draw, k.delayDraw}));
         const QelData before = r().musicHandle;
+        r().exitCode = QelData(3121.0);  // what the exit left in the pick's member
         Clear();
         Run(C::kGestionMusiqueAmbiance);
         const auto calls = Calls();
         ASSERT_THAT(calls, SizeIs(5));
         EXPECT_EQ(calls[0], "STOPLOGIC(id#25)");
         EXPECT_EQ(calls[1].rfind("SOUNDSTOP(" + host.Describe(before), 0), 0u) << calls[1];
+        EXPECT_THAT(calls[2], Like(k.draw == 0 ? "FLOOR(0, empty)" : "FLOOR(%, empty)"));
         EXPECT_EQ(calls[3].rfind("SOUNDSTART2(id#" + std::to_string(k.track) + ", 50, 50, 90, 0, 0, 0, ", 0), 0u)
             << calls[3];
+        EXPECT_THAT(calls[4], Like(std::string("STARTLOGIC(id#25, ") + k.delay + ", -1, empty)"));
         EXPECT_TRUE(Pending(C::kGestionMusiqueAmbiance));
         StopTimer(C::kGestionMusiqueAmbiance);
     }
