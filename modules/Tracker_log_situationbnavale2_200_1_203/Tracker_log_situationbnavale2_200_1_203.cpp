@@ -190,8 +190,12 @@ void FillZeros(QelData& pile) {
 
 bool C::OnLoad(_UNIPARAM*) {
     if (!surface) return false;
-    lpi(GETUSERSID, qel::InOut(localUser));
-    lpi(ISPLAYER, localUser, qel::InOut(isPlayer));
+    // Both answers are asked with empty slots, whatever the members held before.
+    QelData user, player;
+    lpi(GETUSERSID, qel::InOut(user));
+    localUser = user;
+    lpi(ISPLAYER, localUser, qel::InOut(player));
+    isPlayer = player;
     FillUntried(*this);
     return true;
 }

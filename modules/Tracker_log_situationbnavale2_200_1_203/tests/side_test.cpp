@@ -66,11 +66,41 @@ TEST_F(Grid, InitValuesAttributesAndOnlyTheSignalPosts) {
     EXPECT_THAT(host.lines("PostLogicMessage"), ::testing::SizeIs(1));
 }
 
+// Before any activation: the numbered members Init gives 0, the count 81, the others empty.
+TEST_F(Grid, InitGivesItsMembersTheirStartingValuesAndLeavesTheRestEmpty) {
+    e = &host.Spawn(kModule, Host::GeneratedTable(C::kTableShare), C::kKind, "fresh", 0);
+    const std::vector<QelData C::*> zeros = {
+        &C::isPlayer, &C::pilePosition, &C::shotToRemove, &C::spare6, &C::spare7, &C::work, &C::floored,
+        &C::ownEntry, &C::cell, &C::ship, &C::ignored, &C::shipLength, &C::alongRow, &C::retry, &C::searching,
+        &C::lastHit, &C::targetMarker, &C::foundShip, &C::timerSlot, &C::examined, &C::spare37, &C::spare38,
+        &C::draw, &C::red, &C::green, &C::blue, &C::spare46, &C::spare47, &C::row, &C::column, &C::rowOffset,
+        &C::columnOffset, &C::firstRow, &C::firstColumn, &C::lastRow, &C::lastColumn};
+    for (size_t i = 0; i < zeros.size(); ++i) {
+        const QelData& v = r().*zeros[i];
+        EXPECT_TRUE(v.GetType() == QelData::TYPE_NUMBER && v.GetDoubleValue() == 0) << "zero #" << i;
+    }
+    EXPECT_EQ(r().untriedCount.GetDoubleValue(), 81);
+    for (QelData C::*m : {&C::signal, &C::localUser, &C::controller, &C::lowestHit, &C::highestHit, &C::fleetList,
+                          &C::untried, &C::tracking, &C::ownBoard, &C::squares, &C::opponent, &C::match,
+                          &C::shotCell, &C::answer, &C::hitShip, &C::shooter, &C::spare40, &C::spare44, &C::spare45,
+                          &C::startColumn, &C::startRow, &C::baseColumn})
+        EXPECT_EQ((r().*m).GetType(), QelData::TYPE_EMPTY);
+}
+
 TEST_F(Grid, OnLoadTakesTheUserAndTheUntriedCells) {
     Make();
     std::vector<double> all;
     for (int k = 1; k <= 81; ++k) all.push_back(k);
     EXPECT_EQ(Numbers(r().untried), all);
+    EXPECT_EQ(r().isPlayer.GetDoubleValue(), 1);
+
+    // Run again with both members holding values: the questions still go with empty slots.
+    r().localUser = QelData(5.0);
+    r().isPlayer = QelData(7.0);
+    Clear();
+    Run(C::kOnLoad);
+    EXPECT_THAT(Calls(), ElementsAre("GETUSERSID(empty)", Like("ISPLAYER(@*, empty)")));
+    EXPECT_TRUE(r().localUser == Obj(host.User()));
     EXPECT_EQ(r().isPlayer.GetDoubleValue(), 1);
 }
 
@@ -155,6 +185,80 @@ TEST_F(Grid, TheFleetIsLaidStraightInsideTheLimitsAndNoTwoShipsTouch) {
     }
 }
 
+// A ship laid along its row needs its start column plus its length at most 9, down its column
+// the same of its start row; a refused position leaves the board alone and the retry flag at 1.
+TEST_F(Grid, APositionIsTakenUpToTheLimitOfNineAndRefusedPastItOrNextToAShip) {
+    Make();
+    struct Case {
+        double cell, length, alongRow;
+        std::vector<int> laid;  // empty: refused
+        std::vector<std::pair<int, double>> before = {};
+    };
+    const Case cases[] = {
+        {4, 5, 1, {4, 5, 6, 7, 8}},
+        {5, 5, 1, {}},
+        {28, 5, 0, {28, 37, 46, 55, 64}},
+        {37, 5, 0, {}},
+        {8, 1, 1, {8}},
+        {9, 1, 1, {}},
+        {72, 1, 0, {72}},
+        {81, 1, 0, {}},
+        {81, 1, 1, {}},
+        {20, 3, 1, {}, {{32, 4}}},  // a corner of 22 touches 32
+        {20, 3, 1, {20, 21, 22}, {{33, 4}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "cell " << c.cell << " length " << c.length << " along " << c.alongRow);
+        r().ownBoard = Board(c.before);
+        r().cell = QelData(c.cell);
+        r().shipLength = QelData(c.length);
+        r().alongRow = QelData(c.alongRow);
+        r().ship = QelData(3.0);
+        r().ignored = QelData(-99.0);
+        Run(C::kPlaceBatoOk);
+        std::vector<std::pair<int, double>> expected = c.before;
+        for (int k : c.laid) expected.push_back({k, 3});
+        EXPECT_EQ(Numbers(r().ownBoard), Numbers(Board(expected)));
+        EXPECT_EQ(r().retry.GetDoubleValue(), c.laid.empty() ? 1 : 0);
+        // the start cell's row and column are given back
+        EXPECT_EQ(r().row.GetDoubleValue(), (int(c.cell) - 1) / 9 + 1);
+        EXPECT_EQ(r().column.GetDoubleValue(), (int(c.cell) - 1) % 9 + 1);
+    }
+}
+
+// The first draw turns the ship (below 50 along its row), the second picks the start cell as
+// FLOOR(draw x 80.99 / 100) + 1.
+TEST_F(Grid, TheDrawsTurnTheShipAtFiftyAndPickItsStartCell) {
+    Make();
+    struct Case {
+        int32_t turn, start;
+        std::vector<int> laid;
+    };
+    // 16383 draws 49.998, 16384 draws 50.0015
+    const Case cases[] = {
+        {16383, 0, {1, 2, 3, 4, 5}},
+        {16384, 0, {1, 10, 19, 28, 37}},
+        {16383, 12000, {30, 31, 32, 33, 34}},  // FLOOR(36.62 x 0.8099) + 1 = 30
+        {16384, 12000, {30, 39, 48, 57, 66}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.turn << ", " << c.start);
+        r().ownBoard = Board({});
+        r().shipLength = QelData(5.0);
+        r().ship = QelData(1.0);
+        r().ignored = QelData(-99.0);
+        C::QelRandom().Seed(qel::test::SeedForDraws({c.turn, c.start}));
+        Clear();
+        Run(C::kPlaceBato);
+        std::vector<std::pair<int, double>> expected;
+        for (int k : c.laid) expected.push_back({k, 1});
+        EXPECT_EQ(Numbers(r().ownBoard), Numbers(Board(expected)));
+        EXPECT_THAT(CallsOf("FLOOR"),
+                    ElementsAre(Like("FLOOR(" + Fmt(c.start * 100.0 / 32767.0 * 80.99 / 100) + ", *"), Like("FLOOR(*")))
+            << "the cell draw, then the start cell's row";
+    }
+}
+
 TEST_F(Grid, ASinkingMarksOnlyThatShipAndTheCleanUpRefillsEverything) {
     Make();
     r().tracking = Board({{3, 12}, {4, 12}, {5, 11}, {6, 13}, {7, -1}});
@@ -223,6 +327,15 @@ TEST_F(Signals, SignalSixGivesTheTurnWithAQuickOrSlowShotAndTwoInARowTakeItBack)
         EXPECT_EQ(Number(aid::AID_1_72), 1);
         EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre(Like("STARTLOGIC(id#11, " + Fmt(c.delay) + ", -1, *")));
     }
+    // Either side of 50: 16383 draws 49.998, 16384 draws 50.0015.
+    for (const auto& [next, delay] : {std::pair{16383, 1000.0}, std::pair{16384, 2500.0}}) {
+        Make();
+        C::QelRandom().Seed(qel::test::SeedForDraws({next}));
+        r().timerSlot = QelData(0.0);
+        Signal(6);
+        EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre("STARTLOGIC(id#11, " + Fmt(delay) + ", -1, 0)")) << next;
+        EXPECT_FALSE(r().timerSlot == QelData(0.0)) << "the slot comes back from the call";
+    }
     Advance(3000);  // the shots of the sides above
     Make();
     Signal(6);
@@ -232,6 +345,18 @@ TEST_F(Signals, SignalSixGivesTheTurnWithAQuickOrSlowShotAndTwoInARowTakeItBack)
     Advance(2500);
     EXPECT_THAT(WritesInto("rival"), IsEmpty()) << "the pending shot finds the turn gone";
     EXPECT_FALSE(Pending(C::kTirBato));
+}
+
+TEST_F(Signals, OnlyTheSignalsOwnChangeMessageIsHeard) {
+    Make();
+    r().signal = QelData(1.0);
+    Run(C::kOnValueChanged, {qel::Aid(aid::AID_1_72), QelData(1.0)});
+    Run(C::kOnValueChanged);
+    EXPECT_EQ(Numbers(r().ownBoard), std::vector<double>(81, 0.0)) << "nothing placed";
+    Run(C::kOnValueChanged, {qel::Aid(aid::AID_TRACKER_SIGNAL), QelData(9.0)});
+    const std::vector<double> board = Numbers(r().ownBoard);
+    EXPECT_EQ(std::count_if(board.begin(), board.end(), [](double v) { return v > 0; }), 13)
+        << "the member's value acts, not the message's";
 }
 
 // ---------------------------------------------------------------- answers
@@ -259,10 +384,18 @@ TEST_F(Answers, TheTargetAnswersMissHitSunkAndFleetDestroyedWithTheFleetPosition
         EXPECT_EQ(Of(rival, aid::AID_1_185), s.code);
         EXPECT_EQ(At(r().ownBoard, int(s.cell)), s.cell == 50 ? 0 : -1);
         EXPECT_EQ(!CallsOf("STARTLOGIC").empty(), s.code == 3);
+        if (s.code != 0) {
+            const std::string ship = s.cell == 70 ? "4" : "2";
+            EXPECT_THAT(CallsOf("CHECKPILE"), ElementsAre(Like("CHECKPILE(*, 6, " + ship + ", *"),
+                                                          Like("CHECKPILE(*, 82, " + ship + ", *")));
+        }
     }
     EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre(Like("STARTLOGIC(id#17, 7500, -1, *")));
     Clear();
-    Advance(7500);
+    Advance(7499);
+    EXPECT_THAT(WritesInto("match"), IsEmpty());
+    Advance(1);
+    EXPECT_THAT(CallsOf("STOPLOGIC"), ElementsAre("STOPLOGIC(id#17)", "STOPLOGIC(id#19)"));
     EXPECT_THAT(WritesInto("match"),
                 ElementsAre("SetValue(@match, aid:0x1011A, @rival)", "SetValue(@match, aid:0x3024D, 1)"));
     EXPECT_EQ(Numbers(r().ownBoard), std::vector<double>(81, 0.0)) << "the loser's boards are cleaned";
@@ -307,9 +440,14 @@ TEST_F(Answers, TheShooterBooksEachCodeAndHandsTheTurnOverUnlessTheFleetIsGone) 
 TEST_F(Answers, TheHandOverWritesSixIntoItselfThenTheOpponent) {
     Make();
     Write(aid::AID_1_72, QelData(1.0));
+    Clear();
     Run(C::kAToiDeJouer);
     EXPECT_EQ(Number(aid::AID_1_72), 0);
     EXPECT_THAT(WritesInto("rival"), ElementsAre("SetValue(@rival, aid:0x300C0, 6)"));
+    EXPECT_THAT(CallsOf("STOPLOGIC"), ElementsAre("STOPLOGIC(id#16)"));
+    EXPECT_THAT(host.lines("SetValue("),
+                ElementsAre("SetValue(aid:0x300C0, 6)", "SetValue(@rival, aid:0x300C0, 6)"))
+        << "itself first";
     EXPECT_EQ(Of(rival, aid::AID_TRACKER_SIGNAL), 6);
 }
 
@@ -327,7 +465,8 @@ protected:
         Clear();
         Run(C::kTirBato);
         const std::vector<std::string> w = WritesInto("rival");
-        EXPECT_EQ(w.size(), 2u);
+        EXPECT_THAT(w, ElementsAre(Like("SetValue(@rival, aid:0x100C0, *"), "SetValue(@rival, aid:0x300C0, 3)"));
+        EXPECT_THAT(CallsOf("STOPLOGIC"), ElementsAre("STOPLOGIC(id#11)"));
         EXPECT_EQ(Of(rival, aid::AID_TRACKER_SIGNAL), w.empty() ? 0 : 3);
         return w.empty() ? 0 : Of(rival, aid::AID_1_192);
     }
@@ -351,6 +490,8 @@ TEST_F(Shooting, AFollowedShipIsShotAlongItsRowOrColumn) {
         {"column hits 13, 22: above the lowest", {{13, 12}, {22, 12}}, 22, 12, 4},
         {"column hits 4, 13: below the highest", {{4, 12}, {13, 12}}, 13, 12, 22},
         {"another ship's mark next to the right: left", {{13, 12}, {15, 11}}, 13, 12, 12},
+        {"hits 6 apart count as a row", {{10, 12}, {16, 12}}, 16, 12, 11},
+        {"hits 7 apart count as a column", {{10, 12}, {17, 12}}, 17, 12, 19},
     };
     for (const Case& c : cases) EXPECT_EQ(ShotAfter(c.booked, c.lastHit, c.marker), c.shot) << c.what;
 }
@@ -408,6 +549,25 @@ TEST_F(Shooting, TheDrawOfOneLiveCellIsThatCell) {
         Seed({range});
         Run(C::kChoisirCase);
         EXPECT_EQ(r().work.GetDoubleValue(), 37);
+    }
+}
+
+// FLOOR((r + 0.9) / 100 x (count - 1)) + 1: with 81 live cells the last one needs r of 99.1.
+TEST_F(Shooting, TheDrawPicksItsEntryFromTheLiveCount) {
+    Make();
+    std::vector<double> cells;
+    for (int k = 1; k <= 81; ++k) cells.push_back(100 + k);
+    r().untried = NumberPile(cells);
+    r().untriedCount = QelData(81.0);
+    // 32472 draws 99.0997, 32473 draws 99.1027
+    for (const auto& [next, entry] : {std::pair{0, 1.0}, std::pair{16384, 41.0}, std::pair{32472, 80.0},
+                                      std::pair{32473, 81.0}, std::pair{32767, 81.0}}) {
+        C::QelRandom().Seed(qel::test::SeedForDraws({next}));
+        Clear();
+        Run(C::kChoisirCase);
+        EXPECT_EQ(r().work.GetDoubleValue(), 100 + entry) << next;
+        const double r100 = next * 100.0 / 32767.0;
+        EXPECT_THAT(CallsOf("FLOOR"), ElementsAre("FLOOR(" + Fmt((r100 + 0.9) / 100 * 80) + ", " + Fmt(r100) + ")"));
     }
 }
 
