@@ -1,5 +1,7 @@
 // The hunt glutton: frame, start-up, the walk to the nearest fruit, the meal and its note, the
 // fall, the eye cycle and the turn towards the user.
+#include <cmath>
+
 #include "Tracker_log_glouton_72chasse.h"
 #include "frame_checks.h"
 #include "glutton_fixture.h"
@@ -13,6 +15,7 @@ using ::testing::StartsWith;
 using C = QEL_MODULE_CLASS;
 using qel::engine::Object;
 using qel::test::Host;
+using qel::test::Like;
 using qel::test::Obj;
 namespace aid = qel::aid;
 
@@ -129,10 +132,16 @@ TEST_F(Glutton, AWalkGoesOnStopsOutOfReachAndStartsAnewWhenNoNearer) {
     const QelData held = r().dexHandle;
     Clear();
     Run(C::kVaVersFruit);
-    EXPECT_EQ(CallsOf("STOPDEX").size(), 1u);
+    EXPECT_THAT(CallsOf("STOPDEX"), ElementsAre("STOPDEX(" + host.Describe(held, e) + ")"));
     EXPECT_EQ(r().walking, N(0));
     EXPECT_EQ(r().dexHandle, N(-1));
     EXPECT_FALSE(held == N(-1));
+    // Walking with no handle held: nothing to stop, the flag still cleared.
+    r().walking = N(1);
+    Clear();
+    Run(C::kVaVersFruit);
+    EXPECT_THAT(Names(), Not(Contains("STOPDEX")));
+    EXPECT_EQ(r().walking, N(0));
     // The loop: every 1003 ms after the first search at 1000.
     EXPECT_THAT(host.runTimes(*e, C::kGestionFruit), IsEmpty());
     Advance(3006);
@@ -143,6 +152,7 @@ TEST_F(Glutton, AMealTellsCountsSoundsBurstsMovesTheJawAndEndsInHalfASecond) {
     Make();
     Place(2, 3000);
     Run(C::kVaVersFruit);
+    const QelData walk = r().dexHandle;
     Clear();
     ASSERT_TRUE(Touch(*fruits[1]));
     EXPECT_EQ(Told(2), 1);
@@ -152,7 +162,7 @@ TEST_F(Glutton, AMealTellsCountsSoundsBurstsMovesTheJawAndEndsInHalfASecond) {
     EXPECT_THAT(CallsOf("FXSETPARAM"), ElementsAre("FXSETPARAM(@sparks, 0, 50000, -9999, -9999, -9999)"));
     EXPECT_THAT(CallsOf("STARTANIMTRANSLATE2"), ElementsAre(StartsWith("STARTANIMTRANSLATE2(@jaw, 0, 0, 100, 0.1, 9, 1, ")));
     EXPECT_THAT(CallsOf("STARTANIMTRANSLATE2")[0], ::testing::EndsWith(", id#18)"));
-    EXPECT_EQ(CallsOf("STOPDEX").size(), 1u);
+    EXPECT_THAT(CallsOf("STOPDEX"), ElementsAre("STOPDEX(" + host.Describe(walk, e) + ")"));
     EXPECT_EQ(r().eating, N(1));
     // A second touch within the meal: told again, the walk stopped, nothing counted or sounded.
     told[2]->attributes[aid::AID_TRACKER_SIGNAL] = N(0);
@@ -179,6 +189,13 @@ TEST_F(Glutton, AMealTellsCountsSoundsBurstsMovesTheJawAndEndsInHalfASecond) {
     EXPECT_THAT(CallsOf("STARTANIMTRANSLATE2"), IsEmpty());
     Finish(C::kfinMouvementMachoire);
     EXPECT_EQ(r().jawBusy, N(0));
+    // The second meal's end and note run once each: both stop their own key.
+    Clear();
+    Advance(3000);
+    const auto ends = host.runTimes(*e, C::kFinCollision), notes = host.runTimes(*e, C::kSonneNote);
+    ASSERT_EQ(ends.size(), 1u);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0] - ends[0], 500);
 }
 
 TEST_F(Glutton, ACounterAtZeroStaysAtZeroAndOtherTouchesChangeNothing) {
@@ -213,13 +230,15 @@ TEST_F(Glutton, AFallBelowMinusTwoThousandPutsItBack) {
         });
         Clear();
         Run(C::kTestChuteVide);
+        EXPECT_THAT(CallsOf("GETPOSITION"), ElementsAre(StartsWith("GETPOSITION(@glutton, 1, ")));
+        EXPECT_EQ(r().tempC, N(2));  // x is the restart's timer variable, passed below
         const bool moved = y < -2000;
         EXPECT_EQ(CallsOf("SETPARENT").size(), moved ? 1u : 0u) << y;
         if (moved) {
             EXPECT_THAT(CallsOf("SETPARENT"), ElementsAre("SETPARENT(@glutton, @ledge)"));
             EXPECT_THAT(CallsOf("SETPOSITION"), ElementsAre("SETPOSITION(@glutton, 5, 0, 0, 0)"));
         }
-        EXPECT_THAT(Calls().back(), StartsWith("STARTLOGIC(id#15, 4007, -1, "));
+        EXPECT_EQ(Calls().back(), "STARTLOGIC(id#15, 4007, -1, 1)");
     }
 }
 
@@ -235,7 +254,7 @@ TEST_F(Glutton, TheEyeDrawWindows) {
         Run(C::kCligne);
         EXPECT_EQ(CallsOf("STARTANIMROTATE").size(), b.low < 21 ? 1u : 0u) << b.low;
         if (b.low < 21) {
-            EXPECT_THAT(CallsOf("STARTANIMROTATE")[0], StartsWith("STARTANIMROTATE(@eyelid, 1, 0, 0, 120, 1, 0.1, 9, 1, "));
+            EXPECT_THAT(CallsOf("STARTANIMROTATE")[0], Like("STARTANIMROTATE(@eyelid, 1, 0, 0, 120, 1, 0.1, 9, 1, %, empty)"));
         }
     }
     const struct {
@@ -252,10 +271,15 @@ TEST_F(Glutton, TheEyeDrawWindows) {
         EXPECT_THAT(turns[0], StartsWith("STARTANIMROTATE(@eye1, 0, 1, 0, "));
         EXPECT_THAT(turns[1], StartsWith("STARTANIMROTATE(@eye2, 0, 1, 0, "));
         EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre("STARTLOGIC(id#13, 500, -1, empty)"));
+        if (glances[i].high == 0) {
+            EXPECT_THAT(turns, ElementsAre(Like("STARTANIMROTATE(@eye1, 0, 1, 0, -30, 1, 0.1, 1, 1, %, empty)"),
+                                           Like("STARTANIMROTATE(@eye2, 0, 1, 0, -30, 1, 0.1, 1, 1, %, empty)")));
+        }
     }
     Clear();
     Run(C::kRegardeEnFace);
-    EXPECT_THAT(CallsOf("STARTANIMROTATE")[0], StartsWith("STARTANIMROTATE(@eye1, 0, 1, 0, 30"));
+    EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#13)", Like("STARTANIMROTATE(@eye1, 0, 1, 0, 30, 1, 0.1, 1, 1, %, empty)"),
+                                     Like("STARTANIMROTATE(@eye2, 0, 1, 0, 30, 1, 0.1, 1, 1, %, empty)")));
     EXPECT_EQ(r().lookHorizontalAngle, N(0));
     const double tilts[][3] = {{29.995, 30.005, -10}, {18.99, 19, -10}, {41, 41.003, -10}, {19.005, 19.02, 0.99}};
     for (const auto& t : tilts) {
@@ -263,7 +287,8 @@ TEST_F(Glutton, TheEyeDrawWindows) {
         Clear();
         Run(C::kRegardeHautBas);
         EXPECT_NEAR(r().lookVerticalAngle.GetDoubleValue(), t[2], 0.02) << t[0];
-        EXPECT_THAT(CallsOf("STARTANIMROTATE")[0], StartsWith("STARTANIMROTATE(@eye1, 1, 0, 0, "));
+        EXPECT_THAT(CallsOf("STARTANIMROTATE"), ElementsAre(Like("STARTANIMROTATE(@eye1, 1, 0, 0, %, 1, 0.1, 1, 1, %, empty)"),
+                                                            Like("STARTANIMROTATE(@eye2, 1, 0, 0, %, 1, 0.1, 1, 1, %, empty)")));
         EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre("STARTLOGIC(id#14, 500, -1, empty)"));
     }
     Clear();
@@ -302,13 +327,14 @@ TEST_F(Glutton, ItTurnsToANearUserByMoreThanFiveDegreesWhenNotWalking) {
     const struct {
         double distance, angle;
         double walking;
-        const char* turn;  // null: no turn
-    } cases[] = {{9999, 6, 0, "STARTANIMROTATE(@glutton, 0, 1, 0, 6, 1, 1, 1, 1, "},
-                 {10000, 6, 0, nullptr},
-                 {5000, 5, 0, nullptr},
-                 {5000, -5, 0, nullptr},
-                 {5000, -5.5, 0, "STARTANIMROTATE(@glutton, 0, 1, 0, -5.5, 1, 1, 1, 1, "},
-                 {5000, 40, 1, nullptr}};
+        const char* absolute;  // ABS's query; null: no angle asked
+        const char* turn;      // null: no turn
+    } cases[] = {{9999, 6, 0, "ABS(6, empty)", "STARTANIMROTATE(@glutton, 0, 1, 0, 6, 1, 1, 1, 1, %, empty)"},
+                 {10000, 6, 0, nullptr, nullptr},
+                 {5000, 5, 0, "ABS(5, empty)", nullptr},
+                 {5000, -5, 0, "ABS(-5, empty)", nullptr},
+                 {5000, -5.5, 0, "ABS(-5.5, empty)", "STARTANIMROTATE(@glutton, 0, 1, 0, -5.5, 1, 1, 1, 1, %, empty)"},
+                 {5000, 40, 1, nullptr, nullptr}};
     for (const auto& c : cases) {
         host.MoveObject(host.User(), c.distance, 0, 0);
         const double angle = c.angle;
@@ -316,10 +342,18 @@ TEST_F(Glutton, ItTurnsToANearUserByMoreThanFiveDegreesWhenNotWalking) {
         r().walking = N(c.walking);
         Clear();
         Run(C::kSeTourner);
+        EXPECT_THAT(CallsOf("GETDISTANCE2D"), ElementsAre(StartsWith("GETDISTANCE2D(@glutton, @user, ")));
+        if (c.absolute) {
+            EXPECT_THAT(CallsOf("GETROTATIONANGLE"), ElementsAre(StartsWith("GETROTATIONANGLE(@user, 0, 1, 0, 0, ")));
+            EXPECT_THAT(CallsOf("ABS"), ElementsAre(c.absolute));
+            EXPECT_EQ(r().turnAngleAbs, N(std::abs(c.angle)));
+        } else {
+            EXPECT_THAT(CallsOf("GETROTATIONANGLE"), IsEmpty()) << c.distance << " " << c.angle;
+        }
         const auto turns = CallsOf("STARTANIMROTATE");
         EXPECT_EQ(turns.size(), c.turn ? 1u : 0u) << c.distance << " " << c.angle;
         if (c.turn) {
-            EXPECT_THAT(turns[0], StartsWith(c.turn));
+            EXPECT_THAT(turns[0], Like(c.turn));
         }
         EXPECT_EQ(Calls().back(), "STARTLOGIC(id#16, 1003, -1, empty)");
     }
