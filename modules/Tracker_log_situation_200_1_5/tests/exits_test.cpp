@@ -1,5 +1,6 @@
 // Leaving the scene: each exit's case, the pending dialogue, the answers and the progress checks.
 #include <string>
+#include <tuple>
 
 #include "scene_fixture.h"
 
@@ -83,29 +84,29 @@ struct ProgressCase {
     int32_t colour = 16777215;
 };
 #if SCENE_BUILD == SCENE_5
-const ProgressCase kProgressCases[] = {{2, 0.99, 22, 0},  {2, 1, 0, 37102},   {4, 1.5, 19, 0},  {4, 2, 0, 37103},
-                                       {5, 0, 22, 0},     {5, 1, 0, 37108},   {6, 3.9, 18, 0},  {6, 4, 0, 37108},
-                                       {7, 4.9, 20, 0},   {7, 5, 0, 37108},   {8, 5.9, 21, 0},  {8, 6.5, 0, 37108}};
+const ProgressCase kProgressCases[] = {{2, 0.99, 22, 0},  {2, 1, 0, 37102},   {4, 1.9, 19, 0},  {4, 2, 0, 37103},
+                                       {5, 0.9, 22, 0},   {5, 1, 0, 37108},   {6, 3.9, 18, 0},  {6, 4, 0, 37108},
+                                       {7, 4.9, 20, 0},   {7, 5, 0, 37108},   {8, 5.9, 21, 0},  {8, 6, 0, 37108}};
 #elif SCENE_BUILD == SCENE_3
 const ProgressCase kProgressCases[] = {{4, 3.9, 19, 0}, {4, 4, 0, 37105}, {6, -5, 0, 37108}, {7, 0.5, 44, 0},
-                                       {7, 1, 0, 37108}, {9, 3, 19, 0},   {9, 4, 0, 37108},  {10, -5, 0, 37108}};
+                                       {7, 1, 0, 37108}, {9, 3.9, 19, 0}, {9, 4, 0, 37108},  {10, -5, 0, 37108}};
 #elif SCENE_BUILD == SCENE_X30100
 const ProgressCase kProgressCases[] = {{4, 0.9, 44, 0}, {4, 1, 0, 37105}, {6, -5, 0, 37108}, {7, 0.5, 44, 0},
-                                       {7, 1, 0, 37108}, {9, 3, 19, 0},   {9, 4, 0, 37108}};
+                                       {7, 1, 0, 37108}, {9, 3.9, 19, 0}, {9, 4, 0, 37108}};
 #elif SCENE_BUILD == SCENE_7
-const ProgressCase kProgressCases[] = {{3, 4.9, 19, 0}, {3, 5, 0, 37108}, {4, 5.5, 20, 0}, {4, 6, 0, 37108},
-                                       {5, 5.9, 20, 0}, {5, 6, 0, 37108}, {6, 3, 18, 0},   {6, 4, 0, 37108},
-                                       {7, 3.9, 18, 0}, {7, 4, 0, 37108}, {8, 0, 18, 0},   {8, 4, 0, 37108},
+const ProgressCase kProgressCases[] = {{3, 4.9, 19, 0}, {3, 5, 0, 37108}, {4, 5.9, 20, 0}, {4, 6, 0, 37108},
+                                       {5, 5.9, 20, 0}, {5, 6, 0, 37108}, {6, 3.9, 18, 0}, {6, 4, 0, 37108},
+                                       {7, 3.9, 18, 0}, {7, 4, 0, 37108}, {8, 3.9, 18, 0}, {8, 4, 0, 37108},
                                        {9, 0.9, 22, 0}, {9, 1, 0, 37108}};
 #elif SCENE_BUILD == SCENE_6
 const ProgressCase kProgressCases[] = {{2, 5.9, 20, 0}, {2, 6, 0, 37108}, {3, 3.9, 18, 0}, {3, 4, 0, 37108},
-                                       {5, 4.9, 19, 0}, {5, 5, 0, 37108}, {6, 5, 20, 0},   {6, 7, 0, 37108}};
+                                       {5, 4.9, 19, 0}, {5, 5, 0, 37108}, {6, 5.9, 20, 0}, {6, 6, 0, 37108}};
 #elif SCENE_BUILD == SCENE_2
 const ProgressCase kProgressCases[] = {{5, -5, 0, 37108}, {6, 0.9, 44, 0}, {6, 1, 0, 37108}, {7, 1.9, 18, 0},
-                                       {7, 2, 0, 37108},  {8, 0, 44, 0},   {8, 1, 0, 37108}, {9, 3.9, 19, 0},
-                                       {9, 4, 0, 37108},  {10, 1, 18, 0},  {10, 2, 0, 37108}};
+                                       {7, 2, 0, 37108},  {8, 0.9, 44, 0}, {8, 1, 0, 37108}, {9, 3.9, 19, 0},
+                                       {9, 4, 0, 37108},  {10, 1.9, 18, 0}, {10, 2, 0, 37108}};
 #elif SCENE_BUILD == SCENE_4
-const ProgressCase kProgressCases[] = {{6, 3, 18, 0, 255}, {6, 4, 0, 37108}};
+const ProgressCase kProgressCases[] = {{6, 3.9, 18, 0, 255}, {6, 4, 0, 37108}};
 #endif
 
 TEST_F(Exits, AProgressAnswerBelowTheExitsThresholdShowsItsLabelAndPutsThePlayerBackAtOrAboveAsks) {
@@ -129,6 +130,74 @@ TEST_F(Exits, AProgressAnswerBelowTheExitsThresholdShowsItsLabelAndPutsThePlayer
     }
 }
 
+#endif
+
+// The second check: the exit met, the value in entry 1 of AID_4_701, and what follows (label in
+// colour 255 and the stay below the threshold, the question at or above it, nothing at an exit
+// the check does not list).
+#if SCENE_BUILD == SCENE_5 || SCENE_BUILD == SCENE_7 || SCENE_BUILD == SCENE_6 || SCENE_BUILD == SCENE_3 || \
+    SCENE_BUILD == SCENE_X30100 || SCENE_BUILD == SCENE_4
+struct SecondCase {
+    int32_t exit;
+    double value;
+    int32_t label;  // 0: the question, -1: nothing
+    int32_t question;
+};
+#endif
+#if SCENE_BUILD == SCENE_5 || SCENE_BUILD == SCENE_7 || SCENE_BUILD == SCENE_6
+const SecondCase kSecondCases[] = {{3, 2999.5, 18, 0}, {3, 3000, 0, 37108}, {4, 4999.5, 19, 0},
+                                   {4, 5000, 0, 37103}, {1, 0, -1, 0},      {2, 0, -1, 0}};
+#elif SCENE_BUILD == SCENE_3 || SCENE_BUILD == SCENE_X30100
+const SecondCase kSecondCases[] = {{4, 99.5, 18, 0}, {4, 100, 0, 37105}, {3, 0, -1, 0}, {9, 0, -1, 0}};
+#elif SCENE_BUILD == SCENE_4
+const SecondCase kSecondCases[] = {{6, 3999.5, 18, 0}, {6, 4000, 0, 37108}, {4, 0, -1, 0}, {1, 0, -1, 0}};
+#endif
+
+#if SCENE_BUILD == SCENE_5 || SCENE_BUILD == SCENE_7 || SCENE_BUILD == SCENE_6 || SCENE_BUILD == SCENE_3 || \
+    SCENE_BUILD == SCENE_X30100 || SCENE_BUILD == SCENE_4
+TEST_F(Exits, TheSecondCheckShowsItsLabelBelowItsExitsThresholdAndAsksAtOrAbove) {
+    for (const SecondCase& c : kSecondCases) {
+        SCOPED_TRACE("exit " + std::to_string(c.exit) + " value " + Fmt(c.value));
+        Meet(c.exit);
+        Write(aid::AID_4_701, Pile({QelData(c.value)}));
+        Clear();
+        Write(aid::AID_3_701, QelData(0.0));
+        if (c.label > 0) {
+            std::vector<std::string> expected = {Label(c.label, 255)};
+            for (const std::string& s : kStaySteps(c.exit)) expected.push_back(s);
+            EXPECT_THAT(Calls(), ElementsAreArray(expected));
+        } else if (c.label == 0) {
+            EXPECT_THAT(Calls(), ElementsAre(Ask(c.question)));
+        } else {
+            EXPECT_THAT(Calls(), IsEmpty());
+        }
+        EXPECT_EQ(Num(r().labelTrigger), -1);
+        EXPECT_EQ(Num(r().tempValue), c.value);
+        r().questionPending = QelData(0.0);
+        r().promptStage = QelData(0.0);
+    }
+}
+#endif
+
+#if SCENE_BUILD == SCENE_4
+// Situation 4 compares every waiting progress answer with 4, whatever the exit.
+TEST_F(Exits, SituationFoursProgressCheckHoldsAtAnyExit) {
+    for (const auto& [exit, value, labelShown] : {std::tuple{2, 3.9, true}, std::tuple{7, 4.0, false}}) {
+        SCOPED_TRACE("exit " + std::to_string(exit));
+        r().questionPending = QelData(1.0);
+        r().choiceIndex = QelData(static_cast<double>(exit));
+        r().promptStage = QelData(1.0);
+        Clear();
+        Progress(value);
+        if (labelShown) {
+            std::vector<std::string> expected = {Label(18, 255)};
+            for (const std::string& s : kStaySteps(exit)) expected.push_back(s);
+            EXPECT_THAT(Calls(), ElementsAreArray(expected));
+        } else {
+            EXPECT_THAT(Calls(), ElementsAre(Ask(37108)));
+        }
+    }
+}
 #endif
 
 #if SCENE_BUILD != SCENE_GALAXIES

@@ -1,7 +1,9 @@
 // The scene's start (load, save pile) and its ambient sound cycle.
 #include <string>
+#include <tuple>
 
 #include "qel/random.h"
+#include "random_draws.h"
 #include "scene_fixture.h"
 
 using namespace scene_test;
@@ -60,7 +62,11 @@ TEST_F(Load, APlayersLoadWatchesEveryExitHandsTheControllerAndStartsTheSound) {
     expected.push_back("QELLOGTOASP(no-id, 10, 1)");
 #elif SCENE_BUILD == SCENE_5 || SCENE_BUILD == SCENE_GALAXIES || SCENE_SECOND_LAYOUT
     expected.push_back("SOUNDSETATTENUATION(150)");
-    expected.push_back("SOUNDSTART(id#" + std::to_string(C::kLoopingSound) + ", 50, 50, 90, 1, 0)");
+#if SCENE_BUILD == SCENE_GALAXIES
+    expected.push_back("SOUNDSTART(id#14, 50, 50, 90, 1, 0)");
+#else
+    expected.push_back("SOUNDSTART(id#19, 50, 50, 90, 1, 0)");
+#endif
 #endif
 #if SCENE_BUILD == SCENE_CLUB
 #elif SCENE_BUILD == SCENE_2
@@ -205,6 +211,13 @@ TEST_F(Sound, TheNextRunComesAfterTheDrawnDelayAndOnlyOneIsPending) {
         EXPECT_DOUBLE_EQ(Num(r().tempValue), delay);
         EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre(Like("STARTLOGIC(id#6, *, -1, empty)")));
     }
+    // The delay's draw at 0 and 100: the range's ends.
+    for (const auto& [draw, delay] : {std::pair{0.0, kBase}, std::pair{100.0, kTop}}) {
+        ASSERT_TRUE(qel::test::SeedDraws(C::QelRandom(), {{0, 100}, {0, 100}, {draw, draw}}));
+        Clear();
+        Run(C::kGestionBruit);
+        EXPECT_EQ(CallsOf("STARTLOGIC"), std::vector<std::string>{"STARTLOGIC(id#6, " + scene_test::Fmt(delay) + ", -1, empty)"});
+    }
 #else
     for (const auto& [draw, delay] : {std::pair{0, kBase}, std::pair{32767, kTop}}) {
         C::QelRandom().Seed(qel::test::SeedForDraws({draw}));
@@ -223,6 +236,15 @@ TEST_F(Sound, SituationFivesOwnSoundTakesItsSlotsFromItsTwoDraws) {
     for (const auto& [draw, expected] : {std::pair{0, "SOUNDSTART2(id#15, 40, 0, 70, 0, 0, 0, empty)"},
                                          std::pair{32767, "SOUNDSTART2(id#15, 60, 100, 90, 0, 0, 0, empty)"}}) {
         C::QelRandom().Seed(qel::test::SeedForDraws({draw, draw}));
+        Clear();
+        Run(C::kGestionBruit);
+        EXPECT_EQ(CallsOf("SOUNDSTART2").at(1), expected);
+    }
+    // Distinct draws: the first gives the volume, the second slots 1 and 2.
+    for (const auto& [first, second, expected] :
+         {std::tuple{0, 32767, "SOUNDSTART2(id#15, 60, 100, 70, 0, 0, 0, empty)"},
+          std::tuple{32767, 0, "SOUNDSTART2(id#15, 40, 0, 90, 0, 0, 0, empty)"}}) {
+        C::QelRandom().Seed(qel::test::SeedForDraws({first, second}));
         Clear();
         Run(C::kGestionBruit);
         EXPECT_EQ(CallsOf("SOUNDSTART2").at(1), expected);
