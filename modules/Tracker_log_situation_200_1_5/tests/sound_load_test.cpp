@@ -95,6 +95,19 @@ TEST_F(Load, APlayersLoadWatchesEveryExitHandsTheControllerAndStartsTheSound) {
 #endif
 }
 
+#if SCENE_BUILD == SCENE_5 || SCENE_BUILD == SCENE_GALAXIES || SCENE_BUILD == SCENE_7 || SCENE_BUILD == SCENE_6
+// The looping sound's handle is kept, and a second load hands it back to the next start.
+TEST_F(Load, TheLoopingSoundsHandleIsKeptAndHandedToTheNextStart) {
+    Make();
+    const double first = Num(r().ambientSoundHandle);
+    EXPECT_NE(first, 0);
+    Clear();
+    Run(C::kOnLoad);
+    EXPECT_THAT(CallsOf("SOUNDSTART"), ElementsAre(Like("SOUNDSTART(*, 50, 50, 90, 1, " + Fmt(first) + ")")));
+    EXPECT_NE(Num(r().ambientSoundHandle), first);
+}
+#endif
+
 TEST_F(Load, ANonPlayerIsOnlyAskedWhoItIs) {
     host.SetAnswer("ISPLAYER", [](qel::engine::LpiCall& c) { c[1] = QelData(0.0); });
     Make(0);
