@@ -86,7 +86,8 @@ struct ProgressCase {
 #if SCENE_BUILD == SCENE_5
 const ProgressCase kProgressCases[] = {{2, 0.99, 22, 0},  {2, 1, 0, 37102},   {4, 1.9, 19, 0},  {4, 2, 0, 37103},
                                        {5, 0.9, 22, 0},   {5, 1, 0, 37108},   {6, 3.9, 18, 0},  {6, 4, 0, 37108},
-                                       {7, 4.9, 20, 0},   {7, 5, 0, 37108},   {8, 5.9, 21, 0},  {8, 6, 0, 37108}};
+                                       {7, 4.9, 20, 0},   {7, 5, 0, 37108},   {8, 5.9, 21, 0},  {8, 6, 0, 37108},
+                                       {8, 6.5, 0, 37108}};
 #elif SCENE_BUILD == SCENE_3
 const ProgressCase kProgressCases[] = {{4, 3.9, 19, 0}, {4, 4, 0, 37105}, {6, -5, 0, 37108}, {7, 0.5, 44, 0},
                                        {7, 1, 0, 37108}, {9, 3.9, 19, 0}, {9, 4, 0, 37108},  {10, -5, 0, 37108}};
@@ -100,7 +101,8 @@ const ProgressCase kProgressCases[] = {{3, 4.9, 19, 0}, {3, 5, 0, 37108}, {4, 5.
                                        {9, 0.9, 22, 0}, {9, 1, 0, 37108}};
 #elif SCENE_BUILD == SCENE_6
 const ProgressCase kProgressCases[] = {{2, 5.9, 20, 0}, {2, 6, 0, 37108}, {3, 3.9, 18, 0}, {3, 4, 0, 37108},
-                                       {5, 4.9, 19, 0}, {5, 5, 0, 37108}, {6, 5.9, 20, 0}, {6, 6, 0, 37108}};
+                                       {5, 4.9, 19, 0}, {5, 5, 0, 37108}, {6, 5.9, 20, 0}, {6, 6, 0, 37108},
+                                       {6, 7, 0, 37108}};
 #elif SCENE_BUILD == SCENE_2
 const ProgressCase kProgressCases[] = {{5, -5, 0, 37108}, {6, 0.9, 44, 0}, {6, 1, 0, 37108}, {7, 1.9, 18, 0},
                                        {7, 2, 0, 37108},  {8, 0.9, 44, 0}, {8, 1, 0, 37108}, {9, 3.9, 19, 0},
@@ -146,11 +148,13 @@ struct SecondCase {
 #endif
 #if SCENE_BUILD == SCENE_5 || SCENE_BUILD == SCENE_7 || SCENE_BUILD == SCENE_6
 const SecondCase kSecondCases[] = {{3, 2999.5, 18, 0}, {3, 3000, 0, 37108}, {4, 4999.5, 19, 0},
-                                   {4, 5000, 0, 37103}, {1, 0, -1, 0},      {2, 0, -1, 0}};
+                                   {4, 5000, 0, 37103}, {4, 5001, 0, 37103}, {1, 0, -1, 0}, {2, 0, -1, 0}};
 #elif SCENE_BUILD == SCENE_3 || SCENE_BUILD == SCENE_X30100
-const SecondCase kSecondCases[] = {{4, 99.5, 18, 0}, {4, 100, 0, 37105}, {3, 0, -1, 0}, {9, 0, -1, 0}};
+const SecondCase kSecondCases[] = {{4, 99.5, 18, 0}, {4, 100, 0, 37105}, {4, 250, 0, 37105},
+                                   {3, 0, -1, 0},    {9, 0, -1, 0}};
 #elif SCENE_BUILD == SCENE_4
-const SecondCase kSecondCases[] = {{6, 3999.5, 18, 0}, {6, 4000, 0, 37108}, {4, 0, -1, 0}, {1, 0, -1, 0}};
+const SecondCase kSecondCases[] = {{6, 3999.5, 18, 0}, {6, 4000, 0, 37108}, {6, 4000.5, 0, 37108},
+                                   {4, 0, -1, 0},      {1, 0, -1, 0}};
 #endif
 
 #if SCENE_BUILD == SCENE_5 || SCENE_BUILD == SCENE_7 || SCENE_BUILD == SCENE_6 || SCENE_BUILD == SCENE_3 || \
