@@ -88,7 +88,7 @@ constexpr qs::NoiseCycle<C> kNoiseCycle{.ownKey = C::kGestionBruit,
                                         .sounds = kNoises,
                                         .next = {.perDraw = 100, .base = 4000}};
 
-// One music: a pick of 1 to 7 is drawn and kept, and the music plays whatever it is.
+// One music: a pick of 1 to 7 is drawn, rounded down here, and kept; the music plays whatever it is.
 constexpr qs::RoomSound kMusic{.sound = C::kMusic, .volume = 80, .slot6 = 1000};
 constexpr qs::MusicPick<C> kMusicPick{.ownKey = C::kGestionMusiqueAmbiance,
                                       .channel = &C::musicHandle,
@@ -98,7 +98,8 @@ constexpr qs::MusicPick<C> kMusicPick{.ownKey = C::kGestionMusiqueAmbiance,
                                       .tracks = {},
                                       .next = {.perDraw = 800, .base = 50000},
                                       .otherwise = &kMusic,
-                                      .picks = 7};
+                                      .picks = 7,
+                                      .engineFloor = false};
 constexpr qs::RoomSound kTransferSound{.sound = C::kTransferSound, .volume = 100, .slot6 = 1000};
 
 constexpr double kSoundCycleStartMs = 5047;

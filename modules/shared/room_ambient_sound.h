@@ -23,6 +23,7 @@
 //       .sounds = kSounds, .otherwise = &kLastSound, .picks = 7};
 //   bool C::Bruit(_UNIPARAM*) { return qel::shared::PlaySoundPick(*this, kPick); }
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <span>
 
@@ -134,6 +135,7 @@ struct MusicPick {
     bool drawn = true;    // false: no draw, the pick is 1
     // true: FLOOR's result slot goes out empty instead of holding the pick member's old value
     bool emptyFloorSlot = false;
+    bool engineFloor = true;  // false: the pick is rounded down here, without a FLOOR call
 };
 
 // The zone music: the scene's music played once at volume 85, no handle kept (it is never
@@ -148,12 +150,16 @@ bool PlayZoneMusic(C& self, int32_t music) {
 
 // One of `picks` drawn, each as likely but the last (the draw × (picks − 0.01) ÷ 100 rounded
 // down by the engine, plus 1): the draw goes to `draw` and the pick, 1 to `picks`, to `pick`.
-// With emptyFloorSlot the rounded value comes back in an empty slot and is then kept in `pick`.
+// With emptyFloorSlot the rounded value comes back in an empty slot and is then kept in `pick`;
+// without engineFloor the module rounds it down itself and the engine sees no call.
 template <class C>
-void DrawPick(C& self, QelData& draw, QelData& pick, int32_t picks, bool emptyFloorSlot = false) {
+void DrawPick(C& self, QelData& draw, QelData& pick, int32_t picks, bool emptyFloorSlot = false,
+              bool engineFloor = true) {
     draw = QelData(C::Random100());
     const QelData scaled = draw * (QelData(static_cast<double>(picks)) - QelData(0.01)) / QelData(100.0);
-    if (emptyFloorSlot) {
+    if (!engineFloor) {
+        pick = QelData(std::floor(scaled.GetDoubleValue()));
+    } else if (emptyFloorSlot) {
         QelData rounded;
         self.lpi(qel::lpi::FLOOR, scaled, qel::InOut(rounded));
         pick = rounded;
@@ -183,7 +189,7 @@ bool PlayMusicPick(C& self, const MusicPick<C>& r) {
     QelData& pick = self.*r.pick;
     const auto tracks = static_cast<int32_t>(r.tracks.size());
     if (r.drawn)
-        DrawPick(self, draw, pick, r.picks > 0 ? r.picks : tracks, r.emptyFloorSlot);
+        DrawPick(self, draw, pick, r.picks > 0 ? r.picks : tracks, r.emptyFloorSlot, r.engineFloor);
     else
         pick = QelData(1.0);
     if (const RoomSound* track = PickedSound(pick, r.tracks, r.otherwise)) PlaySound(self, *track, &channel);

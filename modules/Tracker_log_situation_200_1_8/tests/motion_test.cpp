@@ -140,17 +140,19 @@ TEST_F(Motion, TheSoundCycleWrapsAfterElevenStepsFourToFourteenSecondsApart) {
 }
 
 // The pick is drawn before the music starts, the delay after it: the two draws differ so that
-// their order shows.
+// their order shows. The pick is rounded down without the engine (no FLOOR call): a draw of
+// 14.304 still gives 1, one of 14.307 gives 2.
 TEST_F(Motion, TheMusicStopsTheLastOneAndRestarts50To130SecondsLaterWhateverItsPick) {
     for (const auto& [pickRaw, delayRaw, pick, delay] :
-         {std::tuple{0, 32767, 1, "130000"}, std::tuple{32767, 0, 7, "50000"}}) {
+         {std::tuple{0, 32767, 1, "130000"}, std::tuple{32767, 0, 7, "50000"}, std::tuple{4687, 32767, 1, "130000"},
+          std::tuple{4688, 0, 2, "50000"}}) {
         SCOPED_TRACE(delay);
         const QelData before = r().musicHandle;
         C::QelRandom().Seed(qel::test::SeedForDraws({pickRaw, delayRaw}));
         Clear();
         Run(C::kGestionMusiqueAmbiance);
         EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#9)", "SOUNDSTOP(" + (before.IsEmpty() ? std::string("empty") : host.Describe(before)) + ")",
-                                         Like("FLOOR(%, %)"), Like("SOUNDSTART2(id#22, 50, 50, 80, 0, 0, 1000, %)"),
+                                         Like("SOUNDSTART2(id#22, 50, 50, 80, 0, 0, 1000, %)"),
                                          std::string("STARTLOGIC(id#9, ") + delay + ", -1, empty)"));
         EXPECT_EQ(Num(r().musicDraw), pick);
         EXPECT_EQ(Num(r().tempValue), std::stod(delay));
