@@ -39,8 +39,10 @@ public:
         TRACKER_LOG_SITUATION_200_1_72CHASSE_SCRIPTS(TRACKER_LOG_SITUATION_200_1_72CHASSE_KEY)
     };
 
-    // The reward base, the place reported on a replay and the win poll's period.
-    static constexpr qel::shared::HuntPlace kHuntPlace{.rewardBase = 10000, .replayPlace = 72, .winPollMs = 2997};
+    // The reward base, the place reported on a replay and the win poll's period; the music's
+    // FLOOR takes an empty result slot.
+    static constexpr qel::shared::HuntPlace kHuntPlace{
+        .rewardBase = 10000, .replayPlace = 72, .winPollMs = 2997, .emptyMusicFloorSlot = true};
 
     bool LogicActivate(_UNIPARAM* p) override;
     TRACKER_LOG_SITUATION_200_1_72CHASSE_SCRIPTS(QEL_SCRIPT_DECLARE)

@@ -29,7 +29,8 @@ constexpr NoiseCycle<C> HuntNoiseCycle(QelData C::*step, QelData C::*delay) {
 }
 
 template <class C>
-constexpr MusicPick<C> HuntMusic(QelData C::*channel, QelData C::*draw, QelData C::*pick, QelData C::*delay) {
+constexpr MusicPick<C> HuntMusic(QelData C::*channel, QelData C::*draw, QelData C::*pick, QelData C::*delay,
+                                 bool emptyFloorSlot = false) {
     return {.ownKey = HuntKeys{}.gestionMusique,
             .channel = channel,
             .draw = draw,
@@ -37,7 +38,8 @@ constexpr MusicPick<C> HuntMusic(QelData C::*channel, QelData C::*draw, QelData 
             .delay = delay,
             .tracks = kHuntTracks,
             .next = {.perDraw = 100, .base = 20000},
-            .otherwise = &kHuntTrack1};
+            .otherwise = &kHuntTrack1,
+            .emptyFloorSlot = emptyFloorSlot};
 }
 
 }  // namespace qel::shared

@@ -135,7 +135,8 @@ struct NamedHunt {
                                                 .repositionKey = C::kReposition};
 
     static constexpr NoiseCycle<C> noiseCycle = HuntNoiseCycle<C>(&C::noiseIndex, &C::scratch);
-    static constexpr MusicPick<C> music = HuntMusic<C>(&C::musicHandle, &C::musicDraw, &C::pickValue, &C::scratch);
+    static constexpr MusicPick<C> music = HuntMusic<C>(&C::musicHandle, &C::musicDraw, &C::pickValue, &C::scratch,
+                                                        C::kHuntPlace.emptyMusicFloorSlot);
 };
 
 }  // namespace qel::shared

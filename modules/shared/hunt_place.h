@@ -16,6 +16,7 @@ struct HuntPlace {
     double rewardBase;   // LOGTOASP_REWARD reports it plus the whole seconds left
     double replayPlace;  // LOGTOASP_EXIT on a yes
     double winPollMs;    // the win poll runs again after this
+    bool emptyMusicFloorSlot = false;  // the music draw's FLOOR result slot goes out empty
 };
 
 }  // namespace qel::shared

@@ -111,8 +111,12 @@ TEST_F(Sound, TheMusicStopsWhatPlaysPicksOneOfThreeTracksAndChangesAfter20To30Se
     QelData handle = r().musicHandle;
     for (const auto& c : cases) {
         C::QelRandom().Seed(qel::test::SeedForDraws({c.pickDraw, c.delayDraw}));
+        r().pickValue = QelData(72.0);  // the destination an exit left there: FLOOR's slot goes out empty
         Clear();
         Run(C::kGestionMusiqueAmbiance);
+        EXPECT_THAT(CallsOf("FLOOR"), ElementsAre("FLOOR(" + Fmt(c.pickDraw * 100.0 / 32767.0 * (7 - 0.01) / 100) +
+                                                  ", empty)"))
+            << c.pickDraw;
         EXPECT_EQ(Member(r().pickValue), c.pick) << c.pickDraw;
         EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre(Like("SOUNDSTART2(id#" + std::to_string(c.track) +
                                                               ", 50, 50, 90, 0, 0, 0, %)")))
