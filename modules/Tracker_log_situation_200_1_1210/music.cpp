@@ -90,7 +90,8 @@ constexpr qel::shared::MusicPick<C> kMusic{.ownKey = C::kGestionMusiqueAmbiance,
                                            .pick = &C::scratchIndex3,
                                            .delay = &C::scratchValue1,
                                            .tracks = kTracks,
-                                           .next = {.perDraw = 200, .base = 50000}};
+                                           .next = {.perDraw = 200, .base = 50000},
+                                           .emptyFloorSlot = true};
 }  // namespace
 
 // ---------------------------------------------------------------- notes

@@ -43,7 +43,8 @@ constexpr qel::shared::MusicPick<C> kMusic{.ownKey = C::kGestionMusiqueAmbiance,
                                            .delay = &C::workNumber,
                                            .tracks = kTracks,
                                            .next = {.perDraw = 200, .base = 50000},
-                                           .otherwise = &kTracks[6]};
+                                           .otherwise = &kTracks[6],
+                                           .emptyFloorSlot = true};
 }  // namespace
 
 bool C::Sortir(_UNIPARAM* p) { return qel::shared::Sortir(*this, p, kLeave); }

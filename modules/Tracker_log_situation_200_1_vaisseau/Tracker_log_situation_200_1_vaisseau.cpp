@@ -62,7 +62,8 @@ constexpr qs::MusicPick<C> kMusicPick{.ownKey = C::kGestionMusiqueAmbiance,
                                       .tracks = kPieces,
                                       .next = {.perDraw = 200, .base = 50000},
                                       .otherwise = &kPieces[0],
-                                      .picks = 7};
+                                      .picks = 7,
+                                      .emptyFloorSlot = true};
 }  // namespace
 
 const qel::Entry C::kEntries[] = {TRACKER_LOG_SITUATION_200_1_VAISSEAU_SCRIPTS(QEL_SCRIPT_ENTRY)

@@ -1,5 +1,6 @@
 // The instrument's notes and key movements, the three tunes, the melody check of the puzzle,
 // and the ambient noises and music.
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -289,12 +290,17 @@ TEST_F(Music, TheMusicPickOfSevenStopsWhatPlaysAndStoresTheNewHandle) {
     };
     for (const auto& k : cases) {
         const QelData before = r().musicHandle;
-        SeedRoom(SeedFor(k.value));
+        const uint32_t seed = SeedFor(k.value);
+        SeedRoom(seed);
+        r().scratchIndex3 = QelData(1213.0);  // an old pick: it must not go to FLOOR
         Clear();
         Run(C::kGestionMusiqueAmbiance);
         const std::vector<std::string> calls = Calls();
         ASSERT_THAT(calls, SizeIs(5)) << k.value;
         EXPECT_THAT(calls[1], ::testing::StartsWith("SOUNDSTOP(" + host.Describe(before, e) + ")"));
+        const double scaled = DrawsOf(seed, 1)[0] * (7 - 0.01) / 100;
+        EXPECT_EQ(calls[2], "FLOOR(" + Fmt(scaled) + ", empty)") << k.value;
+        EXPECT_EQ(Num(r().scratchIndex3), std::floor(scaled) + 1) << k.value;  // what came back, plus 1
         EXPECT_THAT(calls[3], Like("SOUNDSTART2(" + k.sound + ", %)")) << k.value;
         EXPECT_NE(r().musicHandle, before);
     }

@@ -240,11 +240,12 @@ TEST_F(Effects, TheMusicStopsTheTrackAndPlaysTheSlotItsDrawFalls) {
         const QelData before = r().musicHandle;
         const uint32_t seed = SeedFor(k.draw);
         C::QelRandom().Seed(seed);
+        r().scratchValue = QelData(204.5);  // what another routine left in the pick's member
         Clear();
         Run(C::kGestionMusiqueAmbiance);
         const double r1 = k.draw * 100.0 / 32767.0;
         EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#18)", "SOUNDSTOP(" + host.Describe(before) + ")",
-                                         Like("FLOOR(" + Fmt(r1 * (7 - 0.01) / 100) + ", %)"),
+                                         "FLOOR(" + Fmt(r1 * (7 - 0.01) / 100) + ", empty)",
                                          Like(std::string("SOUNDSTART2(") + k.track + ", %)"),
                                          "STARTLOGIC(id#18, " + Fmt(SecondDraw(seed) * 200 + 50000) + ", -1, empty)"))
             << k.draw;

@@ -211,9 +211,11 @@ TEST_F(Mounting, TheMusicDrawsOneOfSevenPicksAndTheNoiseCyclesFourNoises) {
     for (const auto& k : cases) {
         SCOPED_TRACE(k.draw);
         C::QelRandom().Seed(qel::test::SeedForDraws({k.draw, 0}));
+        r().scratchEntry = QelData(4040.0);  // an old pick: FLOOR's result slot goes out empty
         Clear();
         Run(C::kGestionMusiqueAmbiance);
-        EXPECT_THAT(Calls(), ElementsAreArray(AllLike({"STOPLOGIC(id#24)", "SOUNDSTOP(*)", "FLOOR(*)", k.piece,
+        const std::string floor = "FLOOR(" + Fmt(k.draw * 100.0 / 32767.0 * (7 - 0.01) / 100) + ", empty)";
+        EXPECT_THAT(Calls(), ElementsAreArray(AllLike({"STOPLOGIC(id#24)", "SOUNDSTOP(*)", floor, k.piece,
                                                        "STARTLOGIC(id#24, 50000, -1, empty)"})));
         EXPECT_EQ(Num(r().scratchEntry), k.pick);
     }
