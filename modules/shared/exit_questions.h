@@ -79,8 +79,8 @@ bool LanceRejouer(C& self, int32_t ownKeyIndex, int32_t rejouerKeyIndex) {
     return AskReplay(self, rejouerKeyIndex);
 }
 
-// What an answer block without a value means to Rejouer: the central empty read, 0 (no), or
-// no answer at all, for a scene whose Rejouer does nothing without its value.
+// What an answer block without a value means to Rejouer (and to room_exit.h's Sortir): the
+// central empty read, 0 (no), or no answer at all, for a scene that does nothing without it.
 enum class Unanswered : uint8_t { ReadsNo, SendsNothing };
 
 // Rejouer: no reports the scene's value for no, yes its value for yes (each a number or a

@@ -35,6 +35,10 @@
 // only it leaves .clicked out, and one that asks another text gives .question (37111, say). A
 // room whose own handlers look the object up among its exits first (and go on with their own
 // dispatch when it is none) calls AskAtFirstExit.
+//
+// By default a watch event of fewer than three values is no event and an answer block without
+// a value does nothing; a room that reads missing values empty, as the runtime does, gives
+// .shortEvent = ShortEvent::ReadsEmpty and .unanswered = Unanswered::ReadsNo.
 #include <cstdint>
 
 #include "QelData.h"
@@ -49,6 +53,11 @@ namespace qel::shared {
 inline constexpr double kExitLookupLength = 1000;  // entries CHECKPILE searches
 inline constexpr int32_t kAskingExit = 1;          // the exit position that asks the question
 
+// What a watch event of fewer than three values means to MeetExit and MeetExitOnce: no event
+// of the room's, or the central empty read of its missing values (an empty object, looked up
+// like any other, and code 0: a meeting).
+enum class ShortEvent : uint8_t { Ignored, ReadsEmpty };
+
 template <class C>
 struct ExitClick {
     QelData C::*exits;              // pile of the exit objects
@@ -60,6 +69,7 @@ struct ExitClick {
     int32_t lastAskingExit = kAskingExit;  // exits 1 to this one ask it
     // The zone 9 scenes' flag of a question asked and not yet answered (MeetExitOnce).
     QelData C::*pending = nullptr;
+    ShortEvent shortEvent = ShortEvent::Ignored;
 };
 
 template <class C>
@@ -77,6 +87,8 @@ struct LeaveAnswer {
     const ExitStay<C>* stayHere = nullptr;
     // The zone 9 rooms' flag of a question asked and not yet answered: any answer clears it.
     QelData C::*pending = nullptr;
+    // A block without the answer: nothing, or the empty read, a no (the stay runs).
+    Unanswered unanswered = Unanswered::SendsNothing;
 };
 
 template <class C>
@@ -175,13 +187,21 @@ bool ClicJeu(C& self, const ExitClick<C>& r) {
     return true;
 }
 
+// Whether a watch event is a meeting: code 0 in value 2. A record of fewer than three values
+// is none unless the room reads its missing values empty (.shortEvent).
+template <class C>
+bool IsMeeting(const _UNIPARAM* p, const ExitClick<C>& r) {
+    if (r.shortEvent == ShortEvent::Ignored && (!p || p->count < 3)) return false;
+    return qel::Arg(p, 2) == QelData(0.0);
+}
+
 // The watch event of the exit objects: value 1 is the object met, value 2 the event's code, and
-// only code 0 is a meeting. Every meeting with the first exit asks again (nothing is pending); a
-// record of fewer than three values is no event of the room's and changes nothing.
+// only code 0 is a meeting. Every meeting with the first exit asks again (nothing is pending);
+// anything else changes nothing.
 template <class C>
 bool MeetExit(C& self, const _UNIPARAM* p, const ExitClick<C>& r) {
     if (!self.surface) return false;
-    if (!p || p->count < 3 || !(qel::Arg(p, 2) == QelData(0.0))) return true;
+    if (!IsMeeting(p, r)) return true;
     self.*r.clickedHolder = qel::Arg(p, 1);
     AskAtFirstExit(self, r);
     return true;
@@ -194,7 +214,7 @@ bool MeetExit(C& self, const _UNIPARAM* p, const ExitClick<C>& r) {
 template <class C>
 bool MeetExitOnce(C& self, const _UNIPARAM* p, const ExitClick<C>& r) {
     if (!self.surface) return false;
-    if (!p || p->count < 3 || !(qel::Arg(p, 2) == QelData(0.0)) || !(self.*r.pending == QelData(0.0))) return true;
+    if (!IsMeeting(p, r) || !(self.*r.pending == QelData(0.0))) return true;
     self.*r.clickedHolder = qel::Arg(p, 1);
     AskAtFirstExit(self, r);
     if (AsksAt(r, self.*r.exitIndex)) self.*r.pending = QelData(1.0);
@@ -202,14 +222,14 @@ bool MeetExitOnce(C& self, const _UNIPARAM* p, const ExitClick<C>& r) {
 }
 
 // The answer to the leave question, by its whole part: 1 reports the destination of the exit
-// the answer is for, 0 runs the room's stay method, any other answer and a block without a
-// value do nothing. A yes whose position names no destination reports nothing: the pile read
+// the answer is for, 0 runs the room's stay method, any other answer does nothing, and so does
+// a block without a value unless the room reads it as a no (.unanswered). A yes whose position names no destination reports nothing: the pile read
 // would leave the receiver as it was and report a stale value.
 template <class C>
 bool Sortir(C& self, const _UNIPARAM* p, const LeaveAnswer<C>& r) {
     if (!self.surface) return false;
     if (r.pending) self.*r.pending = QelData(0.0);
-    if (!p || p->count < 1) return true;
+    if (r.unanswered == Unanswered::SendsNothing && (!p || p->count < 1)) return true;
     switch (AnswerOf(p)) {
         case 0:
             if (r.stay)

@@ -74,6 +74,38 @@ TEST_F(RoomExit, TheAnswerLeavesOnOneStaysOnZeroAndOtherwiseDoesNothing) {
     }
 }
 
+// A block without the answer: no answer by default, a no where the room reads it empty; with a
+// value both forms answer alike.
+TEST_F(RoomExit, AnAnswerWithoutItsValueDoesNothingOrReadsAsANo) {
+    for (const bool readsEmpty : {false, true}) {
+        SCOPED_TRACE(readsEmpty ? "read empty" : "no answer");
+        for (const bool withBlock : {true, false}) {
+            SCOPED_TRACE(withBlock ? "an empty block" : "no block");
+            host.ClearTrace();
+            s().destination = QelData(5.0);
+            if (withBlock)
+                Run(readsEmpty ? C::kSortirSalleVide : C::kSortirSalle, {});
+            else if (readsEmpty)
+                EXPECT_TRUE(s().SortirSalleVide(nullptr));
+            else
+                EXPECT_TRUE(s().SortirSalle(nullptr));
+            EXPECT_EQ(Calls(), readsEmpty ? StayCalls("back2") : std::vector<std::string>{});
+            EXPECT_EQ(s().destination.GetDoubleValue(), 5.0);
+        }
+    }
+    for (const Answer& a : kAnswers) {
+        if (a.block.empty()) continue;
+        SCOPED_TRACE(a.name);
+        host.ClearTrace();
+        Run(C::kSortirSalle, a.block);
+        const std::vector<std::string> byDefault = Calls();
+        host.ClearTrace();
+        Run(C::kSortirSalleVide, a.block);
+        EXPECT_EQ(Calls(), byDefault);
+    }
+    EXPECT_FALSE(WithoutSurface(&C::SortirSalleVide));
+}
+
 TEST_F(RoomExit, TheStayRunsThroughTheVirtualTableAsTheRoomsOwnMethod) {
     // The answer runs the stay at the key's own slot: a run by key does the same.
     Run(C::kSortirSalle, {QelData(0.0)});
@@ -162,6 +194,100 @@ TEST_F(RoomExit, MeetingTheFirstExitAsksTheScenesOwnQuestionEveryTime) {
             EXPECT_THAT(Calls(), ElementsAre(::testing::StartsWith("CHECKPILE(")));
     }
     EXPECT_FALSE(WithoutSurface(&C::Rencontre));
+}
+
+// A room reading a short event's missing values empty: no object is the empty object, looked up
+// like any other and found nowhere; no code is code 0, a meeting. A full event is met alike in
+// both forms.
+class ShortMeeting : public RoomExit {
+protected:
+    qel::engine::Object* way = nullptr;
+    qel::engine::Object* door = nullptr;
+    QelData user;
+
+    void SetUp() override {
+        RoomExit::SetUp();
+        way = &host.CreateObject("way");
+        door = &host.CreateObject("door");
+        host.Write(*e, qel::aid::AID_CLICKABLE_PILE, Pile({Obj(*way), Obj(*door)}));
+        user = Obj(host.User());
+        host.ClearTrace();
+    }
+    std::string Ask() const { return "ASKQUESTION(2707, " + Key(C::kSortirSalle) + ")"; }
+    static std::string LookUp(const std::string& object, int found) {
+        return "CHECKPILE([@way, @door], 1000, " + object + ", -1) \u2192 [3]=" + std::to_string(found);
+    }
+};
+
+TEST_F(ShortMeeting, AShortEventIsNoEventOrAMeetingWithWhatItHolds) {
+    const struct {
+        const char* name;
+        std::vector<QelData> block;
+        bool full;            // three values: both forms meet it
+        QelData met;          // the object held for the lookup
+        const char* object;   // and as the trace shows it
+        int found;
+    } cases[] = {
+        {"exit 1, code 0", {user, Obj(*way), QelData(0.0)}, true, Obj(*way), "@way", 1},
+        {"exit 2, code 0", {user, Obj(*door), QelData(0.0)}, true, Obj(*door), "@door", 2},
+        {"exit 1, no code", {user, Obj(*way)}, false, Obj(*way), "@way", 1},
+        {"exit 2, no code", {user, Obj(*door)}, false, Obj(*door), "@door", 2},
+        {"no object", {user}, false, QelData(), "empty", 0},
+        {"no value", {}, false, QelData(), "empty", 0},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        for (const bool readsEmpty : {false, true}) {
+            SCOPED_TRACE(readsEmpty ? "read empty" : "no event");
+            s().exitIndex = QelData(9.0);
+            s().metObject = QelData(77.0);
+            host.ClearTrace();
+            Run(readsEmpty ? C::kRencontreVide : C::kRencontre, k.block);
+            if (!readsEmpty && !k.full) {
+                EXPECT_THAT(Calls(), IsEmpty());
+                EXPECT_EQ(s().exitIndex.GetDoubleValue(), 9.0);
+                EXPECT_EQ(s().metObject.GetDoubleValue(), 77.0);
+                continue;
+            }
+            std::vector<std::string> calls{LookUp(k.object, k.found)};
+            if (k.found == 1) calls.push_back(Ask());
+            EXPECT_EQ(Calls(), calls);
+            EXPECT_EQ(s().exitIndex.GetDoubleValue(), k.found);
+            EXPECT_EQ(s().metObject, k.met);
+        }
+    }
+    host.ClearTrace();
+    s().exitIndex = QelData(9.0);
+    EXPECT_TRUE(s().RencontreVide(nullptr));
+    EXPECT_EQ(s().exitIndex.GetDoubleValue(), 0.0);
+    EXPECT_THAT(Calls(), ElementsAre(LookUp("empty", 0)));
+    EXPECT_FALSE(WithoutSurface(&C::RencontreVide));
+}
+
+// Asking once: a short event reads empty too, and only a meeting at the asking exit marks the
+// question pending; while it is pending nothing is looked up.
+TEST_F(ShortMeeting, AskingOnceAShortEventWithNoObjectMarksNothingPending) {
+    Run(C::kRencontreUneFoisVide, {user});
+    EXPECT_THAT(Calls(), ElementsAre(LookUp("empty", 0)));
+    EXPECT_EQ(s().meetingPending.GetDoubleValue(), 0.0);
+    EXPECT_EQ(s().exitIndex.GetDoubleValue(), 0.0);
+
+    host.ClearTrace();
+    Run(C::kRencontreUneFoisVide, {});
+    EXPECT_THAT(Calls(), ElementsAre(LookUp("empty", 0)));
+    EXPECT_EQ(s().meetingPending.GetDoubleValue(), 0.0);
+
+    host.ClearTrace();
+    Run(C::kRencontreUneFoisVide, {user, Obj(*way)});
+    EXPECT_EQ(Calls(), (std::vector<std::string>{LookUp("@way", 1), Ask()}));
+    EXPECT_EQ(s().meetingPending.GetDoubleValue(), 1.0);
+
+    host.ClearTrace();
+    Run(C::kRencontreUneFoisVide, {user, Obj(*way)});
+    Run(C::kRencontreUneFoisVide, {user});
+    EXPECT_THAT(Calls(), IsEmpty());
+    EXPECT_EQ(s().meetingPending.GetDoubleValue(), 1.0);
+    EXPECT_FALSE(WithoutSurface(&C::RencontreUneFoisVide));
 }
 
 }  // namespace

@@ -40,6 +40,9 @@ const qel::Entry C::kEntries[] = {
     QEL_ENTRY(C, ReduceBoundingBox, C::kReduceBoundingBox),
     QEL_ENTRY(C, InitCourse, C::kInitCourse),
     QEL_ENTRY(C, RecallJoueur, C::kRecallJoueur),
+    QEL_ENTRY(C, SortirSalleVide, C::kSortirSalleVide),
+    QEL_ENTRY(C, RencontreVide, C::kRencontreVide),
+    QEL_ENTRY(C, RencontreUneFoisVide, C::kRencontreUneFoisVide),
 };
 const qel::Attribute<C> C::kAttributes[] = {
     {qel::aid::AID_RANKING, &C::exitCodes},
@@ -70,7 +73,7 @@ void C::InitialValues() {
     savedMode = QelData(0.0);
     savedPreset = QelData(0.0);
     exitIndex = QelData(0.0);
-    soundHandle = asked = QelData(0.0);
+    soundHandle = asked = meetingPending = QelData(0.0);
     raceStart = QelData(-10.0);
     raceClock = QelData(57.0);
     raceCount = QelData(2.0);
@@ -130,12 +133,33 @@ constexpr shared::ExitClick<C> kMeeting{.exits = &C::exitObjects,
                                         .question = C::kExitQuestion};
 constexpr shared::ExitStay<C> kStay{
     .player = &C::player, .exitIndex = &C::exitIndex, .returnPoints = &C::returnPoints, .returnPoint = &C::returnPoint};
+constexpr shared::LeaveAnswer<C> kLeaveReadingEmpty{.exitIndex = &C::exitIndex,
+                                                    .destinations = &C::exitCodes,
+                                                    .destination = &C::destination,
+                                                    .stay = &C::PasSortir,
+                                                    .unanswered = shared::Unanswered::ReadsNo};
+constexpr shared::ExitClick<C> kMeetingReadingEmpty{.exits = &C::exitObjects,
+                                                    .clickedHolder = &C::metObject,
+                                                    .exitIndex = &C::exitIndex,
+                                                    .answerKey = C::kSortirSalle,
+                                                    .question = C::kExitQuestion,
+                                                    .shortEvent = shared::ShortEvent::ReadsEmpty};
+constexpr shared::ExitClick<C> kMeetingOnceReadingEmpty{.exits = &C::exitObjects,
+                                                        .clickedHolder = &C::metObject,
+                                                        .exitIndex = &C::exitIndex,
+                                                        .answerKey = C::kSortirSalle,
+                                                        .question = C::kExitQuestion,
+                                                        .pending = &C::meetingPending,
+                                                        .shortEvent = shared::ShortEvent::ReadsEmpty};
 }  // namespace
 
 bool C::SortirSalle(_UNIPARAM* p) { return shared::Sortir(*this, p, kLeave); }
 bool C::SortirSalleSansRetour(_UNIPARAM* p) { return shared::Sortir(*this, p, kLeaveWithoutStay); }
 bool C::PasSortir(_UNIPARAM*) { return shared::PasSortir(*this, kStay); }
 bool C::Rencontre(_UNIPARAM* p) { return shared::MeetExit(*this, p, kMeeting); }
+bool C::SortirSalleVide(_UNIPARAM* p) { return shared::Sortir(*this, p, kLeaveReadingEmpty); }
+bool C::RencontreVide(_UNIPARAM* p) { return shared::MeetExit(*this, p, kMeetingReadingEmpty); }
+bool C::RencontreUneFoisVide(_UNIPARAM* p) { return shared::MeetExitOnce(*this, p, kMeetingOnceReadingEmpty); }
 
 namespace {
 constexpr shared::Trigger<C> kTrigger{

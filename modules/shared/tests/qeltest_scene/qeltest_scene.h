@@ -42,6 +42,9 @@ public:
         kRecallJoueur,
         kRaceClock,        // the key InitCourse starts
         kRaceRecallSound,  // the sound RecallJoueur plays
+        kSortirSalleVide,
+        kRencontreVide,
+        kRencontreUneFoisVide,
         kKind,
         kTable,
     };
@@ -77,6 +80,12 @@ public:
     // Meeting the exits (the OnEvent of a room that watches only its exits), asking the scene's
     // own question with SortirSalle as the answer.
     virtual bool Rencontre(_UNIPARAM* p);
+    // The same answer and meetings reading a short block's missing values empty: an answer
+    // without its value is a no, an event without its object and code a meeting with nothing;
+    // the meeting that asks once marks its question pending in meetingPending.
+    virtual bool SortirSalleVide(_UNIPARAM* p);
+    virtual bool RencontreVide(_UNIPARAM* p);
+    virtual bool RencontreUneFoisVide(_UNIPARAM* p);
     // The trigger handler: the exits ask the scene's question, any other object seats the player.
     virtual bool Declenche(_UNIPARAM* p);
     // The exit question that marks itself asked in `asked`.
@@ -114,6 +123,7 @@ public:
     QelData returnPoint;
     QelData exitObjects;  // AID_CLICKABLE_PILE
     QelData metObject;
+    QelData meetingPending;
     QelData soundHandle;
     QelData asked;
     QelData wantedBlock;   // CalculIndexObjet's roles
