@@ -43,7 +43,8 @@ constexpr qs::LeaveAnswer<C> kLeave{.exitIndex = &C::choiceIndex,
                                     .destinations = &C::exitDestinationPile,
                                     .destination = &C::exitDestination,
                                     .stayHere = &kStay,
-                                    .pending = &C::questionPending};
+                                    .pending = &C::questionPending,
+                                    .unanswered = qs::Unanswered::ReadsNo};
 constexpr qs::SceneStart<C> kStart = qs::WithFrictionFirst(qs::SceneStartRoles<C>());
 
 constexpr int32_t kAdvice[] = {27, 28, 29};

@@ -30,9 +30,13 @@ constexpr qs::ExitClick<C> kExit{.exits = &C::triggerPile,
                                  .clickedHolder = &C::currentObject,
                                  .exitIndex = &C::triggerIndex,
                                  .answerKey = C::kSortir,
-                                 .question = qs::kSceneLeaveQuestion};
-constexpr qs::LeaveAnswer<C> kLeave{
-    .exitIndex = &C::triggerIndex, .destinations = &C::exitValues, .destination = &C::exitValue, .stay = &C::PasSortir};
+                                 .question = qs::kSceneLeaveQuestion,
+                                 .shortEvent = qs::ShortEvent::ReadsEmpty};
+constexpr qs::LeaveAnswer<C> kLeave{.exitIndex = &C::triggerIndex,
+                                    .destinations = &C::exitValues,
+                                    .destination = &C::exitValue,
+                                    .stay = &C::PasSortir,
+                                    .unanswered = qs::Unanswered::ReadsNo};
 constexpr qs::ExitStay<C> kStay{.player = &C::localUser,
                                 .exitIndex = &C::triggerIndex,
                                 .returnPoints = &C::returnPlaces,

@@ -169,10 +169,11 @@ constexpr qs::ExitClick<C> kExitMeeting{.exits = &C::clickablePile,
                                         .exitIndex = &C::choiceIndex,
                                         .answerKey = C::kSortir,
 #if SCENE_BUILD == SCENE_CLUB
-                                        .question = kClubQuestion};
+                                        .question = kClubQuestion,
 #else
-                                        .question = kGalaxiesQuestion};
+                                        .question = kGalaxiesQuestion,
 #endif
+                                        .shortEvent = qs::ShortEvent::ReadsEmpty};
 constexpr QelData C::*kPending = nullptr;
 #else
 constexpr qs::ExitCases<C> kExitCases{.exits = &C::clickablePile,
@@ -210,13 +211,15 @@ constexpr qs::LeaveAnswer<C> kLeave{.exitIndex = &C::choiceIndex,
                                     .destinations = &C::exitDestinationPile,
                                     .destination = &C::exitDestination,
                                     .stayHere = &kStay,
-                                    .pending = kPending};
+                                    .pending = kPending,
+                                    .unanswered = qs::Unanswered::ReadsNo};
 #else
 constexpr qs::LeaveAnswer<C> kLeave{.exitIndex = &C::choiceIndex,
                                     .destinations = &C::exitDestinationPile,
                                     .destination = &C::exitDestination,
                                     .stay = &C::PasSortir,
-                                    .pending = kPending};
+                                    .pending = kPending,
+                                    .unanswered = qs::Unanswered::ReadsNo};
 #endif
 #if SCENE_BUILD == SCENE_6
 // Situation 6 slows every user, player or not, before asking which it is.

@@ -74,6 +74,14 @@ protected:
         return f;
     }
 
+    // The stay after a leave question as the trace shows it: the mover ("@user") hidden, stopped,
+    // hung on the return point ("@back2"), placed and shown again.
+    static std::vector<std::string> StayCalls(const std::string& mover, const std::string& point) {
+        return {"HIDE(" + mover + ")", "CHANGEMOVINGANIMATIONSPEEDS(" + mover + ", 0)",
+                "SETPARENT(" + mover + ", " + point + ")", "SETPOSITION(" + mover + ", 5, 0, 0, 0)",
+                "FXSHOWHIDE(" + mover + ", 1, 100, 50, 100, 1000, empty, empty)"};
+    }
+
     static std::string O(int32_t n) { return "@o" + std::to_string(n); }
     static std::string Fmt(double v) {
         char buf[32];

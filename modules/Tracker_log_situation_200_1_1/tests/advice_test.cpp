@@ -113,6 +113,23 @@ TEST_F(Exits, ANoRunsTheStayingStepsInOrderAndAnyOtherAnswerOnlyClearsThePending
     EXPECT_EQ(Num(r().questionPending), 0);
 }
 
+// Short blocks read their missing values empty: an event without its object looks the empty
+// object up and marks nothing, one without its code meets its object; an answer without its
+// value is a no.
+TEST_F(Exits, ShortBlocksReadTheirMissingValuesEmpty) {
+    Run(C::kOnEvent, {Obj(host.User())});
+    EXPECT_THAT(Calls(), ElementsAre(Like("CHECKPILE([@spot1, *], 1000, empty, -1)")));
+    EXPECT_EQ(Num(r().questionPending), 0);
+    Clear();
+    Run(C::kOnEvent, {Obj(host.User()), Obj(*exits[3])});
+    EXPECT_THAT(Calls(), ElementsAre(Like("CHECKPILE([@spot1, *], 1000, @spot4, -1)"), "ASKQUESTION(37005, id#8)"));
+    EXPECT_EQ(Num(r().questionPending), 1);
+    Clear();
+    Run(C::kSortir, {});
+    EXPECT_EQ(Calls(), StayCalls("@user", "@back4"));
+    EXPECT_EQ(Num(r().questionPending), 0);
+}
+
 TEST_F(Exits, EachObjectAsksItsQuestionOnceUntilAnsweredAndANoPutsThePlayerBackInsideTheAnswer) {
     for (int32_t k = 1; k <= static_cast<int32_t>(kQuestions.size()); ++k) {
         SCOPED_TRACE("object " + std::to_string(k));

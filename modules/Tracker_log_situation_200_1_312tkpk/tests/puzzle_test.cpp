@@ -300,6 +300,23 @@ TEST_F(Exit, MeetingTheExitAsks37111AndTheAnswerLeavesOrStays) {
     EXPECT_THAT(Calls(), IsEmpty());
 }
 
+// Short blocks read their missing values empty: an event without its code meets the object it
+// holds, one without its object looks up the empty object and asks nothing; an answer without
+// its value is a no.
+TEST_F(Exit, ShortBlocksReadTheirMissingValuesEmpty) {
+    Run(C::kOnEvent, {Obj(host.User())});
+    Run(C::kOnEvent, {});
+    EXPECT_THAT(Calls(), ElementsAre("CHECKPILE([@exit, @zone2], 1000, empty, -1)",
+                                     "CHECKPILE([@exit, @zone2], 1000, empty, -1)"));
+    EXPECT_EQ(Num(r().clickableIndex), 0);
+    Clear();
+    Run(C::kOnEvent, {Obj(host.User()), Obj(exit)});
+    EXPECT_THAT(Calls(), ElementsAre("CHECKPILE([@exit, @zone2], 1000, @exit, -1)", "ASKQUESTION(37111, id#20)"));
+    Clear();
+    Run(C::kSortir, {});
+    EXPECT_EQ(Calls(), StayCalls("@user", "@spot1"));
+}
+
 class Sounds : public LoadedPuzzle {};
 
 // The noise rows' sounds as SOUNDSTART2 calls.

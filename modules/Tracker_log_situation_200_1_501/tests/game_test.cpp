@@ -192,6 +192,23 @@ TEST_F(Exit, TheAnswerTakesTheValueAndTheSpotOfTheLastObjectLookedUp) {
     EXPECT_EQ(host.Describe(r().currentObject), "@spot2");
 }
 
+// Short blocks read their missing values empty: an event without its code meets the object it
+// holds, one without its object looks up the empty object and asks nothing; an answer without
+// its value is a no.
+TEST_F(Exit, ShortBlocksReadTheirMissingValuesEmpty) {
+    Run(C::kOnEvent, {Obj(host.User())});
+    Run(C::kOnEvent, {});
+    EXPECT_THAT(Calls(), ElementsAre("CHECKPILE([@exit, @zone2], 1000, empty, -1)",
+                                     "CHECKPILE([@exit, @zone2], 1000, empty, -1)"));
+    EXPECT_EQ(Num(r().clickableIndex), 0);
+    Clear();
+    Run(C::kOnEvent, {Obj(host.User()), Obj(exit)});
+    EXPECT_THAT(Calls(), ElementsAre("CHECKPILE([@exit, @zone2], 1000, @exit, -1)", "ASKQUESTION(37005, id#4)"));
+    Clear();
+    Run(C::kSortir, {});
+    EXPECT_EQ(Calls(), StayCalls("@user", "@spot1"));
+}
+
 class Noise : public LoadedGame {};
 
 TEST_F(Noise, PlaysTheSevenRowsInTurnEvery4000To5000Ms) {

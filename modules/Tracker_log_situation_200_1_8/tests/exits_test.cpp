@@ -76,6 +76,19 @@ TEST_F(Exits, ANoPutsThePlayerBackAtTheExitsReturnPointAndOtherAnswersOnlyFreeTh
     EXPECT_EQ(Num(r().eventBusy), 0);
 }
 
+// Short blocks read their missing values empty: an event without its object looks the empty
+// object up in both piles and takes nothing; an answer without its value is a no.
+TEST_F(Exits, ShortBlocksReadTheirMissingValuesEmpty) {
+    Run(C::kOnEvent, {Obj(host.User())});
+    EXPECT_THAT(Calls(), ElementsAre(Like("CHECKPILE(*, 1000, empty, -1)"), Like("CHECKPILE(*, 1000, empty, -1)")));
+    EXPECT_EQ(Num(r().eventBusy), 0);
+    Meet(2);
+    Clear();
+    Run(C::kSortir, {});
+    EXPECT_THAT(Calls(), ElementsAreArray(PutOn("back2")));
+    EXPECT_EQ(Num(r().eventBusy), 0);
+}
+
 // Exits 1 and 2 compare entry 2 of the answer with 3; exit 3 asks the leave question whatever it is.
 struct ProgressCase {
     int32_t exit;
