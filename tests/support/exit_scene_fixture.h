@@ -47,6 +47,12 @@ protected:
                          {Obj(host.User()), Obj(*exits[static_cast<size_t>(exit - 1)]), QelData(code)});
     }
     bool Answer(double a) { return this->Run(C::kSortir, {QelData(a)}); }
+    // The exit pile as the trace shows it.
+    std::string ExitPile() const {
+        std::string out = "[";
+        for (size_t k = 0; k < exits.size(); ++k) out += (k ? ", @" : "@") + exits[k]->name;
+        return out + "]";
+    }
 };
 
 }  // namespace qel::test

@@ -82,6 +82,39 @@ protected:
                 "FXSHOWHIDE(" + mover + ", 1, 100, 50, 100, 1000, empty, empty)"};
     }
 
+    // A room whose exit routines read short blocks empty, as its tests give it.
+    struct ShortBlockRoom {
+        std::string exits;               // the exit pile as the trace shows it
+        const engine::Object* asking;    // an exit that asks when met
+        std::string ask;                 // its question as the trace shows it
+        QelData C::*index;               // where the lookup puts the position found
+        QelData C::*pending = nullptr;   // the room's flag of a question pending, if it has one
+        std::vector<std::string> stay;   // the stay an answer without its value runs; none: not tried
+    };
+    // Driven as the engine would: an event without its object and one with no value at all each
+    // look the empty object up and find it nowhere, asking and marking nothing; one without its
+    // code meets the asking exit (and marks the question pending); then an answer without its
+    // value is a no and runs the stay (clearing the flag).
+    void ExpectShortBlocksReadEmpty(const ShortBlockRoom& room) {
+        const std::string lookUpEmpty = "CHECKPILE(" + room.exits + ", 1000, empty, -1)";
+        this->Clear();
+        this->Run(C::kOnEvent, {Obj(host.User())});
+        this->Run(C::kOnEvent, {});
+        EXPECT_THAT(this->Calls(), ::testing::ElementsAre(lookUpEmpty, lookUpEmpty));
+        EXPECT_EQ(this->Num(this->r().*room.index), 0);
+        if (room.pending) EXPECT_EQ(this->Num(this->r().*room.pending), 0);
+        this->Clear();
+        this->Run(C::kOnEvent, {Obj(host.User()), Obj(*room.asking)});
+        EXPECT_THAT(this->Calls(), ::testing::ElementsAre(
+                                       "CHECKPILE(" + room.exits + ", 1000, @" + room.asking->name + ", -1)", room.ask));
+        if (room.pending) EXPECT_EQ(this->Num(this->r().*room.pending), 1);
+        if (room.stay.empty()) return;
+        this->Clear();
+        this->Run(C::kSortir, {});
+        EXPECT_EQ(this->Calls(), room.stay);
+        if (room.pending) EXPECT_EQ(this->Num(this->r().*room.pending), 0);
+    }
+
     static std::string O(int32_t n) { return "@o" + std::to_string(n); }
     static std::string Fmt(double v) {
         char buf[32];

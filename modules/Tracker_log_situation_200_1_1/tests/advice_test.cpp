@@ -113,21 +113,15 @@ TEST_F(Exits, ANoRunsTheStayingStepsInOrderAndAnyOtherAnswerOnlyClearsThePending
     EXPECT_EQ(Num(r().questionPending), 0);
 }
 
-// Short blocks read their missing values empty: an event without its object looks the empty
-// object up and marks nothing, one without its code meets its object; an answer without its
-// value is a no.
+// Short blocks read their missing values empty: no object is the empty object and marks
+// nothing, no code is 0 and no answer is a no.
 TEST_F(Exits, ShortBlocksReadTheirMissingValuesEmpty) {
-    Run(C::kOnEvent, {Obj(host.User())});
-    EXPECT_THAT(Calls(), ElementsAre(Like("CHECKPILE([@spot1, *], 1000, empty, -1)")));
-    EXPECT_EQ(Num(r().questionPending), 0);
-    Clear();
-    Run(C::kOnEvent, {Obj(host.User()), Obj(*exits[3])});
-    EXPECT_THAT(Calls(), ElementsAre(Like("CHECKPILE([@spot1, *], 1000, @spot4, -1)"), "ASKQUESTION(37005, id#8)"));
-    EXPECT_EQ(Num(r().questionPending), 1);
-    Clear();
-    Run(C::kSortir, {});
-    EXPECT_EQ(Calls(), StayCalls("@user", "@back4"));
-    EXPECT_EQ(Num(r().questionPending), 0);
+    ExpectShortBlocksReadEmpty({.exits = ExitPile(),
+                                .asking = exits[3],
+                                .ask = "ASKQUESTION(37005, id#8)",
+                                .index = &C::choiceIndex,
+                                .pending = &C::questionPending,
+                                .stay = StayCalls("@user", "@back4")});
 }
 
 TEST_F(Exits, EachObjectAsksItsQuestionOnceUntilAnsweredAndANoPutsThePlayerBackInsideTheAnswer) {

@@ -91,20 +91,12 @@ TEST_F(Exit, OnlyAMeetingWithTheExitAsksAndEveryMeetingWithItAsksAgain) {
     EXPECT_EQ(Num(r().triggerIndex), 1);
 }
 
-// A short event reads its missing values empty: without its object it looks the empty object
-// up and asks nothing, without its code it meets its object.
+// A short event reads its missing values empty: no object is the empty object, no code is 0
+// (the answer reads empty by itself: see AnswersCountByTheirWholePart).
 TEST_F(Exit, AShortEventReadsItsMissingValuesEmpty) {
     Meet(2);
-    Clear();
-    Run(C::kOnEvent, {Obj(host.User())});
-    Run(C::kOnEvent, {});
-    EXPECT_THAT(Calls(), ElementsAre("CHECKPILE([@exit1, @exit2, @exit3], 1000, empty, -1)",
-                                     "CHECKPILE([@exit1, @exit2, @exit3], 1000, empty, -1)"));
-    EXPECT_EQ(Num(r().triggerIndex), 0);
-    Clear();
-    Run(C::kOnEvent, {Obj(host.User()), Obj(*exits[0])});
-    EXPECT_THAT(Calls(), ElementsAre("CHECKPILE([@exit1, @exit2, @exit3], 1000, @exit1, -1)", "ASKQUESTION(37111, id#6)"));
-    EXPECT_EQ(Num(r().triggerIndex), 1);
+    ExpectShortBlocksReadEmpty(
+        {.exits = ExitPile(), .asking = exits[0], .ask = "ASKQUESTION(37111, id#6)", .index = &C::triggerIndex});
 }
 
 TEST_F(Exit, AClickOnTheExitAsksWithoutTouchingTheTriggerIndex) {

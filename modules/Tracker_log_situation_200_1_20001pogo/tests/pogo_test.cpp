@@ -172,21 +172,14 @@ TEST_F(Exit, AYesReportsTheTriggersValueANoPutsThePlayerBackAndTwoDoesNothing) {
                                                    "FXSHOWHIDE(@user, 1, 100, 50, 100, 1000, empty, empty)"})));
 }
 
-// Short blocks read their missing values empty: an event without its object looks the empty
-// object up and asks nothing, one without its code meets its object; an answer without its
-// value is a no.
+// Short blocks read their missing values empty: no object is the empty object, no code is 0
+// and no answer is a no.
 TEST_F(Exit, ShortBlocksReadTheirMissingValuesEmpty) {
-    Run(C::kOnEvent, {Obj(host.User())});
-    Run(C::kOnEvent, {});
-    EXPECT_THAT(Calls(), ElementsAre("CHECKPILE([@exit1, @exit2, @exit3], 1000, empty, -1)",
-                                     "CHECKPILE([@exit1, @exit2, @exit3], 1000, empty, -1)"));
-    EXPECT_EQ(Num(r().triggerIndex), 0);
-    Clear();
-    Run(C::kOnEvent, {Obj(host.User()), Obj(*exits[0])});
-    EXPECT_THAT(Calls(), ElementsAre("CHECKPILE([@exit1, @exit2, @exit3], 1000, @exit1, -1)", "ASKQUESTION(37111, id#4)"));
-    Clear();
-    Run(C::kSortir, {});
-    EXPECT_EQ(Calls(), StayCalls("@user", "@back1"));
+    ExpectShortBlocksReadEmpty({.exits = ExitPile(),
+                                .asking = exits[0],
+                                .ask = "ASKQUESTION(37111, id#4)",
+                                .index = &C::triggerIndex,
+                                .stay = StayCalls("@user", "@back1")});
 }
 
 }  // namespace

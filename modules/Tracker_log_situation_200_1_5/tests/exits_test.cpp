@@ -288,26 +288,17 @@ TEST_F(Exits, OnlyExitOneAsksAndItAsksAtEveryMeeting) {
 }
 #endif
 
-// Short blocks read their missing values empty: an event without its code meets the object it
-// holds, one without its object looks up the empty object and asks nothing; an answer without
-// its value is a no, and the player goes back.
+// Short blocks read their missing values empty: no object is the empty object and marks
+// nothing, no code is 0 and no answer is a no.
 TEST_F(Exits, ShortBlocksReadTheirMissingValuesEmpty) {
-    Run(C::kOnEvent, {Obj(host.User())});
-    Run(C::kOnEvent, {});
-    EXPECT_THAT(Calls(), ElementsAre(Like("CHECKPILE(*, 1000, empty, -1)"), Like("CHECKPILE(*, 1000, empty, -1)")));
-    EXPECT_EQ(Num(r().choiceIndex), 0);
+    ExpectShortBlocksReadEmpty({.exits = ExitPile(),
+                                .asking = exits[0],
+                                .ask = Ask(kCases[0]),
+                                .index = &C::choiceIndex,
 #if !SCENE_SINGLE_EXIT
-    EXPECT_EQ(Num(r().questionPending), 0);
+                                .pending = &C::questionPending,
 #endif
-    Clear();
-    Run(C::kOnEvent, {Obj(host.User()), Obj(*exits[0])});
-    EXPECT_THAT(Calls(), ElementsAre(Like("CHECKPILE(*, 1000, @exit1, -1)"), Ask(kCases[0])));
-    Clear();
-    Run(C::kSortir, {});
-    EXPECT_THAT(Calls(), ElementsAreArray(kStaySteps(1)));
-#if !SCENE_SINGLE_EXIT
-    EXPECT_EQ(Num(r().questionPending), 0);
-#endif
+                                .stay = kStaySteps(1)});
 }
 
 #if SCENE_BUILD == SCENE_GALAXIES

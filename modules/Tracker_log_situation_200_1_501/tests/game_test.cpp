@@ -192,21 +192,14 @@ TEST_F(Exit, TheAnswerTakesTheValueAndTheSpotOfTheLastObjectLookedUp) {
     EXPECT_EQ(host.Describe(r().currentObject), "@spot2");
 }
 
-// Short blocks read their missing values empty: an event without its code meets the object it
-// holds, one without its object looks up the empty object and asks nothing; an answer without
-// its value is a no.
+// Short blocks read their missing values empty: no object is the empty object, no code is 0
+// and no answer is a no.
 TEST_F(Exit, ShortBlocksReadTheirMissingValuesEmpty) {
-    Run(C::kOnEvent, {Obj(host.User())});
-    Run(C::kOnEvent, {});
-    EXPECT_THAT(Calls(), ElementsAre("CHECKPILE([@exit, @zone2], 1000, empty, -1)",
-                                     "CHECKPILE([@exit, @zone2], 1000, empty, -1)"));
-    EXPECT_EQ(Num(r().clickableIndex), 0);
-    Clear();
-    Run(C::kOnEvent, {Obj(host.User()), Obj(exit)});
-    EXPECT_THAT(Calls(), ElementsAre("CHECKPILE([@exit, @zone2], 1000, @exit, -1)", "ASKQUESTION(37005, id#4)"));
-    Clear();
-    Run(C::kSortir, {});
-    EXPECT_EQ(Calls(), StayCalls("@user", "@spot1"));
+    ExpectShortBlocksReadEmpty({.exits = "[@exit, @zone2]",
+                                .asking = &exit,
+                                .ask = "ASKQUESTION(37005, id#4)",
+                                .index = &C::clickableIndex,
+                                .stay = StayCalls("@user", "@spot1")});
 }
 
 class Noise : public LoadedGame {};
