@@ -89,7 +89,7 @@ protected:
         std::string ask;                 // its question as the trace shows it
         QelData C::*index;               // where the lookup puts the position found
         QelData C::*pending = nullptr;   // the room's flag of a question pending, if it has one
-        std::vector<std::string> stay;   // the stay an answer without its value runs; none: not tried
+        std::vector<std::string> stay = {};  // the stay an answer without its value runs; none: not tried
     };
     // Driven as the engine would: an event without its object and one with no value at all each
     // look the empty object up and find it nowhere, asking and marking nothing; one without its
@@ -102,17 +102,23 @@ protected:
         this->Run(C::kOnEvent, {});
         EXPECT_THAT(this->Calls(), ::testing::ElementsAre(lookUpEmpty, lookUpEmpty));
         EXPECT_EQ(this->Num(this->r().*room.index), 0);
-        if (room.pending) EXPECT_EQ(this->Num(this->r().*room.pending), 0);
+        if (room.pending) {
+            EXPECT_EQ(this->Num(this->r().*room.pending), 0);
+        }
         this->Clear();
         this->Run(C::kOnEvent, {Obj(host.User()), Obj(*room.asking)});
         EXPECT_THAT(this->Calls(), ::testing::ElementsAre(
                                        "CHECKPILE(" + room.exits + ", 1000, @" + room.asking->name + ", -1)", room.ask));
-        if (room.pending) EXPECT_EQ(this->Num(this->r().*room.pending), 1);
+        if (room.pending) {
+            EXPECT_EQ(this->Num(this->r().*room.pending), 1);
+        }
         if (room.stay.empty()) return;
         this->Clear();
         this->Run(C::kSortir, {});
         EXPECT_EQ(this->Calls(), room.stay);
-        if (room.pending) EXPECT_EQ(this->Num(this->r().*room.pending), 0);
+        if (room.pending) {
+            EXPECT_EQ(this->Num(this->r().*room.pending), 0);
+        }
     }
 
     static std::string O(int32_t n) { return "@o" + std::to_string(n); }
