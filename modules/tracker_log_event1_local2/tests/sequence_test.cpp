@@ -30,7 +30,8 @@ TEST_F(Sequence, TheStrandsFollowTheChronoPastTheirMomentsEachOnce) {
     } runs[] = {
         {1.9, {}, {0, 0, 0}},
         {2, {"SHOW(@event)", "STARTANIMTRANSLATE2(@event, 0, 0, 250, 6, 1, 1, empty, empty)"}, {1, 0, 0}},
-        {3.5, {"SHOW(@fx)", "FXSETPARAM(@fx, 0, 1500, -9999, -9999, -9999)"}, {1, 1, 0}},
+        {3, {"SHOW(@fx)", "FXSETPARAM(@fx, 0, 1500, -9999, -9999, -9999)"}, {1, 1, 0}},
+        {3.99, {}, {1, 1, 0}},
         {4, {"SOUNDSTART2(id#14, 60, 50, 90, 0, 0, 70, empty)"}, {1, 1, 1}},
         {5.99, {}, {1, 1, 1}},
         {6, ParticlesOff(), {1, 2, 1}},
@@ -156,9 +157,11 @@ TEST_F(Sequence, TheParticleObjectAndTheSoundHandleTakeWhatTheEntryPointsGiveBac
     });
     host.SetAnswer("SOUNDSTART2", [](LpiCall& c) { c[7] = QelData(314.0); });
     Make();
+    Write(aid::AID_1_727, QelData(77.0));  // an earlier event's handle goes out in slot 7
     SetChrono(100);
     Clear();
     Start();
+    EXPECT_THAT(Steps(), Contains("SOUNDSTART2(id#14, 60, 50, 90, 0, 0, 70, 77)"));
     EXPECT_TRUE(r().particleObject == Obj(shown));
     EXPECT_EQ(Num(r().soundHandle), 314);
     EXPECT_THAT(Steps(), Contains("FXSETPARAM(@fx.shown, 0, 1500, -9999, -9999, -9999)"));
