@@ -143,6 +143,10 @@ TEST_F(Loaded, ElevenSoundsFromFiveSecondsOnTheLastFourSofter) {
     EXPECT_THAT(CallsOf("SOUNDSTART2"), SizeIs(1));
     Advance(1);  // the first draw was 0: 6000 ms
     EXPECT_THAT(CallsOf("SOUNDSTART2").back(), Sound(22, 90, 1000));
+    // Each run cancels its own key first; the second draw was 100: 7000 ms.
+    EXPECT_THAT(CallsOf("STOPLOGIC"), ElementsAre("STOPLOGIC(id#15)", "STOPLOGIC(id#15)"));
+    EXPECT_THAT(CallsOf("STARTLOGIC"),
+                ElementsAre("STARTLOGIC(id#15, 6000, -1, empty)", "STARTLOGIC(id#15, 7000, -1, empty)"));
     StopTimer(C::kGestionBruit);
     Clear();
     for (int32_t k = 2; k <= 11; ++k) Run(C::kGestionBruit);
