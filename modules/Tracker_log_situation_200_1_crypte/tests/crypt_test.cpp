@@ -140,8 +140,15 @@ TEST_F(Stones, TheAmbientCycleTakesTheDelayFromFourToFiveSeconds) {
                                                     "SOUNDSTART2(id#22, 50, 50, 90, 0, 0, 0, empty)"));
     EXPECT_THAT(CallsOf("STARTLOGIC"),
                 ElementsAre("STARTLOGIC(id#6, 4000, -1, empty)", "STARTLOGIC(id#6, 5000, -1, empty)"));
-    Run(C::kGestionBruit);
-    EXPECT_EQ(CallsOf("SOUNDSTART2").back(), "SOUNDSTART2(id#23, 50, 50, 85, 0, 0, 0, empty)");
+    // The rest of the cycle: the fourth sound again last, softer both times, then the first.
+    for (int32_t k = 0; k < 6; ++k) Run(C::kGestionBruit);
+    const auto sounds = CallsOf("SOUNDSTART2");
+    ASSERT_THAT(sounds, SizeIs(8));
+    const auto sound = [](int32_t index, int32_t volume) {
+        return "SOUNDSTART2(id#" + std::to_string(index) + ", 50, 50, " + std::to_string(volume) + ", 0, 0, 0, empty)";
+    };
+    EXPECT_THAT(std::vector<std::string>(sounds.begin() + 2, sounds.end()),
+                ElementsAre(sound(23, 85), sound(24, 90), sound(25, 90), sound(26, 90), sound(23, 85), sound(20, 90)));
 }
 
 }  // namespace
