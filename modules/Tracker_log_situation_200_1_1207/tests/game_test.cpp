@@ -137,9 +137,8 @@ TEST_F(Game, AnObjectMetOutsideTheListSeatsThePlayerAndTheExitAsks) {
 }
 
 TEST_F(Game, TheAmbientCycleFromItsFirstSoundWithTheThirdAndSixthTwice) {
-    const int32_t A = C::kAmbientSound1;
     std::vector<std::string> expected;
-    for (int32_t s : {A, A + 1, A + 2, A + 2, A + 3, A + 4, A + 5, A + 5, A})
+    for (int32_t s : {25, 26, 27, 27, 28, 29, 30, 30, 25})
         expected.push_back("SOUNDSTART2(id#" + std::to_string(s) + ", 50, 50, 90, 0, 0, 0, empty)");
     C::QelRandom().Seed(qel::test::SeedForDraws({0, 32767}));
     for (size_t k = 0; k < expected.size(); ++k) Run(C::kGestionBruit);
