@@ -204,7 +204,9 @@ TEST_F(Loop, AChatLineIsSaidWhenAllowedAndRarelyOneOfTheMiddleEntries) {
     };
     const Case cases[] = {{{0, 7}, kAny, 1},         {{15, 20}, kAny, 3},       {{29, 35}, {0, 79.9}, 1},
                           {{29, 35}, {80, 100}, 5},  {{58, 64}, {80, 100}, 9},  {{65, 71}, kAny, 10},
-                          {{99.5, 100}, kAny, 14}};
+                          {{99.5, 100}, kAny, 14},
+                          // the edges of the middle entries and of the replacing draw
+                          {{15, 20}, {0, 0}, 3},     {{65, 71}, {0, 0}, 10},    {{29, 35}, At(80), 5}};
     for (const Case& c : cases) {
         SetState(vp::kLook, vp::kLook);
         r().lookFlag = N(1);  // a turn runs

@@ -1,5 +1,7 @@
 // The club player's activity loop, walks, dances and turns, for the build these tests are
 // compiled for.
+#include <tuple>
+
 #include "club_fixture.h"
 
 namespace club_test {
@@ -129,6 +131,19 @@ TEST_F(Club, BougeDeLaWalksNearTheOriginAndOtherwiseMostlyDances) {
     EXPECT_EQ(CallsOf("STARTDEX").size(), 1u);
 }
 
+// Strictly nearer than 150 to the club's origin (measured across the floor) it walks whatever
+// the draw; at 150 it dances.
+TEST_F(Club, TheWalkNearTheOriginStopsAt150) {
+    for (const auto& [x, z, walks] : {std::tuple{90.0, 119.9, true}, std::tuple{90.0, 120.0, false}}) {
+        Make();
+        host.MoveObject(e->object(), x, 500, z);  // height is not counted
+        Draws({{50, 100}, {60, 100}, kAny, kAny});
+        Run(P::kBougeDeLa);
+        EXPECT_EQ(CallsOf("STARTDEX").size(), walks ? 1u : 0u) << z;
+        EXPECT_EQ(CallsOf("STARTANIM").size(), walks ? 0u : 1u) << z;
+    }
+}
+
 TEST_F(Club, TheDanceAndHowOftenItPlays) {
     struct Case {
         Range draw;
@@ -221,6 +236,25 @@ TEST_F(Club, LookingTurnsAndSaysALineWhenAllowed) {
     Draws({At(5), {0, 0}});
     RunLoop();
     EXPECT_THAT(CallsOf("SHOWOUTPUTENCENTRY"), IsEmpty());
+}
+
+// The chat draw says a line strictly below 30 (a turn running, so no inner run).
+TEST_F(Club, AChatLineIsSaidBelowADrawOf30) {
+    for (const auto& [draw, says] : {std::pair{Range{29.9, 29.99}, true}, std::pair{At(30), false}}) {
+        Enter();
+        r().talkAllowed = N(1);
+        r().lookFlag = N(1);
+        SetState(vp::kLook, vp::kLook);
+        Clear();
+        Draws({{5, 100}, draw});
+        RunLoop();
+        const std::vector<std::string> said = CallsOf("SHOWOUTPUTENCENTRY");
+        if (says) {
+            EXPECT_THAT(said, ElementsAre(Like("SHOWOUTPUTENCENTRY(id#272, %)")));
+        } else {
+            EXPECT_THAT(said, IsEmpty());
+        }
+    }
 }
 
 }  // namespace
