@@ -297,6 +297,65 @@ TEST_F(Being, TheFaceAndTheMoodWorkOnTheBasesValues) {
     EXPECT_EQ(Num(r().moveAnim), 0);
 }
 
+// With no expression shown the cycle starts one right after measuring from its own object to
+// the user.
+TEST_F(Being, TheCycleStartsAnExpressionFirst) {
+    Still();
+    host.User().position[0] = 5000;
+    for (double weight : {0.0, 0.5}) {
+        SCOPED_TRACE(weight);
+        r().exprWeight = QelData(weight);
+        r().moveAnim = QelData(5.0);
+        Draws({0, 0});
+        Clear();
+        Run(C::kGestion);
+        ASSERT_FALSE(Calls().empty());
+        EXPECT_THAT(Calls()[0], Like("GETDISTANCE2D(@being, @user, *)"));
+        EXPECT_EQ(CallsOf("STARTEXPR").size(), weight == 0 ? 1u : 0u);
+        if (weight == 0) EXPECT_EQ(Names()[1], "STARTEXPR");
+    }
+}
+
+// Calm (mood up to 3): entry 4, or 5 on a second draw below 30, drawn weight, held 500 ms;
+// excited: the entry of the mood at weight 1, held 3333 ms.
+TEST_F(Being, TheExpressionFollowsTheMood) {
+    const struct {
+        double mood;
+        int32_t secondDraw;  // 9830 reads just below 30, 9831 just above
+        int32_t entry;
+        double weight, hold;
+    } cases[] = {{3, 9830, 705, 0.3, 500}, {3, 9831, 704, 0.3, 500}, {0, 0, 705, 0.3, 500},
+                 {4, 0, 706, 1, 3333},     {6, 0, 707, 1, 3333},     {7, 0, 708, 1, 3333}, {8, 0, 702, 1, 3333}};
+    Still();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mood);
+        r().mood = QelData(c.mood);
+        Draws({0, c.secondDraw});
+        Clear();
+        Run(C::kExpression);
+        EXPECT_THAT(Calls(), ElementsAre(Like("STARTEXPR(" + std::to_string(c.entry) + ", 0, %, %, %, id#1021)")));
+        EXPECT_DOUBLE_EQ(Num(r().exprWeight), c.weight);
+        EXPECT_EQ(Num(r().exprHold), c.hold);
+        EXPECT_EQ(Num(r().exprShown), c.entry - 700);
+    }
+}
+
+// The line is said to the local user, and the target the base held before comes back after it.
+TEST_F(Being, SpeechTargetsTheUserOnlyWhileTheLineStarts) {
+    Still();
+    Texts();
+    Write(aid::AID_1_439, QelData(4321.0));
+    QelData during;
+    host.SetAnswer("STARTDIRE", [&](qel::engine::LpiCall&) { during = Base(C::speechTarget); });
+    r().talkMode = QelData(3.0);
+    Clear();
+    Run(C::kParle);
+    EXPECT_THAT(CallsOf("GETENCENTRY"), ElementsAre(Like("GETENCENTRY(no-id, 60, *)")));
+    EXPECT_TRUE(during == r().localUser);
+    EXPECT_FALSE(r().localUser.IsEmpty());
+    EXPECT_EQ(Number(aid::AID_1_439), 4321);
+}
+
 TEST_F(Being, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
     Make();
     qel::test::ExpectOwnScriptsNeedASurface(host, r());
