@@ -127,6 +127,11 @@ TEST_F(Gondola, TheWalkGoesOutAlongEachWaypointAndBack) {
                                 " + dex:0x90107 + 4), *, id#7)"));
         want.push_back(Like("STARTANIMTRANSLATE(@gondola, *, 6, 2, 1, empty, id#7)"));
         EXPECT_THAT(moves, ElementsAreArray(want));
+        // Out in the element's own frame (mode 1), back in the world's (mode 3), through the grandparent.
+        EXPECT_THAT(CallsOf("GETPOSITION"),
+                    ElementsAre(Like("GETPOSITION(@gondola, 1, *)"), Like(n ? "GETPOSITION(@w1, 1, *)" : "GETPOSITION(%, 1, *)"),
+                                Like("GETPOSITION(@gondola, 3, *)"), Like("GETPOSITION(@post, 3, *)")));
+        EXPECT_THAT(CallsOf("GETPARENT"), ElementsAre(Like("GETPARENT(@post, *)")));
         EXPECT_THAT(CallsOf("SETPARENT"), ElementsAre("SETPARENT(@gondola, @platform)", "SETPARENT(@gondola, @post)"));
         EXPECT_THAT(CallsOf("SETPOSITION"), ElementsAre("SETPOSITION(@gondola, 5, 0, 0, 0)"));
         EXPECT_THAT(CallsOf("SOUNDSTART2").back(), "SOUNDSTART2(id#16, 50, 50, 100, 0, 1, 0, empty)");
