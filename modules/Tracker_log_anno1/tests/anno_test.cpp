@@ -87,8 +87,11 @@ TEST_F(Anno, TheJumpPlacesAtOnceAndTheExplosionKeepsTheGlidedSpot) {
     EXPECT_EQ(Read(aid::AID_1_748), Obj(*spots[2]));
     EXPECT_EQ(Num(r().spotIndex), 1);
     Write(aid::AID_1_748, QelData(5.0));
+    Clear();
     Command(aid::AID_TRACKER_SIGNAL, 9);
+    EXPECT_THAT(Calls(), ElementsAre(Like("GETPOSITION(@fallback, 1, *)"), Like("SETPOSITION(@anno, 1, *)")));
     EXPECT_EQ(Number(aid::AID_1_748), 5);
+    EXPECT_EQ(Number(aid::AID_TRACKER_SIGNAL), -1);
     Clear();
     Command(aid::AID_3_185, 1);
     EXPECT_THAT(CallsOf("GETDISTANCE"), ElementsAre(Like("GETDISTANCE(@user, @s1, *)")));
