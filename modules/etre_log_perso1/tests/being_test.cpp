@@ -312,7 +312,9 @@ TEST_F(Being, TheCycleStartsAnExpressionFirst) {
         ASSERT_FALSE(Calls().empty());
         EXPECT_THAT(Calls()[0], Like("GETDISTANCE2D(@being, @user, *)"));
         EXPECT_EQ(CallsOf("STARTEXPR").size(), weight == 0 ? 1u : 0u);
-        if (weight == 0) EXPECT_EQ(Names()[1], "STARTEXPR");
+        if (weight == 0) {
+            EXPECT_EQ(Names()[1], "STARTEXPR");
+        }
     }
 }
 
