@@ -8,7 +8,9 @@
 //   };
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,34 @@ protected:
         for (double v : entries) p.PileAppend(QelData(v));
         return p;
     }
+    // From now on, each of the element's entry-point calls as "NAME:v", v being what `probe`
+    // reads the moment the call returns: the state a script holds around its calls. The probe
+    // must not call the engine.
+    const std::vector<std::string>& ProbeCalls(std::function<double()> probe) {
+        probed_.clear();
+        host.SetTraceEcho([this, probe = std::move(probe)](const engine::TraceLine& line) {
+            if (line.who != e->label()) return;
+            const std::string name = line.what.substr(0, line.what.find('('));
+            if (name.empty() || name == line.what ||
+                name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") != std::string::npos)
+                return;
+            std::ostringstream out;
+            out << name << ':' << probe();
+            probed_.push_back(out.str());
+        });
+        return probed_;
+    }
+    // The same with an attribute as the element's own GetValue reads it.
+    const std::vector<std::string>& ProbeCalls(int32_t attribute) {
+        return ProbeCalls([this, attribute] {
+            QelData v;
+            r().GetValue(QelData(attribute, IDT_AID), v);
+            return v.GetDoubleValue();
+        });
+    }
+
+private:
+    std::vector<std::string> probed_;
 };
 
 // The level of class C binds `names` in that order once per library: two elements of the module

@@ -80,6 +80,47 @@ TEST_F(Clicks, EachEffectTypeMakesItsCalls) {
     }
 }
 
+// The step flag (AID_1_623, the base's member) is 0 around each group of effect calls and 1
+// after it; GETSCALE, the first SETPESANT and the animation pair come before (5 as written).
+TEST_F(Clicks, TheStepFlagIsDownAroundEachGroupOfEffectCalls) {
+    const auto down = [](std::initializer_list<const char*> names, const char* flag) {
+        Calls_ out;
+        for (const char* n : names) out.push_back(std::string(n) + ":" + flag);
+        return out;
+    };
+    const Calls_ particles = down({"FXSETPARAM", "FXSETPARAM", "ITER"}, "0");
+    const struct {
+        double type;
+        Calls_ want;
+        double after;
+    } cases[] = {
+        {1, {"GETSCALE:5", "STARTANIMSCALE:0", "SOUNDSTART2:0", "STARTLOGIC:1"}, 1},
+        {4, {"STARTANIMSCALE:0", "SOUNDSTART2:0", particles[0], particles[1], particles[2], "STARTLOGIC:1"}, 1},
+        {20, {"SOUNDSTART2:0", particles[0], particles[1], particles[2], "STARTLOGIC:1"}, 1},
+        {30, {"SETPESANT:5", "SETPESANT:0", "STARTANIMTRANSLATE2:0", particles[0], particles[1], particles[2],
+              "SOUNDSTART2:0"}, 1},
+        {10, down({"STARTANIM2", "STARTANIM2"}, "5"), 5},
+    };
+    int32_t n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        Settings s;
+        s.type = c.type;
+        Make(s, 0, 7, "step" + std::to_string(++n));
+        Write(aid::AID_1_623, QelData(5.0));
+        const Calls_& probed = ProbeCalls(aid::AID_1_623);
+        Click();
+        EXPECT_THAT(probed, ElementsAreArray(c.want));
+        EXPECT_EQ(Number(aid::AID_1_623), c.after);
+    }
+    // The end timer's ParticleEnd puts the emitters out with the flag down.
+    Write(aid::AID_1_623, QelData(5.0));
+    const Calls_& probed = ProbeCalls(aid::AID_1_623);
+    EXPECT_TRUE(Run(C::kParticleEnd));
+    EXPECT_THAT(probed, ElementsAre("STOPLOGIC:5", "FXSETPARAM:0", "FXSETPARAM:0", "ITER:0"));
+    EXPECT_EQ(Number(aid::AID_1_623), 1);
+}
+
 // A running effect refuses the next click until ParticleEnd, d seconds later, puts every
 // emitter out and makes it ready again.
 TEST_F(Clicks, TheGuardRefusesClicksUntilTheEndTimer) {

@@ -68,6 +68,47 @@ TEST_F(Clicks, EachEffectKindMakesItsCalls) {
     }
 }
 
+// The base step flag (the base's seventh member) is 0 around each step on the target or the
+// user and 1 after it; the particles, the query and the reads come before (5 as written).
+TEST_F(Clicks, TheStepFlagIsDownAroundEachStepOnTheTarget) {
+    const Calls_ before = {"FXSETPARAM:5", "FXSETPARAM:5", "ITER:5", "STARTLOGIC:5"};
+    const Calls_ reads = {"REQUET2:5", "GETPARENT:5", "GETPOSITION:5", "GETPOSITION:5", "ABS:5", "ABS:5", "ABS:5"};
+    const Calls_ lift = {"STARTANIMTRANSLATE2:0", "SOUNDSTART2:0", "SHOW:0", "HUNT:0"};
+    const struct {
+        double kind;
+        double dz;  // the stone's offset from its parent: beyond 10 it has strayed
+        Calls_ want;  // between the reads and the lock
+    } cases[] = {
+        {101, 0, Join({{"RPILEENTRY:5"}, lift})},
+        {103, 0, Join({{"RPILEENTRY:5", "STARTANIMROTATE:0"}, lift})},
+        {101, 11, {"STARTANIMTRANSLATE:0"}},
+        {103, 11, {"SETPARENT:0", "SETPOSITION:0"}},
+        {102, 0, {"GETUSERSID:0", "SETGRAVITY:0", "SOUNDSTART2:0"}},
+    };
+    int32_t n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(n);
+        Make(c.kind, "step" + std::to_string(++n));
+        PlaceStone(0, 0, c.dz);
+        Write(aid::AID_1_623, QelData(5.0));
+        const Calls_& probed = ProbeCalls(aid::AID_1_623);
+        Click();
+        EXPECT_THAT(probed, ElementsAreArray(Join({before, c.kind == 102 ? Calls_{} : reads, c.want,
+                                                   {"STARTLOGIC:1"}})));
+    }
+    // The lifted stone's return: Levitation and AlignOnParent.
+    Make(101, "return");
+    Click();
+    Write(aid::AID_1_623, QelData(5.0));
+    const Calls_& probed = ProbeCalls(aid::AID_1_623);
+    Finish(C::kLevitation);
+    EXPECT_THAT(probed, ElementsAre("GETPOSITION:5", "GETPOSITION:5", "STARTANIMTRANSLATE:0"));
+    Write(aid::AID_1_623, QelData(5.0));
+    ProbeCalls(aid::AID_1_623);
+    Finish(C::kAlignOnParent);
+    EXPECT_THAT(probed, ElementsAre("SETPARENT:5", "SETPOSITION:0", "SETPARENT:1"));
+}
+
 TEST_F(Clicks, AClickDuringTheLockOnlySoundsAndRestartsTheLock) {
     Make(101);
     Click();
