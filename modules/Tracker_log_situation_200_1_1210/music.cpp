@@ -91,7 +91,7 @@ constexpr qel::shared::MusicPick<C> kMusic{.ownKey = C::kGestionMusiqueAmbiance,
                                            .delay = &C::scratchValue1,
                                            .tracks = kTracks,
                                            .next = {.perDraw = 200, .base = 50000},
-                                           .emptyFloorSlot = true};
+                                           .rounding = qel::shared::PickRounding::FloorIntoEmpty};
 }  // namespace
 
 // ---------------------------------------------------------------- notes

@@ -44,7 +44,7 @@ constexpr qel::shared::MusicPick<C> kMusic{.ownKey = C::kGestionMusiqueAmbiance,
                                            .tracks = kTracks,
                                            .next = {.perDraw = 200, .base = 50000},
                                            .otherwise = &kTracks[6],
-                                           .emptyFloorSlot = true};
+                                           .rounding = qel::shared::PickRounding::FloorIntoEmpty};
 }  // namespace
 
 bool C::Sortir(_UNIPARAM* p) { return qel::shared::Sortir(*this, p, kLeave); }

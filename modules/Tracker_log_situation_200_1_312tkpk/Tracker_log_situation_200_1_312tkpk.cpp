@@ -64,7 +64,7 @@ constexpr qs::MusicPick<C> kMusic{.ownKey = C::kGestionMusiqueAmbiance,
                                   .next = {.perDraw = 100, .base = 25000},
                                   .otherwise = &kLastPick,
                                   .picks = 7,
-                                  .emptyFloorSlot = true};
+                                  .rounding = qel::shared::PickRounding::FloorIntoEmpty};
 
 #define TRACKER_LOG_SITUATION_200_1_312TKPK_ENTRY(name) QEL_ENTRY(C, name, C::k##name),
 }  // namespace

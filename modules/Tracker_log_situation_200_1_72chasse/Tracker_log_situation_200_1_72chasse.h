@@ -42,7 +42,10 @@ public:
     // The reward base, the place reported on a replay and the win poll's period; the music's
     // FLOOR takes an empty result slot.
     static constexpr qel::shared::HuntPlace kHuntPlace{
-        .rewardBase = 10000, .replayPlace = 72, .winPollMs = 2997, .emptyMusicFloorSlot = true};
+        .rewardBase = 10000,
+        .replayPlace = 72,
+        .winPollMs = 2997,
+        .musicRounding = qel::shared::PickRounding::FloorIntoEmpty};
 
     bool LogicActivate(_UNIPARAM* p) override;
     TRACKER_LOG_SITUATION_200_1_72CHASSE_SCRIPTS(QEL_SCRIPT_DECLARE)

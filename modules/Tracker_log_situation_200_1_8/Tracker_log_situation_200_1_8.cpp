@@ -100,7 +100,7 @@ constexpr qs::MusicPick<C> kMusicPick{.ownKey = C::kGestionMusiqueAmbiance,
                                       .next = {.perDraw = 800, .base = 50000},
                                       .otherwise = &kMusic,
                                       .picks = 7,
-                                      .engineFloor = false};
+                                      .rounding = qel::shared::PickRounding::InModule};
 constexpr qs::RoomSound kTransferSound{.sound = C::kTransferSound, .volume = 100, .slot6 = 1000};
 
 constexpr double kSoundCycleStartMs = 5047;

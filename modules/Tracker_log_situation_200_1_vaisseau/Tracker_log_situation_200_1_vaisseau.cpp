@@ -63,7 +63,7 @@ constexpr qs::MusicPick<C> kMusicPick{.ownKey = C::kGestionMusiqueAmbiance,
                                       .next = {.perDraw = 200, .base = 50000},
                                       .otherwise = &kPieces[0],
                                       .picks = 7,
-                                      .emptyFloorSlot = true};
+                                      .rounding = qel::shared::PickRounding::FloorIntoEmpty};
 }  // namespace
 
 const qel::Entry C::kEntries[] = {TRACKER_LOG_SITUATION_200_1_VAISSEAU_SCRIPTS(QEL_SCRIPT_ENTRY)

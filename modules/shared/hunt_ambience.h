@@ -30,7 +30,7 @@ constexpr NoiseCycle<C> HuntNoiseCycle(QelData C::*step, QelData C::*delay) {
 
 template <class C>
 constexpr MusicPick<C> HuntMusic(QelData C::*channel, QelData C::*draw, QelData C::*pick, QelData C::*delay,
-                                 bool emptyFloorSlot = false) {
+                                 PickRounding rounding = PickRounding::FloorIntoPick) {
     return {.ownKey = HuntKeys{}.gestionMusique,
             .channel = channel,
             .draw = draw,
@@ -39,7 +39,7 @@ constexpr MusicPick<C> HuntMusic(QelData C::*channel, QelData C::*draw, QelData 
             .tracks = kHuntTracks,
             .next = {.perDraw = 100, .base = 20000},
             .otherwise = &kHuntTrack1,
-            .emptyFloorSlot = emptyFloorSlot};
+            .rounding = rounding};
 }
 
 }  // namespace qel::shared

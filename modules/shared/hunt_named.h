@@ -136,7 +136,7 @@ struct NamedHunt {
 
     static constexpr NoiseCycle<C> noiseCycle = HuntNoiseCycle<C>(&C::noiseIndex, &C::scratch);
     static constexpr MusicPick<C> music = HuntMusic<C>(&C::musicHandle, &C::musicDraw, &C::pickValue, &C::scratch,
-                                                        C::kHuntPlace.emptyMusicFloorSlot);
+                                                        C::kHuntPlace.musicRounding);
 };
 
 }  // namespace qel::shared

@@ -121,6 +121,10 @@ bool PlayNoiseCycle(C& self, const NoiseCycle<C>& r) {
     return true;
 }
 
+// How a drawn pick is rounded down: by the engine's FLOOR with the pick member in its result
+// slot, by FLOOR with an empty result slot, or here, without a FLOOR call.
+enum class PickRounding : uint8_t { FloorIntoPick, FloorIntoEmpty, InModule };
+
 template <class C>
 struct MusicPick {
     int32_t ownKey;
@@ -133,9 +137,7 @@ struct MusicPick {
     const RoomSound* otherwise = nullptr;  // played for a pick outside the tracks; none: silence
     int32_t picks = 0;    // the picks drawn among, 1 to this (past the tracks: otherwise); 0: the tracks
     bool drawn = true;    // false: no draw, the pick is 1
-    // true: FLOOR's result slot goes out empty instead of holding the pick member's old value
-    bool emptyFloorSlot = false;
-    bool engineFloor = true;  // false: the pick is rounded down here, without a FLOOR call
+    PickRounding rounding = PickRounding::FloorIntoPick;
 };
 
 // The zone music: the scene's music played once at volume 85, no handle kept (it is never
@@ -150,21 +152,21 @@ bool PlayZoneMusic(C& self, int32_t music) {
 
 // One of `picks` drawn, each as likely but the last (the draw × (picks − 0.01) ÷ 100 rounded
 // down by the engine, plus 1): the draw goes to `draw` and the pick, 1 to `picks`, to `pick`.
-// With emptyFloorSlot the rounded value comes back in an empty slot and is then kept in `pick`;
-// without engineFloor the module rounds it down itself and the engine sees no call.
+// `rounding` says how the rounding down is done (PickRounding).
 template <class C>
-void DrawPick(C& self, QelData& draw, QelData& pick, int32_t picks, bool emptyFloorSlot = false,
-              bool engineFloor = true) {
+void DrawPick(C& self, QelData& draw, QelData& pick, int32_t picks,
+              PickRounding rounding = PickRounding::FloorIntoPick) {
     draw = QelData(C::Random100());
     const QelData scaled = draw * (QelData(static_cast<double>(picks)) - QelData(0.01)) / QelData(100.0);
-    if (!engineFloor) {
-        pick = QelData(std::floor(scaled.GetDoubleValue()));
-    } else if (emptyFloorSlot) {
-        QelData rounded;
-        self.lpi(qel::lpi::FLOOR, scaled, qel::InOut(rounded));
-        pick = rounded;
-    } else {
-        self.lpi(qel::lpi::FLOOR, scaled, qel::InOut(pick));
+    switch (rounding) {
+        case PickRounding::InModule: pick = QelData(std::floor(scaled.GetDoubleValue())); break;
+        case PickRounding::FloorIntoEmpty: {
+            QelData rounded;
+            self.lpi(qel::lpi::FLOOR, scaled, qel::InOut(rounded));
+            pick = rounded;
+            break;
+        }
+        case PickRounding::FloorIntoPick: self.lpi(qel::lpi::FLOOR, scaled, qel::InOut(pick)); break;
     }
     pick = pick + QelData(1.0);
 }
@@ -189,7 +191,7 @@ bool PlayMusicPick(C& self, const MusicPick<C>& r) {
     QelData& pick = self.*r.pick;
     const auto tracks = static_cast<int32_t>(r.tracks.size());
     if (r.drawn)
-        DrawPick(self, draw, pick, r.picks > 0 ? r.picks : tracks, r.emptyFloorSlot, r.engineFloor);
+        DrawPick(self, draw, pick, r.picks > 0 ? r.picks : tracks, r.rounding);
     else
         pick = QelData(1.0);
     if (const RoomSound* track = PickedSound(pick, r.tracks, r.otherwise)) PlaySound(self, *track, &channel);
