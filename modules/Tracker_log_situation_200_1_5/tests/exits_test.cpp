@@ -138,7 +138,7 @@ TEST_F(Exits, AProgressAnswerBelowTheExitsThresholdShowsItsLabelAndPutsThePlayer
 // colour 255 and the stay below the threshold, the question at or above it, nothing at an exit
 // the check does not list).
 #if SCENE_BUILD == SCENE_5 || SCENE_BUILD == SCENE_7 || SCENE_BUILD == SCENE_6 || SCENE_BUILD == SCENE_3 || \
-    SCENE_BUILD == SCENE_X30100 || SCENE_BUILD == SCENE_4
+    SCENE_BUILD == SCENE_X30100 || SCENE_BUILD == SCENE_4 || SCENE_BUILD == SCENE_CLUB
 struct SecondCase {
     int32_t exit;
     double value;
@@ -155,10 +155,14 @@ const SecondCase kSecondCases[] = {{4, 99.5, 18, 0}, {4, 100, 0, 37105}, {4, 250
 #elif SCENE_BUILD == SCENE_4
 const SecondCase kSecondCases[] = {{6, 3999.5, 18, 0}, {6, 4000, 0, 37108}, {6, 4000.5, 0, 37108},
                                    {4, 0, -1, 0},      {1, 0, -1, 0}};
+#elif SCENE_BUILD == SCENE_CLUB
+const SecondCase kSecondCases[] = {{3, 2999, 18, 0},  {3, 3000, 0, 37108}, {3, 3000.5, 0, 37108},
+                                   {4, 4999.9, 19, 0}, {4, 5000, 0, 37103}, {4, 5001, 0, 37103},
+                                   {1, 0, -1, 0},     {2, 99999, -1, 0}};
 #endif
 
 #if SCENE_BUILD == SCENE_5 || SCENE_BUILD == SCENE_7 || SCENE_BUILD == SCENE_6 || SCENE_BUILD == SCENE_3 || \
-    SCENE_BUILD == SCENE_X30100 || SCENE_BUILD == SCENE_4
+    SCENE_BUILD == SCENE_X30100 || SCENE_BUILD == SCENE_4 || SCENE_BUILD == SCENE_CLUB
 TEST_F(Exits, TheSecondCheckShowsItsLabelBelowItsExitsThresholdAndAsksAtOrAbove) {
     for (const SecondCase& c : kSecondCases) {
         SCOPED_TRACE("exit " + std::to_string(c.exit) + " value " + Fmt(c.value));
@@ -177,8 +181,10 @@ TEST_F(Exits, TheSecondCheckShowsItsLabelBelowItsExitsThresholdAndAsksAtOrAbove)
         }
         EXPECT_EQ(Num(r().labelTrigger), -1);
         EXPECT_EQ(Num(r().tempValue), c.value);
+#if SCENE_BUILD != SCENE_CLUB  // the club keeps no pending flag
         r().questionPending = QelData(0.0);
         r().promptStage = QelData(0.0);
+#endif
     }
 }
 #endif
@@ -313,38 +319,6 @@ TEST_F(Exits, TheSignalsChangeNothing) {
 #endif
 
 #if SCENE_BUILD == SCENE_CLUB
-// The club's second check: exit, the value in entry 1 of AID_4_701, and what follows.
-struct SecondCase {
-    int32_t exit;
-    double value;
-    int32_t label;  // 0: the question, -1: nothing
-    int32_t question;
-};
-const SecondCase kSecondCases[] = {{3, 2999, 18, 0},  {3, 3000, 0, 37108}, {3, 3000.5, 0, 37108},
-                                   {4, 4999.9, 19, 0}, {4, 5000, 0, 37103}, {4, 5001, 0, 37103},
-                                   {1, 0, -1, 0},     {2, 99999, -1, 0}};
-
-TEST_F(Exits, TheClubsSecondCheckShowsItsLabelBelowItsExitsThresholdAndAsksAtOrAbove) {
-    for (const SecondCase& c : kSecondCases) {
-        SCOPED_TRACE("exit " + std::to_string(c.exit) + " value " + Fmt(c.value));
-        Meet(c.exit);
-        Write(aid::AID_4_701, Pile({QelData(c.value)}));
-        Clear();
-        Write(aid::AID_3_701, QelData(0.0));
-        if (c.label > 0) {
-            std::vector<std::string> expected = {Label(c.label, 255)};
-            for (const std::string& s : kStaySteps(c.exit)) expected.push_back(s);
-            EXPECT_THAT(Calls(), ElementsAreArray(expected));
-        } else if (c.label == 0) {
-            EXPECT_THAT(Calls(), ElementsAre(Ask(c.question)));
-        } else {
-            EXPECT_THAT(Calls(), IsEmpty());
-        }
-        EXPECT_EQ(Num(r().labelTrigger), -1);
-        EXPECT_EQ(Num(r().tempValue), c.value);
-    }
-}
-
 TEST_F(Exits, TheClubConsumesAProgressAnswerUnreadAndAWriteAtRestChangesNothing) {
     Meet(3);
     Write(aid::AID_4_30, Pile({QelData(0.0), QelData(0.0)}));
