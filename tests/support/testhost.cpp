@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 
 #include "qelwin32/win32.h"
 
@@ -65,19 +66,44 @@ int32_t Host::endingIn(const engine::Element& e, int32_t index) const {
     return found;
 }
 
-::testing::Matcher<const std::string&> Like(const std::string& pattern) {
-    std::string re = "^";
-    for (char ch : pattern) {
-        if (ch == '%') {
-            re += "[^,)]*";
-        } else if (ch == '*') {
-            re += ".*";
-        } else {
-            if (std::string("\\^$.|?*+()[]{}").find(ch) != std::string::npos) re += '\\';
-            re += ch;
+namespace {
+// One argument of a call as the trace writes it: the text up to the next ", " or the closing bracket.
+bool IsArgumentEnd(char c) { return c == ',' || c == ')'; }
+
+bool Glob(std::string_view pattern, std::string_view text) {
+    if (pattern.empty()) return text.empty();
+    const char p = pattern.front();
+    if (p == '*') {
+        for (size_t n = 0; n <= text.size(); ++n)
+            if (Glob(pattern.substr(1), text.substr(n))) return true;
+        return false;
+    }
+    if (p == '%' || p == '?') {
+        for (size_t n = 0;; ++n) {
+            const std::string_view arg = text.substr(0, n);
+            if ((p == '%' || (!arg.empty() && arg != "empty")) && Glob(pattern.substr(1), text.substr(n))) return true;
+            if (n == text.size() || IsArgumentEnd(text[n])) return false;
         }
     }
-    return ::testing::MatchesRegex(re + "$");
+    return !text.empty() && text.front() == p && Glob(pattern.substr(1), text.substr(1));
+}
+
+class LikeMatcher : public ::testing::MatcherInterface<const std::string&> {
+public:
+    explicit LikeMatcher(std::string pattern) : pattern_(std::move(pattern)) {}
+    bool MatchAndExplain(const std::string& text, ::testing::MatchResultListener*) const override {
+        return Glob(pattern_, text);
+    }
+    void DescribeTo(std::ostream* os) const override { *os << "is like \"" << pattern_ << "\""; }
+    void DescribeNegationTo(std::ostream* os) const override { *os << "is not like \"" << pattern_ << "\""; }
+
+private:
+    std::string pattern_;
+};
+}  // namespace
+
+::testing::Matcher<const std::string&> Like(const std::string& pattern) {
+    return ::testing::MakeMatcher(new LikeMatcher(pattern));
 }
 
 std::vector<std::string> Host::lines(const std::string& part) const {

@@ -61,8 +61,9 @@ inline long Place(const QelData& first, const QelData& member) {
            static_cast<long>(sizeof(QelData));
 }
 
-// A call as the trace shows it, each % standing for one argument whatever it holds and each * for
-// any text: Like("STARTANIMROTATE(@o1, 0, 1, 0, 90, %, empty)"), Like("CHECKPILE(*)").
+// A call as the trace shows it, each % standing for one argument whatever it holds, each ? for one
+// argument that holds something (not empty) and each * for any text:
+// Like("STARTANIMROTATE(@o1, 0, 1, 0, 90, %, empty)"), Like("STARTSOUND(@o2, ?)"), Like("CHECKPILE(*)").
 ::testing::Matcher<const std::string&> Like(const std::string& pattern);
 
 // A pile's entries in reading order (entry 1 first) as texts or numbers.
