@@ -9,16 +9,18 @@ namespace {
 class Cellar : public LoadedChain {};
 
 TEST_F(Cellar, ADescentFadesThePlayerSinksTheShotAndArrivesAfterSixSeconds) {
+    r().descentSound = QelData(kHeldHandle);
     TouchObject(4);
     const std::vector<std::string> calls = Calls();
     const std::vector<std::string> descent(calls.begin() + 2, calls.end());  // after the two lookups
-    EXPECT_THAT(descent, ElementsAre("STOPLOGIC(id#36)", Like("SOUNDSTART2(id#72, 50, 50, 95, 0, 0, 0, %)"),
+    EXPECT_THAT(descent, ElementsAre("STOPLOGIC(id#36)", "SOUNDSTART2(id#72, 50, 50, 95, 0, 0, 0, " + std::string(kHeld) + ")",
                                      "FXSHOWHIDE(@user, 0, 100, 50, 100, 4000, empty, empty)",
                                      "CHANGEMOVINGANIMATIONSPEEDS(@user, 0)",
                                      "SETCAMERA(@o39, 0, 0, 0, @o32, 0, 0, 0, 1, 0, 2, 3, 0)",
                                      Like("STARTANIMTRANSLATE2(@o39, 0, -1000, 0, 9, 10, 1, %, empty)"),
                                      Like("STARTANIMTRANSLATE2(@o32, 0, -1500, 0, 9, 10, 1, %, empty)"),
                                      "STARTLOGIC(id#37, 6000, -1, empty)"));
+    ExpectKeeps(&C::descentSound, "SOUNDSTART2");
     EXPECT_EQ(Num(r().shotCount), 1);
     Clear();
     Advance(6000);

@@ -83,6 +83,22 @@ protected:
     void Walk() { host.User().attributes[aid::AID_PLAYER_MOUNT] = qel::NoObject(); }
 
     static std::string O(int32_t n) { return "@o" + std::to_string(n); }
+    // A handle a member holds before a call, so that the call's handle slot shows it.
+    static constexpr double kHeldHandle = 7575;
+    static constexpr const char* kHeld = "7575";
+    // The handle the engine gave back in the latest call of `name` by the room; 0: none.
+    double Returned(const std::string& name) const {
+        const std::vector<std::string> calls = host.callsOf(*e, name);
+        if (calls.empty()) return 0;
+        const size_t at = calls.back().rfind("]=");
+        return at == std::string::npos ? 0 : std::stod(calls.back().substr(at + 2));
+    }
+    // The member keeps the new handle of that call (not the one it held).
+    void ExpectKeeps(QelData C::*member, const std::string& name, double held = kHeldHandle) {
+        EXPECT_NE(Returned(name), 0) << name;
+        EXPECT_NE(Returned(name), held) << name;
+        EXPECT_EQ((r().*member).GetDoubleValue(), Returned(name)) << name;
+    }
     // Stops the pollers and the noise, for tests of one routine at a time.
     void Quiet() {
         for (int32_t k : {C::kGestionEvenementHiFreq, C::kGestionEvenementMidFreq, C::kGestionEvenementLoFreq,

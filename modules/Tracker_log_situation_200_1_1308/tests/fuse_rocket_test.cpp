@@ -21,11 +21,13 @@ protected:
 
 TEST_F(FuseRocket, AnAimedFuseBurnsThroughAndLeavesTheRocketArmed) {
     Set(&C::fuseAimed, 1);
+    Set(&C::burningSound, kHeldHandle);
     Light();
-    EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#26)", Like("SOUNDSTART2(id#74, 400, 50, 100, 1, 0, 0, %)"),
+    EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#26)", "SOUNDSTART2(id#74, 400, 50, 100, 1, 0, 0, " + std::string(kHeld) + ")",
                                      "FXSETPARAM(@o35, 0, 10000, -9999, -9999, -9999)",
                                      Like("STARTANIMTRANSLATE2(@o37, 150, -180, 140, 3, 1, 1, %, id#27)")));
     EXPECT_THAT(Fuse(), ElementsAre(1, 1, 1));
+    ExpectKeeps(&C::burningSound, "SOUNDSTART2");
     const QelData burning = r().burningSound;
     Clear();
     Finish(C::kmechePhase2);
@@ -50,14 +52,17 @@ TEST_F(FuseRocket, AFuseNotAimedGoesOutAndResetsTenSecondsAfterItWasLit) {
     EXPECT_THAT(Fuse(), ElementsAre(1, 1, 0));
     Advance(6999);
     EXPECT_EQ(Num(r().fuseLit), 1);
+    r().burningSound = QelData(7474.0);
+    r().effectSound = QelData(kHeldHandle);
     Clear();
     Advance(1);
-    EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#29)", Like("SOUNDSTOP(%)"),
+    EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#29)", "SOUNDSTOP(7474)",
                                      "FXSETPARAM(@o35, 0, 0, -9999, -9999, -9999)",
-                                     Like("SOUNDSTART2(id#71, 50, 50, 90, 0, 0, 0, %)"),
+                                     "SOUNDSTART2(id#71, 50, 50, 90, 0, 0, 0, " + std::string(kHeld) + ")",
                                      Like("STARTANIMROTATE(@o36, 0, 1, 0, -46, 1, 1, 1, 1, %, empty)"),
                                      Like("STARTANIMTRANSLATE2(@o37, -150, 180, -140, 1, 1, 1, %, empty)")));
     EXPECT_THAT(Fuse(), ElementsAre(0, 0, 0));  // the balance must tip again first
+    ExpectKeeps(&C::effectSound, "SOUNDSTART2");
     Clear();
     Run(C::kGestionEvenementMidFreq);
     EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre("STARTLOGIC(id#6, 493, -1, empty)"));

@@ -16,11 +16,15 @@ protected:
 
 TEST_F(Machine, AnOpeningSlidesTheShutterStartsTheFilmAndTheHeadLeansOut) {
     Set(&C::openingRequested, 1);
+    Set(&C::shutterSound, kHeldHandle);
+    Set(&C::animHandle, 5555);
     Run(C::kouvreVoletManimak);
-    EXPECT_THAT(Calls(), ElementsAre(Like("SOUNDSTART2(id#72, 50, 50, 95, 0, 0, 0, %)"),
-                                     Like("STARTANIMTRANSLATE2(@o15, 0, -200, 0, 3, 2, 1, %, id#12)"),
+    EXPECT_THAT(Calls(), ElementsAre("SOUNDSTART2(id#72, 50, 50, 95, 0, 0, 0, " + std::string(kHeld) + ")",
+                                     "STARTANIMTRANSLATE2(@o15, 0, -200, 0, 3, 2, 1, 5555, id#12)",
                                      "SETCAMERA(@o31, 0, 0, 0, @o16, 0, 0, 0, 1, 0, 2, 3, 0)",
                                      "STARTLOGIC(id#9, 5000, -1, empty)"));
+    ExpectKeeps(&C::shutterSound, "SOUNDSTART2");  // the strike and the miss stop it by this handle
+    ExpectKeeps(&C::animHandle, "STARTANIMTRANSLATE2", 5555);
     EXPECT_EQ(Num(r().openingRequested), 0);
     EXPECT_EQ(Num(r().shutterInUse), 1);
     EXPECT_EQ(Num(r().shotCount), 1);
@@ -123,13 +127,16 @@ TEST_F(Machine, ABalanceNotSetRightLetsTheBallMissAt2500Ms) {
         EXPECT_EQ(host.endingIn(*e, C::kfinChuteBille), 0);
         Advance(1999);
         EXPECT_THAT(Ball(), ElementsAre(1, 1, 0));
+        r().shutterSound = QelData(7474.0);
+        r().effectSound = QelData(kHeldHandle);
         Clear();
         Advance(1);
-        EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#18)", Like("SOUNDSTOP(%)"),
-                                         Like("SOUNDSTART2(id#71, 50, 50, 90, 0, 0, 0, %)"),
+        EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#18)", "SOUNDSTOP(7474)",
+                                         "SOUNDSTART2(id#71, 50, 50, 90, 0, 0, 0, " + std::string(kHeld) + ")",
                                          "FXSETPARAM(@o23, 0, 0, -9999, -9999, -9999)",
                                          "FXSETPARAM(@o34, 0, 1000, -9999, -9999, -9999)"));
         EXPECT_THAT(Ball(), ElementsAre(1, 0, 0));
+        ExpectKeeps(&C::effectSound, "SOUNDSTART2");
         Advance(16000);
         EXPECT_THAT(Ball(), ElementsAre(0, 0, 0));
         Clear();
@@ -175,10 +182,14 @@ TEST_F(Machine, TheFilmGoesFromTheBallToTheBalanceAndOnToTheFuseOnlyWhenTheBalan
 // ---------------------------------------------------------------- the balance
 
 TEST_F(Machine, TheBalanceTipsAndTipsBackOnceAtATime) {
+    Set(&C::effectSound, kHeldHandle);
+    Set(&C::animHandle, 5555);
     Run(C::kbasculeBalance);
-    EXPECT_THAT(Calls(), ElementsAre(Like("SOUNDSTART2(id#73, 24, 50, 100, 0, 0, 0, %)"),
+    EXPECT_THAT(Calls(), ElementsAre("SOUNDSTART2(id#73, 24, 50, 100, 0, 0, 0, " + std::string(kHeld) + ")",
                                      "FXSETPARAM(@o26, 0, 10000, -9999, -9999, -9999)",
-                                     Like("STARTANIMROTATE(@o21, 0, 0, 1, 35, 1, 1, 2, 1, %, id#23)")));
+                                     "STARTANIMROTATE(@o21, 0, 0, 1, 35, 1, 1, 2, 1, 5555, id#23)"));
+    ExpectKeeps(&C::effectSound, "SOUNDSTART2");
+    ExpectKeeps(&C::animHandle, "STARTANIMROTATE", 5555);
     EXPECT_EQ(Num(r().balanceTipped), 1);
     EXPECT_EQ(Num(r().balanceMoving), 1);
     Clear();

@@ -203,6 +203,7 @@ TEST_F(Pollers, TheSlowPollerBringsThePlayerBackUnlessTheCodeIs16) {
     for (double code : {-99.0, 15.0, 16.5, 16.0}) {
         Set(&C::playerInCellar, 1);
         Set(&C::receivedCode, code);
+        Set(&C::effectSound, kHeldHandle);
         Clear();
         Poll(C::kGestionEvenementLoFreq);
         if (code == 16) {
@@ -212,9 +213,10 @@ TEST_F(Pollers, TheSlowPollerBringsThePlayerBackUnlessTheCodeIs16) {
             EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#7)",
                                              "DISPLAYLABEL(8, no-id, 18, no-id, -100, 40, 255, 0.05, 0.8, 0, 11000)",
                                              "STARTLOGIC(id#53, 2593, -1, empty)",
-                                             Like("SOUNDSTART2(id#71, 50, 50, 90, 0, 0, 0, %)"),
+                                             "SOUNDSTART2(id#71, 50, 50, 90, 0, 0, 0, " + std::string(kHeld) + ")",
                                              "STARTLOGIC(id#7, 5987, -1, empty)"))
                 << code;
+            ExpectKeeps(&C::effectSound, "SOUNDSTART2");
             EXPECT_EQ(Num(r().playerInCellar), 0);
             StopTimer(C::kApparition);
         }
