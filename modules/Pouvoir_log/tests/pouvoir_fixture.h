@@ -66,6 +66,13 @@ protected:
             if (c.rfind(name + "(", 0) == 0) out.push_back(c);
         return out;
     }
+    // The element's calls of one entry point with their arguments only.
+    std::vector<std::string> ArgsOf(const std::string& name) const {
+        std::vector<std::string> out;
+        for (const std::string& c : host.callArgs(e))
+            if (c.rfind(name + "(", 0) == 0) out.push_back(c);
+        return out;
+    }
     int32_t Activity(const std::string& kind) const {
         for (const auto& [h, a] : host.activities)
             if (a.kind == kind && a.element == e) return h;

@@ -27,6 +27,9 @@ protected:
         target->scale[0] = target->scale[1] = target->scale[2] = 2;
     }
     M& m() { return *static_cast<M*>(e->logic()); }
+    static std::string H(const QelData& handle) { return std::to_string(static_cast<long>(handle.GetDoubleValue())); }
+    // A timer value as the trace shows it.
+    std::string Timer(const QelData& timer) const { return host.Describe(timer, e); }
     void FireAtRival() {
         Take();
         host.PressKey(49);
@@ -92,10 +95,20 @@ TEST_F(Missile, AHitExplodesShrinksTheTargetForTenSecondsAndBringsThePowerBack) 
     EXPECT_THAT(CallsOf("STARTANIMSCALE"), ElementsAre(StartsWith("STARTANIMSCALE(@rival, 0.6666666667, 0.6666666667, 0.6666666667, 1, 1, 1,")));
     EXPECT_EQ(State(), 4);  // the power stays on its target meanwhile
     EXPECT_EQ(e->object().parent, target->index);
+    const QelData shrink = m().scaleHandle, sound = m().soundHandle;
+    const QelData explosion = m().explosionTimer, effect = m().effectTimer;
+    ASSERT_EQ(shrink.GetType(), QelData::TYPE_NUMBER);
+    ASSERT_EQ(sound.GetType(), QelData::TYPE_NUMBER);
+    ASSERT_EQ(explosion.GetType(), QelData::TYPE_TIMER);
+    ASSERT_EQ(effect.GetType(), QelData::TYPE_TIMER);
+    EXPECT_THAT(ArgsOf("STARTLOGIC"), ElementsAre("STARTLOGIC(id#38, 1000, -1, 0)", "STARTLOGIC(id#37, 10000, -1, 0)"));
     target->scale[0] = target->scale[1] = target->scale[2] = 2.0 / 3.0;
     host.ClearTrace();
-    host.Advance(1000);
+    host.Advance(999);
+    EXPECT_TRUE(Calls().empty());
+    host.Advance(1);
     EXPECT_THAT(CallsOf("FXSETPARAM"), ElementsAre("FXSETPARAM(@fx2, 0, 0, -999, -999, -999)"));
+    EXPECT_THAT(ArgsOf("STOPLOGIC"), ElementsAre("STOPLOGIC(" + Timer(explosion) + ")"));
     host.ClearTrace();
     host.Advance(8999);
     EXPECT_TRUE(Calls().empty());  // the explosion ran once
@@ -106,9 +119,18 @@ TEST_F(Missile, AHitExplodesShrinksTheTargetForTenSecondsAndBringsThePowerBack) 
     EXPECT_EQ(State(), 0);
     EXPECT_EQ(Handled(), 0);
     EXPECT_EQ(e->object().parent, back->index);
+    // The regrowth goes on from the shrink's handle and the effect sound's, and stops its own timer.
+    EXPECT_THAT(ArgsOf("STARTANIMSCALE"), ElementsAre("STARTANIMSCALE(@rival, 2, 2, 2, 1, 1, 1, " + H(shrink) + ", empty)"));
+    EXPECT_THAT(ArgsOf("SOUNDSTART2"), ElementsAre("SOUNDSTART2(id#41, 50, 50, 90, 0, 0, 0, " + H(sound) + ")"));
+    EXPECT_THAT(ArgsOf("STOPLOGIC"), ElementsAre("STOPLOGIC(" + Timer(effect) + ")"));
+    EXPECT_THAT(ArgsOf("STARTLOGIC"), ElementsAre("STARTLOGIC(id#39, 500, -1, 0)"));
+    const QelData sparkle = m().regrowTimer;
     host.ClearTrace();
-    host.Advance(500);
+    host.Advance(499);
+    EXPECT_TRUE(Calls().empty());
+    host.Advance(1);
     EXPECT_THAT(CallsOf("FXSETPARAM"), ElementsAre("FXSETPARAM(@fx3, 0, 0, -999, -999, -999)"));
+    EXPECT_THAT(ArgsOf("STOPLOGIC"), ElementsAre("STOPLOGIC(" + Timer(sparkle) + ")"));
     host.ClearTrace();
     host.Advance(20000);
     EXPECT_TRUE(Calls().empty());  // each timed step ran once

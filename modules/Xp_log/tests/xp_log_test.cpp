@@ -14,6 +14,7 @@ using C = CXp_log;
 using qel::engine::Element;
 using qel::engine::Object;
 using qel::test::Host;
+using qel::test::Like;
 using qel::test::Obj;
 using qel::test::Pile;
 namespace aid = qel::aid;
@@ -54,6 +55,13 @@ protected:
             if (c.rfind(name + "(", 0) == 0) out.push_back(c);
         return out;
     }
+    std::vector<std::string> ArgsOf(const std::string& name) const {
+        std::vector<std::string> out;
+        for (const std::string& c : host.callArgs(e))
+            if (c.rfind(name + "(", 0) == 0) out.push_back(c);
+        return out;
+    }
+    static std::string H(const QelData& handle) { return std::to_string(static_cast<long>(handle.GetDoubleValue())); }
     void Touch() { host.RaiseWatch(e, 0, 0); }
     // Destroys the star and renames its world, so that the next Make names its own objects.
     void Retire() {
@@ -207,13 +215,28 @@ TEST_F(Star, TheCreditPutsTheParticlesOutThenHidesTheStarOnItsReturnParent) {
     Make(1);
     Object& tracker101 = host.CreateObject("hat");
     for (int i = 1; i <= 101; ++i) host.SetParent(i == 101 ? tracker101 : host.CreateObject("t" + std::to_string(i)), &host.User());
+    const QelData spin = x().rotateHandle;
+    ASSERT_EQ(spin.GetType(), QelData::TYPE_NUMBER);
+    host.ClearTrace();
     Touch();
     EXPECT_EQ(e->object().parent, tracker101.index);
-    host.Finish(Activity("STARTANIMTRANSLATE"));
+    // The take-off stops the spin it was given, then turns faster.
+    EXPECT_THAT(ArgsOf("STOPANIMPROC"), ElementsAre("STOPANIMPROC(@star, 1, " + H(spin) + ")"));
+    EXPECT_THAT(ArgsOf("STARTANIMROTATE"), ElementsAre("STARTANIMROTATE(@star, 0, 1, 0, 360, 1, 0.5, 2, -1, " + H(spin) + ", empty)"));
+    const QelData takeOff = x().soundHandle;
+    ASSERT_EQ(takeOff.GetType(), QelData::TYPE_NUMBER);
     host.ClearTrace();
-    host.Advance(1000);
+    host.Finish(Activity("STARTANIMTRANSLATE"));
+    EXPECT_THAT(ArgsOf("SOUNDSTART2"), ElementsAre("SOUNDSTART2(id#11, 50, 50, 100, 0, 0, 0, " + H(takeOff) + ")"));
+    EXPECT_THAT(ArgsOf("STARTLOGIC"), ElementsAre("STARTLOGIC(id#7, 1000, -1, 0)", Like("STARTLOGIC(id#8, 2000, -1, ?)")));
+    host.ClearTrace();
+    host.Advance(999);
+    EXPECT_THAT(CallsOf("FXSETPARAM"), IsEmpty());
+    host.Advance(1);
     EXPECT_THAT(CallsOf("FXSETPARAM"), ElementsAre("FXSETPARAM(@fx50, 0, 0, -1000, -1000, -1000)"));
-    host.Advance(1000);
+    host.Advance(999);
+    EXPECT_TRUE(e->object().shown);
+    host.Advance(1);
     EXPECT_FALSE(e->object().shown);
     EXPECT_EQ(e->object().parent, back->index);
     host.ClearTrace();
@@ -241,9 +264,14 @@ TEST(StarUnderSituation, ATakenStarIsListedAndStaysHiddenOnReload) {
     EXPECT_EQ(taken.PileAt(1)->GetSITID(), star.object().sit);
     star.object().shown = true;
     star.logic()->ResetActivation();
+    host.ClearTrace();
     host.Activate(star, 6);
     EXPECT_FALSE(star.object().shown);
     EXPECT_EQ(host.read(star, aid::AID_1_433).GetDoubleValue(), 0);
+    // Coloured all the same, but it neither spins nor watches.
+    EXPECT_EQ(host.callsOf(star, "STARTANIMCOLOR").size(), 1u);
+    EXPECT_THAT(host.callsOf(star, "STARTANIMROTATE"), IsEmpty());
+    EXPECT_THAT(host.callsOf(star, "WATCH"), IsEmpty());
 }
 
 }  // namespace

@@ -56,6 +56,12 @@ TEST_F(Trap, ActivationSortsTheGroupsNotesTheRestPlaceAndPublishesRestToTrackerF
     EXPECT_EQ(t().objectiveFixed.GetDoubleValue(), 0);
     EXPECT_EQ(e->object().kept["ghost"].GetDoubleValue(), 1);
     EXPECT_EQ(e->object().parent, rest->index);
+    // Regenerated again, the spin restarts with the handle of the one running.
+    const QelData spin = t().rotateHandle;
+    ASSERT_EQ(spin.GetType(), QelData::TYPE_NUMBER);
+    host.RunIndex(*e, C::kRegenerePiege);
+    EXPECT_THAT(ArgsOf("STARTANIMROTATE"), ElementsAre("STARTANIMROTATE(@trap, 0, 1, 0, 360, 1, 2, 1, -1, " + H(spin) + ", empty)"));
+    EXPECT_EQ(State(), 0);
 }
 
 class UnactivatedTrap : public Trap {

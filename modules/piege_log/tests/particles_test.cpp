@@ -34,8 +34,8 @@ protected:
 
 TEST_F(Particles, ATrackersSystemsAndRatesAreKeptTheMeshIsLeftOut) {
     Make(2);
-    EXPECT_EQ(t().emittersGroup2.PileSize(), 2);
-    EXPECT_THAT(qel::test::PileNumbers(t().ratesGroup2), UnorderedElementsAre(300, 50));
+    EXPECT_TRUE(t().emittersGroup2 == qel::test::Pile({Obj(*strong), Obj(*weak)}));
+    EXPECT_THAT(qel::test::PileNumbers(t().ratesGroup2), ElementsAre(300, 50));
     EXPECT_EQ(t().emittersGroup1.PileSize(), 0);
     EXPECT_EQ(t().emittersGroup3.PileSize(), 1);
     EXPECT_EQ(strong->kept["ghost"].GetDoubleValue(), 1);  // made ghosts at load
@@ -76,10 +76,38 @@ TEST_F(Particles, TheHoldLoopsItsSoundUntilItIsHidden) {
     ASSERT_EQ(CallsOf("SOUNDSTOP").size(), 1u);
     EXPECT_EQ(CallsOf("SOUNDSTOP")[0].rfind("SOUNDSTOP(" + std::to_string(static_cast<int>(first.GetDoubleValue())), 0), 0u);
     EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre(::testing::StartsWith("SOUNDSTART2(id#3, 50, 50, 100, 1, 0, 1000,")));
+    // A later activation adds five entries behind the handles: the loop's stays in entry 3.
+    const QelData looping = *t().soundHandlePile.PileAt(3);
+    ASSERT_TRUE(host.RunIndex(*e, 9));
+    ASSERT_EQ(t().soundHandlePile.PileSize(), 10);
+    EXPECT_TRUE(*t().soundHandlePile.PileAt(3) == looping);
     host.ClearTrace();
     Group(3, false);
     EXPECT_EQ(CallsOf("SOUNDSTOP").size(), 1u);
+    EXPECT_EQ(CallsOf("SOUNDSTOP")[0].rfind("SOUNDSTOP(" + std::to_string(static_cast<int>(looping.GetDoubleValue())), 0), 0u);
     EXPECT_TRUE(t().soundHandlePile.PileAt(3)->IsEmpty());
+}
+
+// The hold hides the flight trail of a laid trap only: a missile's stays as it is.
+TEST_F(Particles, TheHoldHidesTheFlightOfALaidTrapOnly) {
+    Make(1);
+    Object& flight = System(1, "flight", 40);
+    t().emittersGroup1 = qel::test::Pile({Obj(flight)});
+    t().objective = Obj(*player);
+    for (double kind : {1.0, 2.0}) {
+        SCOPED_TRACE(kind);
+        t().trapKind = QelData(kind);
+        host.ClearTrace();
+        host.RunIndex(*e, C::kFirstScript + 6);  // Action
+        const auto fx = ArgsOf("FXSETPARAM");
+        if (kind == 1)
+            EXPECT_THAT(fx, ::testing::Contains("FXSETPARAM(@flight, 0, 0, -200, -1, -1)"));
+        else
+            EXPECT_THAT(fx, ::testing::Not(::testing::Contains(::testing::HasSubstr("@flight"))));
+        EXPECT_THAT(fx, ::testing::Contains(kind == 1 ? "FXSETPARAM(@hold, 0, 80, -200, -1, -1)"
+                                                      : "FXSETPARAM(@hold, 0, 160, -200, -1, -1)"));
+        host.Advance(5000);
+    }
 }
 
 TEST_F(Particles, TheRestLookPlaysNoSoundAndABadSelectorKeepsTheLastGroup) {

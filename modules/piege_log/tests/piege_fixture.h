@@ -79,6 +79,15 @@ protected:
             if (c.rfind(name + "(", 0) == 0) out.push_back(c);
         return out;
     }
+    // The element's calls of one entry point with their arguments only.
+    std::vector<std::string> ArgsOf(const std::string& name) const {
+        std::vector<std::string> out;
+        for (const std::string& c : host.callArgs(e))
+            if (c.rfind(name + "(", 0) == 0) out.push_back(c);
+        return out;
+    }
+    // A handle as the trace shows it.
+    static std::string H(const QelData& handle) { return std::to_string(static_cast<long>(handle.GetDoubleValue())); }
     bool Pending(int32_t index) const { return host.TimerPending(*e, static_cast<uint32_t>(Host::id(index))); }
     QelData Published() { return trackers[4]->attributes[aid::AID_3_703]; }
 };

@@ -32,13 +32,16 @@ TEST_F(Trap, ALaidTrapArmsItselfASecondLaterAndLetsTheHolderGo) {
     host.ClearTrace();
     Request(2);
     EXPECT_EQ(State(), 2);
+    EXPECT_THAT(ArgsOf("STARTLOGIC"), ElementsAre("STARTLOGIC(id#4, 1000, -1, empty)"));
     EXPECT_TRUE(qel::IsFree(t().holder));
     EXPECT_TRUE(qel::IsFree(player->attributes[aid::AID_1_101]));
     EXPECT_EQ(e->object().parent, 0);  // left where it was placed
     host.Advance(999);
     EXPECT_EQ(State(), 2);
+    host.ClearTrace();
     host.Advance(1);
     EXPECT_EQ(State(), 4);
+    EXPECT_THAT(ArgsOf("STARTLOGIC"), ElementsAre("STARTLOGIC(id#27, 5000, -1, empty)"));
     EXPECT_TRUE(Pending(C::kDelaiPose));
     EXPECT_FALSE(Pending(C::kArmement));
 }
@@ -80,6 +83,10 @@ TEST_F(Trap, ALaidTrapNobodyTouchesEndsOnceMoreThan120HaveGone) {
     host.Advance(5000);  // 126 s: 125 ends it
     EXPECT_EQ(State(), 0);
     EXPECT_FALSE(Pending(C::kDelaiPose));
+    // Every 5 s from the arming, the last run being the one that ended it.
+    std::vector<int64_t> runs;
+    for (int64_t at = 6000; at <= 126000; at += 5000) runs.push_back(at);
+    EXPECT_EQ(host.runTimes(*e, C::kDelaiPose), runs);
 }
 
 TEST_F(Trap, ATouchOfTheArmedTrapHoldsTheToucherThenLetsGo) {
@@ -93,7 +100,9 @@ TEST_F(Trap, ATouchOfTheArmedTrapHoldsTheToucherThenLetsGo) {
     Request(3, Obj(toucher));
     EXPECT_EQ(State(), 3);
     EXPECT_EQ(e->object().parent, ride.index);
-    host.Advance(1000);
+    host.Advance(999);
+    EXPECT_EQ(State(), 3);
+    host.Advance(1);
     EXPECT_EQ(State(), 5);
     EXPECT_THAT(CallsOf("SETFRICTION"), ElementsAre("SETFRICTION(@ride, -1, 0, 0, 1)"));
     host.Advance(2999);
@@ -114,8 +123,16 @@ TEST_F(Trap, AVictimWhoseMountIsANumberIsHeldItself) {
 
 TEST_F(Missile, AMissileAtARiderFliesHomesExplodesAndHolds) {
     t().objective = Obj(*victim);
+    const QelData spin = t().rotateHandle;
+    ASSERT_EQ(spin.GetType(), QelData::TYPE_NUMBER);
     Request(2, Obj(*player));  // a kind-2 shot at the leader: no controller, the objective stays
     EXPECT_EQ(State(), 2);
+    EXPECT_THAT(ArgsOf("STOPANIMPROC"), ElementsAre("STOPANIMPROC(@trap, 1, " + H(spin) + ")"));
+    // A holder who rides nothing: the missile leaves from above the holder itself.
+    EXPECT_THAT(ArgsOf("SETPARENT"), ::testing::Contains("SETPARENT(@trap, @player)"));
+    EXPECT_THAT(ArgsOf("SETPOSITION"), ::testing::Contains("SETPOSITION(@trap, 5, 0, 100, 0)"));
+    const QelData flight = t().translateHandle;
+    ASSERT_EQ(flight.GetType(), QelData::TYPE_NUMBER);
     EXPECT_THAT(CallsOf("STARTANIMTRANSLATE2"), ElementsAre(::testing::StartsWith("STARTANIMTRANSLATE2(@trap, 0, 0, 4000, 0.9, 1, 1,")));
     EXPECT_THAT(CallsOf("NETSETVALUE"),
                 ElementsAre("NETSETVALUE(@tracker5, aid:0x302BF, 2, -1)", "NETSETVALUE(@relay, aid:0x1020B, @victim, 1)",
@@ -123,7 +140,9 @@ TEST_F(Missile, AMissileAtARiderFliesHomesExplodesAndHolds) {
     EXPECT_EQ(relay->attributes[aid::AID_1_523].GetSITID(), victim->sit);
     EXPECT_EQ(relay->attributes[aid::AID_3_283].GetSITID(), player->sit);
     host.ClearTrace();
-    host.Advance(1000);
+    host.Advance(999);
+    EXPECT_THAT(CallsOf("HUNT"), IsEmpty());
+    host.Advance(1);
     EXPECT_THAT(CallsOf("HUNT"), ElementsAre(::testing::StartsWith("HUNT(@trap, @victim, empty, 0, 200, id#13)")));
     // The end of the pursuit is the arrival.
     int32_t hunt = 0;
@@ -134,8 +153,15 @@ TEST_F(Missile, AMissileAtARiderFliesHomesExplodesAndHolds) {
     EXPECT_EQ(State(), 3);
     EXPECT_EQ(e->object().parent, victimMount->index);
     EXPECT_THAT(CallsOf("SETPOSITION"), ::testing::Contains("SETPOSITION(@trap, 5, 0, 30, 15)"));
-    host.Advance(1000);
+    host.Advance(999);
+    EXPECT_EQ(State(), 3);
+    host.Advance(1);
     EXPECT_EQ(State(), 5);
+    // Back to rest after the hold: the flight translation is stopped by its own handle.
+    host.ClearTrace();
+    host.Advance(3000);
+    EXPECT_EQ(State(), 0);
+    EXPECT_THAT(ArgsOf("STOPANIMPROC"), ElementsAre("STOPANIMPROC(@trap, 9, " + H(flight) + ")"));
 }
 
 TEST_F(Missile, NoShotAtAnObjectiveThatRidesNothing) {
