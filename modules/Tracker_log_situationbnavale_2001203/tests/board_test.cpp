@@ -289,6 +289,43 @@ TEST_F(Board, TheRandomFleetLaysEveryShipLegallyAndTurnsEachAtMostOnce) {
     }
 }
 
+// The second draw of a ship's first attempt turns ships 1 to 3 below 50 (16383 gives 49.998,
+// 16384 gives 50.002); the first draw, 16500, puts the centre on cell 41, where any ship fits.
+TEST_F(Board, ASecondDrawBelow50TurnsShips1To3BeforeTheirFirstLay) {
+    const struct {
+        int32_t ship;
+        double turnBefore;
+        int32_t draw;
+        const char* angle;  // of the turn, nullptr: not turned
+    } cases[] = {{1, 0, 16383, "90"},    {1, 0, 16384, nullptr}, {2, 0, 16383, "90"}, {2, 0, 16384, nullptr},
+                 {3, 0, 16383, "90"},    {3, 0, 16384, nullptr}, {4, 0, 0, nullptr},   {5, 0, 16383, nullptr},
+                 {1, 1, 16383, "0"},     {1, 1, 16384, nullptr}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::to_string(k.ship) + " " + std::to_string(k.draw) + " from " + std::to_string(k.turnBefore));
+        CleanBoard(a);
+        QelData* turns[] = {&R(a).shipTurn1, &R(a).shipTurn2, &R(a).shipTurn3, &R(a).shipTurn4, &R(a).shipTurn5};
+        QelData& turn = *turns[k.ship - 1];
+        turn = QelData(k.turnBefore);
+        Clear();
+        C::QelRandom().Seed(qel::test::SeedForDraws({16500, k.draw}));
+        R(a).randomFirstShip = QelData(static_cast<double>(k.ship));
+        R(a).randomLastShip = QelData(static_cast<double>(k.ship));
+        host.RunIndex(a, C::kRandomBato1);
+        const std::string ship = "@a.ship" + std::to_string(k.ship);
+        if (k.angle) {
+            EXPECT_THAT(CallsOf(a, "STARTANIMROTATE"),
+                        ElementsAre(StartsWith("STARTANIMROTATE(" + ship + ", 0, 1, 0, " + k.angle +
+                                               ", 1, 0, 999, 1, empty, empty)")));
+            EXPECT_EQ(Num(turn), 1 - k.turnBefore);
+        } else {
+            EXPECT_THAT(CallsOf(a, "STARTANIMROTATE"), IsEmpty());
+            EXPECT_EQ(Num(turn), k.turnBefore);
+        }
+        EXPECT_THAT(CellsOf(a, k.ship), Contains(41));
+        EXPECT_EQ(Count(a, "FLOOR"), 1u);  // laid at the first attempt
+    }
+}
+
 TEST_F(Board, OneShipLaidAtRandomLeavesTheOthersWhereTheyAre) {
     LayFleet(a);
     const std::vector<int32_t> before[] = {CellsOf(a, 1), CellsOf(a, 2), CellsOf(a, 3), CellsOf(a, 5)};

@@ -89,7 +89,12 @@ TEST_F(Match, ARoomWhoseUserLeftStillTimesOutButOnlyTheOtherFlips) {
 // ---------------------------------------------------------------- the shot
 
 TEST_F(Match, TheShotGoesToTheOtherRoomWhichResolvesItAndAnswers) {
+    R(a).soundHandle = QelData(7575.0);
     Fire(a, 9);
+    // The target sound goes out with the room's sound handle, which keeps the new one.
+    const std::vector<std::string> target = CallsOf(a, "SOUNDSTART2(id#111,");
+    ASSERT_THAT(target, ElementsAre(StartsWith("SOUNDSTART2(id#111, 50, 50, 100, 0, 0, 0, 7575) → [7]=")));
+    EXPECT_EQ(host.Describe(R(a).soundHandle, &a), target[0].substr(target[0].rfind("]=") + 2));
     EXPECT_EQ(Shot(a, 9), -1);  // fired at, no answer yet
     EXPECT_FALSE(Pending(a, C::kLanceChronoTir));
     EXPECT_EQ(Registered(a, W(a).Target(5), 0, C::kOnShootMap), 0u);
@@ -147,6 +152,19 @@ TEST_F(Match, AMissHandsTheTurnOverAfterTwoAndAHalfSecondsAndASquareShotAtIsRefu
     EXPECT_THAT(SignalWrites(), IsEmpty());
 }
 
+TEST_F(Match, AnAnswerOutsideTheFourResultsOnlyHidesTheProjectile) {
+    for (double result : {4.0, -1.0}) {
+        R(a).shotResult = QelData(result);
+        R(a).shotCell = QelData(5.0);
+        Clear();
+        host.RunIndex(a, C::kEffetRetour2);
+        EXPECT_THAT(Calls(a), ElementsAre("STOPLOGIC(id#" + std::to_string(C::kEffetRetour2) + ")", StartsWith("HIDE(")))
+            << result;
+        EXPECT_EQ(Shot(a, 5), 0) << result;
+        EXPECT_FALSE(Pending(a, C::kAToiDeJouer)) << result;
+    }
+}
+
 TEST_F(Match, ResultsTellAHitASinkingAndTheLastShipAndTheMatchEnds) {
     struct Expected {
         int32_t cell;
@@ -160,12 +178,15 @@ TEST_F(Match, ResultsTellAHitASinkingAndTheLastShipAndTheMatchEnds) {
     };
     const int32_t water[] = {1, 2, 3, 4, 5, 6, 7, 8, 19, 20, 21, 22, 23};
     int32_t k = 0;
+    const std::string sinkingShot = "STOPLOGIC(id#" + std::to_string(C::kCamCoule) + ")";
     for (const Expected& s : shots) {
+        Clear();
         Fire(a, s.cell);
         host.Advance(6500);  // resolved by b and recorded by a
         EXPECT_EQ(Num(R(b).shotResult), s.result) << s.cell;
         EXPECT_EQ(Num(R(a).shotResult), s.result) << s.cell;
         EXPECT_EQ(Shot(a, s.cell), s.result == naval::kMiss ? -1 : s.ship) << s.cell;
+        EXPECT_EQ(Count(a, sinkingShot), s.result == naval::kSunk ? 1u : 0u) << s.cell;
         host.Advance(5500);
         Fire(b, water[k++]);
         host.Advance(12000);
@@ -179,6 +200,11 @@ TEST_F(Match, ResultsTellAHitASinkingAndTheLastShipAndTheMatchEnds) {
     EXPECT_EQ(Num(R(b).shotResult), naval::kLastSunk);
     host.Advance(3250);
     EXPECT_EQ(Shot(a, 13), 1);
+    // The last ship sinks on a's target board with no sinking shot: the camera stays put.
+    EXPECT_THAT(CallsOf(a, "SETCAMERA"), IsEmpty());
+    EXPECT_EQ(Count(a, sinkingShot), 0u);
+    EXPECT_FALSE(Pending(a, C::kRetourCam));
+    EXPECT_FALSE(Pending(a, C::kRetourCible));
     host.Advance(30000);
     EXPECT_THAT(SignalWrites(), ElementsAre("b=3", "a=4"));
     EXPECT_FALSE(Pending(a, C::kAToiDeJouer));
@@ -336,7 +362,9 @@ TEST_F(Match, AnOwnShipSinksAndItsFireAndSmokeGoHome) {
     EXPECT_EQ(host.ObjectAt(host.FindObject("b.puff1b")->parent), W(b).smoke[0]);
     EXPECT_THAT(Calls(b), Not(Contains(StartsWith("FXSETPARAM(@b.spare1"))));
     EXPECT_EQ(CallsOf(b, "SOUNDSTART2").back(), CallsOf(b, "SOUNDSTART2(id#123, 50, 50, 100, 0, 0, 0,").back());
-    host.Advance(100);
+    host.Advance(99);
+    EXPECT_THAT(Calls(b), Not(Contains("FXSETPARAM(@b.obj36, 0, 0, 360, -1, -1)")));
+    host.Advance(1);  // the big blast lasts 100 ms
     EXPECT_THAT(Calls(b), Contains("FXSETPARAM(@b.obj36, 0, 0, 360, -1, -1)"));
     EXPECT_FALSE(Pending(b, C::kPerdu));  // not the last ship
 }

@@ -113,8 +113,10 @@ TEST_F(Flow, TwoTurnSignalsGiveTheTurnAndTakeItBack) {
     EXPECT_THAT(Calls(a), Contains("FXSHOWHIDE(@a.obj27, 3, 0, 0, 0, 900, [1], [2])"));
     // The waiting label comes back every second until the next turn.
     Clear();
+    const int64_t t0 = host.Now();
     host.Advance(3000);
     EXPECT_THAT(CallsOf(a, "DISPLAYLABEL"), Contains("DISPLAYLABEL(9, no-id, 23, empty, empty, 50, 31743, 0.5, 0.9, 6, 1000)").Times(3));
+    EXPECT_EQ(Times(a, "DISPLAYLABEL(9, no-id, 23,"), (std::vector<int64_t>{t0 + 1000, t0 + 2000, t0 + 3000}));
 }
 
 TEST_F(Flow, ATurnSignalAfterTheUserLeftOnlyReleasesAndResetsTheProjectile) {
