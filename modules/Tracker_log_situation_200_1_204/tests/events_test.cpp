@@ -103,11 +103,13 @@ TEST_F(Events, AnEventWithANonZeroCodeOrFewerThanThreeValuesDoesNothingAndLeaves
 // ---------------------------------------------------------------- clicks
 
 TEST_F(Events, ASyllableKeySoundsIsPressedAndRecordedAndHoldsTheLock100Ms) {
+    r().animHandle = QelData(77.0);
     ClickKey(1);
     EXPECT_THAT(Calls(), ElementsAre(Like("CHECKPILE([@key1, *], 1000, @key1, -1)"),
                                      Like("SOUNDSTART2(id#44, 25, 50, 100, 0, 0, 0, %)"), "STOPLOGIC(id#23)",
-                                     "STOPLOGIC(id#21)", Like("STARTANIMTRANSLATE2(@o1, 0, 0, 50, 0.1, 9, 1, %, id#22)"),
+                                     "STOPLOGIC(id#21)", "STARTANIMTRANSLATE2(@o1, 0, 0, 50, 0.1, 9, 1, 77, id#22)",
                                      "STARTLOGIC(id#8, 100, -1, empty)"));
+    EXPECT_EQ(Num(r().animHandle), host.endingIn(*e, C::kfinMouvementTouche));  // the press's handle kept
     EXPECT_EQ(Num(r().clickedKey), 1);
     EXPECT_EQ(Num(r().clickableIndex), -1);
     EXPECT_EQ(Num(r().enteredSyllables[9]), 1);
@@ -137,11 +139,13 @@ TEST_F(Events, Key26IsASyllableKey27OnlyTakesTheLockAndSoDoesAnObjectOutsideTheK
 }
 
 TEST_F(Events, TheLightButtonIsPressedAndSwitchesTheRoomLightOnThenOff) {
+    r().animHandle = QelData(78.0);
     ClickKey(35);
     EXPECT_THAT(Calls(), ElementsAre(Like("CHECKPILE(*)"), Like("SOUNDSTART2(id#44, 50, 50, 100, 0, 0, 0, %)"),
-                                     Like("STARTANIMTRANSLATE2(@o42, 0, -50, 0, 0.1, 9, 1, %, id#20)"),
+                                     "STARTANIMTRANSLATE2(@o42, 0, -50, 0, 0.1, 9, 1, 78, id#20)",
                                      "LIGHTON(@o43)", "STARTLOGIC(id#8, 100, -1, empty)"));
     EXPECT_EQ(Num(r().lightOn), 1);
+    EXPECT_EQ(Num(r().animHandle), host.endingIn(*e, C::kfinMouvementBouton));
     Advance(100);
     Clear();
     ClickKey(35);  // its body still moves: not pressed again, the light switched all the same

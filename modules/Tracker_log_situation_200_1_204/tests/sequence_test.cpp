@@ -46,6 +46,7 @@ TEST_F(Sequence, TheNewestSyllablesAreMatchedAgainstEveryPhraseAndTheHighestMatc
         {"too few clicks: the older places still hold 0", {{40, {Ending({1, 2, 3, 4}), 1}}}, {2, 3, 4}, 0},
         {"phrase 50 is looked up", {{50, {Ending({6}), 1}}}, {6}, 50},
         {"ten syllables", {{1, {Positions{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 1}}}, {26, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 1},
+        {"ten syllables, the first differs", {{1, {Positions{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 1}}}, {1, 11, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 0},
     };
     for (const LookupCase& k : cases) {
         host.Destroy(*e);
