@@ -100,6 +100,7 @@ struct MusicCase {
 
 TEST_F(Ambience, TheMusicBlocksVariantPicksTrackAndPermanentSound) {
     const MusicCase cases[] = {{1, 0, "id#25", "id#29"},     {2, 0, "id#26", "id#30"}, {2, 32767, "id#27", "id#30"},
+                               {2, 16383, "id#26", "id#30"}, {2, 16384, "id#27", "id#30"},  // 49.998 and 50.002
                                {3, 0, "id#28", "id#31"},     {7, 0, "id#27", "id#29"}, {0, 0, "id#27", "id#29"}};
     for (const MusicCase& k : cases) {
         SetVariant(kMusicBlock, k.variant);
@@ -147,6 +148,11 @@ TEST_F(Ambience, TheOccasionalSoundsOrTheMusicAgainEveryRun) {
         {1, 0, 0, "id#32"},        {1, 16000, 0, "id#33"},     {1, 32767, 15, ""},        {1, 32767, 18, "music"},
         {3, 0, 0, "id#34"},        {3, 20000, 0, "id#36"},     {3, 32767, 18, "music"},   {3, 27000, 18, "music"},
         {2, 32767, 16, ""},
+        // Each side of each option's bound: three options below 33.445 and 66.890, four below
+        // 25.065, 50.127 and 75.188.
+        {1, 10958, 18, "id#32"},   {1, 10959, 18, "id#33"},    {1, 21917, 18, "id#33"},   {1, 21918, 18, "music"},
+        {3, 8212, 18, "id#34"},    {3, 8213, 18, "id#35"},     {3, 16424, 18, "id#35"},   {3, 16425, 18, "id#36"},
+        {3, 24636, 18, "id#36"},   {3, 24637, 18, "music"},
     };
     for (const AmbianceCase& k : cases) {
         SetVariant(kMusicBlock, k.variant);

@@ -1,6 +1,7 @@
 // The run: the preparation on load, collecting up to the tenth object and its reports, the exit
 // question with both answers, the message objects and the ambient noise cycle.
 #include "collection_fixture.h"
+#include "random_draws.h"
 
 using namespace collection_test;
 
@@ -177,6 +178,19 @@ TEST_F(Noise, TheSevenSoundsCycleWithTheFourthSofterAndADelayFrom4000To5000) {
     EXPECT_EQ(played[5], Sound(C::kNoise1 + 6, 90, 0));
     EXPECT_EQ(played[6], Sound(C::kNoise1, 90, 0));
     EXPECT_EQ(played[7], Sound(C::kNoise1 + 1, 90, 0));
+}
+
+TEST_F(Noise, TheNextRunComesTenTimesTheDrawAfter4000Ms) {
+    // The lowest and the highest draw give the ends of the range; the middle one its slope.
+    for (const int32_t draw : {0, 32767, 16384}) {
+        qel::test::SeedNext(C::QelRandom(), draw);
+        Clear();
+        Run(C::kGestionBruit);
+        const double delay = draw * 100.0 / 32767.0 * 10 + 4000;
+        EXPECT_THAT(CallsOf("STARTLOGIC"),
+                    ElementsAre("STARTLOGIC(" + K(C::kGestionBruit) + ", " + host.Describe(QelData(delay)) + ", -1, empty)"))
+            << draw;
+    }
 }
 
 }  // namespace

@@ -58,7 +58,9 @@ TEST_F(Game, ACountOfTenWinsReportingTheRewardTheScoreAndTheReplayAnswer) {
     EXPECT_THAT(Reports(), ElementsAre("QELLOGTOASP(no-id, 52, 50040)"));
     EXPECT_THAT(CallsOf("STARTLOGIC"), Contains("STARTLOGIC(id#7, 4997, -1, empty)"));
     Clear();
-    Advance(8000);
+    Advance(7999);
+    EXPECT_THAT(Reports(), IsEmpty());
+    Advance(1);
     EXPECT_THAT(Reports(), ElementsAre("QELLOGTOASP(no-id, 7, 100)"));
     EXPECT_THAT(CallsOf("ASKQUESTION"), ElementsAre("ASKQUESTION(30095, id#11)"));
     struct Case {
@@ -86,8 +88,11 @@ TEST_F(Game, ACountdownRunningOutShowsTimeUpResetsTheCountAndReportsNothing) {
     StopTimer(C::kGestionEvenementLoFreq);
     Count(3);
     Advance(997);
+    const int64_t started = host.runTimes(*e, C::kGestionEvenementMidFreq).back();
     Clear();
-    Advance(85000);
+    Advance(started + 85000 - 1 - host.Now());
+    EXPECT_EQ(Member(r().gameRunning), 1);  // the last second still runs
+    Advance(1);
     EXPECT_EQ(Member(r().huntCount), 0);
     EXPECT_EQ(Member(r().gameRunning), 0);
     EXPECT_EQ(Member(r().timeLeft), 85);
@@ -96,6 +101,22 @@ TEST_F(Game, ACountdownRunningOutShowsTimeUpResetsTheCountAndReportsNothing) {
     EXPECT_THAT(CallsOf("SOUNDSTART2"), Not(Contains(Like("SOUNDSTART2(id#32*"))));
     EXPECT_THAT(Reports(), IsEmpty());
     EXPECT_THAT(CallsOf("ASKQUESTION"), IsEmpty());
+}
+
+TEST_F(Game, AWinWithOneSecondLeftLetsTheArmedTickTimeOutAsWell) {
+    StopTimer(C::kGestionEvenementLoFreq);
+    Count(1);
+    Advance(997 + 84000);  // 84 s counted down: 1 left
+    Count(10);
+    Clear();
+    Run(C::kGestionEvenementLoFreq);
+    EXPECT_THAT(Reports(), ElementsAre("QELLOGTOASP(no-id, 52, 50001)"));
+    Clear();
+    Advance(1000);
+    EXPECT_THAT(CallsOf("DISPLAYNUMBER"), ElementsAre("DISPLAYNUMBER(6, 0, 50, 255, 0.03, 0.97, 0, 4000)"));
+    EXPECT_THAT(Labels(), Contains(Label(7, 21, 50, 0.5, 0.05, 9000)));
+    EXPECT_EQ(Member(r().timeLeft), 85);
+    EXPECT_FALSE(Pending(C::kgestionChrono));
 }
 
 TEST_F(Game, TheHintsCycleEveryTenSecondsAndStopWhileAWinsFilmRuns) {
@@ -142,7 +163,9 @@ TEST_F(Sound, TheFirstNoiseIsThirtyFourFiveSecondsAfterLoadAndTheMusicStartsAtFo
     EXPECT_LE(Member(r().scratch), 14000);
     StopTimer(C::kGestionBruit);
     Clear();
-    Advance(35000);
+    Advance(34999);
+    EXPECT_THAT(CallsOf("SOUNDSTART2"), IsEmpty());
+    Advance(1);
     const std::vector<std::string> music = CallsOf("SOUNDSTART2");
     ASSERT_EQ(music.size(), 1u);
     EXPECT_THAT(music[0], ::testing::AnyOf(Like("SOUNDSTART2(id#40, 50, 50, 90, 0, 0, 0, *)"),
