@@ -106,6 +106,12 @@ protected:
     std::vector<std::string> Calls(Element& e, const std::string& name) { return host.callsOf(e, name); }
     bool Called(Element& e, const std::string& text) { return host.called(e, text); }
     void Run(Element& e, int32_t index, std::vector<QelData> args = {}) { host.RunIndex(e, index, args); }
+    // The activity that a handle an entry point gave back names, while it runs; null otherwise.
+    const qel::engine::Activity* Running(const QelData& handle) const {
+        if (handle.GetType() != QelData::TYPE_NUMBER) return nullptr;
+        const auto it = host.activities.find(static_cast<int32_t>(handle.GetDoubleValue()));
+        return it == host.activities.end() ? nullptr : &it->second;
+    }
 };
 
 }  // namespace grom_test

@@ -82,9 +82,12 @@ TEST_F(Hits, AnExplosionStopsTheQuestAndStagesItsEffects) {
     G& g = As(e);
     Run(e, G::kDemarrerQueteEtoile);
     g.legDestination = Obj(*host.FindObject("grom.far"));
+    const QelData leg = g.questMoveHandle;
+    ASSERT_NE(Running(leg), nullptr);
     g_draw = 10;
     host.ClearTrace();
     ASSERT_TRUE(g.Tick(&Draw));
+    EXPECT_EQ(Running(leg), nullptr);  // the leg under way is stopped by its handle
     // The six watches, then the stopped leg's end, which does nothing more.
     EXPECT_THAT(Calls(e, "STOPLOGIC"), ElementsAre("STOPLOGIC(id#461)", "STOPLOGIC(id#462)", "STOPLOGIC(id#460)",
                                                    "STOPLOGIC(id#453)", "STOPLOGIC(id#450)", "STOPLOGIC(id#485)",
@@ -98,7 +101,9 @@ TEST_F(Hits, AnExplosionStopsTheQuestAndStagesItsEffects) {
     EXPECT_TRUE(*g.AID_PLAYER_SLOTS.PileAt(1) == Obj(near));
     host.MoveObject(edge, 10, 0, 0);  // coming near meanwhile does not count
     host.ClearTrace();
-    host.Advance(952);
+    host.Advance(951);
+    EXPECT_THAT(Calls(e), IsEmpty());
+    host.Advance(1);
     EXPECT_THAT(Calls(e), ElementsAre(StartsWith("SOUNDSTART2(id#492, 50, 50, 90, 0, 1, 0, empty)"),
                                       "STOPLOGIC(id#479)", "FXSETPARAM(@grom.burst2, 0, 40, 0, -1, -1)",
                                       StartsWith("STARTLOGIC(id#480, 525, -1, empty)"),
@@ -185,7 +190,7 @@ TEST_F(Hits, AFallHidesTheGromAndShowsItAgainOnItsFold) {
     EXPECT_EQ(g.down.GetDoubleValue(), 1);
     EXPECT_EQ(g.moveStopped.GetDoubleValue(), 1);
     EXPECT_THAT(Calls(e, "STOPLOGIC"), ElementsAre("STOPLOGIC(id#453)", "STOPLOGIC(id#457)"));
-    EXPECT_TRUE(Pending(e, 458));
+    EXPECT_TRUE(Called(e, "STARTLOGIC(id#458, 500, -1, empty)"));
     host.ClearTrace();
     Run(e, G::kChuteGrom);  // down already
     EXPECT_THAT(Calls(e, "FXSHOWHIDE"), IsEmpty());
@@ -194,7 +199,7 @@ TEST_F(Hits, AFallHidesTheGromAndShowsItAgainOnItsFold) {
     EXPECT_TRUE(Called(e, "SETPARENT(@grom, @fold)"));
     EXPECT_TRUE(Called(e, "FXSHOWHIDE(@grom, 1, 80, 50, 100, 500, empty, empty)"));
     EXPECT_EQ(g.down.GetDoubleValue(), 0);
-    EXPECT_TRUE(Pending(e, 457));
+    EXPECT_TRUE(Called(e, "STARTLOGIC(id#457, 5083, -1, empty)"));
     EXPECT_FALSE(Pending(e, 458));
 }
 
@@ -206,6 +211,7 @@ TEST_F(Hits, ShockPlaysTheHitAnimationAndEndsTheCameraShake) {
     for (int i = 1; i <= 40; ++i) g.AID_4_542.PileAppend(N(1000 + i));
     g.AID_1_449 = N(7);
     g.AID_1_450 = N(8);
+    g.animHandle = N(901);  // a speech long over
     host.ClearTrace();
     Run(e, G::kChoc);
     EXPECT_EQ(g.collisionValue.GetDoubleValue(), 351);
@@ -213,8 +219,11 @@ TEST_F(Hits, ShockPlaysTheHitAnimationAndEndsTheCameraShake) {
                                       StartsWith("STARTLOGIC(id#152, 300, -1, "),
                                       StartsWith("STARTANIM(1036, 0.5, 0, 1, 1, 0, empty, empty)"),
                                       StartsWith("SOUNDSTART2(id#432, 50, 50, 85, 0, 0, 0, empty)"),
-                                      StartsWith("STARTDIRE(\",\", 0, 2, 7, 8, ")));
+                                      StartsWith("STARTDIRE(\",\", 0, 2, 7, 8, 901, empty, empty)")));
     EXPECT_EQ(g.shockTimer.GetType(), QelData::TYPE_TIMER);
+    const qel::engine::Activity* speech = Running(g.animHandle);
+    ASSERT_NE(speech, nullptr);  // the speech's handle is kept
+    EXPECT_EQ(speech->kind, "STARTDIRE");
     host.ClearTrace();
     host.Advance(300);
     EXPECT_TRUE(Called(e, "SETCAMVIBRPARAMS(0, 0, 0)"));  // the base's StopVibrCam
@@ -281,7 +290,7 @@ TEST_F(Vision, DetectionPollsForPibuosAndHandsOverToTheSighting) {
     Run(e, G::kDetectionPibuo);
     EXPECT_THAT(Calls(e, "REQUET2"),
                 ElementsAre("REQUET2(id#421, 5000, aid:0x10132, 1, 1, 0, empty, 0, empty, 1, empty, empty) \u2192 [11]=@fold"));
-    EXPECT_TRUE(Pending(e, 462));
+    EXPECT_TRUE(Called(e, "STARTLOGIC(id#462, 513, -1, empty)"));
     host.ClearAnswer("REQUET2");
     Run(e, G::kDetectionPibuo);  // nothing near: the sighting stops
     EXPECT_FALSE(Pending(e, 462));
@@ -295,8 +304,12 @@ TEST_F(Vision, ARiddenPibuoInViewRaisesTheAlarmUntilItHasGone) {
     Stars({Obj(s)});
     Run(e, G::kDemarrerQueteEtoile);
     const QelData destination = g.destination;
+    const QelData leg = g.questMoveHandle;
+    ASSERT_NE(Running(leg), nullptr);
+    g.alertAnimHandle = N(901);  // an alert long over
     host.ClearTrace();
     Run(e, G::kControlerChampVisionPibuo);
+    EXPECT_EQ(Running(leg), nullptr);  // the leg is stopped by its handle
     EXPECT_EQ(Calls(e, "TESTPOLYGON").size(), 1u);  // the idle Pibuo is not tested
     EXPECT_EQ(g.AID_1_532.GetDoubleValue(), 1);
     EXPECT_EQ(g.AID_1_613.GetDoubleValue(), 1);
@@ -304,9 +317,11 @@ TEST_F(Vision, ARiddenPibuoInViewRaisesTheAlarmUntilItHasGone) {
     EXPECT_EQ(g.moveStopped.GetDoubleValue(), 1);
     EXPECT_TRUE(Called(e, "FXSETPARAM(@grom.beacon1, 1, 255, 128, 128, 0)"));
     EXPECT_TRUE(Called(e, "FXSETPARAM(@grom.beacon2, 2, 255, 0, 0, 0)"));
-    EXPECT_TRUE(Called(e, "STARTANIM(id#169, 1, 0, 0.5, 1, 0, "));
+    EXPECT_TRUE(Called(e, "STARTANIM(id#169, 1, 0, 0.5, 1, 0, 901, empty)"));
+    const QelData alert = g.alertAnimHandle;
+    ASSERT_NE(Running(alert), nullptr);  // the alert's handle is kept
     EXPECT_FALSE(Pending(e, 462));
-    EXPECT_TRUE(Pending(e, 463));
+    EXPECT_TRUE(Called(e, "STARTLOGIC(id#463, 1421, -1, empty)"));
     // Raised already: a second sighting raises nothing.
     host.ClearTrace();
     Run(e, G::kControlerChampVisionPibuo);
@@ -327,7 +342,7 @@ TEST_F(Vision, ARiddenPibuoInViewRaisesTheAlarmUntilItHasGone) {
     host.Advance(1421);
     EXPECT_EQ(g.AID_1_532.GetDoubleValue(), 0);
     EXPECT_EQ(g.AID_1_613.GetDoubleValue(), 0);
-    EXPECT_TRUE(Called(e, "STOPANIM("));
+    EXPECT_EQ(Running(alert), nullptr);  // the alert animation is stopped by its handle
     EXPECT_TRUE(Called(e, "FXSETPARAM(@grom.beacon1, 1, 255, 255, 255, 0)"));
     EXPECT_TRUE(Called(e, "FXSETPARAM(@grom.beacon2, 2, 255, 128, 0, 0)"));
     EXPECT_TRUE(g.destination == destination);

@@ -141,7 +141,7 @@ TEST_F(Quest, LegEndsCollectAStarStillPresent) {
         EXPECT_EQ(*HuntPile(aid::AID_4_3).PileAt(1) == Obj(e.object()), recorded) << c.what;
         EXPECT_EQ(g.moving.GetDoubleValue(), 0);
         EXPECT_EQ(g.objectiveDropped.GetDoubleValue(), 0);
-        EXPECT_TRUE(Pending(e, 450)) << c.what;
+        EXPECT_TRUE(Called(e, "STARTLOGIC(id#450, 1153, -1, empty)")) << c.what;
     }
 }
 
@@ -206,8 +206,11 @@ TEST_F(Quest, WithdrawalDuringALegGoesBackToTheFold) {
     g.AID_1_467 = Obj(fold);
     host.MoveObject(fold, 50, 0, 60);
     Run(e, G::kDemarrerQueteEtoile);
+    const QelData leg = g.questMoveHandle;
+    ASSERT_NE(Running(leg), nullptr);
     host.ClearTrace();
     Run(e, G::kRetirerGrom);
+    EXPECT_EQ(Running(leg), nullptr);  // the leg is stopped by its handle
     const auto stops = Calls(e, "STOPLOGIC");
     ASSERT_GE(stops.size(), 6u);
     EXPECT_THAT(std::vector<std::string>(stops.begin(), stops.begin() + 6),

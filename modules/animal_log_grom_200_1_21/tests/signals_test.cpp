@@ -103,6 +103,9 @@ TEST_F(Signals, HaltsCutAMovementOnlyWhileOneIsUnderWay) {
             host.ClearTrace();
             Signal(e, value);
             EXPECT_EQ(Calls(e, "STOPDEX").size(), moving ? 1u : 0u) << value;
+            if (moving) {
+                EXPECT_THAT(Calls(e, "STOPDEX"), ElementsAre(::testing::StartsWith("STOPDEX(77)"))) << value;
+            }
             EXPECT_EQ(Called(e, "NETSETVALUE(@hunt, aid:0x40298, no-object, 1)"), moving == 1) << value;
             EXPECT_EQ(g.moveStopped.GetDoubleValue(), moving) << value;
         }
@@ -120,6 +123,7 @@ TEST_F(Signals, WithdrawalAndHitLeavePlayAsGhosts) {
     EXPECT_TRUE(Called(w, "FXSHOWHIDE(@withdrawn, 0, 80, 50, 100, 500, empty, empty)"));
     EXPECT_EQ(As(w).AID_1_85.GetDoubleValue(), 1);
     EXPECT_THAT(PendingOf(w, {455, 454}), ElementsAre(455, 454));
+    EXPECT_TRUE(Called(w, "STARTLOGIC(id#455, 811, -1, empty)"));
 
     Element& h = MakeHunter("hit");
     host.ClearTrace();
@@ -174,7 +178,8 @@ TEST_F(Signals, ALoadDuringALegRestartsItOnce) {
         host.ClearTrace();
         Run(e, 141);
         EXPECT_EQ(Calls(e, "STOPDEX").size(), moving ? 1u : 0u);
-        EXPECT_EQ(Pending(e, 488), moving == 1);
+        EXPECT_EQ(Called(e, "STOPDEX(12)"), moving == 1);
+        EXPECT_EQ(Called(e, "STARTLOGIC(id#488, 1000, -1, empty)"), moving == 1);
         EXPECT_EQ(g.moveStopped.GetDoubleValue(), moving);
         EXPECT_FALSE(Called(e, "HIDE("));
     }

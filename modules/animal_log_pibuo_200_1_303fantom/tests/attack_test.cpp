@@ -144,24 +144,33 @@ TEST_F(Attack, AnOrdinaryAttackHitsItsTargetAt550Ms) {
     Object& ghost = Ghost("ghost", 100);
     Ghosts({Obj(ghost)});
     p.attackCount = N(0);
+    // Handles of animations long over: each is handed to its stop, the wind-up's to its start.
+    p.attackAnimHandle = N(901);
+    p.extraAnimHandle = N(902);
+    p.animHandle = N(903);
     host.ClearTrace();
     Request();
-    EXPECT_THAT(Calls(e), ElementsAre(StartsWith("STOPLOGIC(id#451)"), StartsWith("STOPANIM("), StartsWith("STOPANIM("),
-                                      StartsWith("STOPANIM("),
-                                      StartsWith("STARTANIM(id#299, 0.75, 0.33, 0.8, 1, 1, "),
+    EXPECT_THAT(Calls(e), ElementsAre(StartsWith("STOPLOGIC(id#451)"), StartsWith("STOPANIM(901)"),
+                                      StartsWith("STOPANIM(902)"), StartsWith("STOPANIM(903)"),
+                                      StartsWith("STARTANIM(id#299, 0.75, 0.33, 0.8, 1, 1, 901, empty)"),
                                       StartsWith("SOUNDSTART2(id#471, 35, 50, 100, 0, 0, 0, empty)"),
                                       StartsWith("STARTLOGIC(id#451, 3000, -1, empty)"),
                                       StartsWith("STARTLOGIC(id#442, 400, -1, empty)"),
                                       StartsWith("STARTLOGIC(id#446, 550, -1, empty)"),
                                       "FXSETPARAM(@pibuo.fx66, 0, 661, 662, 663, 664)"));
+    const qel::engine::Activity* windUp = Running(p.attackAnimHandle);
+    ASSERT_NE(windUp, nullptr);  // the wind-up's handle is kept
+    EXPECT_EQ(host.Describe(windUp->subject, &e), "id#299");
     host.Advance(549);
     EXPECT_FALSE(ghost.attributes.count(aid::AID_BASIC_SIGNAL));
     host.ClearTrace();
     host.Advance(1);
     EXPECT_EQ(ghost.attributes[aid::AID_BASIC_SIGNAL].GetDoubleValue(), 3);
     EXPECT_TRUE(Called(e, "SOUNDSTART2(id#472, 50, 50, 90, 0, 0, 0, empty)"));
-    host.Advance(2450);
-    EXPECT_EQ(p.attackCount.GetDoubleValue(), 0);  // the window closed
+    host.Advance(2449);
+    EXPECT_EQ(p.attackCount.GetDoubleValue(), 1);
+    host.Advance(1);
+    EXPECT_EQ(p.attackCount.GetDoubleValue(), 0);  // the window closed at 3000 ms
 }
 
 TEST_F(Attack, TheThirdAttackSitsThePibuoDownAndStillHits) {
@@ -169,14 +178,23 @@ TEST_F(Attack, TheThirdAttackSitsThePibuoDownAndStillHits) {
     Ghosts({Obj(ghost)});
     p.attackCount = N(2);
     Request();
-    host.Advance(550);
+    const QelData windUp = p.attackAnimHandle;
+    ASSERT_NE(Running(windUp), nullptr);
+    host.Advance(549);
+    EXPECT_NE(Running(windUp), nullptr);
+    EXPECT_FALSE(ghost.attributes.count(aid::AID_BASIC_SIGNAL));
+    EXPECT_THAT(host.lines("STARTANIM(id#304"), IsEmpty());
+    host.Advance(1);
+    EXPECT_EQ(Running(windUp), nullptr);  // calling the attack off stops the wind-up
     EXPECT_EQ(ghost.attributes[aid::AID_BASIC_SIGNAL].GetDoubleValue(), 3);
     EXPECT_EQ(Event(), 4);  // the tracker blocks the rider
     EXPECT_TRUE(host.lines("STARTANIM(id#304, 1, 0, 1, 1, 1, empty, empty)").size() == 1);
     const auto sits = host.lines("STARTANIM(id#292, 0.75, 0, 1, 1, 0, ");
     ASSERT_EQ(sits.size(), 1u);
     EXPECT_NE(sits[0].find(", id#450)"), std::string::npos);
-    host.Advance(315);
+    host.Advance(314);
+    EXPECT_EQ(Event(), 4);
+    host.Advance(1);
     EXPECT_EQ(Event(), 15);  // the camera shakes
     const int32_t handle = static_cast<int32_t>(p.animHandle.GetDoubleValue());
     ASSERT_TRUE(host.Finish(handle));
@@ -215,10 +233,13 @@ TEST_F(Attack, ParticleSystemsFollowTheAttack) {
         int after;
         bool on[5];  // 65, 66, 110, 111, 112
     };
+    // Each switch is seen 1 ms before its time and at it.
     const Moment moments[] = {
-        {0, {false, true, false, false, false}},   {400, {true, false, true, false, false}},
-        {250, {true, false, true, true, true}},    {50, {false, false, false, true, true}},
-        {250, {false, false, false, false, false}},
+        {0, {false, true, false, false, false}},   {399, {false, true, false, false, false}},
+        {1, {true, false, true, false, false}},    {249, {true, false, true, false, false}},
+        {1, {true, false, true, true, true}},      {49, {true, false, true, true, true}},
+        {1, {false, false, false, true, true}},    {249, {false, false, false, true, true}},
+        {1, {false, false, false, false, false}},
     };
     const int32_t systems[] = {65, 66, 110, 111, 112};
     for (const Moment& m : moments) {

@@ -127,8 +127,11 @@ TEST_F(Body, AFallIsReportedAndThePibuoReappearsAtHome) {
     EXPECT_EQ(hunt.attributes[aid::AID_BASIC_SIGNAL].GetDoubleValue(), 1);
     EXPECT_FALSE(tracker.attributes.count(aid::AID_GAME_EVENT));
     EXPECT_FALSE(Pending(e, P::kChutePibuo));
+    host.Advance(499);
+    EXPECT_EQ(p.fallen.GetDoubleValue(), 1);
+    EXPECT_FALSE(tracker.attributes.count(aid::AID_GAME_EVENT));
     host.ClearTrace();
-    host.Advance(500);
+    host.Advance(1);
     EXPECT_EQ(Event(), 10);
     EXPECT_EQ(p.fallen.GetDoubleValue(), 0);
     EXPECT_EQ(p.attackCount.GetDoubleValue(), 0);
@@ -137,7 +140,7 @@ TEST_F(Body, AFallIsReportedAndThePibuoReappearsAtHome) {
     EXPECT_EQ(e.object().parent, 0);
     EXPECT_EQ(e.object().position[1], 40);  // at home's place
     EXPECT_TRUE(e.object().shown);
-    EXPECT_TRUE(Pending(e, P::kChutePibuo));
+    EXPECT_TRUE(Called(e, "STARTLOGIC(id#454, 1312, -1, empty)"));  // the watch resumes
     EXPECT_FALSE(Pending(e, P::kMontrePibuo));
 }
 
@@ -166,7 +169,9 @@ struct CryCase {
 TEST_F(Body, TheDrawChoosesTheCryAndTheDelayOfTheNext) {
     const CryCase cases[] = {
         {0, 0, "g", 104, 5000},     {19.87, 50, "g", 104, 7000}, {19.89, 100, "l", 104, 9000},
-        {60, 25, "b", 102, 6000},   {60.1, 0, "h", 102, 5000},   {100, 100, "i", 106, 9000},
+        {39.95, 0, "l", 104, 5000}, {39.96, 0, "b", 102, 5000},  {60, 25, "b", 102, 6000},
+        {60.1, 0, "h", 102, 5000},  {80.12, 0, "h", 102, 5000},  {80.13, 0, "i", 106, 5000},
+        {100, 100, "i", 106, 9000},
     };
     p.AID_1_306 = N(1);
     p.AID_1_449 = N(7);
@@ -175,16 +180,24 @@ TEST_F(Body, TheDrawChoosesTheCryAndTheDelayOfTheNext) {
     for (int i = 1; i <= 6; ++i) p.AID_4_343.PileAppend(N(100 + i));
     for (const CryCase& c : cases) {
         g_draws = {c.choice, c.delay};
+        p.speechHandle = N(801);  // handles of a speech and an expression long over
+        p.faceAnimHandle = N(802);
         host.ClearTrace();
         ASSERT_TRUE(p.Cry(&Draw));
         const auto calls = Calls(e);
         ASSERT_EQ(calls.size(), 5u) << c.choice;
         EXPECT_EQ(calls[0], "STOPLOGIC(id#465)");
-        EXPECT_THAT(calls[2], StartsWith("STARTDIRE(\"" + std::string(c.text) + "\", 1, 0, 7, 8, "));
-        EXPECT_THAT(calls[2], ::testing::HasSubstr(", id#63, empty)"));
+        EXPECT_THAT(calls[2], StartsWith("STARTDIRE(\"" + std::string(c.text) + "\", 1, 0, 7, 8, 801, id#63, empty)"))
+            << c.choice;
         EXPECT_EQ(p.attitudeExpression.GetDoubleValue(), c.expression) << c.choice;
-        EXPECT_THAT(calls[3], StartsWith("STARTEXPR(" + std::to_string(static_cast<int>(c.expression)) + ", 0, 1, 0.5, "));
-        EXPECT_THAT(calls[3], ::testing::HasSubstr(", id#467)"));
+        EXPECT_THAT(calls[3], StartsWith("STARTEXPR(" + std::to_string(static_cast<int>(c.expression)) +
+                                         ", 0, 1, 0.5, 802, id#467)"));
+        const qel::engine::Activity* speech = Running(p.speechHandle);
+        const qel::engine::Activity* expression = Running(p.faceAnimHandle);
+        ASSERT_NE(speech, nullptr) << c.choice;  // both handles are kept
+        ASSERT_NE(expression, nullptr) << c.choice;
+        EXPECT_EQ(speech->kind, "STARTDIRE");
+        EXPECT_EQ(expression->kind, "STARTEXPR");
         EXPECT_EQ(p.cryDelay.GetDoubleValue(), c.next) << c.choice;
         EXPECT_THAT(calls[4], StartsWith("STARTLOGIC(id#465, " + std::to_string(static_cast<int>(c.next)) + ", -1, empty)"));
     }
