@@ -159,7 +159,7 @@ TEST_F(animal_log_Anim, ScenarioThreeTakesTheAngryBodyOnlyForAnAggressiveCreatur
     const struct {
         double aggressiveness, drawLow, drawHigh;
         int32_t offset;
-    } cases[] = {{70, 50.5, 100, 15}, {70, 0, 50, 11}, {69, 80, 100, 11}};
+    } cases[] = {{70, 50, 50.01, 15}, {70, 49.99, 50, 11}, {69, 80, 100, 11}};
     for (const auto& k : cases) {
         c.AID_1_56 = QelData(0.0);
         c.AID_1_327 = QelData(k.aggressiveness);
@@ -174,7 +174,7 @@ TEST_F(animal_log_Anim, ScenarioThreeTakesTheAngryBodyOnlyForAnAggressiveCreatur
 
 TEST_F(animal_log_Anim, RandomScenarioAndNumbersOutsideTheTable) {
     c.globalAnimNumber = QelData(-1.0);
-    animal_test::SeedFor({{0, 0.99}});
+    animal_test::SeedFor({{0.99, 1}});
     host.RunIndex(e, C::kAnimGlobales);
     EXPECT_EQ(c.globalAnimNumber.GetDoubleValue(), 0.0);
     EXPECT_THAT(host.calls(&e), Each(::testing::StartsWith("FLOOR")));
@@ -259,7 +259,7 @@ TEST_F(animal_log_Anim, StoppingFreesTheChannelsAndLeavesTheMarks) {
     c.faceAnimHandle = QelData(14.0);
     c.faceAnimMark = QelData(14.0);
     host.RunIndex(e, C::kStopAnimGlobales);
-    EXPECT_THAT(host.callNames(&e), ElementsAre("STOPANIM", "STOPANIM", "STOPSCRIPT"));
+    EXPECT_THAT(host.callArgs(&e), ElementsAre("STOPANIM(12)", "STOPANIM(13)", "STOPSCRIPT(14)"));
     for (const QelData* h : {&c.headAnimHandle, &c.handsAnimHandle, &c.globalAnimHandle, &c.faceAnimHandle})
         EXPECT_EQ(h->GetDoubleValue(), 0.0);
     EXPECT_EQ(c.faceAnimMark.GetDoubleValue(), 14.0);

@@ -7,6 +7,7 @@
 #include "animal_log.h"
 #include "decisions.h"
 #include "draws.h"
+#include "running.h"
 #include "testhost.h"
 
 using ::testing::Contains;
@@ -104,10 +105,14 @@ TEST_F(animal_log_Attitude, AChangeOfAttitudeFadesTheOldExpressionOut) {
 TEST_F(animal_log_Attitude, ALyingCreatureOnlyKeepsItsContinuousAnimation) {
     c.AID_1_56 = QelData(1.0);
     c.AID_1_346 = QelData(73.0);
+    c.AID_4_542.PileClear();  // an animation in every entry, so that each one plays
+    for (int32_t i = 1; i <= 52; ++i) c.AID_4_542.PileAppend(QelData(500.0 + i));
     host.RunIndex(e, C::kattitudeanim);
     EXPECT_EQ(c.attitudeIntensity.GetDoubleValue(), 1.0);
     EXPECT_THAT(host.callNames(&e), ElementsAre("FLOOR", "STOPANIM", "STARTANIM"));
     EXPECT_THAT(Calls("STARTANIM"), ElementsAre(HasSubstr(", 2.4, 0, 1, 0, 3, ")));
+    const QelData first = c.attitudeAnimHandle;
+    EXPECT_TRUE(animal_test::Running(host, first, "STARTANIM"));  // its handle is kept
     host.ClearTrace();
     host.RunIndex(e, C::kattitudeanim);  // same speed: nothing restarts
     EXPECT_THAT(Calls("STARTANIM"), IsEmpty());
@@ -115,6 +120,8 @@ TEST_F(animal_log_Attitude, ALyingCreatureOnlyKeepsItsContinuousAnimation) {
     c.AID_1_346 = QelData(50.0);
     host.RunIndex(e, C::kattitudeanim);
     EXPECT_THAT(Calls("STARTANIM"), ElementsAre(HasSubstr(", 0.4, 0, 1, 0, 3, ")));
+    EXPECT_FALSE(animal_test::Running(host, first, "STARTANIM"));  // the new speed replaces it
+    EXPECT_TRUE(animal_test::Running(host, c.attitudeAnimHandle, "STARTANIM"));
 }
 
 TEST_F(animal_log_Attitude, SignsOfLifeFollowPostureMoodAndChance) {
@@ -133,6 +140,48 @@ TEST_F(animal_log_Attitude, SignsOfLifeFollowPostureMoodAndChance) {
     EXPECT_THAT(anims, Contains(HasSubstr("(" + IdText(C::kGromBlock + 18) + ", 3, 0, 1, 1, 2, ")));
     EXPECT_THAT(Calls("STARTDIRE"), IsEmpty());
     EXPECT_EQ(anims.size(), 3u);  // the continuous animation and the two gestures
+}
+
+// A standing creature: the gestures of entries 19 and 38 share one draw, and the attack gesture
+// goes by its own draw; each draw just on either side of its bound.
+TEST_F(animal_log_Attitude, StandingGesturesFollowTheirDrawsOnEachSideOfTheBounds) {
+    using Range = std::pair<double, double>;
+    const Range any{0, 100};
+    const struct {
+        double aggressiveness;
+        Range stand, gesture;  // the standing draw; the attack gesture's draw
+        std::vector<int32_t> entries;
+    } cases[] = {
+        {50, {70, 70.01}, any, {19}},           {50, {69.99, 70}, any, {}},
+        {50, {29.99, 30}, any, {38}},           {50, {30, 30.01}, any, {}},
+        {100, {50, 60}, {34.9, 34.99}, {33}},   {100, {50, 60}, {35, 35.01}, {34}},
+        {100, {50, 60}, {68.9, 68.99}, {34}},   {100, {50, 60}, {69, 69.01}, {35}},
+        {100, {50, 60}, {99.99, 100}, {35}},    {100, {50, 60}, {0, 0.99}, {}},
+    };
+    for (const auto& k : cases) {
+        c.AID_1_56 = QelData(0.0);
+        c.AID_1_346 = QelData(0.0);
+        c.AID_1_366 = QelData(50.0);  // no entry-40 gesture
+        c.AID_1_382 = QelData(0.0);   // no head shake
+        c.AID_1_344 = QelData(0.0);   // no onomatopoeia
+        c.AID_1_327 = QelData(k.aggressiveness);
+        c.AID_1_437 = QelData(0.0);
+        c.moveHandle = QelData(0.0);
+        c.currentInitiative = QelData(0.0);
+        // Draws: blink pause, entry-40 gesture, standing, head shake, attack chance, [attack gesture], onomatopoeia.
+        if (k.aggressiveness > 50)
+            animal_test::SeedFor({any, any, k.stand, any, {0, 99.99}, k.gesture, any});
+        else
+            animal_test::SeedFor({any, any, k.stand, any, any, any});
+        host.ClearTrace();
+        host.RunIndex(e, C::kattitudeanim);
+        std::vector<std::string> want;
+        for (int32_t entry : k.entries) want.push_back("STARTANIM(" + host.Describe(C::Entry(c.AID_4_542, entry), &e) + ", ");
+        std::vector<std::string> got;
+        for (const std::string& call : Calls("STARTANIM"))
+            if (call.find(", 0, 1, 1, 2, ") != std::string::npos) got.push_back(call.substr(0, call.find(", ") + 2));
+        EXPECT_EQ(got, want) << k.aggressiveness << " " << k.stand.first << " " << k.gesture.first;
+    }
 }
 
 TEST_F(animal_log_Attitude, OnomatopoeiaAndCallOutSayOneTextARun) {
@@ -235,7 +284,7 @@ TEST_F(animal_log_Attitude, TurningToThePlayerMovesAnAttitudeByTheLevelTowardHim
     } cases[] = {{50, &C::AID_1_348, 50}, {49, &C::AID_1_339, 4}, {24, &C::AID_1_334, 76}, {25, &C::AID_1_339, 100}};
     for (const auto& k : cases) {
         c.AID_1_445 = QelData(k.level);
-        animal_test::SeedFor({{0, 19.9}});
+        animal_test::SeedFor({{19.99, 20}});
         host.RunIndex(e, C::kAttitudeTourner);
         EXPECT_EQ(c.turnAttitudeAnimation.GetDoubleValue(), 1.0);
         EXPECT_EQ((c.*k.attitude).GetDoubleValue(), k.value) << k.level;

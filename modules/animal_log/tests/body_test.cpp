@@ -47,8 +47,8 @@ protected:
 TEST_F(animal_log_Body, StoppingEverythingClearsTheMindAndStopsPilotedMoves) {
     const struct {
         double move, pilot, hand;
-        size_t stops;
-    } cases[] = {{4, 4, 5, 2}, {4, 0, 0, 0}, {0, 0, 5, 1}};
+        std::vector<std::string> stops;
+    } cases[] = {{4, 6, 5, {"STOPDEX(4)", "STOPDEX(5)"}}, {4, 0, 0, {}}, {0, 0, 5, {"STOPDEX(5)"}}};
     for (const auto& k : cases) {
         c.moveHandle = QelData(k.move);
         c.pilotMoveHandle = QelData(k.pilot);
@@ -59,7 +59,10 @@ TEST_F(animal_log_Body, StoppingEverythingClearsTheMindAndStopsPilotedMoves) {
         c.AID_1_437 = QelData(1.0);
         host.ClearTrace();
         host.RunIndex(e, C::kStoppeTout);
-        EXPECT_EQ(Calls("STOPDEX").size(), k.stops);
+        std::vector<std::string> stops;
+        for (const std::string& call : host.callArgs(&e))
+            if (call.rfind("STOPDEX(", 0) == 0) stops.push_back(call);
+        EXPECT_EQ(stops, k.stops) << k.move << "/" << k.pilot << "/" << k.hand;
         EXPECT_EQ(c.moveHandle.GetDoubleValue(), k.pilot ? 0.0 : k.move);
         EXPECT_EQ(c.handMoveHandle.GetDoubleValue(), 0.0);
         EXPECT_EQ(c.AID_1_436.GetDoubleValue(), 0.0);
@@ -129,6 +132,9 @@ TEST_F(animal_log_Body, QuickGreetingsEndInOffence) {
     EXPECT_EQ(c.AID_1_445.GetDoubleValue(), 48.0);
     EXPECT_EQ(partner.attributes[aid::AID_ACTION].GetDoubleValue(), 9.0);
     EXPECT_TRUE(host.TimerPending(e, static_cast<uint32_t>(Host::id(C::kdialoguemngr))));
+    host.Advance(3000);  // exactly 3 s: still a quick greeting
+    host.RunIndex(e, C::kBonjour);
+    EXPECT_EQ(c.greetingCount.GetDoubleValue(), 7.0);
     host.Advance(3001);  // a pause resets the count
     host.RunIndex(e, C::kBonjour);
     EXPECT_EQ(c.greetingCount.GetDoubleValue(), 0.0);
@@ -242,7 +248,8 @@ TEST_F(animal_log_Body, DrinkingTakesAtMostFiveAndAFoulSourceMayMakeIll) {
         double holds, foul, drawLow, drawHigh;
         double drunk;
         bool ill;
-    } cases[] = {{3, 0, 0, 100, 3, false}, {8, 5, 0, 0.5, 5, false}, {8, 105, 0, 99.9, 5, true}, {8, 50, 46, 100, 5, false}};
+    } cases[] = {{3, 0, 0, 100, 3, false},     {8, 5, 0, 0.5, 5, false},     {8, 105, 99.9, 99.99, 5, true},
+                 {8, 50, 45, 45.01, 5, false}, {8, 50, 44.99, 45, 5, true}};
     for (const auto& k : cases) {
         auto& well = host.CreateObject("well", 3);
         well.attributes[aid::AID_1_294] = QelData(k.holds);

@@ -126,6 +126,17 @@ TEST_F(animal_log_Mind, TicksDoNothingWhileTheCreatureIsBusyOrTooSoon) {
     c.AID_1_436 = QelData(15.0);  // activity 15 has no time gate
     host.RunIndex(e, C::kInitiativeMgr);
     EXPECT_EQ(c.AID_3_434.GetDoubleValue(), 0.0);
+    // The gate on either side of half a second after the time taken.
+    c.AID_1_436 = QelData(0.0);
+    c.currentInitiative = QelData(0.0);
+    c.AID_3_434 = QelData(7.0);
+    host.Advance(100);  // now 5.5 s
+    c.initiativeTime = QelData(5.0);
+    host.RunIndex(e, C::kInitiativeMgr);
+    EXPECT_EQ(c.AID_3_434.GetDoubleValue(), 7.0);
+    host.Advance(1);
+    host.RunIndex(e, C::kInitiativeMgr);
+    EXPECT_EQ(c.AID_3_434.GetDoubleValue(), 0.0);
 }
 
 TEST_F(animal_log_Mind, ARequestWithNoInitiativeStartsAtOnce) {
@@ -178,7 +189,7 @@ TEST_F(animal_log_Mind, TheCursorSkipsTheNeedsThatHaveNoMatrix) {
 TEST_F(animal_log_Mind, InActivityFifteenTheNeedIsDrawn) {
     c.AID_1_436 = QelData(15.0);
     c.initiativesEnabled = QelData(0.0);
-    animal_test::SeedFor({{0, 49.9}});
+    animal_test::SeedFor({{49.99, 50}});
     host.RunIndex(e, C::kInitiativeMgr);
     // Attack, then hunger and thirst after the wrap: the cursor is left at 3.
     EXPECT_EQ(c.iniLogicStep.GetDoubleValue(), 3.0);
@@ -421,10 +432,12 @@ TEST_F(animal_log_Mind, AttackApproachesOrConfrontsByDistanceAndChance) {
         double x, activity, attack, restLevel, posture, drawLow, drawHigh;
         Rows rows;
     } cases[] = {
-        {250, 0, 90, 0, 0, 0, 20, {{2, 100}, {0, 1}}},
-        {250, 0, 90, 0, 0, 20.5, 100, {{0, 1}}},
-        {300, 0, 200, 50, 0, 50.5, 100, {{3, 100}, {0, 1}}},
-        {300, 0, 200, 50, 2, 90, 94.4, {{0, 1}}},
+        {250, 0, 90, 0, 0, 19.99, 20, {{2, 100}, {0, 1}}},
+        {250, 0, 90, 0, 0, 20, 20.01, {{0, 1}}},
+        {300, 0, 200, 50, 0, 50, 50.01, {{3, 100}, {0, 1}}},
+        {300, 0, 200, 50, 0, 49.99, 50, {{0, 1}}},
+        {300, 0, 200, 50, 2, 94.43, 94.44, {{0, 1}}},
+        {300, 0, 200, 50, 2, 94.45, 94.46, {{3, 100}, {0, 1}}},
         {600, 0, 200, 0, 0, 0, 100, {{1, 50}, {0, 1}}},
         {600, 15, 200, 0, 0, 0, 100, {{0, 1}}},
         {1000, 0, 200, 0, 0, 0, 100, {{0, 1}}},
@@ -460,8 +473,9 @@ TEST_F(animal_log_Mind, RestIsDrawnByTirednessAndThePlace) {
         bool row;
         double length;  // -1: 60 + draw / 2
     } cases[] = {
-        {30, 1, 500, 0, 54.9, true, -1}, {30, 1, 500, 55.1, 100, false, -1}, {100, 1, 500, 0, 74.9, true, -1},
-        {20, 0, 500, 0, 100, false, 55}, {90, 0, 300, 0, 10, false, 55},    {90, 0, 301, 0, 10, true, 55},
+        {30, 1, 500, 54.99, 55, true, -1},  {30, 1, 500, 55, 55.01, false, -1}, {100, 1, 500, 74.99, 75, true, -1},
+        {100, 1, 500, 75, 75.01, false, -1}, {20, 0, 500, 0, 100, false, 55},   {90, 0, 300, 0, 10, false, 55},
+        {90, 0, 301, 0, 10, true, 55},       {90, 0, 301, 64.99, 65, true, 55}, {90, 0, 301, 65, 65.01, false, 55},
     };
     for (const auto& k : cases) {
         bench.attributes[aid::AID_1_481] = QelData(k.comfy);

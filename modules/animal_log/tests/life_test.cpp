@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "animal_log.h"
+#include "draws.h"
+#include "running.h"
 #include "testhost.h"
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -204,7 +207,7 @@ TEST_F(animal_log_Life, LoadingPutsTheCreatureBackAsItsAttributesDescribeIt) {
     EXPECT_THAT(anims[0], HasSubstr("(no-id, 1, 0, 1, 0, 1"));
     EXPECT_THAT(Calls(e, "SETPESANT"), ElementsAre(HasSubstr("(@apple, 0)")));
     EXPECT_THAT(Calls(e, "SETFANTOME"), ElementsAre(HasSubstr("(@" + e.label() + ", -1, -1, -1, 1)")));
-    EXPECT_TRUE(host.TimerPending(e, Host::id(C::kTestCollision)));
+    EXPECT_THAT(Calls(e, "STARTLOGIC"), Contains(HasSubstr("(" + IdText(C::kTestCollision) + ", 1000, -1, empty)")));
     // The creature stands on the ground (y 0): it is not under water.
     EXPECT_EQ(c.AID_1_153.GetDoubleValue(), 0.0);
     EXPECT_TRUE(C::IsNone(c.playerObject) == false);
@@ -266,9 +269,11 @@ TEST_F(animal_log_Life, FrighteningEventsRaiseFlightAndForceTheFlightNeed) {
         double strength;
         bool fromUser;
         double flightGain, userLevel, tiredness;
+        std::pair<double, double> draw;  // event 8 plays animation 11 below 65
+        double animation;
     } cases[] = {
-        {8, 50, false, 25, 100, 10}, {8, 51, false, 51, 100, 10}, {9, 30, true, 15, 80, 40},
-        {9, 80, false, 80, 100, 90},
+        {8, 50, false, 25, 100, 10, {64.99, 65}, 11}, {8, 51, false, 51, 100, 10, {65, 65.01}, 0},
+        {9, 30, true, 15, 80, 40, {0, 100}, 15},     {9, 80, false, 80, 100, 90, {0, 100}, 15},
     };
     for (const auto& k : cases) {
         auto& e = Creature();
@@ -279,8 +284,11 @@ TEST_F(animal_log_Life, FrighteningEventsRaiseFlightAndForceTheFlightNeed) {
         host.Write(e, aid::AID_1_445, QelData(100.0));
         host.Write(e, aid::AID_1_346, QelData(10.0));
         host.Write(e, aid::AID_ACTION_ARG2, Obj(source));
+        As(e).globalAnimNumber = QelData(0.0);
+        animal_test::SeedFor({k.draw});
         host.Write(e, aid::AID_ACTION, QelData(static_cast<double>(k.event)));
         const C& c = As(e);
+        EXPECT_EQ(c.globalAnimNumber.GetDoubleValue(), k.animation) << k.event << "/" << k.strength;
         EXPECT_EQ(c.AID_1_362.GetDoubleValue(), 10 + k.flightGain) << k.event << "/" << k.strength;
         EXPECT_EQ(c.AID_1_445.GetDoubleValue(), k.userLevel) << k.event << "/" << k.strength;
         EXPECT_EQ(c.AID_1_346.GetDoubleValue(), k.tiredness) << k.event << "/" << k.strength;
@@ -318,7 +326,7 @@ TEST_F(animal_log_Life, PassageEventStartsTheCollisionWatch) {
     host.Write(e, aid::AID_ACTION, QelData(12.0));
     EXPECT_THAT(Calls(e, "STOPLOGIC"), IsEmpty());
     EXPECT_TRUE(As(e).AID_1_494 == Obj(wall));
-    EXPECT_TRUE(host.TimerPending(e, Host::id(C::kTestCollision)));
+    EXPECT_THAT(Calls(e, "STARTLOGIC"), ElementsAre(HasSubstr("(" + IdText(C::kTestCollision) + ", 1000, -1, empty)")));
     auto& door = host.CreateObject("door", 3);
     host.Write(e, aid::AID_ACTION_ARG1, Obj(door));
     host.Write(e, aid::AID_ACTION, QelData(12.0));
@@ -507,9 +515,14 @@ TEST_F(animal_log_Terrain, ContactWithTheGroundPuffsDustForAFifthOfASecond) {
     EXPECT_THAT(Calls(*e, "FXSETPARAM"), ElementsAre(HasSubstr("(@dust2, 0, 10000, -200, -1, -1)")));
     EXPECT_TRUE(host.TimerPending(*e, Host::id(C::kCoupePoussiere2)));
     host.ClearTrace();
-    host.Advance(200);
+    host.Advance(199);
+    EXPECT_THAT(Calls(*e, "FXSETPARAM"), IsEmpty());
+    host.Advance(1);
     EXPECT_THAT(Calls(*e, "FXSETPARAM"), ElementsAre(HasSubstr("(@dust2, 0, 0, -200, -1, -1)")));
     EXPECT_FALSE(host.TimerPending(*e, Host::id(C::kCoupePoussiere2)));
+    host.ClearTrace();
+    host.RunIndex(*e, C::kOnEvent, {Obj(*feet1), Obj(*zone), QelData(), QelData()});
+    EXPECT_THAT(Calls(*e, "STARTLOGIC"), ElementsAre(HasSubstr("(" + IdText(C::kCoupePoussiere1) + ", 200, -1")));
     // With ground effects switched off only the proximity test remains.
     host.Write(*e, aid::AID_1_700, QelData(1.0));
     host.ClearTrace();
@@ -547,6 +560,7 @@ TEST_F(animal_log_Life, StrongCollisionsOfShockKindsShakeTheCreature) {
     };
     for (const auto& k : cases) {
         auto& e = Creature(92);
+        As(e).animHandle = QelData(901.0);  // a speech long over
         host.ClearTrace();
         host.RunIndex(e, C::kOnCollidingWith, {QelData(), QelData(), QelData(k.strength), QelData(k.kind)});
         EXPECT_EQ(As(e).collisionValue.GetDoubleValue(), k.kept) << k.kind << "/" << k.strength;
@@ -559,9 +573,12 @@ TEST_F(animal_log_Life, StrongCollisionsOfShockKindsShakeTheCreature) {
         EXPECT_THAT(anims, ElementsAre(HasSubstr("(" + IdText(C::kGromBlock + offset) + ", 0.5, 0, 1, 1, 0")));
         EXPECT_THAT(Calls(e, "SETCAMVIBRPARAMS"), ElementsAre(HasSubstr("(20, 50, 0)")));
         EXPECT_THAT(Calls(e, "SOUNDSTART2"), ElementsAre(HasSubstr("(" + IdText(C::kShockSound) + ", 50, 50, 85")));
-        EXPECT_EQ(Calls(e, "STARTDIRE").size(), 1u);
+        EXPECT_THAT(Calls(e, "STARTDIRE"), ElementsAre(HasSubstr(", 901, empty, empty)")));
+        EXPECT_TRUE(animal_test::Running(host, As(e).animHandle, "STARTDIRE"));  // the speech's handle is kept
         host.ClearTrace();
-        host.Advance(300);
+        host.Advance(299);
+        EXPECT_THAT(Calls(e, "SETCAMVIBRPARAMS"), IsEmpty());
+        host.Advance(1);
         EXPECT_THAT(Calls(e, "SETCAMVIBRPARAMS"), ElementsAre(HasSubstr("(0, 0, 0)")));
         EXPECT_FALSE(host.TimerPending(e, Host::id(C::kStopVibrCam)));
         host.Quit(e);

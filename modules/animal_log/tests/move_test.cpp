@@ -51,7 +51,8 @@ TEST_F(animal_log_Move, WalkAnimationFollowsTirednessAndChance) {
     const struct {
         double tiredness, species, drawLow, drawHigh;
         int32_t offset;  // in the species block: 1 walk, 6 tired, 9 run
-    } cases[] = {{71, 92, 60, 100, 6}, {70, 92, 60, 100, 9}, {70, 92, 0, 50, 1}, {10, 89, 60, 100, 1}};
+    } cases[] = {{71, 92, 50, 50.01, 6}, {70, 92, 50, 50.01, 9}, {70, 92, 49.99, 50, 1}, {10, 89, 50, 50.01, 1},
+                 {10, 90, 50, 50.01, 9}};
     auto& den = host.CreateObject("den", 3);
     for (const auto& k : cases) {
         c.AID_1_346 = QelData(k.tiredness);
@@ -82,7 +83,7 @@ TEST_F(animal_log_Move, GoingToAGivenPlaceSetsOffUnderSupervision) {
     EXPECT_TRUE(c.moveAnimation == Id(C::kGromBlock + 3));
     EXPECT_TRUE(c.pilotMoveHandle == c.moveHandle);
     EXPECT_FALSE(c.moveHandle == QelData(0.0));
-    EXPECT_TRUE(host.TimerPending(e, static_cast<uint32_t>(Host::id(C::kPiloteDex))));
+    EXPECT_THAT(Calls("STARTLOGIC"), ElementsAre(HasSubstr("(" + IdText(C::kPiloteDex) + ", 1000, -1, ")));
     EXPECT_EQ(c.pilotTick.GetDoubleValue(), -1.0);
     EXPECT_TRUE(c.goDestination == Obj(den));
 }
