@@ -160,11 +160,12 @@ TEST_F(Catalogue, TheButtonsPositionGivesCategoryAndType) {
 
 TEST_F(Catalogue, ATypeWithoutStockShowsTheNoticeAndDropsTheSelection) {
     Carry(21);
+    const QelData turning = r().turningHandle;
     Clear();
     Press(*types[kEmptyItem], C::kClicTypeObjet);
     EXPECT_EQ(Num(r().selectedType), 0);
     EXPECT_EQ(Num(r().selectedCategory), 3);  // stays
-    EXPECT_THAT(CallsOf("STOPANIMPROC"), ElementsAre(Like("STOPANIMPROC(@type21, 1, %)")));
+    EXPECT_THAT(CallsOf("STOPANIMPROC"), ElementsAre("STOPANIMPROC(@type21, 1, " + host.Describe(turning) + ")"));
     EXPECT_THAT(CallsOf("DISPLAYLABEL"),
                 ElementsAre("DISPLAYLABEL(28, no-id, 19, no-id, -100, 40, 16777215, 0.5, 0.25, 8, 6000)"));
     EXPECT_THAT(CallsOf("STARTANIMROTATE"), IsEmpty());

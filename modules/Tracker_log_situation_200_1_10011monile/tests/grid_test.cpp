@@ -157,12 +157,13 @@ TEST_F(Grid, InTheCornerZoneAForbiddingPartKeepsTheMarkerAway) {
 
 TEST_F(Grid, PlacingTheLastUnitDropsTheItemStopsItsButtonAndShowsTheNotice) {
     Carry(kLastUnitItem);
+    const QelData turning = r().turningHandle;
     Clear();
     Place(302);
     EXPECT_EQ(StockNow(kLastUnitItem), 0);
     EXPECT_EQ(Code(302), 3020);
     EXPECT_EQ(Num(r().selectedType), 0);
-    EXPECT_THAT(CallsOf("STOPANIMPROC"), ElementsAre(Like("STOPANIMPROC(@type22, 1, %)")));
+    EXPECT_THAT(CallsOf("STOPANIMPROC"), ElementsAre("STOPANIMPROC(@type22, 1, " + host.Describe(turning) + ")"));
     EXPECT_THAT(CallsOf("DISPLAYLABEL"),
                 ElementsAre("DISPLAYLABEL(28, no-id, 19, no-id, -100, 40, 16777215, 0.5, 0.25, 8, 6000)"));
 }

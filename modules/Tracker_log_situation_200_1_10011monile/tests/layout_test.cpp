@@ -138,7 +138,12 @@ TEST_F(Layouts, TheDisplayScoresCategorySixInTheCornerZoneAndTheCountedItemAnywh
         {"fifteen: the cap itself", fifteen2, 1, {"90, 1500", "8, 50", "93, 51500"}},
         {"sixty-one counted, capped", sixtyOne, 1, {"8, 1500", "93, 1500000"}},
         {"one of each zone type", {{22, 6031}, {24, 6042}, {25, 6053}}, 1, {"90, 103", "93, 103"}},
-        {"outside the zone", {{23 + 100, 6020}, {101, 6020}}, 1, {}},
+        // Next to each edge of the zone, and its reserved square 23.
+        {"outside the zone",
+         {{21, 6020}, {23, 6020}, {26, 6020}, {46, 6020}, {51, 6020}, {71, 6020}, {76, 6020}, {96, 6020},
+          {101, 6020}, {123, 6020}},
+         1,
+         {}},
         {"no scoring", six2, 0, {}},
     };
     for (const ScoreCase& k : cases) {
