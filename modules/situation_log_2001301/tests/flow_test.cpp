@@ -47,7 +47,8 @@ TEST_F(Mission, TheGoalOfEachStageEndsItAndStartsTheNext) {
     EXPECT_THAT(CallsOf("DISPLAYLABEL"), ElementsAre("DISPLAYLABEL(8, no-id, 4, no-id, -100, 40, 255, 0.1, 0.9, 0, 9000)"));
     EXPECT_EQ(m().stageGoalZone.GetSITID(), objects[7]->sit);
     EXPECT_EQ(m().countdown.GetDoubleValue(), 100);  // Etape2
-    EXPECT_TRUE(Pending(M::kScriptPlace_EtapeTime));
+    EXPECT_THAT(ArgsOf("STARTLOGIC"),
+                Contains("STARTLOGIC(id#" + std::to_string(KeyOf(M::kScriptPlace_EtapeTime)) + ", 1000, -1, empty)"));
     EXPECT_THAT(Calls(), Contains("WATCH(@user, @o7, 0, -1, 1)"));
     // Stage 2, then 3: the A key is bound to EtapeDalle and the countdown is 200.
     Meet(User(), O(7));
@@ -113,21 +114,182 @@ TEST_F(Mission, ExternalEventsCountByTheirWholePart) {
 }
 
 TEST_F(Mission, TheFallAndSurfSequenceRunsOnceAndPutsThePlayerBackOnTheStage) {
+    host.Advance(2000);  // the load's own restart is over
+    host.ClearTrace();
+    m().fallSoundHandle = QelData(777.0);
     Signal(4);
     EXPECT_FALSE(host.User().shown);
     EXPECT_FALSE(objects[1]->shown);
+    EXPECT_THAT(host.callArgs(e), Contains("HIDE(@user)"));
     Signal(4);  // the second does nothing
-    EXPECT_EQ(CallsOf("SOUNDSTART2").size(), 1u);
-    EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre(StartsWith("SOUNDSTART2(id#197, 50, 50, 90, 0, 0, 0,")));
-    host.Advance(1000);  // DeplacSurf
+    const std::vector<std::string> sounds = CallsOf("SOUNDSTART2");
+    ASSERT_EQ(sounds.size(), 1u);
+    EXPECT_EQ(sounds[0], "SOUNDSTART2(id#197, 50, 50, 90, 0, 0, 0, 777) \u2192 [7]=" +
+                             std::to_string(static_cast<int>(m().fallSoundHandle.GetDoubleValue())));
+    EXPECT_THAT(ArgsOf("STARTLOGIC"),
+                ElementsAre("STARTLOGIC(id#" + std::to_string(KeyOf(M::kScriptPlace_DeplacSurf)) + ", 1000, -1, empty)"));
+    host.Advance(999);
+    EXPECT_FALSE(objects[1]->shown);
+    host.Advance(1);  // DeplacSurf
     EXPECT_TRUE(objects[1]->shown);
     EXPECT_TRUE(host.User().shown);
     EXPECT_THAT(Calls(), Contains("SETPOSITION(@user, 5, 150, 0, 0)"));  // the player rides nothing
     EXPECT_TRUE(Pending(M::kScriptPlace_Etape1));
-    host.Advance(1000);  // UpdateScene and Etape1
+    host.Advance(999);
+    EXPECT_EQ(m().fallPending.GetDoubleValue(), 1);
+    host.Advance(1);  // UpdateScene and Etape1
     EXPECT_EQ(m().fallPending.GetDoubleValue(), 0);
     EXPECT_TRUE(Pending(M::kScriptPlace_TombeEtape1));
     EXPECT_EQ(m().lodDelay.GetDoubleValue(), 30000);
+}
+
+// While the player rides the board the fall hides and brings back the board only; a player on
+// another mount stays shown but is put back beside the board.
+TEST_F(Mission, WhileThePlayerRidesTheBoardAFallHidesAndMovesTheBoardOnly) {
+    const struct {
+        int mount;  // 0: nothing
+        bool hidden, placed;
+    } cases[] = {{0, true, true}, {1, false, false}, {3, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mount);
+        host.User().attributes[aid::AID_PLAYER_MOUNT] = c.mount ? O(c.mount) : qel::NoObject();
+        m().fallPending = QelData(0.0);
+        host.Advance(2000);  // any restart under way is over
+        host.ClearTrace();
+        Signal(4);
+        EXPECT_EQ(host.User().shown, !c.hidden);
+        EXPECT_FALSE(objects[1]->shown);
+        std::vector<std::string> hides;
+        for (const std::string& call : host.callArgs(e))
+            if (call.rfind("HIDE(", 0) == 0) hides.push_back(call);
+        if (c.hidden)
+            EXPECT_THAT(hides, ElementsAre("HIDE(@user)", "HIDE(@o1)"));
+        else
+            EXPECT_THAT(hides, ElementsAre("HIDE(@o1)"));
+        host.ClearTrace();
+        host.Advance(1000);  // DeplacSurf
+        EXPECT_TRUE(objects[1]->shown);
+        EXPECT_TRUE(host.User().shown);
+        EXPECT_EQ(host.called(*e, "SETPOSITION(@user, 5, 150, 0, 0)"), c.placed);
+        EXPECT_EQ(host.called(*e, "SHOW(@user)"), c.hidden);
+    }
+}
+
+// The stage shortcuts: each sets its stage, stops the old goal watch and sends the player through
+// the fall to the new stage's return point; stage 4 restarts from the checkpoint of entry 65.
+TEST_F(Mission, EachStageShortcutSetsItsStageAndSendsThePlayerToItsReturnPoint) {
+    const struct {
+        int32_t place;
+        double stage, countdown, lod;
+        int ret, goal;  // entries; goal 0: none
+    } cases[] = {
+        {M::kScriptPlace_EtapeTir1, 1, 37, 1234, 2, 6},    {M::kScriptPlace_EtapeVitesse, 2, 90, 1234, 3, 7},
+        {M::kScriptPlace_EtapeTir2, 3, 37, 1234, 4, 8},    {M::kScriptPlace_EtapeDalle, 4, 200, 60000, 65, 25},
+        {M::kScriptPlace_EtapeTir3, 5, 37, 1234, 26, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stage);
+        m().stage = QelData(1.0);
+        m().fallPending = QelData(0.0);
+        m().countdown = QelData(37.0);
+        m().countdownStart = QelData(90.0);
+        m().lodDelay = QelData(1234.0);
+        m().stageGoalZone = O(99);
+        m().objectPile.PileSet(5, O(5));
+        host.ClearTrace();
+        Run(c.place);
+        EXPECT_EQ(Stage(), c.stage);
+        EXPECT_EQ(m().countdown.GetDoubleValue(), c.countdown);
+        EXPECT_EQ(m().lodDelay.GetDoubleValue(), c.lod);
+        EXPECT_EQ(m().stageReturnPoint.GetSITID(), objects[static_cast<size_t>(c.ret)]->sit);
+        EXPECT_TRUE(m().stageGoalZone == (c.goal ? O(c.goal) : qel::NoObject()));
+        EXPECT_EQ(host.callArgs(e).front(), "WATCH(@user, @o99, 0, -1, 0)");
+        EXPECT_EQ(m().fallPending.GetDoubleValue(), 1);
+        host.StopTimers(*e, static_cast<uint32_t>(Host::id(KeyOf(M::kScriptPlace_DeplacSurf))));
+    }
+}
+
+// The shooting phases end strictly inside their distance to target 17: the first takes down its
+// target and battery, the second two of each.
+TEST_F(Mission, TheShootingPhasesEndStrictlyInsideTheirDistances) {
+    const struct {
+        int32_t place;
+        double distance;
+        std::vector<std::string> downs;
+    } cases[] = {
+        {M::kScriptPlace_FinTir1, 15000, {}},
+        {M::kScriptPlace_FinTir1, 14999.5, {"FXSHOWHIDE(@o17, 0, 20, 15, 150, 500, empty, empty)"}},
+        {M::kScriptPlace_FinTir2, 20000, {}},
+        {M::kScriptPlace_FinTir2, 19999.5,
+         {"FXSHOWHIDE(@o17, 0, 20, 15, 150, 500, empty, empty)", "FXSHOWHIDE(@o18, 0, 20, 15, 150, 500, empty, empty)"}},
+    };
+    const auto cible = static_cast<uint32_t>(Host::id(KeyOf(M::kScriptPlace_Cible)));
+    const auto cible2 = static_cast<uint32_t>(Host::id(KeyOf(M::kScriptPlace_Cible2)));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.distance);
+        host.MoveObject(host.User(), 0, 50, 0);
+        host.MoveObject(*objects[17], c.distance, 0, 0);
+        host.MoveObject(*objects[18], 0, 0, 0);  // the second target's distance plays no part
+        host.StartTimer(*e, cible, 1200, -1, true);
+        host.StartTimer(*e, cible2, 1600, -1, true);
+        host.ClearTrace();
+        Run(c.place);
+        EXPECT_THAT(CallsOf("FXSHOWHIDE"), ::testing::ElementsAreArray(c.downs));
+        EXPECT_EQ(host.TimerPending(*e, cible), c.downs.empty());
+        EXPECT_EQ(host.TimerPending(*e, cible2), c.downs.size() != 2);
+        host.StopTimers(*e, cible);
+        host.StopTimers(*e, cible2);
+    }
+}
+
+// Every 1234 ms from the load a player off the board is put back on it; the hint shows on the
+// first run only, whatever the player rides then.
+TEST_F(Mission, TheBoardCheckMountsAPlayerWhoRidesNothingAndHintsOnce) {
+    const std::string hint = "DISPLAYLABEL(8, no-id, 3, no-id, -100, 40, 255, 0.1, 0.9, 0, 9000)";
+    host.User().attributes[aid::AID_PLAYER_MOUNT] = O(5);  // another mount
+    host.Advance(1233);
+    EXPECT_THAT(CallsOf("DISPLAYLABEL"), ::testing::Not(Contains(hint)));
+    host.ClearTrace();
+    host.Advance(1);
+    EXPECT_THAT(CallsOf("DISPLAYLABEL"), ElementsAre(hint));
+    EXPECT_FALSE(host.User().attributes.count(aid::AID_ACTION_ARG1));
+    EXPECT_EQ(m().montageRuns.GetDoubleValue(), 1);
+    host.User().attributes[aid::AID_PLAYER_MOUNT] = qel::NoObject();
+    host.ClearTrace();
+    host.Advance(1234);
+    EXPECT_THAT(CallsOf("DISPLAYLABEL"), ::testing::Not(Contains(hint)));
+    EXPECT_TRUE(host.User().attributes[aid::AID_ACTION_ARG1] == O(1));
+    EXPECT_EQ(host.User().attributes[aid::AID_ACTION].GetDoubleValue(), 23);
+    EXPECT_EQ(m().montageRuns.GetDoubleValue(), 2);
+}
+
+// What each stage's set-up and the two battery starters arm, with their periods.
+TEST_F(Mission, EachSetUpArmsItsChecksWithTheirPeriods) {
+    using P = std::pair<int32_t, int>;
+    const struct {
+        int32_t place;
+        std::vector<P> armed;
+    } cases[] = {
+        {M::kScriptPlace_Etape1, {{M::kScriptPlace_TombeEtape1, 2000}}},
+        {M::kScriptPlace_Etape2, {{M::kScriptPlace_EtapeTime, 1000}}},
+        {M::kScriptPlace_Etape3, {{M::kScriptPlace_TombeEtape3, 2000}}},
+        {M::kScriptPlace_Etape4,
+         {{M::kScriptPlace_EtapeTime, 1000}, {M::kScriptPlace_TombeEtape4, 2000}, {M::kScriptPlace_DirePhrase, 10000}}},
+        {M::kScriptPlace_Etape5,
+         {{M::kScriptPlace_Cible, 1200}, {M::kScriptPlace_InitCible2, 2200}, {M::kScriptPlace_InitCible3, 3200},
+          {M::kScriptPlace_TombeEtape5, 400}}},
+        {M::kScriptPlace_InitCible2, {{M::kScriptPlace_Cible2, 1600}}},
+        {M::kScriptPlace_InitCible3, {{M::kScriptPlace_Cible3, 2000}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.place);
+        std::vector<std::string> armed;
+        for (const auto& [place, ms] : c.armed)
+            armed.push_back("STARTLOGIC(id#" + std::to_string(KeyOf(place)) + ", " + std::to_string(ms) + ", -1, empty)");
+        host.ClearTrace();
+        Run(c.place);
+        EXPECT_THAT(ArgsOf("STARTLOGIC"), ::testing::ElementsAreArray(armed));
+    }
 }
 
 TEST_F(Mission, AFallCheckFiresOnceWhenThePlayerDropsBelowItsReference) {
@@ -143,19 +305,27 @@ TEST_F(Mission, AFallCheckFiresOnceWhenThePlayerDropsBelowItsReference) {
     EXPECT_EQ(m().fallPending.GetDoubleValue(), 1);
 }
 
-// The countdown: stage 2 starts again at 100, stage 4 at 200 from its first checkpoint.
+// The countdown: stage 2 starts again at its start value, stage 4 at 200 from its first
+// checkpoint, any other stage at 200; the time-out stops both fall checks, also while a fall is
+// being handled, which then brings the player back by itself.
 TEST_F(Mission, TheCountdownRestartsTheStageWhenItRunsOut) {
+    const auto tombe1 = static_cast<uint32_t>(Host::id(KeyOf(M::kScriptPlace_TombeEtape1)));
+    const auto tombe4 = static_cast<uint32_t>(Host::id(KeyOf(M::kScriptPlace_TombeEtape4)));
     const struct {
         double stage;
         double restart;
         bool checkpoint;
-    } cases[] = {{2, 100, false}, {4, 200, true}, {3, 200, false}};
+        double fallPending;
+    } cases[] = {{2, 90, false, 0}, {4, 200, true, 0}, {3, 200, false, 0}, {4, 200, true, 1}, {2, 90, false, 1}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.stage);
+        SCOPED_TRACE(std::to_string(c.stage) + (c.fallPending ? " during a fall" : ""));
         m().stage = QelData(c.stage);
+        m().countdownStart = QelData(90.0);
         m().countdown = QelData(0.0);
-        m().fallPending = QelData(0.0);
+        m().fallPending = QelData(c.fallPending);
         m().objectPile.PileSet(5, O(5));
+        host.StartTimer(*e, tombe1, 500, -1, true);
+        host.StartTimer(*e, tombe4, 500, -1, true);
         host.ClearTrace();
         Run(M::kScriptPlace_EtapeTime);
         EXPECT_EQ(m().countdown.GetDoubleValue(), c.restart - 1);
@@ -164,6 +334,10 @@ TEST_F(Mission, TheCountdownRestartsTheStageWhenItRunsOut) {
                                 ", 50, 16777215, 0.05, 0.8, 0, 4000)"));
         EXPECT_EQ(Entry5(), objects[c.checkpoint ? 65 : 5]->sit);
         EXPECT_EQ(m().fallPending.GetDoubleValue(), 1);
+        EXPECT_FALSE(host.TimerPending(*e, tombe1));
+        EXPECT_FALSE(host.TimerPending(*e, tombe4));
+        EXPECT_EQ(CallsOf("SOUNDSTART2").size(), c.fallPending ? 0u : 1u);  // the fall-and-surf start
+        host.StopTimers(*e, static_cast<uint32_t>(Host::id(KeyOf(M::kScriptPlace_DeplacSurf))));
     }
     host.ClearTrace();
     m().countdown = QelData(37.0);

@@ -74,6 +74,13 @@ protected:
             if (c.rfind(name + "(", 0) == 0) out.push_back(c);
         return out;
     }
+    // The same calls with their arguments only.
+    std::vector<std::string> ArgsOf(const std::string& name) const {
+        std::vector<std::string> out;
+        for (const std::string& c : host.callArgs(e))
+            if (c.rfind(name + "(", 0) == 0) out.push_back(c);
+        return out;
+    }
     bool Pending(int32_t place) const {
         return host.TimerPending(*e, static_cast<uint32_t>(Host::id(KeyOf(place))));
     }
