@@ -1,6 +1,7 @@
 // A course of the build these tests are compiled for: outside events and their points, the
 // chronometer from the countdown to the time limit, the result, its reports and the questions.
 #include <algorithm>
+#include <cstdio>
 
 #include "course_fixture.h"
 
@@ -97,11 +98,31 @@ std::string CountText(int text, int ms) {
                      std::to_string(ms) + ")";
 }
 
+// The flights the start signal arms, in order: their start method's key and the delay base + step × r.
+struct StartFlight {
+    int key;
+    double base, step;
+};
+std::vector<StartFlight> StartFlights() {
+    switch (kBuild) {
+        case COURSE_401: return {{128, 3000, 30}, {129, 3000, 30}, {130, 3000, 30}, {131, 10000, 50}, {132, 3000, 30}};
+        case COURSE_102:
+            return {{131, 1000, 20}, {132, 1000, 20}, {133, 1000, 20}, {134, 3000, 30}, {135, 5000, 50}, {136, 5000, 50}};
+        default:
+            return {{131, 3000, 30}, {132, 3000, 30}, {133, 3000, 30}, {134, 5000, 50}, {135, 5000, 50}, {136, 5000, 50}};
+    }
+}
+constexpr uint32_t kStartSeed = 4242;
+
 TEST_F(Course, TheCountdownShowsItsTextsAndTheStartSignalLaunchesTheFireworks) {
     const int sound = k401 ? 143 : 146, music = k401 ? 144 : 147;
     for (int count = -9; count <= 0; ++count) {
         SCOPED_TRACE("count " + std::to_string(count));
         host.ClearTrace();
+        if (count == 0) {
+            K::QelRandom().Seed(kStartSeed);
+            k().courseMusicHandle = QelData(555.0);
+        }
         host.Advance(1000);
         EXPECT_EQ(Count(), count);
         const std::vector<std::string> calls = Calls();
@@ -115,15 +136,26 @@ TEST_F(Course, TheCountdownShowsItsTextsAndTheStartSignalLaunchesTheFireworks) {
             case 0: {
                 EXPECT_EQ(k().courseRunning.GetDoubleValue(), 1);
                 EXPECT_THAT(calls, Contains(::testing::StartsWith("SOUNDSTART2(" + Key(sound) + ", 50, 50, 100, 0, 0, 0, empty)")));
-                EXPECT_THAT(calls, Contains(::testing::StartsWith("SOUNDSTART2(" + Key(music) +
-                                                                  ", 50, 50, 95, 1, 0, 2000, 0) → [7]=")));
+                EXPECT_THAT(calls, Contains("SOUNDSTART2(" + Key(music) + ", 50, 50, 95, 1, 0, 2000, 555) → [7]=" +
+                                            std::to_string(static_cast<int>(k().courseMusicHandle.GetDoubleValue()))));
                 EXPECT_THAT(calls, Contains(CountText(19, 2000)));
                 EXPECT_THAT(calls, Contains(::testing::StartsWith("STARTANIMTRANSLATE(@o39, 0, 0, ")));  // Feu1Start
-                // The other flights are armed, each at its own random moment.
-                int armed = 0;
-                for (int n = 2; n <= K::kFireworks; ++n) armed += Pending(K::kFeu1Start + n - 1);
-                EXPECT_EQ(armed, K::kFireworks - 1);
-                EXPECT_NE(k().courseMusicHandle.GetDoubleValue(), 0);
+                // The other flights are armed, each at its own random moment: base + step × r, the
+                // draws taken after the first flight's own.
+                qel::Random15 draws;
+                draws.Seed(kStartSeed);
+                draws.Next();
+                std::vector<std::string> armed;
+                for (const StartFlight& f : StartFlights()) {
+                    char delay[32];
+                    std::snprintf(delay, sizeof delay, "%.10g", f.base + f.step * draws.Draw100());
+                    armed.push_back("STARTLOGIC(" + Key(f.key) + ", " + delay + ", -1, empty)");
+                }
+                std::vector<std::string> started;
+                for (const std::string& c : host.callArgs(e))
+                    if (c.rfind("STARTLOGIC(", 0) == 0) started.push_back(c);
+                EXPECT_THAT(started, ElementsAreArray(armed));
+                EXPECT_NE(k().courseMusicHandle.GetDoubleValue(), 555);
                 break;
             }
             default: EXPECT_THAT(calls, IsEmpty());
@@ -191,6 +223,7 @@ TEST_F(Course, AWonCourseShowsReportsAndAsksItsQuestion) {
     const Expected x = Expect();
     TickTo(37);
     k().coursePoints = QelData(x.goal - 1);
+    k().courseMusicHandle = QelData(556.0);
     host.ClearTrace();
     Signal(1);
     EXPECT_EQ(Outcome(), 1);
@@ -201,9 +234,11 @@ TEST_F(Course, AWonCourseShowsReportsAndAsksItsQuestion) {
                 Contains(::testing::StartsWith("SOUNDSTART2(" + Key(won + 1) + ", 50, 50, 100, 0, 0, 1000, empty)")));
     EXPECT_THAT(CallsOf("DISPLAYLABEL"), Contains(WonLabel()));
     EXPECT_THAT(CallsOf("QELLOGTOASP"), ElementsAreArray(x.wonReports));
-    EXPECT_THAT(CallsOf("SOUNDSTOP"), ElementsAre(::testing::StartsWith("SOUNDSTOP(")));
+    EXPECT_THAT(CallsOf("SOUNDSTOP"), ElementsAre(::testing::StartsWith("SOUNDSTOP(556)")));
     host.ClearTrace();
-    host.Advance(1000);
+    host.Advance(999);
+    EXPECT_THAT(CallsOf("ASKQUESTION"), IsEmpty());
+    host.Advance(1);
 #if COURSE_IS_401
     EXPECT_THAT(CallsOf("ASKQUESTION"), ElementsAre("ASKQUESTION(30095, " + Key(K::kRejouer) + ")"));
 #else

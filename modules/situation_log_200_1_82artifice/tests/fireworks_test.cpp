@@ -65,7 +65,9 @@ TEST_F(Course, AFireworkBurstsResetsAfter200MsAndFliesAgainAfterItsDelay) {
                     Contains(StartsWith("STARTLOGIC(" + Key(K::kFeu1Start) + ", " +
                                         std::to_string(r == 0 ? f.delay0 : f.delay100) + ", -1, empty)")));
         host.ClearTrace();
-        host.Advance(200);  // the reset
+        host.Advance(199);
+        EXPECT_THAT(Calls(), Not(Contains("STOPLOGIC(" + Key(K::kFeu1Stop) + ")")));
+        host.Advance(1);  // the reset
         const std::vector<std::string> reset = Calls();
         EXPECT_THAT(reset, Contains("STOPLOGIC(" + Key(K::kFeu1Stop) + ")"));
         EXPECT_EQ(CountOf(reset, "SETPARENT(@o2, @parent)"), kBuild == COURSE_102 ? 0 : 1);
