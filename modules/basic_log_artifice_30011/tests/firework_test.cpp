@@ -156,9 +156,16 @@ TEST_F(Firework, ALitSlotGoesOutStrictlyAboveTheThresholdWithItsBurnLevelElseBur
 TEST_F(Firework, ABangPicksItsSoundVolumeAndPitchAndTheNextDelayFromFourDraws) {
     Make();
     // The highest draw picks the last of the four sounds.
-    NextDraws({32767});
-    ASSERT_TRUE(Run(C::kBruitArtifice));
-    EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre(testing::StartsWith("SOUNDSTART2(id#22, ")));
+    // The sound changes at draws of 26, 52 and 78: a number on each side of each.
+    for (const auto& [number, sound] : {std::pair{0, 19}, {Below(26), 19}, {Above(26), 20}, {Below(52), 20},
+                                        {Above(52), 21}, {Below(78), 21}, {Above(78), 22}, {32767, 22}}) {
+        Clear();
+        NextDraws({number});
+        ASSERT_TRUE(Run(C::kBruitArtifice));
+        EXPECT_THAT(CallsOf("SOUNDSTART2"),
+                    ElementsAre(testing::StartsWith("SOUNDSTART2(id#" + std::to_string(sound) + ", ")))
+            << number;
+    }
     // Four draws of a known run: sound 19 + floor(d1 / 26), volume 40 + d3 / 5, pitch 90 + d2 / 8,
     // and the next bang 500 + 15 x d4 ms later.
     C::QelRandom().Seed(4242);

@@ -351,9 +351,12 @@ TEST_F(Ambience, TheCircadianModeRunsOneTimerThatATrackerStops) {
     const auto circadian = static_cast<uint32_t>(Host::id(C::kParametresCircadien));
     s().ambienceMode = QelData(-1.0);
     Time(500);  // inside a window, yet entering the mode applies at once
+    s().circadianTimerVariable = QelData(72.0);
     ASSERT_TRUE(Run(C::kModeAmbiance));
     EXPECT_EQ(CallsOf("SETBACKGROUNDCOLOR").size(), 1u);
-    EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre(StartsWith("STARTLOGIC(id#5, 10000, -1,")));
+    EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre("STARTLOGIC(id#5, 10000, -1, 72) \u2192 [3]=" +
+                                                   host.Describe(s().circadianTimerVariable)));
+    EXPECT_EQ(s().circadianTimerVariable.GetType(), QelData::TYPE_TIMER);
     EXPECT_EQ(s().immediateApply.GetDoubleValue(), 0.0);
     ASSERT_TRUE(Run(C::kModeAmbiance));  // again: stopped, then started
     EXPECT_THAT(CallsOf("STOPLOGIC"), ElementsAre("STOPLOGIC(id#5)"));

@@ -237,10 +237,13 @@ protected:
 
 TEST_F(Cinema, ACutSceneOnTheUserEndsByItsTimerOnce) {
     auto& cam = Camera(4, nullptr, 0);
+    s().cinemaTimer = QelData(71.0);
     ASSERT_TRUE(Run(C::kCinema));
     EXPECT_THAT(Names(), ElementsAre("STOPLOGIC", "SETCAMERA", "STARTLOGIC", "BLOCKUSER"));
     EXPECT_EQ(CallsOf("SETCAMERA").front(), "SETCAMERA(@camera, 0, 0, 0, @user, 0, 0, 0, 0, 0, 2, 1, 0)");
-    EXPECT_THAT(CallsOf("STARTLOGIC").front(), ::testing::StartsWith("STARTLOGIC(id#77, 4000, -1,"));
+    // The timer's reference comes back into its member.
+    EXPECT_EQ(CallsOf("STARTLOGIC").front(), "STARTLOGIC(id#77, 4000, -1, 71) \u2192 [3]=" + host.Describe(s().cinemaTimer));
+    EXPECT_EQ(s().cinemaTimer.GetType(), QelData::TYPE_TIMER);
     EXPECT_EQ(CallsOf("BLOCKUSER").front(), "BLOCKUSER(1)");
     EXPECT_EQ(s().inCinema.GetDoubleValue(), 1.0);
     EXPECT_FALSE(host.User().attributes.count(qel::aid::AID_ACTION));

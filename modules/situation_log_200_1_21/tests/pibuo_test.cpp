@@ -148,9 +148,13 @@ TEST_F(Pibuo, FallenBonusesVanishAtTheChangeAndNoneFallsDuringIt) {
 // on until the avatar rides something.
 TEST_F(Pibuo, WithoutARideTheStateStillEnds) {
     Report(16);
-    host.Advance(1300 + 41000);
+    host.Advance(1300 + 40999);  // forty seconds counted down, then the end
+    EXPECT_NE(TrackerEvent(), 8);
+    host.Advance(1);
     EXPECT_EQ(TrackerEvent(), 8);
-    host.Advance(400);
+    host.Advance(399);
+    EXPECT_EQ(TrackerEvent(), 8);
+    host.Advance(1);
     EXPECT_EQ(TrackerEvent(), 21);
     EXPECT_FALSE(Pending(H::kControlerDescentePibuo));
     EXPECT_TRUE(Pending(H::kControlerMonterAchever));

@@ -155,7 +155,7 @@ TEST_F(CreatureRace, TheEndRanksFinishersByTimeWithTheLowerSlotFirstAndTheUnfini
     EXPECT_EQ(r().raceStateOut.GetDoubleValue(), 0);
     EXPECT_TRUE(Pending(R::kAttenteDepart));
     EXPECT_FALSE(Pending(R::kClassementEnCourse));
-    EXPECT_TRUE(Pending(R::kAurevoirLooser));
+    EXPECT_THAT(host.callArgs(e), Contains("STARTLOGIC(" + Key(R::kAurevoirLooser) + ", 30000, -1, empty)"));
 }
 
 TEST_F(AloneRace, ARaceOfOneIsFollowedByTwentySeconds) {
@@ -202,7 +202,7 @@ TEST_F(CreatureRace, AnotherPlayerAloneHoldsTheCountDownAndAsksNotToBeDisturbedN
 
 TEST_F(CreatureRace, TheSceneReopensOnceTheSlotsAreEmpty) {
     Run(R::kAurevoirLooser);
-    EXPECT_TRUE(Pending(R::kAccueilOK));
+    EXPECT_THAT(host.callArgs(e), Contains("STARTLOGIC(" + Key(R::kAccueilOK) + ", 2000, -1, empty)"));
     r().doNotDisturb = QelData(1.0);
     Run(R::kAccueilOK);
     EXPECT_THAT(CallsOf("NETSETDND"), IsEmpty());

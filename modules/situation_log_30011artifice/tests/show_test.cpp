@@ -94,6 +94,24 @@ TEST_F(Show, AFlashSalvoSquaresItsIntensityUpToItsCapFlashesItsLightAndGoesOutSi
     EXPECT_THAT(Rates(2), ElementsAre("1000"));
 }
 
+TEST_F(Show, EachFlashSalvosLightGoesOutAfter500MsAndItsEmittersSixSecondsAfterTheFiring) {
+    Loaded();
+    for (const auto& [event, emitter, light] : {std::tuple{1, 2, 36}, {2, 5, 37}, {4, 11, 38}}) {
+        SCOPED_TRACE(event);
+        Event(event);
+        Clear();
+        Advance(499);
+        EXPECT_THAT(CallsOf("HIDE"), IsEmpty());
+        Advance(1);
+        EXPECT_THAT(CallsOf("HIDE"), ElementsAre("HIDE(@p" + std::to_string(light) + ")"));
+        Clear();
+        Advance(5499);
+        EXPECT_THAT(Rates(emitter), IsEmpty());
+        Advance(1);
+        EXPECT_THAT(Rates(emitter), ElementsAre("0"));
+    }
+}
+
 TEST_F(Show, AToggledSalvoGoesOutOnlyWhenItsOwnRunFindsItLit) {
     Loaded();
     Event(3);
@@ -102,7 +120,9 @@ TEST_F(Show, AToggledSalvoGoesOutOnlyWhenItsOwnRunFindsItLit) {
     EXPECT_THAT(Rates(8), ElementsAre("1000", "1500"));
     EXPECT_EQ(Num(r().salvo3Flag), 1);
     Clear();
-    Advance(6000);
+    Advance(5999);
+    EXPECT_THAT(Rates(8), IsEmpty());
+    Advance(1);
     EXPECT_THAT(Rates(8), ElementsAre("0"));
     EXPECT_EQ(Num(r().salvo3Flag), 0);
     EXPECT_EQ(Num(r().salvo3Intensity), 0);
@@ -168,6 +188,17 @@ TEST_F(Show, TheMusicLoopsSixPiecesEvery47SecondsAndTheNoiseTenSteps) {
                 ElementsAre("SOUNDSTART2(id#120", "SOUNDSTART2(id#121", "SOUNDSTART2(id#122", "SOUNDSTART2(id#123",
                             "SOUNDSTART2(id#124", "SOUNDSTART2(id#125", "SOUNDSTART2(id#120"));
     EXPECT_THAT(CallsOf("SOUNDSTART2")[0], Like("SOUNDSTART2(id#120, 50, 50, 100, 0, 0, 0, %)"));
+    // The music's sound handle and its timer go in and come back into their members.
+    r().musicHandle = QelData(611.0);
+    r().musicTimer = QelData(612.0);
+    Clear();
+    ASSERT_TRUE(Run(C::kGestionMusic));
+    const std::vector<std::string> piece = host.callsOf(*e, "SOUNDSTART2");
+    ASSERT_EQ(piece.size(), 1u);
+    EXPECT_EQ(piece[0], "SOUNDSTART2(id#121, 50, 50, 100, 0, 0, 0, 611) \u2192 [7]=" + host.Describe(r().musicHandle));
+    EXPECT_THAT(host.callsOf(*e, "STARTLOGIC"), ElementsAre("STARTLOGIC(id#89, 47000, -1, 612) \u2192 [3]=" +
+                                                   host.Describe(r().musicTimer)));
+    EXPECT_EQ(r().musicTimer.GetType(), QelData::TYPE_TIMER);
     // A run by its key while one is pending: one run left, 47 s later.
     Clear();
     Advance(20000);
@@ -177,6 +208,12 @@ TEST_F(Show, TheMusicLoopsSixPiecesEvery47SecondsAndTheNoiseTenSteps) {
     EXPECT_THAT(CallsOf("SOUNDSTART2"), IsEmpty());
     Advance(1);
     EXPECT_EQ(CallsOf("SOUNDSTART2").size(), 1u);
+    Clear();
+    r().soundHandle = QelData(613.0);
+    Run(C::kGestionBruit);
+    EXPECT_THAT(host.callsOf(*e, "SOUNDSTART2"), ElementsAre("SOUNDSTART2(id#126, 50, 50, 90, 0, 0, 0, 613) \u2192 [7]=" +
+                                                    host.Describe(r().soundHandle)));
+    r().noiseStep = QelData(0.0);
     Clear();
     for (int k = 0; k < 11; ++k) Run(C::kGestionBruit);
     // Eleven runs: ten sounds, the seventh run silent.

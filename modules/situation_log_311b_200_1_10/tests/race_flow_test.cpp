@@ -110,7 +110,9 @@ TEST_F(Race, TheStartOpensTheGatePublishesTheRaceAndRanksEveryTwoSeconds) {
     EXPECT_FALSE(Pending(R::kAttenteDepart));
     EXPECT_TRUE(Pending(R::kStopParticle));
     host.ClearTrace();
-    host.Advance(1000);  // the burst ends
+    host.Advance(999);
+    EXPECT_THAT(Calls(), Not(Contains("FXSETPARAM(@burst, 0, 0, -1000, -1000, -1000)")));
+    host.Advance(1);  // the burst ends
     EXPECT_THAT(Calls(), Contains("FXSETPARAM(@burst, 0, 0, -1000, -1000, -1000)"));
     EXPECT_FALSE(Pending(R::kStopParticle));
     // The gate goes back up once a racer has finished.
@@ -142,10 +144,16 @@ TEST_F(Race, TheLapCountFollowsTheRacersAndTheNetwork) {
 }
 
 TEST_F(Race, ACourseIsChosenOnlyBetweenRacesAndOnlyWhenItChanges) {
+    r().workValue2 = QelData(41.0);  // the sound timer's reference
     Signal(QelData(2.0));
     EXPECT_EQ(r().AID_1_567.GetDoubleValue(), 2);
     EXPECT_EQ(r().AID_4_591.PileSize(), 2);
-    EXPECT_THAT(Calls(), Contains(StartsWith("SOUNDSTART2(" + Key(R::kCourseSound) + ", 50, 50, 100, 1, 0, 500, ")));
+    // The sound's handle and the timer's reference come back into their members.
+    EXPECT_THAT(Calls(), Contains("SOUNDSTART2(" + Key(R::kCourseSound) + ", 50, 50, 100, 1, 0, 500, 0) \u2192 [7]=" +
+                                  host.Describe(r().courseSoundHandle)));
+    EXPECT_NE(r().courseSoundHandle.GetDoubleValue(), 0);
+    EXPECT_THAT(Calls(), Contains("STARTLOGIC(" + Key(R::kStopSound) + ", 4000, -1, 41) \u2192 [3]=" +
+                                  host.Describe(r().workValue2)));
     EXPECT_THAT(Calls(), Contains(StartsWith("STARTANIMTRANSLATE(@c1, 0, -12000, 0, 4, 1, 1, ")));
     EXPECT_THAT(Calls(), Contains(StartsWith("STARTANIMTRANSLATE(@c2, 0, 12000, 0, 4, 1, 1, ")));
     for (int k = 1; k <= 2; ++k) EXPECT_EQ(element[2][k]->attributes[aid::AID_ACTION].GetDoubleValue(), 3);

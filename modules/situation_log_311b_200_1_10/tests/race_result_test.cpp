@@ -147,17 +147,21 @@ TEST_F(Race, WithNoFinisherTheDrawsDecideNothingIsSavedAndEveryoneIsSentAway) {
     }
     EXPECT_THAT(CallsOf("NETSAVEPLAYERINFO"), IsEmpty());
     host.ClearTrace();
-    host.Advance(8000);
+    host.Advance(7999);
+    EXPECT_THAT(CallsOf("NETKICK"), IsEmpty());
+    host.Advance(1);
     EXPECT_EQ(r().firstLoserPlace.GetDoubleValue(), 1);
     EXPECT_EQ(CallsOf("NETKICK").size(), 2u);
     EXPECT_TRUE(Pending(R::kAccueilOK));
-    // Newcomers come in again once the slots are empty.
+    // Newcomers come in again once the slots are empty, looked at every 2 s.
     Slots({p2});
     host.ClearTrace();
     host.Advance(2000);
     EXPECT_THAT(CallsOf("NETSETDND"), IsEmpty());
     Slots({});
-    host.Advance(2000);
+    host.Advance(1999);
+    EXPECT_THAT(CallsOf("NETSETDND"), IsEmpty());
+    host.Advance(1);
     EXPECT_THAT(CallsOf("NETSETDND"), ElementsAre("NETSETDND(0)"));
     EXPECT_FALSE(Pending(R::kAccueilOK));
 }
