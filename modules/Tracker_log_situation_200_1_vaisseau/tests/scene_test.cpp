@@ -6,6 +6,7 @@
 #include "scene_fixture.h"
 
 using namespace scene_test;
+using ::testing::EndsWith;
 
 namespace {
 
@@ -62,7 +63,8 @@ TEST_F(Team, TheDecodedTeamChoosesTheBaseTheShipPiecesArrivalAndLabels) {
     EXPECT_THAT(CallsOf("SETPARENT"), Contains("SETPARENT(@label5, @base2t94)"));
     EXPECT_THAT(hidden, Contains("HIDE(@label2)"));
     EXPECT_THAT(hidden, Not(Contains("HIDE(@label9)")));
-    EXPECT_TRUE(Pending(C::kDetect));
+    EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre("STARTLOGIC(id#8, 4000, -1, empty)", "STARTLOGIC(id#3, 15000, -1, empty)",
+                                                   "STARTLOGIC(id#23, 5047, -1, empty)", "STARTLOGIC(id#24, 20009, -1, empty)"));
     EXPECT_THAT(CallsOf("CALLBACKONEVENT"), SizeIs(2 + 2));
     EXPECT_THAT(CallsOf("WATCH"), SizeIs(2 + 3));
     EXPECT_EQ(Num(c.messageNumber), 18);
@@ -105,12 +107,18 @@ protected:
 
 TEST_F(Mounting, TheMountButtonMountsTheTeamsPieceFilmsItAndReportsCode151Once) {
     Write(aid::AID_1_192, QelData(3.0));
+    r().soundHandle = QelData(4701.0);
+    r().pressHandle = QelData(3501.0);
     Clear();
     Click(5);
     const std::vector<std::string> calls = Calls();
-    EXPECT_THAT(Only(calls, "SOUNDSTART2")[0], Like("SOUNDSTART2(id#31, 50, 50, 100, 0, 0, 0, *)"));
-    EXPECT_THAT(Only(calls, "STARTANIMTRANSLATE2"), ElementsAre(Like("STARTANIMTRANSLATE2(@base2t59, 0, -20, 0, 0.1, 9, 1, *, empty)")));
+    EXPECT_THAT(Only(calls, "SOUNDSTART2")[0], "SOUNDSTART2(id#31, 50, 50, 100, 0, 0, 0, 4701)");
+    EXPECT_THAT(host.callsOf(*e, "SOUNDSTART2")[0], EndsWith("[7]=" + Fmt(Num(r().soundHandle))));
+    EXPECT_THAT(Only(calls, "STARTANIMTRANSLATE2"), ElementsAre("STARTANIMTRANSLATE2(@base2t59, 0, -20, 0, 0.1, 9, 1, 3501, empty)"));
+    EXPECT_THAT(host.callsOf(*e, "STARTANIMTRANSLATE2")[0], EndsWith("[7]=" + Fmt(Num(r().pressHandle))));
     EXPECT_THAT(Only(calls, "SHOW"), ElementsAre("SHOW(@base2piece3)", "SHOW(@base2t30)"));
+    EXPECT_THAT(Only(calls, "STARTLOGIC"), ElementsAre("STARTLOGIC(id#3, 6000, -1, empty)", Like("STARTLOGIC(id#20, 4000, -1, *)"),
+                                                      "STARTLOGIC(id#22, 45000, -1, empty)"));
     EXPECT_THAT(Only(calls, "SETCAMERA"), ElementsAre("SETCAMERA(@base2t41, 0, 0, 0, @user, 0, 200, 0, 1, 0, 1, 3, 0)"));
     EXPECT_THAT(Only(calls, "QELLOGTOASP"), ElementsAre("QELLOGTOASP(no-id, 151, 203)"));
     EXPECT_EQ(Num(r().pieceNumber), 0);
@@ -124,10 +132,58 @@ TEST_F(Mounting, TheMountButtonMountsTheTeamsPieceFilmsItAndReportsCode151Once) 
     Advance(35000);
     EXPECT_THAT(CallsOf("SETCAMERA"), SizeIs(2));
     EXPECT_EQ(Num(r().filmCount), 0);
+    // The marker goes 45 s after the mounting, the films long over.
+    Clear();
+    Advance(5999);
+    EXPECT_THAT(CallsOf("HIDE"), IsEmpty());
+    Advance(1);
+    EXPECT_THAT(CallsOf("HIDE"), ElementsAre("HIDE(@base2t30)"));
     Clear();
     Click(5);  // one piece a visit
-    EXPECT_THAT(Only(Calls(), "SOUNDSTART2"), ElementsAre(Like("SOUNDSTART2(id#32, 50, 50, 90, 0, 0, 0, *)")));
+    EXPECT_THAT(Only(Calls(), "SOUNDSTART2"), ElementsAre(Like("SOUNDSTART2(id#32, 50, 50, 90, 0, 0, 0, ?)")));
     EXPECT_EQ(Num(r().messageNumber), 24);
+}
+
+// With no piece pending the page still hears of the press (100 x team) and the ship is filmed.
+TEST_F(Mounting, APressWithNoPiecePendingShowsNothingAndFilmsTheShip) {
+    Write(aid::AID_1_192, QelData(3.0));
+    r().pieceNumber = QelData(0.0);
+    r().lastMounted = QelData(0.0);
+    Clear();
+    Click(5);
+    EXPECT_THAT(CallsOf("SHOW"), IsEmpty());
+    EXPECT_THAT(CallsOf("QELLOGTOASP"), ElementsAre("QELLOGTOASP(no-id, 151, 200)"));
+    EXPECT_THAT(CallsOf("SETCAMERA"), ElementsAre("SETCAMERA(@base2t41, 0, 0, 0, @user, 0, 200, 0, 1, 0, 1, 3, 0)"));
+    EXPECT_FALSE(Pending(C::kcacheParticules));
+    Clear();
+    Advance(4000);
+    EXPECT_THAT(CallsOf("SETCAMERA"), ElementsAre("SETCAMERA(@base2t40, 0, 0, 0, @base2t42, 0, 200, 0, 1, 0, 1, 3, 0)"));
+}
+
+// The ship counts as complete when pieces 1 to 21 are all flagged, whatever the flags beyond.
+TEST_F(Mounting, MountingTheLastPieceShowsTheCompleteShip) {
+    const struct {
+        double piece;
+        int32_t firstFlag, lastFlag;
+        bool complete;
+    } cases[] = {{21, 1, 21, true}, {20, 1, 20, false}, {21, 2, 26, false}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.firstFlag * 100 + k.lastFlag);
+        std::vector<double> pile(26, 0.0);
+        for (int32_t n = k.firstFlag; n <= k.lastFlag; ++n) pile[static_cast<size_t>(n - 1)] = 1;
+        Write(aid::AID_4_30, NumberPile(pile));
+        r().pieceNumber = QelData(k.piece);
+        Clear();
+        Run(C::kMontePiece);
+        const std::string piece = "SHOW(@base2piece" + std::to_string(static_cast<int32_t>(k.piece)) + ")";
+        if (k.complete) {
+            EXPECT_THAT(CallsOf("SHOW"), ElementsAre(piece, "SHOW(@base2t30)", "SHOW(@base2t45)"));
+        } else {
+            EXPECT_THAT(CallsOf("SHOW"), ElementsAre(piece, "SHOW(@base2t30)"));
+        }
+        StopTimer(C::kcacheParticules);
+        StopTimer(C::kMessages);
+    }
 }
 
 TEST_F(Mounting, EachRefusalHasItsMessageInOrder) {
@@ -140,10 +196,12 @@ TEST_F(Mounting, EachRefusalHasItsMessageInOrder) {
         r().pieceNumber = QelData(k.piece);
         r().mountCount = QelData(k.count);
         r().pieceMountedByClick = QelData(k.already);
+        r().soundHandle = QelData(4702.0);
         Clear();
         Click(5);
         EXPECT_THAT(Calls(), ElementsAreArray(AllLike({"CHECKPILE(*)", "CHECKPILE(*)",
-                                                       "SOUNDSTART2(id#32, 50, 50, 90, 0, 0, 0, *)", "STOPLOGIC(id#3)"})));
+                                                       "SOUNDSTART2(id#32, 50, 50, 90, 0, 0, 0, 4702)", "STOPLOGIC(id#3)"})));
+        EXPECT_THAT(host.callsOf(*e, "SOUNDSTART2")[0], EndsWith("[7]=" + Fmt(Num(r().soundHandle))));
         EXPECT_EQ(Num(r().messageNumber), k.message);
     }
 }
@@ -178,11 +236,13 @@ TEST_F(Mounting, TheExitsAskTheirQuestionsAndAWatchedObjectPutsThePlayerOnAnArri
     EXPECT_THAT(Calls(), ElementsAre("QELLOGTOASP(no-id, 5, 5202)"));
     for (const auto& [draw, point] : {std::pair{0, 50}, std::pair{32767, 55}}) {
         C::QelRandom().Seed(qel::test::SeedForDraws({draw}));
+        r().soundHandle = QelData(4703.0);
         Clear();
         Meet(*objects[2]);
         EXPECT_THAT(CallsOf("GETTRACKER"), ElementsAre(Like("GETTRACKER(@base2, " + std::to_string(point) + ", *)")));
         EXPECT_THAT(CallsOf("FXSHOWHIDE"), ElementsAre("FXSHOWHIDE(@user, 1, 100, 50, 100, 1000, empty, empty)"));
-        EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre(Like("SOUNDSTART2(id#30, 50, 50, 100, 0, 0, 1000, *)")));
+        EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre("SOUNDSTART2(id#30, 50, 50, 100, 0, 0, 1000, 4703)"));
+        EXPECT_THAT(host.callsOf(*e, "SOUNDSTART2")[0], EndsWith("[7]=" + Fmt(Num(r().soundHandle))));
     }
 }
 
@@ -212,11 +272,13 @@ TEST_F(Mounting, TheMusicDrawsOneOfSevenPicksAndTheNoiseCyclesFourNoises) {
         SCOPED_TRACE(k.draw);
         C::QelRandom().Seed(qel::test::SeedForDraws({k.draw, 0}));
         r().scratchEntry = QelData(4040.0);  // an old pick: FLOOR's result slot goes out empty
+        const std::string playing = host.Describe(r().musicHandle);  // the last piece's, empty at first
         Clear();
         Run(C::kGestionMusiqueAmbiance);
         const std::string floor = "FLOOR(" + Fmt(k.draw * 100.0 / 32767.0 * (7 - 0.01) / 100) + ", empty)";
-        EXPECT_THAT(Calls(), ElementsAreArray(AllLike({"STOPLOGIC(id#24)", "SOUNDSTOP(*)", floor, k.piece,
+        EXPECT_THAT(Calls(), ElementsAreArray(AllLike({"STOPLOGIC(id#24)", "SOUNDSTOP(" + playing + ")", floor, k.piece,
                                                        "STARTLOGIC(id#24, 50000, -1, empty)"})));
+        EXPECT_THAT(host.callsOf(*e, "SOUNDSTART2").at(0), EndsWith("[7]=" + host.Describe(r().musicHandle)));
         EXPECT_EQ(Num(r().scratchEntry), k.pick);
     }
     const int32_t sounds[11] = {35, 36, 37, 35, 36, 37, 38, 36, 37, 36, 38};
