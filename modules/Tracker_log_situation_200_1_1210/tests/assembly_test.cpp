@@ -187,7 +187,9 @@ TEST_F(Assembly, DismantlingSendsEveryPieceNotOnTheWagonToTheStockAndKeepsTheirS
     EXPECT_EQ(host.ObjectAt(objects[1]->parent)->name, "o2");
     EXPECT_THAT(CallsOf("SHOW"), ElementsAre("SHOW(@o41)"));
     Clear();
-    Advance(491);
+    Advance(490);
+    EXPECT_THAT(CallsOf("SETPARENT"), IsEmpty());
+    Advance(1);
     EXPECT_THAT(CallsOf("SETPARENT"), ElementsAre("SETPARENT(@o41, @o3)"));
 }
 

@@ -49,13 +49,23 @@ TEST_F(Catapults, TurnsStepBy15DegreesAndKeepTheHeadingWithin0To359) {
     EXPECT_THAT(headings, ElementsAre(345, 330, 315));
     for (int i = 0; i < 24; ++i) ClickAndSettle(c.right);
     EXPECT_EQ(Num(r().*c.heading), 315);
+    // Each animation passes the handle that the one before it left, and the last one's is kept.
+    r().animationHandle = QelData(5555.0);
+    r().soundHandle = QelData(7575.0);
     Clear();
     Click(c.right);
+    const std::vector<std::string> turns = host.callsOf(*e, "STARTANIMROTATE");
+    ASSERT_THAT(turns, SizeIs(2));
+    const std::string firstHandle = turns[0].substr(turns[0].rfind("]=") + 2);
+    const std::string secondHandle = turns[1].substr(turns[1].rfind("]=") + 2);
     EXPECT_THAT(Calls(), ElementsAre(::testing::StartsWith("CHECKPILE("),
-                                     Like("STARTANIMROTATE(@o81, 0, 1, 0, 15, 1, 0.5, 2, 1, %, id#16)"),
-                                     Like("STARTANIMROTATE(@o82, 0, 1, 0, -45, 1, 0.5, 2, 1, %, empty)"),
-                                     Like("STARTANIMTRANSLATE2(@o79, 0, -10, 0, 0.1, 9, 1, %, empty)"),
-                                     Like(ClickCall()), "STARTLOGIC(id#41, 500, -1, empty)"));
+                                     "STARTANIMROTATE(@o81, 0, 1, 0, 15, 1, 0.5, 2, 1, 5555, id#16)",
+                                     "STARTANIMROTATE(@o82, 0, 1, 0, -45, 1, 0.5, 2, 1, " + firstHandle + ", empty)",
+                                     "STARTANIMTRANSLATE2(@o79, 0, -10, 0, 0.1, 9, 1, " + secondHandle + ", empty)",
+                                     "SOUNDSTART2(id#109, 50, 50, 100, 0, 0, 0, 7575)",
+                                     "STARTLOGIC(id#41, 500, -1, empty)"));
+    EXPECT_EQ(Num(r().animationHandle), Returned("STARTANIMTRANSLATE2"));
+    EXPECT_EQ(Num(r().soundHandle), Returned("SOUNDSTART2"));
 }
 
 TEST_F(Catapults, ATurnWhileAnyTurntableTurnsDoesNothingNotEvenASound) {

@@ -284,9 +284,13 @@ TEST_F(Music, TheMusicPickOfSevenStopsWhatPlaysAndStoresTheNewHandle) {
         int32_t value;
         std::string sound;
     } cases[] = {
-        {0, "id#120, 50, 50, 80, 0, 0, 1000"},     {4682, "id#120, 50, 50, 80, 0, 0, 1000"},
-        {4689, "id#121, 50, 50, 90, 0, 0, 0"},     {14065, "id#123, 50, 50, 0, 0, 0, 1000"},
-        {28126, "id#122, 50, 50, 90, 0, 0, 0"},    {28127, "id#120, 50, 50, 80, 0, 0, 1000"},
+        {0, "id#120, 50, 50, 80, 0, 0, 1000"},     {4687, "id#120, 50, 50, 80, 0, 0, 1000"},
+        {4688, "id#121, 50, 50, 90, 0, 0, 0"},     {9375, "id#121, 50, 50, 90, 0, 0, 0"},
+        {9376, "id#122, 50, 50, 90, 0, 0, 0"},     {14063, "id#122, 50, 50, 90, 0, 0, 0"},
+        {14064, "id#123, 50, 50, 0, 0, 0, 1000"},  {18750, "id#123, 50, 50, 0, 0, 0, 1000"},
+        {18751, "id#121, 50, 50, 90, 0, 0, 0"},    {23438, "id#121, 50, 50, 90, 0, 0, 0"},
+        {23439, "id#122, 50, 50, 90, 0, 0, 0"},    {28126, "id#122, 50, 50, 90, 0, 0, 0"},
+        {28127, "id#120, 50, 50, 80, 0, 0, 1000"}, {32767, "id#120, 50, 50, 80, 0, 0, 1000"},
     };
     for (const auto& k : cases) {
         const QelData before = r().musicHandle;
@@ -301,8 +305,10 @@ TEST_F(Music, TheMusicPickOfSevenStopsWhatPlaysAndStoresTheNewHandle) {
         const double scaled = DrawsOf(seed, 1)[0] * (7 - 0.01) / 100;
         EXPECT_EQ(calls[2], "FLOOR(" + Fmt(scaled) + ", empty)") << k.value;
         EXPECT_EQ(Num(r().scratchIndex3), std::floor(scaled) + 1) << k.value;  // what came back, plus 1
-        EXPECT_THAT(calls[3], Like("SOUNDSTART2(" + k.sound + ", %)")) << k.value;
+        // The channel goes in as the stop left it (empty before any music) and keeps the new one.
+        EXPECT_EQ(calls[3], "SOUNDSTART2(" + k.sound + ", " + host.Describe(before, e) + ")") << k.value;
         EXPECT_NE(r().musicHandle, before);
+        EXPECT_EQ(Num(r().musicHandle), Returned("SOUNDSTART2")) << k.value;
     }
 }
 

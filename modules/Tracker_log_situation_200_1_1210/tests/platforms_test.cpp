@@ -47,12 +47,18 @@ TEST_F(Platforms, TheCountdownTicksFrom84To0AndTimesOutAtItsEightyFifthTick) {
     std::vector<std::string> shown;
     int ticks = 0;
     for (int i = 0; i < 85; ++i) {
+        r().soundHandle = QelData(4242.0);
         Clear();
         Advance(1000);
         for (const std::string& c : CallsOf("DISPLAYNUMBER")) shown.push_back(c);
         ticks += static_cast<int>(CallsOf("SOUNDSTART2").size());
         if (i < 84) {
-            EXPECT_THAT(Sounds(), ElementsAre("id#125")) << i;
+            const std::string left = std::to_string(84 - i);
+            EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#95)", Like("FLOOR(" + left + ", %)"),
+                                             "DISPLAYNUMBER(6, " + left + ", 50, 255, 0.03, 0.97, 0, 4000)",
+                                             "SOUNDSTART2(id#125, 25, 50, 100, 0, 0, 0, empty)",
+                                             "STARTLOGIC(id#95, 1000, -1, empty)"))
+                << i;
         }
     }
     ASSERT_THAT(shown, SizeIs(85));
@@ -61,8 +67,11 @@ TEST_F(Platforms, TheCountdownTicksFrom84To0AndTimesOutAtItsEightyFifthTick) {
     EXPECT_EQ(shown.back(), "DISPLAYNUMBER(6, 0, 50, 255, 0.03, 0.97, 0, 4000)");
     // The time-out: the gauge empties, the countdown is ready again, the particles burst.
     EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#95)", "FLOOR(0, 1)", "DISPLAYNUMBER(6, 0, 50, 255, 0.03, 0.97, 0, 4000)",
-                                     "FXSETPARAM(@o133, 0, 10000, -9999, -9999, -9999)", Like(RefusalCall()),
+                                     "FXSETPARAM(@o133, 0, 10000, -9999, -9999, -9999)",
+                                     "SOUNDSTART2(id#108, 50, 50, 90, 0, 0, 0, 4242)",
                                      "STARTLOGIC(id#96, 5000, -1, empty)"));
+    EXPECT_NE(Returned("SOUNDSTART2"), 4242);
+    EXPECT_EQ(Num(r().soundHandle), Returned("SOUNDSTART2"));  // the refusal's handle kept
     EXPECT_EQ(Num(r().gaugeLevel), 0);
     EXPECT_EQ(Num(r().countdownLeft), 85);
     EXPECT_EQ(Num(r().countdownRunning), 0);
@@ -89,7 +98,8 @@ TEST_F(Platforms, AThrownPlayerLeavesTheCountdownRestingUntilTheGaugeFails) {
     Clear();
     RunHandler(C::kGestionEvenementMidFreq);  // the failure path
     EXPECT_THAT(CallsOf("FXSETPARAM"), ElementsAre("FXSETPARAM(@o133, 0, 10000, -9999, -9999, -9999)"));
-    EXPECT_THAT(Sounds(), ElementsAre("id#108"));
+    EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre(Like(RefusalCall())));
+    EXPECT_THAT(CallsOf("STARTLOGIC"), Contains("STARTLOGIC(id#96, 5000, -1, empty)"));  // the burst's end
     EXPECT_EQ(Num(r().countdownRunning), 0);
     EXPECT_EQ(Num(r().countdownLeft), 83);
     // Elsewhere the failure waits for the player's return.

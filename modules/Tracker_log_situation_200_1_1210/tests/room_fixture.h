@@ -98,9 +98,16 @@ protected:
         for (const std::string& c : CallsOf("SOUNDSTART2")) out.push_back(c.substr(12, c.find(',') - 12));
         return out;
     }
-    // The refusal sound and the click sound as the trace shows them (their handle as %).
-    static std::string RefusalCall() { return "SOUNDSTART2(id#108, 50, 50, 90, 0, 0, 0, %)"; }
-    static std::string ClickCall() { return "SOUNDSTART2(id#109, 50, 50, 100, 0, 0, 0, %)"; }
+    // The refusal sound and the click sound as the trace shows them (their handle given, as ?).
+    static std::string RefusalCall() { return "SOUNDSTART2(id#108, 50, 50, 90, 0, 0, 0, ?)"; }
+    static std::string ClickCall() { return "SOUNDSTART2(id#109, 50, 50, 100, 0, 0, 0, ?)"; }
+    // The handle the engine gave back in the room's latest call of `name`; 0: none.
+    double Returned(const std::string& name) const {
+        const std::vector<std::string> calls = host.callsOf(*e, name);
+        if (calls.empty()) return 0;
+        const size_t at = calls.back().rfind("]=");
+        return at == std::string::npos ? 0 : std::stod(calls.back().substr(at + 2));
+    }
     // One run of a periodic handler, whose re-arming is then undone so that time stays quiet.
     void RunHandler(int32_t index) {
         Run(index);
