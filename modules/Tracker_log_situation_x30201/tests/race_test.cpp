@@ -47,13 +47,16 @@ TEST_F(Load, AUserWhoIsNoPlayerGetsNoCameraTestNoResetsAndNoWatchButTheRest) {
 class Clock : public LoadedRace {};
 
 TEST_F(Clock, AClockAtMinusNineGivesTheWholeCountdownThenTheRunningTime) {
+    Clear();
     ClockAt(-9);
     EXPECT_EQ(Num(r().raceState), -99);
+    EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre("STARTLOGIC(" + K(C::kChronoAffich) + ", 1000, -1, empty)"));
     Advance(1000);  // -8: controls blocked, the mount back at the race element, advice started
     EXPECT_THAT(CallsOf("BLOCKUSER"), ElementsAre("BLOCKUSER(1)"));
     EXPECT_THAT(CallsOf("SETPARENT"), ElementsAre("SETPARENT(@o4, @race)"));
     EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre("SOUNDSTART2(" + K(C::kRecallSound) + ", 50, 50, 100, 0, 0, 0, empty)"));
     EXPECT_THAT(Labels(), ElementsAre(Label(8, 28, "40", 16777215, "0.5", "0.9", 6, 6000)));
+    EXPECT_THAT(CallsOf("STARTLOGIC"), Contains("STARTLOGIC(" + K(C::kAffichConseils) + ", 6000, -1, empty)"));
     EXPECT_TRUE(Pending(C::kAffichConseils));
     Clear();
     Advance(2000);  // -6
