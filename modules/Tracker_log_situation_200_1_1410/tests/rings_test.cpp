@@ -73,6 +73,7 @@ TEST_F(Rings, ARingArrivesWithItsBurstOnThePollAfterItsValueTurnsOneAndLeavesAft
 
 TEST_F(Rings, ALaserRunLastsThirtySecondsWithTheStarAndRepeatsWhileItIsAsked) {
     Write(aid::AID_3_723, QelData(1.0));
+    r().laserSound = QelData(4711.0);
     Clear();
     Run(C::kGestionMaitres);
     std::vector<std::string> expected;
@@ -82,9 +83,11 @@ TEST_F(Rings, ALaserRunLastsThirtySecondsWithTheStarAndRepeatsWhileItIsAsked) {
     }
     expected.push_back("STOPLOGIC(id#14)");
     for (int32_t n : {15, 16, 17, 37, 38, 39}) Append(expected, {"SHOW(" + O(n) + ")", Rate(n, 10000)});
-    Append(expected, {kArrival, "SOUNDSTART2(id#27, 50, 50, 75, 1, 0, 0, *)", "STARTLOGIC(id#15, 10000, -1, empty)",
+    Append(expected, {kArrival, "SOUNDSTART2(id#27, 50, 50, 75, 1, 0, 0, 4711)", "STARTLOGIC(id#15, 10000, -1, empty)",
                       "STARTLOGIC(id#16, 30000, -1, empty)"});
     EXPECT_THAT(Calls(), ElementsAreArray(AllLike(expected)));
+    const std::string laser = Fmt(Num(r().laserSound));  // the handle the start gave back, stopped at the end
+    EXPECT_THAT(host.callsOf(*e, "SOUNDSTART2").back(), ::testing::EndsWith("[7]=" + laser));
     StopTimer(C::kGestionMaitres);
     Clear();
     Advance(10000);
@@ -94,7 +97,7 @@ TEST_F(Rings, ALaserRunLastsThirtySecondsWithTheStarAndRepeatsWhileItIsAsked) {
     std::vector<std::string> calls = Calls();
     ASSERT_THAT(calls, SizeIs(3 + 6 + 1));
     EXPECT_EQ(calls[1], "SOUNDSTART2(id#28, 50, 50, 100, 0, 0, 0, empty)");
-    EXPECT_THAT(calls[2], Like("SOUNDSTOP(*)"));
+    EXPECT_EQ(calls[2], "SOUNDSTOP(" + laser + ")");
     EXPECT_EQ(calls.back(), "STARTLOGIC(id#17, 10000, -1, empty)");
     EXPECT_EQ(Num(r().lasersActive), 0);
     Clear();

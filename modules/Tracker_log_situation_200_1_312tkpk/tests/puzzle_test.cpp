@@ -5,6 +5,7 @@
 #include "puzzle_fixture.h"
 
 using namespace puzzle_test;
+using ::testing::EndsWith;
 
 namespace {
 
@@ -386,8 +387,9 @@ TEST_F(Sounds, TheMusicStopsTheLastTrackAndPicksOneOfSevenOverFiveTracks) {
         EXPECT_EQ(calls[0], "STOPLOGIC(id#25)");
         EXPECT_EQ(calls[1].rfind("SOUNDSTOP(" + host.Describe(before), 0), 0u) << calls[1];
         EXPECT_THAT(calls[2], Like(k.draw == 0 ? "FLOOR(0, empty)" : "FLOOR(%, empty)"));
-        EXPECT_EQ(calls[3].rfind("SOUNDSTART2(id#" + std::to_string(k.track) + ", 50, 50, 90, 0, 0, 0, ", 0), 0u)
-            << calls[3];
+        EXPECT_EQ(calls[3], "SOUNDSTART2(id#" + std::to_string(k.track) + ", 50, 50, 90, 0, 0, 0, " + host.Describe(before) + ")");
+        // The new track's handle is kept for the next run's stop.
+        EXPECT_THAT(host.callsOf(*e, "SOUNDSTART2").at(0), EndsWith("[7]=" + host.Describe(r().musicHandle)));
         EXPECT_THAT(calls[4], Like(std::string("STARTLOGIC(id#25, ") + k.delay + ", -1, empty)"));
         EXPECT_TRUE(Pending(C::kGestionMusiqueAmbiance));
         StopTimer(C::kGestionMusiqueAmbiance);

@@ -145,7 +145,10 @@ TEST_F(Actions, TheNetworkNumberRunsItsActionByItsWholePartOnceAndIsSpent) {
 }
 
 TEST_F(Actions, ActionOneLightsTheMonolithsFilmsThemFromTwoEyesAndEndsInTwentySeconds) {
+    Clear();
     Write(aid::AID_NET_EVENT, QelData(1.0));
+    EXPECT_THAT(Starts(), ElementsAre("STARTLOGIC(id#8, 1000, -1, empty)", "STARTLOGIC(id#10, 3000, -1, empty)",
+                                      "STARTLOGIC(id#13, 20000, -1, empty)"));
     Clear();
     Advance(1000);
     EXPECT_THAT(CallsOf("SHOW"), SizeIs(21));
@@ -175,8 +178,10 @@ TEST_F(Actions, ActionOneLightsTheMonolithsFilmsThemFromTwoEyesAndEndsInTwentySe
 TEST_F(Actions, ActionThreeShowsTheManimakFilmsItsEntryAndEndsItAtSixteenSeconds) {
     Write(aid::AID_NET_EVENT, QelData(3.0));
     EXPECT_THAT(CallsOf("SHOW"), ElementsAre("SHOW(@o25)"));
+    Clear();
     Advance(3000);
     EXPECT_THAT(CallsOf("SETCAMERA"), ElementsAre("SETCAMERA(@camera, 0, 0, 0, @o23, 0, 0, 0, 1, 0, 2, 3, 0)"));
+    EXPECT_THAT(Starts(), ElementsAre("STARTLOGIC(id#9, 19000, -1, empty)", "STARTLOGIC(id#17, 13000, -1, empty)"));
     Clear();
     Advance(13000);
     std::vector<std::string> calls = Calls();

@@ -110,11 +110,13 @@ TEST_F(Ambience, TheNoiseCyclesFiveSoundsAndWaitsFourToFourteenSeconds) {
 TEST_F(Ambience, TheMusicPlaysItsOnePieceWithoutADrawForItAndWaitsSeventyToNinetySeconds) {
     for (int32_t draw : {0, 32767}) {
         C::QelRandom().Seed(qel::test::SeedForDraws({draw}));
+        const std::string playing = host.Describe(r().musicHandle);  // empty at first, then the last piece's
         Clear();
         Run(C::kGestionMusiqueAmbiance);
-        EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#21)", Like("SOUNDSTOP(*)"),
-                                         Like("SOUNDSTART2(id#31, 50, 50, 0, 0, 0, 1000, *)"),
+        EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#21)", "SOUNDSTOP(" + playing + ")",
+                                         "SOUNDSTART2(id#31, 50, 50, 0, 0, 0, 1000, " + playing + ")",
                                          "STARTLOGIC(id#21, " + Fmt(draw == 0 ? 70000 : 90000) + ", -1, empty)"));
+        EXPECT_THAT(host.callsOf(*e, "SOUNDSTART2").at(0), ::testing::EndsWith("[7]=" + host.Describe(r().musicHandle)));
         EXPECT_EQ(Num(r().exitCode), 1);
     }
 }

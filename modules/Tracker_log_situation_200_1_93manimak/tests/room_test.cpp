@@ -5,6 +5,7 @@
 #include "room_fixture.h"
 
 using namespace room_test;
+using ::testing::EndsWith;
 
 namespace {
 
@@ -119,16 +120,24 @@ TEST_F(Buttons, EachEffectButtonShowsItsEffectsAndParksThoseOfTheButtonBeforeIt)
 }
 
 TEST_F(Buttons, ADoorButtonLowersTheDoorLightsTheLampAndFilmsTheDoorOnce) {
+    r().longSoundHandle = QelData(77.0);  // the music's
     Click(5);
     EXPECT_THAT(Calls(), ElementsAreArray(AllLike({
                              "CHECKPILE(*)", "CHECKPILE(*)", "STOPLOGIC(id#10)",
-                             "SOUNDSTART2(id#27, 40, 50, 100, 0, 0, 0, *)",
+                             "SOUNDSTART2(id#27, 40, 50, 100, 0, 0, 0, 77)",
                              "STARTANIMTRANSLATE2(@o32, 0, -400, 0, 8, 2, 1, *, id#11)", kButton,
                              "STARTANIMTRANSLATE2(@o30, 0, -20, 0, 0.1, 9, 1, *, empty)", "STOPLOGIC(id#8)",
                              "SETPARENT(@o34, @o30)", "SETPOSITION(@o34, 5, 0, 0, 0)", "SHOW(@o34)", "STOPLOGIC(id#12)",
                              "SETCAMERA(@camera, 0, 0, 0, @o33, 0, 200, 0, 1, 0, 2, 3, 0)",
                              "STARTLOGIC(id#13, 15000, -1, empty)", "STARTLOGIC(id#9, 16000, -1, empty)"})));
     EXPECT_EQ(Num(r().doorSteps), 1);
+    // The door sound takes the music's place: the next change of music stops it.
+    const std::string door = Fmt(Num(r().longSoundHandle));
+    EXPECT_THAT(host.callsOf(*e, "SOUNDSTART2")[0], EndsWith("[7]=" + door));
+    Clear();
+    Run(C::kGestionMusiqueAmbiance);
+    EXPECT_THAT(CallsOf("SOUNDSTOP"), ElementsAre("SOUNDSTOP(" + door + ")"));
+    StopTimer(C::kGestionMusiqueAmbiance);
     Clear();
     Click(5);
     EXPECT_THAT(Calls(), ElementsAreArray(AllLike({"CHECKPILE(*)", "CHECKPILE(*)", kRefusal})));
@@ -211,13 +220,15 @@ TEST_F(Ambience, TheMusicStopsTheLongSoundDrawsOneOfSevenTracksAndWaitsFiftyToEi
     for (const auto& k : cases) {
         SCOPED_TRACE(k.pickDraw);
         C::QelRandom().Seed(qel::test::SeedForDraws({k.pickDraw, k.delayDraw}));
+        const std::string playing = Fmt(Num(r().longSoundHandle));  // the last track's handle
         Clear();
         Run(C::kGestionMusiqueAmbiance);
         const double r1 = k.pickDraw * 100.0 / 32767.0, r2 = k.delayDraw * 100.0 / 32767.0;
-        EXPECT_THAT(Calls(), ElementsAreArray(AllLike({"STOPLOGIC(id#20)", "SOUNDSTOP(*)",
+        EXPECT_THAT(Calls(), ElementsAreArray(AllLike({"STOPLOGIC(id#20)", "SOUNDSTOP(" + playing + ")",
                                                        "FLOOR(" + Fmt(r1 * (7 - 0.01) / 100) + ", *)",
-                                                       "SOUNDSTART2(id#34, 50, 50, 80, 0, 0, 1000, *)",
+                                                       "SOUNDSTART2(id#34, 50, 50, 80, 0, 0, 1000, " + playing + ")",
                                                        "STARTLOGIC(id#20, " + Fmt(r2 * 300 + 50000) + ", -1, empty)"})));
+        EXPECT_THAT(host.callsOf(*e, "SOUNDSTART2")[0], EndsWith("[7]=" + Fmt(Num(r().longSoundHandle))));
         EXPECT_EQ(Num(r().pickedValue), k.track);
         EXPECT_EQ(Num(r().randomValue), r1);
     }
