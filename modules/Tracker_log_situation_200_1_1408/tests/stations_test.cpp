@@ -292,11 +292,21 @@ TEST_F(Stations, TheBeamOfAnOpeningStationShowsOnlyWhenItsFeedIsOnAndPassesThrou
 // ---------------------------------------------------------------- station 75
 
 TEST_F(Stations, Station75OpensThenItsPlankSlidesOutAndTurnsTheWheelNinetyDegrees) {
+    // Each animation and each sound passes the handle that the one before it left.
+    r().refAnim = QelData(5555.0);
+    r().refSon = QelData(7575.0);
     Clear();
     Click(2);
+    const std::vector<std::string> anim = Returned("STARTANIMTRANSLATE2"), sound = Returned("SOUNDSTART2");
+    ASSERT_THAT(anim, SizeIs(1));
+    ASSERT_THAT(sound, SizeIs(2));
     EXPECT_THAT(AfterLookup(),
-                ElementsAreArray(AllLike({Press(30), ClickSound(), "GETDISTANCE2D(@user, @o30, %)", Motor(),
-                                       "STARTANIMROTATE(@o16, 0, 10, 0, -180, 1, 3, 2, 1, %, id#12)"})));
+                ElementsAre("STARTANIMTRANSLATE2(@o30, 0, 0, 7, 0.1, 9, 1, 5555, id#11)",
+                            "SOUNDSTART2(id#48, 50, 50, 100, 0, 0, 0, 7575)", Like("GETDISTANCE2D(@user, @o30, %)"),
+                            "SOUNDSTART2(id#49, 18, 50, 100, 0, 0, 0, " + sound[0] + ")",
+                            "STARTANIMROTATE(@o16, 0, 10, 0, -180, 1, 3, 2, 1, " + anim[0] + ", id#12)"));
+    EXPECT_THAT(Returned("STARTANIMROTATE"), ElementsAre(host.Describe(r().refAnim, e)));
+    EXPECT_EQ(host.Describe(r().refSon, e), sound[1]);
     EXPECT_EQ(Num(r().etatVolet75), 1);
     EXPECT_EQ(Num(r().animVolet75), 1);
     Clear();
