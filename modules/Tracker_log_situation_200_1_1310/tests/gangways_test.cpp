@@ -43,13 +43,22 @@ protected:
 };
 
 TEST_F(Gangways, Gangway1ComesOutOpensClosesAndGoesInWithEachMovementNamingTheNext) {
+    // Each sound and each animation passes the handle that the one before it left.
+    r().refSon = QelData(7575.0);
+    r().refAnim = QelData(5555.0);
     Clear();
     Run(C::ksortiePasserelle_1);
-    EXPECT_THAT(Calls(), ElementsAreArray(AllLike({"STOPLOGIC(id#11)", "SOUNDSTART2(id#59, 4, 50, 100, 0, 0, 0, %)",
-                                                   "STARTANIMTRANSLATE2(@o63, 0, -200, 0, 5, 2, 1, %, empty)",
-                                                   "STARTANIMTRANSLATE2(@o17, 0, 1500, 0, 10, 2, 1, %, id#12)"})));
+    const std::vector<std::string> anim = Returned("STARTANIMTRANSLATE2");
+    ASSERT_THAT(anim, SizeIs(2));
+    EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#11)", "SOUNDSTART2(id#59, 4, 50, 100, 0, 0, 0, 7575)",
+                                     "STARTANIMTRANSLATE2(@o63, 0, -200, 0, 5, 2, 1, 5555, empty)",
+                                     "STARTANIMTRANSLATE2(@o17, 0, 1500, 0, 10, 2, 1, " + anim[0] + ", id#12)"));
+    EXPECT_EQ(host.Describe(r().refAnim, e), anim[1]);
+    EXPECT_THAT(Returned("SOUNDSTART2"), ElementsAre(host.Describe(r().refSon, e)));
     Clear();
     ASSERT_TRUE(End(C::kouvrePasserelle_1));
+    // The gangway's loop goes on the looping channel, which keeps it.
+    EXPECT_EQ(host.Describe(r().refSonBoucle, e), Returned("SOUNDSTART2").at(0));
     EXPECT_THAT(Calls(), ElementsAreArray(AllLike({"STOPLOGIC(id#12)", "SOUNDSTOP(%)",
                                                    "SOUNDSTART2(id#60, 40, 50, 90, 0, 0, 0, %)",
                                                    "SOUNDSTART2(id#62, 12, 50, 100, 0, 0, 0, %)",

@@ -239,9 +239,11 @@ TEST_F(Sound, TheMusicDrawPicksOneOfSevenChoicesAndPlaysItOnTheLoopingChannel) {
         std::string sound;
     } cases[] = {
         {0, 1, "id#72, 50, 50, 80, 0, 0, 1000"},     {4687, 1, "id#72, 50, 50, 80, 0, 0, 1000"},
-        {4688, 2, "id#57, 50, 50, 90, 0, 0, 0"},     {9376, 3, "id#73, 50, 50, 90, 0, 0, 0"},
-        {14065, 4, "id#74, 50, 50, 0, 0, 0, 1000"},  {18753, 5, "id#57, 50, 50, 90, 0, 0, 0"},
-        {23441, 6, "id#73, 50, 50, 90, 0, 0, 0"},    {28126, 6, "id#73, 50, 50, 90, 0, 0, 0"},
+        {4688, 2, "id#57, 50, 50, 90, 0, 0, 0"},     {9375, 2, "id#57, 50, 50, 90, 0, 0, 0"},
+        {9376, 3, "id#73, 50, 50, 90, 0, 0, 0"},     {14063, 3, "id#73, 50, 50, 90, 0, 0, 0"},
+        {14064, 4, "id#74, 50, 50, 0, 0, 0, 1000"},  {18750, 4, "id#74, 50, 50, 0, 0, 0, 1000"},
+        {18751, 5, "id#57, 50, 50, 90, 0, 0, 0"},    {23438, 5, "id#57, 50, 50, 90, 0, 0, 0"},
+        {23439, 6, "id#73, 50, 50, 90, 0, 0, 0"},    {28126, 6, "id#73, 50, 50, 90, 0, 0, 0"},
         {28127, 7, "id#72, 50, 50, 80, 0, 0, 1000"}, {32767, 7, "id#72, 50, 50, 80, 0, 0, 1000"},
     };
     for (const auto& k : cases) {
@@ -255,9 +257,11 @@ TEST_F(Sound, TheMusicDrawPicksOneOfSevenChoicesAndPlaysItOnTheLoopingChannel) {
         EXPECT_THAT(calls[0], "STOPLOGIC(id#50)");
         EXPECT_THAT(calls[1], ::testing::StartsWith("SOUNDSTOP(" + host.Describe(before, e) + ")"));
         EXPECT_THAT(calls[2], ::testing::StartsWith("FLOOR("));
-        EXPECT_THAT(calls[3], Like("SOUNDSTART2(" + k.sound + ", %)"));
+        // The channel goes in as the stop left it (empty before any music) and keeps the new one.
+        EXPECT_EQ(calls[3], "SOUNDSTART2(" + k.sound + ", " + host.Describe(before, e) + ")");
         EXPECT_EQ(Num(r().choix), k.choice);
         EXPECT_NE(r().refSonBoucle, before);
+        EXPECT_THAT(Returned("SOUNDSTART2"), ElementsAre(host.Describe(r().refSonBoucle, e)));  // the channel kept
     }
 }
 
