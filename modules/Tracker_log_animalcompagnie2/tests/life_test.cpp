@@ -35,9 +35,13 @@ TEST_F(Life, APlayStartsOnlyWithinThirteenFiftyOfTheAnchorOnASpotItFound) {
         double state;  // 2: the n-th tracker-9 spot, 3: the n-th tracker-8 spot
         int n;         // 0: none
     } cases[] = {
-        {1400, 10, 3, 2, {0, 100}, 0, 0}, {1000, 30, 0, 2, {0, 50}, 3, 1},  {1000, 30, 3, 2, {0, 33}, 2, 1},
-        {1000, 30, 3, 2, {68, 100}, 2, 3}, {1000, 50, 3, 2, {51, 100}, 3, 2}, {1000, 80, 3, 2, {0, 100}, 0, 0},
-        {1000, 30, 0, 0, {0, 100}, 0, 0},
+        // The first draw on each side of 40 and 80 (39.6 to 40 stays below 40); the spot's on
+        // each side of 33.67 and 67.33 of three, 50.5 of two.
+        {1400, 10, 3, 2, {0, 100}, 0, 0},           {1000, 39.6, 0, 2, {50.4, 50.49}, 3, 1},
+        {1000, 39.6, 3, 2, {33.6, 33.66}, 2, 1},    {1000, 39.6, 3, 2, {33.68, 33.75}, 2, 2},
+        {1000, 39.6, 3, 2, {67.25, 67.32}, 2, 2},   {1000, 39.6, 3, 2, {67.34, 67.4}, 2, 3},
+        {1000, 40.0, 3, 2, {50.5, 50.55}, 3, 2},    {1000, 79.6, 3, 2, {0, 50.4}, 3, 1},
+        {1000, 80.0, 3, 2, {0, 100}, 0, 0},         {1000, 30, 0, 0, {0, 100}, 0, 0},
     };
     for (const auto& k : cases) {
         Make();
@@ -144,16 +148,21 @@ TEST_F(Life, TheWalkChoiceTakesTheFruitWithinTwoThousandThenTheAnchorTheAvatarOr
     EXPECT_THAT(CallsOf("STARTDEX"), ElementsAre(StartsWith("STARTDEX(chain(dex:0xB20402 + dex:0x6F0203 + dex:0xB0107 + @fruit")));
     EXPECT_THAT(CallsOf("STARTLOGIC").front(), StartsWith("STARTLOGIC(id#21, 1533, -1, "));
 
+    // The draw on each side of 30 and 50, the avatar on each side of 600 (400 x 1.5) and 1000.
+    const std::pair<double, double> below30{29.95, 29.9999}, at30{30.0, 30.05}, below50{49.95, 49.9999},
+        at50{50.0, 50.05}, low{19.5, 19.9};
     struct {
-        double fruitAt, avatar, draw;
+        double fruitAt, avatar;
+        std::pair<double, double> draw;
         const char* target;  // nullptr: no walk
-    } cases[] = {{2500, 800, 60, nullptr}, {50000, 800, 20, "@user"}, {50000, 500, 20, "@anchor"},
-                 {50000, 1200, 20, "@anchor"}, {50000, 800, 40, "@anchor"}};
+    } cases[] = {{2500, 800, at50, nullptr},        {2500, 800, below50, "@anchor"}, {50000, 800, below30, "@user"},
+                 {50000, 800, at30, "@anchor"},     {50000, 600, low, "@anchor"},    {50000, 601, low, "@user"},
+                 {50000, 999, low, "@user"},        {50000, 1000, low, "@anchor"},   {50000, 800, {39.5, 39.9}, "@anchor"}};
     for (const auto& k : cases) {
         Make();
         host.MoveObject(fruit, k.fruitAt, 0, 0);
         host.MoveObject(host.User(), k.avatar, 0, 0);
-        Draws({{k.draw - 0.5, k.draw - 0.1}, {5, 100}});  // no wander
+        Draws({k.draw, {5, 100}});  // no wander
         Clear();
         Run(C::kMarche);
         if (!k.target) {
@@ -161,9 +170,9 @@ TEST_F(Life, TheWalkChoiceTakesTheFruitWithinTwoThousandThenTheAnchorTheAvatarOr
             EXPECT_TRUE(host.pending(*e, C::kMarche));  // it runs again 3990 ms later
             continue;
         }
-        ASSERT_EQ(CallsOf("STARTDEX").size(), 1u) << k.avatar << " " << k.draw;
+        ASSERT_EQ(CallsOf("STARTDEX").size(), 1u) << k.avatar << " " << k.draw.first;
         EXPECT_NE(CallsOf("STARTDEX")[0].find(std::string("+ ") + k.target + " +"), std::string::npos)
-            << k.avatar << " " << k.draw << ": " << CallsOf("STARTDEX")[0];
+            << k.avatar << " " << k.draw.first << ": " << CallsOf("STARTDEX")[0];
     }
 }
 

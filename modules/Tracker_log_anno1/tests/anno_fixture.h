@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Tracker_log_anno1.h"
+#include "creature_test.h"
 #include "element_test.h"
 #include "qel/values.h"
 

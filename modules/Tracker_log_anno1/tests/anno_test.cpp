@@ -64,11 +64,13 @@ TEST_F(Anno, TheGlideGoesToTheSpotOrTheFallback) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.n);
         Make();
+        r().glideHandle = QelData(9006.0);
         Command(aid::AID_3_507, c.n);
         char want[160];
-        std::snprintf(want, sizeof want, "STARTANIMTRANSLATE(@anno, %g, %g, %g, 3, 2, 1, 0, empty)", c.dx, c.dy, c.dz);
+        std::snprintf(want, sizeof want, "STARTANIMTRANSLATE(@anno, %g, %g, %g, 3, 2, 1, 9006, empty)", c.dx, c.dy, c.dz);
         EXPECT_THAT(Calls(), ElementsAre(Like(std::string("GETPOSITION(") + c.target + ", 1, *)"),
                                          "UPDATEPOSITION(@anno, 1)", want));
+        qel::test::ExpectHandlePassedOn(host, *e, "STARTANIMTRANSLATE", 7, QelData(9006.0), r().glideHandle);
         EXPECT_EQ(Num(r().spotIndex), c.spotAfter);
         EXPECT_EQ(Number(aid::AID_1_748) == 99, c.marked);
         EXPECT_EQ(Number(aid::AID_3_507), -1);
@@ -105,8 +107,11 @@ TEST_F(Anno, TheExplosionIsNearOnlyBelow500) {
         Make();
         Command(aid::AID_3_507, 1);  // s1 at x 100
         UserAt(100 - at);
+        r().soundHandle = QelData(9008.0);
         Clear();
         Command(aid::AID_3_185, 0);
+        // One sound handle, kept from sound to sound.
+        qel::test::ExpectHandlePassedOn(host, *e, "SOUNDSTART2", 7, QelData(9008.0), r().soundHandle);
         std::vector<::testing::Matcher<const std::string&>> want = {Like("GETDISTANCE(@user, @s1, *)")};
         if (at < 500) {
             want.push_back(::testing::StrEq("FXSETPARAM(@near, 0, 5000, -1000, -1000, -1000)"));
@@ -121,11 +126,15 @@ TEST_F(Anno, TheExplosionIsNearOnlyBelow500) {
         EXPECT_EQ(Number(aid::AID_3_185), -1);
         EXPECT_EQ(Num(r().playerNear), 0);
         Clear();
-        Advance(1500);
+        Advance(1499);
+        EXPECT_THAT(Calls(), IsEmpty());
+        Advance(1);
         EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#6)", "FXSETPARAM(@near, 0, 0, -1000, -1000, -1000)",
                                          "FXSETPARAM(@burst, 0, 0, -1000, -1000, -1000)"));
         Clear();
-        Advance(500);
+        Advance(499);
+        EXPECT_THAT(Calls(), IsEmpty());
+        Advance(1);
         if (at < 500)
             EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#7)",
                                              "DISPLAYLABEL(29, 3219, 1, 30006, empty, 0.15, 255, 0.1, 0.7, 0, 4000)",

@@ -136,6 +136,28 @@ TEST_F(Patch, AMushroomComesUpOnTheDrawnSpot) {
     EXPECT_EQ(Growth(), 0.1);
 }
 
+// A draw just below the chance brings a mushroom up, one just above it none (16383 is 49.998,
+// 16384 50.002); the spot's draw on each side of 10.1 (3309 is 10.0986, 3310 10.1016).
+TEST_F(Patch, AMushroomComesUpOnlyBelowTheChanceOnTheSpotItsDrawNames) {
+    const struct {
+        int32_t chanceDraw, spotDraw;
+        int spot;  // 0: none
+    } cases[] = {{16383, 3309, 1}, {16383, 3310, 2}, {16384, 0, 0}};
+    Make(kModule, 10, 50);
+    for (const auto& k : cases) {
+        r().patchState = N(0);
+        C::QelRandom().Seed(qel::test::SeedForDraws({k.chanceDraw, k.spotDraw}));
+        Clear();
+        Tick();
+        EXPECT_EQ(State(), k.spot ? 1 : 0) << k.chanceDraw;
+        if (k.spot) {
+            EXPECT_EQ(r().spot, Obj(*spots[static_cast<size_t>(k.spot - 1)])) << k.spotDraw;
+        } else {
+            EXPECT_THAT(Calls(), IsEmpty());
+        }
+    }
+}
+
 // Growth exactly 1 still grows and exactly 0.1 still wilts; only passing them moves on.
 TEST_F(Patch, GrowthMovesOnOnlyPastItsBounds) {
     const struct {
@@ -246,10 +268,14 @@ TEST_F(Patch, ASignalOfOneEndsAGrowingMushroomAndTheBurstStopsAndReturns) {
     EXPECT_EQ(Number(aid::AID_TRACKER_SIGNAL), -1);
     EXPECT_THAT(CallsOf("FXSETPARAM"), ElementsAre("FXSETPARAM(@sparkles, 0, 10000, -1000, -1000, -1000)"));
     Clear();
-    Advance(1000);
+    Advance(999);
+    EXPECT_THAT(CallsOf("FXSETPARAM"), IsEmpty());
+    Advance(1);
     EXPECT_THAT(CallsOf("FXSETPARAM"), ElementsAre("FXSETPARAM(@sparkles, 0, 0, -1000, -1000, -1000)"));
     Clear();
-    Advance(2000);
+    Advance(1999);
+    EXPECT_THAT(CallsOf("SETPARENT"), IsEmpty());
+    Advance(1);
     EXPECT_THAT(CallsOf("SETPARENT"), ElementsAre("SETPARENT(@sparkles, @patch)"));
     r().signal = N(1);
     Clear();

@@ -215,12 +215,16 @@ TEST_F(Patch, ASignalOnAnEmptyPatchStillShowsTheBurstWhichStopsAndReturns) {
     EXPECT_THAT(CallsOf("SHOW"), ElementsAre("SHOW(@sparkles)", "SHOW(@mushroom)"));
     EXPECT_EQ(CallsOf("HIDE"), (std::vector<std::string>{"HIDE(@mushroom)", "HIDE(@picked)"}));
     Clear();
-    Advance(1000);
+    Advance(999);
+    EXPECT_THAT(CallsOf("FXSETPARAM"), IsEmpty());
+    Advance(1);
     EXPECT_THAT(CallsOf("FXSETPARAM"), ElementsAre("FXSETPARAM(@sparkles, 0, 0, -1000, -1000, -1000)"));
     EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre(::testing::StartsWith("STARTLOGIC(id#8, 2000, -1, ")));
     EXPECT_THAT(CallsOf("STOPLOGIC"), ElementsAre("STOPLOGIC(id#7)"));
     Clear();
-    Advance(2000);
+    Advance(1999);
+    EXPECT_THAT(CallsOf("SETPARENT"), IsEmpty());
+    Advance(1);
     EXPECT_THAT(CallsOf("SETPARENT"), ElementsAre("SETPARENT(@sparkles, @patch)"));
     Clear();
     Advance(10000);

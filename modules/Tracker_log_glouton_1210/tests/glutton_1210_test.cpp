@@ -125,9 +125,11 @@ TEST_F(Glutton, TheSharedRoutinesRunUnderItsOwnKeys) {
     EXPECT_THAT(Calls().back(), StartsWith("STARTLOGIC(id#13, 4007, -1, "));
     host.MoveObject(host.User(), 500, 0, 0);
     host.SetAnswer("GETROTATIONANGLE", [](qel::engine::LpiCall& c) { c[5] = QelData(-20.0); });
+    r().animHandle = N(9079);
     Clear();
     Run(C::kSeTourner);
     EXPECT_THAT(CallsOf("STARTANIMROTATE"), ElementsAre(StartsWith("STARTANIMROTATE(@glutton, 0, 1, 0, -20, 1, 1, 1, 1, ")));
+    ExpectHandleKept("STARTANIMROTATE", 9, N(9079), r().animHandle);
     EXPECT_EQ(Calls().back(), "STARTLOGIC(id#14, 1003, -1, empty)");
     Clear();
     Run(C::kGestionFruit);

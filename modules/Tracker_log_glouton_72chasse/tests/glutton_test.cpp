@@ -175,11 +175,16 @@ TEST_F(Glutton, AMealTellsCountsSoundsBurstsMovesTheJawAndEndsInHalfASecond) {
     EXPECT_THAT(CallsOf("SOUNDSTART2"), IsEmpty());
     EXPECT_EQ(CallsOf("STOPDEX").size(), 1u);
     Clear();
-    Advance(500);
+    Advance(499);
+    EXPECT_THAT(CallsOf("FXSETPARAM"), IsEmpty());
+    EXPECT_EQ(r().eating, N(1));
+    Advance(1);
     EXPECT_THAT(CallsOf("FXSETPARAM"), ElementsAre("FXSETPARAM(@sparks, 0, 0, -9999, -9999, -9999)"));
     EXPECT_EQ(r().eating, N(0));
     Clear();
-    Advance(500);  // the note, a second after the meal began
+    Advance(499);
+    EXPECT_THAT(CallsOf("SOUNDSTART2"), IsEmpty());
+    Advance(1);  // the note, a second after the meal began
     EXPECT_THAT(CallsOf("SOUNDSTART2"),
                 ElementsAre(StartsWith("SOUNDSTART2(id#2, 16.6854981"), StartsWith("SOUNDSTART2(id#2, 15.7490131")));
     // The jaw still moving: a new meal moves no jaw; its end frees it.
@@ -250,11 +255,13 @@ TEST_F(Glutton, TheEyeDrawWindows) {
     } blinks[] = {{20.9, 20.95}, {21, 21.003}};
     for (const auto& b : blinks) {
         Draws({{b.low, b.high}});
+        r().animHandle = N(9077);
         Clear();
         Run(C::kCligne);
         EXPECT_EQ(CallsOf("STARTANIMROTATE").size(), b.low < 21 ? 1u : 0u) << b.low;
         if (b.low < 21) {
-            EXPECT_THAT(CallsOf("STARTANIMROTATE")[0], Like("STARTANIMROTATE(@eyelid, 1, 0, 0, 120, 1, 0.1, 9, 1, %, empty)"));
+            EXPECT_THAT(CallsOf("STARTANIMROTATE")[0], Like("STARTANIMROTATE(@eyelid, 1, 0, 0, 120, 1, 0.1, 9, 1, 9077, empty)"));
+            ExpectHandleKept("STARTANIMROTATE", 9, N(9077), r().animHandle);
         }
     }
     const struct {
@@ -276,10 +283,12 @@ TEST_F(Glutton, TheEyeDrawWindows) {
                                            Like("STARTANIMROTATE(@eye2, 0, 1, 0, -30, 1, 0.1, 1, 1, %, empty)")));
         }
     }
+    r().animHandle = N(9078);
     Clear();
     Run(C::kRegardeEnFace);
     EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#13)", Like("STARTANIMROTATE(@eye1, 0, 1, 0, 30, 1, 0.1, 1, 1, %, empty)"),
                                      Like("STARTANIMROTATE(@eye2, 0, 1, 0, 30, 1, 0.1, 1, 1, %, empty)")));
+    ExpectHandleKept("STARTANIMROTATE", 9, N(9078), r().animHandle);  // the eyes pass one handle on
     EXPECT_EQ(r().lookHorizontalAngle, N(0));
     const double tilts[][3] = {{29.995, 30.005, -10}, {18.99, 19, -10}, {41, 41.003, -10}, {19.005, 19.02, 0.99}};
     for (const auto& t : tilts) {
@@ -340,6 +349,7 @@ TEST_F(Glutton, ItTurnsToANearUserByMoreThanFiveDegreesWhenNotWalking) {
         const double angle = c.angle;
         host.SetAnswer("GETROTATIONANGLE", [angle](qel::engine::LpiCall& call) { call[5] = QelData(angle); });
         r().walking = N(c.walking);
+        r().animHandle = N(9079);
         Clear();
         Run(C::kSeTourner);
         EXPECT_THAT(CallsOf("GETDISTANCE2D"), ElementsAre(StartsWith("GETDISTANCE2D(@glutton, @user, ")));
@@ -354,6 +364,7 @@ TEST_F(Glutton, ItTurnsToANearUserByMoreThanFiveDegreesWhenNotWalking) {
         EXPECT_EQ(turns.size(), c.turn ? 1u : 0u) << c.distance << " " << c.angle;
         if (c.turn) {
             EXPECT_THAT(turns[0], Like(c.turn));
+            ExpectHandleKept("STARTANIMROTATE", 9, N(9079), r().animHandle);
         }
         EXPECT_EQ(Calls().back(), "STARTLOGIC(id#16, 1003, -1, empty)");
     }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "Tracker_log_nacellePiki.h"
+#include "creature_test.h"
 #include "element_test.h"
 #include "qel/values.h"
 

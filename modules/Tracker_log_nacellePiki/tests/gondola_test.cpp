@@ -103,7 +103,9 @@ TEST_F(Gondola, AClickMarksTheFirstPikiAndStartsTheWalkOnce) {
     Clear();
     ClickBall();
     EXPECT_THAT(Calls(), IsEmpty());
-    Advance(1000);
+    Advance(999);
+    EXPECT_THAT(Calls(), IsEmpty());
+    Advance(1);
     EXPECT_THAT(Calls(), ElementsAre("FXSETPARAM(@sparks, 0, 0, -9999, -9999, -9999)", "STOPLOGIC(id#10)"));
 }
 
@@ -112,11 +114,13 @@ TEST_F(Gondola, TheWalkGoesOutAlongEachWaypointAndBack) {
     for (int32_t n : {0, 3}) {
         SCOPED_TRACE(n);
         Make(n, {true});
+        r().dexHandle = QelData(9004.0);
         ClickBall();
         std::vector<std::string> moves;
         for (int32_t guard = 0; guard < 10 && Walking() == 1; ++guard) {
             Finish(C::kFinMarche);
         }
+        if (n) qel::test::ExpectHandlePassedOn(host, *e, "STARTDEX", 1, QelData(9004.0), r().dexHandle);
         for (const std::string& c : Calls())
             if (c.rfind("STARTDEX(", 0) == 0 || c.rfind("STARTANIMTRANSLATE(", 0) == 0) moves.push_back(c);
         std::vector<::testing::Matcher<const std::string&>> want = {

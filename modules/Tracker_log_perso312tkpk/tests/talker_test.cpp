@@ -142,11 +142,13 @@ TEST_F(Talker, SpeechSaysTheListInTurnOncePerCycle) {
     std::vector<std::string> said;
     for (int32_t k = 0; k < 3; ++k) {
         Run(C::kGestion);
+        const QelData kept = r().speechHandle;
         Clear();
         Run(C::kClic);
         Run(C::kClic);  // within the same cycle: a reaction, no line
         for (const std::string& c : CallsOf("STARTDIRE")) said.push_back(c);
         EXPECT_EQ(CallsOf("SHOWOUTPUTENCENTRY").size(), 1u);
+        qel::test::ExpectHandlePassedOn(host, *e, "STARTDIRE", 5, kept, r().speechHandle);  // one handle, kept
     }
     EXPECT_THAT(said, ElementsAre("STARTDIRE(1017, 0, 1, 11, 12, empty, empty, empty)",
                                   Like("STARTDIRE(1021, 0, 1, 11, 12, *)"), Like("STARTDIRE(1017, 0, 1, 11, 12, *)")));
@@ -179,7 +181,7 @@ TEST_F(Talker, TheCycleMeasuresTheUserAndPlaysAnIdleMovement) {
             EXPECT_THAT(CallsOf("STARTANIM"), IsEmpty());
         EXPECT_THAT(CallsOf("STARTEXPR"), IsEmpty());
     }
-    r().moveAnim = QelData(5.0);
+    r().moveAnim = QelData(9005.0);
     Clear();
     Run(C::kGestion);
     EXPECT_THAT(Names(), ElementsAre("GETDISTANCE2D"));
@@ -199,10 +201,12 @@ TEST_F(Talker, TheExpressionFollowsTheMood) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mood);
         r().mood = QelData(c.mood);
+        r().exprHandle = QelData(9006.0);
         Draws({0, c.second});
         Clear();
         Run(C::kExpression);
         ASSERT_EQ(CallsOf("STARTEXPR").size(), 1u);
+        qel::test::ExpectHandlePassedOn(host, *e, "STARTEXPR", 4, QelData(9006.0), r().exprHandle);
         EXPECT_THAT(CallsOf("STARTEXPR")[0], Like("STARTEXPR(id#" + std::to_string(c.record) + ", 0, %, %, %, id#13)"));
         EXPECT_DOUBLE_EQ(Num(r().exprWeight), c.weight);
         EXPECT_EQ(Num(r().exprHold), c.hold);
@@ -216,8 +220,10 @@ TEST_F(Talker, TheBlinkClosesTheEyesOnADrawBelow50) {
     Run(C::kCligneOeil);
     EXPECT_THAT(Calls(), IsEmpty());
     Draws({16383});
+    r().exprHandle = QelData(9005.0);  // the expression's, which the blink takes over
     Run(C::kCligneOeil);
-    EXPECT_THAT(Calls(), ElementsAre("STARTEXPR(id#77, 0.2, 1, 0.4, empty, id#11)"));
+    EXPECT_THAT(Calls(), ElementsAre("STARTEXPR(id#77, 0.2, 1, 0.4, 9005, id#11)"));
+    qel::test::ExpectHandlePassedOn(host, *e, "STARTEXPR", 4, QelData(9005.0), r().exprHandle);
 }
 
 TEST_F(Talker, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {

@@ -88,7 +88,7 @@ TEST_F(Quest, LaterAClickAboveThreeIsIrritatedAndAlwaysAnsweredWithTheFirstLineO
         EXPECT_THAT(CallsOf("STARTDIRE"), ElementsAre(StartsWith("STARTDIRE(\"line 30\", 0, 1, ")));
     }
     // At 3 after the click, the mild answer: 35, or 34 on a draw below 50.
-    for (auto [lo, hi, animation] : {std::tuple{0.0, 49.9, 34.0}, std::tuple{50.0, 99.0, 35.0}}) {
+    for (auto [lo, hi, animation] : {std::tuple{49.95, 49.9999, 34.0}, std::tuple{50.0, 50.05, 35.0}}) {
         r().irritation = N(2);
         Draws({{lo, hi}});
         Clear();
@@ -150,16 +150,20 @@ TEST_F(Quest, AnAnswerStopsTheCharacterButNotOnItsWayInStageThreeNorForASpontane
 }
 
 TEST_F(Quest, TheTickTalksOnlyNearWithAnUrgeAboveSixAndCapsTheUrgeAtOneHundred) {
+    // Urge 4 is 7 after the tick: a chance of 2.333 (rand 764 is 2.3316, 765 is 2.3347); 99 is
+    // capped at 100: one in three (10922 is 33.332, 10923 is 33.335).
     struct {
         double distance, urgeBefore;
+        int32_t draw;
         bool talks;
-    } cases[] = {{999, 4, true}, {1000, 4, false}, {999, 3, false}};
+    } cases[] = {{999, 4, 764, true},    {999, 4, 765, false},    {1000, 4, 0, false},
+                 {999, 3, 0, false},     {999, 99, 10922, true},  {999, 99, 10923, false}};
     for (const auto& k : cases) {
         Player(k.distance);
         r().talkUrge = N(k.urgeBefore);
         r().animIndex = N(5);  // no idle choice
         r().exprWeight = N(1);
-        Draws({{0, 0.5}});  // below urge / 3
+        NextRand(k.draw);
         Clear();
         Run(C::kGestion);
         EXPECT_EQ(CallsOf("STARTDIRE").size(), k.talks ? 1u : 0u) << k.distance << " " << k.urgeBefore;
@@ -224,7 +228,7 @@ TEST_F(Quest, LaterItFollowsAPlayerBeyondOneAndAHalfTimesItsDistanceMostlyToTheR
     struct {
         double lo, hi;
         std::string to;
-    } cases[] = {{0, 79.9, "@roam"}, {80, 99, "@user"}};
+    } cases[] = {{79.95, 79.9999, "@roam"}, {80.0, 80.05, "@user"}};
     for (const auto& k : cases) {
         Player(600.5);
         Draws({{k.lo, k.hi}});

@@ -72,11 +72,29 @@ TEST_F(Pibuo, TheTickChoosesByDistanceBandsAndSetsTheSpeechKind) {
         double player;
         std::vector<std::pair<double, double>> draws;
         double number, kind;
-    } cases[] = {{2001, {{0, 14.9}}, 29, 1},       {2001, {{15.1, 100}}, 0, 1}, {2000, {{0, 49}, {26, 49}}, 19, 3},
-                 {2000, {{50.1, 100}}, 0, 3},       {800, {{0, 24}}, 29, 3},     {800, {{26, 49}}, 21, 3},
-                 {300, {}, 0, 3}};
+    } cases[] = {
+        // Each draw on each side of its bound (15 far off, 50 for an idle, 25.063, 50.125 and
+        // 75.188 for the row, 50 for the alternative), each band on each side of its edge.
+        {2001, {{14.95, 14.9999}}, 29, 1},
+        {2001, {{15.0, 15.05}}, 0, 1},
+        {2000, {{49.95, 49.9999}, {25.07, 25.12}}, 19, 3},
+        {2000, {{0, 49.9}, {25.0, 25.06}}, 45, 3},
+        {2000, {{0, 49.9}, {50.07, 50.12}}, 19, 3},
+        {2000, {{0, 49.9}, {50.13, 50.18}, {50.0, 50.05}}, 42, 3},
+        {2000, {{0, 49.9}, {75.14, 75.18}, {49.95, 49.9999}}, 41, 3},
+        {2000, {{0, 49.9}, {75.19, 75.24}, {50.0, 50.05}}, 46, 3},
+        {2000, {{0, 49.9}, {75.19, 75.24}, {49.95, 49.9999}}, 45, 3},
+        {2000, {{50.0, 50.05}}, 0, 3},
+        {801, {{0, 49.9}, {25.07, 25.12}}, 19, 3},
+        {800, {{25.0, 25.06}}, 29, 3},
+        {800, {{25.07, 25.12}}, 21, 3},
+        {301, {{0, 25.06}}, 29, 3},
+        {300, {}, 0, 3}};
+    QelData numbered;  // entry n holds identifier 5000 + n: none of them ends at once
+    for (int32_t n = 1; n <= 52; ++n) numbered.PileAppend(QelData(5000 + n, IDT_KID));
     for (const auto& k : cases) {
         Make();
+        Write(aid::AID_4_542, numbered);
         host.MoveObject(host.User(), k.player, 0, 0);
         r().expressionWeight = N(1);
         qel::test::SeedDraws(C::QelRandom(), k.draws);
@@ -163,10 +181,12 @@ TEST_F(Pibuo, TheWatchSlapsNearerThanFourHundredInEveryStateButFour) {
     }
     Make();
     host.MoveObject(host.User(), 10, 0, 0);
+    r().bodyAnimHandle = N(9006);
     Clear();
     Run(C::kAttaque);
-    // FinMarche's standing animation, then the slap.
-    EXPECT_EQ(CallsOf("STARTANIM").back(), "STARTANIM(" + Anim(21) + ", 0.5, 0, 1, 1, 0, 0, id#10)");
+    // FinMarche's standing animation, then the slap, which keeps its handle.
+    EXPECT_EQ(CallsOf("STARTANIM").back(), "STARTANIM(" + Anim(21) + ", 0.5, 0, 1, 1, 0, 9006, id#10)");
+    EXPECT_EQ(r().bodyAnimHandle.GetDoubleValue(), host.endingIn(*e, C::kBougeFin));
     EXPECT_THAT(CallsOf("STARTLOGIC"), Contains(StartsWith("STARTLOGIC(id#24, 800, -1, ")));
     EXPECT_THAT(CallsOf("STARTLOGIC"), Contains(StartsWith("STARTLOGIC(id#25, 500, -1, ")));
 }

@@ -25,6 +25,7 @@ TEST_F(Slap, APlayerStrictlyNearerThanFourHundredIsSlapped) {
     EXPECT_EQ(r().playerDistance.GetDoubleValue(), 400);
     host.MoveObject(host.User(), 399.9, 0, 0);
     r().dexHandle = N(3);
+    r().animHandle = N(9006);
     Clear();
     Run(C::kAttaque);
     const std::string slap = host.Describe(*Read(aid::AID_4_542).PileAt(21), e);
@@ -32,12 +33,13 @@ TEST_F(Slap, APlayerStrictlyNearerThanFourHundredIsSlapped) {
                                      // FinMarche: the walk stops, a turn and the next walk choice
                                      "STOPLOGIC(id#20)", "STOPDEX(3)", "STARTLOGIC(id#21, 920, -1, empty)",
                                      "STARTLOGIC(id#16, 2990, -1, empty)",
-                                     "STARTANIM(" + slap + ", 0.5, 0, 1, 1, 0, 0, id#9)",
+                                     "STARTANIM(" + slap + ", 0.5, 0, 1, 1, 0, 9006, id#9)",
                                      "SETCAMERA(@pibuo, 0, 150, 300, @pibuo, 0, 200, 0, 1e-05, 0, 2, 0, 0)",
                                      "SETCAMVIBRPARAMS(5, 60, 0)", StartsWith("STARTLOGIC(id#25, 800, -1, "),
                                      StartsWith("STARTLOGIC(id#26, 500, -1, ")));
     EXPECT_EQ(r().animNumber.GetDoubleValue(), 21);
     EXPECT_EQ(r().walking.GetDoubleValue(), 0);
+    EXPECT_EQ(r().animHandle.GetDoubleValue(), host.endingIn(*e, C::kBougeFin));  // the slap's own handle
 }
 
 TEST_F(Slap, TwoSlapsComeAtLeast1603MsApartAndTheTickIdlesNotMeanwhile) {

@@ -53,10 +53,31 @@ TEST_F(Talk, SevenCalmClicksThenExcitedOnesFromTheEighth) {
     EXPECT_EQ(r().excitement.GetDoubleValue(), 8);
 }
 
+TEST_F(Talk, ACalmClicksDrawPicksItsAnimationOnEachSideOfTheQuarters) {
+    // floor(1 + 4 r / 101): the bounds 25.25, 50.5 and 75.75 (8273 is 25.248, 8274 25.251, ...).
+    struct {
+        int32_t rand;
+        double animation;
+    } cases[] = {{8273, 17}, {8274, 32}, {16547, 32}, {16548, 28}, {24821, 28}, {24822, 17}};
+    for (const auto& k : cases) {
+        r().excitement = N(0);
+        r().animNumber = N(0);
+        NextRand(k.rand);
+        Clear();
+        Click();
+        EXPECT_EQ(r().animNumber.GetDoubleValue(), k.animation) << k.rand;
+        EXPECT_THAT(CallsOf("STARTANIM"),
+                    ElementsAre(StartsWith("STARTANIM(" + Anim(static_cast<int32_t>(k.animation)) + ", 1, 0, 1, 1, 2, ")))
+            << k.rand;
+    }
+}
+
 TEST_F(Talk, AReplysLineTurnsThePibuoToThePlayerButLeavesItsWalkAndPuffsItsOneEffect) {
     r().walking = N(0);
     r().dexHandle = N(4);
+    r().speechHandle = N(9008);
     Click();
+    qel::test::ExpectHandlePassedOn(host, *e, "STARTDIRE", 5, N(9008), r().speechHandle);
     EXPECT_EQ(Read(aid::AID_1_439), Obj(host.User()));
     EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre("STARTLOGIC(id#21, 1080, -1, empty)"));
     EXPECT_THAT(Names(), Not(Contains("STOPDEX")));
@@ -94,8 +115,10 @@ TEST_F(Talk, TheExpressionFollowsTheWholeExcitementAndIsAlwaysHeldHalfASecond) {
     for (const auto& k : cases) {
         r().excitement = N(k.excitement);
         r().exprWeight = N(0.3);  // the Pibuo's own Expression does not look at it
+        r().exprHandle = N(9009);
         Clear();
         Run(C::kExpression);
+        qel::test::ExpectHandlePassedOn(host, *e, "STARTEXPR", 4, N(9009), r().exprHandle);
         EXPECT_EQ(r().exprIndex.GetDoubleValue(), k.entry) << k.excitement;
         EXPECT_EQ(r().exprWeight.GetDoubleValue(), k.weight) << k.excitement;
         EXPECT_EQ(r().exprHold.GetDoubleValue(), 500) << k.excitement;

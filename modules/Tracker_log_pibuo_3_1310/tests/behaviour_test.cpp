@@ -42,7 +42,8 @@ TEST_F(Behaviour, AMildClickDrawsItsAnimationAndKeepsItsPlaceInTheRangeWhileTheK
     struct {
         int32_t rand;
         double animation;
-    } cases[] = {{0, 17}, {8200, 17}, {8300, 32}, {16600, 28}, {32767, 17}};
+    } cases[] = {  // each side of 25.25, 50.5 and 75.75: 8273 is 25.248, 8274 25.251, and so on
+        {0, 17}, {8273, 17}, {8274, 32}, {16547, 32}, {16548, 28}, {24821, 28}, {24822, 17}, {32767, 17}};
     for (const auto& k : cases) {
         Make();
         Texts();
@@ -161,26 +162,34 @@ TEST_F(Behaviour, APlayerStrictlyNearerThanTwoHundredIsSlapped) {
     Run(C::kAttaque);
     EXPECT_THAT(Calls(), ElementsAre(StartsWith("GETDISTANCE2D(@villager, @user, ")));
     Player(199.9);
+    r().animHandle = N(9006);
     Clear();
     Run(C::kAttaque);
     EXPECT_THAT(Calls(), Contains("SETCAMVIBRPARAMS(5, 60, 0)"));
-    EXPECT_THAT(CallsOf("STARTANIM"), ElementsAre(StartsWith("STARTANIM(" + Anim(21) + ", 0.5, 0, 1, 1, 0, ")));
+    EXPECT_THAT(CallsOf("STARTANIM"), ElementsAre(StartsWith("STARTANIM(" + Anim(21) + ", 0.5, 0, 1, 1, 0, 9006, ")));
     EXPECT_EQ(r().animNumber.GetDoubleValue(), 21);
+    EXPECT_EQ(r().animHandle.GetDoubleValue(), host.endingIn(*e, C::kBougeFin));  // the slap's own handle
 }
 
 TEST_F(Behaviour, AfterTheSlapThePlayerIsPutBackAndTheWatchLooksEvery803Ms) {
     Player(100);
-    host.Advance(800);  // the first look
+    host.Advance(799);
+    EXPECT_THAT(host.lines("SETCAMVIBRPARAMS(5, 60, 0)"), IsEmpty());
+    host.Advance(1);  // the first look
     EXPECT_EQ(host.lines("SETCAMVIBRPARAMS(5, 60, 0)").size(), 1u);
     Clear();
-    host.Advance(800);
+    host.Advance(799);
+    EXPECT_THAT(Names(), Not(Contains("SETPARENT")));
+    host.Advance(1);
     EXPECT_THAT(Calls(), Contains(StartsWith("STARTLOGIC(id#23, 803, -1, ")));
     EXPECT_THAT(Calls(), testing::IsSupersetOf({"SETPARENT(@user, @back)",
                                                 "FXSHOWHIDE(@user, 1, 100, 50, 100, 1000, empty, empty)",
                                                 "STOPLOGIC(id#16)", "STOPLOGIC(id#20)"}));
     EXPECT_EQ(r().walkTarget, Obj(home));  // the first return target
     Clear();
-    host.Advance(803);
+    host.Advance(802);
+    EXPECT_THAT(CallsOf("SETCAMVIBRPARAMS"), IsEmpty());
+    host.Advance(1);
     EXPECT_EQ(CallsOf("SETCAMVIBRPARAMS").size(), 1u);  // the player, still near, is slapped again
 }
 

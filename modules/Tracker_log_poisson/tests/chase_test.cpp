@@ -31,8 +31,10 @@ protected:
 TEST_F(Chase, ASpeedIsDrawnTheFishTurnsToFaceTheMarkerAndHuntsItToTheNextCycle) {
     Angle(45);
     Draws({16384});  // 50.0015
+    r().rotationHandle = QelData(9077.0);
     Clear();
     Run(C::kChasse);
+    qel::test::ExpectHandlePassedOn(host, *e, "STARTANIMROTATE", 9, QelData(9077.0), r().rotationHandle);
     const C& c = r();
     const double speed = 100 + 200 * (16384 * 100.0 / 32767) / 100;
     EXPECT_DOUBLE_EQ(Member(c.huntSpeed), speed);

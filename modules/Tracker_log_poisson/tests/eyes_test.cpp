@@ -28,7 +28,10 @@ TEST_F(Eyes, ADrawUnder80BlinksBothLidsAndUnder71LooksToASideAndBackHalfASecondL
     } cases[] = {{26213, 23264, true, true}, {26214, 23265, false, false}, {0, 32767, true, false},
                  {32767, 0, false, true}};
     for (const auto& k : cases) {
+        r().rotationHandle = QelData(9077.0);
         Cycle(k.blink, k.look);
+        if (k.blinks || k.looks)  // one handle, passed from turn to turn
+            qel::test::ExpectHandlePassedOn(host, *e, "STARTANIMROTATE", 9, QelData(9077.0), r().rotationHandle);
         std::vector<std::string> want;
         if (k.blinks)
             for (const char* lid : {"lid1", "lid2"})

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Tracker_log_poisson.h"
+#include "creature_test.h"
 #include "element_test.h"
 #include "qel/values.h"
 

@@ -76,9 +76,11 @@ TEST_F(Eyes, TheyMoveOnlyForAPlayer) {
 
 TEST_F(Eyes, TheCycleUsesTheirOwnPileEntriesAndKeys) {
     Make();
-    Draws({{0, 20}, {40, 40.001}});  // a blink and a glance of 30
+    C::QelRandom().Seed(qel::test::SeedForDraws({6881, 13107}));  // 20.9998: a blink; 40.0006: a glance of 30
+    r().animHandle = N(9077);
     Clear();
     Run(C::kGestionYeux);
+    ExpectHandleKept("STARTANIMROTATE", 9, N(9077), r().animHandle);  // one handle passed from turn to turn
     EXPECT_EQ(r().playerFlag.GetDoubleValue() < 21, true);
     EXPECT_EQ(r().userId, Obj(eyelid));
     EXPECT_THAT(CallsOf("STARTANIMROTATE"),
@@ -86,6 +88,14 @@ TEST_F(Eyes, TheCycleUsesTheirOwnPileEntriesAndKeys) {
                             StartsWith("STARTANIMROTATE(@eye1, 0, 1, 0, 30"), StartsWith("STARTANIMROTATE(@eye2, 0, 1, 0, 30")));
     EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre("STARTLOGIC(id#7, 500, -1, empty)", "STARTLOGIC(id#6, 150, -1, empty)",
                                                    "STARTLOGIC(id#3, 2003, -1, empty)"));
+    // A blink draw of 21 blinks not; a glance draw of 41 turns the eyes by the angle they had.
+    StopTimer(C::kRegardeEnFace);
+    StopTimer(C::kRegardeHautBas);
+    C::QelRandom().Seed(qel::test::SeedForDraws({6882, 13435}));  // 21.0028 and 41.0016
+    Clear();
+    Run(C::kGestionYeux);
+    EXPECT_THAT(CallsOf("STARTANIMROTATE"), ElementsAre(StartsWith("STARTANIMROTATE(@eye1, 0, 1, 0, 30"),
+                                                        StartsWith("STARTANIMROTATE(@eye2, 0, 1, 0, 30")));
     Draws({{29.995, 30.005}});
     Clear();
     Run(C::kRegardeHautBas);

@@ -75,7 +75,7 @@ TEST_F(Zeda, TheTickGrowsTheNeedsCapsTheUrgeToTalkAndIdlesFarOnlyWithTwentyNine)
     r().talkUrge = N(99);
     r().speechIndex = N(2);
     r().expressionWeight = N(1);
-    Draws({{0, 49}, {0, 14.9}});  // beyond 2000: the far animation
+    Draws({{49.95, 49.9999}, {14.95, 14.9999}});  // beyond 2000: the far animation, each draw just below its bound
     Run(C::kGestion);
     EXPECT_EQ(Number(aid::AID_1_345), 100);
     EXPECT_NEAR(Number(aid::AID_1_286), 0.01, 1e-12);
@@ -110,11 +110,43 @@ TEST_F(Zeda, AWalkingTickEndsAStuckWalkOrOneForAnotherFruitInReach) {
     host.MoveObject(e->object(), 100, 0, 5);
     host.MoveObject(*fruits[1], 100, 0, 4000);
     host.MoveObject(*fruits[2], 100, 0, 4500);
-    Draws({{10, 100}, {10, 100}, {10, 100}});
+    Draws({{10, 100}, {10, 100}, {10.0, 10.05}});  // the far fruit's draw at 10: no end for it
     Clear();
     Run(C::kGestion);
     EXPECT_EQ(CallsOf("GETDISTANCE").size(), 3u);
     EXPECT_EQ(CallsOf("STOPDEX").size(), 2u);
+    // Just below 10 the far fruit ends the walk too.
+    r().walking = N(1);
+    host.MoveObject(e->object(), 200, 0, 5);
+    Draws({{10, 100}, {10, 100}, {9.95, 9.9999}});
+    Clear();
+    Run(C::kGestion);
+    EXPECT_EQ(CallsOf("STOPDEX").size(), 3u);
+}
+
+TEST_F(Zeda, TheTickChattersNearWithAThirdOfTheUrgeAsItsChance) {
+    // The urge before the tick (3 more after it, capped at 100) and the draw (rand: 3276 is 9.998,
+    // 3277 is 10.001, 10922 is 33.332, 10923 is 33.335).
+    struct {
+        double urge, player;
+        int32_t draw;
+        bool talks;
+    } cases[] = {{27, 999, 3276, true}, {27, 999, 3277, false}, {27, 1000, 0, false}, {3, 999, 0, false},
+                 {4, 999, 0, true},     {99, 999, 10922, true}, {99, 999, 10923, false}};
+    for (const auto& k : cases) {
+        Make();
+        Texts();
+        host.MoveObject(host.User(), k.player, 0, 0);
+        r().animIndex = N(17);  // no idle draw
+        r().expressionWeight = N(1);
+        r().talkUrge = N(k.urge);
+        r().speechKind = N(2);
+        NextRand(k.draw);
+        Clear();
+        Run(C::kGestion);
+        EXPECT_EQ(CallsOf("STARTDIRE").size(), k.talks ? 1u : 0u) << k.urge << " " << k.draw;
+        EXPECT_EQ(r().speechKind.GetDoubleValue(), k.talks ? 1 : 2) << k.urge;
+    }
 }
 
 struct PlayerWalk {

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "creature_test.h"
 #include "element_test.h"
 #include "etre_log_perso1.h"
 #include "qel/values.h"
@@ -55,6 +56,8 @@ protected:
         return *e;
     }
     const QelData& Base(C::Member m) { return r().BaseMember(m); }
+    // A base member as the base's own scripts would leave it.
+    QelData& BaseSet(C::Member m) { return const_cast<QelData&>(r().BaseMember(m)); }
     // GETENCENTRY gives entry n the text "line n".
     void Texts() {
         host.SetAnswer("GETENCENTRY", [](qel::engine::LpiCall& c) {

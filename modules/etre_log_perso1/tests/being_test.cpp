@@ -195,10 +195,13 @@ TEST_F(Being, ClicksAnswerFromTheRangeOfTheMood) {
     Texts();
     std::vector<std::string> said, played;
     const auto click = [&] {
+        const QelData kept = Base(C::speechHandle);
         Clear();
         Draws({16384});
         Run(C::kClic);
         for (const std::string& s : CallsOf("STARTDIRE")) said.push_back(s);
+        if (!CallsOf("STARTDIRE").empty())  // one speech handle, kept from line to line
+            qel::test::ExpectHandlePassedOn(host, *e, "STARTDIRE", 5, kept, Base(C::speechHandle));
         for (const std::string& s : CallsOf("STARTANIM")) played.push_back(s.substr(0, 14));
     };
     click();
@@ -269,8 +272,10 @@ TEST_F(Being, SpeechWalksItsRange) {
 TEST_F(Being, TheFaceAndTheMoodWorkOnTheBasesValues) {
     Still();
     Draws({16383});
+    BaseSet(C::exprHandle) = QelData(9005.0);
     Run(C::kCligneOeil);
-    EXPECT_THAT(Calls(), ElementsAre("STARTEXPR(709, 0.2, 1, 0.4, empty, id#1019)"));
+    EXPECT_THAT(Calls(), ElementsAre("STARTEXPR(709, 0.2, 1, 0.4, 9005, id#1019)"));
+    qel::test::ExpectHandlePassedOn(host, *e, "STARTEXPR", 4, QelData(9005.0), Base(C::exprHandle));
     EXPECT_EQ(Num(Base(C::exprId)), 709);
     r().mood = QelData(5.0);
     Draws({0});
@@ -282,9 +287,11 @@ TEST_F(Being, TheFaceAndTheMoodWorkOnTheBasesValues) {
     Clear();
     Run(C::kFinExpression);
     EXPECT_THAT(Calls(), ElementsAre(Like("STARTLOGIC(id#1022, 3333, -1, *)")));
+    const QelData shown = Base(C::exprHandle);
     Clear();
     Run(C::kRetourExpression);
     EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#1022)", Like("STARTEXPR(703, 1, 0, %, %, id#1023)")));
+    qel::test::ExpectHandlePassedOn(host, *e, "STARTEXPR", 4, shown, Base(C::exprHandle));  // the one it showed
     Run(C::kFinRetourExpression);
     EXPECT_EQ(Num(r().exprWeight), 0);
     r().mood = QelData(8.0);

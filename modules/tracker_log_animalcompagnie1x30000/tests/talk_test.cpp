@@ -82,6 +82,7 @@ TEST_F(Talk, AClickWhileWalkingEndsTheWalkFirstAndTheLineTurnsTheCompanionToTheP
     r().walking = N(1);
     r().dexHandle = N(77);
     Click();
+    EXPECT_EQ(CallsOf("STOPDEX").front(), "STOPDEX(77)");
     const auto names = Names();
     ASSERT_GE(names.size(), 4u);
     EXPECT_THAT(std::vector<std::string>(names.begin(), names.begin() + 4),
@@ -175,7 +176,11 @@ TEST_F(Talk, TheEngineEventSaysEntrySixtySevenSignalsThePartnerAndEndsTheWalk) {
     Write(aid::AID_1_345, N(30));
     Run(C::kOnEvent, {Obj(e->object()), Obj(fruit), N(1)});
     EXPECT_THAT(Calls(), IsEmpty());
+    r().speechHandle = N(9055);  // a click's line still running: its handle is reused
+    r().dexHandle = N(77);
     Run(C::kOnEvent, {Obj(e->object()), Obj(fruit), N(0)});
+    qel::test::ExpectHandlePassedOn(host, *e, "STARTDIRE", 5, N(9055), r().speechHandle);
+    EXPECT_EQ(CallsOf("STOPDEX").front(), "STOPDEX(77)");
     EXPECT_EQ(partner.attributes[aid::AID_TRACKER_SIGNAL].GetDoubleValue(), 1);
     EXPECT_THAT(CallsOf("GETENCENTRY"), ElementsAre(StartsWith("GETENCENTRY(no-id, 67, ")));
     EXPECT_THAT(Said(), ElementsAre("\"line 67\""));

@@ -1,5 +1,7 @@
 // The behaviour tick (plays, idle animations, needs, chatter, the walk watch), the mood step and
 // the mood report.
+#include <algorithm>
+
 #include "companion_fixture.h"
 
 namespace companion_test {
@@ -30,11 +32,13 @@ TEST_F(Tick, APlayStartsOnlyNearerThan350ToTheAnchor) {
         double anchorDistance, draw;
         double state;
         const char* spot;
-    } cases[] = {{349, 10, 2, "spotA"}, {349, 60, 3, "spotB"}, {350, 10, 0, nullptr}, {349, 99.5, 0, nullptr}};
+    } cases[] = {  // rand 16383 is 49.998, 16384 is 50.002; 32439 is 98.9996, 32440 is 99.002
+        {349, 16383, 2, "spotA"}, {349, 16384, 3, "spotB"}, {349, 32439, 3, "spotB"},
+        {350, 0, 0, nullptr},     {349, 32440, 0, nullptr}};
     for (const auto& k : cases) {
         Make();
         AnchorAt(k.anchorDistance);
-        Draws({{k.draw - 0.5, k.draw + 0.4}});
+        NextRand(static_cast<int32_t>(k.draw));
         Clear();
         Run(C::kGestion);
         EXPECT_EQ(r().playState.GetDoubleValue(), k.state) << k.anchorDistance << " " << k.draw;
@@ -58,17 +62,23 @@ TEST_F(Tick, TheCoolDownPlaysTheIdleTableWithinTwoThousandAndOnlyAnimationTwenty
         std::pair<double, double> second, third;
         double number, speed, repeat;
     } cases[] = {
-        {2001, {0, 14.9}, {0, 100}, 29, 1, 1},        {2000, {26, 49}, {0, 100}, 19, 1, 2},
-        {2000, {0, 24}, {0, 100}, 45, 0.8, 1},          {2000, {51, 74}, {0, 49}, 41, 0.7, 1},
-        {2000, {51, 74}, {51, 100}, 42, 0.7, 1},        {2000, {76, 100}, {0, 49}, 45, 0.7, 1},
-        {2000, {76, 100}, {51, 100}, 46, 0.7, 1},
+        // The row's draw on each side of 25.063, 50.125 and 75.188; the far draw and the
+        // alternative's on each side of 15 and 50.
+        {2001, {14.95, 14.9999}, {0, 100}, 29, 1, 1},
+        {2000, {25.0, 25.06}, {0, 100}, 45, 0.8, 1},
+        {2000, {25.07, 25.12}, {0, 100}, 19, 1, 2},
+        {2000, {50.07, 50.12}, {0, 100}, 19, 1, 2},
+        {2000, {50.13, 50.18}, {49.95, 49.9999}, 41, 0.7, 1},
+        {2000, {75.14, 75.18}, {50.0, 50.05}, 42, 0.7, 1},
+        {2000, {75.19, 75.24}, {49.95, 49.9999}, 45, 0.7, 1},
+        {2000, {75.19, 75.24}, {50.0, 50.05}, 46, 0.7, 1},
     };
     for (const auto& k : cases) {
         Make(0);  // no species: the animation pile is world data, an identifier for every entry
         Write(aid::AID_4_542, Numbered());
         r().playState = N(-1);
         host.MoveObject(host.User(), k.avatar, 0, 0);
-        Draws({{0, 49}, k.second, k.third});
+        Draws({{0, 49.9}, k.second, k.third});
         Clear();
         Run(C::kGestion);
         EXPECT_EQ(r().animNumber.GetDoubleValue(), k.number) << k.avatar;
@@ -79,14 +89,24 @@ TEST_F(Tick, TheCoolDownPlaysTheIdleTableWithinTwoThousandAndOnlyAnimationTwenty
                                                                           static_cast<int32_t>(k.number)), e) +
                                                          ", "));
     }
-    // Beyond 2000 a far draw of 15 or more plays nothing.
-    Make();
-    r().playState = N(-1);
-    host.MoveObject(host.User(), 2001, 0, 0);
-    Draws({{0, 49}, {15.1, 100}});
-    Clear();
-    Run(C::kGestion);
-    EXPECT_THAT(Names(), Not(Contains("STARTANIM")));
+    // An idle draw just below 50 plays; beyond 2000 a far draw of 15 plays nothing, and an idle
+    // draw of 50 plays nothing at any distance.
+    struct {
+        double avatar;
+        std::pair<double, double> first, second;
+        bool plays;
+    } gates[] = {{2001, {49.95, 49.9999}, {0, 14.9}, true},
+                 {2001, {0, 49.9}, {15.0, 15.05}, false},
+                 {2000, {50.0, 50.05}, {0, 100}, false}};
+    for (const auto& k : gates) {
+        Make();
+        r().playState = N(-1);
+        host.MoveObject(host.User(), k.avatar, 0, 0);
+        Draws({k.first, k.second});
+        Clear();
+        Run(C::kGestion);
+        EXPECT_EQ(CallsOf("STARTANIM").size(), k.plays ? 1u : 0u) << k.avatar << " " << k.first.first;
+    }
 }
 
 TEST_F(Tick, AnEmptyIdleAnimationEndsAtOnceAndFreesTheTick) {
@@ -121,24 +141,36 @@ TEST_F(Tick, TheTailQuietsTheEffectsCountsTheTimeAndResetsTheCycleAtTheCap) {
 }
 
 TEST_F(Tick, TheCompanionChattersWithinAThousandWithAChanceOfAThirdOfItsSilence) {
-    Texts();
-    host.MoveObject(host.User(), 999, 0, 0);
-    r().playState = N(5);  // no play, no idle animation: the chatter's draw comes first
-    r().silence = N(27);   // 30 after the tick: a chance of 10
-    Draws({{0, 9.9}});
-    Run(C::kGestion);
-    EXPECT_THAT(CallsOf("GETENCENTRY"), ElementsAre("GETENCENTRY(no-id, 10, empty, empty, 0, 0)"));  // the cycle's first
-    EXPECT_EQ(r().speechMode.GetDoubleValue(), 1);
-    EXPECT_EQ(r().silence.GetDoubleValue(), 0);
-    // A draw of a third of the silence or more, or the avatar at 1000, says nothing.
-    for (const auto& [avatar, draw] : {std::pair{999.0, 10.1}, std::pair{1000.0, 0.0}}) {
-        r().silence = N(27);
-        host.MoveObject(host.User(), avatar, 0, 0);
-        Draws({{draw, draw + 0.5}});
+    // The silence before the tick (3 more after it, capped at 100), the avatar's distance, the
+    // chatter's draw (rand: 3276 is 9.998, 3277 is 10.001, 10922 is 33.332, 10923 is 33.335).
+    struct {
+        double silence, avatar;
+        int32_t draw;
+        bool chatters;
+    } cases[] = {{27, 999, 3276, true},  {27, 999, 3277, false}, {27, 1000, 0, false},   {3, 999, 0, false},
+                 {4, 999, 0, true},      {99, 999, 10922, true}, {99, 999, 10923, false}};
+    for (const auto& k : cases) {
+        Make();
+        Texts();
+        host.MoveObject(host.User(), k.avatar, 0, 0);
+        r().playState = N(5);  // no play, no idle animation: the chatter's draw comes first
+        r().silence = N(k.silence);
+        r().speechMode = N(3);
+        NextRand(k.draw);
         Clear();
         Run(C::kGestion);
-        EXPECT_THAT(Names(), Not(Contains("GETENCENTRY"))) << avatar;
-        EXPECT_EQ(r().silence.GetDoubleValue(), 30);
+        const double after = std::min(k.silence + 3, 100.0);
+        if (!k.chatters) {
+            EXPECT_THAT(Names(), Not(Contains("GETENCENTRY"))) << k.silence << " " << k.avatar << " " << k.draw;
+            EXPECT_EQ(r().silence.GetDoubleValue(), after);
+            EXPECT_EQ(r().speechMode.GetDoubleValue(), 3);
+            continue;
+        }
+        // The idle cycle's first line.
+        EXPECT_THAT(CallsOf("GETENCENTRY"), ElementsAre("GETENCENTRY(no-id, 10, empty, empty, 0, 0)"))
+            << k.silence << " " << k.draw;
+        EXPECT_EQ(r().speechMode.GetDoubleValue(), 1);
+        EXPECT_EQ(r().silence.GetDoubleValue(), 0);
     }
 }
 

@@ -40,7 +40,7 @@ TEST_F(Walk, AFruitNearerThanTenThousandIsWalkedToWithoutADraw) {
     // At exactly 10000 the fruit is not chosen: the draws decide, and these choose nothing.
     Make();
     host.MoveObject(fruit, 10000, 0, 0);
-    Draws({{30, 100}, {5, 100}});
+    Draws({{30.0, 30.05}, {5.0, 5.05}});
     Clear();
     Run(C::kMarche);
     EXPECT_THAT(CallsOf("STARTDEX"), IsEmpty());
@@ -82,15 +82,16 @@ TEST_P(WalkChoice, AnchorAvatarAndWanderWalksFollowTheirDrawsAndNeeds) {
 INSTANTIATE_TEST_SUITE_P(
     Draws, WalkChoice,
     ::testing::Values(
-        WalkCase{"anchor", 0, 301, 0, {0, 29.9}, {50, 100}, "@anchor", 16, 0.7, 30150},
-        WalkCase{"needy anchor", 90.5, 301, 0, {0, 29.9}, {50, 100}, "@anchor", 11, 1.3, 30150},
-        WalkCase{"no anchor at 91: the avatar", 91, 301, 0, {0, 29.9}, {50, 100}, "@user", 11, 0.6, 30150},
-        WalkCase{"anchor at 300: the avatar", 0, 300, 0, {0, 29.9}, {50, 100}, "@user", 16, 0.7, 30150},
-        WalkCase{"draw 30: none", 0, 301, 0, {30.1, 100}, {50, 100}, nullptr, 0, 0, 0},
-        WalkCase{"wander", 0, 301, 16, {30.1, 100}, {0, 4.9}, "@wander", 6, 0.5, 5010},
-        WalkCase{"needy wander", 95, 301, 16, {30.1, 100}, {0, 4.9}, "@wander", 11, 1.5, 5010},
-        WalkCase{"a wander replaces the avatar", 0, 100, 16, {0, 29.9}, {0, 4.9}, "@wander", 6, 0.5, 5010},
-        WalkCase{"no wander before 15", 0, 301, 15, {30.1, 100}, {0, 4.9}, nullptr, 0, 0, 0}));
+        WalkCase{"anchor", 0, 301, 0, {29.95, 29.9999}, {50, 100}, "@anchor", 16, 0.7, 30150},
+        WalkCase{"needy anchor", 90.5, 301, 0, {29.95, 29.9999}, {50, 100}, "@anchor", 11, 1.3, 30150},
+        WalkCase{"no anchor at 91: the avatar", 91, 301, 0, {29.95, 29.9999}, {50, 100}, "@user", 11, 0.6, 30150},
+        WalkCase{"anchor at 300: the avatar", 0, 300, 0, {29.95, 29.9999}, {50, 100}, "@user", 16, 0.7, 30150},
+        WalkCase{"draw 30: none", 0, 301, 0, {30.0, 30.05}, {50, 100}, nullptr, 0, 0, 0},
+        WalkCase{"wander", 0, 301, 16, {30.0, 100}, {4.95, 4.9999}, "@wander", 6, 0.5, 5010},
+        WalkCase{"needy wander", 95, 301, 16, {30.0, 100}, {4.95, 4.9999}, "@wander", 11, 1.5, 5010},
+        WalkCase{"a wander replaces the avatar", 0, 100, 16, {29.9, 29.9999}, {4.9, 4.9999}, "@wander", 6, 0.5, 5010},
+        WalkCase{"wander draw 5: none", 0, 301, 16, {30.0, 100}, {5.0, 5.05}, nullptr, 0, 0, 0},
+        WalkCase{"no wander before 15", 0, 301, 15, {30.0, 100}, {4.95, 4.9999}, nullptr, 0, 0, 0}));
 
 TEST_F(Walk, APlayingCompanionChoosesNoWalkButACoolingDownOneDoes) {
     host.MoveObject(fruit, 100, 0, 0);
@@ -107,11 +108,13 @@ TEST_F(Walk, AWalkEndsThroughFinMarcheWhenTheDisplacementArrives) {
     Run(C::kMarche);
     Write(aid::AID_1_111, N(10));
     const int32_t handle = static_cast<int32_t>(r().dexHandle.GetDoubleValue());
+    r().exprId = N(9044);  // the standing animation's handle slot
     Clear();
     ASSERT_TRUE(host.Finish(handle));
+    qel::test::ExpectHandlePassedOn(host, *e, "STARTANIM", 6, N(9044), r().exprId);
     EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#29)", "STOPLOGIC(id#28)",
                                      "STOPDEX(" + std::to_string(handle) + ")",
-                                     "STARTANIM(" + host.Describe(Animation(19), e) + ", 1, 0, 1, 2, 1, 0, empty)",
+                                     "STARTANIM(" + host.Describe(Animation(19), e) + ", 1, 0, 1, 2, 1, 9044, empty)",
                                      "STARTLOGIC(id#30, 920, -1, empty)", "STARTLOGIC(id#27, 2990, -1, empty)"));
     EXPECT_EQ(r().walking.GetDoubleValue(), 0);
     EXPECT_EQ(Number(aid::AID_1_111), 400);
@@ -148,9 +151,11 @@ TEST_F(Walk, BougePlaysTheAskedEntryAndDropsTheRequestWhileWalking) {
     r().animNumber = N(28);
     r().animSpeed = N(0.7);
     r().animRepeat = N(2);
+    r().animHandle = N(9066);
     Run(C::kBouge);
-    EXPECT_THAT(Calls(), ElementsAre("STOPANIM(0)", "STARTANIM(" + host.Describe(Animation(28), e) +
-                                                        ", 0.7, 0, 1, 2, 2, 0, id#16)"));
+    EXPECT_THAT(Calls(), ElementsAre("STOPANIM(9066)", "STARTANIM(" + host.Describe(Animation(28), e) +
+                                                         ", 0.7, 0, 1, 2, 2, 9066, id#16)"));
+    EXPECT_EQ(r().animHandle.GetDoubleValue(), host.endingIn(*e, C::kBougeFin));  // kept for the next STOPANIM
     Run(C::kBougeFin);
     EXPECT_EQ(r().animNumber.GetDoubleValue(), 0);
     r().animNumber = N(28);

@@ -1,5 +1,7 @@
 // The Piki's frame and start-up, its appearance by the hour, its clicks and talk, its turn, its
 // orders, the rescue and the rest.
+#include <algorithm>
+
 #include "frame_checks.h"
 #include "piki_fixture.h"
 
@@ -91,7 +93,8 @@ TEST_F(Piki, ItShowsItselfAtTheDrawnPlaceAndTellsTheController) {
         std::pair<double, double> draw;
         double place;
         const char* object;
-    } cases[] = {{{0, 0.5}, 1, "@place1"}, {{33.3, 33.6}, 1, "@place1"}, {{33.7, 34}, 2, "@place2"}, {{99.99, 100}, 3, "@place3"}};
+    } cases[] = {{{0, 0.5}, 1, "@place1"},        {{33.6, 33.66}, 1, "@place1"}, {{33.67, 33.72}, 2, "@place2"},
+                 {{67.28, 67.33}, 2, "@place2"},   {{67.34, 67.4}, 3, "@place3"}, {{99.99, 100}, 3, "@place3"}};
     for (const auto& k : cases) {
         Make();
         Hour(18);
@@ -123,6 +126,69 @@ TEST_F(Piki, WhileShownOrRescuedTheClockIsNotReadAndCalmFollowsTheState) {
         EXPECT_EQ(Number(aid::AID_1_236), 77);
         EXPECT_EQ(Number(aid::AID_1_286), state == 2 ? 0 : 100);
         EXPECT_THAT(CallsOf("NETSETVALUE"), IsEmpty());
+    }
+}
+
+TEST_F(Piki, AnIdleAnimationFollowsThePlayersDistanceAndItsDraws) {
+    // Each draw on each side of its bound: 50 for an idle, 15 far off, 25.063, 50.125 and 75.188
+    // for the row, 50 for the further draw.
+    struct {
+        double player;
+        std::vector<std::pair<double, double>> draws;
+        double number, speed;  // number 0: nothing played
+    } cases[] = {
+        {2001, {{0, 49.9}, {14.95, 14.9999}}, 29, 1},
+        {2001, {{0, 49.9}, {15.0, 15.05}}, 0, 1},
+        {2000, {{49.95, 49.9999}, {0, 25.06}}, 45, 0.8},
+        {2000, {{50.0, 50.05}}, 0, 1},
+        {2000, {{0, 49.9}, {50.07, 50.12}}, 45, 0.8},
+        {2000, {{0, 49.9}, {50.13, 50.18}, {50.0, 50.05}}, 42, 0.7},
+        {2000, {{0, 49.9}, {75.14, 75.18}, {49.95, 49.9999}}, 41, 0.7},
+        {2000, {{0, 49.9}, {75.19, 75.24}, {50.0, 50.05}}, 46, 0.7},
+        {2000, {{0, 49.9}, {75.19, 75.24}, {49.95, 49.9999}}, 45, 0.7},
+    };
+    QelData numbered;  // entry n holds identifier 5000 + n
+    for (int32_t n = 1; n <= 52; ++n) numbered.PileAppend(QelData(5000 + n, IDT_KID));
+    for (const auto& k : cases) {
+        Make(0);  // no body: the animation pile is the world's
+        Write(aid::AID_4_542, numbered);
+        Write(aid::AID_1_703, N(1));  // shown: no appearance draw
+        r().exprWeight = N(0.5);
+        host.MoveObject(host.User(), k.player, 0, 0);
+        qel::test::SeedDraws(C::QelRandom(), k.draws);
+        Clear();
+        Gestion();
+        EXPECT_EQ(r().animIndex.GetDoubleValue(), k.number) << k.player << " " << k.draws.back().first;
+        if (k.number == 0) {
+            EXPECT_THAT(CallsOf("STARTANIM"), IsEmpty());
+            continue;
+        }
+        EXPECT_EQ(r().animSpeed.GetDoubleValue(), k.speed) << k.number;
+        EXPECT_THAT(CallsOf("STARTANIM"), ElementsAre(StartsWith("STARTANIM(" + Anim(static_cast<int32_t>(k.number)) + ", ")))
+            << k.number;
+    }
+}
+
+TEST_F(Piki, ANearPlayerHearsALineWithAThirdOfTheUrgeAsItsChance) {
+    // The urge before the run (3 more after it, capped at 100) and the draw (rand: 3276 is 9.998,
+    // 3277 is 10.001, 10922 is 33.332, 10923 is 33.335).
+    struct {
+        double urge;
+        int32_t draw;
+        bool speaks;
+    } cases[] = {{27, 3276, true}, {27, 3277, false}, {3, 0, false}, {4, 0, true}, {99, 10922, true}, {99, 10923, false}};
+    for (const auto& k : cases) {
+        Make();
+        Texts();
+        Write(aid::AID_1_703, N(1));
+        r().exprWeight = N(0.5);
+        r().animIndex = N(1);
+        r().talkUrge = N(k.urge);
+        NextRand(k.draw);
+        Clear();
+        Gestion();
+        EXPECT_EQ(CallsOf("STARTDIRE").size(), k.speaks ? 1u : 0u) << k.urge << " " << k.draw;
+        EXPECT_EQ(r().talkUrge.GetDoubleValue(), k.speaks ? 0 : std::min(k.urge + 3, 100.0)) << k.urge;
     }
 }
 
