@@ -412,11 +412,13 @@ TEST_F(Trigger, WaveStopsOnceAfterTheUserLeftAndComingBackCancelsTheStop) {
     host.Advance(3000);  // back within the delay: started again, stop cancelled
     EXPECT_FALSE(Pending(e, C::kAttente));
     EXPECT_EQ(Count(e, "SOUNDSTART"), 2);
+    const QelData again = As(e).soundHandle;
+    ASSERT_EQ(again.GetType(), QelData::TYPE_NUMBER);
     host.ClearTrace();
     UserAt(4500);
     host.Advance(3000);
     host.Advance(15000);
-    EXPECT_THAT(host.callNames(&e), Contains("SOUNDSTOP"));
+    EXPECT_THAT(host.callArgs(&e), Contains(HasSubstr("SOUNDSTOP(" + host.Describe(again) + ")")));
     EXPECT_EQ(Watching(e), std::set<int32_t>{C::kDetection});
     // The delayed stop runs once.
     EXPECT_FALSE(Pending(e, C::kAttente));

@@ -790,15 +790,21 @@ TEST_F(Fireworks, GlobalTurnAndSlideUseTheirPilesAndTheStopEndsThem) {
     host.Write(*e, AID_1_624, QelData(1.0));
     host.Write(*e, AID_1_625, QelData(2.0));
     host.Write(*e, AID_1_629, QelData(0.2));
+    a().rotateHandle = QelData(17.0);  // the turn of an earlier launch
     host.ClearTrace();
     host.RunIndex(*e, C::kGo);
     EXPECT_THAT(CallsOf("STARTANIMROTATE"),
-                ElementsAre(StartsWith("STARTANIMROTATE(@" + e->object().name + ", 0, 1, 0, 180, 0, 3, 1, 2, ")));
-    EXPECT_GT(a().rotateHandle.GetDoubleValue(), 0.0);
+                ElementsAre(StartsWith("STARTANIMROTATE(@" + e->object().name + ", 0, 1, 0, 180, 0, 3, 1, 2, 17, empty)")));
+    const QelData turn = a().rotateHandle;
+    EXPECT_GT(turn.GetDoubleValue(), 0.0);
+    EXPECT_NE(turn.GetDoubleValue(), 17.0);
     host.ClearTrace();
-    host.Advance(2000);  // the delayed slide
+    host.Advance(1999);
+    EXPECT_EQ(Count("STARTANIMTRANSLATE2"), 0u);
+    host.Advance(1);  // the delayed slide: 0.2 of the 10 s
     EXPECT_THAT(CallsOf("STARTANIMTRANSLATE2"),
                 ElementsAre(StartsWith("STARTANIMTRANSLATE2(@" + e->object().name + ", 1, 2, 3, 4, 5, 6, ")));
+    const QelData slide = a().translateHandle;
     // Mended: the delayed slide runs once (it cancels its own timed run).
     EXPECT_FALSE(Pending(C::kTranslateGlobal));
     host.ClearTrace();
@@ -806,8 +812,8 @@ TEST_F(Fireworks, GlobalTurnAndSlideUseTheirPilesAndTheStopEndsThem) {
     EXPECT_EQ(Count("STARTANIMTRANSLATE2"), 0u);
     std::vector<std::string> stops = CallsOf("STOPANIMPROC");
     ASSERT_EQ(stops.size(), 2u);
-    EXPECT_THAT(stops[0], ::testing::HasSubstr(", 1, "));
-    EXPECT_THAT(stops[1], ::testing::HasSubstr(", 9, "));
+    EXPECT_THAT(stops[0], StartsWith("STOPANIMPROC(@" + e->object().name + ", 1, " + host.Describe(turn) + ")"));
+    EXPECT_THAT(stops[1], StartsWith("STOPANIMPROC(@" + e->object().name + ", 9, " + host.Describe(slide) + ")"));
 }
 
 TEST_F(Fireworks, StopAnimGlobaleWithBothHandlesZeroCallsNothing) {

@@ -14,6 +14,7 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using C = Cdiffuseur_log;
 using Id = qel::lpi::Id;
 using qel::engine::Element;
@@ -131,15 +132,27 @@ TEST_F(Diffuser, ChargedItGlowsWatchesThePlayerAndStartsItsChargedAnimationLater
     EXPECT_THAT(host.calls(&e), Contains("FXSETPARAM(@charged emitter 1, 0, 100000, -200, -1, -1)"));
     EXPECT_THAT(host.calls(&e), Contains("SETFANTOME(@charged, -1, -1, -1, 1)"));
     EXPECT_THAT(host.calls(&e), Contains("WATCH(@user, @charged, 0, -1, 1)"));
-    const double delay = As(e).randomDraw.GetDoubleValue() * 1000;
-    EXPECT_GE(delay, 100);
-    EXPECT_LE(delay, 2100);
-    host.ClearTrace();
-    host.Advance(2100);
-    const auto anims = host.calls(&e);
-    ASSERT_THAT(anims, ElementsAre(HasSubstr("STARTANIM(id#16, "), "STOPLOGIC(id#5)"));
-    EXPECT_GE(As(e).animSpeed.GetDoubleValue(), 0.5);
-    EXPECT_LE(As(e).animSpeed.GetDoubleValue(), 1.5);
+    // The start delay and the animation speed at both ends of their draws.
+    const struct {
+        int32_t delayDraw, speedDraw;
+        int64_t delay;
+        const char* speed;
+    } draws[] = {{0, 32767, 100, "1.5"}, {32767, 0, 2100, "0.5"}};
+    for (const auto& c : draws) {
+        SCOPED_TRACE(c.delay);
+        host.Advance(2100);  // every charged animation pending has started: no other draw comes between
+        e.logic()->ResetActivation();
+        C::QelRandom().Seed(qel::test::SeedForDraws({c.delayDraw, c.speedDraw}));
+        host.ClearTrace();
+        host.Activate(e, 2);
+        EXPECT_THAT(host.callArgs(&e), Contains(qel::test::Like("STARTLOGIC(id#5, " + std::to_string(c.delay) + ", -1, %)")));
+        host.ClearTrace();
+        host.Advance(c.delay - 1);
+        EXPECT_THAT(host.calls(&e), IsEmpty());
+        host.Advance(1);
+        EXPECT_THAT(host.callArgs(&e), ElementsAre(qel::test::Like(std::string("STARTANIM(id#16, ") + c.speed + ", 0, 1, -1, 1, %, empty)"),
+                                                   "STOPLOGIC(id#5)"));
+    }
     // Not charged: the idle pose, no watch.
     Element& idle = Make(1, 0, "idle");
     idle.logic()->ResetActivation();
@@ -149,7 +162,13 @@ TEST_F(Diffuser, ChargedItGlowsWatchesThePlayerAndStartsItsChargedAnimationLater
 }
 
 TEST_F(Diffuser, ADiffusionThrowsItsObjectsOneEvery300Ms) {
+    host.Advance(2100);  // the charged animation has started
+    const QelData charged = As(*d).animHandle;
+    ASSERT_EQ(charged.GetType(), QelData::TYPE_NUMBER);
+    host.ClearTrace();
     Trigger(2, 37);  // base 2 and a bonus of 3: five objects
+    EXPECT_THAT(host.callArgs(d), Contains("STOPANIM(" + host.Describe(charged) + ")"));
+    const QelData spit = As(*d).animHandle;
     EXPECT_EQ(As(*d).spitCount.GetDoubleValue(), 5);
     EXPECT_EQ(host.read(*d, AID_1_433).GetDoubleValue(), 0);
     EXPECT_THAT(Named("FLOOR"), ElementsAre("FLOOR(3.7, empty) \u2192 [1]=3"));
@@ -157,13 +176,21 @@ TEST_F(Diffuser, ADiffusionThrowsItsObjectsOneEvery300Ms) {
                                                  "FXSETPARAM(@diffuser emitter 2, 0, 100000, -200, -1, -1)"));
     EXPECT_THAT(Named("SOUNDSTART2"), ElementsAre(HasSubstr("SOUNDSTART2(id#18, 50, 50, 100, 0, 0, 0,")));
     host.ClearTrace();
-    host.Advance(800);  // the vortex
+    host.Advance(799);
+    EXPECT_THAT(Named("STARTANIMROTATE"), IsEmpty());
+    host.Advance(1);  // the vortex
     EXPECT_THAT(Named("STARTANIMROTATE"), ElementsAre(HasSubstr("STARTANIMROTATE(@diffuser emitter 4, 0, 1, 0, 1200, 1, 8, 2, 1,"),
                                                       HasSubstr("STARTANIMROTATE(@diffuser emitter 3, 0, 1, 0, 1200,")));
     EXPECT_THAT(Named("SOUNDSTART2"), ElementsAre(HasSubstr("SOUNDSTART2(id#19, 50, 50, 100, 1, 0, 600,")));
+    const QelData vortex = As(*d).soundHandle;
     host.ClearTrace();
-    host.Advance(300);
+    host.Advance(299);
+    EXPECT_THAT(Thrown(), IsEmpty());
+    // The flight's offsets at the ends of their draws: x from -80, y up to 140.
+    C::QelRandom().Seed(qel::test::SeedForDraws({0, 32767}));
+    host.Advance(1);
     ASSERT_THAT(Thrown(), ElementsAre("@diffuser stone 5"));
+    EXPECT_THAT(host.callArgs(d), Contains(qel::test::Like("STARTANIMTRANSLATE2(@diffuser stone 5, -80, 140, %, 0.3, 1, 1, %, empty)")));
     const Object& first = *stones.back();
     EXPECT_TRUE(first.shown);
     EXPECT_EQ(first.parent, host.FindObject("diffuser emitter 4")->index) << "from the tracker to the vortex";
@@ -173,8 +200,10 @@ TEST_F(Diffuser, ADiffusionThrowsItsObjectsOneEvery300Ms) {
     EXPECT_GE(dy, 100);
     EXPECT_LE(dy, 140);
     host.ClearTrace();
-    host.Advance(400);  // the second object at 1400, the burst off at 1500
+    host.Advance(399);  // the second object at 1400, the burst off at 1500
     EXPECT_THAT(Thrown(), ElementsAre("@diffuser stone 4"));
+    EXPECT_THAT(host.calls(d), Not(Contains("FXSETPARAM(@diffuser emitter 2, 0, 0, -200, -1, -1)")));
+    host.Advance(1);
     EXPECT_THAT(host.calls(d), Contains("FXSETPARAM(@diffuser emitter 2, 0, 0, -200, -1, -1)"));
     host.ClearTrace();
     host.Advance(800);  // objects 3 to 5 by 2300 ms
@@ -183,12 +212,15 @@ TEST_F(Diffuser, ADiffusionThrowsItsObjectsOneEvery300Ms) {
     host.Advance(300);  // 2600: nothing left, the idle pose
     EXPECT_THAT(Thrown(), IsEmpty());
     EXPECT_THAT(Named("STARTANIM"), ElementsAre(HasSubstr("STARTANIM(id#15, 1, 0, 0.5, 1, 1,")));
+    EXPECT_THAT(host.callArgs(d), Contains("STOPANIM(" + host.Describe(spit) + ")"));
     host.ClearTrace();
-    host.Advance(3000);  // 5600: the vortex winds down
+    host.Advance(2999);
+    EXPECT_THAT(host.calls(d), IsEmpty());
+    host.Advance(1);  // 5600: the vortex winds down
     EXPECT_THAT(host.calls(d), ElementsAre(HasSubstr("STARTANIMSCALE(@diffuser emitter 3, 6, 6, 6, 2, 1, 1,"),
                                            "FXSETPARAM(@diffuser emitter 3, 0, 0, -200, -1, -1)",
                                            "FXSETPARAM(@diffuser emitter 4, 0, 0, -200, -1, -1)", "STOPLOGIC(id#9)",
-                                           HasSubstr("SOUNDSTOP(")));
+                                           HasSubstr("SOUNDSTOP(" + host.Describe(vortex) + ")")));
     // Discharged: a trigger does nothing until the flag is set again from outside.
     host.ClearTrace();
     Trigger(2);

@@ -144,6 +144,9 @@ TEST_F(Dispenser, OpeningAndClosingFollowTheMarkAndTheInterior) {
     EXPECT_THAT(Named("FXSETPARAM"), ElementsAre("FXSETPARAM(@sparks, 0, 100000, -200, -1, -1)"));
     EXPECT_THAT(Named("STARTANIMSCALE"), ElementsAre(HasSubstr("STARTANIMSCALE(@sparks, 10, 10, 10, 1, 1, 1,")));
     EXPECT_THAT(Named("SOUNDSTART"), ElementsAre(HasSubstr("SOUNDSTART(id#23, 50, 50, 86, 1,")));
+    EXPECT_THAT(Named("STARTLOGIC"), ElementsAre(HasSubstr("STARTLOGIC(id#15, 5000, -1,")));
+    const QelData opening = As(*d).openSoundHandle;
+    ASSERT_EQ(opening.GetType(), QelData::TYPE_NUMBER);
     // Again before the interior has opened: the mark and the interior disagree.
     host.ClearTrace();
     Request(6);
@@ -159,7 +162,8 @@ TEST_F(Dispenser, OpeningAndClosingFollowTheMarkAndTheInterior) {
     EXPECT_FALSE(Checking(C::kDistanceJoueur));
     host.ClearTrace();
     host.FinishAll();
-    EXPECT_THAT(host.calls(d), ElementsAre("FXSETPARAM(@sparks, 0, 0, -200, -1, -1)", HasSubstr("SOUNDSTOP(")));
+    EXPECT_THAT(host.callArgs(d), ElementsAre("FXSETPARAM(@sparks, 0, 0, -200, -1, -1)",
+                                              "SOUNDSTOP(" + host.Describe(opening) + ")"));
     // Marked closed with the interior open: toggled with the opening effects, the mark stays.
     host.ClearTrace();
     Request(6);

@@ -129,7 +129,9 @@ TEST_F(Interior, ContentsAreUnlockedOnceOpenAndLockedAsSoonAsItCloses) {
     host.Advance(1000);
     EXPECT_EQ(apple.attributes[AID_1_240].GetDoubleValue(), 0) << "still opening: a later run tries again";
     host.FinishAll();
-    host.Advance(1000);
+    host.Advance(999);
+    EXPECT_EQ(apple.attributes[AID_1_240].GetDoubleValue(), 0) << "the next run is a second after the last";
+    host.Advance(1);
     EXPECT_EQ(apple.attributes[AID_1_240].GetDoubleValue(), 1);
     EXPECT_EQ(Num(AID_1_574), 1);
     EXPECT_TRUE(host.pending(*inside, C::kLock));

@@ -42,12 +42,16 @@ TEST_F(PuttingIn, TwoStepsTwoHundredMillisecondsApart) {
     EXPECT_EQ(As(*inside).addInProgress.GetDoubleValue(), 0);
     EXPECT_FALSE(Pending(C::kAjouteEltDsInside2));
     host.ClearTrace();
-    host.Advance(200);
+    host.Advance(199);
+    EXPECT_THAT(Effects(), IsEmpty());
+    host.Advance(1);
     EXPECT_THAT(Effects(), ElementsAre("@put effect, 0, 0"));
     EXPECT_FALSE(Pending(C::kStopFxPrendre));
     EXPECT_EQ(Num(AID_1_433), 1);
     host.ClearTrace();
-    host.Advance(200);
+    host.Advance(199);
+    EXPECT_NE(State(), 2);
+    host.Advance(1);
     EXPECT_EQ(State(), 2) << "closed again at 600 ms";
     EXPECT_FALSE(Pending(C::kFermeInside));
 }

@@ -203,7 +203,10 @@ TEST_F(Run2, ASuccessfulRunFromStartToTheClosedHatch) {
     EXPECT_THAT(Rates(), ElementsAre("1:120000"));
     EXPECT_THAT(Named("SETPESANT"), ElementsAre("SETPESANT(@lab2, 0)"));
     host.ClearTrace();
-    host.Advance(1000);  // Fx
+    host.Advance(999);
+    EXPECT_EQ(Num(AID_1_557), 1);
+    EXPECT_THAT(Named("STARTANIM"), IsEmpty());
+    host.Advance(1);  // Fx
     EXPECT_EQ(Num(AID_1_557), 0);
     EXPECT_THAT(Rates(), ElementsAre("1:0", "2:30000", "3:80000", "4:80000", "5:100000"));
     EXPECT_THAT(Named("STARTANIM"), ElementsAre(HasSubstr("STARTANIM(id#25, 1, 0, 1, 0, 1, empty, id#16)")));
@@ -212,7 +215,10 @@ TEST_F(Run2, ASuccessfulRunFromStartToTheClosedHatch) {
     EXPECT_EQ(Named("STARTANIMTRANSLATE2").size(), 1u) << "a jolt at every try with a chance of 100";
     Object& held = host.CreateObject("taken product");
     host.ClearTrace();
-    host.Advance(5000);  // sortieFabrication
+    host.Advance(4999);
+    EXPECT_EQ(Products(), 0);
+    host.Advance(1);  // sortieFabrication
+    const int64_t out = host.Now();
     EXPECT_EQ(Num(AID_1_433), 0);
     EXPECT_EQ(Products(), 1);
     EXPECT_THAT(Named("CREATE"), ElementsAre(HasSubstr("CREATE(kid:0x385, 61, @lab2, 1, 1, 0, 1,")));
@@ -229,6 +235,7 @@ TEST_F(Run2, ASuccessfulRunFromStartToTheClosedHatch) {
     host.ClearTrace();
     host.Advance(2000);
     EXPECT_FALSE(Pending(C::kFermeTrappeReussite));
+    EXPECT_THAT(host.runTimes(*lab, C::kFermeTrappeReussite), ElementsAre(out + 4000)) << "every 2 s from the end of the work";
     EXPECT_THAT(Named("STARTANIM"), ElementsAre(HasSubstr("STARTANIM(id#29, 0.2, 0.5, 1, 1, 1,")));
     EXPECT_THAT(Rates(), ElementsAre("6:0"));
 }
@@ -247,6 +254,7 @@ TEST_F(Run2, FailedRunsEndWithTheFailureParticles) {
         if (formula > 0) Fill(formula, {21, 22, 23});
         else Put("lone", 7, 21);
         host.Advance(3000);  // a StopFx still due from an earlier run
+        const int64_t start = host.Now();
         Run();
         EXPECT_EQ(Num(AID_1_501), outcome);
         host.Advance(6000);
@@ -256,6 +264,8 @@ TEST_F(Run2, FailedRunsEndWithTheFailureParticles) {
         host.ClearTrace();
         host.Advance(4000);
         EXPECT_THAT(Named("STARTANIM"), ElementsAre(HasSubstr("STARTANIM(id#29, 0.2, 0.5, 1, 1, 1,")));
+        // 4 s after the end of the 1 s start and the 5 s of work.
+        EXPECT_THAT(host.runTimes(*lab, C::kFermeTrappeEchec), ElementsAre(start + 10000));
         EXPECT_THAT(Rates(), Contains("7:0"));
     }
 }
@@ -273,7 +283,9 @@ TEST_F(Run2, AStopCancelsTheEndAndLeavesNoProduct) {
     host.ClearTrace();
     Run();
     EXPECT_THAT(host.calls(lab), IsEmpty()) << "busy until StopFx";
-    host.Advance(1000);
+    host.Advance(999);
+    EXPECT_EQ(Num(AID_1_557), 1);
+    host.Advance(1);
     EXPECT_EQ(Num(AID_1_557), 0);
     host.Advance(10000);
     EXPECT_EQ(Products(), 0);

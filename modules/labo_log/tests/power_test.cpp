@@ -144,13 +144,15 @@ TEST_F(Power, StopPutsEveryPartBackAndClosesTheContainerWithTheHatch) {
         host.Write(*lab, AID_2_240, QelData(3.0));
         As(*lab).consoStart = QelData(4.0);
         As(*lab).fabricationStart = QelData(5.0);
+        As(*lab).workAnim1 = QelData(71.0);  // the working animations, each stopped by its own handle
+        As(*lab).workAnim2 = QelData(72.0);
         As(*lab).Stop(nullptr);
         EXPECT_EQ(box.attributes.count(AID_ACTION) ? box.attributes[AID_ACTION].GetDoubleValue() : -1, hatch == 1 ? 8 : -1);
         EXPECT_EQ(Num(AID_1_476), 0);
         EXPECT_EQ(Num(AID_1_240), 3);
         EXPECT_EQ(As(*lab).consoStart.GetDoubleValue(), 0);
         EXPECT_EQ(As(*lab).fabricationStart.GetDoubleValue(), 0);
-        EXPECT_THAT(Named("STOPANIM"), ElementsAre(HasSubstr("STOPANIM("), HasSubstr("STOPANIM(")));
+        EXPECT_THAT(Named("STOPANIM"), ElementsAre(HasSubstr("STOPANIM(71)"), HasSubstr("STOPANIM(72)")));
         EXPECT_TRUE(host.read(*lab, AID_1_162) == Obj(energiser));
     }
 }

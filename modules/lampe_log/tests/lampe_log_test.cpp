@@ -175,7 +175,11 @@ TEST_F(Lamp, AnEnergiserOnAndExactlyInReachLightsItAndItsTicksCharge) {
     Request(5);
     EXPECT_EQ(Lit(), 1);
     EXPECT_THAT(host.calls(lamp), ::testing::Contains(HasSubstr("STARTLOGIC(id#12, 5000, -1,")));
-    host.Advance(5000);
+    const QelData ticks = As(*lamp).consoTimer;
+    ASSERT_EQ(ticks.GetType(), QelData::TYPE_TIMER);
+    host.Advance(4999);
+    EXPECT_EQ(energiser.attributes.count(AID_3_465), 0u);
+    host.Advance(1);
     EXPECT_EQ(energiser.attributes[AID_3_465].GetDoubleValue(), 0) << "the first tick starts the count";
     host.Advance(5000);
     EXPECT_EQ(energiser.attributes[AID_3_465].GetDoubleValue(), 10);
@@ -184,7 +188,7 @@ TEST_F(Lamp, AnEnergiserOnAndExactlyInReachLightsItAndItsTicksCharge) {
     host.ClearTrace();
     Request(5);
     EXPECT_EQ(Lit(), 0);
-    EXPECT_THAT(host.calls(lamp), ::testing::Contains(HasSubstr("STOPLOGIC(timer#")));
+    EXPECT_THAT(host.callArgs(lamp), ::testing::Contains("STOPLOGIC(" + host.Describe(ticks, lamp) + ")"));
     EXPECT_FALSE(Ticking());
     EXPECT_EQ(As(*lamp).consoStart.GetDoubleValue(), 0);
     // One step further than its reach: refused, the energiser stays.

@@ -113,9 +113,15 @@ TEST_F(LocalTrap, AnyOtherStateOnlyEndsTheWatch) {
 
 TEST_F(LocalTrap, HeldByTheLocalPlayerTheKeysGiveOneShotPerArming) {
     host.User().attributes[aid::AID_1_101] = Obj(*trap);
+    l().keyShot1B = QelData(18.0);  // distinct keys, so that a swapped binding shows
+    l().keyShot2A = QelData(19.0);
     State(1);
     EXPECT_THAT(Calls(), Contains("SETBOUNDINGBOX(@trap, -50, empty, -50, 50, 200, 50)"));
-    EXPECT_THAT(host.lines("CHANGEKEYBINDING").size(), 4u);
+    std::vector<std::string> bindings;
+    for (const std::string& c : host.callArgs(e))
+        if (c.rfind("CHANGEKEYBINDING(", 0) == 0) bindings.push_back(c);
+    EXPECT_THAT(bindings, ElementsAre("CHANGEKEYBINDING(17, id#4)", "CHANGEKEYBINDING(18, id#4)",
+                                      "CHANGEKEYBINDING(19, id#5)", "CHANGEKEYBINDING(16, id#5)"));
     EXPECT_TRUE(host.PressKey(17));
     EXPECT_EQ(Request().GetDoubleValue(), 2);
     EXPECT_TRUE(trap->attributes[aid::AID_ACTION_ARG2].IsEmpty());  // the first shot names nobody

@@ -176,7 +176,9 @@ TEST_F(Bridge, ItRisesOverAnAnchorWithinItsHeightTolerance) {
 TEST_F(Bridge, UpItRunsItsWaterAndKeepsTheSheetRaised) {
     Request(*bridge, 5);
     host.ClearTrace();
-    host.Advance(1000);  // glouGlou
+    host.Advance(999);
+    EXPECT_THAT(Rates(*bridge), IsEmpty());
+    host.Advance(1);  // glouGlou
     EXPECT_THAT(Rates(*bridge), ElementsAre("1:0", "2:120000", "3:120000", "4:50000", "5:100000"));
     EXPECT_THAT(Named(*bridge, "SOUNDSTART"), Contains(HasSubstr("SOUNDSTART(id#32, 50, 50, 95, 1,")));
     EXPECT_EQ(Num(*bridge, AID_1_557), 0);
@@ -184,7 +186,9 @@ TEST_F(Bridge, UpItRunsItsWaterAndKeepsTheSheetRaised) {
     EXPECT_EQ(Named(*bridge, "STARTANIMTRANSLATE2").size(), 1u);
     EXPECT_EQ(Named(*bridge, "STARTANIMSCALE").size(), 1u);
     host.ClearTrace();
-    host.Advance(4000);  // the first periodic test
+    host.Advance(3999);
+    EXPECT_THAT(Named(*bridge, "PROXIPUT"), IsEmpty());
+    host.Advance(1);  // the first periodic test, 5 s after the rise
     EXPECT_THAT(Named(*bridge, "PROXIPUT"), ElementsAre(HasSubstr("PROXIPUT(id#34, -1, 500, aid:0x3019D, 2.5, 0,"),
                                                         HasSubstr("PROXIPUT(id#35, -1, 500, aid:0x3019D, 250, 0,")));
     EXPECT_TRUE(Up(*bridge));
@@ -344,6 +348,55 @@ TEST_F(Bridge, ScalePulsesAlongTheAxisADrawChooses) {
     host.Advance(1000);
     EXPECT_THAT(host.calls(bridge), IsEmpty());
     EXPECT_TRUE(host.pending(*bridge, C::kStartFxScale));
+}
+
+// The seed whose draws are any number, then a, then b: one step of the generator's rule back
+// from the seed of a and b.
+uint32_t SeedAfterOneDraw(int32_t a, int32_t b) {
+    constexpr uint32_t kMul = 1103515245u;
+    uint32_t inverse = kMul;
+    for (int i = 0; i < 5; ++i) inverse *= 2u - kMul * inverse;
+    return (qel::test::SeedForDraws({a, b}) - 12345u) * inverse;
+}
+
+TEST_F(Bridge, AMotionStartsOnADrawUpToItsChanceAndThePulseAxisSplitsTheThirdDraw) {
+    host.Write(*bridge, AID_1_433, QelData(1.0));
+    const struct {
+        double chance;
+        int32_t draw;  // 0 to 32767: draw x 100 / 32767 against the chance
+        bool starts;
+    } chances[] = {{0, 0, true}, {0, 1, false}, {50, 16383, true}, {50, 16384, false}, {100, 32767, true}};
+    for (const auto& c : chances) {
+        SCOPED_TRACE(testing::Message() << "chance " << c.chance << ", draw " << c.draw);
+        host.Write(*bridge, AID_1_340, QelData(c.chance));
+        for (const char* motion : {"STARTANIMSCALE", "STARTANIMTRANSLATE2"}) {
+            SCOPED_TRACE(motion);
+            C::QelRandom().Seed(qel::test::SeedForDraws({c.draw}));
+            host.ClearTrace();
+            if (std::string(motion) == "STARTANIMSCALE")
+                As(*bridge).StartFxScale(nullptr);
+            else
+                As(*bridge).StartFxTrans(nullptr);
+            EXPECT_EQ(Named(*bridge, motion).size(), c.starts ? 1u : 0u);
+            EXPECT_EQ(Named(*bridge, "STARTLOGIC").size(), c.starts ? 0u : 1u) << "otherwise a try a second later";
+        }
+    }
+    // Axis draw x 3 / 100: up to 1 is x, up to 2 is y, above is z.
+    host.Write(*bridge, AID_1_340, QelData(100.0));
+    const struct {
+        int32_t draw;
+        char axis;
+    } axes[] = {{10922, 'x'}, {10923, 'y'}, {21844, 'y'}, {21845, 'z'}};
+    for (const auto& a : axes) {
+        SCOPED_TRACE(a.draw);
+        C::QelRandom().Seed(SeedAfterOneDraw(0, a.draw));
+        As(*bridge).StartFxScale(nullptr);
+        const C& b = As(*bridge);
+        EXPECT_EQ(b.fxX.IsEmpty(), a.axis != 'x');
+        EXPECT_EQ(b.fxY.IsEmpty(), a.axis != 'y');
+        EXPECT_EQ(b.fxZ.IsEmpty(), a.axis != 'z');
+        EXPECT_DOUBLE_EQ(b.fxAmount.GetDoubleValue(), 1.0) << "an amount draw of 0: the rest scale";
+    }
 }
 
 TEST_F(Bridge, AParticleSystemHandedOverGoesToTheSlotOfItsOrder) {

@@ -74,10 +74,11 @@ TEST_F(Platform, Action1TurnsAndStopsTheTurn) {
     EXPECT_EQ(host.read(*e, AID_ACTION).GetDoubleValue(), 0);
     EXPECT_THAT(Calls(), ElementsAre("STARTANIMROTATE(@platform, 0, 1, 0, 360, 1, 12, 1, -1, empty, empty) \u2192 [9]=" +
                                      host.Describe(As(*e).rotationHandle)));
+    const std::string turn = host.Describe(As(*e).rotationHandle);
     host.ClearTrace();
     host.Write(*e, AID_ACTION, QelData(1.0));
     EXPECT_EQ(State(), 0);
-    EXPECT_THAT(Calls(), ElementsAre(HasSubstr("STOPANIMPROC(@platform, 1, ")));
+    EXPECT_THAT(Calls(), ElementsAre(HasSubstr("STOPANIMPROC(@platform, 1, " + turn + ")")));
     // 0 runs nothing; a state other than 0 or 1 does nothing either.
     host.ClearTrace();
     host.Write(*e, AID_ACTION, QelData(0.0));
@@ -130,11 +131,13 @@ TEST_F(Platform, EachTranslationThatEndsStartsTheNextFromTheStart) {
     EXPECT_THAT(host.calls(&p), ElementsAre("SETPOSITION(@cycling, 3, 10, 20, 30)",
                                             AllOf(HasSubstr("STARTANIMTRANSLATE2(@cycling, 0, 4, 0, 3, 7, 100,"),
                                                   HasSubstr(", id#5)"))));
-    // Quitting stops both and keeps the turning state.
+    // Quitting stops both, each by its own handle, and keeps the turning state.
+    const std::string translation = host.Describe(As(p).translationHandle);
+    const std::string turn = host.Describe(As(p).rotationHandle);
     host.ClearTrace();
     host.Quit(p);
-    EXPECT_THAT(host.callNames(&p), ElementsAre("STOPANIMPROC", "STOPANIMPROC"));
-    EXPECT_THAT(host.calls(&p)[1], HasSubstr("STOPANIMPROC(@cycling, 9, "));
+    EXPECT_THAT(host.callArgs(&p), ElementsAre("STOPANIMPROC(@cycling, 1, " + turn + ")",
+                                               "STOPANIMPROC(@cycling, 9, " + translation + ")"));
     EXPECT_EQ(host.read(p, AID_1_433).GetDoubleValue(), 1);
 }
 

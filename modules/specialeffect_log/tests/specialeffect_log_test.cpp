@@ -10,6 +10,7 @@
 #include "specialeffect_log.h"
 #include "testhost.h"
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -172,10 +173,12 @@ TEST_F(SpecialEffect, NoStartSoundWhenItsSwitchIsOneButTheStopStillStopsTheHandl
     Make(false);
     Ready(5);
     host.Write(*e, AID_1_431, QelData(1.0));
+    s().soundHandle = QelData(77.0);  // left by an earlier launch
     host.ClearTrace();
     host.RunIndex(*e, C::kGo);
     EXPECT_EQ(Count("SOUNDSTART"), 0u);
     host.Advance(5000);
+    EXPECT_THAT(host.callArgs(e), Contains("SOUNDSTOP(77)"));
     EXPECT_EQ(Count("SOUNDSTOP"), 1u);
     EXPECT_FALSE(e->object().shown);
 }
@@ -359,8 +362,11 @@ TEST_F(MagicCreation, TheObjectComesOntoTheElementRegrowsFallsAndIsWaitedFor) {
     EXPECT_THAT(CallsOf("STARTANIMTRANSLATE"),
                 ElementsAre(::testing::MatchesRegex(R"(STARTANIMTRANSLATE\(@one, empty, empty, empty, 0\.1, 1, 1, [^,]+, no-id\).*)")));
     EXPECT_TRUE(Pending(C::kAttentePrise));
+    EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre(StartsWith("STARTLOGIC(id#14, 5000, -1")));
     EXPECT_EQ(s().effectRunning.GetDoubleValue(), 1.0);
-    host.Advance(5000);
+    host.Advance(4999);
+    EXPECT_EQ(s().effectRunning.GetDoubleValue(), 1.0);
+    host.Advance(1);
     EXPECT_EQ(s().effectRunning.GetDoubleValue(), 0.0);
     EXPECT_FALSE(Pending(C::kAttentePrise));
 }

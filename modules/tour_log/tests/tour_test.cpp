@@ -240,8 +240,11 @@ TEST_F(Lever, TheProductComesIntoTheContainerAndTheIngredientsAreConsumed) {
     Code(2013);
     host.Write(*tour, AID_4_455, qel::test::Pile({QelData(0.0)}));
     Pull(10);
+    EXPECT_THAT(Named("STARTLOGIC"), Contains(HasSubstr("STARTLOGIC(id#" + std::to_string(C::kTempoFabrication) + ", 1000, -1,")));
     host.ClearTrace();
-    host.Advance(1000);  // the first tick closes the container
+    host.Advance(999);
+    EXPECT_EQ(box.attributes.count(AID_ACTION), 0u);
+    host.Advance(1);  // the first tick closes the container
     EXPECT_EQ(box.attributes[AID_ACTION].GetDoubleValue(), 8);
     EXPECT_EQ(Num(AID_1_501), 0);
     EXPECT_EQ(As(*tour).fabricating.GetDoubleValue(), 1);
