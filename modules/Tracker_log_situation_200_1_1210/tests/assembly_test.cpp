@@ -69,11 +69,13 @@ TEST_F(Assembly, AMoveFadesOutAndTheSecondHalfScalesAttachesAndFadesIn200msLater
                                      "STARTLOGIC(id#28, 200, -1, empty)",
                                      "SETPILEINDEX([1, 1, 1, 1, 1, 1, 1, 1, 1, 1], 2, 2)",
                                      "STARTLOGIC(id#41, 500, -1, empty)"));
+    r().animationHandle = QelData(5555.0);
     Clear();
     Advance(200);
-    EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#28)", Like("STARTANIMSCALE(@o4, 0.5, 0.5, 0.5, 0, 2, 1, %, empty)"),
+    EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#28)", "STARTANIMSCALE(@o4, 0.5, 0.5, 0.5, 0, 2, 1, 5555, empty)",
                                      "SETPARENT(@o4, @o61)", "SETPOSITION(@o4, 5, 0, 0, 0)",
                                      "FXSHOWHIDE(@o4, 1, 100, 50, 100, 200, empty, empty)"));
+    EXPECT_EQ(Num(r().animationHandle), Returned("STARTANIMSCALE"));  // the scale's handle kept
 }
 
 TEST_F(Assembly, APlayerNearTheStockPlaceIsTakenToPlatformOneFirst) {

@@ -176,15 +176,19 @@ TEST_F(Platforms, TheGaugeBelowItsTargetUnlocksNothingAtTheTargetItUnlocksAlone)
     EXPECT_EQ(Num(r().platform3Unlocked), 1);
     EXPECT_EQ(Num(r().finalBegun), 0);
     EXPECT_THAT(CallsOf("STARTLOGIC"), Contains("STARTLOGIC(id#102, 50000, -1, empty)"));
-    // Its activation changes the lighting a second time and plays the reward tune again.
+    // Its activation changes the lighting a second time and plays the reward tune again, on the
+    // handle of the first.
+    const QelData first = r().musicHandle;
+    ASSERT_FALSE(first.IsEmpty());
     Clear();
     Advance(10000);
     EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#97)", "STOPLOGIC(id#101)", "LIGHTON(@o69)",
                                      "FXSETPARAM(@o116, 0, 50000, -9999, -9999, -9999)",
                                      "FXSETPARAM(@o117, 0, 50000, -9999, -9999, -9999)",
-                                     Like("SOUNDSTART2(id#113, 40, 50, 100, 0, 0, 0, %)")));
+                                     "SOUNDSTART2(id#113, 40, 50, 100, 0, 0, 0, " + host.Describe(first, e) + ")"));
     // The next music change stops the reward tune.
     const QelData tune = r().musicHandle;
+    EXPECT_NE(tune, first);
     Clear();
     Run(C::kGestionMusiqueAmbiance);
     EXPECT_EQ(CallsOf("SOUNDSTOP").at(0), "SOUNDSTOP(" + host.Describe(tune, e) + ")");
