@@ -134,7 +134,7 @@ bool C::LogicActivate(_UNIPARAM*) {
     ChercherLesParticules(nullptr);
     if (!(objective == NoObject())) objectiveFixed = kOne;
     for (loopCounter = QelData(0.0); loopCounter < QelData(5.0); loopCounter = loopCounter + kOne)
-        soundHandlePile.AddPile(QelData());
+        soundHandlePile.PileAppend(QelData());  // behind the handles a former activation left
     return true;
 }
 
@@ -453,10 +453,10 @@ bool C::TrouverDebitsSP(_UNIPARAM* p) {
     const QelData object = qel::Arg(p, 0);
     lpi(TYPEOBJET, object, InOut(objectType), InOut(objectSubtype));
     if (!(objectType == QelData(qel::KID_SYS_PARTICLES, IDT_KID))) return true;
-    foundEmitters.AddPile(object);
+    foundEmitters.PileAppend(object);  // the group keeps the tracker's order
     currentRate = readX = readY = readZ = QelData();
     lpi(FXGETPARAM, object, 0, InOut(currentRate), InOut(readX), InOut(readY), InOut(readZ));
-    foundRates.AddPile(currentRate);
+    foundRates.PileAppend(currentRate);
     return true;
 }
 
