@@ -57,9 +57,10 @@ bool C::OnLoadSuite(_UNIPARAM*) {
         Page(LOGTOASP_PROGRESS, kSceneLoaded);
         PileSize(squareCodes);
         for (loopIndex = QelData(1.0); loopIndex < pileCount + QelData(1.0); loopIndex = loopIndex + QelData(1.0)) {
-            squareCodes.AddPile(QelData(0.0));
-            squareTiles.AddPile(QelData(0.0));
-            squareObjects.AddPile(QelData(0.0));
+            // Extended behind what they hold: a layout already in entries 1 to 625 stays there.
+            squareCodes.PileAppend(QelData(0.0));
+            squareTiles.PileAppend(QelData(0.0));
+            squareObjects.PileAppend(QelData(0.0));
         }
         if (editing) lpi(CALLBACKONEVENT2, 50, key(kCallBackSouris), qel::Aid(AID_CLICK), qel::Aid(AID_CLICK_2));
         const QelData one(1.0);

@@ -130,10 +130,13 @@ TEST_F(Scene, OtherModesShowTheLayoutOnlyOrNoGridAndHideTheEditingControls) {
 TEST_F(Scene, ASecondSettingsMessageBuildsTheGridAgainAndExtendsThePiles) {
     Make();
     Settings(8, 1, 0);
+    ASSERT_TRUE(r().squareCodes.PileSet(5, QelData(12345.0)));
     Clear();
     Settings(8, 1, 0);
     EXPECT_THAT(CallsOf("CREATE2"), SizeIs(kSquares));
     EXPECT_EQ(r().squareCodes.PileSize(), 2 * kSquares);
+    EXPECT_EQ(r().squareCodes.PileAt(5)->GetDoubleValue(), 12345) << "the zeros go behind the layout";
+    EXPECT_EQ(r().squareCodes.PileAt(kSquares + 5)->GetDoubleValue(), 0);
     EXPECT_EQ(*r().squareObjects.PileAt(1), Obj(*host.FindObject("square#626")));
 }
 
