@@ -289,7 +289,7 @@ TEST_F(animal_log_Attitude, TurningToThePlayerMovesAnAttitudeByTheLevelTowardHim
         EXPECT_EQ(c.turnAttitudeAnimation.GetDoubleValue(), 1.0);
         EXPECT_EQ((c.*k.attitude).GetDoubleValue(), k.value) << k.level;
     }
-    animal_test::SeedFor({{20, 100}});
+    animal_test::SeedFor({{20, 20.01}});
     host.RunIndex(e, C::kAttitudeTourner);
     EXPECT_EQ(c.turnAttitudeAnimation.GetDoubleValue(), 2.0);
     host.MoveObject(host.User(), 1500, 0, 0);
