@@ -258,6 +258,7 @@ TEST_F(Clicks, TheShowerRunsTenSecondsUnderItsShotAndSendsTheFliesAwayOnlyFromBe
                              }))));
         EXPECT_EQ(Num(r().mouchesActives), k.fliesAfter);
         const QelData water = r().refSonDouche;
+        EXPECT_EQ(host.Describe(water, e), Returned("SOUNDSTART2").back());  // the water's own handle
         Next();
         Clear();
         Advance(9500);
