@@ -153,7 +153,7 @@ bool C::DeclencherVibration(_UNIPARAM*) {
         Controller(aid::AID_PLAYER_SLOTS).PileEntry(qel::Floor(tempValue7), scannedPlayer);
         if (!(Get(scannedPlayer, aid::AID_PLAYER_MOUNT) == NoObject())) continue;
         lpi(GETDISTANCE, Self(), scannedPlayer, InOut(eventDistance));
-        if (eventDistance < QelData(1500.0)) AID_PLAYER_SLOTS.AddPile(scannedPlayer);
+        if (eventDistance < QelData(1500.0)) AID_PLAYER_SLOTS.PileAppend(scannedPlayer);  // in slot order
     }
     return true;
 }

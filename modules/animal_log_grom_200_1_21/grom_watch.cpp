@@ -6,7 +6,7 @@
 
 bool C::ReglerChampVue(_UNIPARAM* p) {
     if (!surface) return false;
-    AID_4_40.AddPile(qel::Arg(p, 0));
+    AID_4_40.PileAppend(qel::Arg(p, 0));  // the corners in the order they are added
     return true;
 }
 

@@ -74,11 +74,13 @@ TEST_F(Hits, AnExplosionStopsTheQuestAndStagesItsEffects) {
     Object& near = host.CreateObject("near");
     Object& edge = host.CreateObject("edge");
     Object& rider = host.CreateObject("rider");
+    Object& close = host.CreateObject("close");
     host.MoveObject(near, 1499, 0, 0);
+    host.MoveObject(close, 20, 0, 0);
     host.MoveObject(edge, 1500, 0, 0);
     host.MoveObject(rider, 100, 0, 0);
     rider.attributes[aid::AID_PLAYER_MOUNT] = Obj(fold);
-    hunt.attributes[aid::AID_PLAYER_SLOTS] = Pile({Obj(edge), Obj(near), Obj(rider)});
+    hunt.attributes[aid::AID_PLAYER_SLOTS] = Pile({Obj(edge), Obj(near), Obj(rider), Obj(close)});
     G& g = As(e);
     Run(e, G::kDemarrerQueteEtoile);
     g.legDestination = Obj(*host.FindObject("grom.far"));
@@ -97,8 +99,8 @@ TEST_F(Hits, AnExplosionStopsTheQuestAndStagesItsEffects) {
     EXPECT_EQ(g.AID_1_85.GetDoubleValue(), 1);
     EXPECT_EQ(g.moveStopped.GetDoubleValue(), 1);
     EXPECT_TRUE(Called(e, "SOUNDSTART2(id#493, 50, 50, 90, 0, 1, 0, empty)"));
-    EXPECT_EQ(g.AID_PLAYER_SLOTS.PileSize(), 1);  // on foot and closer than 1500
-    EXPECT_TRUE(*g.AID_PLAYER_SLOTS.PileAt(1) == Obj(near));
+    // On foot and closer than 1500, in the order of the controller's slots.
+    EXPECT_TRUE(g.AID_PLAYER_SLOTS == Pile({Obj(near), Obj(close)}));
     host.MoveObject(edge, 10, 0, 0);  // coming near meanwhile does not count
     host.ClearTrace();
     host.Advance(951);
@@ -107,8 +109,9 @@ TEST_F(Hits, AnExplosionStopsTheQuestAndStagesItsEffects) {
     EXPECT_THAT(Calls(e), ElementsAre(StartsWith("SOUNDSTART2(id#492, 50, 50, 90, 0, 1, 0, empty)"),
                                       "STOPLOGIC(id#479)", "FXSETPARAM(@grom.burst2, 0, 40, 0, -1, -1)",
                                       StartsWith("STARTLOGIC(id#480, 525, -1, empty)"),
-                                      "GETPILESIZE([@near], empty, empty) \u2192 [1]=1 \u2192 [2]=1",
-                                      "NETSETVALUE2(@tracker, aid:0x30092, 12, empty, @near)"));
+                                      "GETPILESIZE([@near, @close], empty, empty) \u2192 [1]=2 \u2192 [2]=2",
+                                      "NETSETVALUE2(@tracker, aid:0x30092, 12, empty, @near)",
+                                      "NETSETVALUE2(@tracker, aid:0x30092, 12, empty, @close)"));
     EXPECT_EQ(tracker.attributes[aid::AID_GAME_EVENT].GetDoubleValue(), 12);
     host.ClearTrace();
     host.Advance(525);

@@ -200,8 +200,9 @@ TEST_F(Signals, SetUpFindsTrackersSystemsAndTheRegister) {
     G& g = As(e);
     g.AID_4_40 = Pile({N(9)});
     Run(e, G::kInitGrom);
-    EXPECT_EQ(g.AID_4_40.PileSize(), 4);  // the corners, added one by one in front
-    EXPECT_TRUE(*g.AID_4_40.PileAt(1) == Obj(*host.FindObject("grom.corner3")));
+    ASSERT_EQ(g.AID_4_40.PileSize(), 4);  // the corners, in the order they were added
+    for (int32_t k = 1; k <= 4; ++k)
+        EXPECT_TRUE(*g.AID_4_40.PileAt(k) == Obj(*host.FindObject("grom.corner" + std::to_string(k - 1)))) << k;
     EXPECT_TRUE(g.AID_1_156 == Obj(*host.FindObject("grom.mark2")));
     EXPECT_TRUE(g.explosionSystem == Obj(*host.FindObject("grom.burst2")));
     EXPECT_EQ(g.explosionEmission.GetDoubleValue(), 30);
