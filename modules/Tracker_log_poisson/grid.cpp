@@ -109,7 +109,7 @@ bool C::NextCell(_UNIPARAM*) {
     CellType(candidateCell);
     for (typeIndex = QelData(1.0); typeIndex <= allowedTypeCount; typeIndex = typeIndex + QelData(1.0)) {
         allowedCellTypes.PileEntry(qel::Floor(typeIndex), typeEntry);
-        if (work == typeEntry) candidateCells.AddPile(QelData(candidateCell));
+        if (work == typeEntry) candidateCells.PileAppend(QelData(candidateCell));  // in the order tested
     }
     return true;
 }

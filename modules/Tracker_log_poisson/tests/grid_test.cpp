@@ -57,14 +57,14 @@ TEST_F(Grid, ACellIsACandidateOnceForEveryAllowedEntryItsTypeMatches) {
     SetCell(312, 50);
     InCell(313);
     Run(C::kCheckNextCells);
-    // Each new candidate goes in front of the pile.
-    EXPECT_THAT(qel::test::PileNumbers(r().candidateCells), ElementsAre(314, 288, 288));
-    EXPECT_THAT(qel::test::PileNumbers(host.read(*e, aid::AID_4_192)), ElementsAre(314, 288, 288));
+    // Each new candidate goes behind those found before it.
+    EXPECT_THAT(qel::test::PileNumbers(r().candidateCells), ElementsAre(288, 288, 314));
+    EXPECT_THAT(qel::test::PileNumbers(host.read(*e, aid::AID_4_192)), ElementsAre(288, 288, 314));
     // The units digit plays no part: 30 and 39 are type 3 as 37 is.
     for (double value : {30.0, 39.0}) {
         SetCell(288, value);
         Run(C::kCheckNextCells);
-        EXPECT_THAT(qel::test::PileNumbers(r().candidateCells), ElementsAre(314, 288, 288)) << value;
+        EXPECT_THAT(qel::test::PileNumbers(r().candidateCells), ElementsAre(288, 288, 314)) << value;
     }
     // The pile is emptied each cycle: no neighbour allowed, no candidate, and the fish stays.
     for (int32_t cell : {288, 314}) SetCell(cell, 90);
@@ -80,21 +80,21 @@ TEST_F(Grid, TypesAddedAfterTheLoadAreNeverExamined) {
     Write(aid::AID_4_185, Pile({QelData(3.0), QelData(3.0), QelData(4.0), QelData(5.0)}));
     InCell(313);
     Run(C::kCheckNextCells);
-    EXPECT_THAT(qel::test::PileNumbers(r().candidateCells), ElementsAre(312, 312, 338, 338, 314, 314));
+    EXPECT_THAT(qel::test::PileNumbers(r().candidateCells), ElementsAre(314, 314, 338, 338, 312, 312));
 }
 
 TEST_F(Grid, TheDrawPicksCandidateFloorNTimesRMinusOneOver84PlusOneAndKeepsTheCellFrom85Up) {
     MateIn(400);
     // Candidates 288 (type 4, once), 314, 338 and 312 (type 3, twice each), in the pile's reading
-    // order 312, 312, 338, 338, 314, 314, 288: seven.
+    // order 288, 314, 314, 338, 338, 312, 312: seven.
     SetCell(288, 40);
     const struct {
         int32_t draw;  // of 32767
         double cell;
     } cases[] = {
         {27852, 313},  // 85.0002: kept
-        {27851, 288},  // 84.997: floor(7 x 83.997 / 84) = 6, candidate 7
-        {328, 312},    // 1.0001: candidate 1
+        {27851, 312},  // 84.997: floor(7 x 83.997 / 84) = 6, candidate 7
+        {328, 288},    // 1.0001: candidate 1
         {0, 313},      // 0: entry 0 names no entry, the cell is kept
         {32767, 313},  // 100
         {13926, 338},  // 42.5003: floor(7 x 41.5 / 84) = 3, candidate 4
@@ -122,10 +122,10 @@ TEST_F(Grid, FourCandidatesAndADrawJustUnder85PickTheFourth) {
     r().allowedTypeCount = QelData(2.0);  // as a load with these two would have counted
     InCell(313);
     Run(C::kCheckNextCells);
-    ASSERT_THAT(qel::test::PileNumbers(r().candidateCells), ElementsAre(312, 338, 314, 288));
+    ASSERT_THAT(qel::test::PileNumbers(r().candidateCells), ElementsAre(288, 314, 338, 312));
     Draws({27851});
     Run(C::kChoixCell);
-    EXPECT_EQ(Member(r().currentCell), 288);
+    EXPECT_EQ(Member(r().currentCell), 312);
 }
 
 TEST_F(Grid, TheQueryRunsEveryTenthCycleForTheGroupWithinRange) {
@@ -198,7 +198,7 @@ TEST_F(Grid, ACompanionNextDoorIsJoinedWhateverItsCellsTypeAndOneInTheCellKeepsT
     EXPECT_EQ(Member(r().cellCentreX), 2700);
     // The tests after the join take the companion's cell as the current one: 314 + 25 below and
     // 314 - 1 to the left, after 288 above the fish's own cell.
-    EXPECT_THAT(qel::test::PileNumbers(r().candidateCells), ElementsAre(313, 313, 339, 339, 288, 288));
+    EXPECT_THAT(qel::test::PileNumbers(r().candidateCells), ElementsAre(288, 288, 339, 339, 313, 313));
     // In the same cell: no candidate, no map read.
     Clear();
     Run(C::kRepositCible);
