@@ -2,6 +2,7 @@
 // particle sort, the recipe test, a run to its end or stopped, and its working effects.
 #include "frame_checks.h"
 #include "labo2_fixture.h"
+#include "../../pontdeau_log/tests/seed_after_draws.h"
 
 namespace labo2_test {
 namespace {
@@ -325,8 +326,12 @@ TEST_F(Lab2, JoltsFollowTheirChanceOnlyWhileRunning) {
     EXPECT_EQ(c.fxRepeat.GetDoubleValue(), std::round(c.fxRepeat.GetDoubleValue()));
     EXPECT_GE(c.fxDuration.GetDoubleValue(), 0.1);
     EXPECT_LE(c.fxDuration.GetDoubleValue(), 0.2);
-    EXPECT_GE(c.fxRise.GetDoubleValue(), 1);
-    EXPECT_LE(c.fxRise.GetDoubleValue(), 4);
+    // The rise at both ends of its draw (the chance, the repeat and the duration come first): 1 to 4.
+    for (const auto& [draw, rise] : {std::pair{0, 1.0}, {32767, 4.0}}) {
+        C::QelRandom().Seed(qel::test::SeedAfterDraws(2, 0, draw));
+        c.StartFxTrans(nullptr);
+        EXPECT_DOUBLE_EQ(c.fxRise.GetDoubleValue(), rise);
+    }
     host.Write(*lab, AID_1_340, QelData(-1.0));  // no draw is that low: it tries again in a second
     host.ClearTrace();
     c.StartFxTrans(nullptr);

@@ -9,6 +9,7 @@
 #include "frame_checks.h"
 #include "pontdeau_log.h"
 #include "qel/random.h"
+#include "seed_after_draws.h"
 #include "testhost.h"
 
 namespace {
@@ -350,13 +351,25 @@ TEST_F(Bridge, ScalePulsesAlongTheAxisADrawChooses) {
     EXPECT_TRUE(host.pending(*bridge, C::kStartFxScale));
 }
 
-// The seed whose draws are any number, then a, then b: one step of the generator's rule back
-// from the seed of a and b.
-uint32_t SeedAfterOneDraw(int32_t a, int32_t b) {
-    constexpr uint32_t kMul = 1103515245u;
-    uint32_t inverse = kMul;
-    for (int i = 0; i < 5; ++i) inverse *= 2u - kMul * inverse;
-    return (qel::test::SeedForDraws({a, b}) - 12345u) * inverse;
+// A jolt: its repeat (10 to 60), duration (0.1 to 0.2) and rise (2 to 7) at both ends of their draws.
+TEST_F(Bridge, AJoltTakesItsRepeatDurationAndRiseFromTheirDraws) {
+    host.Write(*bridge, AID_1_433, QelData(1.0));
+    host.Write(*bridge, AID_1_340, QelData(100.0));
+    for (const bool top : {false, true}) {
+        SCOPED_TRACE(top);
+        const int32_t d = top ? 32767 : 0;
+        C::QelRandom().Seed(qel::test::SeedAfterDraws(1, d, d));  // the chance, then the repeat and the duration
+        host.ClearTrace();
+        As(*bridge).StartFxTrans(nullptr);
+        EXPECT_THAT(host.callArgs(bridge),
+                    Contains(qel::test::Like(std::string("STARTANIMTRANSLATE2(@bridge, 0, %, 0, ") + (top ? "0.2, 9, 60" : "0.1, 9, 10") +
+                                             ", %, id#21)")));
+        C::QelRandom().Seed(qel::test::SeedAfterDraws(2, 0, d));  // the chance, the repeat, the duration, then the rise
+        host.ClearTrace();
+        As(*bridge).StartFxTrans(nullptr);
+        EXPECT_THAT(host.callArgs(bridge),
+                    Contains(qel::test::Like(std::string("STARTANIMTRANSLATE2(@bridge, 0, ") + (top ? "7" : "2") + ", 0, %, 9, %, %, id#21)")));
+    }
 }
 
 TEST_F(Bridge, AMotionStartsOnADrawUpToItsChanceAndThePulseAxisSplitsTheThirdDraw) {
@@ -389,7 +402,7 @@ TEST_F(Bridge, AMotionStartsOnADrawUpToItsChanceAndThePulseAxisSplitsTheThirdDra
     } axes[] = {{10922, 'x'}, {10923, 'y'}, {21844, 'y'}, {21845, 'z'}};
     for (const auto& a : axes) {
         SCOPED_TRACE(a.draw);
-        C::QelRandom().Seed(SeedAfterOneDraw(0, a.draw));
+        C::QelRandom().Seed(qel::test::SeedAfterDraws(1, 0, a.draw));
         As(*bridge).StartFxScale(nullptr);
         const C& b = As(*bridge);
         EXPECT_EQ(b.fxX.IsEmpty(), a.axis != 'x');
