@@ -247,6 +247,8 @@ TEST_F(Diamonds, OnlyAStopAtExactly330MeltsTheIceAndOnlyTheFirstStartsIt) {
     EXPECT_EQ(r().objet2, Obj(*objects[28]));
     const QelData melting1 = r().refSonFusion1, melting2 = r().refSonFusion2;
     EXPECT_NE(melting1, melting2);
+    // Each melting sound keeps its own handle, which the end of the melting stops.
+    EXPECT_THAT(Returned("SOUNDSTART2"), ElementsAre(host.Describe(melting1, e), host.Describe(melting2, e)));
     // A second stop at 330, during the melting and after it, only raises the plank's glow.
     for (int stop = 0; stop < 2; ++stop) {
         Clear();
