@@ -70,6 +70,24 @@ TEST_F(Team, TheDecodedTeamChoosesTheBaseTheShipPiecesArrivalAndLabels) {
     EXPECT_EQ(Num(c.messageNumber), 18);
 }
 
+// Team 1's four places hold players 3, 7, none and 12: three labels seated, the other 21 hidden.
+TEST_F(Team, OnlyTheTeamsPlayersLabelsAreSeatedEveryOtherIsHidden) {
+    std::vector<QelData> rosters;
+    for (double p : {3, 7, 0, 12, 5, 9, 1, 5}) rosters.push_back(QelData(p));
+    Write(aid::AID_4_188, Pile(rosters));
+    TeamData(3, 0, 0, 1);
+    std::vector<std::string> seated, hidden, expectedHidden;
+    for (const std::string& c : CallsOf("SETPARENT"))
+        if (c.rfind("SETPARENT(@label", 0) == 0) seated.push_back(c);
+    for (const std::string& c : CallsOf("HIDE"))
+        if (c.find("@base") == std::string::npos && c != "HIDE(@user)") hidden.push_back(c);
+    for (int32_t p = 1; p <= 24; ++p)
+        if (p != 3 && p != 7 && p != 12) expectedHidden.push_back("HIDE(@label" + std::to_string(p) + ")");
+    EXPECT_THAT(seated, ElementsAre("SETPARENT(@label3, @base1t91)", "SETPARENT(@label7, @base1t92)",
+                                    "SETPARENT(@label12, @base1t94)"));
+    EXPECT_THAT(hidden, ElementsAreArray(expectedHidden));
+}
+
 TEST_F(Team, ThePieceFlagsFollowTheCountAndATeamOfZeroSkipsTheTeamBlock) {
     const struct {
         double pieces;
