@@ -85,6 +85,30 @@ TEST_F(Life, NeedsGrowBySevenTenthsUpToAHundred) {
     EXPECT_NEAR(Number(aid::AID_1_286), 0.7, 1e-9);
 }
 
+TEST_F(Life, TheZedaChattersWithinAThousandWithAChanceOfAThirdOfItsSilence) {
+    // The silence before the tick (3 more after it, capped at 100) and the draw (rand: 3276 is
+    // 9.998, 3277 is 10.001, 10922 is 33.332, 10923 is 33.335).
+    struct {
+        double silence, avatar;
+        int32_t draw;
+        bool chatters;
+    } cases[] = {{27, 999, 3276, true}, {27, 999, 3277, false}, {27, 1000, 0, false}, {3, 999, 0, false},
+                 {4, 999, 0, true},     {99, 999, 10922, true}, {99, 999, 10923, false}};
+    for (const auto& k : cases) {
+        Make();
+        Texts();
+        host.MoveObject(host.User(), k.avatar, 0, 0);
+        r().animNumber = N(17);  // an animation plays: no play, no idle draw
+        r().silence = N(k.silence);
+        r().speechMode = N(3);
+        NextRand(k.draw);
+        Clear();
+        Run(C::kGestion);
+        EXPECT_EQ(CallsOf("STARTDIRE").size(), k.chatters ? 1u : 0u) << k.silence << " " << k.draw;
+        EXPECT_EQ(r().speechMode.GetDoubleValue(), k.chatters ? 1 : 3) << k.silence;
+    }
+}
+
 TEST_F(Life, TheMoodLevelIsReportedAndShownAndEachReportDoublesTheDelay) {
     struct {
         double first, second, level;  // 0: no report
