@@ -50,7 +50,7 @@ bool C::ActuJoueurs(_UNIPARAM*) {
         lpi(GETTRACKER, workObject, kPlayerTracker, InOut(workTracker));
         lpi(GETTRACKER, workTracker, kElementTracker, InOut(innerTracker));
         lpi(GETPARENT, innerTracker, InOut(rosterEntry));
-        if (!(rosterEntry == qel::NoObject())) roster.AddPile(rosterEntry);
+        if (!(rosterEntry == qel::NoObject())) roster.PileAppend(rosterEntry);  // positions in slot order
     }
     CountRoster();
     const QelData self = qel::OwnObject(*this);

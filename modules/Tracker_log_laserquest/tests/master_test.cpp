@@ -167,24 +167,24 @@ TEST_F(Master, AClickIsRefusedWithItsSoundWhileAGameRunsOrTheNetworkSaysOne) {
     }
 }
 
-TEST_F(Master, TheRosterFollowsTheStartSlotsAddedInFrontAndIsPublishedUpToTheMostPlayers) {
+TEST_F(Master, TheRosterFollowsTheStartSlotsInTheirOrderAndIsPublishedUpToTheMostPlayers) {
     Make(4);
     Loaded();
     Write(aid::AID_1_185, QelData(3));
     host.SetParent(*host.FindObject("tracker99_2"), nullptr);  // slot 2 leads nowhere
     Click(1);
     EXPECT_EQ(qel::test::PileNumbers(r().roster).size(), 3u);
-    EXPECT_TRUE(*r().roster.PileAt(1) == Obj(*players[4]));
-    EXPECT_TRUE(*r().roster.PileAt(3) == Obj(*players[1]));
+    EXPECT_TRUE(*r().roster.PileAt(1) == Obj(*players[1]));
+    EXPECT_TRUE(*r().roster.PileAt(3) == Obj(*players[4]));
     EXPECT_EQ(Num(r().slotCount), 4);
     EXPECT_EQ(Num(r().rosterCount), 3);
     std::vector<std::string> want;
-    for (int32_t p : {4, 3, 1}) {
+    for (int32_t p : {1, 3, 4}) {
         const std::string to = "@player" + std::to_string(p);
         want.push_back(to + ", aid:0x102D0, @master, empty");
-        want.push_back(to + ", aid:0x401FB, @player4, 1");
+        want.push_back(to + ", aid:0x401FB, @player1, 1");
         want.push_back(to + ", aid:0x401FB, @player3, 2");
-        want.push_back(to + ", aid:0x401FB, @player1, 3");
+        want.push_back(to + ", aid:0x401FB, @player4, 3");
     }
     EXPECT_EQ(NetWrites(), want);
     EXPECT_EQ(qel::test::PileNumbers(players[3]->attributes[aid::AID_OBJECT_PILE]).size(), 3u);
@@ -196,7 +196,7 @@ TEST_F(Master, ThreeRosterEntriesOfFourAreAlertedAndPublishedTheFourthGetsNothin
     Write(aid::AID_1_185, QelData(3));
     Click(1);
     EXPECT_EQ(Num(r().rosterCount), 3);
-    for (const std::string& w : NetWrites()) EXPECT_EQ(w.find("@player1,"), std::string::npos) << w;
+    for (const std::string& w : NetWrites()) EXPECT_EQ(w.find("@player4,"), std::string::npos) << w;
 }
 
 TEST_F(Master, TheAlertCarriesTheSecondsLeftAndThePlayersASecondAfterEachPublication) {
@@ -209,8 +209,8 @@ TEST_F(Master, TheAlertCarriesTheSecondsLeftAndThePlayersASecondAfterEachPublica
     EXPECT_THAT(NetWrites(), IsEmpty());
     host.Advance(1);
     EXPECT_EQ(NetWrites(),
-              (std::vector<std::string>{"@player3, aid:0x302D0, 7503, empty", "@player2, aid:0x302D0, 7503, empty",
-                                        "@player1, aid:0x302D0, 7503, empty"}));
+              (std::vector<std::string>{"@player1, aid:0x302D0, 7503, empty", "@player2, aid:0x302D0, 7503, empty",
+                                        "@player3, aid:0x302D0, 7503, empty"}));
     Clear();
     host.Advance(4997 - 1003);
     EXPECT_EQ(NetWrites().size(), 3u * 4u);  // the roster again
@@ -250,8 +250,8 @@ TEST_F(Master, AGameOfGSecondsEndsGPlusOneSecondsAfterItsStartOncePerRosterEntry
     EXPECT_EQ(Num(r().gameRunning), 0);
     EXPECT_THAT(CallsOf("SETPOSITION"), ElementsAre("SETPOSITION(@marker, 5, 0, 0, 0)"));
     EXPECT_EQ(NetWrites(),
-              (std::vector<std::string>{"@player3, aid:0x302D1, 1, empty", "@player2, aid:0x302D1, 1, empty",
-                                        "@player1, aid:0x302D1, 1, empty"}));
+              (std::vector<std::string>{"@player1, aid:0x302D1, 1, empty", "@player2, aid:0x302D1, 1, empty",
+                                        "@player3, aid:0x302D1, 1, empty"}));
     EXPECT_FALSE(Pending(C::kgestionChrono));
     host.Advance(10000);
     EXPECT_EQ(host.lines("aid:0x302D1").size(), 3u);
@@ -264,8 +264,8 @@ TEST_F(Master, EveryChangeForwardsEachSlotHoldingAScoreToEveryPlayerAndEmptiesIt
     Clear();
     Write(aid::AID_3_184, QelData(12));
     EXPECT_EQ(NetWrites(),
-              (std::vector<std::string>{"@player3, aid:0x300B8, 12, empty", "@player2, aid:0x300B8, 12, empty",
-                                        "@player1, aid:0x300B8, 12, empty"}));
+              (std::vector<std::string>{"@player1, aid:0x300B8, 12, empty", "@player2, aid:0x300B8, 12, empty",
+                                        "@player3, aid:0x300B8, 12, empty"}));
     EXPECT_EQ(Num(r().relay3), 100);
     Clear();
     Write(aid::AID_3_185, QelData(100));  // a change with nothing to forward
@@ -276,14 +276,14 @@ TEST_F(Master, EveryChangeForwardsEachSlotHoldingAScoreToEveryPlayerAndEmptiesIt
     Clear();
     Write(aid::AID_3_188, QelData(-5));
     EXPECT_EQ(NetWrites().size(), 9u);
-    EXPECT_THAT(NetWrites()[0], ::testing::StartsWith("@player3, aid:0x300C0, 40"));
-    EXPECT_THAT(NetWrites()[3], ::testing::StartsWith("@player3, aid:0x300BC, -5"));
-    EXPECT_THAT(NetWrites()[6], ::testing::StartsWith("@player3, aid:0x300BB, 0"));
+    EXPECT_THAT(NetWrites()[0], ::testing::StartsWith("@player1, aid:0x300C0, 40"));
+    EXPECT_THAT(NetWrites()[3], ::testing::StartsWith("@player1, aid:0x300BC, -5"));
+    EXPECT_THAT(NetWrites()[6], ::testing::StartsWith("@player1, aid:0x300BB, 0"));
     // A slot never written holds no 100: it is forwarded.
     r().relay7 = QelData();
     Clear();
     r().OnValueChanged(nullptr);
-    EXPECT_THAT(NetWrites()[0], ::testing::StartsWith("@player3, aid:0x300C1, empty"));
+    EXPECT_THAT(NetWrites()[0], ::testing::StartsWith("@player1, aid:0x300C1, empty"));
 }
 
 }  // namespace
