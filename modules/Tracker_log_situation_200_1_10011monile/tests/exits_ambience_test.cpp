@@ -179,8 +179,15 @@ TEST_F(Ambience, EachMusicPickTakesItsShareOfTheDraws) {
                                                  {23439, 6}, {28126, 6}, {28127, 7}, {32767, 7}};
     for (const auto& [draw, pick] : edges) {
         SeedForDraw(1, draw);
+        const QelData before = r().musicHandle;
+        Clear();
         Run(C::kGestionMusiqueAmbiance);
         EXPECT_EQ(Num(r().pickedValue), pick) << draw;
+        // The running track is stopped by its handle and the new one's handle is kept.
+        EXPECT_THAT(CallsOf("SOUNDSTOP"), ElementsAre("SOUNDSTOP(" + host.Describe(before) + ")")) << draw;
+        const std::vector<std::string> started = host.callsOf(*e, "SOUNDSTART2");
+        ASSERT_THAT(started, SizeIs(1)) << draw;
+        EXPECT_EQ(started[0].substr(started[0].rfind("]=") + 2), host.Describe(r().musicHandle)) << draw;
     }
 }
 
