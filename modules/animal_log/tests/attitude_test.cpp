@@ -184,6 +184,55 @@ TEST_F(animal_log_Attitude, StandingGesturesFollowTheirDrawsOnEachSideOfTheBound
     }
 }
 
+// A seated creature's chances: the entry-40 gesture, the head shake and the onomatopoeia, each
+// drawn just on either side of its bound.
+TEST_F(animal_log_Attitude, ChancesOfLifeFollowTheirDrawsOnEachSideOfTheBounds) {
+    using Range = std::pair<double, double>;
+    const Range any{0, 100};
+    const struct {
+        double wellBeing, headShakes, talkative, activity;  // AID_1_366, AID_1_382, AID_1_344, AID_1_436
+        Range gesture, head, speech;
+        bool gestures, nods, speaks;
+    } cases[] = {
+        {10, 0, 0, 0, {79.99, 80}, any, any, true, false, false},   // below 100 - 2 x 10
+        {10, 0, 0, 0, {80, 80.01}, any, any, false, false, false},
+        {50, 30, 0, 0, any, {19.99, 20}, any, false, true, false},   // below 30 / 1.5
+        {50, 30, 0, 0, any, {20, 20.01}, any, false, false, false},
+        {50, 0, 0.5, 0, any, any, {19.99, 20}, false, false, true},  // below 40 x 0.5
+        {50, 0, 0.5, 0, any, any, {20, 20.01}, false, false, false},
+        {50, 0, 0.5, 15, any, any, {49.99, 50}, false, false, true},  // below 100 x 0.5 in activity 15
+        {50, 0, 0.5, 15, any, any, {50, 50.01}, false, false, false},
+    };
+    for (const auto& k : cases) {
+        c.AID_4_542.PileClear();  // an animation in every entry
+        for (int32_t i = 1; i <= 52; ++i) c.AID_4_542.PileAppend(QelData(500.0 + i));
+        c.AID_1_56 = QelData(2.0);
+        c.AID_1_346 = QelData(0.0);
+        c.AID_1_327 = QelData(50.0);  // no attack gesture
+        c.AID_1_366 = QelData(k.wellBeing);
+        c.AID_1_382 = QelData(k.headShakes);
+        c.AID_1_344 = QelData(k.talkative);
+        c.AID_1_436 = QelData(k.activity);
+        c.AID_1_437 = QelData(0.0);
+        c.AID_1_52 = QelData(0.0);
+        c.nodScriptHandle = QelData(0.0);
+        // Draws: blink pause, entry-40 gesture, head shake, [three nods], attack chance, onomatopoeia.
+        if (k.nods)
+            animal_test::SeedFor({any, k.gesture, k.head, any, any, any, any, k.speech});
+        else
+            animal_test::SeedFor({any, k.gesture, k.head, any, k.speech});
+        host.ClearTrace();
+        host.RunIndex(e, C::kattitudeanim);
+        const std::string what = std::to_string(k.gesture.first) + " " + std::to_string(k.head.first) + " " +
+                                 std::to_string(k.speech.first) + " " + std::to_string(k.activity);
+        EXPECT_EQ(host.called(e, "STARTANIM(540, "), k.gestures) << what;
+        size_t plain = 0;  // the blink's sequence, and the nod's
+        for (const std::string& call : Calls("SCRIPT")) plain += call.rfind("SCRIPT(empty, ", 0) == 0;
+        EXPECT_EQ(plain, k.nods ? 2u : 1u) << what;
+        EXPECT_EQ(Calls("STARTDIRE").size(), k.speaks ? 1u : 0u) << what;
+    }
+}
+
 TEST_F(animal_log_Attitude, OnomatopoeiaAndCallOutSayOneTextARun) {
     host.SetAnswer("GETENCENTRY", [](qel::engine::LpiCall& call) { call[2] = QelData("Hm", 2); });
     const struct {
