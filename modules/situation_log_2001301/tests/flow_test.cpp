@@ -292,6 +292,107 @@ TEST_F(Mission, EachSetUpArmsItsChecksWithTheirPeriods) {
     }
 }
 
+// The scene by stage: entries 2 and 7 to 12 of the scenery shown or hidden, the detail distance
+// set in stages 1 and 3 only; any other stage shows and hides nothing. The fall ends either way.
+TEST_F(Mission, TheSceneUpdateShowsEachStagesSceneryAndEndsTheFall) {
+    const struct {
+        double stage;
+        double lod;         // afterwards, from 1234
+        const char* shown;  // entries 2, 7, 8, 9, 10, 11, 12; empty: none treated
+    } cases[] = {{1, 30000, "0110000"}, {2, 1234, "0011100"}, {3, 60000, "0000110"}, {4.6, 1234, "0000011"},
+                 {5, 1234, "0000001"},  {16, 1234, "1000000"}, {0, 1234, ""},        {6, 1234, ""}, {17, 1234, ""}};
+    const int entries[7] = {2, 7, 8, 9, 10, 11, 12};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stage);
+        m().stage = QelData(c.stage);
+        m().lodDelay = QelData(1234.0);
+        m().fallPending = QelData(1.0);
+        std::vector<std::string> expected;
+        for (size_t k = 0; c.shown[k]; ++k)
+            expected.push_back(std::string(c.shown[k] == '1' ? "SHOW" : "HIDE") + "(@s" + std::to_string(entries[k]) + ")");
+        host.ClearTrace();
+        Run(M::kScriptPlace_UpdateScene);
+        std::vector<std::string> treated;
+        for (const std::string& call : host.callArgs(e))
+            if (call.rfind("SHOW(", 0) == 0 || call.rfind("HIDE(", 0) == 0) treated.push_back(call);
+        EXPECT_THAT(treated, ::testing::ElementsAreArray(expected));
+        EXPECT_EQ(m().lodDelay.GetDoubleValue(), c.lod);
+        EXPECT_EQ(m().fallPending.GetDoubleValue(), 0);
+        EXPECT_EQ(host.callArgs(e).back(), "STOPLOGIC(id#" + std::to_string(KeyOf(M::kScriptPlace_UpdateScene)) + ")");
+    }
+}
+
+// A flash drives the four lights in their order, then the ambient light and the fog, each taking
+// the handle the one before gave back, then its two sounds on the sound handle.
+TEST_F(Mission, AFlashChainsItsHandlesThroughTheLightsTheFogAndTheSounds) {
+    const char* names[] = {"light475", "light476", "light466", "light478"};
+    for (int k = 0; k < 4; ++k) {
+        Object& light = host.CreateObject(names[k]);
+        host.Write(*e, std::vector<int32_t>{aid::AID_1_475, aid::AID_1_476, aid::AID_1_466, aid::AID_1_478}[k], Obj(light));
+    }
+    m().scratchValue1 = QelData(501.0);
+    m().scratchHandle = QelData(502.0);
+    host.ClearTrace();
+    Run(M::kScriptPlace_EclairsPuissant2);
+    const std::vector<std::string> calls = Calls();
+    ASSERT_EQ(calls.size(), 9u);
+    EXPECT_EQ(calls[0], "STOPLOGIC(id#" + std::to_string(KeyOf(M::kScriptPlace_EclairsPuissant2)) + ")");
+    auto back = [](const std::string& call, const std::string& slot) { return call.substr(call.find(slot + "=") + slot.size() + 1); };
+    std::string handle = "501";
+    const char* order[] = {"@light478", "@light466", "@light476", "@light475"};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_THAT(calls[1 + k], qel::test::Like("STARTANIMLIGHT(" + std::string(order[k]) + ", empty, empty, empty, empty, 1, 1, 1, "
+                                                  "0.8, empty, empty, empty, empty, empty, empty, empty, 0.17, 10, 1, " +
+                                                  handle + ", empty) *"));
+        handle = back(calls[1 + k], "[19]");
+    }
+    EXPECT_THAT(calls[5], qel::test::Like("STARTANIMAMBIENTLIGHT(empty, empty, empty, 1, 1, 1, 0.7, 10, 1, " + handle + ", empty) *"));
+    handle = back(calls[5], "[9]");
+    EXPECT_THAT(calls[6], qel::test::Like("STARTANIMFOG(empty, empty, 0, 0, empty, empty, empty, 1, 1, 1, empty, empty, empty, 0.2, 9, "
+                                          "1, " + handle + ", empty) *"));
+    EXPECT_EQ(back(calls[6], "[16]"), host.Describe(m().scratchValue1));
+    EXPECT_THAT(calls[7], qel::test::Like("SOUNDSTART2(id#195, 30, 50, 100, 0, 0, 0, 502) *"));
+    EXPECT_THAT(calls[8], qel::test::Like("SOUNDSTART2(id#200, 40, 50, 100, 0, 0, 0, " + back(calls[7], "[7]") + ") *"));
+    EXPECT_EQ(back(calls[8], "[7]"), host.Describe(m().scratchHandle));
+}
+
+// Event 5: the player is taken away, and 2500 ms later comes back in the ordinary world's scene
+// at object 64, the loops of the end place changed for those of the return.
+TEST_F(Mission, TheReturnSwitchesTheSceneAndItsLoopsAfterTwoAndAHalfSeconds) {
+    host.Advance(3000);  // the load's restart is over
+    m().ambientLoopHandle = QelData(601.0);
+    m().returnLoopHandle1 = QelData(602.0);
+    host.ClearTrace();
+    Signal(5);
+    EXPECT_THAT(ArgsOf("FXSHOWHIDE"), Contains("FXSHOWHIDE(@user, 2, 20, 15, 150, 2000, empty, empty)"));
+    host.ClearTrace();
+    host.Advance(2499);
+    EXPECT_THAT(ArgsOf("SOUNDSTOP"), IsEmpty());
+    host.Advance(1);
+    std::vector<std::string> scenery;
+    for (const std::string& c : host.callArgs(e))
+        if ((c.rfind("SHOW(@s", 0) == 0 || c.rfind("HIDE(@s", 0) == 0)) scenery.push_back(c);
+    EXPECT_THAT(scenery, ElementsAre("SHOW(@s2)", "HIDE(@s3)", "HIDE(@s4)", "HIDE(@s7)", "HIDE(@s8)", "HIDE(@s9)",
+                                     "HIDE(@s10)", "HIDE(@s11)", "SHOW(@s12)"));
+    EXPECT_EQ(host.User().parent, objects[64]->index);
+    EXPECT_THAT(ArgsOf("SOUNDSTOP"), ElementsAre("SOUNDSTOP(601)"));
+    EXPECT_THAT(CallsOf("SOUNDSTART2"), Contains("SOUNDSTART2(id#205, 25, 50, 90, 1, 0, 0, 602) \u2192 [7]=" +
+                                                 host.Describe(m().returnLoopHandle1)));
+    std::vector<std::string> started;
+    for (const std::string& c : ArgsOf("STARTLOGIC"))
+        for (int32_t place : {M::kScriptPlace_voixOff7, M::kScriptPlace_coupeParticles, M::kScriptPlace_AmbianceSonsFin2,
+                              M::kScriptPlace_LanceCineretour})
+            if (c.rfind("STARTLOGIC(id#" + std::to_string(KeyOf(place)) + ",", 0) == 0) started.push_back(c);
+    auto start = [](int32_t place, int ms, const std::string& ref) {
+        return "STARTLOGIC(id#" + std::to_string(KeyOf(place)) + ", " + std::to_string(ms) + ", -1, " + ref + ")";
+    };
+    ASSERT_EQ(started.size(), 4u);
+    EXPECT_EQ(started[0], start(M::kScriptPlace_voixOff7, 3502, "empty"));
+    EXPECT_EQ(started[1], start(M::kScriptPlace_coupeParticles, 1002, "empty"));
+    EXPECT_THAT(started[2], qel::test::Like(start(M::kScriptPlace_AmbianceSonsFin2, 1000, "?")));
+    EXPECT_THAT(started[3], qel::test::Like(start(M::kScriptPlace_LanceCineretour, 1000, "?")));
+}
+
 TEST_F(Mission, AFallCheckFiresOnceWhenThePlayerDropsBelowItsReference) {
     host.Advance(2000);
     ASSERT_TRUE(Pending(M::kScriptPlace_TombeEtape1));
@@ -412,22 +513,41 @@ TEST_F(Mission, EventThirtyTwoPlaysTheFearCutSceneOnceFromItsFirstStep) {
 TEST_F(Mission, TheEndOfTheShootingEndsTheStagesAndRunsItsChain) {
     m().stage = QelData(5.0);
     Meet(User(), O(72));
+    // The chain, in this order: the third step, the flash, the end, the second step.
+    std::vector<std::string> chain;
+    for (const std::string& c : ArgsOf("STARTLOGIC"))
+        for (int32_t place : {M::kScriptPlace_FinTir3_ter, M::kScriptPlace_EclairsPuissant2, M::kScriptPlace_Fin,
+                              M::kScriptPlace_FinTir3_bis})
+            if (c.rfind("STARTLOGIC(id#" + std::to_string(KeyOf(place)) + ",", 0) == 0) chain.push_back(c);
+    auto start = [](int32_t place, int ms) {
+        return "STARTLOGIC(id#" + std::to_string(KeyOf(place)) + ", " + std::to_string(ms) + ", -1, empty)";
+    };
+    EXPECT_THAT(chain, ElementsAre(start(M::kScriptPlace_FinTir3_ter, 10511), start(M::kScriptPlace_EclairsPuissant2, 200),
+                                   start(M::kScriptPlace_Fin, 4211), start(M::kScriptPlace_FinTir3_bis, 1511)));
     EXPECT_EQ(m().shootingOver.GetDoubleValue(), 1);
     EXPECT_EQ(objects[72]->attributes[aid::AID_ACTION].GetDoubleValue(), 21);
     EXPECT_EQ(host.User().attributes[aid::AID_1_124].GetDoubleValue(), 1);
     EXPECT_FALSE(Pending(M::kScriptPlace_montageAuto));
     EXPECT_EQ(m().inCinema.GetDoubleValue(), 1);  // the closing shot
     EXPECT_EQ(m().voiceOverBusy.GetDoubleValue(), 1);
-    host.Advance(4211);
+    host.Advance(4210);
+    EXPECT_TRUE(objects[72]->alive);
+    host.Advance(1);
     EXPECT_FALSE(objects[72]->alive);  // Fin
     EXPECT_EQ(host.User().parent, objects[191]->index);
     host.ClearTrace();
-    host.Advance(13000 - 4211);  // voixOff9: the page reports
+    host.Advance(13000 - 4211 - 1);
+    EXPECT_THAT(CallsOf("QELLOGTOASP"), IsEmpty());
+    host.Advance(1);  // voixOff9: the page reports
     EXPECT_THAT(CallsOf("QELLOGTOASP"), ElementsAre("QELLOGTOASP(no-id, 7, 120)", ::testing::StartsWith("QELLOGTOASP(no-id, 51, 20")));
     host.ClearTrace();
-    host.Advance(7000);
+    host.Advance(6999);
+    EXPECT_THAT(CallsOf("ASKQUESTION"), IsEmpty());
+    host.Advance(1);
     EXPECT_THAT(CallsOf("ASKQUESTION"), ElementsAre("ASKQUESTION(30095, id#117)"));
-    host.Advance(34000);
+    host.Advance(34000 - 20000 - 1);  // the voice-over ends 34 s after the shot began
+    EXPECT_EQ(m().voiceOverBusy.GetDoubleValue(), 1);
+    host.Advance(1);
     EXPECT_EQ(m().voiceOverBusy.GetDoubleValue(), 0);
     // Later goal events change nothing of the course.
     const double stage = Stage();
