@@ -91,6 +91,16 @@ TEST_F(Trap, APickUpHandsTheTrapToThePlayerAndPublishesHeld) {
     EXPECT_EQ(t().actionRequest.GetDoubleValue(), 1);
 }
 
+TEST_F(Trap, APlayerWhoNamesNoHoldingPlaceStillHoldsTheTrap) {
+    player->attributes.erase(aid::AID_2_101);
+    PickUp();
+    EXPECT_EQ(State(), 1);
+    EXPECT_EQ(t().holder.GetSITID(), player->sit);
+    EXPECT_EQ(player->attributes[aid::AID_1_101].GetSITID(), e->object().sit);
+    EXPECT_THAT(ArgsOf("SETPARENT"), ElementsAre("SETPARENT(@trap, empty)"));
+    EXPECT_THAT(ArgsOf("SETPOSITION"), ElementsAre("SETPOSITION(@trap, 5, 0, 0, 0)"));
+}
+
 TEST_F(Trap, APickUpWithoutARequesterDoesNothing) {
     Request(1);
     EXPECT_EQ(State(), 0);
@@ -121,6 +131,7 @@ TEST_F(Trap, EachRequestFromEachStateGoesWhereItShould) {
         Request(c.request, Obj(*player));
         // An arrival on a player who rides nothing regenerates the trap: back to rest.
         EXPECT_EQ(State(), c.stateAfter);
+        if (c.request == 3) EXPECT_EQ(t().objective.GetSITID(), player->sit) << "a touch names the toucher in any state";
         EXPECT_TRUE(qel::IsFree(t().actionArgument));
         host.Advance(1);
     }

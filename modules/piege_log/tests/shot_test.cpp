@@ -258,6 +258,16 @@ TEST_F(Race, TheParentCheckLetsAHeldTrapGoOnlyOffAnAvatarAndAnyTrapWhenTheContro
     host.ClearTrace();
     host.RunIndex(*e, C::kCheckParent);  // at rest: nothing
     EXPECT_THAT(CallsOf("NETSETVALUE"), IsEmpty());
+    // Laid, flying, exploding, armed or acting: back to rest only once the controller reads 0.
+    for (double state : {2.0, 3.0, 4.0, 5.0}) {
+        SCOPED_TRACE(state);
+        for (double release : {1.0, 0.0}) {
+            controller->attributes[aid::AID_1_174] = QelData(release);
+            t().publishedState = t().trapState = QelData(state);
+            host.RunIndex(*e, C::kCheckParent);
+            EXPECT_EQ(State(), release == 0 ? 0 : state);
+        }
+    }
 }
 
 TEST_F(Trap, RescueRegeneratesASolidTrapOrOneOnItsHoldersObject) {
