@@ -112,10 +112,12 @@ TEST_F(LocalPlatform, TheBaseEntryOfKey1RunsThisLevelsTurnWithoutTheTest) {
     host.RunIndex(p, 1);
     EXPECT_THAT(host.callNames(&p), ElementsAre("STARTANIMROTATE"));
     EXPECT_EQ(host.read(p, AID_1_433).GetDoubleValue(), 1);
-    // Quitting stops the turn and the translation at both levels.
+    // Quitting stops the turn and the translation at both levels, each by its handle.
+    const std::string turn = "STOPANIMPROC(@local, 1, " + host.Describe(As(p).rotationHandle) + ")";
+    const std::string translation = "STOPANIMPROC(@local, 9, " + host.Describe(As(p).translationHandle) + ")";
     host.ClearTrace();
     host.Quit(p);
-    EXPECT_EQ(Count(p, "STOPANIMPROC"), 4);
+    EXPECT_THAT(host.callArgs(&p), ElementsAre(turn, translation, turn, translation));
     EXPECT_EQ(host.read(p, AID_1_433).GetDoubleValue(), 1);
 }
 
