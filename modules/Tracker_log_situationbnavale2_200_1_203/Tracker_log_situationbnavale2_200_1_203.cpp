@@ -177,10 +177,10 @@ bool C::PlaceAllBato(_UNIPARAM*) {
 }
 
 namespace {
-// The untried cells in front-added order: the pile reads 1 to 81.
+// The untried cells added 81 down to 1, each behind the last: the pile reads 81 to 1.
 void FillUntried(C& self) {
     for (self.cell = N(1); self.cell < N(kCells + 1); self.cell = self.cell + N(1))
-        self.untried.AddPile(N(kCells + 1) - self.cell);
+        self.untried.PileAppend(N(kCells + 1) - self.cell);
 }
 void FillZeros(QelData& pile) {
     pile.PileClear();

@@ -90,7 +90,7 @@ TEST_F(Grid, InitGivesItsMembersTheirStartingValuesAndLeavesTheRestEmpty) {
 TEST_F(Grid, OnLoadTakesTheUserAndTheUntriedCells) {
     Make();
     std::vector<double> all;
-    for (int k = 1; k <= 81; ++k) all.push_back(k);
+    for (int k = 81; k >= 1; --k) all.push_back(k);
     EXPECT_EQ(Numbers(r().untried), all);
     EXPECT_EQ(r().isPlayer.GetDoubleValue(), 1);
 
@@ -275,7 +275,7 @@ TEST_F(Grid, ASinkingMarksOnlyThatShipAndTheCleanUpRefillsEverything) {
     EXPECT_EQ(Numbers(r().ownBoard), std::vector<double>(81, 0.0));
     EXPECT_EQ(Numbers(r().tracking), std::vector<double>(81, 0.0));
     std::vector<double> all;
-    for (int k = 1; k <= 81; ++k) all.push_back(k);
+    for (int k = 81; k >= 1; --k) all.push_back(k);
     EXPECT_EQ(Numbers(r().untried), all);
     EXPECT_EQ(r().untriedCount.GetDoubleValue(), 81);
     EXPECT_EQ(r().lastHit.GetDoubleValue() + r().targetMarker.GetDoubleValue(), 0);
@@ -514,8 +514,8 @@ TEST_F(Shooting, ARandomShotAvoidsKnownShipsAndLeavesTheUntriedPile) {
 TEST_F(Shooting, ABoardWithNoAcceptableCellStillShootsAnUntriedCellAndAnEmptyPileNothing) {
     std::vector<std::pair<int, double>> all;
     for (int k = 1; k <= 81; ++k) all.push_back({k, 2});
-    EXPECT_EQ(ShotAfter(all, 0, 0), 1) << "random: the first untried cell";
-    EXPECT_EQ(ShotAfter(all, 13, 12), 1) << "followed: the first untried cell";
+    EXPECT_EQ(ShotAfter(all, 0, 0), 81) << "random: the first untried cell";
+    EXPECT_EQ(ShotAfter(all, 13, 12), 81) << "followed: the first untried cell";
     Make();
     Write(aid::AID_1_72, QelData(1.0));
     r().untriedCount = QelData(0.0);
