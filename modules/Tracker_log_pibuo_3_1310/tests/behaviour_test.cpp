@@ -204,6 +204,51 @@ TEST_F(Behaviour, AStuckWalkHomePutsTheVillagerOnItsHome) {
     EXPECT_THAT(CallsOf("STARTANIM"), IsEmpty());  // no idle animation while walking
 }
 
+TEST_F(Behaviour, TheTickPicksItsIdleAnimationByThePlayersDistanceAndItsDraws) {
+    // Each draw on each side of its bound: 15 far off, 50 for an idle, 25.063, 50.125 and 75.188
+    // for the row, 50 for the alternative; each band on each side of its edge.
+    struct {
+        double player;
+        std::vector<std::pair<double, double>> draws;
+        double number, repeat, mode;  // number 0: nothing played
+    } cases[] = {
+        {2001, {{14.95, 14.9999}}, 29, 1, 1},
+        {2001, {{15.0, 15.05}}, 0, 1, 1},
+        {2000, {{49.95, 49.9999}, {25.07, 25.12}}, 19, 2, 3},
+        {2000, {{0, 49.9}, {25.0, 25.06}}, 45, 1, 3},
+        {2000, {{0, 49.9}, {50.13, 50.18}, {49.95, 49.9999}}, 41, 1, 3},
+        {2000, {{0, 49.9}, {75.19, 75.24}, {50.0, 50.05}}, 46, 1, 3},
+        {2000, {{50.0, 50.05}}, 0, 1, 3},
+        {801, {{0, 49.9}, {25.07, 25.12}}, 19, 2, 3},
+        {800, {{25.0, 25.06}}, 29, 1, 3},
+        {800, {{50.07, 50.12}}, 21, 2, 3},
+        {800, {{50.13, 50.18}}, 21, 1, 3},
+        {301, {{25.07, 25.12}}, 21, 2, 3},
+    };
+    QelData numbered;  // entry n holds identifier 5000 + n: none of them ends at once
+    for (int32_t n = 1; n <= 52; ++n) numbered.PileAppend(QelData(5000 + n, IDT_KID));
+    for (const auto& k : cases) {
+        Make();
+        Write(aid::AID_4_542, numbered);
+        Player(k.player);
+        r().exprWeight = N(1);  // no expression this tick
+        r().silence = N(0);     // no chatter draw
+        qel::test::SeedDraws(C::QelRandom(), k.draws);
+        Clear();
+        Run(C::kGestion);
+        EXPECT_EQ(r().speechMode.GetDoubleValue(), k.mode) << k.player;
+        const auto anims = CallsOf("STARTANIM");
+        if (k.number == 0) {
+            EXPECT_THAT(anims, IsEmpty()) << k.player;
+            continue;
+        }
+        EXPECT_EQ(r().animNumber.GetDoubleValue(), k.number) << k.player << " " << k.draws.back().first;
+        EXPECT_EQ(r().animRepeat.GetDoubleValue(), k.repeat) << k.player;
+        ASSERT_FALSE(anims.empty()) << k.player;
+        EXPECT_THAT(anims.back(), StartsWith("STARTANIM(" + Anim(static_cast<int32_t>(k.number)) + ", ")) << k.player;
+    }
+}
+
 TEST_F(Behaviour, StandingFarFromThePlayerTheTickChattersOfKindOne) {
     r().exprWeight = N(1);
     r().silence = N(3);
