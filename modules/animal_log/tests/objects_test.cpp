@@ -200,7 +200,11 @@ TEST_F(animal_log_Objects, PuttingTakesFromThePocketAndPutsDownWhereTheWalkEnded
     EXPECT_EQ(stone.parent, hand.index);
     EXPECT_EQ(pocket.attributes[aid::AID_1_467].GetDoubleValue(), 0.0);
     EXPECT_EQ(stone.attributes[aid::AID_1_240].GetDoubleValue(), 1.0);
+    const int32_t hold = static_cast<int32_t>(c.holdAnimHandle.GetDoubleValue());
+    EXPECT_NE(hold, 0);  // the holding pose's handle is kept
+    host.ClearTrace();
     host.RunIndex(e, C::kPoser);  // 4: reach down
+    EXPECT_THAT(Calls("STOPANIM"), ElementsAre(HasSubstr("STOPANIM(" + std::to_string(hold) + ")")));
     EXPECT_THAT(Calls("STARTDEX").back(), HasSubstr("dex:0x5C0303 + @stone"));
     EXPECT_TRUE(c.putObject == Obj(stone));
     host.Finish(static_cast<int32_t>(c.handMoveHandle.GetDoubleValue()));  // the engine ends the put movement
@@ -376,7 +380,7 @@ TEST_F(animal_log_Objects, PocketingNeedsATakeableObjectAndTakingOutNeedsItExact
     host.RunIndex(e, C::kEmpoche);
     EXPECT_TRUE(C::IsNone(c.AID_1_101));
     EXPECT_EQ(c.holdAnimHandle.GetDoubleValue(), 0.0);
-    EXPECT_EQ(Calls("STOPANIM").size(), 1u);
+    EXPECT_THAT(Calls("STOPANIM"), ElementsAre(HasSubstr("STOPANIM(9)")));
     // Twice in the pocket: not taken out.
     host.SetAnswer("COUNT", [](qel::engine::LpiCall& call) { call[2] = QelData(2.0); });
     c.searchTarget = Obj(shell);
