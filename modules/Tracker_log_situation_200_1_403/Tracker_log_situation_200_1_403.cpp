@@ -47,7 +47,7 @@ QEL_MODULE(Tracker_log_situation_200_1_403, CTracker_log_situation_200_1_403, ST
 namespace {
 
 constexpr double kLookupLength = 1000;
-constexpr double kWhite = 255;
+constexpr double kRed = 255;  // texts and the clock in red
 constexpr double kRecallZones = 4;
 constexpr double kRaceObjects = qel::shared::kCourseObjects;
 constexpr double kReplayDelay = 6000;
@@ -96,7 +96,7 @@ void C::InitialValues() {
 }
 
 void C::Label(double slot, double text, const QelData& size, const QelData& x, const QelData& y, double ms) {
-    lpi(DISPLAYLABEL, slot, qel::NoId(), text, qel::NoId(), -100, size, kWhite, x, y, 0, ms);
+    lpi(DISPLAYLABEL, slot, qel::NoId(), text, qel::NoId(), -100, size, kRed, x, y, 0, ms);
 }
 
 bool C::Mounted() { return !qel::shared::OnFoot(*this, localUser); }
@@ -137,8 +137,8 @@ bool C::RecallJoueur(_UNIPARAM*) { return qel::shared::RecallJoueur(*this, kReca
 bool C::ChronoAffich(_UNIPARAM*) {
     if (!surface) return false;
     chronoCounter = chronoCounter + QelData(1.0);
-    if (chronoCounter >= QelData(0.0))
-        lpi(DISPLAYNUMBER, 6, chronoCounter, 100, kWhite, chronoX / QelData(100.0), chronoY / QelData(100.0), 0,
+    if (chronoCounter > QelData(0.0))
+        lpi(DISPLAYNUMBER, 6, chronoCounter, 100, kRed, chronoX / QelData(100.0), chronoY / QelData(100.0), 0,
             4000);
     secondsLeft = QelData(0.0) - chronoCounter;
     work = QelData(kCountdownX);
