@@ -228,8 +228,10 @@ TEST_F(Dispenser, TradesMoveMoneyOnly) {
 
 TEST_F(Dispenser, ATradeStartsThePresenceCheckWhichMarksEmptySurroundingsClosed) {
     host.Write(*d, AID_1_91, QelData(0.0));
+    host.ClearTrace();
     Trade(0);
     EXPECT_TRUE(Checking(C::kEtreEstTuLa));
+    EXPECT_THAT(Named("STARTLOGIC"), ElementsAre(HasSubstr("STARTLOGIC(id#" + std::to_string(C::kEtreEstTuLa) + ", 5000, -1,")));
     const QelData started = As(*d).presenceTimer;
     Trade(0);
     EXPECT_TRUE(As(*d).presenceTimer == started) << "a running check is left alone";
