@@ -144,11 +144,12 @@ bool InitObstacle(C& self, const Obstacle<C>& r) {
     return true;
 }
 
-// InitCollision and InitRate: the element ITER hands over joins the pile (AddPile).
+// InitCollision and InitRate: the element ITER hands over goes behind whatever the pile holds,
+// so the pile keeps the tracker's order and a later activation adds the elements again after it.
 template <class C>
 bool AddTrackerElement(C& self, const _UNIPARAM* p, QelData& pile) {
     if (!self.surface) return false;
-    pile.AddPile(qel::Arg(p, 0));
+    pile.PileAppend(qel::Arg(p, 0));
     return true;
 }
 

@@ -66,19 +66,23 @@ TEST_F(Body, ActivationTakesTheUserGathersBothTrackersAndFadesThePartsIn) {
     host.SetParent(part1, &partTracker);
     host.SetParent(part2, &partTracker);
     ASSERT_TRUE(host.Init(*e));
-    Write(aid::AID_4_494, test::Pile({Obj(part3)}));  // a part given by the world stays, after those found
+    Write(aid::AID_4_494, test::Pile({Obj(part3)}));  // a part given by the world stays, ahead of those found
     host.ClearTrace();
     host.Activate(*e, 4);
     EXPECT_THAT(Calls(), ElementsAre("GETUSERSID(empty)", "GETTRACKER(@obstacle, 12, no-object)", "ITER(@zones, id#10)",
                                      "GETTRACKER(@obstacle, 10, @zones)", "ITER(@parts, id#11)",
-                                     "GETPILESIZE([@part2, @part1, @part3], empty, empty)",
-                                     "FXSHOWHIDE(@part2, 3, 100, 100, 100, 1000, empty, empty)",
+                                     "GETPILESIZE([@part3, @part1, @part2], empty, empty)",
+                                     "FXSHOWHIDE(@part3, 3, 100, 100, 100, 1000, empty, empty)",
                                      "FXSHOWHIDE(@part1, 3, 100, 100, 100, 1000, empty, empty)",
-                                     "FXSHOWHIDE(@part3, 3, 100, 100, 100, 1000, empty, empty)"));
+                                     "FXSHOWHIDE(@part2, 3, 100, 100, 100, 1000, empty, empty)"));
     EXPECT_TRUE(Read(aid::AID_PLAYER) == Obj(host.User()));
     EXPECT_TRUE(Read(aid::AID_OBJECT_PILE) == test::Pile({Obj(zone1)}));
     EXPECT_EQ(r().pileIndex.GetDoubleValue(), 4) << "the walk's index stays one past the count";
-    EXPECT_TRUE(r().currentPart == Obj(part3)) << "and its entry the last one read";
+    EXPECT_TRUE(r().currentPart == Obj(part2)) << "and its entry the last one read";
+    // Activated again, the trackers' elements follow what the piles hold once more.
+    ASSERT_TRUE(host.RunIndex(*e, C::kLogicActivate));
+    EXPECT_TRUE(Read(aid::AID_OBJECT_PILE) == test::Pile({Obj(zone1), Obj(zone1)}));
+    EXPECT_TRUE(Read(aid::AID_4_494) == test::Pile({Obj(part3), Obj(part1), Obj(part2), Obj(part1), Obj(part2)}));
 }
 
 struct SignalCase {
@@ -90,10 +94,10 @@ TEST_F(Body, TheSignalRebuildsOrArmsByTheMembersValueAndGoesBackToZero) {
     Make();
     const SignalCase cases[] = {
         {1,
-         {"GETPILESIZE([@part3, @part2, @part1], empty, empty)", "FXSHOWHIDE(@part3, 3, 100, 100, 100, 1000, empty, empty)",
+         {"GETPILESIZE([@part1, @part2, @part3], empty, empty)", "FXSHOWHIDE(@part1, 3, 100, 100, 100, 1000, empty, empty)",
           "FXSHOWHIDE(@part2, 3, 100, 100, 100, 1000, empty, empty)",
-          "FXSHOWHIDE(@part1, 3, 100, 100, 100, 1000, empty, empty)"}},
-        {2, {"WATCH(@mount, @ownZone, 0, -1, 1)", "WATCH(@mount, [@zone2, @zone1], 0, -1, 1)"}},
+          "FXSHOWHIDE(@part3, 3, 100, 100, 100, 1000, empty, empty)"}},
+        {2, {"WATCH(@mount, @ownZone, 0, -1, 1)", "WATCH(@mount, [@zone1, @zone2], 0, -1, 1)"}},
         {3, {}},
         {0, {}},
         {1.5, {}},
@@ -141,7 +145,7 @@ TEST_F(Body, WithoutPartsOrEffectsAPassingStillPlaysBothSoundsEndsBothWatchesAnd
     Enter(zone1);
     EXPECT_THAT(Calls(), ElementsAre("WATCH(@mount, @ownZone, 0, -1, 0)", "SOUNDSTART2(id#19, 50, 50, 85, 0, 0, 0, empty)",
                                      "SOUNDSTART2(id#20, 30, 50, 85, 0, 0, 0, empty)", "GETPILESIZE(empty, empty, empty)",
-                                     "WATCH(@mount, [@zone2, @zone1], 0, -1, 0)", "GETPILESIZE(empty, empty, empty)",
+                                     "WATCH(@mount, [@zone1, @zone2], 0, -1, 0)", "GETPILESIZE(empty, empty, empty)",
                                      "STARTLOGIC(id#15, 610, -1, empty)"));
     EXPECT_THAT(host.lines("SetValue(@controller"), ::testing::SizeIs(2));
     host.ClearTrace();

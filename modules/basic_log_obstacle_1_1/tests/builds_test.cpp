@@ -82,15 +82,15 @@ TEST_P(Builds, APassingIsReportedInTheFormOfItsCourse) {
                                          "STARTLOGIC(id#15, 610, -1, empty)"));
         EXPECT_THAT(host.lines("SetValue(@mount"), ElementsAre("SetValue(@mount, aid:0x1017B, 1)"));
     } else {
-        // The parts fade out (the pile holds them last met first) and both watches end.
+        // The parts fade out in the tracker's order and both watches end.
         EXPECT_THAT(Calls(), ElementsAre("WATCH(@mount, @ownZone, 0, -1, 0)",
                                          "SOUNDSTART2(id#19, 50, 50, 85, 0, 0, 0, empty)",
                                          "SOUNDSTART2(id#20, 30, 50, 85, 0, 0, 0, empty)",
-                                         "GETPILESIZE([@part3, @part2, @part1], empty, empty)",
-                                         "FXSHOWHIDE(@part3, 2, 100, 100, 100, 1000, empty, empty)",
-                                         "FXSHOWHIDE(@part2, 2, 100, 100, 100, 1000, empty, empty)",
+                                         "GETPILESIZE([@part1, @part2, @part3], empty, empty)",
                                          "FXSHOWHIDE(@part1, 2, 100, 100, 100, 1000, empty, empty)",
-                                         "WATCH(@mount, [@zone2, @zone1], 0, -1, 0)",
+                                         "FXSHOWHIDE(@part2, 2, 100, 100, 100, 1000, empty, empty)",
+                                         "FXSHOWHIDE(@part3, 2, 100, 100, 100, 1000, empty, empty)",
+                                         "WATCH(@mount, [@zone1, @zone2], 0, -1, 0)",
                                          "GETPILESIZE([@effect1, @effect2], empty, empty)",
                                          "FXSETPARAM(@effect1, 0, 1200, -1000, -1000, -1000)",
                                          "FXSETPARAM(@effect2, 0, 3400, -1000, -1000, -1000)",

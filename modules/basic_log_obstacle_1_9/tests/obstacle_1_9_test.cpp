@@ -46,16 +46,25 @@ TEST_F(Obstacle, InitSetsTheScriptVariablesOnly) {
 
 TEST_F(Obstacle, ActivationGathersAndBuildsTheSignalRebuildsOrArms) {
     Make();
-    EXPECT_TRUE(host.read(*e, aid::AID_OBJECT_PILE) == Pile({Obj(zone2), Obj(zone1)}));
-    EXPECT_TRUE(host.read(*e, aid::AID_4_494) == Pile({Obj(part2), Obj(part1)}));
+    EXPECT_TRUE(host.read(*e, aid::AID_OBJECT_PILE) == Pile({Obj(zone1), Obj(zone2)}));
+    EXPECT_TRUE(host.read(*e, aid::AID_4_494) == Pile({Obj(part1), Obj(part2)}));
     Write(aid::AID_BASIC_SIGNAL, QelData(1.0));
-    EXPECT_THAT(Calls(), ElementsAre("GETPILESIZE([@part2, @part1], empty, empty)",
-                                     "FXSHOWHIDE(@part2, 3, 100, 100, 100, 1000, empty, empty)",
-                                     "FXSHOWHIDE(@part1, 3, 100, 100, 100, 1000, empty, empty)"));
+    EXPECT_THAT(Calls(), ElementsAre("GETPILESIZE([@part1, @part2], empty, empty)",
+                                     "FXSHOWHIDE(@part1, 3, 100, 100, 100, 1000, empty, empty)",
+                                     "FXSHOWHIDE(@part2, 3, 100, 100, 100, 1000, empty, empty)"));
     Clear();
     Arm();
-    EXPECT_THAT(Calls(), ElementsAre("WATCH(@mount, @ownZone, 0, -1, 1)", "WATCH(@mount, [@zone2, @zone1], 0, -1, 1)"));
+    EXPECT_THAT(Calls(), ElementsAre("WATCH(@mount, @ownZone, 0, -1, 1)", "WATCH(@mount, [@zone1, @zone2], 0, -1, 1)"));
     EXPECT_EQ(Num(r().signal), 0);
+}
+
+// A later activation gathers the trackers again behind what the piles already hold.
+TEST_F(Obstacle, ASecondActivationAppendsTheTrackersAgainInTheirOrder) {
+    Make();
+    ASSERT_TRUE(Run(C::kLogicActivate));
+    EXPECT_TRUE(host.read(*e, aid::AID_OBJECT_PILE) == Pile({Obj(zone1), Obj(zone2), Obj(zone1), Obj(zone2)}));
+    EXPECT_TRUE(host.read(*e, aid::AID_4_494) == Pile({Obj(part1), Obj(part2), Obj(part1), Obj(part2)}));
+    EXPECT_THAT(Calls(), ::testing::Contains("GETPILESIZE([@part1, @part2, @part1, @part2], empty, empty)"));
 }
 
 TEST_F(Obstacle, TheOwnZoneLightsTheZoneEffectsForAMomentAndReportsNothing) {
@@ -85,10 +94,10 @@ TEST_F(Obstacle, APassingPlaysItsTwoSoundsLightsThePassEffectsAndIsReported) {
     Enter(zone1);
     EXPECT_THAT(Calls(), ElementsAre("WATCH(@mount, @ownZone, 0, -1, 0)", "SOUNDSTART2(id#20, 50, 50, 85, 0, 0, 0, empty)",
                                      "SOUNDSTART2(id#21, 30, 50, 85, 0, 0, 0, empty)",
-                                     "GETPILESIZE([@part2, @part1], empty, empty)",
-                                     "FXSHOWHIDE(@part2, 2, 100, 100, 100, 1000, empty, empty)",
+                                     "GETPILESIZE([@part1, @part2], empty, empty)",
                                      "FXSHOWHIDE(@part1, 2, 100, 100, 100, 1000, empty, empty)",
-                                     "WATCH(@mount, [@zone2, @zone1], 0, -1, 0)",
+                                     "FXSHOWHIDE(@part2, 2, 100, 100, 100, 1000, empty, empty)",
+                                     "WATCH(@mount, [@zone1, @zone2], 0, -1, 0)",
                                      "GETPILESIZE([@pass1, @pass2], empty, empty)",
                                      "FXSETPARAM(@pass1, 0, 1100, -1000, -1000, -1000)",
                                      "FXSETPARAM(@pass2, 0, 2200, -1000, -1000, -1000)",
