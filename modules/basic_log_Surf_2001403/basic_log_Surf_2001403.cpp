@@ -70,16 +70,16 @@ void C::InitialValues() {
 
 // ---------------------------------------------------------------- start-up
 
-// The owner actions join the action pile in front of what it holds, each added in front, last
-// first, so that QuitProprio comes out as action 1, ChangeProprio 2, Analyser 3 and Prendre 4.
+// The owner actions go behind whatever the action pile holds, in their order: on an empty pile
+// QuitProprio is action 1, ChangeProprio 2, Analyser 3 and Prendre 4.
 bool C::LogicActivate(_UNIPARAM*) {
     if (!surface) return false;
     QelData& keys = basicMember[actionKeyPile];
     QelData& values = basicMember[actionValuePile];
-    for (int32_t index : std::initializer_list<int32_t>{Cbasic_log::kPrendre, Cbasic_log::kAnalyser, kChangeProprio,
-                                                         kQuitProprio})
-        keys.AddPile(key(index));
-    for (double value : {400.0, 2000.0, 0.0, 0.0}) values.AddPile(QelData(value));
+    for (int32_t index : std::initializer_list<int32_t>{kQuitProprio, kChangeProprio, Cbasic_log::kAnalyser,
+                                                         Cbasic_log::kPrendre})
+        keys.PileAppend(key(index));
+    for (double value : {0.0, 0.0, 2000.0, 400.0}) values.PileAppend(QelData(value));
     lpi(ENUMERATE, qel::OwnObject(*this), QelData(qel::KID_SYS_PARTICLES, IDT_KID), qel::InOut(particles));
     qel::shared::CountPile(*this, particles, pileSizeAux, particleCount);
     qel::shared::WalkPile(particles, particleIndex, particleCount, effectObject,

@@ -59,7 +59,7 @@ TEST_F(Owner, InitSetsTheScriptVariablesAndTheActionPileIsTheBasesOwn) {
     EXPECT_EQ(Num(r().driveState), 2);
 }
 
-// The owner actions come out numbered 1 to 4 although each is added in front of the pile.
+// The owner actions come out numbered 1 to 4, in the order they are added.
 TEST_F(Owner, ActivationOffersTheOwnerActionsFilesTheParticleSystemsAndLoads) {
     Make(false);
     host.Activate(*e, 7);
@@ -84,6 +84,15 @@ TEST_F(Owner, WithoutParticleSystemsTheEffectPileStaysAsItWas) {
     EXPECT_THAT(Calls(), ElementsAre("ENUMERATE(@board, kid:0x7F000007, empty)", "GETPILESIZE([], empty, empty)",
                                      "BLOCKUSER(2)"));
     EXPECT_TRUE(Read(aid::AID_OBJECT_PILE) == Pile({Obj(fin)}));
+    // The owner actions follow the actions the pile already offers: a second run numbers them 5 to 8.
+    EXPECT_TRUE(Read(aid::AID_PILE_ACTION_KID) == Pile({Kid(C::kQuitProprio), Kid(C::kChangeProprio),
+                                                         Kid(Cbasic_log::kAnalyser), Kid(Cbasic_log::kPrendre)}));
+    ASSERT_TRUE(Run(C::kLogicActivate));
+    EXPECT_TRUE(Read(aid::AID_PILE_ACTION_KID) ==
+                Pile({Kid(C::kQuitProprio), Kid(C::kChangeProprio), Kid(Cbasic_log::kAnalyser), Kid(Cbasic_log::kPrendre),
+                      Kid(C::kQuitProprio), Kid(C::kChangeProprio), Kid(Cbasic_log::kAnalyser), Kid(Cbasic_log::kPrendre)}));
+    EXPECT_TRUE(Read(aid::AID_PILE_ACTION_VALUE) == Pile({QelData(0.0), QelData(0.0), QelData(2000.0), QelData(400.0),
+                                                           QelData(0.0), QelData(0.0), QelData(2000.0), QelData(400.0)}));
 }
 
 // A request runs the action at the floor of its number; a number with no entry runs nothing.
