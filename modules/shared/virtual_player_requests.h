@@ -17,20 +17,20 @@ namespace qel::shared::virtual_player {
 inline constexpr int32_t kPile12 = 12, kPile13 = 13, kPile14 = 14, kPile15 = 15, kPile16 = 16, kAfterAction = 139;
 inline constexpr double kAfterActionValue = 56;
 
-// The load's additions to the base's piles. Each goes in front: the key pile the base leaves
-// empty becomes [Prendre, Analyser].
+// The load's additions to the base's piles, each behind what the pile holds: the key pile the
+// base leaves empty becomes [Analyser, Prendre].
 template <class C>
 void PrepareActionPiles(C& self, QelData* m) {
     using M = Cjoueur_log;
-    m[M::actionValuePile].AddPile(QelData());
-    m[M::actionValuePile].AddPile(QelData());
-    m[M::actionKeyPile].AddPile(self.key(M::kAnalyser));
-    m[M::actionKeyPile].AddPile(self.key(M::kPrendre));
-    m[kPile12].AddPile(QelData());
-    m[kPile13].AddPile(QelData());
-    m[kPile14].AddPile(QelData());
-    m[kPile15].AddPile(qel::NoObject());
-    m[kPile16].AddPile(QelData(2.0));
+    m[M::actionValuePile].PileAppend(QelData());
+    m[M::actionValuePile].PileAppend(QelData());
+    m[M::actionKeyPile].PileAppend(self.key(M::kAnalyser));
+    m[M::actionKeyPile].PileAppend(self.key(M::kPrendre));
+    m[kPile12].PileAppend(QelData());
+    m[kPile13].PileAppend(QelData());
+    m[kPile14].PileAppend(QelData());
+    m[kPile15].PileAppend(qel::NoObject());
+    m[kPile16].PileAppend(QelData(2.0));
 }
 
 // A pending request (a number above 0): its arguments copied, the request cleared, then the

@@ -13,21 +13,23 @@ using ::testing::IsEmpty;
 
 class Start : public PlayerTest {};
 
-// The loop starts 3 to 23 s after the load; the base's piles get their values in front.
+// The loop starts 3 to 23 s after the load; the base's piles get their values behind what they hold.
 TEST_F(Start, OnLoadStartsTheLoopAndPreparesTheBasesPiles) {
     for (const double draw : {0.0, 100.0}) {
         Element& p = host.Spawn(kModule, Host::GeneratedTable(597), P::kKind, "p" + std::to_string(int(draw)), 0);
         P& player = *static_cast<P*>(p.logic());
         Member(player, Cjoueur_log::loadAnimHandle) = N(77);
+        Member(player, Cjoueur_log::actionKeyPile) = qel::test::Pile({N(9)});  // an action offered before
         host.ClearTrace();
         qel::test::SeedDraws(P::QelRandom(), {{draw, draw}});
         host.Activate(p, 7);
         const std::string delay = draw == 0 ? "3000" : "23000";
         EXPECT_THAT(host.callArgs(&p), ElementsAre("STARTLOGIC(id#585, " + delay + ", -1, empty)", "STOPANIM(77)"));
         const QelData& keys = Member(player, Cjoueur_log::actionKeyPile);
-        ASSERT_EQ(keys.PileSize(), 2);
-        EXPECT_EQ(*keys.PileAt(1), Kid(Cjoueur_log::kPrendre));  // in front of Analyser's
-        EXPECT_EQ(*keys.PileAt(2), Kid(Cjoueur_log::kAnalyser));
+        ASSERT_EQ(keys.PileSize(), 3);
+        EXPECT_EQ(*keys.PileAt(1), N(9));
+        EXPECT_EQ(*keys.PileAt(2), Kid(Cjoueur_log::kAnalyser));  // ahead of Prendre's
+        EXPECT_EQ(*keys.PileAt(3), Kid(Cjoueur_log::kPrendre));
         EXPECT_EQ(Member(player, Cjoueur_log::actionValuePile).PileSize(), 2);
         for (int32_t m : {12, 13, 14}) {
             ASSERT_EQ(Member(player, m).PileSize(), 1) << m;
@@ -42,7 +44,7 @@ TEST_F(Start, OnLoadStartsTheLoopAndPreparesTheBasesPiles) {
     }
 }
 
-// With OnLoad's keys, action 1 is Prendre, 2 Analyser (which answers the requester), 1.7 the
+// With OnLoad's keys, action 1 is Analyser (which answers the requester), 2 Prendre, 1.7 the
 // first again; 0 runs nothing and clears nothing; 3 names no entry and runs nothing (not the
 // key left by the request before), the request cleared all the same.
 TEST_F(Start, AnActionNumberRunsTheMethodOfItsEntry) {
@@ -52,16 +54,16 @@ TEST_F(Start, AnActionNumberRunsTheMethodOfItsEntry) {
         bool answers;
         bool cleared;
     };
-    const Case cases[] = {{1, Cjoueur_log::kPrendre, false, true},
-                          {2, Cjoueur_log::kAnalyser, true, true},
-                          {1.7, Cjoueur_log::kPrendre, false, true},
+    const Case cases[] = {{1, Cjoueur_log::kAnalyser, true, true},
+                          {2, Cjoueur_log::kPrendre, false, true},
+                          {1.7, Cjoueur_log::kAnalyser, true, true},
                           {0, -1, false, false},
                           {-2, -1, false, false},
                           {3, Cjoueur_log::kAnalyser, false, true}};
     for (const Case& c : cases) {
         Make();
         Write(aid::AID_PLAYER, N(5));
-        Base(Cjoueur_log::actionNumber) = N(2);  // an earlier request: Analyser
+        Base(Cjoueur_log::actionNumber) = N(1);  // an earlier request: Analyser
         Write(aid::AID_BASIC_SIGNAL, N(1));
         Base(139) = N(0);
         Base(Cjoueur_log::actionNumber) = N(c.number);
@@ -93,7 +95,7 @@ TEST_F(Start, AnActionNumberRunsTheMethodOfItsEntry) {
 // A request written through the base's AID_ACTION runs the same way.
 TEST_F(Start, TheBasesActionAttributeCarriesARequest) {
     Write(aid::AID_ACTION_ARG2, Obj(asker));
-    Write(aid::AID_ACTION, N(2));
+    Write(aid::AID_ACTION, N(1));
     EXPECT_THAT(Calls(), ElementsAre(Like("NETSETVALUE2(@asker, aid:0x30071, *)")));
 }
 

@@ -77,17 +77,17 @@ TEST_F(Frame, OnLoadStartsTheLoopAndPreparesTheBasesPiles) {
                                                "STARTANIM(2000, 1, 0, 1, 0, 3, 77, empty)"));
     const QelData& keys = Member(player, Cjoueur_log::actionKeyPile);
     ASSERT_EQ(keys.PileSize(), 2);
-    EXPECT_EQ(*keys.PileAt(1), Kid(Cjoueur_log::kPrendre));
-    EXPECT_EQ(*keys.PileAt(2), Kid(Cjoueur_log::kAnalyser));
+    EXPECT_EQ(*keys.PileAt(1), Kid(Cjoueur_log::kAnalyser));
+    EXPECT_EQ(*keys.PileAt(2), Kid(Cjoueur_log::kPrendre));
     EXPECT_EQ(*Member(player, 16).PileAt(1), N(2));
 }
 
 // Both builds send 2201 − identity; each fills its own list of names once.
-TEST_F(Frame, ActionTwoIsAnsweredWithTheProfileAndTheNamesAreTheBuilds) {
+TEST_F(Frame, ActionOneIsAnsweredWithTheProfileAndTheNamesAreTheBuilds) {
     Write(aid::AID_PLAYER, N(9));
     Write(aid::AID_ACTION_ARG2, Obj(asker));
     Clear();
-    Write(aid::AID_ACTION, N(2));
+    Write(aid::AID_ACTION, N(1));
     EXPECT_THAT(Calls(), ElementsAre("NETSETVALUE2(@asker, aid:0x30071, 2192, empty, @asker)"));
     Write(aid::AID_ACTION, N(3));  // no entry: nothing runs, not even the last request
     EXPECT_EQ(CallsOf("NETSETVALUE2").size(), 1u);
