@@ -209,13 +209,15 @@ TEST_F(Platforms, TheFinalPlaysItsEffectsMovesThePlatformsAndShowsTheStar) {
     r().platform2Unlocked = r().platform3Unlocked = QelData(1.0);
     RunHandler(C::kGestionEvenementLoFreq);
     EXPECT_EQ(Num(r().finalBegun), 1);
+    r().soundHandle = QelData(7575.0);
     Clear();
     Advance(20000);
     EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#98)", "FXSETPARAM(@o113, 0, 50000, -9999, -9999, -9999)",
                                      "FXSETPARAM(@o115, 0, 50000, -9999, -9999, -9999)",
                                      "SOUNDSTART2(id#126, 50, 50, 100, 0, 0, 0, empty)",
-                                     Like("SOUNDSTART2(id#127, 50, 50, 75, 1, 0, 0, %)"),
+                                     "SOUNDSTART2(id#127, 50, 50, 75, 1, 0, 0, 7575)",
                                      "STARTLOGIC(id#99, 10000, -1, empty)", "STARTLOGIC(id#100, 40000, -1, empty)"));
+    EXPECT_EQ(Num(r().soundHandle), Returned("SOUNDSTART2"));  // the final music's handle
     Clear();
     Advance(10000);
     EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#99)", "SOUNDSTART2(id#126, 50, 50, 100, 0, 0, 0, empty)",
@@ -226,6 +228,7 @@ TEST_F(Platforms, TheFinalPlaysItsEffectsMovesThePlatformsAndShowsTheStar) {
                                      Like("STARTANIMTRANSLATE2(@o36, 0, 0, 11000, 40, 2, 1, %, empty)"),
                                      Like("STARTANIMTRANSLATE2(@o37, 0, 0, 11000, 40, 2, 1, %, empty)"),
                                      "SETCAMERA(@o129, 0, 0, 0, @o34, 0, 2000, 0, 1, 0, 2, 3, 0)"));
+    EXPECT_EQ(Num(r().animationHandle), Returned("STARTANIMTRANSLATE2"));  // the last move's
     EXPECT_EQ(Num(r().shotCount), 1);
     Clear();
     Advance(30000);
