@@ -57,16 +57,27 @@ TEST_F(Game, FourClicksLeaveTheirOwnCodeWhateverCameBefore) {
 
 TEST_F(Game, TheFirstCodeMovesAndFilmsItsTargetOnceAndTheCameraComesBack) {
     for (int32_t p : {11, 11, 12}) Press(p);
+    r().soundHandle = QelData(4401.0);
+    r().animHandle = QelData(3301.0);
     Clear();
     Press(7);
     EXPECT_EQ(Register(), 92647);
+    // Each start is given the handle the one before left in its member, and leaves its own there.
+    const auto handed = [](const std::string& call) { return call.substr(call.find("]=") + 2); };
+    const auto sounds = host.callsOf(*e, "SOUNDSTART2"), moves = host.callsOf(*e, "STARTANIMTRANSLATE2");
+    ASSERT_THAT(sounds, SizeIs(2));
+    ASSERT_THAT(moves, SizeIs(2));
+    EXPECT_THAT(sounds[0], Like("SOUNDSTART2(id#23, *, 4401) → *"));
+    EXPECT_THAT(moves[0], Like("STARTANIMTRANSLATE2(*, 3301, id#*"));
     const auto calls = Calls();
     ASSERT_THAT(calls, SizeIs(10));
     EXPECT_THAT(std::vector<std::string>(calls.begin() + 6, calls.end()),
-                ElementsAreArray(AllLike({"STARTANIMTRANSLATE2(@target, 0, 0, 80, 10, 2, 1, %, empty)",
-                                          "SOUNDSTART2(id#24, 50, 50, 95, 0, 0, 0, %)",
+                ElementsAreArray(AllLike({"STARTANIMTRANSLATE2(@target, 0, 0, 80, 10, 2, 1, " + handed(moves[0]) + ", empty)",
+                                          "SOUNDSTART2(id#24, 50, 50, 95, 0, 0, 0, " + handed(sounds[0]) + ")",
                                           "SETCAMERA(@camera, 0, 0, 0, @target, 0, 0, 0, 1, 0, 2, 3, 0)",
                                           "STARTLOGIC(id#16, 12000, -1, empty)"})));
+    EXPECT_EQ(Fmt(Num(r().soundHandle)), handed(sounds[1]));
+    EXPECT_EQ(Fmt(Num(r().animHandle)), handed(moves[1]));
     EXPECT_EQ(Num(r().codeDone), 1);
     Clear();
     Advance(11999);
@@ -128,6 +139,7 @@ TEST_F(Game, AnObjectMetOutsideTheListSeatsThePlayerAndTheExitAsks) {
                                      "SETPOSITION(@user, 5, 0, -35, 0)",
                                      "SOUNDSTART2(id#22, 50, 50, 100, 0, 0, 1000, 0)",
                                      "FXSHOWHIDE(@user, 1, 100, 50, 100, 1000, empty, empty)"));
+    EXPECT_THAT(host.callsOf(*e, "SOUNDSTART2").at(0), ::testing::EndsWith("[7]=" + Fmt(Num(r().soundHandle))));
     Clear();
     Run(C::kOnEvent, {Obj(host.User()), Obj(*exit), QelData(0.0)});
     EXPECT_THAT(CallsOf("ASKQUESTION"), ElementsAre("ASKQUESTION(37100, id#5)"));
