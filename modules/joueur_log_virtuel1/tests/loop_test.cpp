@@ -36,19 +36,28 @@ TEST_F(Loop, AnAbsentPlayerEntersUnderASlotOfItsBlock) {
 // The delay after entering is 3 to 6 s, the faces' weights 0.05 + d ÷ 600 and 0.1 + d ÷ 1000.
 TEST_F(Loop, EnteringRestartsTheLoopAndSetsTheFace) {
     struct Case {
-        Range delayDraw, faceDraw;
-        std::string delay, first;
+        Range delayDraw, faceDraw, secondFaceDraw;
+        std::string delay, first, second;
     };
-    const Case cases[] = {{{0, 0}, kAny, "3000", ""}, {{100, 100}, kAny, "6000", ""}, {kAny, At(60), "", "0.15"}};
+    const Case cases[] = {{{0, 0}, kAny, kAny, "3000", "", ""},
+                          {{100, 100}, kAny, kAny, "6000", "", ""},
+                          {kAny, At(60), kAny, "", "0.15", ""},
+                          // the second face's bounds: 0.1 at a draw of 0, 0.2 at 100
+                          {kAny, kAny, {0, 0}, "", "", "0.1"},
+                          {kAny, kAny, {100, 100}, "", "", "0.2"}};
     for (const Case& c : cases) {
         Make();
-        Draws({{0, 49}, kAny, c.delayDraw, c.faceDraw, kAny});
+        Draws({{0, 49}, kAny, c.delayDraw, c.faceDraw, c.secondFaceDraw});
         RunLoop();
         if (!c.delay.empty()) {
             EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre("STARTLOGIC(id#585, " + c.delay + ", -1, empty)"));
         }
         if (!c.first.empty()) {
             EXPECT_THAT(CallsOf("STARTEXPR"), Contains(Like("STARTEXPR(205, 0, " + c.first + "*, 0.5, empty, empty)")));
+        }
+        if (!c.second.empty()) {
+            EXPECT_THAT(CallsOf("STARTEXPR"), ElementsAre(Like("STARTEXPR(205, 0, %, 0.5, empty, empty)"),
+                                                          "STARTEXPR(206, 0, " + c.second + ", 0.5, empty, empty)"));
         }
     }
 }
@@ -206,7 +215,9 @@ TEST_F(Loop, AChatLineIsSaidWhenAllowedAndRarelyOneOfTheMiddleEntries) {
                           {{29, 35}, {80, 100}, 5},  {{58, 64}, {80, 100}, 9},  {{65, 71}, kAny, 10},
                           {{99.5, 100}, kAny, 14},
                           // the edges of the middle entries and of the replacing draw
-                          {{15, 20}, {0, 0}, 3},     {{65, 71}, {0, 0}, 10},    {{29, 35}, At(80), 5}};
+                          {{15, 20}, {0, 0}, 3},     {{65, 71}, {0, 0}, 10},    {{29, 35}, At(80), 5},
+                          {{22, 28}, At(79.99), 1},  {{22, 28}, At(80), 4},     {{58, 64}, At(79.99), 1},
+                          {{58, 64}, At(80), 9}};
     for (const Case& c : cases) {
         SetState(vp::kLook, vp::kLook);
         r().lookFlag = N(1);  // a turn runs
