@@ -283,13 +283,15 @@ TEST_F(animal_log_Body, RestSitsWaitsAndStandsUpAgain) {
         EXPECT_THAT(Calls("ADDANIM"), ElementsAre(HasSubstr(IdText(C::kGromBlock + 4) + ", 1, 0, 0.45, 1, 0)"),
                                                   HasSubstr(IdText(C::kGromBlock + 4) + ", 5, 0.45, 0.55, 1, 0)")));
         EXPECT_EQ(c.verbCount.GetDoubleValue(), k.rests);
+        const std::string sitting = std::to_string(static_cast<int32_t>(c.postureHandle.GetDoubleValue()));
         host.Advance(static_cast<int64_t>(k.rests * 1000));
         host.RunIndex(e, C::krepos);
         EXPECT_EQ(c.verbStep.GetDoubleValue(), 2.0) << k.count;  // not more than the time yet
         host.Advance(1);
         host.RunIndex(e, C::krepos);
         EXPECT_EQ(c.verbStep.GetDoubleValue(), 3.0) << k.count;
-        host.RunIndex(e, C::krepos);  // get up: the animation ends later
+        host.RunIndex(e, C::krepos);  // get up: the sitting sequence stops, the animation ends later
+        EXPECT_THAT(Calls("STOPSCRIPT"), ElementsAre("STOPSCRIPT(" + sitting + ")"));
         EXPECT_THAT(Calls("STARTANIM"), ElementsAre(HasSubstr(", 1, 0.55, 1, 1, 0, ")));
         host.RunIndex(e, C::krepos);
         EXPECT_EQ(c.goResult.GetDoubleValue(), 0.0);
