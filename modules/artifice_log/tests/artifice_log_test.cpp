@@ -344,7 +344,16 @@ TEST_F(Fireworks, DelayedChannelsRunOnceAndStopTheirOwnTimer) {
     EXPECT_THAT(CallsOf("SOUNDSTART"), ElementsAre(StartsWith("SOUNDSTART(77, 50, 50, 80, 1")));
     EXPECT_THAT(CallsOf("STOPLOGIC"),
                 ElementsAre("STOPLOGIC(id#14)", "STOPLOGIC(id#11)", "STOPLOGIC(id#23)"));
-    EXPECT_EQ(Attr(s, AID_1_634).GetType(), QelData::TYPE_NUMBER);
+    // Each child keeps the handle its own animation or sound handed back.
+    auto returned = [](const std::string& call, int slot) {
+        const std::string mark = "[" + std::to_string(slot) + "]=";
+        const size_t at = call.find(mark);
+        return at == std::string::npos ? std::string("none") : call.substr(at + mark.size(), call.find_first_of(", ", at + mark.size()) - at - mark.size());
+    };
+    EXPECT_EQ(host.Describe(Attr(s, AID_1_634)), returned(CallsOf("SOUNDSTART")[0], 5));
+    EXPECT_EQ(host.Describe(Attr(l, AID_1_633)), returned(CallsOf("STARTANIMLIGHT")[0], 19));
+    ASSERT_EQ(CallsOf("STARTANIMCOLOR").size(), 1u);
+    EXPECT_EQ(host.Describe(Attr(o, AID_1_644)), returned(CallsOf("STARTANIMCOLOR")[0], 18));
     EXPECT_FALSE(Attr(s, AID_1_634) == QelData(0.0));
     EXPECT_FALSE(Attr(l, AID_1_633) == QelData(0.0));
     EXPECT_FALSE(Attr(o, AID_1_644) == QelData(0.0));
