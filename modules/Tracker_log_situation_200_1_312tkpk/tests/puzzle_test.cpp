@@ -152,8 +152,10 @@ TEST_F(SackAndBall, TheSackLetsTheBallDownForThirtySecondsAndBackUp) {
                                      Slide("sinker", -100, 5), Effect(6), "STARTLOGIC(id#11, 5500, -1, empty)"));
     EXPECT_EQ(Num(r().ballState), 1);
     EXPECT_EQ(Num(r().sackBusy), 0);
+    Clear();
     Advance(5500);
     EXPECT_EQ(Num(r().ballState), 2);
+    EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#11)", "STARTLOGIC(id#12, 30000, -1, empty)"));  // 30 s at the bottom
     Clear();
     Run(C::kSacClic);
     Advance(2000);
