@@ -8,6 +8,7 @@
 #include "animal_log.h"
 #include "decisions.h"
 #include "draws.h"
+#include "running.h"
 #include "testhost.h"
 
 using ::testing::Contains;
@@ -69,6 +70,7 @@ TEST_F(animal_log_Dialogue, TwoCreaturesGreetTalkAndPartThroughTheirAttributes) 
     EXPECT_TRUE(As(a).AID_1_439 == Obj(b.object()));
     EXPECT_TRUE(Said(Calls(a, "GETENCENTRY"), 417, 1));  // a greets
     EXPECT_EQ(As(a).AID_1_52.GetDoubleValue(), 1.0);
+    EXPECT_TRUE(animal_test::Running(host, As(a).speechHandle, "STARTDIRE"));  // the greeting's handle is kept
     // a asked b to greet back; b took a as its partner and greets too.
     EXPECT_TRUE(As(b).AID_1_439 == Obj(a.object()));
     EXPECT_EQ(As(b).AID_1_437.GetDoubleValue(), 1.0);  // b waits while a speaks
