@@ -298,6 +298,39 @@ TEST_F(Zeda, ItsExpressionReadsTheEntryThroughFloor) {
     EXPECT_THAT(Names(), ElementsAre("FLOOR", "FLOOR", "STARTEXPR"));
     EXPECT_EQ(r().expressionIndex.GetDoubleValue(), 6);
     EXPECT_EQ(r().expressionHoldTime.GetDoubleValue(), 3333);
+    // Just below 4 the calm face, held half a second; at the cap the face of entry 2.
+    for (const auto& [excitement, index, hold] : {std::tuple{3.9, 4.0, 500.0}, std::tuple{8.0, 2.0, 3333.0}}) {
+        r().excitement = N(excitement);
+        Clear();
+        Run(C::kExpression);
+        EXPECT_EQ(r().expressionIndex.GetDoubleValue(), index) << excitement;
+        EXPECT_EQ(r().expressionHoldTime.GetDoubleValue(), hold) << excitement;
+        EXPECT_THAT(CallsOf("STARTEXPR"),
+                    ElementsAre(StartsWith("STARTEXPR(" + host.Describe(*Read(aid::AID_4_343).PileAt(static_cast<int32_t>(index)), e) + ", ")))
+            << excitement;
+    }
+}
+
+TEST_F(Zeda, EachSetIsSaidInOrderAndOneEndingBeforeItBeginsSaysItsFirst) {
+    struct {
+        double first, last;
+        std::vector<std::string> said;
+    } cases[] = {{200, 202, {"200", "201", "202", "200"}}, {5, 3, {"5", "5", "5"}}};
+    for (const auto& k : cases) {
+        Make();
+        Texts();
+        Write(aid::AID_1_184, N(k.first));
+        Write(aid::AID_1_188, N(k.last));
+        r().speechKind = N(2);
+        r().speechIndex = N(0);
+        for (const std::string& line : k.said) {
+            r().talkUrge = N(9);
+            Clear();
+            Run(C::kParle);
+            EXPECT_THAT(CallsOf("STARTDIRE"), ElementsAre(StartsWith("STARTDIRE(\"line " + line + "\", ")))
+                << k.first << "-" << k.last;
+        }
+    }
 }
 
 }  // namespace
