@@ -856,6 +856,7 @@ TEST_F(animal_log_Activity, DefenceUnderWayStartsOrGivesUpTheChase) {
     c.pilotMoveHandle = QelData(13.0);
     decisions.scripted = {3};
     host.RunIndex(e, C::kMatTravailDefenseInterompt);
+    EXPECT_THAT(Calls("STOPDEX"), ElementsAre(HasSubstr("STOPDEX(12)"), HasSubstr("STOPDEX(13)")));
     EXPECT_EQ(c.pilotMoveHandle.GetDoubleValue(), 0.0);
     EXPECT_EQ(c.defenceInterrupted.GetDoubleValue(), 0.0);
     EXPECT_EQ(c.activityStep.GetDoubleValue(), 0.0);
