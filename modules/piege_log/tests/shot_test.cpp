@@ -129,7 +129,9 @@ TEST_F(Missile, AMissileAtARiderFliesHomesExplodesAndHolds) {
     EXPECT_EQ(State(), 2);
     EXPECT_THAT(ArgsOf("STOPANIMPROC"), ElementsAre("STOPANIMPROC(@trap, 1, " + H(spin) + ")"));
     // A holder who rides nothing: the missile leaves from above the holder itself.
-    EXPECT_THAT(ArgsOf("SETPARENT"), ::testing::Contains("SETPARENT(@trap, @player)"));
+    // The launch point on the holder, the start above it, then off on its own.
+    EXPECT_THAT(ArgsOf("SETPARENT"),
+                ElementsAre("SETPARENT(@trap, @player)", "SETPARENT(@trap, @player)", "SETPARENT(@trap, no-object)"));
     EXPECT_THAT(ArgsOf("SETPOSITION"), ::testing::Contains("SETPOSITION(@trap, 5, 0, 100, 0)"));
     const QelData flight = t().translateHandle;
     ASSERT_EQ(flight.GetType(), QelData::TYPE_NUMBER);
