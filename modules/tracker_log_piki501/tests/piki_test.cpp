@@ -278,6 +278,31 @@ TEST_F(Piki, TalkRangesWrapAndABackwardRangeSaysItsFirstEntry) {
     }
 }
 
+TEST_F(Piki, TheExpressionFollowsTheIrritationAndKeepsItsHandle) {
+    // The weight's draw 50.0015 (0.3 + d / 200), the duration's 100 (0.2 + d / 150).
+    const double drawn = 0.3 + (16384 * 100.0 / 32767) / 200;
+    struct {
+        double irritation, index, weight, hold;
+    } cases[] = {{0, 4, drawn, 500},  {3.9, 4, drawn, 500}, {4, 6, 0.5, 3333}, {5, 3, 1, 3333},
+                 {6.5, 3, 1, 3333},   {7, 7, 0.5, 3333},    {8, 2, 0.5, 3333}};
+    for (const auto& k : cases) {
+        Make();
+        r().irritation = N(k.irritation);
+        r().exprHandle = N(9012);
+        C::QelRandom().Seed(qel::test::SeedForDraws({16384, 32767}));
+        Clear();
+        Run(C::kExpression);
+        EXPECT_DOUBLE_EQ(r().exprWeight.GetDoubleValue(), k.weight) << k.irritation;
+        EXPECT_EQ(r().exprHoldDelay.GetDoubleValue(), k.hold) << k.irritation;
+        EXPECT_EQ(r().lastExprIndex.GetDoubleValue(), k.index) << k.irritation;
+        EXPECT_DOUBLE_EQ(r().exprDuration.GetDoubleValue(), 0.2 + 100.0 / 150) << k.irritation;
+        const std::string face = host.Describe(*Read(aid::AID_4_343).PileAt(static_cast<int32_t>(k.index)), e);
+        EXPECT_THAT(CallsOf("STARTEXPR"), ElementsAre(qel::test::Like("STARTEXPR(" + face + ", 0, %, %, 9012, id#12)")))
+            << k.irritation;
+        qel::test::ExpectHandlePassedOn(host, *e, "STARTEXPR", 4, N(9012), r().exprHandle);
+    }
+}
+
 TEST_F(Piki, SeTournerTurnsBeyondFiveDegreesAndPlaysNothingAfter) {
     Make();
     for (double angle : {5.0, -5.0, -30.0, 5.5}) {
