@@ -213,6 +213,7 @@ TEST_F(animal_log_Anim, FaceSequenceCrossFadesItsPicks) {
     c.AID_4_448.PileClear();
     c.AID_4_448.PileAppend(QelData(Host::id(C::kGromBlock + 25), IDT_KID));
     c.AID_1_344 = QelData(0.7);
+    animal_test::SeedFor({{0, 0.99}});  // the first pick draws 0, which takes entry 1
     host.RunIndex(e, C::kVisageExpr);
     const auto items = Calls("ADDEXPR");
     ASSERT_EQ(items.size(), 12u);
