@@ -137,7 +137,7 @@ bool C::RecallJoueur(_UNIPARAM*) { return qel::shared::RecallJoueur(*this, kReca
 bool C::ChronoAffich(_UNIPARAM*) {
     if (!surface) return false;
     chronoCounter = chronoCounter + QelData(1.0);
-    if (chronoCounter > QelData(0.0))
+    if (chronoCounter >= QelData(0.0))
         lpi(DISPLAYNUMBER, 6, chronoCounter, 100, kRed, chronoX / QelData(100.0), chronoY / QelData(100.0), 0,
             4000);
     secondsLeft = QelData(0.0) - chronoCounter;

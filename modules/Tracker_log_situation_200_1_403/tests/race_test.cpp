@@ -10,10 +10,13 @@ class Load : public Race {};
 
 TEST_F(Load, APlayerGetsTheSoundCameraKeysWatchesShadowsControllerAndTheFirstRace) {
     Make(0);
+    r().soundHandle = QelData(2801.0);
     Clear();
     host.Activate(*e, 7);
+    // The ambient sound's handle is kept: a result before the start signal stops that sound.
+    EXPECT_THAT(host.callsOf(*e, "SOUNDSTART2").at(0), ::testing::EndsWith("[7]=" + Fmt(Num(r().soundHandle))));
     std::vector<std::string> expected = {
-        "CLEANPILE(empty)", "SOUNDSTART2(id#28, 50, 50, 100, 0, 0, 1000, *)", "GETUSERSID(empty)",
+        "CLEANPILE(empty)", "SOUNDSTART2(id#28, 50, 50, 100, 0, 0, 1000, 2801)", "GETUSERSID(empty)",
         "ISPLAYER(@user, empty)", "SETCAMERAPOS(0.4)", Start(C::kTestCamera, 2100), "SHOW3DLABELS(1, 1)",
         "SHOW3DLABELS(0, 1)", "SETCAMERAPOS(0.8)"};
     for (int32_t k = 0; k < 5; ++k)
