@@ -1,5 +1,6 @@
 // The scene's random draws: the bounded draw behind the closing ambience's sound, and the
 // trembling of the three stage-5 targets, with draws on each side of every bound.
+#include <array>
 #include <cstdio>
 
 #include "mission_fixture.h"
@@ -29,25 +30,37 @@ protected:
     }
 };
 
-// The seed whose next four numbers are these: the first exact, the other three anywhere in their
-// ranges (more than two exact numbers are seldom reachable). The generator's rule: state := state
-// × A + B, the number is bits 16 to 30 of the new state.
-uint32_t SeedFourDraws(int32_t first, std::pair<int32_t, int32_t> second, std::pair<int32_t, int32_t> third,
-                       std::pair<int32_t, int32_t> fourth) {
+using Range = std::pair<int32_t, int32_t>;
+
+// The seed whose next four numbers fall in these ranges, one of which is a single number (more
+// than two single numbers are seldom reachable). The generator's rule: state := state × A + B,
+// the number is bits 16 to 30 of the new state; the states around the single number's are
+// walked backwards and forwards from it.
+uint32_t SeedFourDraws(const std::array<Range, 4>& ranges) {
     constexpr uint32_t kA = 1103515245u, kB = 12345u;
     uint32_t inverse = kA;
     for (int i = 0; i < 5; ++i) inverse *= 2u - kA * inverse;
-    const std::pair<int32_t, int32_t> rest[] = {second, third, fourth};
+    size_t exact = 0;
+    while (exact < 3 && ranges[exact].first != ranges[exact].second) ++exact;
+    auto in = [](uint32_t state, const Range& r) {
+        const int32_t n = static_cast<int32_t>((state >> 16) & 0x7FFFu);
+        return n >= r.first && n <= r.second;
+    };
     for (uint32_t free = 0; free < (1u << 17); ++free) {
-        const uint32_t after = ((free >> 16) << 31) | (static_cast<uint32_t>(first) << 16) | (free & 0xFFFFu);
-        uint32_t state = after;
+        const uint32_t at = ((free >> 16) << 31) | (static_cast<uint32_t>(ranges[exact].first) << 16) | (free & 0xFFFFu);
         bool gives = true;
-        for (const auto& [lo, hi] : rest) {
-            state = state * kA + kB;
-            const int32_t n = static_cast<int32_t>((state >> 16) & 0x7FFFu);
-            gives = gives && n >= lo && n <= hi;
+        uint32_t state = at;
+        for (size_t k = exact; k-- > 0 && gives;) {
+            state = (state - kB) * inverse;
+            gives = in(state, ranges[k]);
         }
-        if (gives) return (after - kB) * inverse;
+        const uint32_t seed = exact ? (state - kB) * inverse : (at - kB) * inverse;
+        state = at;
+        for (size_t k = exact + 1; k < 4 && gives; ++k) {
+            state = state * kA + kB;
+            gives = in(state, ranges[k]);
+        }
+        if (gives) return seed;
     }
     ADD_FAILURE() << "no seed gives these numbers";
     return 1;
@@ -102,28 +115,30 @@ TEST_F(Draws, TheClosingAmbiencePicksItsSoundOnEachSideOfEveryStep) {
 // The targets' jitter: steps above 20 are divided by 100, above 2 by 10; a sign draw above 50
 // turns the step; a step that would take the offset beyond 2 either way turns back.
 TEST_F(Draws, TheTargetsTrembleWithStepsScaledSignedAndKeptInsideTheirSquare) {
-    const std::pair<int32_t, int32_t> keep{0, 16383}, turn{16384, 32767};  // sign draws up to 50, above 50
+    const Range keep{0, 16383}, turn{16384, 32767};  // sign draws up to 50, above 50
+    const Range tenth{700, 6500}, hundredth{6600, 32700};  // steps from 2.1 to 19.8, from 20.2 on
     const struct {
-        int32_t x;                      // the x step's number
-        std::pair<int32_t, int32_t> y;  // the y step's numbers
-        std::pair<int32_t, int32_t> xs, ys;
-        double offsetX, offsetY;  // before the run
+        std::array<Range, 4> draws;  // x step, y step, x sign, y sign
+        double offsetX, offsetY;     // before the run
         double signX, divX, signY, divY;  // the steps: sign × draw ÷ div, turns back included
     } cases[] = {
-        {6553, {656, 700}, keep, turn, 0, 0, 1, 10, -1, 10},   // 19.9988 and from 2.002
-        {6554, {600, 655}, turn, keep, 0, 0, -1, 100, 1, 1},    // 20.0018 and up to 1.999
-        {1638, {1620, 1650}, keep, turn, 1.9, -1.9, -1, 10, 1, 10},  // 0.5 would leave the square
-        {1638, {1620, 1636}, keep, turn, 1.5, -1.5, 1, 10, -1, 10},  // 1.9999 stays inside
-        {1638, {1620, 1650}, turn, keep, -1.9, 1.9, 1, 10, -1, 10},
+        {{Range{6553, 6553}, {656, 700}, keep, turn}, 0, 0, 1, 10, -1, 10},    // 19.9988 and from 2.002
+        {{Range{6554, 6554}, {600, 655}, turn, keep}, 0, 0, -1, 100, 1, 1},    // 20.0018 and up to 1.999
+        {{tenth, hundredth, Range{16383, 16383}, turn}, 0, 0, 1, 10, -1, 100}, // a sign draw of 49.998 keeps
+        {{tenth, hundredth, Range{16384, 16384}, keep}, 0, 0, -1, 10, 1, 100}, // one of 50.0015 turns
+        {{hundredth, tenth, keep, Range{16383, 16383}}, 0, 0, 1, 100, 1, 10},
+        {{hundredth, tenth, turn, Range{16384, 16384}}, 0, 0, -1, 100, -1, 10},
+        {{Range{1638, 1638}, {1620, 1650}, keep, turn}, 1.9, -1.9, -1, 10, 1, 10},  // 0.5 would leave the square
+        {{Range{1638, 1638}, {1620, 1636}, keep, turn}, 1.5, -1.5, 1, 10, -1, 10},  // 1.9999 stays inside
+        {{Range{1638, 1638}, {1620, 1650}, turn, keep}, -1.9, 1.9, 1, 10, -1, 10},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.x) + " at " + std::to_string(c.offsetX));
-        const uint32_t seed = SeedFourDraws(c.x, c.y, c.xs, c.ys);
+        SCOPED_TRACE(std::to_string(c.draws[0].first) + " at " + std::to_string(c.offsetX));
+        const uint32_t seed = SeedFourDraws(c.draws);
         qel::Random15 copy;
         copy.Seed(seed);
-        copy.Next();
-        const int32_t y = copy.Next();
-        const double stepX = c.signX * R(c.x) / c.divX, stepY = c.signY * R(y) / c.divY;
+        const int32_t x = copy.Next(), y = copy.Next();
+        const double stepX = c.signX * R(x) / c.divX, stepY = c.signY * R(y) / c.divY;
         M::QelRandom().Seed(seed);
         m().jitterOffsetX = QelData(c.offsetX);
         m().jitterOffsetY = QelData(c.offsetY);
