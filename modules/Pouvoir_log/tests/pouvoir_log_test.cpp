@@ -185,9 +185,13 @@ TEST_F(Power, TheStraightShotMissesOrSticksToWhatItHits) {
     const uint32_t collide = static_cast<uint32_t>(Host::id(P::kFirstScript + 20));
     host.Run(*e, collide, {Obj(wall), QelData(), QelData(), QelData(4.0)});  // not a hit
     EXPECT_EQ(State(), 3);
+    host.ClearTrace();
     host.Run(*e, collide, {Obj(wall), QelData(), QelData(), QelData(5.0)});
     EXPECT_EQ(State(), 4);
     EXPECT_EQ(e->object().parent, wall.index);
+    // The hit of a straight shot plays the effect sound; the power stays where it hit, its flight stopped.
+    EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre(StartsWith("SOUNDSTART2(id#32, 50, 50, 90, 0, 0, 0,")));
+    EXPECT_THAT(CallsOf("CHANGEMOVINGANIMATIONSPEEDS"), ElementsAre(StartsWith("CHANGEMOVINGANIMATIONSPEEDS(@power, 0)")));
 }
 
 TEST_F(Power, WithTheNetworkNotReadyALaunchWaitsForTheNextLoad) {
