@@ -191,6 +191,32 @@ TEST_F(Quest, AnIdleAnimationChosenWhileWalkingStaysChosenAndUnplayed) {
     EXPECT_THAT(Names(), Not(Contains("FLOOR")));
 }
 
+TEST_F(Quest, TheExpressionFollowsTheIrritationAndKeepsItsHandle) {
+    // The weight's draw about 50 (0.3 + d / 200); a calm face takes entry 5 on a second draw
+    // below 30, 4 from 30 on.
+    struct {
+        double irritation;
+        std::pair<double, double> calmDraw;
+        double index, weight, hold;
+    } cases[] = {{0, {29.95, 29.9999}, 5, 0.55, 500}, {0, {30.0, 30.05}, 4, 0.55, 500},
+                 {3.9, {30.0, 30.05}, 4, 0.55, 500},  {4, {0, 100}, 6, 1, 3333},
+                 {5, {0, 100}, 3, 1, 3333},           {6, {0, 100}, 7, 1, 3333},
+                 {7.5, {0, 100}, 8, 1, 3333},         {8, {0, 100}, 2, 1, 3333}};
+    for (const auto& k : cases) {
+        r().irritation = N(k.irritation);
+        r().exprHandle = N(9012);
+        Draws({{49.99, 50.01}, k.calmDraw, {0, 100}});
+        Clear();
+        Run(C::kExpression);
+        EXPECT_NEAR(r().exprWeight.GetDoubleValue(), k.weight, 0.0001) << k.irritation;
+        EXPECT_EQ(r().exprHoldDelay.GetDoubleValue(), k.hold) << k.irritation;
+        const std::string face = host.Describe(*Read(aid::AID_4_343).PileAt(static_cast<int32_t>(k.index)), e);
+        EXPECT_THAT(CallsOf("STARTEXPR"), ElementsAre(qel::test::Like("STARTEXPR(" + face + ", 0, %, %, 9012, id#12)")))
+            << k.irritation << " " << k.calmDraw.first;
+        qel::test::ExpectHandlePassedOn(host, *e, "STARTEXPR", 4, N(9012), r().exprHandle);
+    }
+}
+
 // ---------------------------------------------------------------- walking
 
 TEST_F(Quest, StageThreesWalkWatchesItsZoneAndArrivesStrictlyWithinThreeHundred) {
