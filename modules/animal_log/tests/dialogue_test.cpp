@@ -305,9 +305,13 @@ TEST_F(animal_log_Dialogue, QuestionsAreAgreedToOrAnswered) {
         EXPECT_EQ(c.AID_1_440.GetDoubleValue(), 0.0);
         EXPECT_EQ(c.AID_3_437.GetDoubleValue(), 0.0);
     }
-    // The agreement lapses after 20 time units: action 9.
-    c.dialogueTime = QelData(1.0);
-    host.Advance(21500);
+    // The agreement lapses once more than 20 time units have passed: action 9.
+    host.Advance(21000 - host.Now() % 1000);  // on a whole second, so that the units count exactly
+    c.dialogueTime = QelData(static_cast<double>(host.Now() / 1000 - 20));
+    partner.attributes.erase(aid::AID_ACTION);
+    host.RunIndex(a, C::kdialoguemngr);
+    EXPECT_FALSE(partner.attributes.count(aid::AID_ACTION));  // exactly 20: not yet
+    host.Advance(1);
     host.RunIndex(a, C::kdialoguemngr);
     EXPECT_EQ(partner.attributes[aid::AID_ACTION].GetDoubleValue(), 9.0);
     EXPECT_EQ(c.dialogueTime.GetDoubleValue(), 0.0);
