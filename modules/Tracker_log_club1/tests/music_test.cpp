@@ -144,11 +144,14 @@ TEST_F(Playlist, AWrittenTrackPlaysAtTheNextPlay) {
     Make(11);
     StopTimer(C::kGestionMusic);
     Write(aid::AID_1_608, QelData(15.0));
+    r().work = QelData(4242.0);
     Clear();
     Run(C::kGestionMusic);
     EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre("SOUNDSTART2(id#28, 50, 50, 100, 0, 0, 0, empty)"));
     EXPECT_EQ(Num(r().playsLeft), 3);
-    EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre(Like("STARTLOGIC(id#6, 48000, -1, %)")));
+    // The timer's slot 3 is handed `work` and gives it back.
+    EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre("STARTLOGIC(id#6, 48000, -1, 4242)"));
+    EXPECT_NE(Num(r().work), 4242);
 }
 
 }  // namespace

@@ -82,22 +82,36 @@ TEST_P(Race, TheSpeedFactorDecidesTheHitAndItsSound) {
     };
     const Case cases[] = {
         {1.2, "1.2", {"SOUNDSTART2(id#18, 50, 50, 100, 0, 0, 0, 0)", "SOUNDSTART2(id#19, 50, 50, 100, 0, 0, 0, 1)"}, false},
-        {1.0, "1", {"SOUNDSTART2(id#17, 50, 50, 100, 0, 0, 0, 0)"}, true},
+        {1.0, "1", {"SOUNDSTART2(id#17, 50, 50, 100, 0, 0, 0, 77)"}, true},
         {0.59, "0.59", {"SOUNDSTART2(id#15, 50, 50, 100, 0, 0, 0, empty)"}, true},
-        {0.58, "0.58", {"SOUNDSTART2(id#16, 50, 50, 100, 0, 0, 0, 0)"}, true},
-        {0.585, "0.585", {"SOUNDSTART2(id#17, 50, 50, 100, 0, 0, 0, 0)"}, true},
+        {0.58, "0.58", {"SOUNDSTART2(id#16, 50, 50, 100, 0, 0, 0, 77)"}, true},
+        {0.585, "0.585", {"SOUNDSTART2(id#17, 50, 50, 100, 0, 0, 0, 77)"}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.speed);
         Make(5, true, c.speed);
+        C& race = *static_cast<C*>(e->logic());
+        if (c.hit) {
+            // Handles of earlier sounds and of the timer: handed over, and taken back except
+            // from the 0.59 sound.
+            race.soundHandle = QelData(77.0);
+            race.finTimer = QelData(88.0);
+        }
         ASSERT_TRUE(Meet(runner1));
+        if (c.hit) {
+            const bool keeps = c.speed != 0.59;
+            EXPECT_EQ(race.soundHandle.GetDoubleValue() == 77, !keeps);
+            if (keeps) EXPECT_EQ(race.soundHandle.GetDoubleValue(), host.activities.rbegin()->first);
+            EXPECT_NE(race.finTimer.GetDoubleValue(), 88);
+            EXPECT_TRUE(host.TimerPending(*e, static_cast<uint32_t>(e->Id(C::kFinParticle))));
+        }
         std::vector<std::string> expected = {"CHANGEMOVINGANIMATIONSPEEDS(@runner1, " + std::string(c.shown) + ")"};
         if (c.hit)
             for (const char* step : {"SETPARENT(@dust, @runner1)", "UPDATEPOSITION(@dust, 4)",
                                      "FXSETPARAM(@dust, 0, 200000, -200, -1, -1)", "SETCAMVIBRPARAMS(10, 200, 0)"})
                 expected.push_back(step);
         expected.insert(expected.end(), c.sounds.begin(), c.sounds.end());
-        if (c.hit) expected.push_back("STARTLOGIC(id#13, 1000, -1, 0)");
+        if (c.hit) expected.push_back("STARTLOGIC(id#13, 1000, -1, 88)");
         EXPECT_THAT(Calls(), ::testing::ElementsAreArray(expected));
         if (c.hit) {
             EXPECT_THAT(host.lines("SetValue(@dust"),

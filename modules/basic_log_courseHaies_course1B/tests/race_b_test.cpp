@@ -85,12 +85,16 @@ TEST_F(RaceB, ThreeHitsTakeFifteenAndAFastMeetingTakesNothing) {
     for (int k = 0; k < 3; ++k) Meet(runner1);
     EXPECT_EQ(ControllerValue(), 85);
     Write(aid::AID_1_616, QelData(1.2));
+    r().soundHandle = QelData(55.0);
     Clear();
     Meet(runner1);
     EXPECT_EQ(ControllerValue(), 85);
+    // Each sound is handed the handle kept from the one before and leaves its own.
     EXPECT_THAT(Calls(), ElementsAre("CHANGEMOVINGANIMATIONSPEEDS(@runner1, 1.2)",
-                                     test::Like("SOUNDSTART2(id#18, 50, 50, 100, 0, 0, 0, %)"),
-                                     test::Like("SOUNDSTART2(id#19, 50, 50, 100, 0, 0, 0, %)")));
+                                     "SOUNDSTART2(id#18, 50, 50, 100, 0, 0, 0, 55)",
+                                     test::Like("SOUNDSTART2(id#19, 50, 50, 100, 0, 0, 0, ?)")));
+    EXPECT_THAT(Calls().back(), ::testing::Not(::testing::EndsWith(", 55)")));
+    EXPECT_EQ(Num(r().soundHandle), host.activities.rbegin()->first);
 }
 
 TEST_F(RaceB, WithoutParticleEffectsTheRestOfTheHitStillHappens) {

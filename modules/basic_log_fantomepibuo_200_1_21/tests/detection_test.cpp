@@ -61,9 +61,11 @@ TEST_F(Detection, TheSightCheckSeesByTheRouteAndTheAngle) {
 // refresh the prey and the countdown.
 TEST_F(Detection, ASightingWhileWanderingStartsThePursuitOnce) {
     Start();
+    const double wandering = Num(r().moveHandle);  // the displacement under way
+    ASSERT_NE(wandering, 0);
     WatchEvent(1);
     G& g = r();
-    EXPECT_THAT(CallsOf("STOPDEX"), ElementsAre(Like("STOPDEX(%)")));
+    EXPECT_THAT(CallsOf("STOPDEX"), ElementsAre("STOPDEX(" + std::to_string(static_cast<int>(wandering)) + ")"));
     EXPECT_THAT(CallsOf("NETSETVALUE2"), ElementsAre("NETSETVALUE2(@tracker, aid:0x402E5, 15, 2, @user)"));
     for (const QelData* v : {&g.detectedPlayer, &g.currentTarget, &g.watchedPlayer, &g.publishedPrey})
         EXPECT_EQ(Name(*v), "user");

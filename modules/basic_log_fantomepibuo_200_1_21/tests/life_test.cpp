@@ -205,6 +205,10 @@ TEST_F(Life, BackingOffLeavesDetectionOffFor2500Ms) {
 TEST_F(Life, AnAnnoyedWanderingGhostGoesToItsFoldAndComesBack) {
     Start();
     WatchEvent(2);  // the sight checks stop; nothing else pending but the fold's timers below
+    const std::string wandering = std::to_string(static_cast<int>(Num(r().moveHandle)));
+    const std::string ambient = std::to_string(static_cast<int>(Num(r().ambientSound)));
+    ASSERT_NE(wandering, "0");
+    ASSERT_NE(ambient, "0");
     Clear();
     Signal(G::kAnnoyed);
     EXPECT_EQ(Mode(), G::kAssigned);
@@ -212,7 +216,7 @@ TEST_F(Life, AnAnnoyedWanderingGhostGoesToItsFoldAndComesBack) {
                                      "SOUNDSTART2(id#51, 50, 50, 85, 0, 0, 0, empty)",
                                      "STARTANIMTRANSLATE2(@skull, empty, 500, empty, 1, 9, 1, empty, empty)",
                                      "STARTANIMROTATE(@skull, 0, 1, 0, 1800, 1, 1, 1, 1, empty, empty)",
-                                     "STARTLOGIC(id#27, 700, -1, empty)", Like("STOPDEX(%)")));
+                                     "STARTLOGIC(id#27, 700, -1, empty)", "STOPDEX(" + wandering + ")"));
     Clear();
     Advance(699);
     EXPECT_EQ(Num(r().inPlay), 1);
@@ -221,7 +225,7 @@ TEST_F(Life, AnAnnoyedWanderingGhostGoesToItsFoldAndComesBack) {
     EXPECT_EQ(Num(host.read(*e, aid::AID_1_501)), 1);
     EXPECT_EQ(Num(host.read(*e, aid::AID_1_43)), 2);
     EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#27)", "FXSHOWHIDE(@ghost, 0, 80, 50, 100, 1000, empty, empty)",
-                                     Like("SOUNDSTOP(%)"), "STARTLOGIC(id#26, 1005, -1, empty)",
+                                     "SOUNDSTOP(" + ambient + ")", "STARTLOGIC(id#26, 1005, -1, empty)",
                                      "STARTLOGIC(id#25, 30000, -1, empty)"));
     e->object().parent = 0;
     host.MoveObject(e->object(), 40, 50, 60);
