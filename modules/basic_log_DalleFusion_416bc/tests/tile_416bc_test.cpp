@@ -104,6 +104,14 @@ TEST_F(Tile, ACollisionSoundsPushesAndTurnsAtRandom) {
     Clear();
     Write(aid::AID_3_552, QelData(1.0));
     EXPECT_THAT(Calls(), IsEmpty());
+    // The ends of the turn: -90 degrees at a draw of 0, 90 at 100.
+    for (const auto& [number, turn] : {std::pair{0, "-90"}, std::pair{32767, "90"}}) {
+        C::QelRandom().Seed(qel::test::SeedForDraws({number}));
+        Clear();
+        ASSERT_TRUE(Run(C::kOnCollidingWith, {QelData(7.0), QelData(8.0), QelData(9.0), QelData(1.0)}));
+        EXPECT_THAT(CallsOf("STARTANIMROTATE"),
+                    ElementsAre(std::string("STARTANIMROTATE(@tile, 0, 1, 0, ") + turn + ", 1, 1, 1, 1, empty, empty)"));
+    }
 }
 
 }  // namespace

@@ -109,6 +109,14 @@ TEST_F(Tile81, AStrengthAbove300JoltsUncappedAndItsSoundHoldsTheMotorBack) {
                                          test::Like("STARTANIMROTATE(@tile, 0, 1, 0, %, 0.2, 1, 1, 1, empty, empty)")));
         EXPECT_NE(Num(r().motorSound), 0);
     }
+    // The ends of the turn: -90 degrees at a draw of 0, 90 at 100.
+    for (const auto& [number, turn] : {std::pair{0, "-90"}, std::pair{32767, "90"}}) {
+        Cbasic_log_DalleFusion_81surf::QelRandom().Seed(qel::test::SeedForDraws({number}));
+        Clear();
+        Write(aid::AID_TRACKER_SIGNAL, QelData(400.0));
+        EXPECT_THAT(CallsOf("STARTANIMROTATE"),
+                    ElementsAre(std::string("STARTANIMROTATE(@tile, 0, 1, 0, ") + turn + ", 0.2, 1, 1, 1, empty, empty)"));
+    }
     Clear();
     Write(aid::AID_3_552, QelData(1.0));
     EXPECT_THAT(Calls(), IsEmpty()) << "the jolt's handle stands for a running motor";

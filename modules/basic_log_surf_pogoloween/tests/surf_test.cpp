@@ -153,6 +153,14 @@ TEST_F(Board, AStrengthAbove100JoltsCappedAt300) {
                                              ", 0.1, 64, 1, empty, empty)",
                                          test::Like("STARTANIMROTATE(@board, 0, 1, 0, %, 0.2, 1, 1, 1, empty, empty)")));
     }
+    // The ends of the turn: -90 degrees at a draw of 0, 90 at 100.
+    for (const auto& [number, turn] : {std::pair{0, "-90"}, std::pair{32767, "90"}}) {
+        C::QelRandom().Seed(qel::test::SeedForDraws({number}));
+        Clear();
+        Write(aid::AID_TRACKER_SIGNAL, QelData(200.0));
+        EXPECT_THAT(CallsOf("STARTANIMROTATE"),
+                    ElementsAre(std::string("STARTANIMROTATE(@board, 0, 1, 0, ") + turn + ", 0.2, 1, 1, 1, empty, empty)"));
+    }
 }
 
 TEST_F(Board, TheDriveStateStartsTheMotorInItsModeAndStopsIt) {
