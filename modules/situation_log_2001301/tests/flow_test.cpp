@@ -621,4 +621,23 @@ TEST_F(Mission, ALowEnergyBringsARainOfItsColourAndIsRaised) {
     EXPECT_THAT(CallsOf("FXSETPARAM"), IsEmpty());
 }
 
+// The energy check runs every 15100 ms from the load: an energy at 5 rises to 15, then to 25,
+// then is passed over.
+TEST_F(Mission, TheEnergyCheckRaisesALowEnergyEveryFifteenSecondsUntilItReaches25) {
+    for (int32_t a : {aid::AID_1_383, aid::AID_1_345, aid::AID_1_375, aid::AID_1_381})
+        host.User().attributes[a] = QelData(40.0);
+    host.User().attributes[aid::AID_1_330] = QelData(5.0);
+    auto energy = [&] { return host.User().attributes[aid::AID_1_330].GetDoubleValue(); };
+    host.Advance(15099);
+    EXPECT_EQ(energy(), 5);
+    host.Advance(1);
+    EXPECT_EQ(energy(), 15);
+    host.Advance(15099);
+    EXPECT_EQ(energy(), 15);
+    host.Advance(1);
+    EXPECT_EQ(energy(), 25);
+    host.Advance(15100);
+    EXPECT_EQ(energy(), 25);
+}
+
 }  // namespace
