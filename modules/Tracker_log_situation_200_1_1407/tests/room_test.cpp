@@ -36,13 +36,15 @@ TEST_F(Load, OnLoadSetsThePlayerCameraKeysClicksAndTheFourTimersInOrder) {
 class Totem : public LoadedRoom {};
 
 TEST_F(Totem, ARequestLightsTheTotemOnTheNextPollAndTheGriffinFollows6055msLater) {
+    r().totemSound = QelData(2201.0);
     Write(aid::AID_3_507, QelData(1.0));
     EXPECT_THAT(Calls(), IsEmpty());  // the change message does nothing; the poll acts
     Advance(1055);
     EXPECT_THAT(Calls(), ElementsAreArray(AllLike({Rate(4, 5000), Rate(6, 10000), "STARTLOGIC(id#6, 6055, -1, empty)",
-                                                   kActivation, "SOUNDSTART2(id#22, 50, 50, 75, 1, 0, 0, *)"})));
+                                                   kActivation, "SOUNDSTART2(id#22, 50, 50, 75, 1, 0, 0, 2201)"})));
     EXPECT_EQ(Num(r().totemActive), 1);
-    const double handle = Num(r().totemSound);
+    const double handle = Num(r().totemSound);  // the continuous sound's own, which the deactivation stops
+    EXPECT_THAT(host.callsOf(*e, "SOUNDSTART2").back(), ::testing::EndsWith("[7]=" + Fmt(handle)));
     Clear();
     Advance(1055);  // lit already: nothing
     EXPECT_THAT(Calls(), IsEmpty());
