@@ -217,6 +217,43 @@ TEST_F(Quest, TheExpressionFollowsTheIrritationAndKeepsItsHandle) {
     }
 }
 
+TEST_F(Quest, TheIdleAnimationFollowsTheStageAndItsDraws) {
+    // Chosen while walking, so it stays chosen. Each draw on each side of its bound: 50 for an
+    // idle, 25.063, 50.125 and 75.188 for the row, 50 for the further draw.
+    struct {
+        double stage;
+        std::vector<std::pair<double, double>> draws;
+        double animation, speed, count;  // animation 0: none chosen
+    } cases[] = {
+        {1, {{0, 49.9}, {25.0, 25.06}, {49.95, 49.9999}}, 41, 0.7, 1},
+        {1, {{0, 49.9}, {25.0, 25.06}, {50.0, 50.05}}, 42, 0.7, 1},
+        {2, {{0, 49.9}, {25.07, 25.12}, {49.95, 49.9999}}, 45, 0.7, 1},
+        {2, {{0, 49.9}, {25.07, 25.12}, {50.0, 50.05}}, 46, 0.7, 1},
+        {4, {{49.95, 49.9999}, {25.0, 25.06}}, 38, 0.8, 1},
+        {4, {{0, 49.9}, {25.07, 25.12}}, 19, 0.5, 2},
+        {3, {{0, 49.9}, {50.07, 50.12}}, 19, 0.5, 2},
+        {4, {{0, 49.9}, {50.13, 50.18}, {49.95, 49.9999}}, 41, 0.7, 1},
+        {4, {{0, 49.9}, {75.14, 75.18}, {50.0, 50.05}}, 42, 0.7, 1},
+        {4, {{0, 49.9}, {75.19, 75.24}, {50.0, 50.05}}, 46, 0.7, 1},
+        {4, {{0, 49.9}, {75.19, 75.24}, {49.95, 49.9999}}, 45, 0.7, 1},
+        {4, {{50.0, 50.05}}, 0, 1, 1},
+    };
+    Player(90000);  // no chatter draw
+    for (const auto& k : cases) {
+        r().stage = N(k.stage);
+        r().walking = N(1);
+        r().exprWeight = N(1);
+        r().animIndex = N(0);
+        r().animSpeed = r().animCount = N(1);
+        qel::test::SeedDraws(C::QelRandom(), k.draws);
+        Clear();
+        Run(C::kGestion);
+        EXPECT_EQ(r().animIndex.GetDoubleValue(), k.animation) << k.stage << " " << k.draws[1 % k.draws.size()].first;
+        EXPECT_EQ(r().animSpeed.GetDoubleValue(), k.speed) << k.animation;
+        EXPECT_EQ(r().animCount.GetDoubleValue(), k.count) << k.animation;
+    }
+}
+
 // ---------------------------------------------------------------- walking
 
 TEST_F(Quest, StageThreesWalkWatchesItsZoneAndArrivesStrictlyWithinThreeHundred) {
