@@ -151,6 +151,22 @@ TEST_F(animal_log_Dialogue, WithoutTheUserNearbyNoPartnerIsSought) {
                 ElementsAre(::testing::StartsWith("REQUET2(-1, 300, " + host.Describe(QelData(aid::AID_2_306, IDT_AID)) +
                                                   ", 6, 48, 1, " + host.Describe(QelData(aid::AID_1_437, IDT_AID)) +
                                                   ", 1, 0, 1, empty, ")));
+    // The pause since the last dialogue ended must be at least 300 - 2 x AID_1_382 time units.
+    host.MoveObject(host.User(), 1999, 0, 0);
+    c.playerObject = user;
+    host.Advance(1000 - host.Now() % 1000);  // on a whole second, so that the units count exactly
+    const double now = static_cast<double>(host.Now() / 1000);
+    const struct {
+        double mood, ended;
+        bool sought;
+    } pauses[] = {{100, now - 100, true}, {100, now - 99.999, false}, {0, now - 1000, false}};
+    for (const auto& k : pauses) {
+        c.AID_1_382 = QelData(k.mood);
+        c.AID_4_528.PileClear();
+        c.AID_4_528.PileAppend(QelData(k.ended));
+        host.RunIndex(a, C::kdiaquelquun);
+        EXPECT_EQ(c.AID_1_439 == Obj(b.object()), k.sought) << k.mood << "/" << now - k.ended;
+    }
 }
 
 TEST_F(animal_log_Dialogue, ASeatedCreatureGetsUpBeforeTheDialogue) {
