@@ -640,4 +640,49 @@ TEST_F(Mission, TheEnergyCheckRaisesALowEnergyEveryFifteenSecondsUntilItReaches2
     EXPECT_EQ(energy(), 25);
 }
 
+// The level of detail: the near pass shows what comes nearer than the near distance, hides what
+// is at it or beyond, and marks far what is beyond four times it; the far pass brings back what
+// is nearer than four times it. Both limits count as away.
+TEST_F(Mission, TheDetailPassesShowHideAndMarkByTheirDistances) {
+    const struct {
+        double state, distance;
+        double afterNear, afterFar;  // the state after one near pass, after one far pass
+        int nearCall;                // 1: shown, -1: hidden, 0: nothing
+    } cases[] = {
+        {0, 99, 1, 0, 1},  {0, 100, 0, 0, 0}, {1, 100, 0, 1, -1}, {1, 99, 1, 1, 0},   {1, 401, 2, 1, -1},
+        {0, 400, 0, 0, 0}, {0, 401, 2, 0, 0}, {2, 50, 2, 0, 0},   {2, 399, 2, 0, 0},  {2, 400, 2, 2, 0},
+    };
+    host.MoveObject(host.User(), 0, 0, 0);
+    std::vector<QelData> details, states;
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        Object& d = host.CreateObject("d" + std::to_string(k + 1));
+        host.MoveObject(d, cases[k].distance, 0, 0);
+        details.push_back(Obj(d));
+        states.push_back(QelData(cases[k].state));
+    }
+    auto write = [&](const std::vector<QelData>& pile, int32_t a) {
+        QelData p;
+        p.PileClear();
+        for (const QelData& v : pile) p.PileAppend(v);
+        host.Write(*e, a, p);
+    };
+    for (bool near : {true, false}) {
+        SCOPED_TRACE(near ? "near" : "far");
+        write(details, aid::AID_4_51);
+        write(states, aid::AID_4_40);
+        m().lodDelay = QelData(100.0);
+        host.ClearTrace();
+        Run(near ? M::kScriptPlace_GestionLODDetailProche : M::kScriptPlace_GestionLODDetailLoin);
+        std::vector<std::string> expected;
+        for (size_t k = 0; k < std::size(cases); ++k) {
+            EXPECT_EQ(qel::test::PileNumbers(host.read(*e, aid::AID_4_40))[k], near ? cases[k].afterNear : cases[k].afterFar)
+                << k + 1;
+            if (near && cases[k].nearCall)
+                expected.push_back("FXSHOWHIDE(@d" + std::to_string(k + 1) + ", " + (cases[k].nearCall > 0 ? "3" : "2") +
+                                   ", 80, 50, 120, 2000, empty, empty)");
+        }
+        EXPECT_THAT(ArgsOf("FXSHOWHIDE"), ::testing::ElementsAreArray(expected));
+    }
+}
+
 }  // namespace
