@@ -95,6 +95,42 @@ TEST_F(Zeda, TheTickGrowsTheNeedsCapsTheUrgeToTalkAndIdlesFarOnlyWithTwentyNine)
     EXPECT_EQ(r().animIndex.GetDoubleValue(), 17);
 }
 
+TEST_F(Zeda, NearerTheTickPlaysItsRowsByTheDrawOnEachSideOfTheirBounds) {
+    // The row's draw on each side of 25.063, 50.125 and 75.188; the idle's and the alternative's
+    // on each side of 50.
+    struct {
+        std::vector<std::pair<double, double>> draws;
+        double number, speed, repeat;  // number 0: nothing played
+    } cases[] = {
+        {{{49.95, 49.9999}, {25.0, 25.06}}, 45, 0.8, 1},
+        {{{0, 49.9}, {25.07, 25.12}}, 19, 1, 2},
+        {{{0, 49.9}, {50.13, 50.18}, {49.95, 49.9999}}, 41, 0.7, 1},
+        {{{0, 49.9}, {75.14, 75.18}, {50.0, 50.05}}, 42, 0.7, 1},
+        {{{0, 49.9}, {75.19, 75.24}, {49.95, 49.9999}}, 45, 0.7, 1},
+        {{{0, 49.9}, {75.19, 75.24}, {50.0, 50.05}}, 46, 0.7, 1},
+        {{{50.0, 50.05}}, 0, 1, 1},
+    };
+    QelData numbered;  // entry n holds identifier 5000 + n: none of them ends at once
+    for (int32_t n = 1; n <= 52; ++n) numbered.PileAppend(QelData(5000 + n, IDT_KID));
+    for (const auto& k : cases) {
+        Make();
+        Write(aid::AID_4_542, numbered);
+        host.MoveObject(host.User(), 2000, 0, 0);
+        r().expressionWeight = N(1);
+        qel::test::SeedDraws(C::QelRandom(), k.draws);
+        Clear();
+        Run(C::kGestion);
+        EXPECT_EQ(r().animIndex.GetDoubleValue(), k.number) << k.draws[1 % k.draws.size()].first;
+        if (!k.number) {
+            EXPECT_THAT(CallsOf("STARTANIM"), IsEmpty());
+            continue;
+        }
+        EXPECT_EQ(r().animSpeed.GetDoubleValue(), k.speed) << k.number;
+        EXPECT_EQ(r().animRepeat.GetDoubleValue(), k.repeat) << k.number;
+        EXPECT_THAT(CallsOf("STARTANIM"), ElementsAre(StartsWith("STARTANIM(" + Anim(static_cast<int32_t>(k.number)) + ", ")));
+    }
+}
+
 TEST_F(Zeda, AWalkingTickEndsAStuckWalkOrOneForAnotherFruitInReach) {
     Make();
     r().walking = N(1);
