@@ -164,8 +164,9 @@ TEST_F(animal_log_Dialogue, WithoutTheUserNearbyNoPartnerIsSought) {
         c.AID_1_382 = QelData(k.mood);
         c.AID_4_528.PileClear();
         c.AID_4_528.PileAppend(QelData(k.ended));
+        host.ClearTrace();
         host.RunIndex(a, C::kdiaquelquun);
-        EXPECT_EQ(c.AID_1_439 == Obj(b.object()), k.sought) << k.mood << "/" << now - k.ended;
+        EXPECT_EQ(Calls(a, "REQUET2").size(), k.sought ? 1u : 0u) << k.mood << "/" << now - k.ended;
     }
 }
 
