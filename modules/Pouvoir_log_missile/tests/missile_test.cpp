@@ -101,6 +101,9 @@ TEST_F(Missile, AHitExplodesShrinksTheTargetForTenSecondsAndBringsThePowerBack) 
     ASSERT_EQ(sound.GetType(), QelData::TYPE_NUMBER);
     ASSERT_EQ(explosion.GetType(), QelData::TYPE_TIMER);
     ASSERT_EQ(effect.GetType(), QelData::TYPE_TIMER);
+    EXPECT_THAT(CallsOf("STARTANIMSCALE"), ElementsAre(::testing::EndsWith("[7]=" + H(shrink))));
+    ASSERT_FALSE(CallsOf("SOUNDSTART2").empty());
+    EXPECT_THAT(CallsOf("SOUNDSTART2").back(), ::testing::EndsWith("[7]=" + H(sound)));
     EXPECT_THAT(ArgsOf("STARTLOGIC"), ElementsAre("STARTLOGIC(id#38, 1000, -1, 0)", "STARTLOGIC(id#37, 10000, -1, 0)"));
     target->scale[0] = target->scale[1] = target->scale[2] = 2.0 / 3.0;
     host.ClearTrace();

@@ -414,6 +414,7 @@ TEST_F(Trigger, WaveStopsOnceAfterTheUserLeftAndComingBackCancelsTheStop) {
     EXPECT_EQ(Count(e, "SOUNDSTART"), 2);
     const QelData again = As(e).soundHandle;
     ASSERT_EQ(again.GetType(), QelData::TYPE_NUMBER);
+    EXPECT_THAT(host.callsOf(e, "SOUNDSTART"), ::testing::Contains(::testing::EndsWith("[5]=" + host.Describe(again))));
     host.ClearTrace();
     UserAt(4500);
     host.Advance(3000);

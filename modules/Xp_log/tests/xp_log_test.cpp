@@ -217,6 +217,7 @@ TEST_F(Star, TheCreditPutsTheParticlesOutThenHidesTheStarOnItsReturnParent) {
     for (int i = 1; i <= 101; ++i) host.SetParent(i == 101 ? tracker101 : host.CreateObject("t" + std::to_string(i)), &host.User());
     const QelData spin = x().rotateHandle;
     ASSERT_EQ(spin.GetType(), QelData::TYPE_NUMBER);
+    EXPECT_THAT(CallsOf("STARTANIMROTATE"), ElementsAre(::testing::EndsWith("[9]=" + H(spin))));
     host.ClearTrace();
     Touch();
     EXPECT_EQ(e->object().parent, tracker101.index);
@@ -225,6 +226,9 @@ TEST_F(Star, TheCreditPutsTheParticlesOutThenHidesTheStarOnItsReturnParent) {
     EXPECT_THAT(ArgsOf("STARTANIMROTATE"), ElementsAre("STARTANIMROTATE(@star, 0, 1, 0, 360, 1, 0.5, 2, -1, " + H(spin) + ", empty)"));
     const QelData takeOff = x().soundHandle;
     ASSERT_EQ(takeOff.GetType(), QelData::TYPE_NUMBER);
+    EXPECT_THAT(CallsOf("STARTANIMROTATE"), ElementsAre(::testing::EndsWith("[9]=" + H(x().rotateHandle))));
+    EXPECT_NE(x().rotateHandle.GetDoubleValue(), spin.GetDoubleValue());
+    EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre(::testing::EndsWith("[7]=" + H(takeOff))));
     host.ClearTrace();
     host.Finish(Activity("STARTANIMTRANSLATE"));
     EXPECT_THAT(ArgsOf("SOUNDSTART2"), ElementsAre("SOUNDSTART2(id#11, 50, 50, 100, 0, 0, 0, " + H(takeOff) + ")"));

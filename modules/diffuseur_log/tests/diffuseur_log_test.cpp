@@ -165,6 +165,7 @@ TEST_F(Diffuser, ADiffusionThrowsItsObjectsOneEvery300Ms) {
     host.Advance(2100);  // the charged animation has started
     const QelData charged = As(*d).animHandle;
     ASSERT_EQ(charged.GetType(), QelData::TYPE_NUMBER);
+    EXPECT_THAT(Named("STARTANIM"), Contains(::testing::EndsWith("[6]=" + host.Describe(charged))));
     host.ClearTrace();
     Trigger(2, 37);  // base 2 and a bonus of 3: five objects
     EXPECT_THAT(host.callArgs(d), Contains("STOPANIM(" + host.Describe(charged) + ")"));
@@ -183,6 +184,7 @@ TEST_F(Diffuser, ADiffusionThrowsItsObjectsOneEvery300Ms) {
                                                       HasSubstr("STARTANIMROTATE(@diffuser emitter 3, 0, 1, 0, 1200,")));
     EXPECT_THAT(Named("SOUNDSTART2"), ElementsAre(HasSubstr("SOUNDSTART2(id#19, 50, 50, 100, 1, 0, 600,")));
     const QelData vortex = As(*d).soundHandle;
+    EXPECT_THAT(Named("SOUNDSTART2"), ElementsAre(::testing::EndsWith("[7]=" + host.Describe(vortex))));
     host.ClearTrace();
     host.Advance(299);
     EXPECT_THAT(Thrown(), IsEmpty());

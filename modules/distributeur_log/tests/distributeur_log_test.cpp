@@ -147,6 +147,7 @@ TEST_F(Dispenser, OpeningAndClosingFollowTheMarkAndTheInterior) {
     EXPECT_THAT(Named("STARTLOGIC"), ElementsAre(HasSubstr("STARTLOGIC(id#15, 5000, -1,")));
     const QelData opening = As(*d).openSoundHandle;
     ASSERT_EQ(opening.GetType(), QelData::TYPE_NUMBER);
+    EXPECT_THAT(Named("SOUNDSTART"), ElementsAre(::testing::EndsWith("[5]=" + host.Describe(opening))));
     // Again before the interior has opened: the mark and the interior disagree.
     host.ClearTrace();
     Request(6);

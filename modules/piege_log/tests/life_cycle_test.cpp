@@ -61,6 +61,8 @@ TEST_F(Trap, ActivationSortsTheGroupsNotesTheRestPlaceAndPublishesRestToTrackerF
     ASSERT_EQ(spin.GetType(), QelData::TYPE_NUMBER);
     host.RunIndex(*e, C::kRegenerePiege);
     EXPECT_THAT(ArgsOf("STARTANIMROTATE"), ElementsAre("STARTANIMROTATE(@trap, 0, 1, 0, 360, 1, 2, 1, -1, " + H(spin) + ", empty)"));
+    EXPECT_THAT(CallsOf("STARTANIMROTATE"), ElementsAre(::testing::EndsWith("[9]=" + H(t().rotateHandle))));
+    EXPECT_NE(t().rotateHandle.GetDoubleValue(), spin.GetDoubleValue()) << "the new spin's handle is kept";
     EXPECT_EQ(State(), 0);
 }
 

@@ -135,6 +135,7 @@ TEST_F(Missile, AMissileAtARiderFliesHomesExplodesAndHolds) {
     EXPECT_THAT(ArgsOf("SETPOSITION"), ::testing::Contains("SETPOSITION(@trap, 5, 0, 100, 0)"));
     const QelData flight = t().translateHandle;
     ASSERT_EQ(flight.GetType(), QelData::TYPE_NUMBER);
+    EXPECT_THAT(CallsOf("STARTANIMTRANSLATE2"), ElementsAre(::testing::EndsWith("[7]=" + H(flight))));
     EXPECT_THAT(CallsOf("STARTANIMTRANSLATE2"), ElementsAre(::testing::StartsWith("STARTANIMTRANSLATE2(@trap, 0, 0, 4000, 0.9, 1, 1,")));
     EXPECT_THAT(CallsOf("NETSETVALUE"),
                 ElementsAre("NETSETVALUE(@tracker5, aid:0x302BF, 2, -1)", "NETSETVALUE(@relay, aid:0x1020B, @victim, 1)",
