@@ -127,7 +127,10 @@ TEST_F(Zeda, NearerTheTickPlaysItsRowsByTheDrawOnEachSideOfTheirBounds) {
         }
         EXPECT_EQ(r().animSpeed.GetDoubleValue(), k.speed) << k.number;
         EXPECT_EQ(r().animRepeat.GetDoubleValue(), k.repeat) << k.number;
-        EXPECT_THAT(CallsOf("STARTANIM"), ElementsAre(StartsWith("STARTANIM(" + Anim(static_cast<int32_t>(k.number)) + ", ")));
+        EXPECT_THAT(CallsOf("STARTANIM"),
+                    ElementsAre(StartsWith("STARTANIM(" + Anim(static_cast<int32_t>(k.number)) + ", " +
+                                           host.Describe(N(k.speed), e) + ", 0, 1, " + host.Describe(N(k.repeat), e) +
+                                           ", 2, ")));
     }
 }
 
