@@ -113,11 +113,14 @@ TEST_F(Rings, ATargetMakesItsFigureJumpWithItsLabelAndOthersWaitForTheJumpsEnd) 
     const int32_t figures[6] = {33, 34, 35, 36, 40, 41};
     for (int32_t k = 0; k < 6; ++k) {
         SCOPED_TRACE(k);
+        r().startleHandle = QelData(3300.0 + k);
         Clear();
         Click(42 + k);
+        EXPECT_THAT(host.callsOf(*e, "STARTANIMTRANSLATE2").at(0),
+                    ::testing::EndsWith("[7]=" + Fmt(Num(r().startleHandle))));  // the jump's own handle kept
         EXPECT_THAT(Calls(), ElementsAreArray(AllLike(
                                  {"CHECKPILE(*)", "CHECKPILE(*)",
-                                  "STARTANIMTRANSLATE2(" + O(figures[k]) + ", 0, 50, 0, 0.1, 9, 1, *, id#6)",
+                                  "STARTANIMTRANSLATE2(" + O(figures[k]) + ", 0, 50, 0, 0.1, 9, 1, " + Fmt(3300.0 + k) + ", id#6)",
                                   "SOUNDSTART2(id#25, 50, 50, 100, 0, 0, 0, empty)",
                                   "DISPLAYLABEL(8, no-id, " + std::to_string(18 + k) + ", no-id, -100, 35, 255, 0.5, 0.9, 8, 15000)"})));
         Clear();
