@@ -165,6 +165,25 @@ TEST_F(animal_log_Evolution, WellBeingIsTheWeightedHarmonicMeanOfTheNeeds) {
     EXPECT_EQ(c.AID_1_366.GetDoubleValue(), 33.0);
 }
 
+// Low well-being drags mood and tiredness along only below 20 (weights of 0 keep the well-being set).
+TEST_F(animal_log_Evolution, OnlyWellBeingBelow20DragsMoodAndTirednessAlong) {
+    const struct {
+        double wellBeing, mood, tiredness;
+    } cases[] = {{20, 48, 10}, {19.99, 38, 20}};
+    for (const auto& k : cases) {
+        for (QelData* w : {&c.AID_2_345, &c.AID_2_383, &c.AID_2_375, &c.AID_2_372, &c.AID_2_330, &c.AID_2_332, &c.AID_2_381})
+            *w = QelData(0.0);
+        c.AID_1_366 = QelData(k.wellBeing);
+        c.AID_1_348 = QelData(50.0);
+        c.AID_1_346 = QelData(10.0);
+        c.AID_1_56 = QelData(3.0);  // a posture that leaves tiredness alone
+        Pass(10000);
+        EXPECT_EQ(c.AID_1_366.GetDoubleValue(), k.wellBeing);
+        EXPECT_NEAR(c.AID_1_348.GetDoubleValue(), k.mood, 1e-9) << k.wellBeing;
+        EXPECT_NEAR(c.AID_1_346.GetDoubleValue(), k.tiredness, 1e-9) << k.wellBeing;
+    }
+}
+
 TEST_F(animal_log_Evolution, MildIllnessColoursTheHeadAndHealsBackToHealthyColours) {
     c.AID_4_353.PileClear();
     for (double part : {28.0, 27.0, 24.0}) c.AID_4_353.PileAppend(QelData(part));
