@@ -303,19 +303,25 @@ TEST_F(Ambience, AnimatedApplicationFadesLightsInAndOut) {
     Lights({{1, 0.4, 0.2, 0.5}, {1, 1, 1, 0}, {1, 1, 1, 0}});
     s().backgroundGreen = QelData(0.25);
     s().inTransition = QelData(1.0);
+    // Each transition's handle goes in and the one given back is kept.
+    s().backgroundColorAnim = QelData(81.0);
+    s().ambientLightAnim = QelData(82.0);
+    s().fogAnim = QelData(83.0);
+    s().light1Anim = QelData(84.0);
     ASSERT_TRUE(Run(C::kExecuterMacrosAmbianceVisuelle));
     EXPECT_THAT(CallsOf("STARTANIMBACKGROUNDCOLOR"),
-                ElementsAre(StartsWith("STARTANIMBACKGROUNDCOLOR(empty, empty, empty, 0, 0.25, 0, 3, 1, 1, 0, "
-                                       "empty)")));
+                ElementsAre("STARTANIMBACKGROUNDCOLOR(empty, empty, empty, 0, 0.25, 0, 3, 1, 1, 81, "
+                            "empty) \u2192 [9]=" + host.Describe(s().backgroundColorAnim)));
     EXPECT_THAT(CallsOf("STARTANIMAMBIENTLIGHT"),
-                ElementsAre(StartsWith("STARTANIMAMBIENTLIGHT(empty, empty, empty, 0, 0, 0, 3, 1, 1, 0, empty)")));
+                ElementsAre("STARTANIMAMBIENTLIGHT(empty, empty, empty, 0, 0, 0, 3, 1, 1, 82, empty) \u2192 [9]=" +
+                            host.Describe(s().ambientLightAnim)));
     EXPECT_THAT(CallsOf("STARTANIMFOG"),
-                ElementsAre(StartsWith("STARTANIMFOG(empty, empty, 0, 0, empty, empty, empty, 0, 0, 0, 3, empty, "
-                                       "empty, 3, 2, 1, 0, empty)")));
+                ElementsAre("STARTANIMFOG(empty, empty, 0, 0, empty, empty, empty, 0, 0, 0, 3, empty, "
+                            "empty, 3, 2, 1, 83, empty) \u2192 [16]=" + host.Describe(s().fogAnim)));
     const auto anims = CallsOf("STARTANIMLIGHT");
     ASSERT_EQ(anims.size(), 2u);  // light 3 is off and stays dark: nothing
     EXPECT_THAT(anims[0], StartsWith("STARTANIMLIGHT(@light1, 0, 0, 0, empty, 0.5, 0.2, 0.1,"));
-    EXPECT_THAT(anims[0], HasSubstr(", 3, 1, 1,"));
+    EXPECT_THAT(anims[0], HasSubstr(", 3, 1, 1, 84, empty) \u2192 [19]=" + host.Describe(s().light1Anim)));
     EXPECT_THAT(anims[1], StartsWith("STARTANIMLIGHT(@light2, empty, empty, empty, empty, 0, 0, 0,"));
     EXPECT_THAT(CallsOf("HIDE"), IsEmpty());
     EXPECT_TRUE(s().activeLight2 == Light(2));  // faded to black, still on
