@@ -204,6 +204,13 @@ TEST_F(animal_log_Evolution, MildIllnessColoursTheHeadAndHealsBackToHealthyColou
     EXPECT_THAT(colours[1], HasSubstr(", 28, 0, 4, empty, empty, empty, empty, empty, 0, 0, 0, 100, 0, "));
     EXPECT_THAT(colours[3], HasSubstr(", 24, 0, 1, "));
     EXPECT_THAT(colours[5], HasSubstr(", 24, 0, 2, empty, empty, empty, empty, empty, 0, 0, 0, 100, 0, "));
+    // Each call is handed the handle the one before it gave back, from one method to the next.
+    for (size_t i = 1; i < colours.size(); ++i) {
+        const size_t back = colours[i - 1].find("[18]=");
+        ASSERT_NE(back, std::string::npos) << i;
+        const std::string handle = colours[i - 1].substr(back + 5, colours[i - 1].find_first_not_of("0123456789", back + 5) - back - 5);
+        EXPECT_THAT(colours[i], HasSubstr(", 2, 1, 1, " + handle + ", empty)")) << i;
+    }
 }
 
 TEST_F(animal_log_Evolution, StomachIllnessAbatesOnlyWithAFullThirdReserve) {
