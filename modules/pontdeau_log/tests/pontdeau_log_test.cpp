@@ -294,6 +294,19 @@ TEST_F(Bridge, AfterALoadUpItTriesToRiseThreeTimes) {
 TEST_F(Bridge, ComingDownLevelsTheBridgeAndRestoresItsScale) {
     Request(*bridge, 5);
     host.Advance(1000);
+    // Down, each running effect is stopped by its own handle.
+    {
+        const C& b = As(*bridge);
+        const std::string flow = host.Describe(b.flowAnimHandle), sound = host.Describe(b.soundHandle),
+                          bob = host.Describe(b.translateHandle), rock = host.Describe(b.rotateHandle),
+                          pulse = host.Describe(b.scaleHandle);
+        host.ClearTrace();
+        As(*bridge).OffPontdeau(nullptr);
+        const auto calls = host.callArgs(bridge);
+        for (const std::string& stop : {"STOPANIM(" + flow + ")", "SOUNDSTOP(" + sound + ")", "STOPANIMPROC(@bridge, 9, " + bob + ")",
+                                        "STOPANIMPROC(@bridge, 1, " + rock + ")", "STOPANIMPROC(@bridge, 2, " + pulse + ")"})
+            EXPECT_THAT(calls, Contains(stop));
+    }
     for (const auto& [tilt, turned] : {std::pair{135.0, "-45"}, {-135.0, "45"}, {90.0, "90"}, {-90.0, "-90"}}) {
         host.SetAnswer("GETROTATIONANGLE2", [t = tilt](qel::engine::LpiCall& c) { c[6] = QelData(t); });
         host.ClearTrace();
