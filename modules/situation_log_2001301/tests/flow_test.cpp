@@ -512,7 +512,18 @@ TEST_F(Mission, EventThirtyTwoPlaysTheFearCutSceneOnceFromItsFirstStep) {
 
 TEST_F(Mission, TheEndOfTheShootingEndsTheStagesAndRunsItsChain) {
     m().stage = QelData(5.0);
+    m().jitterHandle1 = QelData(701.0);
+    m().jitterHandle2 = QelData(702.0);
+    m().jitterHandle3 = QelData(703.0);
+    m().shootingLoopHandle = QelData(704.0);
     Meet(User(), O(72));
+    // The jitter stops by the handles its translations gave; the loop's handle is kept.
+    const std::vector<std::string> stops = ArgsOf("STOPANIMPROC");
+    ASSERT_GE(stops.size(), 3u);
+    EXPECT_THAT(std::vector<std::string>(stops.begin(), stops.begin() + 3),
+                ElementsAre("STOPANIMPROC(@o18, 9, 702)", "STOPANIMPROC(@o19, 9, 703)", "STOPANIMPROC(@o17, 9, 701)"));
+    EXPECT_THAT(CallsOf("SOUNDSTART2"), Contains("SOUNDSTART2(id#212, 40, 50, 90, 1, 0, 500, 704) \u2192 [7]=" +
+                                                 host.Describe(m().shootingLoopHandle)));
     // The chain, in this order: the third step, the flash, the end, the second step.
     std::vector<std::string> chain;
     for (const std::string& c : ArgsOf("STARTLOGIC"))
