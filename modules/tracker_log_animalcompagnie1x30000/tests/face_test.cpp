@@ -42,8 +42,10 @@ class Expressions : public Face, public ::testing::WithParamInterface<Expression
 TEST_P(Expressions, TheExcitementChoosesTheExpressionItsWeightAndItsHold) {
     const ExpressionCase k = GetParam();
     r().excitement = N(k.excitement);
+    r().exprHandle = N(9013);
     Draws({{40, 40.1}, {75, 75.5}});  // the weight's draw: 0.5; the blend's: 0.7
     Run(C::kExpression);
+    qel::test::ExpectHandlePassedOn(host, *e, "STARTEXPR", 4, N(9013), r().exprHandle);
     EXPECT_EQ(r().exprIndex.GetDoubleValue(), k.entry);
     EXPECT_NEAR(r().exprWeight.GetDoubleValue(), k.weight, 1e-3);
     EXPECT_EQ(r().exprHold.GetDoubleValue(), k.hold);
@@ -69,9 +71,11 @@ TEST_F(Face, AnExpressionIsHeldBlendedOutAndOnlyThenMayANewOneCome) {
     EXPECT_EQ(C::QelRandom().Next(), 123);
     Run(C::kFinExpression);
     EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre(StartsWith("STARTLOGIC(id#24, 3333, -1, ")));
+    const QelData shown = r().exprHandle;
     Clear();
     r().exprId = N(0);  // a blink in between overwrites it
     Run(C::kRetourExpression);
+    qel::test::ExpectHandlePassedOn(host, *e, "STARTEXPR", 4, shown, r().exprHandle);  // the face it shows
     const auto calls = Calls();
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0], "STOPLOGIC(id#24)");
