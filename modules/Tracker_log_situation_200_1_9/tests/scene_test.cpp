@@ -10,7 +10,7 @@ namespace {
 
 const std::string kRefusal = "SOUNDSTART2(id#53, 50, 50, 100, 0, 0, 0, empty)";
 const std::string kAccepted = "SOUNDSTART2(id#52, 50, 50, 100, 0, 0, 0, empty)";
-const std::string kSlide = "STARTANIMTRANSLATE2(@o24, 0, -2000, 0, 0.1, 1, 1, *, empty)";
+const std::string kSlide = "STARTANIMTRANSLATE2(@o24, 0, -2000, 0, 0.1, 1, 1, 3801, empty)";  // the kept handle
 std::string Publish(int32_t n) { return "NETSETVALUE(@o31, *, " + std::to_string(n) + ", empty)"; }
 double Code(const std::vector<int32_t>& symbols) {
     double code = 0;
@@ -56,9 +56,17 @@ TEST_F(Load, ANonPlayerLeavesTheSceneUnpreparedAndASecondTestFailingSkipsOnlyThe
 class Puzzle : public LoadedScene {};
 
 TEST_F(Puzzle, SymbolsComposeTheCodeInBaseTwentyAndObjectsPastTheSubmitDoNothing) {
+    r().clickSoundHandle = QelData(5201.0);
     Enter({3, 20, 1});
     EXPECT_EQ(Num(r().enteredCode), Code({3, 20, 1}));
     EXPECT_THAT(CallsOf("SOUNDSTART2"), SizeIs(3));
+    // Each button sound is given the last one's handle and leaves its own.
+    std::string kept = "5201";
+    for (const std::string& c : host.callsOf(*e, "SOUNDSTART2")) {
+        EXPECT_THAT(c, Like("SOUNDSTART2(id#52, *, " + kept + ") → *"));
+        kept = c.substr(c.find("]=") + 2);
+    }
+    EXPECT_EQ(Fmt(Num(r().clickSoundHandle)), kept);
     Clear();
     Write(aid::AID_CLICK, Obj(*objects[22]));
     Run(C::kClicJeu);
@@ -84,9 +92,12 @@ TEST_F(Puzzle, TheSubmitTestsTheCodeAgainstEveryCombination) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         r().actionRunning = QelData(k.busy ? 1.0 : 0.0);
+        r().translationHandle = QelData(3801.0);
         Enter(k.symbols);
         Clear();
         Submit();
+        for (const std::string& c : host.callsOf(*e, "STARTANIMTRANSLATE2"))
+            EXPECT_THAT(c, ::testing::EndsWith("[7]=" + Fmt(Num(r().translationHandle))));
         std::vector<std::string> calls;
         for (const std::string& c : Calls())
             if (c.rfind("ABS(", 0) != 0 && c.rfind("CHECKPILE(", 0) != 0) calls.push_back(c);
