@@ -543,8 +543,14 @@ TEST_F(Mission, TheEndOfTheShootingEndsTheStagesAndRunsItsChain) {
     EXPECT_EQ(m().voiceOverBusy.GetDoubleValue(), 1);
     host.Advance(4210);
     EXPECT_TRUE(objects[72]->alive);
+    m().ambientLoopHandle = QelData(705.0);
+    host.ClearTrace();
     host.Advance(1);
     EXPECT_FALSE(objects[72]->alive);  // Fin
+    // The load's ambient loop stops by its handle; the end place's loop takes the member.
+    EXPECT_THAT(ArgsOf("SOUNDSTOP"), ElementsAre("SOUNDSTOP(705)"));
+    EXPECT_THAT(CallsOf("SOUNDSTART2"), Contains(qel::test::Like("SOUNDSTART2(id#205, 40, 50, 90, 1, 0, 1000, %) \u2192 [7]=" +
+                                                                 host.Describe(m().ambientLoopHandle))));
     EXPECT_EQ(host.User().parent, objects[191]->index);
     host.ClearTrace();
     host.Advance(13000 - 4211 - 1);
