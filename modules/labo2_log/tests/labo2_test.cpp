@@ -218,8 +218,14 @@ TEST_F(Run2, ASuccessfulRunFromStartToTheClosedHatch) {
     host.ClearTrace();
     host.Advance(4999);
     EXPECT_EQ(Products(), 0);
+    const std::string machine = host.Describe(As(*lab).machineAnim), jolt = host.Describe(As(*lab).translateHandle),
+                      wobble = host.Describe(As(*lab).rotateHandle);
     host.Advance(1);  // sortieFabrication
     const int64_t out = host.Now();
+    // The work stops its animation, its jolt and its wobble by their handles.
+    for (const std::string& stop : {"STOPANIM(" + machine + ")", "STOPANIMPROC(@lab2, 9, " + jolt + ")",
+                                    "STOPANIMPROC(@lab2, 1, " + wobble + ")"})
+        EXPECT_THAT(host.callArgs(lab), Contains(stop));
     EXPECT_EQ(Num(AID_1_433), 0);
     EXPECT_EQ(Products(), 1);
     EXPECT_THAT(Named("CREATE"), ElementsAre(HasSubstr("CREATE(kid:0x385, 61, @lab2, 1, 1, 0, 1,")));
