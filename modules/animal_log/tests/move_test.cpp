@@ -1,4 +1,5 @@
 // Walking to places, fleeing, turning, the walk supervision and the ghost collision test.
+#include <cmath>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -291,6 +292,15 @@ TEST_F(animal_log_Move, TurningFacesTheTargetWithTheBodyOrTheHead) {
         }
         ASSERT_EQ(anims.size(), 1u) << k.x;
         EXPECT_THAT(anims[0], HasSubstr(k.expect)) << k.x;
+    }
+    // Only an angle of more than 5 either way is turned to.
+    c.globalAnimNumber = QelData(1.0);
+    c.AID_1_56 = QelData(0.0);
+    for (double angle : {5.0, -5.0, 5.01, -5.01}) {
+        host.SetAnswer("GETROTATIONANGLE", [angle](qel::engine::LpiCall& call) { call[5] = QelData(angle); });
+        host.ClearTrace();
+        host.RunIndex(e, C::kSeTourner);
+        EXPECT_EQ(Calls("STARTANIMROTATE").size(), std::abs(angle) > 5 ? 1u : 0u) << angle;
     }
 }
 
