@@ -702,4 +702,33 @@ TEST_F(Mission, TheDetailPassesShowHideAndMarkByTheirDistances) {
     }
 }
 
+// The Kideo cut-scene's loop: step 72 stops it without clearing its handle, step 187 stops a
+// loop under way and starts its own, step 210 stops that one and clears the handle.
+TEST_F(Mission, TheKideoLoopIsStoppedByItsHandleAndClearedOnlyWhereTheStepsSay) {
+    auto step = [&](double n) {
+        m().cineStep = QelData(n);
+        host.ClearTrace();
+        Run(M::kScriptPlace_CinematiqueKideo);
+        host.StopTimers(*e, static_cast<uint32_t>(Host::id(KeyOf(M::kScriptPlace_CinematiqueKideo))));
+    };
+    m().kideoLoopHandle = QelData(801.0);
+    step(72);
+    EXPECT_THAT(ArgsOf("SOUNDSTOP"), ElementsAre("SOUNDSTOP(801)"));
+    EXPECT_FALSE(m().kideoLoopHandle == QelData(0.0));
+    for (double before : {0.0, 802.0}) {
+        SCOPED_TRACE(before);
+        m().kideoLoopHandle = QelData(before);
+        step(187);
+        EXPECT_EQ(ArgsOf("SOUNDSTOP"), before ? std::vector<std::string>{"SOUNDSTOP(802)"} : std::vector<std::string>{});
+        EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre("SOUNDSTART2(id#209, 50, 50, 100, 1, 0, 0, 0) \u2192 [7]=" +
+                                                        host.Describe(m().kideoLoopHandle)));
+    }
+    const std::string loop = host.Describe(m().kideoLoopHandle);
+    step(210);
+    EXPECT_THAT(ArgsOf("SOUNDSTOP"), ElementsAre("SOUNDSTOP(" + loop + ")"));
+    EXPECT_EQ(m().kideoLoopHandle.GetDoubleValue(), 0);
+    step(210);
+    EXPECT_THAT(ArgsOf("SOUNDSTOP"), IsEmpty());
+}
+
 }  // namespace
