@@ -168,8 +168,10 @@ TEST_F(Power, EnergiserIsPluggedUnpluggedAndSwapped) {
                             "empty, empty) \u2192 [18]=" + host.Describe(As(*lab).energyColourAnim)));
     EXPECT_THAT(Named("SOUNDSTART"), ElementsAre(HasSubstr("SOUNDSTART(id#41, 50, 50, 100, 0,")));
     EXPECT_THAT(Shown(), IsEmpty()) << "the texts go to the local requester only";
+    const std::string glow = host.Describe(As(*lab).energyColourAnim);
     host.ClearTrace();
     Request(4, Obj(spare));
+    EXPECT_THAT(Named("STOPANIMPROC"), ElementsAre(HasSubstr("STOPANIMPROC(@lab, 7, " + glow + ")"))) << "the glow of the first";
     EXPECT_TRUE(host.read(*lab, AID_1_162) == Obj(spare));
     EXPECT_THAT(Shown(), ElementsAre("54", "53"));
     EXPECT_THAT(Named("STARTANIMCOLOR")[0], HasSubstr("STARTANIMCOLOR(@lab, 4, 26, 0, 2, empty, empty, empty, empty, "

@@ -124,12 +124,14 @@ TEST_F(Tour, ChargesNameNoPlayerAndAFailedOneStopsBeforeDisconnecting) {
     EXPECT_EQ(energiser.attributes[AID_3_465].GetDoubleValue(), 10);
     EXPECT_EQ(energiser.attributes.count(AID_ACTION_ARG2), 0u);
     energiser.attributes[AID_1_433] = QelData(0.0);
+    const std::string glow = "STOPANIMPROC(@tour, 7, " + host.Describe(As(*tour).colourAnim) + ")";
     host.ClearTrace();
     As(*tour).Conso(nullptr);
     EXPECT_EQ(As(*tour).consoStart.GetDoubleValue(), 0);
-    const auto calls = Calls();
+    const auto calls = host.callArgs(tour);
     const auto stop = std::find(calls.begin(), calls.end(), "STOPLOGIC(id#10)");
-    const auto unplug = std::find_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("STOPANIMPROC(", 0) == 0; });
+    const auto unplug = std::find(calls.begin(), calls.end(), glow);  // the connection's glow, by its handle
+    ASSERT_NE(unplug, calls.end());
     EXPECT_LT(stop, unplug);
     EXPECT_THAT(Shown(), ElementsAre("54", "7"));
     EXPECT_THAT(Named("SOUNDSTART"), Contains(HasSubstr("SOUNDSTART(id#32,")));
