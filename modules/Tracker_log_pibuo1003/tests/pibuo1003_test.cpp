@@ -157,6 +157,25 @@ TEST_F(Pibuo, ClicksGrowCrosserAndACalmOneLowersTheNeed) {
     EXPECT_EQ(CallsOf("STARTDIRE").size(), 1u);
 }
 
+TEST_F(Pibuo, ACalmClicksDrawPicksItsAnimationOnEachSideOfTheQuarters) {
+    // floor(1 + 4 r / 101): the bounds 25.25, 50.5 and 75.75 (8273 is 25.248, 8274 25.251, ...).
+    struct {
+        int32_t rand;
+        double animation;
+    } cases[] = {{8273, 17}, {8274, 32}, {16547, 32}, {16548, 28}, {24821, 28}, {24822, 17}};
+    Make();
+    Texts();
+    for (const auto& k : cases) {
+        r().excitement = N(0);
+        r().animIndex = N(0);
+        NextRand(k.rand);
+        Clear();
+        host.Click(e->object());
+        EXPECT_THAT(CallsOf("STARTANIM"), ElementsAre(StartsWith("STARTANIM(" + Anim(static_cast<int32_t>(k.animation)) + ", ")))
+            << k.rand;
+    }
+}
+
 TEST_F(Pibuo, TheExpressionMapsTheWholeExcitementAsEveryPibuoDoes) {
     Make();
     for (const auto& [excitement, entry] : {std::pair{1.0, 2}, std::pair{4.0, 8}, std::pair{5.0, 2},
