@@ -543,14 +543,17 @@ TEST_F(Fireworks, StoppingMidEffectStopsEveryHandleOnEveryChild) {
                           {AID_1_647, QelData(3.0)}});
     host.RunIndex(*e, C::kGo);
     host.Advance(2000);
+    const std::string turn = host.Describe(Attr(o, AID_1_641)), slide = host.Describe(Attr(o, AID_1_642)),
+                      colour = host.Describe(Attr(o, AID_1_644));
     host.ClearTrace();
     host.RunIndex(*e, C::kStopEffect);
-    // Rotation 1, translation 9, colour 7; the reset of AID_1_647 makes no call.
+    // Rotation 1, translation 9, colour 7, each by the handle the child keeps; the reset of
+    // AID_1_647 makes no call.
     std::vector<std::string> stops = CallsOf("STOPANIMPROC");
     ASSERT_EQ(stops.size(), 3u);
-    EXPECT_THAT(stops[0], StartsWith("STOPANIMPROC(@o, 1, "));
-    EXPECT_THAT(stops[1], StartsWith("STOPANIMPROC(@o, 9, "));
-    EXPECT_THAT(stops[2], StartsWith("STOPANIMPROC(@o, 7, "));
+    EXPECT_THAT(stops[0], StartsWith("STOPANIMPROC(@o, 1, " + turn + ")"));
+    EXPECT_THAT(stops[1], StartsWith("STOPANIMPROC(@o, 9, " + slide + ")"));
+    EXPECT_THAT(stops[2], StartsWith("STOPANIMPROC(@o, 7, " + colour + ")"));
     for (int32_t aid : {AID_1_641, AID_1_642, AID_1_644, AID_1_647}) EXPECT_EQ(Attr(o, aid), QelData(0.0)) << aid;
     EXPECT_EQ(a().launched.GetDoubleValue(), 0.0);
     EXPECT_FALSE(Pending(C::kStopEffect));
