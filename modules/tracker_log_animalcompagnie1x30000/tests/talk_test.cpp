@@ -63,7 +63,9 @@ TEST_F(Talk, ACalmClicksDrawPicksItsAnimationByQuarters) {
     struct {
         std::pair<double, double> draw;
         double animation;
-    } cases[] = {{{25.0, 25.2}, 17}, {{25.3, 50.4}, 32}, {{50.6, 75.7}, 28}, {{75.8, 100}, 17}};
+    } cases[] = {  // on each side of 25.25, 50.5 and 75.75
+        {{25.2, 25.2499}, 17},  {{25.251, 25.3}, 32},   {{50.45, 50.4999}, 32},
+        {{50.501, 50.55}, 28},  {{75.7, 75.7499}, 28},  {{75.751, 75.8}, 17}};
     for (const auto& k : cases) {
         r().excitement = N(0);
         Draws({k.draw});
