@@ -53,7 +53,9 @@ TEST_F(Detection, TheSightCheckSeesByTheRouteAndTheAngle) {
         }
         EXPECT_EQ(Num(r().seen), c.seen ? 1 : 0) << c.side << " " << c.angle;
         EXPECT_EQ(Num(r().pursuitRunning), c.seen ? 1 : 0) << c.side << " " << c.angle;
-        EXPECT_TRUE(Pending(G::kDetecterJoueur));  // every check arms the next one, 515 ms on
+        // Every check arms the next one, 515 ms on.
+        EXPECT_THAT(CallsOf("STARTLOGIC"),
+                    ::testing::Contains("STARTLOGIC(id#" + std::to_string(G::kDetecterJoueur) + ", 515, -1, empty)"));
     }
 }
 
