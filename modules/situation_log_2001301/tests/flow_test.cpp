@@ -482,14 +482,32 @@ TEST_F(Mission, TheKideoCutScenePausesAtStepSeventyFiveUntilAnOutsideEvent) {
     // Each run performs its step and writes the next one.
     const std::pair<double, double> chain[] = {{1000, 95}, {100, 100}, {200, 105}, {700, 110},
                                                {700, 120}, {700, 130}, {500, 140}, {500, 185}};
+    double step = 90;
     for (const auto& [ms, next] : chain) {
-        host.Advance(static_cast<int64_t>(ms));
+        SCOPED_TRACE(next);
+        host.Advance(static_cast<int64_t>(ms) - 1);
+        EXPECT_EQ(m().cineStep.GetDoubleValue(), step);
+        host.Advance(1);
         EXPECT_EQ(m().cineStep.GetDoubleValue(), next);
+        step = next;
     }  // the second pause
     EXPECT_FALSE(Pending(M::kScriptPlace_CinematiqueKideo));
     Signal(24);
     EXPECT_EQ(m().cineStep.GetDoubleValue(), 186);
-    host.Advance(2000 + 1000 + 2000 + 500 + 5000 + 1000 + 3000);
+    const std::pair<double, double> finale[] = {{2000, 187}, {1000, 190}, {2000, 200},
+                                                {500, 210},  {5000, 215}, {1000, 1000}};
+    step = 186;
+    for (const auto& [ms, next] : finale) {
+        SCOPED_TRACE(next);
+        host.Advance(static_cast<int64_t>(ms) - 1);
+        EXPECT_EQ(m().cineStep.GetDoubleValue(), step);
+        host.Advance(1);
+        EXPECT_EQ(m().cineStep.GetDoubleValue(), next);
+        step = next;
+    }
+    host.Advance(2999);
+    EXPECT_FALSE(Pending(M::kScriptPlace_voixOff8));
+    host.Advance(1);  // step 1000
     EXPECT_EQ(m().cineStep.GetDoubleValue(), 1000);
     EXPECT_TRUE(Pending(M::kScriptPlace_voixOff8));
     EXPECT_EQ(m().placeModePile.PileAt(1)->GetDoubleValue(), 52);
