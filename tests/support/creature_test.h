@@ -1,7 +1,8 @@
 #pragma once
 // What the tests of a creature add to the element fixture: its next draws pinned, every line it
-// says answering with its entry's number, and an entry of its animation pile as the trace names
-// it. A creature's fixture derives from it with its class and builds its own world.
+// says answering with its entry's number, an entry of its animation pile as the trace names it,
+// and the handles it passes on and keeps (also for any element, as free functions). A creature's
+// fixture derives from it with its class and builds its own world.
 #include <algorithm>
 #include <initializer_list>
 #include <string>
