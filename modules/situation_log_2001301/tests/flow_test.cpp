@@ -468,6 +468,31 @@ TEST_F(Mission, TheThirdStarOpensTheKideoCutSceneOnce) {
     EXPECT_FALSE(Pending(M::kScriptPlace_StopRay1));
 }
 
+// The opening steps of the Kideo cut-scene, each after its own delay, up to the steps that wait
+// for their animations' ends; step 61 then gives step 62 a second.
+TEST_F(Mission, TheKideoCutScenesOpeningStepsFollowAtTheirDelays) {
+    m().cineStep = QelData(10.0);
+    Run(M::kScriptPlace_CinematiqueKideo);
+    EXPECT_EQ(m().cineStep.GetDoubleValue(), 20);
+    const std::pair<double, double> chain[] = {{1000, 30}, {3000, 40}, {500, 50}, {100, 60}, {4900, 61}};
+    double step = 20;
+    for (const auto& [ms, next] : chain) {
+        SCOPED_TRACE(next);
+        host.Advance(static_cast<int64_t>(ms) - 1);
+        EXPECT_EQ(m().cineStep.GetDoubleValue(), step);
+        host.Advance(1);
+        EXPECT_EQ(m().cineStep.GetDoubleValue(), next);
+        step = next;
+    }
+    host.StopTimers(*e, static_cast<uint32_t>(Host::id(KeyOf(M::kScriptPlace_CinematiqueKideo))));
+    Run(M::kScriptPlace_CinematiqueKideo);  // step 61, as its animation's end runs it
+    EXPECT_EQ(m().cineStep.GetDoubleValue(), 62);
+    host.Advance(999);
+    EXPECT_EQ(m().cineStep.GetDoubleValue(), 62);
+    host.Advance(1);
+    EXPECT_EQ(m().cineStep.GetDoubleValue(), 63);
+}
+
 TEST_F(Mission, TheKideoCutScenePausesAtStepSeventyFiveUntilAnOutsideEvent) {
     m().cineStep = QelData(72.9);
     Run(M::kScriptPlace_CinematiqueKideo);
