@@ -73,18 +73,17 @@ TEST_F(Particles, TheHoldLoopsItsSoundUntilItIsHidden) {
     ASSERT_EQ(first.GetType(), QelData::TYPE_NUMBER);
     host.ClearTrace();
     Group(3, true);  // the parked loop stops before the next starts
-    ASSERT_EQ(CallsOf("SOUNDSTOP").size(), 1u);
-    EXPECT_EQ(CallsOf("SOUNDSTOP")[0].rfind("SOUNDSTOP(" + std::to_string(static_cast<int>(first.GetDoubleValue())), 0), 0u);
+    EXPECT_THAT(ArgsOf("SOUNDSTOP"), ElementsAre("SOUNDSTOP(" + H(first) + ")"));
     EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre(::testing::StartsWith("SOUNDSTART2(id#3, 50, 50, 100, 1, 0, 1000,")));
     // A later activation adds five entries behind the handles: the loop's stays in entry 3.
     const QelData looping = *t().soundHandlePile.PileAt(3);
+    EXPECT_NE(looping.GetDoubleValue(), first.GetDoubleValue()) << "the second loop's handle is parked";
     ASSERT_TRUE(host.RunIndex(*e, 9));
     ASSERT_EQ(t().soundHandlePile.PileSize(), 10);
     EXPECT_TRUE(*t().soundHandlePile.PileAt(3) == looping);
     host.ClearTrace();
     Group(3, false);
-    EXPECT_EQ(CallsOf("SOUNDSTOP").size(), 1u);
-    EXPECT_EQ(CallsOf("SOUNDSTOP")[0].rfind("SOUNDSTOP(" + std::to_string(static_cast<int>(looping.GetDoubleValue())), 0), 0u);
+    EXPECT_THAT(ArgsOf("SOUNDSTOP"), ElementsAre("SOUNDSTOP(" + H(looping) + ")"));
     EXPECT_TRUE(t().soundHandlePile.PileAt(3)->IsEmpty());
 }
 
