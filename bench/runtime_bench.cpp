@@ -269,30 +269,59 @@ void BM_TimerEvents_10000(benchmark::State& state) {
 }
 BENCHMARK(BM_TimerEvents_10000)->Unit(benchmark::kMillisecond)->Iterations(40);
 
+// Each element registers one of each kind the engine keeps for it: a click, a question, a
+// watch, a key binding and an activity.
+void RegisterEach(Host& host, const std::vector<qel::engine::Element*>& elements) {
+    const QelData user(host.User().sit);
+    int32_t n = 0;
+    for (auto* e : elements) {
+        const uint32_t key = static_cast<uint32_t>(e->Id(Cqeltest_root::kCount));
+        host.clicks.push_back({e, e->object().index, 0, key, 0, 0, false});
+        host.questions.push_back({e, ++n, key});
+        host.watches.push_back({e, key, user, QelData(e->object().sit), 0, -1});
+        host.BindKey(1000 + n, {e, key});
+        qel::engine::Activity a;
+        a.handle = host.NewHandle();
+        a.kind = "STARTANIM";
+        a.element = e;
+        a.endKey = key;
+        host.AddActivity(std::move(a));
+    }
+}
+
 // Quitting every one of n elements, in creation order (set-up and teardown not timed): timed
-// ones, and for comparison the same elements without a timer, whose quit touches no queue.
-void QuitElements(benchmark::State& state, bool timed) {
+// ones, and for comparison the same elements without a timer, whose quit touches no queue, and
+// elements that each hold a registration of every kind.
+enum class Held { timer, nothing, registrations };
+void QuitElements(benchmark::State& state, Held held) {
     const int n = static_cast<int>(state.range(0));
+    const bool timed = held == Held::timer;
     for (auto _ : state) {
         state.PauseTiming();
         auto host = std::make_unique<Host>();
         host->SetModuleDirectory(QEL_MODULE_DIR);
         host->traceTimers = false;
         const auto elements = TimedElements(*host, n, timed);
+        if (held == Held::registrations) RegisterEach(*host, elements);
         host->ClearTrace();
         if (host->PendingTimerCount() != (timed ? static_cast<size_t>(n) : 0)) state.SkipWithError("not armed");
         state.ResumeTiming();
         for (auto* e : elements) host->Quit(*e);
         state.PauseTiming();
         if (host->PendingTimerCount() != 0) state.SkipWithError("timers outlived their elements");
+        if (!host->clicks.empty() || !host->questions.empty() || !host->watches.empty() || !host->keyBindings.empty() ||
+            !host->activities.empty())
+            state.SkipWithError("registrations outlived their elements");
         host.reset();
         state.ResumeTiming();
     }
 }
-void BM_QuitTimedElements(benchmark::State& state) { QuitElements(state, true); }
+void BM_QuitTimedElements(benchmark::State& state) { QuitElements(state, Held::timer); }
 BENCHMARK(BM_QuitTimedElements)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
-void BM_QuitUntimedElements(benchmark::State& state) { QuitElements(state, false); }
+void BM_QuitUntimedElements(benchmark::State& state) { QuitElements(state, Held::nothing); }
 BENCHMARK(BM_QuitUntimedElements)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
+void BM_QuitRegisteredElements(benchmark::State& state) { QuitElements(state, Held::registrations); }
+BENCHMARK(BM_QuitRegisteredElements)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Every module library under modules/ (the build lists them), each with one element made and
 // initialised as the engine does: dlopen of the module and of its bases, the level constructors'
@@ -401,8 +430,10 @@ public:
                     events / 1e6, verdict(events >= 3e6, events > 0));
         ratio("quitting 10,000 timed elements / quitting 1,000", "BM_QuitTimedElements/10000/iterations:5",
               "BM_QuitTimedElements/1000/iterations:5", 15, "<");
-        info("  the same without timers, 10,000 / 1,000", row("BM_QuitUntimedElements/10000/iterations:5"),
-             row("BM_QuitUntimedElements/1000/iterations:5"));
+        ratio("quitting 10,000 untimed elements / quitting 1,000", "BM_QuitUntimedElements/10000/iterations:5",
+              "BM_QuitUntimedElements/1000/iterations:5", 15, "<");
+        info("  the same, each element holding a registration of every kind",
+             row("BM_QuitRegisteredElements/10000/iterations:5"), row("BM_QuitRegisteredElements/1000/iterations:5"));
         const double load = row("BM_LoadEveryModule/iterations:5/manual_time") / 1e6;
         const double modules = counter("BM_LoadEveryModule/iterations:5/manual_time", "modules");
         std::printf("  %-66s %8.1f ms  goal < 1000 ms (%g modules)   %s\n", "loading every module", load, modules,

@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
+source scripts/ccache-env.sh
 jobs=$(nproc)
 for preset in default sanitize; do
   echo "== $preset =="

@@ -9,6 +9,13 @@
 
 namespace qel::test {
 
+namespace {
+// A test program run by hand, without the QEL_LIBRARY_PATH that ctest sets, loads this build's own
+// modules: set before main, so that every reader of the variable (the host, the frame checks, the
+// tests' own variant folders) finds the same folder.
+[[maybe_unused]] const bool kLibraryPathKnown = ::setenv("QEL_LIBRARY_PATH", QEL_BUILD_LIBRARY_DIR, 0) == 0;
+}  // namespace
+
 Host::Host() {
     const char* dir = std::getenv("QEL_LIBRARY_PATH");
     SetModuleDirectory(dir ? dir : ".");

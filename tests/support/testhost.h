@@ -13,7 +13,7 @@ namespace qel::test {
 
 class Host : public engine::Engine {
 public:
-    // Modules come from QEL_LIBRARY_PATH (set by ctest) or the current directory.
+    // Modules come from QEL_LIBRARY_PATH (set by ctest), else from the test program's own build.
     Host();
 
     // Factory, Init with a generated table of `tableSize` records, EnableNotify, Activate(flags).

@@ -238,11 +238,39 @@ void Engine::DropElementCallbacks(Element& e) {
 
 void Engine::DropRegistrations(Element& e) {
     timers_.RemoveAllOf(e.number());
-    std::erase_if(questions, [&](const Question& q) { return q.element == &e; });
-    std::erase_if(clicks, [&](const ClickRegistration& c) { return c.element == &e; });
-    std::erase_if(keyBindings, [&](const auto& kv) { return kv.second.element == &e; });
-    std::erase_if(watches, [&](const Watch& w) { return w.element == &e; });
-    std::erase_if(activities, [&](const auto& kv) { return kv.second.element == &e; });
+    questions.DropOwner(&e);
+    clicks.DropOwner(&e);
+    watches.DropOwner(&e);
+    // A handle or a key code noted under the element may have ended, or gone to another element.
+    if (auto mine = keysOf_.find(&e); mine != keysOf_.end()) {
+        for (int32_t vk : mine->second)
+            if (auto it = keyBindings.find(vk); it != keyBindings.end() && it->second.element == &e) keyBindings.erase(it);
+        keysOf_.erase(mine);
+    }
+    if (auto mine = activitiesOf_.find(&e); mine != activitiesOf_.end()) {
+        for (int32_t handle : mine->second)
+            if (auto it = activities.find(handle); it != activities.end() && it->second.element == &e) activities.erase(it);
+        activitiesOf_.erase(mine);
+    }
+}
+
+void Engine::AddActivity(Activity a) {
+    const int32_t handle = a.handle;
+    if (a.element) activitiesOf_[a.element].push_back(handle);
+    activities[handle] = std::move(a);
+}
+
+void Engine::BindKey(int32_t virtualKey, const Callback& callback) {
+    UnbindKey(virtualKey);
+    keyBindings[virtualKey] = callback;
+    if (callback.element) keysOf_[callback.element].push_back(virtualKey);
+}
+
+void Engine::UnbindKey(int32_t virtualKey) {
+    auto it = keyBindings.find(virtualKey);
+    if (it == keyBindings.end()) return;
+    if (auto mine = keysOf_.find(it->second.element); mine != keysOf_.end()) std::erase(mine->second, virtualKey);
+    keyBindings.erase(it);
 }
 
 void Engine::Destroy(Element& e) {
@@ -520,7 +548,7 @@ bool Engine::AnswerQuestion(int32_t yes) {
 
 int Engine::Click(Object& object, int32_t event) {
     int n = 0;
-    const std::vector<ClickRegistration> regs = clicks;  // call-backs may change the list
+    const std::vector<ClickRegistration> regs(clicks.begin(), clicks.end());  // call-backs may change the list
     for (const ClickRegistration& r : regs) {
         if (!r.element->alive()) continue;
         if (r.mouse) {
@@ -549,6 +577,7 @@ void Engine::EndActivity(int32_t handle) {
     if (it == activities.end()) return;
     Activity a = std::move(it->second);
     activities.erase(it);
+    if (auto mine = activitiesOf_.find(a.element); mine != activitiesOf_.end()) std::erase(mine->second, handle);
     if (a.endKey && a.element && a.element->alive())
         Run(*a.element, *a.endKey, {}, "end of " + a.kind + " #" + std::to_string(handle));
 }
@@ -607,7 +636,7 @@ bool WatchesZone(const QelData& watchedZones, const SITID& zone) {
 
 int Engine::RaiseWatch(Element* element, int32_t code, double measure, const Object* target) {
     int n = 0;
-    const std::vector<Watch> ws = watches;
+    const std::vector<Watch> ws(watches.begin(), watches.end());
     for (const Watch& w : ws) {
         if (element && w.element != element) continue;
         if (target && !WatchesZone(w.target, target->sit)) continue;

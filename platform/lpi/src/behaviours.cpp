@@ -806,7 +806,7 @@ void Start(Call& c) {
     if (s.subject >= 0) a.subject = c[s.subject];
     if (c.id == Id::STARTDEX) a.arrival = ArrivalOf(c, c[0]);
     const int32_t handle = a.handle;
-    c.engine.activities[handle] = std::move(a);
+    c.engine.AddActivity(std::move(a));
     if (s.handle >= 0) c[s.handle] = QelData(static_cast<double>(handle));
     // An animation of no identifier has nothing to play: it ends once the script's call is
     // over, and scripts that wait for its end method get it then.
@@ -931,7 +931,7 @@ void CallbackOnEvent(Call& c) {
     }
     for (Object* o : objects) {
         // Arming again replaces the registration, so one click runs the method once.
-        std::erase_if(c.engine.clicks, [&](const Engine::ClickRegistration& r) {
+        c.engine.clicks.EraseIf([&](const Engine::ClickRegistration& r) {
             return !r.mouse && r.element == e && r.object == o->index && r.event == event;
         });
         if (arm && key) c.engine.clicks.push_back({e, o->index, event, *key, AidOf(c[4]), AidOf(c[5]), false});
@@ -945,7 +945,7 @@ void CallbackOnEvent2(Call& c) {
         c.note = "no calling element";
         return;
     }
-    std::erase_if(c.engine.clicks, [&](const Engine::ClickRegistration& r) { return r.mouse && r.element == e; });
+    c.engine.clicks.EraseIf([&](const Engine::ClickRegistration& r) { return r.mouse && r.element == e; });
     if (const auto key = KeyOf(c[1])) c.engine.clicks.push_back({e, 0, -1, *key, AidOf(c[2]), AidOf(c[3]), true});
 }
 
@@ -953,9 +953,9 @@ void ChangeKeyBinding(Call& c) {
     const int32_t vk = Int(c[0]);
     const auto key = KeyOf(c[1]);
     if (key && c.element())
-        c.engine.keyBindings[vk] = engine::Callback{c.element(), *key};
+        c.engine.BindKey(vk, engine::Callback{c.element(), *key});
     else
-        c.engine.keyBindings.erase(vk);
+        c.engine.UnbindKey(vk);
 }
 
 void Watch(Call& c) {
@@ -966,7 +966,7 @@ void Watch(Call& c) {
     }
     // A stop given no object in place of the target ends the element's watches of that object.
     const bool everyTarget = Int(c[4]) == 0 && c[1].IsObject() && c[1].GetSITID().IsNone();
-    std::erase_if(c.engine.watches, [&](const Engine::Watch& w) {
+    c.engine.watches.EraseIf([&](const Engine::Watch& w) {
         return w.element == e && w.watched == c[0] && (everyTarget || w.target == c[1]);
     });
     if (Int(c[4]) == 0) return;

@@ -197,6 +197,50 @@ TEST_F(ElementTest, AQuitElementIsCalledBackNoMore) {
     EXPECT_EQ(counter(), 5);
 }
 
+TEST_F(ElementTest, AQuitTakesOutTheElementsOwnRegistrationsOnly) {
+    Element& other = spawn("other");
+    e->eventKeyIndex = other.eventKeyIndex = R::kVisit;
+    engine::Object& box = engine.CreateObject("box", KID_SYS_ZONE);
+    const QelData user(engine.User().sit);
+    // Each kind twice, the two elements' registrations interleaved.
+    for (Element* who : {e, &other, e, &other}) {
+        const double text = who == e ? 1.0 : 2.0;
+        run(CALLBACKONEVENT, {QelData(box.sit), QelData(text), QelData(1.0), key(R::kCount, who), QelData(), QelData()},
+            who);
+        run(ASKQUESTION, {QelData(text), key(R::kCount, who)}, who);
+        run(WATCH, {user, QelData(box.sit), QelData(text), QelData(-1.0), QelData(1.0)}, who);
+        run(STARTANIM, {QelData(1.0), QelData(), QelData(), QelData(), QelData(), QelData(), QelData(), key(R::kCount, who)},
+            who);
+    }
+    run(CHANGEKEYBINDING, {QelData(113.0), key(R::kCount)});
+    run(CHANGEKEYBINDING, {QelData(114.0), key(R::kCount)});
+    run(CHANGEKEYBINDING, {QelData(114.0), key(R::kCount, &other)}, &other);  // taken over by the other
+    run(CHANGEKEYBINDING, {QelData(115.0), key(R::kCount, &other)}, &other);
+    ASSERT_EQ(engine.activities.size(), 4u);
+
+    engine.Quit(*e);
+    std::vector<int32_t> questions;
+    for (const auto& q : engine.questions) questions.push_back(q.element == &other ? q.text : -1);
+    EXPECT_EQ(questions, (std::vector<int32_t>{2, 2}));
+    ASSERT_EQ(engine.clicks.size(), 1u);  // the other's second arming replaced its first
+    EXPECT_EQ(engine.clicks.front().element, &other);
+    ASSERT_EQ(engine.watches.size(), 1u);
+    EXPECT_EQ(engine.watches.front().element, &other);
+    for (const auto& [handle, a] : engine.activities) EXPECT_EQ(a.element, &other);
+    EXPECT_EQ(engine.activities.size(), 2u);
+    std::vector<int32_t> keys;
+    for (const auto& [vk, cb] : engine.keyBindings) keys.push_back(cb.element == &other ? vk : -vk);
+    EXPECT_EQ(keys, (std::vector<int32_t>{114, 115}));
+
+    // What is left still calls the other back.
+    engine.ClearTrace();
+    EXPECT_EQ(engine.Click(box, 2), 1);
+    EXPECT_TRUE(engine.PressKey(114));
+    EXPECT_TRUE(engine.AnswerQuestion(1));
+    EXPECT_EQ(engine.FinishAll(), 2);
+    EXPECT_EQ(linesWith("ExecuteMethode(id#").size(), 5u);
+}
+
 TEST_F(ElementTest, AMessageForAnElementThatQuitBeforeItsDeliveryIsDropped) {
     Element& other = spawn("other");
     // Inside one call of `root`: `other` is written (its message waits) and then quits.
@@ -256,7 +300,7 @@ TEST_F(ElementTest, ClickCallbacksAreArmedReplacedAndWithdrawn) {
     arm(Pile({QelData(box.sit), QelData(can.sit)}), 0, 1);
     arm(QelData(box.sit), 0, 1);  // again: still one registration for the box
     EXPECT_EQ(engine.clicks.size(), 2u);
-    EXPECT_EQ(engine.clicks[0].clickAid, aid::AID_CLICK);
+    EXPECT_EQ(engine.clicks.front().clickAid, aid::AID_CLICK);
     EXPECT_EQ(engine.Click(box), 1);
     EXPECT_EQ(engine.Click(box, 1), 0);  // armed for clicks, not for the pointer entering
     EXPECT_EQ(counter(), 6);
@@ -301,7 +345,7 @@ TEST_F(ElementTest, WatchesReportToTheElementsEventMethodUntilStopped) {
     run(WATCH, {other, zones, QelData(1.0), QelData(-1.0), QelData(1.0)});
     run(WATCH, {user, QelData(SITID()), QelData(1.0), QelData(-1.0), QelData(0.0)});
     ASSERT_EQ(engine.watches.size(), 1u);
-    EXPECT_TRUE(engine.watches[0].watched == other);
+    EXPECT_TRUE(engine.watches.front().watched == other);
 }
 
 TEST_F(ElementTest, AWatchOfAPileOfZonesReportsTheZoneEnteredAsValueOne) {

@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <unordered_map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "QelData.h"
@@ -139,6 +141,74 @@ struct Activity {
     std::optional<Arrival> arrival;
 };
 
+// Registrations of elements with the engine (questions, clicks, watches), in the order they were
+// made, each knowing its element (`T::element`). Every element's own are indexed as well, so that
+// its quit takes them out without a walk of the world's.
+template <class T>
+class Registrations {
+public:
+    using List = std::list<T>;
+    using iterator = typename List::iterator;
+    using const_iterator = typename List::const_iterator;
+
+    void push_back(T value) {
+        const Element* owner = value.element;
+        items_.push_back(std::move(value));
+        byOwner_[owner].push_back(std::prev(items_.end()));
+    }
+    void pop_front() {
+        Forget(items_.begin());
+        items_.pop_front();
+    }
+    void clear() {
+        items_.clear();
+        byOwner_.clear();
+    }
+    template <class Pred>
+    std::size_t EraseIf(Pred pred) {
+        std::size_t n = 0;
+        for (auto it = items_.begin(); it != items_.end();) {
+            if (!pred(std::as_const(*it))) {
+                ++it;
+                continue;
+            }
+            Forget(it);
+            it = items_.erase(it);
+            ++n;
+        }
+        return n;
+    }
+    // An element's registrations leave: as many steps as it has, whatever the world holds.
+    std::size_t DropOwner(const Element* owner) {
+        auto mine = byOwner_.find(owner);
+        if (mine == byOwner_.end()) return 0;
+        const std::size_t n = mine->second.size();
+        for (iterator it : mine->second) items_.erase(it);
+        byOwner_.erase(mine);
+        return n;
+    }
+    std::size_t size() const { return items_.size(); }
+    bool empty() const { return items_.empty(); }
+    T& front() { return items_.front(); }
+    const T& front() const { return items_.front(); }
+    T& back() { return items_.back(); }
+    const T& back() const { return items_.back(); }
+    iterator begin() { return items_.begin(); }
+    iterator end() { return items_.end(); }
+    const_iterator begin() const { return items_.begin(); }
+    const_iterator end() const { return items_.end(); }
+
+private:
+    void Forget(iterator it) {
+        auto mine = byOwner_.find(it->element);
+        if (mine == byOwner_.end()) return;
+        std::erase(mine->second, it);
+        if (mine->second.empty()) byOwner_.erase(mine);
+    }
+    List items_;
+    std::unordered_map<const Element*, std::vector<iterator>> byOwner_;
+};
+
 class QEL_EXPORT Engine {
 public:
     Engine();
@@ -251,14 +321,19 @@ public:
     int lpiFreeCalls = 0;
 
     // ---- what the entry points keep for later
+    // Activities and key bindings by handle and by key code. What the entry points register goes
+    // through AddActivity and BindKey, which also note it under its element for the element's quit.
     std::map<int32_t, Activity> activities;  // by handle
     int32_t NewHandle() { return nextHandle_++; }
+    void AddActivity(Activity a);
+    void BindKey(int32_t virtualKey, const Callback& callback);
+    void UnbindKey(int32_t virtualKey);
     struct Question {
         Element* element;
         int32_t text;
         std::optional<uint32_t> key;
     };
-    std::deque<Question> questions;
+    Registrations<Question> questions;
     struct ClickRegistration {
         Element* element;
         int32_t object;  // object index, 0 for every object (mouse call-back)
@@ -268,7 +343,7 @@ public:
         int32_t click2Aid;
         bool mouse;  // CALLBACKONEVENT2: the event kind goes into the second attribute
     };
-    std::vector<ClickRegistration> clicks;
+    Registrations<ClickRegistration> clicks;
     std::map<int32_t, Callback> keyBindings;  // virtual-key code → method
     struct Watch {
         Element* element;
@@ -278,7 +353,7 @@ public:
         int32_t mode;
         int32_t threshold;
     };
-    std::vector<Watch> watches;
+    Registrations<Watch> watches;
     std::map<int32_t, QelData> experience;  // stored experience per user object
     QelData storedExperience;
     int32_t virtualClockSetting = -1;
@@ -337,6 +412,8 @@ private:
     std::vector<std::unique_ptr<Element>> elements_;
     TimerQueue timers_;  // one pending run per element and key, earliest first
     std::unordered_map<const CElementLogique*, Element*> byLogic_;
+    // The handles and key codes each element registered (some may have ended since: a quit checks).
+    std::unordered_map<const Element*, std::vector<int32_t>> activitiesOf_, keysOf_;
     std::deque<Message> messages_;
     std::vector<TraceLine> trace_;
     std::function<void(const TraceLine&)> echo_;
