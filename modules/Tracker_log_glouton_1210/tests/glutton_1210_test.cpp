@@ -66,8 +66,10 @@ TEST_F(Glutton, EveryTouchCountsButTheJawMovesOnceAtATime) {
     Run(C::kVaVersFruit);
     EXPECT_THAT(CallsOf("STARTDEX"), ElementsAre(StartsWith("STARTDEX(chain(dex:0xB20402 + dex:0x6F0203 + dex:0xB0107 + "
                                                             "@fruit4 + dex:0x90107 + id#19), ")));
+    r().animHandle = N(9021);
     Clear();
     ASSERT_TRUE(Touch(*fruits[3]));
+    ExpectHandleKept("STARTANIMTRANSLATE2", 7, N(9021), r().animHandle);  // the jaw's
     EXPECT_EQ(Told(4), 1);
     EXPECT_EQ(Count(), 2);
     EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre("SOUNDSTART2(id#18, 50, 50, 100, 0, 0, 0, empty)"));

@@ -153,8 +153,10 @@ TEST_F(Glutton, AMealTellsCountsSoundsBurstsMovesTheJawAndEndsInHalfASecond) {
     Place(2, 3000);
     Run(C::kVaVersFruit);
     const QelData walk = r().dexHandle;
+    r().animHandle = N(9021);
     Clear();
     ASSERT_TRUE(Touch(*fruits[1]));
+    ExpectHandleKept("STARTANIMTRANSLATE2", 7, N(9021), r().animHandle);  // the jaw's
     EXPECT_EQ(Told(2), 1);
     EXPECT_EQ(Told(1), 0);
     EXPECT_EQ(Count(), 2);
@@ -181,10 +183,12 @@ TEST_F(Glutton, AMealTellsCountsSoundsBurstsMovesTheJawAndEndsInHalfASecond) {
     Advance(1);
     EXPECT_THAT(CallsOf("FXSETPARAM"), ElementsAre("FXSETPARAM(@sparks, 0, 0, -9999, -9999, -9999)"));
     EXPECT_EQ(r().eating, N(0));
+    r().noteHandle = N(9022);
     Clear();
     Advance(499);
     EXPECT_THAT(CallsOf("SOUNDSTART2"), IsEmpty());
     Advance(1);  // the note, a second after the meal began
+    ExpectHandleKept("SOUNDSTART2", 7, N(9022), r().noteHandle);  // one handle for both tones
     EXPECT_THAT(CallsOf("SOUNDSTART2"),
                 ElementsAre(StartsWith("SOUNDSTART2(id#2, 16.6854981"), StartsWith("SOUNDSTART2(id#2, 15.7490131")));
     // The jaw still moving: a new meal moves no jaw; its end frees it.
