@@ -436,9 +436,13 @@ TEST_F(Trigger, WaveOwnLoopPlaysAtItsPeriodUntilTheUserLeaves) {
     EXPECT_THAT(host.callNames(&e), Not(Contains("SOUNDSTART")));
     EXPECT_TRUE(Pending(e, C::kBoucleSon));
     host.ClearTrace();
-    host.Advance(2000);
+    host.Advance(1999);
+    EXPECT_THAT(host.calls(&e), IsEmpty());
+    host.Advance(1);
     EXPECT_THAT(host.calls(&e), ElementsAre(HasSubstr("SOUNDSTART(900, 50, 50, 80, 0, empty)")));
-    host.Advance(2000);
+    host.Advance(1999);
+    EXPECT_EQ(Count(e, "SOUNDSTART"), 1);
+    host.Advance(1);
     EXPECT_EQ(Count(e, "SOUNDSTART"), 2);
     UserAt(4500);
     host.Advance(3000);
