@@ -120,7 +120,7 @@ TEST_F(Stage, TheRideNeedsThePlayerStrictlyInsideTheBoxAnIdlePlinthAndOneAtItsSt
         bool plinthBusy, plinthAway;
         size_t calls;  // 3 no ride, 4 the sound alone, 6 the ride
     } cases[] = {
-        {49.9, 70.1, -24.9, false, false, 6}, {50, 120, 25, false, false, 3}, {-50, 120, 25, false, false, 3},
+        {49.9, 70.1, -24.9, false, false, 6}, {-49.9, 169.9, 74.9, false, false, 6}, {50, 120, 25, false, false, 3}, {-50, 120, 25, false, false, 3},
         {0, 70, 25, false, false, 3},         {0, 170, 25, false, false, 3}, {0, 120, 75, false, false, 3},
         {0, 120, 25, true, false, 3},         {0, 120, 25, false, true, 4},
     };
