@@ -538,14 +538,40 @@ TEST_F(Mission, TheKideoCutScenePausesAtStepSeventyFiveUntilAnOutsideEvent) {
     EXPECT_EQ(m().placeModePile.PileAt(1)->GetDoubleValue(), 52);
 }
 
+// The return cut-scene's steps follow at 1500, 2000, 2000, 2000 and 1000 ms.
+TEST_F(Mission, TheReturnCutScenesStepsFollowAtTheirDelays) {
+    m().cineStep = QelData(1.0);
+    Run(M::kScriptPlace_LanceCineretour);
+    EXPECT_EQ(m().cineStep.GetDoubleValue(), 5);
+    const std::pair<double, double> chain[] = {{1500, 10}, {2000, 15}, {2000, 20}, {2000, 25}};
+    double step = 5;
+    for (const auto& [ms, next] : chain) {
+        SCOPED_TRACE(next);
+        host.Advance(static_cast<int64_t>(ms) - 1);
+        EXPECT_EQ(m().cineStep.GetDoubleValue(), step);
+        host.Advance(1);
+        EXPECT_EQ(m().cineStep.GetDoubleValue(), next);
+        step = next;
+    }
+    host.Advance(999);
+    EXPECT_TRUE(Pending(M::kScriptPlace_LanceCineretour));
+    host.Advance(1);  // step 25 ends it
+    EXPECT_FALSE(Pending(M::kScriptPlace_LanceCineretour));
+}
+
 TEST_F(Mission, EventThirtyTwoPlaysTheFearCutSceneOnceFromItsFirstStep) {
     m().chrono = QelData(12.0);
     Signal(32);
     EXPECT_THAT(CallsOf("SETCAMVIBRPARAMS"), ElementsAre("SETCAMVIBRPARAMS(20, 10, 0.2)"));
     EXPECT_EQ(m().extraPile3.PileAt(7)->GetDoubleValue(), 12);
-    host.Advance(3000);
+    host.Advance(2999);
+    EXPECT_EQ(m().cineStep.GetDoubleValue(), 10);
+    host.Advance(1);
+    EXPECT_EQ(m().cineStep.GetDoubleValue(), 1000);
     EXPECT_EQ(m().inCinema.GetDoubleValue(), 1);
-    host.Advance(2000);
+    host.Advance(1999);
+    EXPECT_EQ(m().inCinema.GetDoubleValue(), 1);
+    host.Advance(1);
     EXPECT_EQ(m().inCinema.GetDoubleValue(), 0);
     EXPECT_THAT(CallsOf("BLOCKUSER"), ElementsAre("BLOCKUSER(1)", "BLOCKUSER(0)"));
     host.ClearTrace();
