@@ -418,7 +418,9 @@ TEST_F(Trigger, WaveStopsOnceAfterTheUserLeftAndComingBackCancelsTheStop) {
     host.ClearTrace();
     UserAt(4500);
     host.Advance(3000);
-    host.Advance(15000);
+    host.Advance(14999);
+    EXPECT_THAT(host.callNames(&e), Not(Contains("SOUNDSTOP"))) << "15 s after the user left, not sooner";
+    host.Advance(1);
     EXPECT_THAT(host.callArgs(&e), Contains(HasSubstr("SOUNDSTOP(" + host.Describe(again) + ")")));
     EXPECT_EQ(Watching(e), std::set<int32_t>{C::kDetection});
     // The delayed stop runs once.
