@@ -86,6 +86,14 @@ TEST_F(Zeda, TheTickGrowsTheNeedsCapsTheUrgeToTalkAndIdlesFarOnlyWithTwentyNine)
     EXPECT_THAT(CallsOf("FXSETPARAM"), ElementsAre("FXSETPARAM(@fx1, 0, 0, -1000, -1000, -1000)",
                                                    "FXSETPARAM(@fx2, 0, 0, -1000, -1000, -1000)",
                                                    "FXSETPARAM(@fx3, 0, 0, -1000, -1000, -1000)"));
+    // Standing, Bouge stops the last animation by its handle and keeps the new one's.
+    r().walking = N(0);
+    r().animIndex = N(17);
+    r().bodyAnimHandle = N(9031);
+    Clear();
+    Run(C::kBouge);
+    EXPECT_THAT(Calls(), ElementsAre("STOPANIM(9031)", StartsWith("FLOOR(17, "), StartsWith("STARTANIM(" + Anim(17) + ", ")));
+    ExpectHandleKept("STARTANIM", 6, N(9031), r().bodyAnimHandle);
     // While walking the body animation waits, and Bouge neither stops nor starts one.
     r().walking = N(1);
     r().animIndex = N(17);
@@ -228,8 +236,10 @@ TEST_F(Zeda, AFruitInReachWinsAndTheLastOneInThePileIsTheTarget) {
     host.MoveObject(host.User(), 700, 0, 0);
     host.MoveObject(*fruits[1], 0, 0, 4999);
     host.MoveObject(*fruits[3], 0, 0, 100);
+    r().walkHandle = N(9032);
     Clear();
     Run(C::kMarche);
+    ExpectHandleKept("STARTDEX", 1, N(9032), r().walkHandle);
     EXPECT_EQ(r().walkTarget, Obj(*fruits[3]));
     EXPECT_EQ(CallsOf("STARTLOGIC").size(), 3u);  // TestFruit twice, the time-out once
     EXPECT_THAT(CallsOf("STARTLOGIC")[0], StartsWith("STARTLOGIC(id#17, 1533, -1, "));
