@@ -242,7 +242,8 @@ TEST_F(Lever, TheProductComesIntoTheContainerAndTheIngredientsAreConsumed) {
     Code(2013);
     host.Write(*tour, AID_4_455, qel::test::Pile({QelData(0.0)}));
     Pull(10);
-    EXPECT_THAT(Named("STARTLOGIC"), Contains(HasSubstr("STARTLOGIC(id#" + std::to_string(C::kTempoFabrication) + ", 1000, -1,")));
+    EXPECT_THAT(Named("STARTLOGIC"), ElementsAre(HasSubstr("STARTLOGIC(id#" + std::to_string(C::kTempoFabrication) + ", 1000, -1,"),
+                                                 HasSubstr("STARTLOGIC(id#" + std::to_string(C::kConso) + ", 5000, -1,")));
     host.ClearTrace();
     host.Advance(999);
     EXPECT_EQ(box.attributes.count(AID_ACTION), 0u);
