@@ -240,7 +240,13 @@ TEST_F(Course, TheCascadeBurstsFireworkOneNowAndTheOthersOnceEach) {
     EXPECT_EQ(Points(), 0);
     const std::vector<std::string> now = Calls();
     EXPECT_EQ(CountOf(now, "FXSETPARAM(@o2, 0, 60000"), 1);
-    for (int n = 2; n <= 6; ++n) EXPECT_TRUE(Pending(K::kFeu1 + n - 1));
+    std::vector<std::string> armed, expected;
+    for (const std::string& c : host.callArgs(e))
+        if (c.rfind("STARTLOGIC(", 0) == 0) armed.push_back(c);
+    for (int n = 2; n <= 6; ++n)
+        expected.push_back("STARTLOGIC(" + Key(114 + n) + ", " + std::to_string(100 * (n - 1)) + ", 1, empty)");
+    ASSERT_GE(armed.size(), 5u);  // after firework 1's own
+    EXPECT_THAT(std::vector<std::string>(armed.end() - 5, armed.end()), ::testing::ElementsAreArray(expected));
     host.ClearTrace();
     host.Advance(500);
     for (int n = 2; n <= 6; ++n)
