@@ -200,8 +200,10 @@ TEST_F(Bridge, UpItRunsItsWaterAndKeepsTheSheetRaised) {
     EXPECT_FALSE(Up(*bridge));
     EXPECT_EQ(Num(*bridge, AID_1_240), 1);
     EXPECT_FALSE(host.pending(*bridge, C::kTestPontdeau));
-    host.Advance(1000);
-    EXPECT_EQ(Num(*bridge, AID_1_557), 0) << "StopFx clears the busy flag after any descent";
+    host.Advance(999);
+    EXPECT_EQ(Num(*bridge, AID_1_557), 1);
+    host.Advance(1);
+    EXPECT_EQ(Num(*bridge, AID_1_557), 0) << "StopFx clears the busy flag a second after any descent";
 }
 
 TEST_F(Bridge, AJoinedBridgeComesDownWithTheOneItJoined) {
@@ -278,7 +280,9 @@ TEST_F(Bridge, AfterALoadUpItTriesToRiseThreeTimes) {
     };
     EXPECT_FALSE(Up(e));
     EXPECT_EQ(As(e).anchorSearchRange.GetDoubleValue(), 100000);
+    const int64_t loaded = host.Now();
     host.Advance(30000);
+    EXPECT_THAT(host.runTimes(e, C::kRestart), ElementsAre(loaded + 10000, loaded + 20000, loaded + 30000));
     EXPECT_EQ(tries(), 2 * 2) << "after the try at loading, an anchor and a bridge search at 10 and at 20 s";
     EXPECT_FALSE(host.pending(e, C::kRestart)) << "stopped at its third run";
     EXPECT_EQ(As(e).restartCount.GetDoubleValue(), 3);
