@@ -570,6 +570,7 @@ TEST_F(Fireworks, StopEffectWithAllSlotsFreeEndsAtOnceInItsOrder) {
 TEST_F(Fireworks, AClosingVideoScreenMakesTheStopWaitForItsKillCallback) {
     Ready(4);
     Object& v = AddChild("v", qel::KID_SYS_MEDIA, {{AID_1_431, QelData(2.0)}, {AID_1_631, QelData(0.0)}});
+    const int64_t start = host.Now();
     host.RunIndex(*e, C::kGo);
     const QelData screen = Attr(v, AID_1_638);
     host.FinishAll();  // the opening steps end
@@ -582,6 +583,7 @@ TEST_F(Fireworks, AClosingVideoScreenMakesTheStopWaitForItsKillCallback) {
     host.ClearTrace();
     host.Advance(1000);  // StopApresColor twice: still waiting, no call
     EXPECT_THAT(Names(), IsEmpty());
+    EXPECT_THAT(host.runTimes(*e, C::kStopApresColor), ElementsAre(start + 4500, start + 5000)) << "every 500 ms";
     // The fade ends: its kill callback removes the screen and frees the slot.
     host.FinishAll();
     EXPECT_TRUE(qel::shared::IsFree(a().pendingVideo0));
