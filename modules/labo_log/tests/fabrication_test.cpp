@@ -142,9 +142,12 @@ TEST_F(Fabrication, TheFabricationEndsAtTheFirstTickThatReachesItsTime) {
             EXPECT_EQ(Num(AID_1_501), 0);
             EXPECT_EQ(Num(AID_CHRONO), 5.0 * (tick - 1));
         }
+        const std::string work1 = host.Describe(As(*lab).workAnim1), work2 = host.Describe(As(*lab).workAnim2);
         host.ClearTrace();
         host.Advance(5000);
         EXPECT_FALSE(Fabricating()) << level;
+        EXPECT_THAT(Named("STOPANIM"), ElementsAre(HasSubstr("STOPANIM(" + work1 + ")"), HasSubstr("STOPANIM(" + work2 + ")")))
+            << "the working loops end by their handles";
         EXPECT_EQ(Num(AID_CHRONO), 5.0 * (endingTick - 1)) << "the total, not 0";
         EXPECT_EQ(Num(AID_1_501), 1) << level;
         EXPECT_EQ(Num(AID_1_478), 1) << "the exit hatch opens";
