@@ -109,12 +109,17 @@ TEST_F(Newcomer, PanelTwoWithoutPairsIsNeverOffered) {
 TEST_F(Newcomer, OneStepBeforeItsOwnEveryPollReportsProgressAlsoWhileAMarkerBlinksWhichBlocksEveryOffer) {
     Make(3);
     HelpStep(2);
+    for (int32_t n = 1; n <= 4; ++n) {  // any marker's first blink step blocks
+        SCOPED_TRACE(n);
+        Count(n) = QelData(1);
+        Clear();
+        Run(C::kGestion);
+        EXPECT_THAT(Calls(), ElementsAre(qel::test::Like("RPILEENTRY(@progress, aid:0x4001E, 1, %)"), "QELLOGTOASP(no-id, 10, 1)"));
+        EXPECT_EQ(Num(r().stepIsNext), 1);
+        EXPECT_EQ(Num(r().showChance1), 55);  // no offer: the chances stay as they were
+        Count(n) = QelData(0);
+    }
     Count(2) = QelData(1);
-    Clear();
-    Run(C::kGestion);
-    EXPECT_THAT(Calls(), ElementsAre("RPILEENTRY(@progress, aid:0x4001E, 1, 0)", "QELLOGTOASP(no-id, 10, 1)"));
-    EXPECT_EQ(Num(r().stepIsNext), 1);
-    EXPECT_EQ(Num(r().showChance1), 55);  // no offer: the chances stay as they were
     // A finished blink (-1) blocks nothing; the step reached is no longer reported.
     Count(2) = QelData(-1);
     HelpStep(3);
