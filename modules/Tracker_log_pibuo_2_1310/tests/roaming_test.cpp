@@ -55,8 +55,9 @@ TEST_F(Roaming, APlayerInAZoneButNearIsLeftAloneAndAWalkUnderWayIsNotStartedTwic
     EXPECT_THAT(Names(), Not(Contains("STOPDEX")));
     EXPECT_EQ(r().walkMode.GetDoubleValue(), 0);
     Player(601);
+    r().dexHandle = N(9041);
     Run(C::kMarche);
-    EXPECT_EQ(CallsOf("STOPDEX").size(), 1u);
+    EXPECT_THAT(CallsOf("STOPDEX"), ElementsAre("STOPDEX(9041)"));
     Run(C::kMarche);
     EXPECT_EQ(CallsOf("STOPDEX").size(), 1u);  // walkMode is 1 already
     Clear();
@@ -64,6 +65,7 @@ TEST_F(Roaming, APlayerInAZoneButNearIsLeftAloneAndAWalkUnderWayIsNotStartedTwic
     EXPECT_THAT(CallsOf("STARTDEX"), ElementsAre(StartsWith("STARTDEX(chain(dex:0xB20402 + dex:0x6F0203 + "
                                                             "dex:0xB0107 + @user + dex:0x90107 + ")));
     EXPECT_THAT(CallsOf("STARTDEX")[0], ::testing::EndsWith(", empty)"));  // no method at its end
+    ExpectHandleKept("STARTDEX", 1, N(9041), r().dexHandle);
     EXPECT_EQ(r().walking.GetDoubleValue(), 1);
     EXPECT_EQ(Number(aid::AID_1_705), 0.7);
     EXPECT_EQ(r().walkAnim, *Read(aid::AID_4_542).PileAt(16));
