@@ -255,8 +255,11 @@ TEST_F(Lever, TheProductComesIntoTheContainerAndTheIngredientsAreConsumed) {
     box.attributes.erase(AID_ACTION);
     host.Advance(56000);  // 30 × (2 − 10 ÷ 100) = 57, counted from the first tick
     EXPECT_EQ(Num(AID_1_501), 0);
+    const std::string working = host.Describe(As(*tour).runningAnim);
+    host.ClearTrace();
     host.Advance(1000);
     ASSERT_EQ(Num(AID_1_501), 1);
+    EXPECT_THAT(Named("STOPANIM"), ElementsAre(HasSubstr("STOPANIM(" + working + ")"))) << "the working animation, by its handle";
     Object* product = host.FindObject(host.read(*tour, AID_1_507).GetSITID());
     ASSERT_NE(product, nullptr);
     EXPECT_EQ(product->kind, 701);
