@@ -298,10 +298,12 @@ TEST_F(Pibuo, OutsideTheChaseStateOrWithinOneAndAHalfFollowDistancesItDoesNotSet
                                           std::tuple{2.0, 5000.0, false}}) {
         Make(state);
         host.MoveObject(host.User(), at, 0, 0);
+        r().walkHandle = N(9042);
         Clear();
         Run(C::kMarche);
         EXPECT_EQ(CallsOf("STARTDEX").size(), sets ? 1u : 0u) << state << " " << at;
         if (!sets) continue;
+        ExpectHandleKept("STARTDEX", 1, N(9042), r().walkHandle);
         EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre(StartsWith("STARTLOGIC(id#18, 30150, -1, ")));
         EXPECT_THAT(CallsOf("STOPLOGIC"), ElementsAre("STOPLOGIC(id#19)", "STOPLOGIC(id#17)"));
     }
