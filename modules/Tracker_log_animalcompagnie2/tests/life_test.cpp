@@ -168,8 +168,10 @@ TEST_F(Life, APlayEndsOnlyOnceTheZedaIsNoMoreThanAHundredAboveItsAnchor) {
 
 TEST_F(Life, TheWalkChoiceTakesTheFruitWithinTwoThousandThenTheAnchorTheAvatarOrAWander) {
     host.MoveObject(fruit, 1500, 0, 0);
+    r().dexHandle = N(9043);
     Run(C::kMarche);
     EXPECT_THAT(CallsOf("STARTDEX"), ElementsAre(StartsWith("STARTDEX(chain(dex:0xB20402 + dex:0x6F0203 + dex:0xB0107 + @fruit")));
+    ExpectHandleKept("STARTDEX", 1, N(9043), r().dexHandle);
     EXPECT_THAT(CallsOf("STARTLOGIC").front(), StartsWith("STARTLOGIC(id#21, 1533, -1, "));
 
     // The draw on each side of 30 and 50, the avatar on each side of 600 (400 x 1.5) and 1000.
