@@ -189,6 +189,12 @@ TEST_F(Missile, AnArrivalOnAnObjectiveThatIsNoPlayerOrRidesNothingRegenerates) {
         EXPECT_EQ(State(), player ? 0 : 3);
         host.Advance(1000);
     }
+    // A rider whose player flag reads below 0 is no victim either.
+    Mount(*victim, "another-mount");
+    host.SetAnswer("ISPLAYER", [](qel::engine::LpiCall& c) { c[1] = QelData(-1.0); });
+    t().publishedState = QelData(2.0);
+    host.RunIndex(*e, C::kArriveeMissile);
+    EXPECT_EQ(State(), 0);
 }
 
 // Race order (slots) 3, 1, 2 and players A, B, C by slot.
