@@ -23,7 +23,9 @@ protected:
 
 TEST_F(Walk, AFruitNearerThanTenThousandIsWalkedToWithoutADraw) {
     host.MoveObject(fruit, 9999, 0, 0);
+    r().dexHandle = N(9044);
     Run(C::kMarche);
+    ExpectHandleKept("STARTDEX", 1, N(9044), r().dexHandle);
     const auto calls = Calls();
     ASSERT_EQ(calls.size(), 6u);
     EXPECT_THAT(calls[0], StartsWith("GETDISTANCE2D(@companion, @fruit, "));
