@@ -58,9 +58,9 @@ TEST_F(Lifecycle, TheEventEndsAtTheFirstCheckThatFindsTheChronoBelowMinusHalf) {
     EXPECT_THAT(host.runTimes(*e, C::kCheckEnd), ElementsAre(3000));
     EXPECT_THAT(CallsOf("HIDE"), IsEmpty());
     EXPECT_TRUE(Pending(C::kGestion));
-    SetChrono(-0.51);
+    SetChrono(-0.501);
     Clear();
-    Advance(3000);  // this engine runs the check again 3000 ms on: it finds -0.51
+    Advance(3000);  // this engine runs the check again 3000 ms on: it finds -0.501
     std::vector<std::string> expected = {"HIDE(@event)", "HIDE(@fx)", "FXSETPARAM(@fx, 0, 0, -9999, -9999, -9999)",
                                          "SOUNDSTOP(%)", "STOPLOGIC(id#4)", "STOPLOGIC(id#6)"};
     std::vector<testing::Matcher<const std::string&>> m;
@@ -123,7 +123,7 @@ TEST_F(Lifecycle, OnLoadArmsNoResetAtMinusHalfAndGivesAMomentlessSoundTheShowsMo
         double chrono, soundTime;
         bool armed;
         double soundTimeAfter;
-    } cases[] = {{-0.5, -99, false, 2}, {-0.51, -99, true, 2}, {10, 4, false, 4}, {-1, 7, true, 7}};
+    } cases[] = {{-0.5, -99, false, 2}, {-0.501, -99, true, 2}, {10, 4, false, 4}, {-1, 7, true, 7}};
     for (const auto& k : cases) {
         Moments m;
         m.sound = k.soundTime;
