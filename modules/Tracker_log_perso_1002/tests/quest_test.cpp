@@ -261,8 +261,10 @@ TEST_F(Quest, StageThreesWalkWatchesItsZoneAndArrivesStrictlyWithinThreeHundred)
     host.User().kept["gravity"] = N(5);
     for (double at : {300.0, 299.5}) {
         host.MoveObject(destination, 0, 0, at);
+        r().dexHandle = N(9045);
         Clear();
         Run(C::kMarche);
+        ExpectHandleKept("STARTDEX", 1, N(9045), r().dexHandle);
         const auto calls = Calls();
         ASSERT_GE(calls.size(), 6u);
         EXPECT_EQ(calls[0], "FXSETPARAM(@effect, 0, 20000, -9999, -9999, -9999)");
