@@ -42,6 +42,8 @@ TEST_F(Mission, TheGoalOfEachStageEndsItAndStartsTheNext) {
     // Stage 1: the board goes onto scenery entry 1, the first target hides, stage 2 starts.
     Meet(User(), O(6));
     EXPECT_EQ(Stage(), 2);
+    EXPECT_THAT(ArgsOf("STARTLOGIC"),
+                Contains("STARTLOGIC(id#" + std::to_string(KeyOf(M::kScriptPlace_UpdateScene)) + ", 3000, -1, empty)"));
     EXPECT_EQ(objects[1]->parent, scenery[1]->index);
     EXPECT_FALSE(objects[17]->shown);
     EXPECT_THAT(CallsOf("DISPLAYLABEL"), ElementsAre("DISPLAYLABEL(8, no-id, 4, no-id, -100, 40, 255, 0.1, 0.9, 0, 9000)"));
@@ -62,11 +64,13 @@ TEST_F(Mission, TheGoalOfEachStageEndsItAndStartsTheNext) {
     EXPECT_EQ(objects[1]->parent, scenery[11]->index);
     // Stage 4: the keys are released and the final goal comes in.
     host.ClearTrace();
+    m().scratchHandle = QelData(557.0);
     Meet(User(), O(25));
     EXPECT_EQ(Stage(), 5);
     EXPECT_FALSE(host.keyBindings.count(65));
     EXPECT_EQ(objects[72]->parent, objects[103]->index);
-    EXPECT_THAT(CallsOf("STARTANIMSCALE"), ElementsAre(StartsWith("STARTANIMSCALE(@o72, 100, 100, 100, 0, 1, 1,")));
+    EXPECT_THAT(CallsOf("STARTANIMSCALE"),
+                ElementsAre(qel::test::Like("STARTANIMSCALE(@o72, 100, 100, 100, 0, 1, 1, 557, empty) \u2192 [7]=?")));
     EXPECT_EQ(objects[72]->attributes[aid::AID_ACTION].GetDoubleValue(), 20);
     EXPECT_TRUE(qel::IsFree(m().stageGoalZone));
 }
@@ -644,8 +648,12 @@ TEST_F(Mission, TheEndOfTheShootingEndsTheStagesAndRunsItsChain) {
 TEST_F(Mission, TheClosingShotLeavesAndGivesBackThePlayersPreset) {
     host.PressKey(115);  // F4
     ASSERT_EQ(m().camPreset.GetDoubleValue(), 2);
+    objects[111]->attributes[aid::AID_1_301] = QelData(4.0);  // the shot's camera lasts 4 s
+    m().scratchHandle = QelData(558.0);
     host.ClearTrace();
     Run(M::kScriptPlace_LancePetiteCineFin);
+    EXPECT_THAT(ArgsOf("STARTLOGIC"), Contains("STARTLOGIC(id#" + std::to_string(KeyOf(M::kScriptPlace_FinPetiteCineFin)) +
+                                               ", 4000, -1, 558)"));
     EXPECT_EQ(m().inCinema.GetDoubleValue(), 1);
     EXPECT_EQ(m().camPreset.GetDoubleValue(), 2);  // kept through CameraF2
     EXPECT_EQ(m().savedCinemaMode.GetDoubleValue(), 2);
@@ -718,7 +726,14 @@ TEST_F(Mission, TheEnergyCheckRaisesALowEnergyEveryFifteenSecondsUntilItReaches2
     EXPECT_EQ(energy(), 5);
     host.Advance(1);
     EXPECT_EQ(energy(), 15);
-    host.Advance(15099);
+    // The rain stops 5 s after it began.
+    const std::string stop = "FXSETPARAM(@o70, 0, 0, -9999, -9999, -9999)";
+    host.ClearTrace();
+    host.Advance(4999);
+    EXPECT_THAT(ArgsOf("FXSETPARAM"), ::testing::Not(Contains(stop)));
+    host.Advance(1);
+    EXPECT_THAT(ArgsOf("FXSETPARAM"), Contains(stop));
+    host.Advance(15099 - 5000);
     EXPECT_EQ(energy(), 15);
     host.Advance(1);
     EXPECT_EQ(energy(), 25);
@@ -798,6 +813,28 @@ TEST_F(Mission, TheKideoLoopIsStoppedByItsHandleAndClearedOnlyWhereTheStepsSay) 
     EXPECT_EQ(m().kideoLoopHandle.GetDoubleValue(), 0);
     step(210);
     EXPECT_THAT(ArgsOf("SOUNDSTOP"), IsEmpty());
+}
+
+// The load restarts the course 200 ms later and updates the scene after 1000 ms; its ambient
+// loop goes into the member given.
+TEST_F(Mission, TheLoadRestartsTheCourseAndUpdatesTheSceneAtTheirTimes) {
+    host.Advance(199);
+    EXPECT_THAT(ArgsOf("CHANGEMOVINGANIMATIONSPEEDS"), IsEmpty());
+    host.Advance(1);  // DeplacSurf
+    EXPECT_THAT(ArgsOf("CHANGEMOVINGANIMATIONSPEEDS"), ElementsAre("CHANGEMOVINGANIMATIONSPEEDS(@o1, 0)"));
+    host.ClearTrace();
+    host.Advance(799);
+    EXPECT_THAT(ArgsOf("SHOW"), ::testing::Not(Contains("SHOW(@s7)")));
+    host.Advance(1);  // UpdateScene
+    EXPECT_THAT(ArgsOf("SHOW"), Contains("SHOW(@s7)"));
+
+    Host other;
+    auto& s = other.create("situation_log_2001301", M::kMissionKind, M::kMissionTable, 0, "other");
+    static_cast<M*>(s.logic())->ambientLoopHandle = QelData(559.0);
+    other.Activate(s, 6);
+    EXPECT_THAT(other.callsOf(s, "SOUNDSTART2"),
+                Contains("SOUNDSTART2(id#198, 50, 50, 90, 1, 0, 1000, 559) \u2192 [7]=" +
+                         other.Describe(static_cast<M*>(s.logic())->ambientLoopHandle)));
 }
 
 }  // namespace
