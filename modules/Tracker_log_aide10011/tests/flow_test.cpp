@@ -155,12 +155,19 @@ TEST_F(Help, WhileAMarkerBlinksThePollOnlyReadsTheMode) {
     Make();
     Editor(1, 0, {});
     r().progressEntry2 = QelData(0);
-    Count(4) = QelData(3);
-    Clear();
-    Run(C::kGestion);
-    EXPECT_THAT(Calls(), IsEmpty());
-    EXPECT_EQ(Num(r().progressMode), 1);
-    EXPECT_EQ(Num(State(3)), 20);
+    // Marker 4 three steps in; then each marker at its first step (a count of 1) blocks already.
+    const std::pair<int32_t, double> blinks[] = {{4, 3}, {1, 1}, {2, 1}, {3, 1}, {4, 1}};
+    for (const auto& [n, count] : blinks) {
+        SCOPED_TRACE(n);
+        Count(n) = QelData(count);
+        NextDraw(0);
+        Clear();
+        Run(C::kGestion);
+        EXPECT_THAT(Calls(), IsEmpty());
+        EXPECT_EQ(Num(r().progressMode), 1);
+        EXPECT_EQ(Num(State(3)), 20);
+        Count(n) = QelData(0);
+    }
 }
 
 TEST_F(Help, HidingTakesBackThePanelsOutAndIdle) {
