@@ -108,10 +108,10 @@ TEST_F(Behaviour, FourHundredFromHomeIsHomeAndFartherSendsItHomeOnce) {
     EXPECT_EQ(r().walkMode.GetDoubleValue(), 0);
     EXPECT_EQ(r().walking.GetDoubleValue(), 0);
     host.MoveObject(home, 0, 0, 400.5);
-    r().dexHandle = N(7);
+    r().dexHandle = N(9046);
     Clear();
     Run(C::kMarche);
-    EXPECT_THAT(Calls(), ElementsAre(StartsWith("GETDISTANCE2D(@villager, @home, "), "STOPDEX(7)",
+    EXPECT_THAT(Calls(), ElementsAre(StartsWith("GETDISTANCE2D(@villager, @home, "), "STOPDEX(9046)",
                                      "STARTLOGIC(id#18, 920, -1, empty)"));
     EXPECT_EQ(r().walkMode.GetDoubleValue(), 2);
     Clear();
@@ -121,6 +121,7 @@ TEST_F(Behaviour, FourHundredFromHomeIsHomeAndFartherSendsItHomeOnce) {
     host.Advance(920);
     EXPECT_THAT(CallsOf("STARTDEX"), ElementsAre(StartsWith("STARTDEX(chain(dex:0xB20402 + dex:0x6F0203 + "
                                                             "dex:0xB0107 + @home + dex:0x90107 + " + Anim(6) + ")")));
+    ExpectHandleKept("STARTDEX", 1, N(9046), r().dexHandle);
     EXPECT_EQ(r().walking.GetDoubleValue(), 1);
     EXPECT_EQ(Number(aid::AID_1_705), 0.6);
     EXPECT_EQ(Number(aid::AID_1_111), 400);
