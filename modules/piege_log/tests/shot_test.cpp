@@ -89,6 +89,30 @@ TEST_F(Trap, ALaidTrapNobodyTouchesEndsOnceMoreThan120HaveGone) {
     EXPECT_EQ(host.runTimes(*e, C::kDelaiPose), runs);
 }
 
+// The laid trap's delay is never cancelled: past it, the trap is sent back to rest whatever
+// it does then, even held again by a player.
+TEST_F(Trap, ALaidTrapsDelayEndsItEvenAfterATouchAndANewPickUp) {
+    Object& toucher = host.CreateObject("toucher");
+    Object& ride = Mount(toucher, "ride");
+    toucher.player = true;
+    PickUp();
+    Request(2);
+    host.Advance(1000);  // armed at 1 s
+    Request(3, Obj(toucher));
+    host.Advance(5000);  // held for 3 s after the explosion: back at rest
+    ASSERT_EQ(State(), 0);
+    PickUp();
+    ASSERT_EQ(State(), 1);
+    host.ClearTrace();
+    host.Advance(115000);  // 121 s: exactly 120 since the arming
+    EXPECT_EQ(State(), 1);
+    host.Advance(5000);
+    EXPECT_EQ(State(), 0);
+    EXPECT_THAT(ArgsOf("SETFRICTION"), ElementsAre("SETFRICTION(@ride, -1, 0, 0, 0)"));
+    EXPECT_FALSE(Pending(C::kDelaiPose));
+    (void)ride;
+}
+
 TEST_F(Trap, ATouchOfTheArmedTrapHoldsTheToucherThenLetsGo) {
     Object& toucher = host.CreateObject("toucher");
     Object& ride = Mount(toucher, "ride");
