@@ -361,13 +361,15 @@ TEST_F(Piki, TheRescueWalksToTheSafeZoneAndItsEndRests) {
     Make();
     Texts();
     Write(aid::AID_3_703, N(2));
+    r().dexHandle = N(9047);
     Clear();
     Advance(2123);
     const std::string walk = Anim(16);
     EXPECT_THAT(CallsOf("STOPLOGIC"), ElementsAre("STOPLOGIC(id#20)"));
     EXPECT_THAT(CallsOf("STARTDEX"),
                 ElementsAre("STARTDEX(chain(dex:0xB20402 + dex:0x6F0203 + dex:0xB0107 + @zone + dex:0x90107 + " + walk +
-                            "), empty, id#19)"));
+                            "), 9047, id#19)"));
+    ExpectHandleKept("STARTDEX", 1, N(9047), r().dexHandle);  // the one a click's answer stops
     EXPECT_EQ(Number(aid::AID_1_111), 10);
     EXPECT_EQ(Number(aid::AID_1_705), 0.5);
     EXPECT_EQ(r().walkAnim, *Read(aid::AID_4_542).PileAt(16));
