@@ -99,6 +99,7 @@ TEST_F(Glutton, ItWalksToTheNearestFruitInReach) {
         if (c.target) {
             ASSERT_EQ(CallsOf("STARTDEX").size(), 1u);
             EXPECT_THAT(CallsOf("STARTDEX")[0], StartsWith(WalkTo(c.target)));
+            ExpectHandleKept("STARTDEX", 1, N(-1), r().dexHandle);
             EXPECT_EQ(r().walking, N(1));
         } else {
             EXPECT_THAT(CallsOf("STARTDEX"), IsEmpty());
