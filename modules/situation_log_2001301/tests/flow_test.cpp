@@ -451,6 +451,26 @@ TEST_F(Mission, TheCountdownRestartsTheStageWhenItRunsOut) {
     EXPECT_THAT(CallsOf("STOPLOGIC"), IsEmpty());
 }
 
+// A star step hands its one handle slot from call to call: the reset's timer, the sound, the
+// ray's timer (after the star check has left 1 in it: stars are missing), the shrinking.
+TEST_F(Mission, AStarStepCarriesItsHandleThroughItsTimersItsSoundAndItsShrinking) {
+    Signal(2);
+    std::vector<std::string> chain;
+    for (const std::string& c : Calls())
+        if (c.rfind("STARTLOGIC(", 0) == 0 || c.rfind("SOUNDSTART2(", 0) == 0 || c.rfind("STARTANIMSCALE(", 0) == 0)
+            chain.push_back(c);
+    ASSERT_EQ(chain.size(), 4u);
+    auto back = [](const std::string& call, const std::string& slot) { return call.substr(call.find(slot + "=") + slot.size() + 1); };
+    EXPECT_THAT(chain[0], qel::test::Like("STARTLOGIC(id#" + std::to_string(KeyOf(M::kScriptPlace_ResetClicEtoile5)) +
+                                          ", 1000, -1, 0) *"));
+    EXPECT_THAT(chain[1], qel::test::Like("SOUNDSTART2(id#196, 50, 50, 100, 0, 0, 0, " + back(chain[0], "[3]") + ") *"));
+    EXPECT_THAT(chain[2], qel::test::Like("STARTLOGIC(id#" + std::to_string(KeyOf(M::kScriptPlace_StopRay2)) +
+                                          ", 3000, -1, 1) *"));
+    EXPECT_THAT(chain[3], qel::test::Like("STARTANIMSCALE(@o131, 0.05, 0.05, 0.05, 1, 1, 1, " + back(chain[2], "[3]") +
+                                          ", empty) *"));
+    EXPECT_EQ(back(chain[3], "[7]"), host.Describe(m().scratchHandle));
+}
+
 TEST_F(Mission, TheThirdStarOpensTheKideoCutSceneOnce) {
     m().chrono = QelData(30.0);
     Signal(2);
@@ -597,6 +617,16 @@ TEST_F(Mission, TheEndOfTheShootingEndsTheStagesAndRunsItsChain) {
                 ElementsAre("STOPANIMPROC(@o18, 9, 702)", "STOPANIMPROC(@o19, 9, 703)", "STOPANIMPROC(@o17, 9, 701)"));
     EXPECT_THAT(CallsOf("SOUNDSTART2"), Contains("SOUNDSTART2(id#212, 40, 50, 90, 1, 0, 500, 704) \u2192 [7]=" +
                                                  host.Describe(m().shootingLoopHandle)));
+    // The targets shrink one after the other, each scaling taking the handle the one before gave.
+    const std::vector<std::string> scales = CallsOf("STARTANIMSCALE");
+    ASSERT_GE(scales.size(), 3u);
+    const char* targets[] = {"@o18", "@o17", "@o19"};
+    std::string handle = "?";
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_THAT(scales[k], qel::test::Like("STARTANIMSCALE(" + std::string(targets[k]) + ", 0.5, 0.5, 0.5, 10, 1, 1, " +
+                                               handle + ", empty) *"));
+        handle = scales[k].substr(scales[k].find("[7]=") + 4);
+    }
     // The chain, in this order: the third step, the flash, the end, the second step.
     std::vector<std::string> chain;
     for (const std::string& c : ArgsOf("STARTLOGIC"))
