@@ -155,6 +155,7 @@ TEST_F(Player, TheFirstAlertStartsTheGameAndTheCountdownLaterOnesOnlyRefreshThem
                 ElementsAre("DISPLAYLABEL(7, no-id, 32, no-id, -100, 70, 16777215, 0.5, 0.8, 8, 9000)"));
     EXPECT_EQ(CallsOf("CALLBACKONEVENT")[0], "CALLBACKONEVENT(@other1, 0, 1, id#3, aid:0x100B5, aid:0x100B7)");
     EXPECT_EQ(qel::test::PileNumbers(r().scores), (std::vector<double>{10000, 10000, 10000}));
+    EXPECT_THAT(CallsOf("STARTLOGIC"), ::testing::Contains("STARTLOGIC(" + Key(C::kgestionChrono) + ", 1000, -1, empty)"));
     // The countdown shows 3, 2, 1 and 0 a second apart and stops.
     for (int32_t k = 0; k < 4; ++k) host.Advance(1000);
     EXPECT_EQ(CallsOf("DISPLAYNUMBER"),

@@ -1,5 +1,7 @@
 // A laser-quest player's end of game: its score to the master's slot of its position, the wait
 // for every score, the ranking with its ties, the results list and its clearing.
+#include <cstdio>
+
 #include "player_fixture.h"
 
 using namespace player_test;
@@ -13,11 +15,11 @@ protected:
         Make();
     }
     // A roster of n, this element at `own`; scores of the others as given.
-    void Roster(int32_t n, int32_t own) {
+    void Roster(int32_t n, int32_t own, const std::string& tag = "") {
         QelData roster;
         roster.PileClear();
         for (int32_t k = 1; k <= n; ++k)
-            roster.PileAppend(k == own ? Obj(e->object()) : Obj(host.CreateObject("rival" + std::to_string(k))));
+            roster.PileAppend(k == own ? Obj(e->object()) : Obj(host.CreateObject("rival" + tag + std::to_string(k))));
         Write(aid::AID_1_720, Obj(*master));
         Write(aid::AID_OBJECT_PILE, roster);
         Write(aid::AID_1_189, QelData(20));
@@ -32,6 +34,22 @@ protected:
 };
 
 TEST_F(Results, TheEndReportsTheScoreToTheMastersSlotOfTheOwnPosition) {
+    // Positions 1 to 10 have a slot; the eleventh sends nothing.
+    for (const auto& [own, count] : {std::pair{1, 4}, std::pair{10, 11}, std::pair{11, 11}}) {
+        SCOPED_TRACE(own);
+        Roster(count, own, std::to_string(own) + "_");
+        r().score = QelData(-3);
+        Clear();
+        Write(aid::AID_3_721, QelData(1));
+        char slot[64];
+        std::snprintf(slot, sizeof slot, "NETSETVALUE(@master, aid:0x%X, -3, empty)", static_cast<unsigned>(kRelay[own <= 10 ? own - 1 : 0]));
+        if (own <= 10) {
+            EXPECT_THAT(CallsOf("NETSETVALUE"), ElementsAre(std::string(slot)));
+        } else {
+            EXPECT_THAT(CallsOf("NETSETVALUE"), IsEmpty());
+        }
+        EXPECT_EQ(Num(r().ownIndex), own);
+    }
     Roster(4, 3);
     r().score = QelData(-7);
     Clear();

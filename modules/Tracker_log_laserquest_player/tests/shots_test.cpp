@@ -62,7 +62,9 @@ TEST_F(Shots, AHitExplodesScoresTellsTheTargetAndBringsTheProjectileHomeTwoSecon
     EXPECT_FALSE(Pending(C::kEteintProjectile));
     Clear();
     host.Advance(1000);
-    EXPECT_EQ(CallsOf("FXSETPARAM").size(), 3u);
+    EXPECT_THAT(CallsOf("FXSETPARAM"), ElementsAre("FXSETPARAM(@shot, 0, -99, 0, -9999, -9999)",
+                                                   "FXSETPARAM(@blast1, 0, -99, 0, -9999, -9999)",
+                                                   "FXSETPARAM(@blast2, 0, -99, 0, -9999, -9999)"));
     EXPECT_EQ(Num(r().shotActive), 1);
     host.Click(*other2);
     EXPECT_THAT(CallsOf("HUNT"), IsEmpty());  // still returning
@@ -87,7 +89,9 @@ TEST_F(Shots, AShotShortOfItsTargetIsSwitchedOffAndALateHuntEndGivesNothing) {
     EXPECT_EQ(Num(r().shotActive), 0);
     EXPECT_THAT(CallsOf("HUNT"), ElementsAre("HUNT(@projectile, no-object, 0, 2, 3, empty)"));
     EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre("SOUNDSTART2(id#23, 50, 50, 90, 0, 0, 0, empty)"));
-    EXPECT_EQ(CallsOf("FXSETPARAM").size(), 3u);
+    EXPECT_THAT(CallsOf("FXSETPARAM"), ElementsAre("FXSETPARAM(@shot, 0, -99, 0, -9999, -9999)",
+                                                   "FXSETPARAM(@blast1, 0, -99, 0, -9999, -9999)",
+                                                   "FXSETPARAM(@blast2, 0, -99, 0, -9999, -9999)"));
     EXPECT_THAT(CallsOf("SETPOSITION"), ElementsAre("SETPOSITION(@projectile, 5, 0, 0, 0)"));
     EXPECT_THAT(CallsOf("NETSETVALUE"), IsEmpty());
     EXPECT_FALSE(host.activities.count(hunt));  // the hunt stopped (its end found no shot)
