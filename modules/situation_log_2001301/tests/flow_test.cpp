@@ -366,9 +366,15 @@ TEST_F(Mission, TheReturnSwitchesTheSceneAndItsLoopsAfterTwoAndAHalfSeconds) {
     host.Advance(3000);  // the load's restart is over
     m().ambientLoopHandle = QelData(601.0);
     m().returnLoopHandle1 = QelData(602.0);
+    m().returnLoopHandle2 = QelData(603.0);
+    m().scratchHandle = QelData(604.0);
+    m().extraSoundHandle = QelData(605.0);
     host.ClearTrace();
     Signal(5);
     EXPECT_THAT(ArgsOf("FXSHOWHIDE"), Contains("FXSHOWHIDE(@user, 2, 20, 15, 150, 2000, empty, empty)"));
+    EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre(qel::test::Like("SOUNDSTART2(id#200, 25, 50, 100, 0, 0, 0, 604) *"),
+                                                    "SOUNDSTART2(id#213, 40, 50, 100, 0, 0, 0, 605) \u2192 [7]=" +
+                                                        host.Describe(m().extraSoundHandle)));
     host.ClearTrace();
     host.Advance(2499);
     EXPECT_THAT(ArgsOf("SOUNDSTOP"), IsEmpty());
@@ -382,6 +388,8 @@ TEST_F(Mission, TheReturnSwitchesTheSceneAndItsLoopsAfterTwoAndAHalfSeconds) {
     EXPECT_THAT(ArgsOf("SOUNDSTOP"), ElementsAre("SOUNDSTOP(601)"));
     EXPECT_THAT(CallsOf("SOUNDSTART2"), Contains("SOUNDSTART2(id#205, 25, 50, 90, 1, 0, 0, 602) \u2192 [7]=" +
                                                  host.Describe(m().returnLoopHandle1)));
+    EXPECT_THAT(CallsOf("SOUNDSTART2"), Contains("SOUNDSTART2(id#214, 10, 50, 90, 1, 0, 1600, 603) \u2192 [7]=" +
+                                                 host.Describe(m().returnLoopHandle2)));
     std::vector<std::string> started;
     for (const std::string& c : ArgsOf("STARTLOGIC"))
         for (int32_t place : {M::kScriptPlace_voixOff7, M::kScriptPlace_coupeParticles, M::kScriptPlace_AmbianceSonsFin2,
@@ -627,6 +635,7 @@ TEST_F(Mission, TheEndOfTheShootingEndsTheStagesAndRunsItsChain) {
                                                handle + ", empty) *"));
         handle = scales[k].substr(scales[k].find("[7]=") + 4);
     }
+    EXPECT_THAT(CallsOf("SOUNDSTART2"), Contains(qel::test::Like("SOUNDSTART2(id#211, 25, 50, 100, 0, 0, 0, " + handle + ") *")));
     // The chain, in this order: the third step, the flash, the end, the second step.
     std::vector<std::string> chain;
     for (const std::string& c : ArgsOf("STARTLOGIC"))
@@ -673,6 +682,39 @@ TEST_F(Mission, TheEndOfTheShootingEndsTheStagesAndRunsItsChain) {
     const double stage = Stage();
     Meet(User(), O(99));
     EXPECT_EQ(Stage(), stage);
+}
+
+// The end chain's later steps: their sounds and flashes share one handle slot, each call taking
+// what the one before gave back; the last step stops the shooting loop by its handle.
+TEST_F(Mission, TheEndChainsLaterStepsCarryTheirHandles) {
+    auto back = [](const std::string& call, const std::string& slot) { return call.substr(call.find(slot + "=") + slot.size() + 1); };
+    auto chain = [&](int32_t place, double handle) {
+        m().scratchHandle = QelData(handle);
+        host.ClearTrace();
+        Run(place);
+        std::vector<std::string> out;
+        for (const std::string& c : Calls())
+            if (c.rfind("STARTLOGIC(", 0) == 0 || c.rfind("SOUNDSTART2(", 0) == 0 || c.rfind("SOUNDSTOP(", 0) == 0)
+                out.push_back(c);
+        return out;
+    };
+    const std::string flash = "STARTLOGIC(id#" + std::to_string(KeyOf(M::kScriptPlace_EclairsPuissant2)) + ", 100, -1, ";
+    std::vector<std::string> c = chain(M::kScriptPlace_FinTir3_bis, 561);
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_THAT(c[0], qel::test::Like("SOUNDSTART2(id#211, 25, 50, 100, 0, 0, 0, 561) *"));
+    EXPECT_THAT(c[1], qel::test::Like(flash + back(c[0], "[7]") + ") *"));
+    c = chain(M::kScriptPlace_FinTir3_ter, 562);
+    ASSERT_EQ(c.size(), 4u);
+    EXPECT_THAT(c[0], qel::test::Like(flash + "562) *"));
+    EXPECT_THAT(c[1], qel::test::Like("SOUNDSTART2(id#211, 25, 50, 100, 0, 0, 0, " + back(c[0], "[3]") + ") *"));
+    EXPECT_THAT(c[2], qel::test::Like("SOUNDSTART2(id#200, 40, 50, 100, 0, 0, 0, " + back(c[1], "[7]") + ") *"));
+    EXPECT_EQ(c[3], "STARTLOGIC(id#" + std::to_string(KeyOf(M::kScriptPlace_FinTir3_quatro)) + ", 2000, -1, empty) \u2192 [3]=" +
+                        back(c[3], "[3]"));
+    m().shootingLoopHandle = QelData(563.0);
+    c = chain(M::kScriptPlace_FinTir3_quatro, 564);
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_THAT(c[0], qel::test::Like("SOUNDSTOP(563)*"));
+    EXPECT_THAT(c[1], qel::test::Like(flash + "564) *"));
 }
 
 TEST_F(Mission, TheClosingShotLeavesAndGivesBackThePlayersPreset) {
