@@ -188,6 +188,33 @@ TEST_F(Talker, TheCycleMeasuresTheUserAndPlaysAnIdleMovement) {
     EXPECT_EQ(Num(r().talkClock), 18);
 }
 
+// Near, the movement's draw on each side of 25.063, 50.125 and 75.188, the idle's and the
+// further draw's on each side of 50.
+TEST_F(Talker, NearTheMovementFollowsItsDrawsOnEachSideOfTheirBounds) {
+    const struct {
+        std::vector<std::pair<double, double>> draws;
+        int32_t entry;
+    } cases[] = {{{{49.95, 49.9999}, {0, 25.06}}, 38},
+                 {{{0, 49.9}, {25.07, 25.12}}, 19},
+                 {{{0, 49.9}, {50.07, 50.12}}, 19},
+                 {{{0, 49.9}, {50.13, 50.18}, {49.95, 49.9999}}, 41},
+                 {{{0, 49.9}, {75.14, 75.18}, {50.0, 50.05}}, 42},
+                 {{{0, 49.9}, {75.19, 75.24}, {50.0, 50.05}}, 46},
+                 {{{0, 49.9}, {75.19, 75.24}, {49.95, 49.9999}}, 45}};
+    Still();
+    r().exprWeight = QelData(1.0);
+    host.User().position[0] = 2000;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        r().moveAnim = QelData(0.0);
+        qel::test::SeedDraws(C::QelRandom(), c.draws);
+        Clear();
+        Run(C::kGestion);
+        const std::string played = host.Describe(*Read(aid::AID_4_542).PileAt(c.entry), e);
+        EXPECT_THAT(CallsOf("STARTANIM"), ElementsAre(Like("STARTANIM(" + played + ", *)")));
+    }
+}
+
 // By the mood: entry, weight and hold; the calm entry 5 on a second draw below 30.
 TEST_F(Talker, TheExpressionFollowsTheMood) {
     const struct {

@@ -188,6 +188,36 @@ TEST_F(Being, ItTalksOnItsOwnWhenTheUserIsNear) {
     }
 }
 
+// Near, the movement's draw on each side of 25.063, 50.125 and 75.188, the idle's and the
+// further draw's on each side of 50.
+TEST_F(Being, NearTheMovementFollowsItsDrawsOnEachSideOfTheirBounds) {
+    const struct {
+        std::vector<std::pair<double, double>> draws;
+        int32_t played;  // 0: none
+    } cases[] = {{{{49.95, 49.9999}, {0, 25.06}}, 538},
+                 {{{50.0, 50.05}}, 0},
+                 {{{0, 49.9}, {25.07, 25.12}}, 519},
+                 {{{0, 49.9}, {50.07, 50.12}}, 519},
+                 {{{0, 49.9}, {50.13, 50.18}, {49.95, 49.9999}}, 541},
+                 {{{0, 49.9}, {75.14, 75.18}, {50.0, 50.05}}, 542},
+                 {{{0, 49.9}, {75.19, 75.24}, {50.0, 50.05}}, 546},
+                 {{{0, 49.9}, {75.19, 75.24}, {49.95, 49.9999}}, 545}};
+    Still();
+    r().exprWeight = QelData(1.0);
+    host.User().position[0] = 2000;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.played);
+        r().moveAnim = QelData(0.0);
+        qel::test::SeedDraws(C::QelRandom(), c.draws);
+        Clear();
+        Run(C::kGestion);
+        if (c.played)
+            EXPECT_THAT(CallsOf("STARTANIM"), ElementsAre(Like("STARTANIM(" + std::to_string(c.played) + ", *, id#1017)")));
+        else
+            EXPECT_THAT(CallsOf("STARTANIM"), IsEmpty());
+    }
+}
+
 // Four quick clicks: range 2 from its first line, the others only after a cycle; the fourth
 // switches to range 3 and says its first line; reactions grow with the mood.
 TEST_F(Being, ClicksAnswerFromTheRangeOfTheMood) {
