@@ -43,6 +43,29 @@ TEST_F(Launch, AFreePositionLaunchesInTheChosenColoursAndItsTimedStepsFollow) {
     EXPECT_THAT(Calls(), IsEmpty());  // each timed step ran once
 }
 
+// Each of the four positions has its own timed steps; the selector steps down 20 (mode 9) only
+// when it stands strictly within 1 of 0, else by its own height (mode 1).
+TEST_F(Launch, EachPositionStartsItsOwnStepsAndTheSelectorMovesByItsHeightFromOne) {
+    const struct {
+        int32_t position;
+        double height;
+        const char* move;
+    } cases[] = {{1, 0.99, "-20, 0, 0.1, 9"}, {2, 1, "-1, 0, 0.1, 1"}, {3, -1, "1, 0, 0.1, 1"}, {4, -0.5, "-20, 0, 0.1, 9"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.position);
+        selector->position[1] = k.height;
+        Clear();
+        host.Click(*launches[static_cast<size_t>(k.position)]);
+        EXPECT_THAT(CallsOf("STARTANIMTRANSLATE2"),
+                    ElementsAre("STARTANIMTRANSLATE2(@selector, 0, " + std::string(k.move) + ", 1, empty, empty)"));
+        EXPECT_THAT(CallsOf("HIDE"), ElementsAre("HIDE(@launch" + std::to_string(k.position) + ")"));
+        EXPECT_THAT(CallsOf("STARTLOGIC"),
+                    ElementsAre("STARTLOGIC(id#10, 133, -1, empty)",
+                                "STARTLOGIC(id#" + std::to_string(5 + k.position) + ", 7033, -1, empty)",
+                                "STARTLOGIC(id#" + std::to_string(10 + k.position) + ", 1000, -1, empty)"));
+    }
+}
+
 TEST_F(Launch, ABusyPositionIgnoresClicksUntilItsBurstEnds) {
     host.Click(*launches[1]);
     Advance(7032);
