@@ -64,12 +64,19 @@ TEST_F(Bells, AFullStrokeSwingsItsBellOnceUntilTheSwingEnds) {
                   {3, "@o17", "@o21, 0, 0, 1.5, 0.14,"},
                   {4, "@o18", "@o22, 0, 0, 1.5, 0.16,"}};
     for (const auto& s : swings) {
+        r().soundHandle = QelData(81.0);
+        r().animHandle = QelData(82.0);
         Clear();
         Strike(s.bell);
+        // Each call is given the handle the one before kept: the tilt the slide's.
+        const int32_t tilt = host.endingIn(*e, C::kfinSonneCloche);
+        EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre(Like("SOUNDSTART2(*, 81)")));
         EXPECT_THAT(CallsOf("STARTANIMROTATE"),
-                    ElementsAre(Like("STARTANIMROTATE(" + s.tilt + ", 1, 0, 0, -7, 1, 0.1, 9, 1, %, id#26)")));
+                    ElementsAre("STARTANIMROTATE(" + s.tilt + ", 1, 0, 0, -7, 1, 0.1, 9, 1, 82, id#26)"));
         EXPECT_THAT(CallsOf("STARTANIMTRANSLATE2"),
-                    ElementsAre(Like("STARTANIMTRANSLATE2(" + s.slide + " 10, 10, %, empty)")));
+                    ElementsAre("STARTANIMTRANSLATE2(" + s.slide + " 10, 10, " + std::to_string(tilt) + ", empty)"));
+        EXPECT_EQ(Num(r().soundHandle), Latest("SOUNDSTART2"));
+        EXPECT_EQ(Num(r().animHandle), Latest("STARTANIMTRANSLATE2"));
         EXPECT_EQ(Num(r().bellSwinging), 1);
         // Another stroke while it swings sounds, does not swing, and is recorded as its own bell.
         Clear();

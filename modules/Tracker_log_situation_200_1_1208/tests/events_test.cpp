@@ -95,9 +95,12 @@ TEST_F(Events, AClickOnTheFirstExitAsksEvenWhenTheObjectIsAlsoAnObjectOfTheRoom)
 }
 
 TEST_F(Events, TheLeversSendTheOneLiftUpAndDownAndTurnTheirOwnArms) {
+    r().animHandle = QelData(77.0);
     Click(2);  // lever 2 first: the lift goes up, lever 2's arm turns back
-    EXPECT_THAT(CallsOf("STARTANIMTRANSLATE2"), ElementsAre(Like("STARTANIMTRANSLATE2(@o14, 0, 0, 950, 10, 2, 1, %, id#7)")));
-    EXPECT_THAT(CallsOf("STARTANIMROTATE"), ElementsAre(Like("STARTANIMROTATE(@o13, 1, 0, 0, -90, 1, 0.5, 2, 1, %, empty)")));
+    EXPECT_THAT(CallsOf("STARTANIMTRANSLATE2"), ElementsAre("STARTANIMTRANSLATE2(@o14, 0, 0, 950, 10, 2, 1, 77, id#7)"));
+    const std::string lift = std::to_string(host.endingIn(*e, C::kfinMonteeAscenseur));
+    EXPECT_THAT(CallsOf("STARTANIMROTATE"), ElementsAre("STARTANIMROTATE(@o13, 1, 0, 0, -90, 1, 0.5, 2, 1, " + lift + ", empty)"));
+    EXPECT_EQ(Num(r().animHandle), Latest("STARTANIMROTATE"));  // the arm's turn, kept
     EXPECT_THAT(CallsOf("STARTLOGIC"), SizeIs(16));  // the tune
     EXPECT_EQ(Num(r().liftMoving), 1);
     EXPECT_EQ(Num(r().lever2State), 0);

@@ -2,6 +2,7 @@
 // Drives the bell-tower room through the headless engine with a small world of its own: object
 // n of the room is the world object "o<n>", three exits of which the first two have a code, two
 // arrival points, a camera object and a mount.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,14 @@ protected:
         for (int32_t k = 1; k <= 3; ++k) exits.push_back(&host.CreateObject("exit" + std::to_string(k)));
         camera = &host.CreateObject("camera");
         mount = &host.CreateObject("mount");
+    }
+
+    // The handle of the latest running activity one entry point started; 0: none.
+    int32_t Latest(const std::string& kind) const {
+        int32_t handle = 0;
+        for (const auto& [h, a] : host.activities)
+            if (a.kind == kind) handle = std::max(handle, h);
+        return handle;
     }
 
     // Factory, Init, the world's piles written, then Activate(flags) as the engine starts a room.
