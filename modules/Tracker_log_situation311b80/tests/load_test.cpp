@@ -69,6 +69,7 @@ TEST_F(Load, ASpectatorGetsTheRainOffTheCameraTheKeysAndTheMountCheckOnly) {
     EXPECT_THAT(CallsOf("BLOCKUSER"), ElementsAre("BLOCKUSER(4)"));
     // The music starts silent for a spectator as well.
     EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre("SOUNDSTART2(id#39, 50, 50, 0, 1, 0, 1000, 0)"));
+    EXPECT_TRUE(Playing(r().musicHandle));  // kept for the start to stop
     EXPECT_EQ(Num(r().lapSignal), 3);
     EXPECT_TRUE(r().cameraTarget == Obj(*mount));
     EXPECT_FALSE(host.keyBindings.empty());

@@ -118,14 +118,18 @@ TEST_F(Requests, TheLapLineShowsTheLapRiddenNeverPastTheLastAndTheStartRaisesThe
     for (const Case& c : cases) {
         r().lapsDone = NumberPile({c.lapsDone, 0, 0});
         r().chronoSeconds = QelData(c.clock);
+        r().musicHandle = QelData(70.0);  // the silent music's
         Clear();
         Write(aid::AID_TRACKER_SIGNAL, QelData(1.0));
         EXPECT_THAT(CallsOf("DISPLAYLABEL"), ElementsAre(c.line)) << c.lapsDone << " at " << c.clock;
-        if (c.started)
-            EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre(Like("SOUNDSTART2(id#39, 50, 50, 95, 1, 0, 1000, %)"),
+        if (c.started) {
+            EXPECT_THAT(CallsOf("SOUNDSTOP"), ElementsAre("SOUNDSTOP(70)"));
+            EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre("SOUNDSTART2(id#39, 50, 50, 95, 1, 0, 1000, 70)",
                                                             "SOUNDSTART2(id#41, 50, 50, 100, 0, 0, 0, empty)"));
-        else
+            EXPECT_TRUE(Playing(r().musicHandle));  // the loud music's, for the finish to stop
+        } else {
             EXPECT_THAT(CallsOf("SOUNDSTART2"), IsEmpty());
+        }
     }
     // A spectator's room shows no line but still raises the music at the start.
     r().playerSlots = Pile({Obj(*playerA)});
@@ -155,9 +159,10 @@ TEST_F(Requests, OnlyTheLocalRidersFinishStopsItsRaceAndOnlyItsTrapIsShown) {
     EXPECT_THAT(Names(), ElementsAre("CHECKPILE"));
     EXPECT_EQ(Num(r().localRacing), 1);
     r().finishTimes = NumberPile({88.5, -1, -1});
+    r().musicHandle = QelData(71.0);
     Clear();
     Write(aid::AID_3_193, QelData(3.0));
-    EXPECT_THAT(Calls(), ElementsAre("CHECKPILE([@user, @playerA, @playerB], 1000, @user, 1)", Like("SOUNDSTOP(%)"),
+    EXPECT_THAT(Calls(), ElementsAre("CHECKPILE([@user, @playerA, @playerB], 1000, @user, 1)", "SOUNDSTOP(71)",
                                      "SOUNDSTART2(id#42, 50, 50, 100, 0, 0, 0, empty)",
                                      "SOUNDSTART2(id#43, 50, 50, 100, 0, 0, 0, empty)", "SHOWOUTPUTENCENTRY(no-id, 24)"));
     EXPECT_EQ(Num(r().localRacing), 0);
@@ -196,11 +201,12 @@ TEST_F(Requests, AMissileHitSpeaksTheFirersNameToTheUserItHit) {
 
 TEST_F(Requests, TheResultsShowEveryZoneRearmTheZoneCheckAndCloseFifteenSecondsLater) {
     r().allZoneObjects = Pile({Obj(*playerA)});
+    r().musicHandle = QelData(72.0);
     Write(aid::AID_3_184, QelData(0.0));  // no one ranked: no list
     EXPECT_THAT(CallsOf("LISTINIT"), IsEmpty());
     EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre("STARTLOGIC(id#2, 5000, -1, empty)"));
     EXPECT_THAT(CallsOf("STOPLOGIC"), ElementsAre("STOPLOGIC(id#2)"));
-    EXPECT_THAT(CallsOf("SOUNDSTOP"), SizeIs(1));
+    EXPECT_THAT(CallsOf("SOUNDSTOP"), ElementsAre("SOUNDSTOP(72)"));
     EXPECT_THAT(CallsOf("SHOW"), ElementsAre("SHOW(@playerA)"));
     EXPECT_EQ(Num(r().currentZone), 0);
     EXPECT_EQ(Num(r().announcedCount), 1);

@@ -55,6 +55,12 @@ protected:
         playerB->attributes[aid::AID_1_293] = QelData("Bob", 3);
     }
 
+    // Whether a handle names a sound the engine still plays.
+    bool Playing(const QelData& handle) const {
+        const auto it = host.activities.find(static_cast<int32_t>(handle.GetDoubleValue()));
+        return handle.GetType() == QelData::TYPE_NUMBER && it != host.activities.end() && it->second.kind == "SOUNDSTART2";
+    }
+
     // The room as the engine makes it: factory, Init, its world written, then Activate. The
     // world data gives every mailbox -99 first (written into the members, so no message runs).
     Element& Make(bool rider = true, int32_t flags = 7) {
