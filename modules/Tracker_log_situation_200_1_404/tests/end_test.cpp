@@ -74,6 +74,7 @@ TEST_F(End, AFailedRunShowsTheFailureAndAnUndecidedOneOnlyTheCommonSteps) {
 TEST_F(End, TheQuestionReportsACompletedRunOnceAndAsksToPlayAgain) {
     r().resultatCourse = QelData(1.0);
     r().tempsChrono = QelData(75.0);
+    Clear();
     Run(C::kQuestion);
     std::vector<std::string> expected;
     if (kFirst)
@@ -85,6 +86,9 @@ TEST_F(End, TheQuestionReportsACompletedRunOnceAndAsksToPlayAgain) {
     EXPECT_EQ(calls[calls.size() - 2], "STOPLOGIC(" + K(C::kQuestion) + ")");
     EXPECT_EQ(calls.back(), "ASKQUESTION(30095, " + K(C::kRejouer) + ")");
     EXPECT_EQ(Pending(C::kAffichConseils), kRace);
+    if (kRace) {
+        EXPECT_THAT(CallsOf("STARTLOGIC"), Contains("STARTLOGIC(" + K(C::kAffichConseils) + ", 6000, -1, empty)"));
+    }
     Clear();
     r().resultatCourse = QelData(0.0);
     Run(C::kQuestion);

@@ -231,7 +231,9 @@ TEST_F(Chase, EachEventRunsItsReactions) {
     Event(17);
     EXPECT_TRUE(Pending(C::kDebloquerJoueurAttaque));
     Clear();
-    Advance(1011);
+    Advance(1010);
+    EXPECT_THAT(CallsOf("BLOCKUSER"), IsEmpty());
+    Advance(1);
     EXPECT_THAT(CallsOf("BLOCKUSER"), ElementsAre("BLOCKUSER(0)"));
     EXPECT_EQ(Num(host.User().attributes[aid::AID_1_70]), 0);
 }
