@@ -504,16 +504,28 @@ TEST_F(Mission, TheThirdStarOpensTheKideoCutSceneOnce) {
 // for their animations' ends; step 61 then gives step 62 a second.
 TEST_F(Mission, TheKideoCutScenesOpeningStepsFollowAtTheirDelays) {
     m().cineStep = QelData(10.0);
+    m().returnLoopHandle1 = QelData(611.0);
+    m().returnLoopHandle2 = QelData(612.0);
+    m().kideoSoundHandle3 = QelData(613.0);
+    host.ClearTrace();
     Run(M::kScriptPlace_CinematiqueKideo);
     EXPECT_EQ(m().cineStep.GetDoubleValue(), 20);
+    EXPECT_THAT(ArgsOf("SOUNDSTOP"), ElementsAre("SOUNDSTOP(611)", "SOUNDSTOP(612)"));  // the return's loops
     const std::pair<double, double> chain[] = {{1000, 30}, {3000, 40}, {500, 50}, {100, 60}, {4900, 61}};
     double step = 20;
+    std::string sound;  // step 20's sound, which step 50 stops by its handle
     for (const auto& [ms, next] : chain) {
         SCOPED_TRACE(next);
         host.Advance(static_cast<int64_t>(ms) - 1);
         EXPECT_EQ(m().cineStep.GetDoubleValue(), step);
+        host.ClearTrace();
         host.Advance(1);
         EXPECT_EQ(m().cineStep.GetDoubleValue(), next);
+        if (step == 20) {
+            EXPECT_THAT(CallsOf("SOUNDSTART2"), Contains(qel::test::Like("SOUNDSTART2(id#202, 50, 9, 100, 0, 0, 0.5, 613) *")));
+            sound = host.Describe(m().kideoSoundHandle3);
+        }
+        if (step == 50) EXPECT_THAT(ArgsOf("SOUNDSTOP"), ElementsAre("SOUNDSTOP(" + sound + ")"));
         step = next;
     }
     host.StopTimers(*e, static_cast<uint32_t>(Host::id(KeyOf(M::kScriptPlace_CinematiqueKideo))));
@@ -523,6 +535,18 @@ TEST_F(Mission, TheKideoCutScenesOpeningStepsFollowAtTheirDelays) {
     EXPECT_EQ(m().cineStep.GetDoubleValue(), 62);
     host.Advance(1);
     EXPECT_EQ(m().cineStep.GetDoubleValue(), 63);
+    // Step 70 gives step 71 two seconds, and 71 gives 72 two more.
+    host.StopTimers(*e, static_cast<uint32_t>(Host::id(KeyOf(M::kScriptPlace_CinematiqueKideo))));
+    m().cineStep = QelData(70.0);
+    Run(M::kScriptPlace_CinematiqueKideo);
+    for (double next : {72.0, 75.0}) {
+        SCOPED_TRACE(next);
+        const double now = m().cineStep.GetDoubleValue();
+        host.Advance(1999);
+        EXPECT_EQ(m().cineStep.GetDoubleValue(), now);
+        host.Advance(1);
+        EXPECT_EQ(m().cineStep.GetDoubleValue(), next);
+    }
 }
 
 TEST_F(Mission, TheKideoCutScenePausesAtStepSeventyFiveUntilAnOutsideEvent) {
@@ -564,9 +588,11 @@ TEST_F(Mission, TheKideoCutScenePausesAtStepSeventyFiveUntilAnOutsideEvent) {
     }
     host.Advance(2999);
     EXPECT_FALSE(Pending(M::kScriptPlace_voixOff8));
+    host.ClearTrace();
     host.Advance(1);  // step 1000
     EXPECT_EQ(m().cineStep.GetDoubleValue(), 1000);
-    EXPECT_TRUE(Pending(M::kScriptPlace_voixOff8));
+    EXPECT_THAT(ArgsOf("STARTLOGIC"),
+                Contains(qel::test::Like("STARTLOGIC(id#" + std::to_string(KeyOf(M::kScriptPlace_voixOff8)) + ", 3420, -1, ?)")));
     EXPECT_EQ(m().placeModePile.PileAt(1)->GetDoubleValue(), 52);
 }
 
