@@ -269,6 +269,15 @@ void BM_TimerEvents_10000(benchmark::State& state) {
 }
 BENCHMARK(BM_TimerEvents_10000)->Unit(benchmark::kMillisecond)->Iterations(40);
 
+// The set-up leaves in the caches as much of the world as they hold: all of a small world, a
+// part of a large one. Quitting starts from cold caches at every size, so that the ratio of two
+// sizes shows how quitting scales rather than how much of the set-up is still cached.
+void EvictCaches() {
+    static std::vector<char> sweep(size_t{256} << 20);  // well over the last-level cache
+    for (size_t i = 0; i < sweep.size(); i += 64) sweep[i] = static_cast<char>(sweep[i] + 1);
+    benchmark::ClobberMemory();
+}
+
 // Each element registers one of each kind the engine keeps for it: a click, a question, a
 // watch, a key binding and an activity.
 void RegisterEach(Host& host, const std::vector<qel::engine::Element*>& elements) {
@@ -305,6 +314,7 @@ void QuitElements(benchmark::State& state, Held held) {
         if (held == Held::registrations) RegisterEach(*host, elements);
         host->ClearTrace();
         if (host->PendingTimerCount() != (timed ? static_cast<size_t>(n) : 0)) state.SkipWithError("not armed");
+        EvictCaches();
         state.ResumeTiming();
         for (auto* e : elements) host->Quit(*e);
         state.PauseTiming();
