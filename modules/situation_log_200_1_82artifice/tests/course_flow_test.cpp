@@ -116,6 +116,8 @@ constexpr uint32_t kStartSeed = 4242;
 
 TEST_F(Course, TheCountdownShowsItsTextsAndTheStartSignalLaunchesTheFireworks) {
     const int sound = k401 ? 143 : 146, music = k401 ? 144 : 147;
+    host.Advance(999);  // the first tick comes a second after the course is armed
+    EXPECT_EQ(Count(), -10);
     for (int count = -9; count <= 0; ++count) {
         SCOPED_TRACE("count " + std::to_string(count));
         host.ClearTrace();
@@ -259,7 +261,9 @@ TEST_F(Course, ALostCourseAsksToReplayAndOnly401ReportsIt) {
     else
         EXPECT_THAT(CallsOf("QELLOGTOASP"), IsEmpty());
     host.ClearTrace();
-    host.Advance(1000);
+    host.Advance(999);
+    EXPECT_THAT(CallsOf("ASKQUESTION"), IsEmpty());
+    host.Advance(1);
     EXPECT_THAT(CallsOf("ASKQUESTION"), ElementsAre("ASKQUESTION(30095, " + Key(K::kRejouer) + ")"));
 #if COURSE_IS_401
     EXPECT_FALSE(Pending(K::kQuestion));  // asked once

@@ -139,9 +139,14 @@ TEST_F(Course, TheSurpriseKindFollowsTheDraw) {
 
 #if COURSE_BUILD == COURSE_102
 TEST_F(Course, In102HalfTheDrawsOfKindsTwoAndThreeGoToKindOne) {
-    K::QelRandom().Seed(SeedForDraws({{60, 70}, {0, 49.9}}));
-    Run(K::kSurprise);
-    EXPECT_EQ(k().surpriseKind.GetDoubleValue(), 1);
+    // The second draw just below 50 gives kind 1, just above keeps the kind.
+    for (const auto& [second, kind] : {std::pair{16383, 1.0}, {16384, 2.0}}) {
+        SCOPED_TRACE(second);
+        K::QelRandom().Seed(qel::test::SeedForDraws({18000, second}));  // 54.93: kind 2
+        Run(K::kSurprise);
+        EXPECT_EQ(k().surpriseKind.GetDoubleValue(), kind);
+        Run(K::kFinSurprise);
+    }
 }
 #endif
 
@@ -289,7 +294,9 @@ TEST_F(Course, TheFountainLastsAndSoundsTwice) {
                                                    "FXSETPARAM(@o21, 0, 4000, -9999, -9999, -9999)",
                                                    "FXSETPARAM(@o22, 0, 4000, -9999, -9999, -9999)"));
     host.ClearTrace();
-    host.Advance(1500);
+    host.Advance(1499);
+    EXPECT_THAT(Calls(), Not(Contains(StartsWith("SOUNDSTART2(" + Key(146) + ", "))));
+    host.Advance(1);
     EXPECT_THAT(Calls(), Contains(StartsWith("SOUNDSTART2(" + Key(146) + ", 50, 50, 100, 0, 0, 300, ")));
     EXPECT_THAT(Calls(), Contains("STOPLOGIC(" + Key(K::kSoundFeu7) + ")"));
     host.ClearTrace();
