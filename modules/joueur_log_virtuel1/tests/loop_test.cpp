@@ -217,7 +217,7 @@ TEST_F(Loop, AChatLineIsSaidWhenAllowedAndRarelyOneOfTheMiddleEntries) {
                           // the edges of the middle entries and of the replacing draw
                           {{15, 20}, {0, 0}, 3},     {{65, 71}, {0, 0}, 10},    {{29, 35}, At(80), 5},
                           {{22, 28}, At(79.99), 1},  {{22, 28}, At(80), 4},     {{58, 64}, At(79.99), 1},
-                          {{58, 64}, At(80), 9}};
+                          {{58, 64}, At(80), 9},     {{100, 100}, kAny, 14}};
     for (const Case& c : cases) {
         SetState(vp::kLook, vp::kLook);
         r().lookFlag = N(1);  // a turn runs
