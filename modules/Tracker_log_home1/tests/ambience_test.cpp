@@ -13,6 +13,11 @@ protected:
         Clear();
         Run(C::kLumieres);
     }
+    // Whether a handle names a running activity that entry point started.
+    bool Running(const QelData& handle, const std::string& kind) const {
+        const auto it = host.activities.find(static_cast<int32_t>(handle.GetDoubleValue()));
+        return handle.GetType() == QelData::TYPE_NUMBER && it != host.activities.end() && it->second.kind == kind;
+    }
     std::vector<double> Preset() {
         C& c = r();
         std::vector<double> out;
@@ -90,6 +95,25 @@ TEST_F(Ambience, TheLookStopsItsAnimationsAndMovesEveryLightThatIsNotZero) {
     EXPECT_THAT(CallsOf("STOPANIMPROC")[2], StartsWith("STOPANIMPROC(empty, 5, " + host.Describe(fogHandle, e)));
 }
 
+TEST_F(Ambience, EachAnimationKeepsTheHandleItGetsBackForTheNextLookToStop) {
+    Look(1);
+    const struct {
+        QelData C::*anim;
+        const char* kind;
+    } kept[] = {{&C::backgroundAnim, "STARTANIMBACKGROUNDCOLOR"}, {&C::ambientAnim, "STARTANIMAMBIENTLIGHT"},
+                {&C::fogAnim, "STARTANIMFOG"},                    {&C::light1Anim, "STARTANIMLIGHT"},
+                {&C::light3Anim, "STARTANIMLIGHT"},               {&C::light4Anim, "STARTANIMLIGHT"}};
+    for (const auto& k : kept) EXPECT_TRUE(Running(r().*k.anim, k.kind)) << k.kind;
+    const auto h = [&](QelData C::*anim) { return host.Describe(r().*anim, e); };
+    const std::vector<std::string> expected = {
+        "STOPANIMPROC(empty, 6, " + h(&C::backgroundAnim) + ")", "STOPANIMPROC(empty, 4, " + h(&C::ambientAnim) + ")",
+        "STOPANIMPROC(empty, 5, " + h(&C::fogAnim) + ")",        "STOPANIMPROC(@light1, 3, " + h(&C::light1Anim) + ")",
+        "STOPANIMPROC(0, 3, 0)",  // light 2, dark, was never started
+        "STOPANIMPROC(0, 3, " + h(&C::light3Anim) + ")",         "STOPANIMPROC(@light4, 3, " + h(&C::light4Anim) + ")"};
+    Look(1);
+    EXPECT_THAT(CallsOf("STOPANIMPROC"), ElementsAreArray(expected));
+}
+
 // The music block's variant: its track (with the draw of variant 2) and its permanent sound.
 struct MusicCase {
     double variant;
@@ -105,17 +129,22 @@ TEST_F(Ambience, TheMusicBlocksVariantPicksTrackAndPermanentSound) {
     for (const MusicCase& k : cases) {
         SetVariant(kMusicBlock, k.variant);
         NextRand({k.rand});
+        // The sounds the last run kept are stopped and their handles given to the new ones.
+        const std::string music = host.Describe(r().musicSound, e), ambience = host.Describe(r().ambienceSound, e);
         Clear();
         Run(C::kMusique);
         Run(C::kAmbiancePerm);
         const std::vector<std::string> calls = Calls();
         ASSERT_EQ(calls.size(), 8u) << k.variant;
-        EXPECT_THAT(calls[0], StartsWith("SOUNDSTOP("));
-        EXPECT_THAT(calls[1], Like(std::string("SOUNDSTART2(") + k.track + ", 50, 50, 90, 0, 0, 0, %)")) << k.variant;
+        EXPECT_EQ(calls[0], "SOUNDSTOP(" + music + ")");
+        EXPECT_EQ(calls[1], std::string("SOUNDSTART2(") + k.track + ", 50, 50, 90, 0, 0, 0, " + music + ")") << k.variant;
         EXPECT_EQ(calls[2], "STOPLOGIC(id#16)");
         EXPECT_EQ(calls[3], "STARTLOGIC(id#16, 3000, -1, empty)");
-        EXPECT_THAT(calls[4], StartsWith("SOUNDSTOP("));
-        EXPECT_THAT(calls[5], Like(std::string("SOUNDSTART2(") + k.permanent + ", 50, 50, 70, 1, 0, 0, %)")) << k.variant;
+        EXPECT_EQ(calls[4], "SOUNDSTOP(" + ambience + ")");
+        EXPECT_EQ(calls[5], std::string("SOUNDSTART2(") + k.permanent + ", 50, 50, 70, 1, 0, 0, " + ambience + ")")
+            << k.variant;
+        EXPECT_TRUE(Running(r().musicSound, "SOUNDSTART2"));
+        EXPECT_TRUE(Running(r().ambienceSound, "SOUNDSTART2"));
         EXPECT_EQ(calls[6], "STOPLOGIC(id#14)");
         EXPECT_EQ(calls[7], "STARTLOGIC(id#14, 8567, -1, empty)");
         EXPECT_EQ(Num(r().musicElapsed), 0);
