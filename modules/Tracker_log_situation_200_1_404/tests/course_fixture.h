@@ -40,6 +40,12 @@ class Course : public qel::test::RoomFixtureBase<C> {
 protected:
     Course() : RoomFixtureBase(25) {}
 
+    // Whether a handle names a sound the engine still plays.
+    bool Playing(const QelData& handle) const {
+        const auto it = host.activities.find(static_cast<int32_t>(handle.GetDoubleValue()));
+        return handle.GetType() == QelData::TYPE_NUMBER && it != host.activities.end() && it->second.kind == "SOUNDSTART2";
+    }
+
     // Factory, Init, the course's attributes, then Activate(flags) as the engine
     // starts it.
     Element& Make(int32_t flags = 7, int32_t traps = 6) {

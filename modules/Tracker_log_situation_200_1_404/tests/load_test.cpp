@@ -144,6 +144,7 @@ TEST_F(Clock, TheLocalClockTakesAWrittenTimeOnlyWhenItIsMoreThanASecondOff) {
         EXPECT_EQ(CallsOf("SOUNDSTART2").size(),
                   1u);  // the chrono sound once, at the start
         EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre(Like("SOUNDSTART2(id#25, 50, 50, 92, 1, 0, 1000, %)")));
+        EXPECT_TRUE(Playing(r().sonEnCours));  // the chrono sound's, for the result to stop
     }
 }
 

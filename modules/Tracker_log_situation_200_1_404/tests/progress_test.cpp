@@ -151,6 +151,7 @@ TEST_F(Progress, TheRecallOfTheRaceBlocksTheControlsLocksAndRestartsItsSoundMoun
         SCOPED_TRACE(mounted);
         Mounted(mounted);
         r().objetCourant = Obj(*objects[kRecall1]);
+        r().sonEnCours = QelData(83.0);
         Clear();
         Run(C::kRecalJoueur);
         std::vector<std::string> expected;
@@ -165,8 +166,9 @@ TEST_F(Progress, TheRecallOfTheRaceBlocksTheControlsLocksAndRestartsItsSoundMoun
         std::vector<std::string> calls = Calls();
         ASSERT_EQ(calls.size(), expected.size() + 2);
         EXPECT_THAT(std::vector<std::string>(calls.begin(), calls.end() - 2), ElementsAreArray(expected));
-        EXPECT_THAT(calls[calls.size() - 2], Like("SOUNDSTOP(%)"));
-        EXPECT_THAT(calls.back(), Like("SOUNDSTART2(id#24, 50, 50, 100, 0, 0, 1000, %)"));
+        EXPECT_EQ(calls[calls.size() - 2], "SOUNDSTOP(83)");
+        EXPECT_EQ(calls.back(), "SOUNDSTART2(id#24, 50, 50, 100, 0, 0, 1000, 83)");
+        EXPECT_TRUE(Playing(r().sonEnCours));  // the scene sound's, for the next stop
         EXPECT_EQ(Num(r().verrouEvenement), 1);
         Advance(1000);
         EXPECT_EQ(Num(r().verrouEvenement), 0);
