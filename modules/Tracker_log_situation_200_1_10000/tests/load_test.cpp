@@ -89,10 +89,20 @@ class Running : public LoadedMakeover {};
 
 TEST_F(Running, MusicAlternatesEveryFortySecondsAndAnOddChoiceStartsNothing) {
     host.StartTimer(*e, static_cast<uint32_t>(Host::id(C::kGestionMusic)), 40000, -1, false);
-    Advance(120000);
-    EXPECT_THAT(CallsOf("SOUNDSTART2"),
-                ElementsAre("SOUNDSTART2(id#44, 50, 50, 90, 0, 0, 0, 1)",
-                            Like("SOUNDSTART2(id#45, 50, 50, 90, 0, 0, 0, %)"), Like("SOUNDSTART2(id#44, *")));
+    // Each track is given the handle the last sound left and keeps its own.
+    QelData kept = r().sonMusique;
+    EXPECT_EQ(Num(kept), 1);  // the load's sound
+    for (const char* track : {"id#44", "id#45", "id#44"}) {
+        Clear();
+        Advance(40000);
+        EXPECT_THAT(CallsOf("SOUNDSTART2"),
+                    ElementsAre(std::string("SOUNDSTART2(") + track + ", 50, 50, 90, 0, 0, 0, " + host.Describe(kept) + ")"));
+        const auto playing = host.activities.find(static_cast<int32_t>(Num(r().sonMusique)));
+        ASSERT_NE(playing, host.activities.end()) << track;
+        EXPECT_EQ(playing->second.kind, "SOUNDSTART2");
+        EXPECT_NE(Num(r().sonMusique), Num(kept));
+        kept = r().sonMusique;
+    }
     r().choixMusique = QelData(5.0);
     Clear();
     Run(C::kGestionMusic);
