@@ -81,6 +81,9 @@ TEST_F(Show, TheTroupeComesOutDancesEightFiguresFadesAndComesBackForEver) {
 
 TEST_F(Show, EveryFigureTellsAllSixDancersItsNumberBeforeItsTurnsAndTheFifthBringsTheStar) {
     for (int32_t figure = 1; figure <= 8; ++figure) {
+        const int32_t before = Latest("STARTANIMROTATE");
+        r().animHandle = QelData(90.0);
+        r().soundHandle = QelData(91.0);
         Clear();
         Run(C::kdanseDavudevoSequ_1 + figure - 1);
         const std::vector<std::string> calls = Calls();
@@ -92,13 +95,21 @@ TEST_F(Show, EveryFigureTellsAllSixDancersItsNumberBeforeItsTurnsAndTheFifthBrin
         const std::vector<std::string> turns = CallsOf("STARTANIMROTATE");
         if (figure % 2 == 0) {
             ASSERT_EQ(turns.size(), 6u) << figure;
+            // Each turn is given the handle the one before kept.
+            std::vector<int32_t> started;
+            for (const auto& [h, a] : host.activities)
+                if (a.kind == "STARTANIMROTATE" && h > before) started.push_back(h);
+            ASSERT_EQ(started.size(), 6u) << figure;
             for (int32_t k = 0; k < 6; ++k)
-                EXPECT_THAT(turns[k], Like("STARTANIMROTATE(" + O(31 + k) + ", 0, 1, 0, 180, 1, 2, 2, 1, %, empty)"));
+                EXPECT_EQ(turns[k], "STARTANIMROTATE(" + O(31 + k) + ", 0, 1, 0, 180, 1, 2, 2, 1, " +
+                                        (k == 0 ? std::string("90") : std::to_string(started[k - 1])) + ", empty)");
+            EXPECT_EQ(Num(r().animHandle), started.back()) << figure;
         } else {
             EXPECT_THAT(turns, IsEmpty()) << figure;
         }
         if (figure == 5) {
-            EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre(Like("SOUNDSTART2(id#62, 40, 50, 100, 0, 0, 0, %)")));
+            EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre("SOUNDSTART2(id#62, 40, 50, 100, 0, 0, 0, 91)"));
+            EXPECT_EQ(Num(r().soundHandle), Latest("SOUNDSTART2"));
             EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre("STARTLOGIC(id#44, 100, -1, empty)",
                                                            "STARTLOGIC(id#45, 9000, -1, empty)",
                                                            "STARTLOGIC(id#36, 5000, -1, empty)"));
