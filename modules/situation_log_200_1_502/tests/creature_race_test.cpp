@@ -65,7 +65,7 @@ TEST_F(CreatureRace, TheRaceStartsFromMinusPointSevenUntilTen) {
         EXPECT_THAT(Published(), ElementsAre("aid:0x40207, @user, 1", "aid:0x40207, @p2, 2", std::string(kLaps) + ", 0, 1",
                                              std::string(kLaps) + ", 0, 2", "aid:0x1028E, 1, empty",
                                              std::string(kSignal) + ", 1, empty"));
-        EXPECT_TRUE(Pending(R::kClassementEnCourse));
+        EXPECT_THAT(host.callArgs(e), Contains("STARTLOGIC(" + Key(R::kClassementEnCourse) + ", 2000, -1, empty)"));
         EXPECT_FALSE(Pending(R::kAttenteDepart));
         host.Advance(3100);  // (rearm for the next case)
         Run(R::kAttenteDepart);
@@ -153,7 +153,7 @@ TEST_F(CreatureRace, TheEndRanksFinishersByTimeWithTheLowerSlotFirstAndTheUnfini
     // Back to waiting: 70 s for several riders, the wait rearmed, the ranking stopped.
     EXPECT_EQ(r().raceClock.GetDoubleValue(), -70);
     EXPECT_EQ(r().raceStateOut.GetDoubleValue(), 0);
-    EXPECT_TRUE(Pending(R::kAttenteDepart));
+    EXPECT_THAT(host.callArgs(e), Contains("STARTLOGIC(" + Key(R::kAttenteDepart) + ", 3100, -1, empty)"));
     EXPECT_FALSE(Pending(R::kClassementEnCourse));
     EXPECT_THAT(host.callArgs(e), Contains("STARTLOGIC(" + Key(R::kAurevoirLooser) + ", 30000, -1, empty)"));
 }
@@ -198,6 +198,18 @@ TEST_F(CreatureRace, AnotherPlayerAloneHoldsTheCountDownAndAsksNotToBeDisturbedN
     Run(R::kGestion);
     EXPECT_THAT(CallsOf("NETSETDND"), ElementsAre("NETSETDND(0)"));
     EXPECT_EQ(r().doNotDisturb.GetDoubleValue(), 0);
+    // Four waiting keep it, three lift it.
+    for (const auto& [waiting, lifts] : {std::pair{std::vector<Object*>{p2, &User(), p3, p2}, false},
+                                         std::pair{std::vector<Object*>{p2, &User(), p3}, true}}) {
+        SCOPED_TRACE(waiting.size());
+        Slots(waiting);
+        r().doNotDisturb = QelData(1.0);
+        r().raceState = QelData(0.0);
+        r().raceClock = QelData(-30.5);
+        host.ClearTrace();
+        Run(R::kGestion);
+        EXPECT_EQ(CallsOf("NETSETDND").size(), lifts ? 1u : 0u);
+    }
 }
 
 TEST_F(CreatureRace, TheSceneReopensOnceTheSlotsAreEmpty) {
@@ -251,8 +263,12 @@ TEST_F(CreatureRace, TheMoodCycleHasSevenStepsThenRestsASecond) {
                  {54, 2, 8000},  {51, 4, 30000}, {55, 2, 8000}};
     for (const auto& s : steps) {
         SCOPED_TRACE(s.mood);
+        r().ambienceTimer = QelData(43.0);  // the cycle's timer reference goes in and comes back
         host.ClearTrace();
         Run(R::kGestionAmbiance);
+        EXPECT_THAT(host.callArgs(e), Contains("STARTLOGIC(" + Key(R::kGestionAmbiance) + ", " + std::to_string(s.delay) +
+                                               ", -1, 43)"));
+        EXPECT_EQ(r().ambienceTimer.GetType(), QelData::TYPE_TIMER);
         EXPECT_EQ(r().actionArgument.GetDoubleValue(), s.mood);
         EXPECT_EQ(r().placeAmbienceMode.GetDoubleValue(), s.mood);
         EXPECT_EQ(r().progressiveDuration.GetDoubleValue(), s.transition);
@@ -261,8 +277,10 @@ TEST_F(CreatureRace, TheMoodCycleHasSevenStepsThenRestsASecond) {
     }
     EXPECT_EQ(r().ambienceStep.GetDoubleValue(), 8);
     r().actionArgument = QelData(0.0);
+    r().ambienceTimer = QelData(44.0);
     host.ClearTrace();
     Run(R::kGestionAmbiance);
+    EXPECT_THAT(host.callArgs(e), Contains("STARTLOGIC(" + Key(R::kGestionAmbiance) + ", 1000, -1, 44)"));
     EXPECT_EQ(r().ambienceStep.GetDoubleValue(), 1);
     EXPECT_EQ(r().actionArgument.GetDoubleValue(), 0);  // no mood asked for
     EXPECT_THAT(CallsOf("STARTLOGIC"), Contains(StartsWith("STARTLOGIC(" + Key(R::kGestionAmbiance) + ", 1000, -1, ")));
@@ -287,6 +305,25 @@ TEST_F(CreatureRace, TheRaceStateIsServedAndTheBasePilesStandTwice) {
     EXPECT_EQ(Numbers(r().AID_4_577), (std::vector<double>{3}));
     host.Write(*e, aid::AID_4_193, Pile({QelData(9.0)}));
     EXPECT_EQ(Numbers(r().scores), (std::vector<double>{9}));
+}
+
+// The scene's load arms the race's five timers, the ambience's reference kept in its member.
+TEST_F(CreatureRace, TheLoadArmsTheRacesTimers) {
+    r().ambienceTimer = QelData(45.0);
+    host.ClearTrace();
+    Run(R::kOnLoadPerso);
+    std::vector<std::string> armed;
+    for (const std::string& c : host.callArgs(e))
+        if (c.rfind("STARTLOGIC(", 0) == 0) armed.push_back(c);
+    auto start = [](int32_t key, int ms, const std::string& ref) {
+        return "STARTLOGIC(" + Key(key) + ", " + std::to_string(ms) + ", -1, " + ref + ")";
+    };
+    ASSERT_GE(armed.size(), 5u);
+    EXPECT_THAT(std::vector<std::string>(armed.begin(), armed.begin() + 5),
+                ElementsAre(start(R::kGestion, 1000, "empty"), start(R::kChronoAffich, 1000, "empty"),
+                            start(R::kChronoRecalLocal, 5000, "empty"), start(R::kGestionAmbiance, 60000, "45"),
+                            start(R::kAttenteDepart, 3100, "empty")));
+    EXPECT_EQ(r().ambienceTimer.GetType(), QelData::TYPE_TIMER);
 }
 
 }  // namespace

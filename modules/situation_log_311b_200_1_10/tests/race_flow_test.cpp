@@ -106,7 +106,7 @@ TEST_F(Race, TheStartOpensTheGatePublishesTheRaceAndRanksEveryTwoSeconds) {
                                          std::string(kSignal) + ", 1, empty"));
     EXPECT_EQ(r().AID_1_720.GetDoubleValue(), 2);
     EXPECT_EQ(r().AID_1_721.GetDoubleValue(), R::kLapTime);
-    EXPECT_TRUE(Pending(R::kClassementEnCourse));
+    EXPECT_THAT(host.callArgs(e), Contains("STARTLOGIC(" + Key(R::kClassementEnCourse) + ", 2000, -1, empty)"));
     EXPECT_FALSE(Pending(R::kAttenteDepart));
     EXPECT_TRUE(Pending(R::kStopParticle));
     host.ClearTrace();
@@ -145,6 +145,7 @@ TEST_F(Race, TheLapCountFollowsTheRacersAndTheNetwork) {
 
 TEST_F(Race, ACourseIsChosenOnlyBetweenRacesAndOnlyWhenItChanges) {
     r().workValue2 = QelData(41.0);  // the sound timer's reference
+    r().courseAnimValue = QelData(47.0);
     Signal(QelData(2.0));
     EXPECT_EQ(r().AID_1_567.GetDoubleValue(), 2);
     EXPECT_EQ(r().AID_4_591.PileSize(), 2);
@@ -154,8 +155,8 @@ TEST_F(Race, ACourseIsChosenOnlyBetweenRacesAndOnlyWhenItChanges) {
     EXPECT_NE(r().courseSoundHandle.GetDoubleValue(), 0);
     EXPECT_THAT(Calls(), Contains("STARTLOGIC(" + Key(R::kStopSound) + ", 4000, -1, 41) \u2192 [3]=" +
                                   host.Describe(r().workValue2)));
-    EXPECT_THAT(Calls(), Contains(StartsWith("STARTANIMTRANSLATE(@c1, 0, -12000, 0, 4, 1, 1, ")));
-    EXPECT_THAT(Calls(), Contains(StartsWith("STARTANIMTRANSLATE(@c2, 0, 12000, 0, 4, 1, 1, ")));
+    EXPECT_THAT(Calls(), Contains(qel::test::Like("STARTANIMTRANSLATE(@c1, 0, -12000, 0, 4, 1, 1, 47, empty) \u2192 [7]=?")));
+    EXPECT_THAT(Calls(), Contains(qel::test::Like("STARTANIMTRANSLATE(@c2, 0, 12000, 0, 4, 1, 1, ?, empty) \u2192 [7]=?")));
     for (int k = 1; k <= 2; ++k) EXPECT_EQ(element[2][k]->attributes[aid::AID_ACTION].GetDoubleValue(), 3);
     EXPECT_FALSE(element[3][1]->attributes.count(aid::AID_ACTION));  // course 3 is not touched
     EXPECT_TRUE(Pending(R::kStopSound));
@@ -215,7 +216,7 @@ TEST_F(Race, TheTimeLimitEndsTheRaceAndTheNextCountDownFollows) {
     Run(R::kGestion);
     EXPECT_EQ(r().raceState.GetDoubleValue(), 0);
     EXPECT_EQ(r().raceClock.GetDoubleValue(), -70);
-    EXPECT_TRUE(Pending(R::kAttenteDepart));
+    EXPECT_THAT(host.callArgs(e), Contains("STARTLOGIC(" + Key(R::kAttenteDepart) + ", 3100, -1, empty)"));
     EXPECT_TRUE(Pending(R::kAffichRetourBercail));
     EXPECT_FALSE(Pending(R::kClassementEnCourse));
     EXPECT_EQ(r().AID_1_174.GetDoubleValue(), 0);
@@ -225,6 +226,25 @@ TEST_F(Race, TheTimeLimitEndsTheRaceAndTheNextCountDownFollows) {
     Run(R::kGestion);
     EXPECT_THAT(Calls(), Contains(StartsWith("STARTANIMTRANSLATE(@gate, 0, 750, ")));
     EXPECT_EQ(r().startLaunched.GetDoubleValue(), 0);
+}
+
+// The scene's load arms the race's five timers, the ambience's reference kept in its member.
+TEST_F(Race, TheLoadArmsTheRacesTimers) {
+    r().logicTimerRef = QelData(42.0);
+    host.ClearTrace();
+    Run(R::kOnLoadPerso);
+    std::vector<std::string> armed;
+    for (const std::string& c : host.callArgs(e))
+        if (c.rfind("STARTLOGIC(", 0) == 0) armed.push_back(c);
+    auto start = [](int32_t key, int ms, const std::string& ref) {
+        return "STARTLOGIC(" + Key(key) + ", " + std::to_string(ms) + ", -1, " + ref + ")";
+    };
+    ASSERT_GE(armed.size(), 5u);
+    EXPECT_THAT(std::vector<std::string>(armed.begin(), armed.begin() + 5),
+                ElementsAre(start(R::kGestion, 1000, "empty"), start(R::kChronoAffich, 1000, "empty"),
+                            start(R::kChronoRecalLocal, 5000, "empty"), start(R::kGestionAmbiance, 60000, "42"),
+                            start(R::kAttenteDepart, 3100, "empty")));
+    EXPECT_EQ(r().logicTimerRef.GetType(), QelData::TYPE_TIMER);
 }
 
 }  // namespace

@@ -290,15 +290,21 @@ TEST_F(Race, TheFrameServesTheBuildsAttributesAndKeys) {
 TEST_F(Race, TheAmbienceCyclesThroughItsSevenSteps) {
     const double delays[] = {30000, kSecond ? 30000.0 : 15000.0, 30000, kSecond ? 30000.0 : 15000.0,
                              kSecond ? 10000.0 : 15000.0, 30000, kSecond ? 10000.0 : 15000.0};
-    host.Advance(60000);  // its first run
+    host.Advance(59999);
+    EXPECT_EQ(r().ambiencePhase.GetDoubleValue(), 1);
+    host.Advance(1);  // its first run
     for (int step = 1; step <= 7; ++step) {
         SCOPED_TRACE(step);
         EXPECT_EQ(r().ambiencePhase.GetDoubleValue(), step + 1);
         host.ClearTrace();
-        host.Advance(static_cast<int64_t>(delays[step - 1]));
+        host.Advance(static_cast<int64_t>(delays[step - 1]) - 1);
+        EXPECT_EQ(r().ambiencePhase.GetDoubleValue(), step + 1);
+        host.Advance(1);
     }
     EXPECT_EQ(r().ambiencePhase.GetDoubleValue(), 1);  // back to the start a second later
-    host.Advance(1000);
+    host.Advance(999);
+    EXPECT_EQ(r().ambiencePhase.GetDoubleValue(), 1);
+    host.Advance(1);
     EXPECT_EQ(r().ambiencePhase.GetDoubleValue(), 2);
 }
 
