@@ -80,6 +80,7 @@ TEST_F(Match, TheLoadShowsPlaceOneWithoutMovingTheUserAndGivesTheShadows) {
 TEST_F(Match, ThePlayersAreTakenAfter100MsTheSidesLinkedAndStartedAndThePlacementDue10SLater) {
     Activate();
     Clear();
+    r().matchTimer = QelData(48.0);  // the steps' timer reference goes in and comes back
     Advance(100);
     EXPECT_THAT(Writes(), ElementsAre(Like("SetValue(@sideA, aid:0x101AA, @match*)"),
                                       Like("SetValue(@user, aid:0x101AA, @match*)"),
@@ -87,7 +88,8 @@ TEST_F(Match, ThePlayersAreTakenAfter100MsTheSidesLinkedAndStartedAndThePlacemen
                                       "SetValue(@sideA, aid:0x300C0, 1)", "SetValue(@user, aid:0x300C0, 1)"));
     EXPECT_THAT(CallsOf("SETPARENT"), ElementsAre("SETPARENT(@first, @o8)", "SETPARENT(@user, @o7)"));
     EXPECT_THAT(CallsOf("HIDE"), ElementsAre("HIDE(@first)", "HIDE(@user)"));
-    EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre(StartsWith(Step(C::kDemarreChronoPlace, 10000))));
+    EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre(StartsWith(Step(C::kDemarreChronoPlace, 10000) + "48)")));
+    EXPECT_EQ(r().matchTimer.GetType(), QelData::TYPE_TIMER);
     EXPECT_TRUE(r().playerOne == Obj(*first));
     EXPECT_TRUE(r().playerTwo == Obj(host.User()));
     EXPECT_FALSE(Pending(C::kScheduleChopeJoueur));
@@ -97,7 +99,9 @@ TEST_F(Match, ThePlacementTicks61TimesAndTheLastStartsTheShooting) {
     Taken();
     Advance(10000);
     EXPECT_EQ(Num(r().placementCountdown), 60);
-    Advance(60 * 1000);
+    Advance(60 * 1000 - 1);  // one tick a second
+    EXPECT_EQ(Num(r().placementCountdown), 1);
+    Advance(1);
     EXPECT_EQ(Num(r().placementCountdown), 0);
     EXPECT_EQ(Read(*sideA, aid::AID_TRACKER_SIGNAL), 1);
     Clear();
