@@ -526,6 +526,16 @@ TEST_F(Mission, TheKideoCutScenesOpeningStepsFollowAtTheirDelays) {
             sound = host.Describe(m().kideoSoundHandle3);
         }
         if (step == 50) EXPECT_THAT(ArgsOf("SOUNDSTOP"), ElementsAre("SOUNDSTOP(" + sound + ")"));
+        if (step == 30) {  // of emitters 8 to 16, exactly the seven from 9 to 15 go out
+            std::vector<std::string> out, seven;
+            for (int o = 8; o <= 16; ++o) {
+                const std::string off = "FXSETPARAM(@o" + std::to_string(o) + ", 0, 0, 360, -1, -1)";
+                for (const std::string& c : ArgsOf("FXSETPARAM"))
+                    if (c == off) out.push_back(c);
+                if (o >= 9 && o <= 15) seven.push_back(off);
+            }
+            EXPECT_THAT(out, ::testing::ElementsAreArray(seven));
+        }
         step = next;
     }
     host.StopTimers(*e, static_cast<uint32_t>(Host::id(KeyOf(M::kScriptPlace_CinematiqueKideo))));
@@ -599,16 +609,33 @@ TEST_F(Mission, TheKideoCutScenePausesAtStepSeventyFiveUntilAnOutsideEvent) {
 // The return cut-scene's steps follow at 1500, 2000, 2000, 2000 and 1000 ms.
 TEST_F(Mission, TheReturnCutScenesStepsFollowAtTheirDelays) {
     m().cineStep = QelData(1.0);
+    m().scratchHandle = QelData(621.0);
+    host.ClearTrace();
     Run(M::kScriptPlace_LanceCineretour);
     EXPECT_EQ(m().cineStep.GetDoubleValue(), 5);
+    // Step 1's sound, flash and next step share the handle slot, each taking what the last gave.
+    std::vector<std::string> first;
+    for (const std::string& c : Calls())
+        if (c.rfind("SOUNDSTART2(id#202,", 0) == 0 || c.rfind("STARTLOGIC(", 0) == 0) first.push_back(c);
+    ASSERT_EQ(first.size(), 3u);
+    auto back = [](const std::string& call, const std::string& slot) { return call.substr(call.find(slot + "=") + slot.size() + 1); };
+    EXPECT_THAT(first[0], qel::test::Like("SOUNDSTART2(id#202, 70, 50, 90, 0, 0, 0, 621) *"));
+    EXPECT_THAT(first[1], qel::test::Like("STARTLOGIC(id#" + std::to_string(KeyOf(M::kScriptPlace_EclairsPuissant2)) +
+                                          ", 1000, -1, " + back(first[0], "[7]") + ") *"));
+    EXPECT_THAT(first[2], qel::test::Like("STARTLOGIC(id#" + std::to_string(KeyOf(M::kScriptPlace_LanceCineretour)) +
+                                          ", 1500, -1, " + back(first[1], "[3]") + ") *"));
     const std::pair<double, double> chain[] = {{1500, 10}, {2000, 15}, {2000, 20}, {2000, 25}};
     double step = 5;
     for (const auto& [ms, next] : chain) {
         SCOPED_TRACE(next);
         host.Advance(static_cast<int64_t>(ms) - 1);
         EXPECT_EQ(m().cineStep.GetDoubleValue(), step);
+        m().scratchHandle = QelData(622.0);
+        host.ClearTrace();
         host.Advance(1);
         EXPECT_EQ(m().cineStep.GetDoubleValue(), next);
+        if (step == 5 || step == 10)  // their sounds take the handle slot
+            EXPECT_THAT(CallsOf("SOUNDSTART2"), Contains(qel::test::Like("SOUNDSTART2(*, 622) *")));
         step = next;
     }
     host.Advance(999);
