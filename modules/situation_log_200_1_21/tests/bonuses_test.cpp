@@ -145,6 +145,7 @@ public:
 };
 
 TEST_F(Invisibility, ABonusTakenMakesThePlayerInvisibleFor21Seconds) {
+    h().animCouleurJoueur = N(49);  // the fades' handle goes in and the one given back is kept
     Report(15);
     EXPECT_EQ(h().AID_1_511.GetDoubleValue(), 0);
     EXPECT_THAT(Bare("SOUNDSTART2"), ElementsAre("SOUNDSTART2(" + Id(165) + ", 50, 50, 85, 0, 0, 0, empty)"));
@@ -165,6 +166,7 @@ TEST_F(Invisibility, ABonusTakenMakesThePlayerInvisibleFor21Seconds) {
     EXPECT_THAT(shown, ElementsAreArray(expected));
     EXPECT_EQ(h().AID_1_511.GetDoubleValue(), 0);
     const std::string fadeHandle = host.Describe(h().animCouleurJoueur);
+    EXPECT_NE(fadeHandle, "49");
     host.ClearTrace();
     host.Advance(1000);  // 21 s after the bonus
     EXPECT_EQ(h().AID_1_511.GetDoubleValue(), 1);

@@ -134,7 +134,15 @@ TEST_F(Pibuo, FallenBonusesVanishAtTheChangeAndNoneFallsDuringIt) {
     invBalls[0]->attributes[aid::AID_1_433] = N(1);
     pibuoBalls[1]->attributes[aid::AID_1_433] = N(1);
     Report(16);
+    host.ClearTrace();
     host.Advance(1300);
+    // The change arms the state's checks: the ghosts later than usual, the stars as usual.
+    EXPECT_THAT(Bare("STARTLOGIC"),
+                testing::IsSupersetOf({"STARTLOGIC(" + Id(H::kDeclencherFoudrePibuo) + ", 1000, -1, empty)",
+                                       "STARTLOGIC(" + Id(H::kGererTempsPibuo) + ", 1000, -1, empty)",
+                                       "STARTLOGIC(" + Id(H::kGererEtreVirtuel) + ", 8008, -1, empty)",
+                                       "STARTLOGIC(" + Id(H::kGererPresenceEtoile) + ", 5000, -1, empty)",
+                                       "STARTLOGIC(" + Id(H::kControlerMonterAchever) + ", 400, -1, empty)"}));
     EXPECT_EQ(At(*invBalls[0], aid::AID_3_123).GetDoubleValue(), 1);
     EXPECT_EQ(At(*pibuoBalls[1], aid::AID_3_123).GetDoubleValue(), 1);
     EXPECT_TRUE(At(*invBalls[1], aid::AID_3_123).IsEmpty());
