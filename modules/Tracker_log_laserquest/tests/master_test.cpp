@@ -97,7 +97,9 @@ TEST_F(Master, TheFirstLoadFindsTheArenaOnceEveryLoadRecolours) {
 TEST_F(Master, TheBallsAreFoundColouredAndMadeClickableAndTheMarkerStandsAtItsBase) {
     Make();
     Clear();
-    host.Advance(203);
+    host.Advance(202);
+    EXPECT_THAT(CallsOf("STARTANIMCOLOR"), IsEmpty());
+    host.Advance(1);
     QelData C::*const found[] = {&C::ball1, &C::ball2, &C::ball3, &C::ball4, &C::ball5, &C::ball6};
     for (int32_t n = 1; n <= 6; ++n) EXPECT_TRUE(r().*found[n - 1] == Obj(*balls[n])) << n;
     EXPECT_TRUE(r().levelMarker == Obj(*marker));
@@ -138,18 +140,24 @@ TEST_F(Master, ABallChoosesTheGameByItsRankAndTheMarkerRisesByItsHeightRoundedDo
     // 2.7 above the base rises 2; 0.5 below it -1, so the marker first goes down.
     for (const auto& [y, rise] : {std::pair{5.7, 2.0}, std::pair{2.5, -1.0}}) {
         host.MoveObject(*balls[2], 0, y, 0);
+        r().levelMoveHandle = QelData(7001.0);
         Clear();
         Click(2);
         EXPECT_EQ(Num(r().levelHeight), rise);
         EXPECT_THAT(CallsOf("STARTANIMTRANSLATE2"),
-                    ElementsAre(Like("STARTANIMTRANSLATE2(@marker, 0, " +
-                                     qel::engine::Engine().Describe(QelData(rise)) + ", 0, 0.2, 2, 1, %, id#7)")));
+                    ElementsAre("STARTANIMTRANSLATE2(@marker, 0, " + qel::engine::Engine().Describe(QelData(rise)) +
+                                ", 0, 0.2, 2, 1, 7001, id#7)"));
+        EXPECT_THAT(host.callsOf(*e, "STARTANIMTRANSLATE2").back(),
+                    ::testing::EndsWith("[7]=" + qel::engine::Engine().Describe(r().levelMoveHandle)));
     }
-    // The end of the rise: the fall by as much over the game's time.
+    // The end of the rise: the fall by as much over the game's time, given the rise's handle.
+    const std::string rising = qel::engine::Engine().Describe(r().levelMoveHandle);
     Clear();
     host.FinishAll();
-    EXPECT_THAT(CallsOf("STARTANIMTRANSLATE2").back(),
-                Like("STARTANIMTRANSLATE2(@marker, 0, 1, 0, 30, 2, 1, %, empty)"));
+    EXPECT_THAT(CallsOf("STARTANIMTRANSLATE2").front(), Like("STARTANIMTRANSLATE2(@marker, 0, %, 0, 30, 2, 1, " + rising + ", empty)"));
+    EXPECT_THAT(CallsOf("STARTANIMTRANSLATE2").back(), Like("STARTANIMTRANSLATE2(@marker, 0, 1, 0, 30, 2, 1, ?, empty)"));
+    EXPECT_THAT(host.callsOf(*e, "STARTANIMTRANSLATE2").back(),
+                ::testing::EndsWith("[7]=" + qel::engine::Engine().Describe(r().levelMoveHandle)));
 }
 
 TEST_F(Master, AClickIsRefusedWithItsSoundWhileAGameRunsOrTheNetworkSaysOne) {
@@ -212,8 +220,10 @@ TEST_F(Master, TheAlertCarriesTheSecondsLeftAndThePlayersASecondAfterEachPublica
               (std::vector<std::string>{"@player1, aid:0x302D0, 7503, empty", "@player2, aid:0x302D0, 7503, empty",
                                         "@player3, aid:0x302D0, 7503, empty"}));
     Clear();
-    host.Advance(4997 - 1003);
-    EXPECT_EQ(NetWrites().size(), 3u * 4u);  // the roster again
+    host.Advance(4997 - 1003 - 1);
+    EXPECT_THAT(NetWrites(), IsEmpty());
+    host.Advance(1);
+    EXPECT_EQ(NetWrites().size(), 3u * 4u);  // the roster again, 4997 ms after the last
     host.Advance(1003);
     EXPECT_EQ(NetWrites().size(), 3u * 4u + 3u);
     // No time left: the chain stops at its next run and publishes nothing.
