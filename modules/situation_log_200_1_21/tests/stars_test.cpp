@@ -192,6 +192,7 @@ TEST_F(Floats, AFloatLastsOneToOnePointThreeAndStartsOnce) {
         host.MoveObject(p, 5, 7, 9);
         h().positionEtoile = Obj(p);
         SeedDraw(raw);
+        h().animFlotte = N(50);
         const std::string handle = host.Describe(h().animFlotte);  // in and out
         host.ClearTrace();
         Run(H::kFaireFlotterEtoile);
@@ -200,6 +201,7 @@ TEST_F(Floats, AFloatLastsOneToOnePointThreeAndStartsOnce) {
         EXPECT_EQ(Names(Read(aid::AID_4_112)).front(), p.name);
         EXPECT_EQ(Read(aid::AID_4_556).PileAt(1)->GetDoubleValue(), 7);
         EXPECT_EQ(*Read(aid::AID_4_626).PileAt(1), h().animFlotte);
+        EXPECT_NE(h().animFlotte, N(50));  // the handle the float gave back
         host.ClearTrace();
         Run(H::kFaireFlotterEtoile);
         EXPECT_THAT(CallsOf("STARTANIMTRANSLATE2"), IsEmpty());
