@@ -1,6 +1,7 @@
 // The show of the build these tests are compiled for: sound cues, the seven fireworks through
 // flight, burst and reset, the finale surprise, and 401's cascade, fountain and shake end.
 #include <algorithm>
+#include <cstdio>
 
 #include "course_fixture.h"
 
@@ -82,6 +83,41 @@ TEST_F(Course, AFireworkBurstsResetsAfter200MsAndFliesAgainAfterItsDelay) {
                                            std::to_string(r == 0 ? f.dist0 : f.dist100) + ", " +
                                            std::to_string(f.duration) + ", 10, -1, ")));
         EXPECT_FALSE(Pending(K::kFeu1Start));
+    }
+}
+
+// Each firework's burst arms its next flight after base + step × r ms, by build.
+struct NextFlight {
+    int key;  // the flight's method key
+    double base, step;
+};
+std::vector<NextFlight> NextFlights() {
+    switch (kBuild) {
+        case COURSE_401:
+            return {{127, 3000, 30}, {128, 3000, 30}, {129, 3000, 30}, {130, 3000, 30}, {131, 10000, 50}, {132, 3000, 30}};
+        case COURSE_102:
+            return {{130, 1000, 20}, {131, 1000, 20}, {132, 1000, 20}, {133, 1000, 20},
+                    {134, 9000, 30}, {135, 5000, 50}, {136, 8500, 10}};
+        default:
+            return {{130, 3000, 30}, {131, 3000, 30}, {132, 3000, 30}, {133, 3000, 30},
+                    {134, 4000, 40}, {135, 5000, 50}, {136, 8500, 10}};
+    }
+}
+
+TEST_F(Course, EachBurstArmsItsNextFlightAfterItsOwnDelay) {
+    const std::vector<NextFlight> flights = NextFlights();
+    for (size_t k = 0; k < flights.size(); ++k) {
+        SCOPED_TRACE(k + 1);
+        const int32_t raw = 20000;  // r = 61.04: both the base and the step show
+        K::QelRandom().Seed(qel::test::SeedForDraws({raw}));
+        host.ClearTrace();
+        Run(K::kFeu1 + static_cast<int32_t>(k));
+        char delay[32];
+        std::snprintf(delay, sizeof delay, "%.10g", flights[k].base + flights[k].step * (raw * 100.0 / 32767.0));
+        EXPECT_THAT(host.callArgs(e), Contains("STARTLOGIC(" + Key(flights[k].key) + ", " + delay + ", -1, empty)"));
+#if !COURSE_IS_401
+        Run(K::kFinSurprise);
+#endif
     }
 }
 
