@@ -121,6 +121,60 @@ TEST_F(Course, EachBurstArmsItsNextFlightAfterItsOwnDelay) {
     }
 }
 
+// Each flight moves its rocket (entries 39 on) by base − spread × r with its duration, by build;
+// the translation's handle goes in and comes back into the firework's member.
+struct Flight {
+    double base, spread, duration;
+};
+std::vector<Flight> Flights() {
+    switch (kBuild) {
+        case COURSE_X30203FIREWORKS:
+            return {{-23000, -70, 11}, {-23000, -70, 9}, {-23000, -70, 13}, {-23000, -70, 8},
+                    {-23000, -70, 5},  {-23000, -70, 1}, {-23000, -70, 5}};
+        case COURSE_401: return {{-10000, 2, 5}, {-10000, 2, 5}, {-10000, 2, 5}, {-10000, 2, 5}, {-10000, 2, 2}, {-10000, 2, 5}};
+        case COURSE_62B:
+            return {{-13000, 60, 3}, {-15000, 2, 3}, {-15000, 2, 3}, {-15000, 2, 3},
+                    {-15000, 2, 2},  {-15000, 2, 1}, {-25000, 2, 5}};
+        case COURSE_62:
+            return {{-13000, 60, 5}, {-15000, 2, 5}, {-15000, 2, 5}, {-15000, 2, 5},
+                    {-15000, 2, 4},  {-15000, 2, 2}, {-25000, 2, 10}};
+        case COURSE_62A:
+            return {{-13000, 60, 4}, {-15000, 2, 4}, {-15000, 2, 4}, {-15000, 2, 4},
+                    {-15000, 2, 3},  {-15000, 2, 2}, {-25000, 2, 7}};
+        case COURSE_102:
+            return {{-7000, 10, 3}, {-7000, 10, 3}, {-7000, 10, 3}, {-7000, 10, 3},
+                    {-7000, 2, 2},  {-15000, 2, 1}, {-7000, 10, 5}};
+        default:
+            return {{-16000, 90, 3}, {-16000, 90, 3}, {-16000, 90, 3}, {-16000, 90, 3},
+                    {-16000, 90, 2}, {-16000, 90, 1}, {-16000, 90, 5}};
+    }
+}
+
+TEST_F(Course, EachFlightMovesItsRocketByItsOwnDistanceAndDuration) {
+    const std::vector<Flight> flights = Flights();
+    QelData K::*const anims[] = {&K::fireworkAnim1, &K::fireworkAnim2, &K::fireworkAnim3, &K::fireworkAnim4,
+                                 &K::fireworkAnim5, &K::fireworkAnim6,
+#if !COURSE_IS_401
+                                 &K::fireworkAnim7
+#endif
+    };
+    for (size_t n = 0; n < flights.size(); ++n) {
+        SCOPED_TRACE(n + 1);
+        const int32_t raw = 20000;  // r = 61.04
+        K::QelRandom().Seed(qel::test::SeedForDraws({raw}));
+        k().*anims[n] = QelData(70.0 + static_cast<double>(n));
+        host.ClearTrace();
+        Run(K::kFeu1Start + static_cast<int32_t>(n));
+        char distance[32];
+        std::snprintf(distance, sizeof distance, "%.10g", flights[n].base - flights[n].spread * (raw * 100.0 / 32767.0));
+        const std::vector<std::string> moves = CallsOf("STARTANIMTRANSLATE");
+        ASSERT_EQ(moves.size(), 1u);
+        EXPECT_EQ(moves[0], "STARTANIMTRANSLATE(@o" + std::to_string(39 + n) + ", 0, 0, " + distance + ", " +
+                                std::to_string(static_cast<int>(flights[n].duration)) + ", 10, -1, " + std::to_string(70 + n) +
+                                ", empty) \u2192 [7]=" + host.Describe(k().*anims[n]));
+    }
+}
+
 TEST_F(Course, FireworksTwoAndFourShowWhatTheBuildShows) {
     Run(K::kFeu2);
     Run(K::kFeu4);
