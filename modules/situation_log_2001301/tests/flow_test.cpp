@@ -559,6 +559,24 @@ TEST_F(Mission, TheKideoCutScenesOpeningStepsFollowAtTheirDelays) {
     }
 }
 
+// A mask step shrinks its mask with the shared handle, plays its sound on the handle that comes
+// back, and the mask hides only when the scaling ends.
+TEST_F(Mission, AMaskStepShrinksItsMaskAndHidesItAtTheScalingsEnd) {
+    m().cineStep = QelData(100.0);
+    m().scratchHandle = QelData(631.0);
+    host.ClearTrace();
+    Run(M::kScriptPlace_CinematiqueKideo);
+    const std::vector<std::string> scales = CallsOf("STARTANIMSCALE");
+    ASSERT_EQ(scales.size(), 1u);
+    EXPECT_THAT(scales[0], qel::test::Like("STARTANIMSCALE(@o104, 0.1, 0.1, 0.1, 0.4, 1, 1, 631, id#" +
+                                           std::to_string(KeyOf(M::kScriptPlace_FinScaleMaskForce)) + ") *"));
+    const std::string scaled = scales[0].substr(scales[0].find("[7]=") + 4);
+    EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre(qel::test::Like("SOUNDSTART2(id#208, 50, 50, 100, 0, 0, 0, " + scaled + ") *")));
+    EXPECT_TRUE(objects[104]->shown);
+    host.Finish(std::stoi(scaled));
+    EXPECT_FALSE(objects[104]->shown);
+}
+
 TEST_F(Mission, TheKideoCutScenePausesAtStepSeventyFiveUntilAnOutsideEvent) {
     m().cineStep = QelData(72.9);
     Run(M::kScriptPlace_CinematiqueKideo);
