@@ -980,4 +980,15 @@ TEST_F(Mission, TheLoadRestartsTheCourseAndUpdatesTheSceneAtTheirTimes) {
                          other.Describe(static_cast<M*>(s.logic())->ambientLoopHandle)));
 }
 
+// The player is placed on the scene's arrival point and nudged forward, the nudge's handle kept.
+TEST_F(Mission, TheArrivalPlacesThePlayerAndKeepsTheNudgesHandle) {
+    m().scratchHandle = QelData(641.0);
+    host.ClearTrace();
+    Run(M::kScriptPlace_PlaceJoueurSurArrivee);
+    EXPECT_THAT(CallsOf("STARTANIMTRANSLATE2"),
+                ElementsAre("STARTANIMTRANSLATE2(@user, 0, 0, 1, -1, 1, 1, 641, empty) \u2192 [7]=" +
+                            host.Describe(m().scratchHandle)));
+    EXPECT_THAT(ArgsOf("SETPOSITION"), ElementsAre("SETPOSITION(@user, 5, 0, 0, 0)"));
+}
+
 }  // namespace
