@@ -51,6 +51,7 @@ TEST_F(Moves, ANewLegAvoidsRepeatingThePreviousTargetOnce) {
     const Case cases[] = {
         {10, 50, {1, 2, 3, 4, 5}, "target3"},    // different: kept
         {50, 50, {1, 2, 3, 4, 5}, "target4"},    // the same: the next entry
+        {70, 70, {1, 2, 3, 4, 5}, "target5"},    // the same next to the last: the last, no wrap
         {90, 90, {1, 2, 3, 4, 5}, "target1"},    // the same at the last entry: the first
         {100, 100, {1, 2, 3, 4, 5}, "target1"},  // the top draw, clamped to the last, then wrapped
         {50, 50, {1, 2, 3, 3, 5}, "target3"},    // the next entry is the same object again
