@@ -86,6 +86,12 @@ TEST_F(Load, TheStartForAPlayerAndANonPlayerEndsWithTheProgressReport) {
         EXPECT_THAT(Calls(), ElementsAreArray(AllLike(expected)));
         EXPECT_TRUE(host.User().attributes[aid::AID_CONTROLLER] == Obj(*controller));
         EXPECT_EQ(Num(r().loopIndex), 10);
+        // The looping sound's handle is kept and handed to the next load's start.
+        const std::string looping = Fmt(Num(r().loopingSound));
+        EXPECT_THAT(host.callsOf(*e, "SOUNDSTART").at(0), ::testing::EndsWith("[5]=" + looping));
+        Clear();
+        Run(C::kOnLoad);
+        EXPECT_THAT(CallsOf("SOUNDSTART"), ElementsAre("SOUNDSTART(id#27, 50, 50, 90, 1, " + looping + ")"));
         Clear();
     }
 }
