@@ -492,6 +492,8 @@ TEST_F(Shooting, AFollowedShipIsShotAlongItsRowOrColumn) {
         {"another ship's mark next to the right: left", {{13, 12}, {15, 11}}, 13, 12, 12},
         {"hits 6 apart count as a row", {{10, 12}, {16, 12}}, 16, 12, 11},
         {"hits 7 apart count as a column", {{10, 12}, {17, 12}}, 17, 12, 19},
+        {"the first cell is in the grid", {{2, 12}, {3, -1}}, 2, 12, 1},
+        {"the last cell is in the grid", {{80, 12}}, 80, 12, 81},
     };
     for (const Case& c : cases) EXPECT_EQ(ShotAfter(c.booked, c.lastHit, c.marker), c.shot) << c.what;
 }
