@@ -523,6 +523,14 @@ TEST_F(Shooting, ABoardWithNoAcceptableCellStillShootsAnUntriedCellAndAnEmptyPil
     r().untriedCount = QelData(0.0);
     Run(C::kTirBato);
     EXPECT_THAT(WritesInto("rival"), IsEmpty());
+    // The last untried cell is still shot.
+    Make();
+    Write(aid::AID_1_72, QelData(1.0));
+    r().untried = NumberPile({37, -1});
+    r().untriedCount = QelData(1.0);
+    Clear();
+    Run(C::kTirBato);
+    EXPECT_THAT(WritesInto("rival"), ElementsAre("SetValue(@rival, aid:0x100C0, 37)", "SetValue(@rival, aid:0x300C0, 3)"));
 }
 
 TEST_F(Shooting, TakingACellOutOfTheUntriedPileKeepsTheOrder) {
