@@ -167,7 +167,8 @@ TEST_F(Room, AShowRequestOfOneShowsItsObjectAtItsThresholdAndIsAnsweredMinusOne)
         r().AID_4_595 = NumberPile({c.first});
         Clear();
         Write(aid::AID_3_595, QelData(c.request));
-        EXPECT_EQ(CallsOf("SHOW").size(), c.shows ? 1u : 0u) << c.request << " " << c.first;
+        EXPECT_EQ(CallsOf("SHOW"), c.shows ? std::vector<std::string>{"SHOW(@gift)"} : std::vector<std::string>{})
+            << c.request << " " << c.first;
         EXPECT_EQ(Num(r().AID_3_595), c.after);
     }
 }

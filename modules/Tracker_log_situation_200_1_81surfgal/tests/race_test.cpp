@@ -93,8 +93,14 @@ TEST_F(Countdown, WithoutTheThirdObjectTheRaceIsLostAtTheTickReaching301) {
     Ticks(310);  // -9 ... 300
     EXPECT_THAT(CallsOf("ASKQUESTION"), IsEmpty());
     EXPECT_EQ(Num(r().raceState), -1);
+    // The music the start signal started, kept to be stopped by the result.
+    const auto music = host.activities.find(static_cast<int32_t>(Num(r().soundHandle)));
+    ASSERT_NE(music, host.activities.end());
+    EXPECT_EQ(music->second.kind, "SOUNDSTART2");
+    const std::string handle = host.Describe(r().soundHandle);
     Clear();
     Ticks(1);
+    EXPECT_THAT(CallsOf("SOUNDSTOP"), ElementsAre("SOUNDSTOP(" + handle + ")"));
     EXPECT_EQ(Num(r().chronoCounter), 301);
     EXPECT_EQ(Num(r().raceState), 0);
     const std::vector<std::string> calls = Calls();

@@ -144,6 +144,7 @@ TEST_F(Signals, AReplayRequestByRaceState) {
         SCOPED_TRACE(c.state * 10 + c.request);
         ClockAt(-20);
         r().raceState = QelData(c.state);
+        r().soundHandle = QelData(84.0);
         Clear();
         Replay(c.request);
         EXPECT_EQ(Pending(C::kQuestion), c.result);
@@ -152,7 +153,7 @@ TEST_F(Signals, AReplayRequestByRaceState) {
         if (c.request == 2) {
             EXPECT_FALSE(Pending(C::kChronoAffich));
             EXPECT_EQ(Num(r().clockRunning), 0);
-            EXPECT_THAT(CallsOf("SOUNDSTOP"), ElementsAre(Like("SOUNDSTOP(%)")));
+            EXPECT_THAT(CallsOf("SOUNDSTOP"), ElementsAre("SOUNDSTOP(84)"));
             EXPECT_THAT(Labels(), IsEmpty());
         }
         StopTimer(C::kQuestion);
