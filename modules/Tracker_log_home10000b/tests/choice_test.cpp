@@ -108,6 +108,8 @@ TEST_F(Choice, BlockThirteenSwitchesTheModelAndRedrawsEveryBlockOnIt) {
     EXPECT_EQ(Num(r().homeModel), 1);
     EXPECT_EQ(Choices()[12], 1);
     EXPECT_TRUE(r().homeObject == Obj(*home1));
+    EXPECT_TRUE(home1->shown);  // and back: model 1 shown, model 2 hidden
+    EXPECT_FALSE(home2->shown);
 }
 
 TEST_F(Choice, AClickOnNoBlockButtonChangesNothing) {

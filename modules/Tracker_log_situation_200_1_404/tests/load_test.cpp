@@ -128,7 +128,12 @@ TEST_F(Clock, AStartAtMinusFiveSkipsTheInstructionsTheRecallAndTheFirstText) {
 #endif
 
 TEST_F(Clock, TheLocalClockTakesAWrittenTimeOnlyWhenItIsMoreThanASecondOff) {
+    r().sonEnCours = QelData(86.0);
+    Clear();
     StartAt(-10);  // 89 off the -99 of no run
+    if (kRace) {
+        EXPECT_THAT(CallsOf("SOUNDSTOP"), ElementsAre("SOUNDSTOP(86)"));  // the scene sound makes way for the chrono's
+    }
     EXPECT_EQ(Num(r().tempsChrono), -10);
     EXPECT_TRUE(Pending(C::kChronoAffich));
     EXPECT_EQ(Num(r().startTime), -99);

@@ -44,13 +44,15 @@ TEST_F(Progress, AnEndRequestFailsAnUndecidedRunOnceAndWaitsAfterADecidedOne) {
 
 TEST_F(Progress, AStopRequestStopsTheClockWithoutAResultAndALaterEndRequestWaits) {
     Running();
+    r().sonEnCours = QelData(85.0);
+    Clear();
     Write(aid::AID_REPLAY, QelData(2.0));
     EXPECT_EQ(Num(r().resultatCourse), 0);
     EXPECT_EQ(Num(r().chronoEnCours), 0);
     EXPECT_FALSE(Pending(C::kChronoAffich));
     EXPECT_THAT(Labels(), IsEmpty());
     EXPECT_FALSE(Pending(C::kQuestion));
-    EXPECT_EQ(CallsOf("SOUNDSTOP").size(), kFirst ? 0u : 1u);
+    EXPECT_EQ(CallsOf("SOUNDSTOP"), kFirst ? std::vector<std::string>{} : std::vector<std::string>{"SOUNDSTOP(85)"});
     Write(aid::AID_REPLAY, QelData(1.0));
     EXPECT_EQ(Num(r().replayRequest), 1);
     EXPECT_FALSE(Pending(C::kQuestion));
@@ -210,7 +212,7 @@ TEST_F(Progress, TheThresholdShowsItsObjectOnlyWhenReachedAndIsSetBackEitherWay)
         Write(aid::AID_4_595, Pile({QelData(count)}));
         Clear();
         Write(aid::AID_3_595, QelData(1.0));
-        EXPECT_EQ(CallsOf("SHOW").size(), count >= 5 ? 1u : 0u);
+        EXPECT_EQ(CallsOf("SHOW"), count >= 5 ? std::vector<std::string>{"SHOW(" + O(kGate) + ")"} : std::vector<std::string>{});
         EXPECT_EQ(Num(r().thresholdSignal), -1);
     }
 }
