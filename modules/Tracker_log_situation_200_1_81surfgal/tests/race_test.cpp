@@ -97,6 +97,7 @@ TEST_F(Countdown, WithoutTheThirdObjectTheRaceIsLostAtTheTickReaching301) {
     const auto music = host.activities.find(static_cast<int32_t>(Num(r().soundHandle)));
     ASSERT_NE(music, host.activities.end());
     EXPECT_EQ(music->second.kind, "SOUNDSTART2");
+    EXPECT_EQ(host.Describe(music->second.subject, e), K(C::kMusic));
     const std::string handle = host.Describe(r().soundHandle);
     Clear();
     Ticks(1);
