@@ -57,6 +57,13 @@ TEST_F(Choice, TheColourSoundVariesWithinItsRange) {
         EXPECT_GE(pitch, 34);
         EXPECT_LE(pitch, 34 + 100.0 / 3);
     }
+    // The range's ends: a draw of 0 gives 34, one of 100 gives 34 + 100 / 3.
+    for (const auto& [draw, pitch] : {std::pair{0, "34"}, std::pair{32767, "67.33333333"}}) {
+        C::QelRandom().Seed(qel::test::SeedForDraws({draw}));
+        Clear();
+        host.Click(*buttons[2]);
+        EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre("SOUNDSTART2(id#16, " + std::string(pitch) + ", 50, 80, 0, 0, 0, empty)"));
+    }
 }
 
 TEST_F(Choice, TypeButtonsChooseTheOtherTypeTurnAndMoveTheSelector) {
