@@ -193,11 +193,19 @@ TEST_F(Owner, EachDriveStateHasItsSoundsAndEffects) {
     // From 2 to 3 the ride's sounds stop and its effects keep running.
     Drive(2);
     const double ride1 = Num(r().motorSound), ride2 = Num(r().secondSound);
+    EXPECT_EQ(ride2, host.activities.rbegin()->first) << "each sound's handle is kept";
+    EXPECT_NE(ride1, 0);
+    EXPECT_NE(ride1, ride2);
     Clear();
     Drive(3);
     EXPECT_THAT(CallsOf("SOUNDSTOP"), ElementsAre("SOUNDSTOP(" + std::to_string(static_cast<int>(ride1)) + ")",
                                                   "SOUNDSTOP(" + std::to_string(static_cast<int>(ride2)) + ")"));
     EXPECT_THAT(CallsOf("FXSETPARAM"), IsEmpty());
+    // The trick's and the glide's sounds keep their handles in the first.
+    for (double state : {3.0, 6.0}) {
+        Drive(state);
+        EXPECT_EQ(Num(r().motorSound), host.activities.rbegin()->first) << state;
+    }
 }
 
 // The side code picks the bounce; any other code repeats the last one (none at first).
@@ -219,6 +227,7 @@ TEST_F(Owner, ACollisionSoundsAndMovesTheBoardByItsSide) {
     Drive(2);
     collide(1);
     const double collision = Num(r().motorSound);
+    EXPECT_EQ(collision, std::prev(host.activities.end(), 2)->first) << "the sound's, before the bounce's";
     Clear();
     Drive(0);
     EXPECT_EQ(CallsOf("SOUNDSTOP").front(), "SOUNDSTOP(" + std::to_string(static_cast<int>(collision)) + ")");

@@ -93,11 +93,12 @@ TEST_F(Moves, TheEndsOfAWalkAndOfATurnStandAndChooseTheNextState) {
     for (const Case& c : cases) {
         r().walkHandle = N(12);
         r().lookFlag = N(1);
-        Base(Cjoueur_log::bodyAnimHandle) = N(0);
+        Base(Cjoueur_log::bodyAnimHandle) = N(31);  // the last animation's handle: handed over, the new one kept
         Clear();
         Draws({At(c.draw)});
         Run(c.method);
-        EXPECT_THAT(Calls(), ElementsAre("STARTANIM(150, 0.4, 0, 1, 1, 3, 0, empty)")) << c.method;
+        EXPECT_THAT(Calls(), ElementsAre("STARTANIM(150, 0.4, 0, 1, 1, 3, 31, empty)")) << c.method;
+        EXPECT_EQ(Num(Base(Cjoueur_log::bodyAnimHandle)), host.activities.rbegin()->first) << c.method;
         EXPECT_EQ(NextState(), c.next) << c.method << " " << c.draw;
         EXPECT_EQ(Num(c.method == P::kSortieDexAller ? r().walkHandle : r().lookFlag), 0) << c.method;
         EXPECT_EQ(Num(c.method == P::kSortieDexAller ? r().lookFlag : r().walkHandle), c.method == P::kSortieDexAller ? 1 : 12);
@@ -114,6 +115,7 @@ TEST_F(Moves, LookingTurns90To190Degrees) {
                                          "STARTANIM(132, 1, 0, 1, 2, 1, empty, empty)"));
         EXPECT_EQ(Num(r().lookFlag), 1);
         EXPECT_EQ(Base(Cjoueur_log::endKey), Kid(P::kSortieRegarde));
+        EXPECT_EQ(Num(Base(Cjoueur_log::bodyAnimHandle)), host.activities.rbegin()->first);
     }
 }
 
