@@ -299,6 +299,11 @@ TEST_F(Mounting, TheMusicDrawsOneOfSevenPicksAndTheNoiseCyclesFourNoises) {
         EXPECT_THAT(host.callsOf(*e, "SOUNDSTART2").at(0), EndsWith("[7]=" + host.Describe(r().musicHandle)));
         EXPECT_EQ(Num(r().scratchEntry), k.pick);
     }
+    // The next piece 50 to 70 s later.
+    C::QelRandom().Seed(qel::test::SeedForDraws({0, 32767}));
+    Clear();
+    Run(C::kGestionMusiqueAmbiance);
+    EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre("STARTLOGIC(id#24, 70000, -1, empty)"));
     const int32_t sounds[11] = {35, 36, 37, 35, 36, 37, 38, 36, 37, 36, 38};
     for (int32_t run = 0; run < 12; ++run) {
         C::QelRandom().Seed(qel::test::SeedForDraws({run == 1 ? 32767 : 0}));
