@@ -21,6 +21,8 @@ TimerQueue::Slot TimerQueue::Insert(const Timer& t) {
         s = static_cast<Slot>(pool_.size());
         pool_.emplace_back();
         armed_.push_back(kFree);
+        // Room for every slot to come free, so that a removal never allocates.
+        if (free_.capacity() < pool_.capacity()) free_.reserve(pool_.capacity());
     }
     Node& n = pool_[s];
     n = Node{};
