@@ -90,28 +90,37 @@ TEST_P(Race, TheSpeedFactorDecidesTheHitAndItsSound) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.speed);
         Make(5, true, c.speed);
-        C& race = *static_cast<C*>(e->logic());
-        if (c.hit) {
+        // The members are reached on the build this program links; the other build's slots
+        // then hold the start value its load gave them, 0.
+        C* race = dynamic_cast<C*>(e->logic());
+        if (c.hit && race) {
             // Handles of earlier sounds and of the timer: handed over, and taken back except
             // from the 0.59 sound.
-            race.soundHandle = QelData(77.0);
-            race.finTimer = QelData(88.0);
+            race->soundHandle = QelData(77.0);
+            race->finTimer = QelData(88.0);
         }
         ASSERT_TRUE(Meet(runner1));
         if (c.hit) {
             const bool keeps = c.speed != 0.59;
-            EXPECT_EQ(race.soundHandle.GetDoubleValue() == 77, !keeps);
-            if (keeps) EXPECT_EQ(race.soundHandle.GetDoubleValue(), host.activities.rbegin()->first);
-            EXPECT_NE(race.finTimer.GetDoubleValue(), 88);
+            if (race) {
+                EXPECT_EQ(race->soundHandle.GetDoubleValue() == 77, !keeps);
+                if (keeps) EXPECT_EQ(race->soundHandle.GetDoubleValue(), host.activities.rbegin()->first);
+                EXPECT_NE(race->finTimer.GetDoubleValue(), 88);
+            }
             EXPECT_TRUE(host.TimerPending(*e, static_cast<uint32_t>(e->Id(C::kFinParticle))));
         }
+        const auto handed = [&](std::string call, const char* given) {
+            if (!race && call.ends_with(std::string(given) + ")"))
+                call = call.substr(0, call.size() - std::string(given).size() - 1) + "0)";
+            return call;
+        };
         std::vector<std::string> expected = {"CHANGEMOVINGANIMATIONSPEEDS(@runner1, " + std::string(c.shown) + ")"};
         if (c.hit)
             for (const char* step : {"SETPARENT(@dust, @runner1)", "UPDATEPOSITION(@dust, 4)",
                                      "FXSETPARAM(@dust, 0, 200000, -200, -1, -1)", "SETCAMVIBRPARAMS(10, 200, 0)"})
                 expected.push_back(step);
-        expected.insert(expected.end(), c.sounds.begin(), c.sounds.end());
-        if (c.hit) expected.push_back("STARTLOGIC(id#13, 1000, -1, 88)");
+        for (const std::string& sound : c.sounds) expected.push_back(c.hit ? handed(sound, "77") : sound);
+        if (c.hit) expected.push_back(handed("STARTLOGIC(id#13, 1000, -1, 88)", "88"));
         EXPECT_THAT(Calls(), ::testing::ElementsAreArray(expected));
         if (c.hit) {
             EXPECT_THAT(host.lines("SetValue(@dust"),
