@@ -127,6 +127,13 @@ std::vector<std::string> Host::callsOf(const engine::Element& who, const std::st
     return out;
 }
 
+std::vector<std::string> Host::callArgsOf(const engine::Element& who, const std::string& name) const {
+    std::vector<std::string> out;
+    for (const std::string& c : callArgs(&who))
+        if (c.compare(0, name.size() + 1, name + "(") == 0) out.push_back(c);
+    return out;
+}
+
 bool Host::called(const engine::Element& who, const std::string& text) const {
     for (const std::string& c : calls(&who))
         if (c.find(text) != std::string::npos) return true;

@@ -55,12 +55,7 @@ protected:
             if (c.rfind(name + "(", 0) == 0) out.push_back(c);
         return out;
     }
-    std::vector<std::string> ArgsOf(const std::string& name) const {
-        std::vector<std::string> out;
-        for (const std::string& c : host.callArgs(e))
-            if (c.rfind(name + "(", 0) == 0) out.push_back(c);
-        return out;
-    }
+    std::vector<std::string> ArgsOf(const std::string& name) const { return host.callArgsOf(*e, name); }
     static std::string H(const QelData& handle) { return std::to_string(static_cast<long>(handle.GetDoubleValue())); }
     void Touch() { host.RaiseWatch(e, 0, 0); }
     // Destroys the star and renames its world, so that the next Make names its own objects.

@@ -104,7 +104,9 @@ TEST_P(Race, TheSpeedFactorDecidesTheHitAndItsSound) {
             const bool keeps = c.speed != 0.59;
             if (race) {
                 EXPECT_EQ(race->soundHandle.GetDoubleValue() == 77, !keeps);
-                if (keeps) EXPECT_EQ(race->soundHandle.GetDoubleValue(), host.activities.rbegin()->first);
+                if (keeps) {
+                    EXPECT_EQ(race->soundHandle.GetDoubleValue(), host.activities.rbegin()->first);
+                }
                 EXPECT_NE(race->finTimer.GetDoubleValue(), 88);
             }
             EXPECT_TRUE(host.TimerPending(*e, static_cast<uint32_t>(e->Id(C::kFinParticle))));

@@ -133,7 +133,9 @@ TEST_F(Trap, EachRequestFromEachStateGoesWhereItShould) {
         Request(c.request, Obj(*player));
         // An arrival on a player who rides nothing regenerates the trap: back to rest.
         EXPECT_EQ(State(), c.stateAfter);
-        if (c.request == 3) EXPECT_EQ(t().objective.GetSITID(), player->sit) << "a touch names the toucher in any state";
+        if (c.request == 3) {
+            EXPECT_EQ(t().objective.GetSITID(), player->sit) << "a touch names the toucher in any state";
+        }
         EXPECT_TRUE(qel::IsFree(t().actionArgument));
         host.Advance(1);
     }

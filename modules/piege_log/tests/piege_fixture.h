@@ -80,12 +80,7 @@ protected:
         return out;
     }
     // The element's calls of one entry point with their arguments only.
-    std::vector<std::string> ArgsOf(const std::string& name) const {
-        std::vector<std::string> out;
-        for (const std::string& c : host.callArgs(e))
-            if (c.rfind(name + "(", 0) == 0) out.push_back(c);
-        return out;
-    }
+    std::vector<std::string> ArgsOf(const std::string& name) const { return host.callArgsOf(*e, name); }
     // A handle as the trace shows it.
     static std::string H(const QelData& handle) { return std::to_string(static_cast<long>(handle.GetDoubleValue())); }
     bool Pending(int32_t index) const { return host.TimerPending(*e, static_cast<uint32_t>(Host::id(index))); }

@@ -525,7 +525,9 @@ TEST_F(Mission, TheKideoCutScenesOpeningStepsFollowAtTheirDelays) {
             EXPECT_THAT(CallsOf("SOUNDSTART2"), Contains(qel::test::Like("SOUNDSTART2(id#202, 50, 9, 100, 0, 0, 0.5, 613) *")));
             sound = host.Describe(m().kideoSoundHandle3);
         }
-        if (step == 50) EXPECT_THAT(ArgsOf("SOUNDSTOP"), ElementsAre("SOUNDSTOP(" + sound + ")"));
+        if (step == 50) {
+            EXPECT_THAT(ArgsOf("SOUNDSTOP"), ElementsAre("SOUNDSTOP(" + sound + ")"));
+        }
         if (step == 30) {  // of emitters 8 to 16, exactly the seven from 9 to 15 go out
             std::vector<std::string> out, seven;
             for (int o = 8; o <= 16; ++o) {
@@ -652,8 +654,9 @@ TEST_F(Mission, TheReturnCutScenesStepsFollowAtTheirDelays) {
         host.ClearTrace();
         host.Advance(1);
         EXPECT_EQ(m().cineStep.GetDoubleValue(), next);
-        if (step == 5 || step == 10)  // their sounds take the handle slot
+        if (step == 5 || step == 10) {  // their sounds take the handle slot
             EXPECT_THAT(CallsOf("SOUNDSTART2"), Contains(qel::test::Like("SOUNDSTART2(*, 622) *")));
+        }
         step = next;
     }
     host.Advance(999);

@@ -312,9 +312,7 @@ TEST_F(CreatureRace, TheLoadArmsTheRacesTimers) {
     r().ambienceTimer = QelData(45.0);
     host.ClearTrace();
     Run(R::kOnLoadPerso);
-    std::vector<std::string> armed;
-    for (const std::string& c : host.callArgs(e))
-        if (c.rfind("STARTLOGIC(", 0) == 0) armed.push_back(c);
+    const std::vector<std::string> armed = host.callArgsOf(*e, "STARTLOGIC");
     auto start = [](int32_t key, int ms, const std::string& ref) {
         return "STARTLOGIC(" + Key(key) + ", " + std::to_string(ms) + ", -1, " + ref + ")";
     };
