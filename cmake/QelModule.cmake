@@ -17,9 +17,9 @@
 # own build drives it by name. That program is built after every build it drives and reads
 # their names, its own first, as QEL_TESTED_BUILDS from "qel_tested_builds.h".
 
-# Every test program: the test support's headers come precompiled from qel_test_pch (tests/), and
-# in an optimised build the test code itself is compiled without optimisation, since most of its
-# cost is the compiler's; the code under test keeps the build's optimisation.
+# Every test program: the test support's headers come precompiled from qel_test_pch
+# (tests/support), and in an optimised build the test code itself is compiled without
+# optimisation, since most of its cost is the compiler's; the code under test keeps its own.
 function(qel_test_code target)
   target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O0>)
   if(CCACHE_PROGRAM)
@@ -129,7 +129,7 @@ function(qel_module_at name dir)
     add_dependencies(${source_name}_tests ${name})
     set_property(TARGET ${source_name}_tests APPEND PROPERTY QEL_TESTED_BUILDS ${name})
     # The build's own test target: the program that drives it, and what its scenario runs.
-    add_custom_target(${name}_tests DEPENDS ${source_name}_tests)
+    add_custom_target(${name}_tests)
     add_dependencies(${name}_tests ${name} ${source_name}_tests)
   elseif(tests)
     add_executable(${name}_tests ${tests})
