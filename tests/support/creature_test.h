@@ -15,6 +15,18 @@
 
 namespace qel::test {
 
+// A companion's chatter on its tick: within a thousand of the avatar, with a chance of a third of
+// its silence (3 more after the tick, capped at 100), and not below a silence of 4. The draws
+// (rand) fall either side of the chance: 3276 is 9.998, 3277 is 10.001, 10922 is 33.332, 10923 is 33.335.
+struct ChatterCase {
+    double silence, avatar;
+    int32_t draw;
+    bool chatters;
+};
+inline constexpr ChatterCase kChatterCases[] = {{27, 999, 3276, true}, {27, 999, 3277, false}, {27, 1000, 0, false},
+                                                {3, 999, 0, false},    {4, 999, 0, true},      {99, 999, 10922, true},
+                                                {99, 999, 10923, false}};
+
 // Argument `slot` of a call as the trace shows it.
 inline std::string SlotOf(const std::string& call, int slot) {
     int depth = 0, at = 0;

@@ -134,6 +134,15 @@ std::vector<std::string> Host::callArgsOf(const engine::Element& who, const std:
     return out;
 }
 
+std::vector<std::string> Host::returnedOf(const engine::Element& who, const std::string& name) const {
+    std::vector<std::string> out;
+    for (const std::string& c : callsOf(who, name)) {
+        const size_t at = c.rfind("]=");
+        out.push_back(at == std::string::npos ? "" : c.substr(at + 2));
+    }
+    return out;
+}
+
 bool Host::called(const engine::Element& who, const std::string& text) const {
     for (const std::string& c : calls(&who))
         if (c.find(text) != std::string::npos) return true;

@@ -34,6 +34,8 @@ public:
     std::vector<std::string> callsOf(const engine::Element& who, const std::string& name) const;
     // The same calls with their arguments only, as callArgs gives them.
     std::vector<std::string> callArgsOf(const engine::Element& who, const std::string& name) const;
+    // The handles the engine gave back in those calls ("" where a call gave none), as the trace shows them.
+    std::vector<std::string> returnedOf(const engine::Element& who, const std::string& name) const;
     bool called(const engine::Element& who, const std::string& text) const;
     // When the engine ran the method whose key is at that index of the element's table.
     std::vector<int64_t> runTimes(const engine::Element& e, int32_t index) const;

@@ -86,15 +86,7 @@ TEST_F(Life, NeedsGrowBySevenTenthsUpToAHundred) {
 }
 
 TEST_F(Life, TheZedaChattersWithinAThousandWithAChanceOfAThirdOfItsSilence) {
-    // The silence before the tick (3 more after it, capped at 100) and the draw (rand: 3276 is
-    // 9.998, 3277 is 10.001, 10922 is 33.332, 10923 is 33.335).
-    struct {
-        double silence, avatar;
-        int32_t draw;
-        bool chatters;
-    } cases[] = {{27, 999, 3276, true}, {27, 999, 3277, false}, {27, 1000, 0, false}, {3, 999, 0, false},
-                 {4, 999, 0, true},     {99, 999, 10922, true}, {99, 999, 10923, false}};
-    for (const auto& k : cases) {
+    for (const auto& k : qel::test::kChatterCases) {
         Make();
         Texts();
         host.MoveObject(host.User(), k.avatar, 0, 0);

@@ -71,14 +71,7 @@ protected:
 
     static std::string Ran(int32_t index) { return "ExecuteMethode(" + Key(index) + ")"; }
     // The handles the engine gave back in the room's calls of `name`, in order, as the trace shows them.
-    std::vector<std::string> Returned(const std::string& name) const {
-        std::vector<std::string> out;
-        for (const std::string& c : host.callsOf(*e, name)) {
-            const size_t at = c.rfind("]=");
-            out.push_back(at == std::string::npos ? "" : c.substr(at + 2));
-        }
-        return out;
-    }
+    std::vector<std::string> Returned(const std::string& name) const { return host.returnedOf(*e, name); }
     // The ambient sound stopped, for tests of one routine at a time.
     void Quiet() {
         StopTimer(C::kGestionBruit);

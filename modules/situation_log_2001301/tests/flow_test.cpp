@@ -590,32 +590,24 @@ TEST_F(Mission, TheKideoCutScenePausesAtStepSeventyFiveUntilAnOutsideEvent) {
     EXPECT_EQ(m().cineStep.GetDoubleValue(), 75);
     host.Advance(1);
     EXPECT_EQ(m().cineStep.GetDoubleValue(), 90);
-    // Each run performs its step and writes the next one.
-    const std::pair<double, double> chain[] = {{1000, 95}, {100, 100}, {200, 105}, {700, 110},
-                                               {700, 120}, {700, 130}, {500, 140}, {500, 185}};
-    double step = 90;
-    for (const auto& [ms, next] : chain) {
-        SCOPED_TRACE(next);
-        host.Advance(static_cast<int64_t>(ms) - 1);
-        EXPECT_EQ(m().cineStep.GetDoubleValue(), step);
-        host.Advance(1);
-        EXPECT_EQ(m().cineStep.GetDoubleValue(), next);
-        step = next;
-    }  // the second pause
+    // Each run performs its step and writes the next one: the step unchanged a millisecond before
+    // its delay, the next one at it.
+    const auto walk = [&](double step, std::initializer_list<std::pair<double, double>> chain) {
+        for (const auto& [ms, next] : chain) {
+            SCOPED_TRACE(next);
+            host.Advance(static_cast<int64_t>(ms) - 1);
+            EXPECT_EQ(m().cineStep.GetDoubleValue(), step);
+            host.Advance(1);
+            EXPECT_EQ(m().cineStep.GetDoubleValue(), next);
+            step = next;
+        }
+    };
+    walk(90, {{1000, 95}, {100, 100}, {200, 105}, {700, 110}, {700, 120}, {700, 130}, {500, 140}, {500, 185}});
+    // the second pause
     EXPECT_FALSE(Pending(M::kScriptPlace_CinematiqueKideo));
     Signal(24);
     EXPECT_EQ(m().cineStep.GetDoubleValue(), 186);
-    const std::pair<double, double> finale[] = {{2000, 187}, {1000, 190}, {2000, 200},
-                                                {500, 210},  {5000, 215}, {1000, 1000}};
-    step = 186;
-    for (const auto& [ms, next] : finale) {
-        SCOPED_TRACE(next);
-        host.Advance(static_cast<int64_t>(ms) - 1);
-        EXPECT_EQ(m().cineStep.GetDoubleValue(), step);
-        host.Advance(1);
-        EXPECT_EQ(m().cineStep.GetDoubleValue(), next);
-        step = next;
-    }
+    walk(186, {{2000, 187}, {1000, 190}, {2000, 200}, {500, 210}, {5000, 215}, {1000, 1000}});
     host.Advance(2999);
     EXPECT_FALSE(Pending(M::kScriptPlace_voixOff8));
     host.ClearTrace();
