@@ -89,14 +89,99 @@ function(qel_test_dependencies)
   endforeach()
 endfunction()
 
-# A scenario is run once as <test>.scenario and twice more as <test>.replay, which passes only
-# when both runs write the same JSON trace.
-function(qel_scenario_tests test scenario)
+# A scenario is run once as <test>.scenario, twice more as <test>.replay, which passes only
+# when both runs write the same JSON trace, and once as <test>.trace, which passes only when the
+# run prints the trace stored in <trace> (scripts/rewrite-traces.py writes it anew).
+function(qel_scenario_tests test scenario trace)
   add_test(NAME ${test}.scenario
     COMMAND qelhost --modules ${QEL_MODULE_DIR} ${scenario})
   add_test(NAME ${test}.replay
     COMMAND ${CMAKE_COMMAND} -DQELHOST=$<TARGET_FILE:qelhost> -DMODULES=${QEL_MODULE_DIR} -DSCENARIO=${scenario}
             -DOUT=${CMAKE_CURRENT_BINARY_DIR}/${test}.replay -P ${PROJECT_SOURCE_DIR}/cmake/ReplayCheck.cmake)
+  add_test(NAME ${test}.trace
+    COMMAND ${CMAKE_COMMAND} -DQELHOST=$<TARGET_FILE:qelhost> -DMODULES=${QEL_MODULE_DIR} -DSCENARIO=${scenario}
+            -DSTORED=${trace} -DOUT=${CMAKE_CURRENT_BINARY_DIR}/${test}.trace.txt
+            -P ${PROJECT_SOURCE_DIR}/cmake/TraceCheck.cmake)
+  set_property(GLOBAL APPEND PROPERTY QEL_STORED_TRACES "${test}=${trace}")
+endfunction()
+
+# The files below modules/ whose code a build runs: its own directory's sources, the headers they
+# include from modules/shared or from a base module's directory (followed through the headers
+# those include), and the same of every base module it derives from. Each becomes a label of the
+# build's tests, as its path below modules/, so that `ctest -L room_exit.h` runs every module
+# that holds the shared file and the mutation runner knows whom a changed file concerns.
+function(qel_module_holds out name dir)
+  set(search ${dir})
+  get_property(base GLOBAL PROPERTY QEL_MODULE_BASE_${name})
+  while(base)
+    get_property(base_dir GLOBAL PROPERTY QEL_MODULE_SOURCE_${base})
+    if(base_dir)
+      list(APPEND search ${base_dir})
+    endif()
+    get_property(base GLOBAL PROPERTY QEL_MODULE_BASE_${base})
+  endwhile()
+  set(files)
+  foreach(d IN LISTS search)
+    file(GLOB own ${d}/*.cpp ${d}/*.h)
+    list(APPEND files ${own})
+  endforeach()
+  qel_files_hold(held "${files}" "${search}")
+  set(${out} ${held} PARENT_SCOPE)
+endfunction()
+
+# The files below modules/ among <files> and the headers they include, directly or through other
+# headers, from their own directory, modules/shared or one of <search>.
+function(qel_files_hold out files search)
+  set(queue ${files})
+  set(seen ${files})
+  while(queue)
+    list(POP_FRONT queue file)
+    string(MD5 key "${file}")
+    get_property(known GLOBAL PROPERTY QEL_INCLUDES_${key} SET)
+    if(NOT known)
+      file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
+      set(names)
+      foreach(line IN LISTS lines)
+        string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*$" "\\1" inc "${line}")
+        list(APPEND names ${inc})
+      endforeach()
+      set_property(GLOBAL PROPERTY QEL_INCLUDES_${key} ${names})
+    endif()
+    get_property(names GLOBAL PROPERTY QEL_INCLUDES_${key})
+    get_filename_component(file_dir ${file} DIRECTORY)
+    foreach(inc IN LISTS names)
+      foreach(d IN ITEMS ${file_dir} ${PROJECT_SOURCE_DIR}/modules/shared ${search})
+        if(EXISTS ${d}/${inc})
+          get_filename_component(found ${d}/${inc} ABSOLUTE)
+          if(NOT found IN_LIST seen)
+            list(APPEND seen ${found})
+            list(APPEND queue ${found})
+          endif()
+          break()
+        endif()
+      endforeach()
+    endforeach()
+  endwhile()
+  set(held)
+  foreach(file IN LISTS seen)
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/modules ${file})
+    if(NOT rel MATCHES "^\\.\\./")
+      list(APPEND held ${rel})
+    endif()
+  endforeach()
+  list(SORT held)
+  set(${out} ${held} PARENT_SCOPE)
+endfunction()
+
+# Labels every test of a gtest program with the files it holds, once its tests are discovered.
+function(qel_label_test_program target labels)
+  if(NOT labels)
+    return()
+  endif()
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}_labels.cmake)
+  file(WRITE ${script}
+    "if(DEFINED ${target}_TESTS)\n  set_tests_properties(\${${target}_TESTS} PROPERTIES LABELS \"${labels}\")\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()
 
 function(qel_library_frame target)
@@ -107,6 +192,12 @@ endfunction()
 function(qel_module_at name dir)
   cmake_parse_arguments(ARG "SHARED_TESTS" "BASE;SCENARIO" "DEFINITIONS;SCENARIO_NAMES" ${ARGN})
   get_filename_component(source_name ${dir} NAME)
+  set_property(GLOBAL PROPERTY QEL_MODULE_SOURCE_${name} ${dir})
+  set_property(GLOBAL PROPERTY QEL_MODULE_BASE_${name} ${ARG_BASE})
+  qel_module_holds(holds ${name} ${dir})
+  set_property(GLOBAL PROPERTY QEL_MODULE_HOLDS_${name} ${holds})
+  set(program "")
+  set(scenario "")
   # The build's names and constants: private to the build, so a module derived from it keeps its own.
   set(build_definitions QEL_MODULE_NAME=${name} QEL_MODULE_CLASS=C${name} ${ARG_DEFINITIONS})
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
@@ -128,6 +219,7 @@ function(qel_module_at name dir)
     endif()
     add_dependencies(${source_name}_tests ${name})
     set_property(TARGET ${source_name}_tests APPEND PROPERTY QEL_TESTED_BUILDS ${name})
+    set(program ${source_name})
     # The build's own test target: the program that drives it, and what its scenario runs.
     add_custom_target(${name}_tests)
     add_dependencies(${name}_tests ${name} ${source_name}_tests)
@@ -147,6 +239,8 @@ function(qel_module_at name dir)
       DISCOVERY_TIMEOUT 60
       TEST_PREFIX "${name}."
       PROPERTIES ENVIRONMENT "QEL_LIBRARY_PATH=${QEL_MODULE_DIR};QEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    qel_label_test_program(${name}_tests "${holds}")
+    set(program ${name})
   endif()
   set(scenario_file scenario.json)
   if(ARG_SCENARIO)
@@ -173,13 +267,38 @@ function(qel_module_at name dir)
     else()
       file(READ ${scenario} text)
     endif()
-    qel_scenario_tests(${name} ${scenario})
+    qel_scenario_tests(${name} ${scenario} ${dir}/${name}.trace)
+    if(holds)
+      set_tests_properties(${name}.scenario ${name}.replay ${name}.trace PROPERTIES LABELS "${holds}")
+    endif()
     if(NOT TARGET ${name}_tests)
       add_custom_target(${name}_tests)
       add_dependencies(${name}_tests ${name})
     endif()
     qel_record_test_needs(${name}_tests SCENARIO_TEXT text)
   endif()
+  # One entry of the build index (qel_write_build_index).
+  set(entry "{\"name\": \"${name}\", \"source\": \"${dir}\", \"base\": \"${ARG_BASE}\"")
+  string(APPEND entry ", \"tests\": \"${program}\", \"target\": \"${name}_tests\"")
+  if(scenario)
+    string(APPEND entry ", \"scenario\": \"${scenario}\", \"trace\": \"${dir}/${name}.trace\"")
+  endif()
+  list(JOIN holds "\", \"" quoted)
+  if(holds)
+    set(quoted "\"${quoted}\"")
+  endif()
+  string(APPEND entry ", \"holds\": [${quoted}]}")
+  set_property(GLOBAL APPEND_STRING PROPERTY QEL_BUILD_INDEX "${entry}\n")
+endfunction()
+
+# build/<preset>/qel_builds.json: one line per module build (its name, source directory, base,
+# test program, scenario, stored trace and the files it holds), read by the scripts that rewrite
+# traces and run mutants.
+function(qel_write_build_index)
+  get_property(index GLOBAL PROPERTY QEL_BUILD_INDEX)
+  string(STRIP "${index}" index)
+  string(REPLACE "\n" ",\n " index "${index}")
+  file(WRITE ${CMAKE_BINARY_DIR}/qel_builds.json "[${index}]\n")
 endfunction()
 
 function(qel_module name)
