@@ -1,0 +1,808 @@
+#!/usr/bin/env python3
+"""Mutation runner: one-line faults put into a module's code, one at a time, against its tests.
+
+    scripts/mutants.py labo_log                       25 mutants of one module (a source directory)
+    scripts/mutants.py --group "Traps, powers and rewards"   every module of a group
+    scripts/mutants.py --all --seed 7                 every module, a sample of 25 each
+    scripts/mutants.py labo_log --list                the sample, not run
+    scripts/mutants.py --survivors build/mutants/report-1.json   the survivors of a run, again
+
+For a module it lists the mutants of its own sources and of the shared routines it holds
+(modules/shared): a comparison made inclusive or exclusive (<, <=, >, >=) or turned (==, !=),
+&& and || exchanged, a numeric literal moved by one (one of 100 or more, or one on a line that
+arms a timer or names a delay, a period or a rate, also multiplied and divided by ten), a call
+statement or an attribute write dropped, and two adjacent arguments of an engine call (lpi)
+exchanged. It draws a seeded sample per module, leaves out the mutants listed in
+scripts/mutants-equivalent.txt, and runs each mutant in a work tree of its own: the file
+changed, the libraries and test programs concerned rebuilt, and every test labelled with the
+changed file run (the module's own and every module's that holds the file: `ctest -L <file>`),
+each test with a time-out. A mutant is caught when a test fails, timed out when one runs out
+of time, survived when all pass, and did not compile when the build fails. The report,
+build/mutants/report-<seed>.{txt,json} (or --report), lists every mutant with its file and
+line and sums it up per module and per group (scripts/module-groups.txt).
+"""
+import argparse
+import concurrent.futures
+import hashlib
+import json
+import os
+import random
+import re
+import shutil
+import subprocess
+import sys
+import threading
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+MODULES = os.path.join(ROOT, "modules")
+EQUIVALENT = os.path.join(ROOT, "scripts", "mutants-equivalent.txt")
+GROUPS = os.path.join(ROOT, "scripts", "module-groups.txt")
+
+# ---------------------------------------------------------------------------------------------
+# Finding mutants
+
+
+def code_only(text):
+    """The text with comments, string and character literals and preprocessor lines other than
+    #define blanked to spaces, so that positions stay those of the text."""
+    out = list(text)
+    i, n = 0, len(text)
+    line_start = True
+
+    def blank(a, b):
+        for k in range(a, b):
+            if out[k] != "\n":
+                out[k] = " "
+
+    while i < n:
+        c = text[i]
+        if line_start and c in " \t":
+            i += 1
+            continue
+        if line_start and c == "#":
+            # A preprocessor line, with its continuations: only a #define's value stays.
+            end = i
+            while True:
+                end = text.find("\n", end)
+                if end < 0:
+                    end = n
+                    break
+                if text[end - 1] != "\\":
+                    break
+                end += 1
+            m = re.match(r"#\s*define\s+\w+(\([^)]*\))?", text[i:end])
+            if m:
+                blank(i, i + m.end())
+                line_start = False
+                i += m.end()
+                continue
+            blank(i, end)
+            i = end
+            continue
+        line_start = c == "\n"
+        if text.startswith("//", i):
+            end = text.find("\n", i)
+            end = n if end < 0 else end
+            blank(i, end)
+            i = end
+        elif text.startswith("/*", i):
+            end = text.find("*/", i + 2)
+            end = n if end < 0 else end + 2
+            blank(i, end)
+            i = end
+        elif c == "R" and text.startswith('R"', i) and (i == 0 or not (text[i - 1].isalnum() or text[i - 1] == "_")):
+            m = re.match(r'R"([^(\s]*)\(', text[i:])
+            if not m:
+                i += 1
+                continue
+            close = ")" + m.group(1) + '"'
+            end = text.find(close, i + m.end())
+            end = n if end < 0 else end + len(close)
+            blank(i, end)
+            i = end
+        elif c in "\"'":
+            if c == "'" and i > 0 and text[i - 1].isalnum():
+                i += 1  # a digit separator
+                continue
+            j = i + 1
+            while j < n and text[j] != c and text[j] != "\n":
+                j += 2 if text[j] == "\\" else 1
+            blank(i, min(j + 1, n))
+            i = j + 1
+        else:
+            i += 1
+    return "".join(out)
+
+
+class Mutant:
+    __slots__ = ("file", "line", "start", "end", "replacement", "op", "what", "id")
+
+    def __init__(self, file, line, start, end, replacement, op, what):
+        self.file, self.line, self.start, self.end = file, line, start, end
+        self.replacement, self.op, self.what = replacement, op, what
+        self.id = None
+
+    def apply(self, text):
+        return text[: self.start] + self.replacement + text[self.end :]
+
+    def as_dict(self):
+        return {"id": self.id, "file": self.file, "line": self.line, "op": self.op, "what": self.what}
+
+
+NUMBER = re.compile(r"(?<![\w.])(0[xX][0-9a-fA-F]+|\d+\.\d*|\.\d+|\d+)([eE][+-]?\d+)?([uUlLfF]*)(?![\w.])")
+COMPARISON = re.compile(r"(?<=\s)(<=|>=|==|!=|<|>)(?=\s)")
+LOGIC = re.compile(r"(?<=\s)(&&|\|\|)(?=\s)")
+TIMING = re.compile(r"STARTLOGIC|[Dd]elay|[Pp]eriod|[Rr]ate\b|[Rr]ates?[A-Z_]|[Tt]empo|Ms\b|_MS\b|[Dd]uration")
+KEYWORDS = {"return", "if", "else", "while", "for", "switch", "case", "do", "sizeof", "delete", "new",
+            "static_assert", "throw", "goto", "using", "typedef", "template", "namespace", "assert"}
+TURNED = {"<": "<=", "<=": "<", ">": ">=", ">=": ">", "==": "!=", "!=": "=="}
+WRITE_CALL = re.compile(r"(SetAttributeOf|SetAttribute|SetValue|SETVALUE|Write\w*)$")
+# A declaration of an array: its size is not behaviour.
+ARRAY_DECLARATION = re.compile(r"^\s*(?:static\s+|constexpr\s+|const\s+|inline\s+)*[\w:<>,]+\s+\w+\s*\[[^\]]*$")
+
+
+def matching(code, i, open_c="(", close_c=")"):
+    """Index of the bracket closing the one at i, or -1."""
+    depth = 0
+    for k in range(i, len(code)):
+        if code[k] == open_c:
+            depth += 1
+        elif code[k] == close_c:
+            depth -= 1
+            if depth == 0:
+                return k
+    return -1
+
+
+def split_arguments(code, open_at, close_at):
+    """(start, end) of each argument between the parentheses, at their own depth."""
+    spans, depth, start = [], 0, open_at + 1
+    for k in range(open_at + 1, close_at):
+        c = code[k]
+        if c in "([{":
+            depth += 1
+        elif c in ")]}":
+            depth -= 1
+        elif c == "," and depth == 0:
+            spans.append((start, k))
+            start = k + 1
+    spans.append((start, close_at))
+    out = []
+    for a, b in spans:
+        while a < b and code[a].isspace():
+            a += 1
+        while b > a and code[b - 1].isspace():
+            b -= 1
+        out.append((a, b))
+    return out
+
+
+def number_variants(token, value_text, exponent, suffix, timing):
+    """The literals a number is moved to."""
+    if value_text.lower().startswith("0x"):
+        v = int(value_text, 16)
+        outs = [v + 1] + ([v - 1] if v > 0 else [])
+        return [hex(x) + suffix for x in outs]
+    is_float = "." in value_text or exponent
+    v = float(value_text + (exponent or "")) if is_float else int(value_text)
+    outs = [v + 1, v - 1]
+    if v != 0 and (abs(v) >= 100 or timing):
+        outs += [v * 10, v / 10]
+    texts = []
+    for x in outs:
+        if is_float or (isinstance(x, float) and not x.is_integer()):
+            t = repr(float(x))
+            if "e" in t or "E" in t:
+                t = "%.17g" % x
+                if "." not in t and "e" not in t:
+                    t += ".0"
+        else:
+            t = str(int(x))
+        if t.startswith("-"):
+            t = "(" + t + ")"
+        if t != token:
+            texts.append(t + ("" if is_float and "f" not in suffix.lower() else suffix))
+    seen, unique = set(), []
+    for t in texts:
+        if t not in seen:
+            seen.add(t)
+            unique.append(t)
+    return unique
+
+
+def statement_spans(code):
+    """(start, end) of every statement that ends with ';' at bracket depth 0 of its own braces:
+    from the first character after the previous ';', '{' or '}' to the ';' itself."""
+    spans = []
+    depth = 0
+    start = 0
+    for k, c in enumerate(code):
+        if c in "([":
+            depth += 1
+        elif c in ")]":
+            depth -= 1
+        elif depth == 0 and c in "{}":
+            start = k + 1
+        elif depth == 0 and c == ";":
+            a = start
+            while a < k and code[a].isspace():
+                a += 1
+            spans.append((a, k + 1))
+            start = k + 1
+    return spans
+
+
+CALLEE = re.compile(r"(?:[A-Za-z_]\w*\s*(?:::|\.|->)\s*)*([A-Za-z_]\w*)\s*(?:<[^;()]*>)?\s*\(")
+GUARD = re.compile(r"(?:else\s+)?(?:if|while)\s*\(")
+LVALUE = re.compile(r"[A-Za-z_][\w]*(?:\s*(?:\.|->|::)\s*[A-Za-z_]\w*|\s*\[[^\]]*\])*\s*(?:=|\+=|-=|\*=|/=)(?!=)")
+
+
+def droppable(code, a, b):
+    """What dropping the statement code[a:b] drops, as (op, start) of the part dropped, or None.
+    A statement behind `if (...)`, `while (...)` or `else` on its own line is dropped alone."""
+    text = code[a:b]
+    m = GUARD.match(text)
+    if m:
+        close = matching(code, a + m.end() - 1)
+        if close < 0 or close >= b:
+            return None
+        a = close + 1
+        while a < b and code[a].isspace():
+            a += 1
+        text = code[a:b]
+    elif text.startswith("else") and len(text) > 4 and text[4].isspace():
+        a += 4
+        while a < b and code[a].isspace():
+            a += 1
+        text = code[a:b]
+    m = CALLEE.match(text)
+    if m and m.group(1) not in KEYWORDS and not m.group(1).startswith("QEL_"):
+        close = matching(code, a + m.end() - 1)
+        if close >= 0 and code[close + 1 : b].strip() == ";":
+            return ("write" if WRITE_CALL.search(m.group(1)) else "call", a)
+    m = LVALUE.match(text)
+    if m and text.split()[0] not in KEYWORDS:
+        return ("write", a)
+    return None
+
+
+def find_mutants(path, rel):
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    code = code_only(text)
+    line_starts = [0] + [m.end() for m in re.finditer("\n", text)]
+
+    def line_of(pos):
+        lo, hi = 0, len(line_starts) - 1
+        while lo < hi:
+            mid = (lo + hi + 1) // 2
+            if line_starts[mid] <= pos:
+                lo = mid
+            else:
+                hi = mid - 1
+        return lo + 1
+
+    found = []
+    lines = code.split("\n")
+    for no, line in enumerate(lines, 1):
+        base = line_starts[no - 1]
+        if "static_assert" in line:
+            continue
+        for m in COMPARISON.finditer(line):
+            op = m.group(1)
+            found.append(Mutant(rel, no, base + m.start(), base + m.end(), TURNED[op], "comparison",
+                                f"`{op}` → `{TURNED[op]}`"))
+        for m in LOGIC.finditer(line):
+            other = "||" if m.group(1) == "&&" else "&&"
+            found.append(Mutant(rel, no, base + m.start(), base + m.end(), other, "logic", f"`{m.group(1)}` → `{other}`"))
+        timing = bool(TIMING.search(line))
+        for m in NUMBER.finditer(line):
+            before = line[: m.start()]
+            if ARRAY_DECLARATION.match(before) and line[m.end() :].lstrip().startswith("]"):
+                continue
+            token = m.group(0)
+            for t in number_variants(token, m.group(1), m.group(2), m.group(3), timing):
+                found.append(Mutant(rel, no, base + m.start(), base + m.end(), t, "number", f"`{token}` → `{t}`"))
+    for a, b in statement_spans(code):
+        d = droppable(code, a, b)
+        if d:
+            op, start = d
+            shown = " ".join(text[start:b].split())
+            if len(shown) > 90:
+                shown = shown[:87] + "..."
+            found.append(Mutant(rel, line_of(start), start, b, ";" + "\n" * text.count("\n", start, b), op,
+                                f"drop `{shown}`"))
+    for m in re.finditer(r"(?<![\w])lpi\s*\(", code):
+        open_at = m.end() - 1
+        close = matching(code, open_at)
+        if close < 0:
+            continue
+        args = split_arguments(code, open_at, close)
+        for k in range(1, len(args) - 1):
+            (a1, b1), (a2, b2) = args[k], args[k + 1]
+            x, y = text[a1:b1], text[a2:b2]
+            if x == y or not x or not y:
+                continue
+            found.append(Mutant(rel, line_of(a1), a1, b2, y + text[b1:a2] + x, "swap",
+                                f"swap `{' '.join(x.split())}` and `{' '.join(y.split())}` (arguments {k + 1}, {k + 2})"))
+    # Identities: the file, the operator, the text of the line (so that an edit elsewhere keeps
+    # them), what is replaced by what, and the count of the same change before it on the line.
+    seen = {}
+    for mu in found:
+        line_text = " ".join(text[line_starts[mu.line - 1] : text.find("\n", mu.start) if "\n" in text[mu.start:] else len(text)].split())
+        key = (mu.file, mu.op, line_text, text[mu.start : mu.end], mu.replacement)
+        seen[key] = seen.get(key, 0) + 1
+        h = hashlib.sha1("\0".join(map(str, key + (seen[key],))).encode()).hexdigest()
+        mu.id = h[:10]
+    return text, found
+
+
+# ---------------------------------------------------------------------------------------------
+# Modules, groups, equivalents
+
+
+def load_index(build_dir):
+    with open(os.path.join(build_dir, "qel_builds.json")) as f:
+        return json.load(f)
+
+
+def module_sources(index):
+    """Each module (a source directory below modules/) with its builds and the files its
+    mutants are drawn from: its own and the shared routines its builds hold."""
+    modules = {}
+    for b in index:
+        rel = os.path.relpath(b["source"], MODULES)
+        if rel.startswith("..") or rel.startswith("shared"):
+            continue
+        m = modules.setdefault(rel, {"builds": [], "files": set(), "prefixes": set()})
+        m["builds"].append(b["name"])
+        # Test names begin with the build's name, or with its test program's.
+        m["prefixes"].add(b["name"])
+        if b.get("tests"):
+            m["prefixes"].add(b["tests"])
+        for f in b["holds"]:
+            if f.startswith(rel + "/") or f.startswith("shared/") and not f.startswith("shared/tests/"):
+                m["files"].add(f)
+    return modules
+
+
+def load_groups():
+    groups, current = {}, None
+    with open(GROUPS) as f:
+        for line in f:
+            line = line.rstrip()
+            if not line or line.startswith("#"):
+                continue
+            if line.startswith("[") and line.endswith("]"):
+                current = line[1:-1]
+                continue
+            for name in line.split():
+                groups[name] = current
+    return groups
+
+
+def load_equivalents():
+    ids = {}
+    if os.path.exists(EQUIVALENT):
+        with open(EQUIVALENT) as f:
+            for line in f:
+                if not line.strip() or line.startswith("#"):
+                    continue
+                parts = line.split(None, 2)
+                if len(parts) >= 2:
+                    ids[parts[1]] = line.rstrip()
+    return ids
+
+
+def sample(modules, names, seed, per_module, equivalents):
+    cache = {}
+    chosen = {}
+    for name in names:
+        candidates = []
+        for f in sorted(modules[name]["files"]):
+            if f not in cache:
+                cache[f] = find_mutants(os.path.join(MODULES, f), f)[1]
+            candidates += [m for m in cache[f] if m.id not in equivalents]
+        candidates.sort(key=lambda m: m.id)
+        rng = random.Random(f"{seed}:{name}")
+        chosen[name] = rng.sample(candidates, min(per_module, len(candidates))) if per_module else candidates
+    return chosen
+
+
+# ---------------------------------------------------------------------------------------------
+# Work trees
+
+
+class WorkTree:
+    def __init__(self, root, number, build_jobs, test_jobs, log):
+        self.dir = os.path.join(root, f"w{number}")
+        self.src = os.path.join(self.dir, "src")
+        self.build = os.path.join(self.dir, "build")
+        self.build_jobs, self.test_jobs, self.log = build_jobs, test_jobs, log
+        self.env = dict(os.environ, CCACHE_BASEDIR=self.dir, CCACHE_NOHASHDIR="1")
+        self.env.pop("QEL_TRACE_REWRITE", None)
+        self.selections = {}
+
+    def sync(self):
+        copy_tree(ROOT, self.src)
+        if not os.path.exists(os.path.join(self.build, "build.ninja")):
+            # Unoptimised, without debug information: the quickest rebuilds.
+            subprocess.run(["cmake", "-S", self.src, "-B", self.build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Debug",
+                            "-DCMAKE_CXX_FLAGS_DEBUG=-O0", "-DCMAKE_C_FLAGS_DEBUG=-O0", "-DQEL_BUILD_BENCHMARKS=OFF"],
+                           check=True, stdout=subprocess.DEVNULL, env=self.env)
+        else:
+            subprocess.run(["cmake", self.build], check=True, stdout=subprocess.DEVNULL, env=self.env)
+
+    def binaries_names(self, tests, targets):
+        names = [os.path.join(self.build, "lib", t.split(".")[0] + ".so") for t in tests]
+        names += [os.path.join(self.build, "bin", t) for t in targets]
+        return sorted(set(names))
+
+    def binaries(self, tests, targets):
+        """Digests of the libraries and test programs a selection runs."""
+        digests = {}
+        for n in self.binaries_names(tests, targets):
+            if os.path.exists(n):
+                with open(n, "rb") as f:
+                    digests[n] = hashlib.sha1(f.read()).hexdigest()
+        return digests
+
+    def selection(self, rel):
+        """The tests labelled with a file below modules/, and the targets that build them."""
+        if rel not in self.selections:
+            label = "^" + re.escape(rel) + "$"
+            out = subprocess.run(["ctest", "--test-dir", self.build, "-L", label, "--show-only=json-v1"],
+                                 check=True, capture_output=True, text=True, env=self.env).stdout
+            tests = [t["name"] for t in json.loads(out)["tests"]]
+            targets = sorted({t.split(".")[0] + "_tests" for t in tests})
+            self.selections[rel] = (label, tests, targets)
+        return self.selections[rel]
+
+    def build_targets(self, targets, timeout):
+        try:
+            r = subprocess.run(["ninja", "-C", self.build, "-j", str(self.build_jobs), "-l", str(self.build_jobs),
+                                *targets],
+                               capture_output=True, text=True, timeout=timeout, env=self.env)
+        except subprocess.TimeoutExpired:
+            return False, "build timed out"
+        return r.returncode == 0, r.stdout[-4000:] + r.stderr[-2000:]
+
+    def run_tests(self, label, timeout, stop_on_failure=True, names=None):
+        cmd = ["ctest", "--test-dir", self.build, "-L", label, "-j", str(self.test_jobs), "--timeout", str(timeout),
+               "--no-label-summary"]
+        if names:
+            cmd += ["-R", names]
+        if stop_on_failure:
+            cmd.append("--stop-on-failure")
+        r = subprocess.run(cmd, capture_output=True, text=True, env=self.env)
+        failed = re.findall(r"^\s*\d+ - (\S+) \((\w[\w ]*)\)", r.stdout, re.M)
+        durations = [float(x) for x in re.findall(r"Passed\s+([\d.]+) sec", r.stdout)]
+        return r.returncode, failed, durations, r.stdout
+
+    def file(self, rel):
+        return os.path.join(self.src, "modules", rel)
+
+
+def copy_tree(source, target):
+    """Makes target hold what source holds but its build/ and .git/. A file that differs is written
+    anew, with a new time, so that ninja rebuilds what depends on it; the others are left alone."""
+    wanted = set()
+    for dirpath, dirnames, filenames in os.walk(source):
+        rel_dir = os.path.relpath(dirpath, source)
+        if rel_dir == ".":
+            dirnames[:] = [d for d in dirnames if d not in ("build", ".git")]
+        os.makedirs(os.path.join(target, rel_dir), exist_ok=True)
+        wanted.add(os.path.normpath(rel_dir))
+        for name in filenames:
+            rel = os.path.normpath(os.path.join(rel_dir, name))
+            wanted.add(rel)
+            a, b = os.path.join(source, rel), os.path.join(target, rel)
+            with open(a, "rb") as f:
+                data = f.read()
+            try:
+                with open(b, "rb") as f:
+                    same = f.read() == data
+            except FileNotFoundError:
+                same = False
+            if not same:
+                with open(b, "wb") as f:
+                    f.write(data)
+                shutil.copymode(a, b)
+    for dirpath, dirnames, filenames in os.walk(target, topdown=False):
+        rel_dir = os.path.normpath(os.path.relpath(dirpath, target))
+        if rel_dir.split(os.sep)[0] in ("build", ".git"):
+            continue
+        for name in filenames:
+            if os.path.normpath(os.path.join(rel_dir, name)) not in wanted:
+                os.remove(os.path.join(dirpath, name))
+        if rel_dir not in wanted and rel_dir != ".":
+            os.rmdir(dirpath)
+
+
+def write_text(path, text):
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+class Task:
+    """Mutants of one file, run one after another in one tree. `first` are the builds of the
+    module that drew them: their tests run first, and the other holders' only when those pass."""
+
+    def __init__(self, rel, mutants, first):
+        self.rel, self.mutants, self.first = rel, mutants, first
+
+
+def outcome(tree, label, names, targets, tests, unchanged, timeout, build_timeout):
+    """Builds and runs one selection with the mutant in place: (status, detail), or None when the
+    selection's code is the unchanged code."""
+    ok, out = tree.build_targets(targets, build_timeout)
+    if not ok:
+        return "did not compile", first_error(out)
+    if tree.binaries(tests, targets) == unchanged:
+        return None
+    code, failed, _, out = tree.run_tests(label, timeout, names=names)
+    if code == 0:
+        return "survived", ""
+    if any(kind == "Timeout" for _, kind in failed):
+        return "timed out", ", ".join(n for n, k in failed if k == "Timeout")[:300]
+    return "caught", (", ".join(n for n, _ in failed[:3]) if failed else out[-300:])
+
+
+def run_worker(tree, tasks, results, lock, progress, args):
+    """Takes tasks until none is left."""
+    tree.sync()
+    baselines = {}
+    while True:
+        with lock:
+            if not tasks:
+                return
+            task = tasks.pop(0)
+        rel = task.rel
+        label, tests, targets = tree.selection(rel)
+        if rel not in baselines:
+            baselines[rel] = baseline(tree, label, tests, targets, args)
+        base = baselines[rel]
+        if isinstance(base, str):
+            for m in task.mutants:
+                record(results, lock, progress, m, "no tests" if not tests else "error", base, tree)
+            continue
+        timeout, unchanged = base
+        # The drawing module's own part of the selection.
+        prefixes = set(task.first)
+        own_tests = [t for t in tests if t.split(".")[0] in prefixes]
+        own_targets = sorted({t.split(".")[0] + "_tests" for t in own_tests})
+        own_names = "^(" + "|".join(re.escape(p) for p in sorted(prefixes)) + ")\\."
+        own_unchanged = {k: v for k, v in unchanged.items() if k in tree.binaries_names(own_tests, own_targets)}
+        path = tree.file(rel)
+        with open(path, encoding="utf-8") as f:
+            original = f.read()
+        for m in task.mutants:
+            began = time.time()
+            write_text(path, m.apply(original))
+            try:
+                result = None
+                if own_tests and len(own_targets) < len(targets):
+                    result = outcome(tree, label, own_names, own_targets, own_tests, own_unchanged, timeout,
+                                     args.build_timeout)
+                    if result and result[0] == "survived":
+                        result = None
+                if result is None:
+                    result = outcome(tree, label, None, targets, tests, unchanged, timeout, args.build_timeout)
+                # The compiler made the same code of it: it cannot change what the world does.
+                status, detail = result or ("same code", "")
+            finally:
+                write_text(path, original)
+            record(results, lock, progress, m, status, detail, tree, time.time() - began)
+
+
+def baseline(tree, label, tests, targets, args):
+    """The unchanged selection built and run: (time-out, digests of its binaries), or why not."""
+    if not tests:
+        return "no test is labelled with the file"
+    ok, out = tree.build_targets(targets, args.build_timeout)
+    if not ok:
+        return "the unchanged tree does not build: " + first_error(out)
+    code, failed, durations, out = tree.run_tests(label, 600, stop_on_failure=False)
+    if code != 0:
+        return "the unchanged tree fails: " + ", ".join(n for n, _ in failed[:5])
+    timeout = max(args.min_timeout, int(args.timeout_factor * max(durations or [1.0])) + 1)
+    return timeout, tree.binaries(tests, targets)
+
+
+def first_error(out):
+    for line in out.splitlines():
+        if "error" in line:
+            return line.strip()[:300]
+    return out.strip().splitlines()[-1][:300] if out.strip() else ""
+
+
+def record(results, lock, progress, mutant, status, detail, tree, seconds=0.0):
+    with lock:
+        results[mutant.id] = dict(mutant.as_dict(), status=status, detail=detail, seconds=round(seconds, 1))
+        progress["done"] += 1
+        if not progress["quiet"]:
+            print(f"[{progress['done']}/{progress['total']}] {status:15} {mutant.file}:{mutant.line} {mutant.what}",
+                  flush=True)
+
+
+# ---------------------------------------------------------------------------------------------
+# Reports
+
+STATUSES = ["caught", "timed out", "survived", "same code", "did not compile", "no tests", "error"]
+
+
+def tally(entries):
+    counts = {s: 0 for s in STATUSES}
+    for e in entries:
+        counts[e["status"]] = counts.get(e["status"], 0) + 1
+    killed = counts["caught"] + counts["timed out"]
+    judged = killed + counts["survived"]
+    row = [len(entries), counts["caught"], counts["timed out"], counts["survived"], counts["same code"],
+           counts["did not compile"], counts["no tests"] + counts["error"]]
+    score = f"{100.0 * killed / judged:.1f} %" if judged else "-"
+    return row, score
+
+
+COLUMNS = "drawn | caught | timed out | survived | same code | did not compile | other | caught of those that run"
+
+
+def write_report(path, runs, seed, per_module, groups):
+    """A table per module and per group, then every mutant by status; and the same as JSON."""
+    head = [f"# Mutants, seed {seed}, {per_module or 'all'} per module", "",
+            "Score: caught and timed out of those caught, timed out or survived (a mutant that did not",
+            "compile, or compiled to the same code, is out).", ""]
+    table = ["| module | group | " + COLUMNS + " |", "|---" * 10 + "|"]
+    by_group = {}
+    for name in sorted(runs):
+        group = groups.get(name, "(no group)")
+        by_group.setdefault(group, []).extend(runs[name])
+        row, score = tally(runs[name])
+        table.append(f"| {name} | {group} | " + " | ".join(map(str, row)) + f" | {score} |")
+    group_table = ["| group | " + COLUMNS + " |", "|---" * 9 + "|"]
+    for group in sorted(by_group):
+        row, score = tally(by_group[group])
+        group_table.append(f"| {group} | " + " | ".join(map(str, row)) + f" | {score} |")
+    row, score = tally([e for es in runs.values() for e in es])
+    group_table.append("| all | " + " | ".join(map(str, row)) + f" | {score} |")
+    body = []
+    for status in ["survived", "timed out", "error", "no tests", "did not compile", "same code", "caught"]:
+        chosen = [(n, e) for n, es in sorted(runs.items()) for e in es if e["status"] == status]
+        if not chosen:
+            continue
+        body += [f"## {status}", ""]
+        for name, e in sorted(chosen, key=lambda x: (x[0], x[1]["file"], x[1]["line"])):
+            detail = f" ({e['detail']})" if e.get("detail") and status != "survived" else ""
+            body.append(f"- {name} {e['id']} {e['file']}:{e['line']} {e['op']}: {e['what']}{detail}")
+        body.append("")
+    with open(path + ".txt", "w") as f:
+        f.write("\n".join(head + group_table + [""] + table + [""] + body))
+    with open(path + ".json", "w") as f:
+        json.dump({"seed": seed, "perModule": per_module, "modules": runs}, f, indent=1)
+    return "\n".join(group_table)
+
+
+# ---------------------------------------------------------------------------------------------
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("modules", nargs="*", help="source directories below modules/")
+    parser.add_argument("--all", action="store_true", help="every module")
+    parser.add_argument("--group", action="append", default=[], help="every module of a group (scripts/module-groups.txt)")
+    parser.add_argument("--seed", default="1")
+    parser.add_argument("--per-module", type=int, default=25, help="mutants drawn per module; 0: all of them")
+    parser.add_argument("--ids", default="", help="only these mutants (identifiers, comma-separated)")
+    parser.add_argument("--survivors", help="the survivors (and time-outs) of a report, run again")
+    parser.add_argument("--list", action="store_true", help="list the sample and stop")
+    parser.add_argument("-j", "--jobs", type=int, default=max(1, (os.cpu_count() or 2) // 2), help="work trees at once")
+    parser.add_argument("--work", default=os.path.join(ROOT, "build", "mutants"), help="where the work trees live")
+    parser.add_argument("--report", help="report path without extension (default: <work>/report-<seed>)")
+    parser.add_argument("--timeout-factor", type=float, default=10.0, help="a test's time-out: this times the slowest")
+    parser.add_argument("--min-timeout", type=int, default=30, help="seconds")
+    parser.add_argument("--build-timeout", type=int, default=1800, help="seconds")
+    parser.add_argument("-q", "--quiet", action="store_true")
+    args = parser.parse_args()
+
+    work = os.path.abspath(args.work)
+    os.makedirs(work, exist_ok=True)
+    index_dir = os.path.join(ROOT, "build", "default")
+    if not os.path.exists(os.path.join(index_dir, "qel_builds.json")):
+        subprocess.run(["cmake", "--preset", "default"], cwd=ROOT, check=True, stdout=subprocess.DEVNULL)
+    modules = module_sources(load_index(index_dir))
+    groups = load_groups()
+    equivalents = load_equivalents()
+
+    previous = None
+    if args.survivors:
+        with open(args.survivors) as f:
+            previous = json.load(f)
+        args.seed = previous["seed"]
+        args.per_module = previous["perModule"]
+        names = sorted(previous["modules"])
+    else:
+        names = list(args.modules)
+        for g in args.group:
+            members = [m for m, grp in groups.items() if grp == g]
+            if not members:
+                sys.exit(f"mutants: no group {g!r} in {os.path.relpath(GROUPS, ROOT)}")
+            names += members
+        if args.all:
+            names = sorted(modules)
+        if not names:
+            parser.error("name modules, a --group or --all")
+    for n in names:
+        if n not in modules:
+            sys.exit(f"mutants: {n} is not a module directory with builds")
+    names = sorted(set(names))
+
+    chosen = sample(modules, names, args.seed, args.per_module, equivalents)
+    if previous:
+        keep = {e["id"] for es in previous["modules"].values() for e in es if e["status"] in ("survived", "timed out")}
+        chosen = {n: [m for m in ms if m.id in keep] for n, ms in chosen.items()}
+    if args.ids:
+        keep = set(args.ids.split(","))
+        chosen = {n: [m for m in ms if m.id in keep] for n, ms in chosen.items()}
+        chosen = {n: ms for n, ms in chosen.items() if ms}
+
+    if args.list:
+        for n in sorted(chosen):
+            for m in sorted(chosen[n], key=lambda m: (m.file, m.line)):
+                print(f"{n} {m.id} {m.file}:{m.line} {m.op}: {m.what}")
+        return 0
+
+    # One run per distinct mutant: a shared routine's mutant drawn for two modules runs once.
+    unique = {}
+    for ms in chosen.values():
+        for m in ms:
+            unique.setdefault(m.id, m)
+    by_file = {}
+    for m in unique.values():
+        by_file.setdefault(m.file, []).append(m)
+    for ms in by_file.values():
+        ms.sort(key=lambda m: (m.line, m.id))
+    # Tasks: a module's file whole, a shared file's mutants a few at a time (each rebuilds every
+    # holder), the costliest first; the trees take them as they come free.
+    drawer = {}
+    for n in sorted(chosen):
+        for m in chosen[n]:
+            drawer.setdefault(m.id, n)
+    tasks = []
+    for rel, ms in by_file.items():
+        shared = rel.startswith("shared/")
+        by_drawer = {}
+        for m in ms:
+            by_drawer.setdefault(drawer[m.id], []).append(m)
+        for n, group in by_drawer.items():
+            step = 3 if shared else len(group)
+            for k in range(0, len(group), step):
+                tasks.append(Task(rel, group[k : k + step], modules[n]["prefixes"]))
+    tasks.sort(key=lambda t: -len(t.mutants) * (8 if t.rel.startswith("shared/") else 1))
+    jobs = max(1, min(args.jobs, len(tasks)))
+    cpus = os.cpu_count() or 2
+    # Builds share the machine: a tree compiles on a few more cores than its share, never past the load.
+    trees = [WorkTree(work, k, max(2, (3 * cpus) // (2 * jobs)), max(2, cpus // jobs), None) for k in range(jobs)]
+
+    results, lock = {}, threading.Lock()
+    progress = {"done": 0, "total": len(unique), "quiet": args.quiet}
+    started = time.time()
+    print(f"mutants: {len(unique)} mutants of {len(names)} modules in {len(by_file)} files, {jobs} work trees", flush=True)
+    with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
+        futures = [pool.submit(run_worker, t, tasks, results, lock, progress, args) for t in trees]
+        for f in futures:
+            f.result()
+    runs = {n: [results[m.id] for m in ms if m.id in results] for n, ms in chosen.items()}
+    if previous:
+        # The report of a run again keeps the earlier results of what was not run again.
+        for n, es in previous["modules"].items():
+            again = {e["id"] for e in runs.get(n, [])}
+            runs[n] = runs.get(n, []) + [e for e in es if e["id"] not in again]
+    report = args.report or os.path.join(work, f"report-{args.seed}")
+    table = write_report(report, runs, args.seed, args.per_module, groups)
+    print(table)
+    print(f"mutants: {progress['done']} run in {time.time() - started:.0f} s; report {report}.txt and .json")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
