@@ -620,6 +620,10 @@ def first_error(out):
 def record(results, lock, progress, mutant, status, detail, tree, seconds=0.0):
     with lock:
         results[mutant.id] = dict(mutant.as_dict(), status=status, detail=detail, seconds=round(seconds, 1))
+        if progress.get("log"):
+            # Results as they come, one JSON line each, with the modules that drew the mutant.
+            with open(progress["log"], "a") as f:
+                f.write(json.dumps(dict(results[mutant.id], modules=progress["drawers"].get(mutant.id, []))) + "\n")
         progress["done"] += 1
         if not progress["quiet"]:
             print(f"[{progress['done']}/{progress['total']}] {status:15} {mutant.file}:{mutant.line} {mutant.what}",
@@ -784,7 +788,15 @@ def main():
     trees = [WorkTree(work, k, max(2, (3 * cpus) // (2 * jobs)), max(2, cpus // jobs), None) for k in range(jobs)]
 
     results, lock = {}, threading.Lock()
-    progress = {"done": 0, "total": len(unique), "quiet": args.quiet}
+    report = args.report or os.path.join(work, f"report-{args.seed}")
+    drawers = {}
+    for n in sorted(chosen):
+        for m in chosen[n]:
+            drawers.setdefault(m.id, []).append(n)
+    progress = {"done": 0, "total": len(unique), "quiet": args.quiet, "log": report + ".partial.jsonl",
+                "drawers": drawers}
+    if os.path.exists(progress["log"]):
+        os.remove(progress["log"])
     started = time.time()
     print(f"mutants: {len(unique)} mutants of {len(names)} modules in {len(by_file)} files, {jobs} work trees", flush=True)
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
@@ -797,7 +809,6 @@ def main():
         for n, es in previous["modules"].items():
             again = {e["id"] for e in runs.get(n, [])}
             runs[n] = runs.get(n, []) + [e for e in es if e["id"] not in again]
-    report = args.report or os.path.join(work, f"report-{args.seed}")
     table = write_report(report, runs, args.seed, args.per_module, groups)
     print(table)
     print(f"mutants: {progress['done']} run in {time.time() - started:.0f} s; report {report}.txt and .json")
