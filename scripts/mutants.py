@@ -5,7 +5,7 @@
     scripts/mutants.py --group "Traps, powers and rewards"   every module of a group
     scripts/mutants.py --all --seed 7                 every module, a sample of 25 each
     scripts/mutants.py labo_log --list                the sample, not run
-    scripts/mutants.py --survivors build/mutants/report-1.json   the survivors of a run, again
+    scripts/mutants.py --survivors build/mutants/report-1.json   a run's survivors, time-outs and errors again
 
 For a module it lists the mutants of its own sources and of the shared routines it holds
 (modules/shared): a comparison made inclusive or exclusive (<, <=, >, >=) or turned (==, !=),
@@ -283,11 +283,16 @@ def find_mutants(path, rel):
                 hi = mid - 1
         return lo + 1
 
+    # What static_assert checks is checked by the compiler: its lines are no behaviour.
+    asserted = set()
+    for m in re.finditer(r"\bstatic_assert\s*\(", code):
+        close = matching(code, m.end() - 1)
+        asserted.update(range(line_of(m.start()), line_of(close if close > 0 else m.end()) + 1))
     found = []
     lines = code.split("\n")
     for no, line in enumerate(lines, 1):
         base = line_starts[no - 1]
-        if "static_assert" in line:
+        if no in asserted:
             continue
         for m in COMPARISON.finditer(line):
             op = m.group(1)
@@ -426,6 +431,14 @@ class WorkTree:
 
     def sync(self):
         copy_tree(ROOT, self.src)
+        marker = os.path.join(self.dir, "applied")
+        if os.path.exists(marker):
+            # A run ended with a mutant in place: what was compiled from it may be newer than the
+            # file put back, so it goes.
+            with open(marker) as f:
+                rel = f.read().strip()
+            self.forget_objects_of(os.path.join(self.src, "modules", rel))
+            os.remove(marker)
         if not os.path.exists(os.path.join(self.build, "build.ninja")):
             # Unoptimised, without debug information: the quickest rebuilds.
             subprocess.run(["cmake", "-S", self.src, "-B", self.build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Debug",
@@ -433,6 +446,30 @@ class WorkTree:
                            check=True, stdout=subprocess.DEVNULL, env=self.env)
         else:
             subprocess.run(["cmake", self.build], check=True, stdout=subprocess.DEVNULL, env=self.env)
+
+    def forget_objects_of(self, path):
+        if not os.path.exists(os.path.join(self.build, ".ninja_deps")):
+            return
+        out = subprocess.run(["ninja", "-C", self.build, "-t", "deps"], capture_output=True, text=True).stdout
+        target, doomed = None, set()
+        for line in out.splitlines():
+            if line and not line.startswith(" "):
+                target = line.split(":")[0]
+            elif target and os.path.normpath(os.path.join(self.build, line.strip())) == os.path.normpath(path):
+                doomed.add(target)
+        for t in doomed:
+            full = os.path.join(self.build, t)
+            if os.path.exists(full):
+                os.remove(full)
+
+    def apply(self, rel, text):
+        with open(os.path.join(self.dir, "applied"), "w") as f:
+            f.write(rel)
+        write_text(self.file(rel), text)
+
+    def restore(self, rel, text):
+        write_text(self.file(rel), text)
+        os.remove(os.path.join(self.dir, "applied"))
 
     def binaries_names(self, tests, targets):
         names = [os.path.join(self.build, "lib", t.split(".")[0] + ".so") for t in tests]
@@ -461,7 +498,7 @@ class WorkTree:
 
     def build_targets(self, targets, timeout):
         try:
-            r = subprocess.run(["ninja", "-C", self.build, "-j", str(self.build_jobs), "-l", str(self.build_jobs),
+            r = subprocess.run(["ninja", "-C", self.build, "-j", str(self.build_jobs), "-l", str(os.cpu_count() or 2),
                                 *targets],
                                capture_output=True, text=True, timeout=timeout, env=self.env)
         except subprocess.TimeoutExpired:
@@ -579,7 +616,7 @@ def run_worker(tree, tasks, results, lock, progress, args):
             original = f.read()
         for m in task.mutants:
             began = time.time()
-            write_text(path, m.apply(original))
+            tree.apply(rel, m.apply(original))
             try:
                 result = None
                 if own_tests and len(own_targets) < len(targets):
@@ -592,7 +629,7 @@ def run_worker(tree, tasks, results, lock, progress, args):
                 # The compiler made the same code of it: it cannot change what the world does.
                 status, detail = result or ("same code", "")
             finally:
-                write_text(path, original)
+                tree.restore(rel, original)
             record(results, lock, progress, m, status, detail, tree, time.time() - began)
 
 
@@ -633,7 +670,7 @@ def record(results, lock, progress, mutant, status, detail, tree, seconds=0.0):
 # ---------------------------------------------------------------------------------------------
 # Reports
 
-STATUSES = ["caught", "timed out", "survived", "same code", "did not compile", "no tests", "error"]
+STATUSES = ["caught", "timed out", "survived", "same code", "judged equivalent", "did not compile", "no tests", "error"]
 
 
 def tally(entries):
@@ -642,20 +679,22 @@ def tally(entries):
         counts[e["status"]] = counts.get(e["status"], 0) + 1
     killed = counts["caught"] + counts["timed out"]
     judged = killed + counts["survived"]
-    row = [len(entries), counts["caught"], counts["timed out"], counts["survived"], counts["same code"],
-           counts["did not compile"], counts["no tests"] + counts["error"]]
+    row = [len(entries), counts["caught"], counts["timed out"], counts["survived"],
+           counts["same code"] + counts["judged equivalent"], counts["did not compile"],
+           counts["no tests"] + counts["error"]]
     score = f"{100.0 * killed / judged:.1f} %" if judged else "-"
     return row, score
 
 
-COLUMNS = "drawn | caught | timed out | survived | same code | did not compile | other | caught of those that run"
+COLUMNS = ("drawn | caught | timed out | survived | same code or judged equivalent | did not compile | other | "
+           "caught of those that run")
 
 
 def write_report(path, runs, seed, per_module, groups):
     """A table per module and per group, then every mutant by status; and the same as JSON."""
     head = [f"# Mutants, seed {seed}, {per_module or 'all'} per module", "",
             "Score: caught and timed out of those caught, timed out or survived (a mutant that did not",
-            "compile, or compiled to the same code, is out).", ""]
+            "compile, compiled to the same code or is listed as equivalent is out).", ""]
     table = ["| module | group | " + COLUMNS + " |", "|---" * 10 + "|"]
     by_group = {}
     for name in sorted(runs):
@@ -670,7 +709,8 @@ def write_report(path, runs, seed, per_module, groups):
     row, score = tally([e for es in runs.values() for e in es])
     group_table.append("| all | " + " | ".join(map(str, row)) + f" | {score} |")
     body = []
-    for status in ["survived", "timed out", "error", "no tests", "did not compile", "same code", "caught"]:
+    for status in ["survived", "timed out", "error", "no tests", "judged equivalent", "did not compile", "same code",
+                   "caught"]:
         chosen = [(n, e) for n, es in sorted(runs.items()) for e in es if e["status"] == status]
         if not chosen:
             continue
@@ -697,7 +737,8 @@ def main():
     parser.add_argument("--seed", default="1")
     parser.add_argument("--per-module", type=int, default=25, help="mutants drawn per module; 0: all of them")
     parser.add_argument("--ids", default="", help="only these mutants (identifiers, comma-separated)")
-    parser.add_argument("--survivors", help="the survivors (and time-outs) of a report, run again")
+    parser.add_argument("--survivors", metavar="REPORT.json",
+                        help="the survivors, time-outs and errors of a report, run again (with its seed)")
     parser.add_argument("--list", action="store_true", help="list the sample and stop")
     parser.add_argument("-j", "--jobs", type=int, default=max(1, (os.cpu_count() or 2) // 2), help="work trees at once")
     parser.add_argument("--work", default=os.path.join(ROOT, "build", "mutants"), help="where the work trees live")
@@ -710,10 +751,11 @@ def main():
 
     work = os.path.abspath(args.work)
     os.makedirs(work, exist_ok=True)
-    index_dir = os.path.join(ROOT, "build", "default")
-    if not os.path.exists(os.path.join(index_dir, "qel_builds.json")):
-        subprocess.run(["cmake", "--preset", "default"], cwd=ROOT, check=True, stdout=subprocess.DEVNULL)
-    modules = module_sources(load_index(index_dir))
+    # The first work tree, brought up to date and configured, gives the index of the builds.
+    cpus = os.cpu_count() or 2
+    first = WorkTree(work, 0, cpus, cpus, None)
+    first.sync()
+    modules = module_sources(load_index(first.build))
     groups = load_groups()
     equivalents = load_equivalents()
 
@@ -724,6 +766,12 @@ def main():
         args.seed = previous["seed"]
         args.per_module = previous["perModule"]
         names = sorted(previous["modules"])
+        wanted = set(args.modules)
+        for g in args.group:
+            wanted |= {m for m, grp in groups.items() if grp == g}
+        if wanted:
+            # Only these modules' mutants again; the report keeps the rest as it was.
+            names = [n for n in names if n in wanted]
     else:
         names = list(args.modules)
         for g in args.group:
@@ -740,9 +788,11 @@ def main():
             sys.exit(f"mutants: {n} is not a module directory with builds")
     names = sorted(set(names))
 
-    chosen = sample(modules, names, args.seed, args.per_module, equivalents)
+    # Again: the mutants are found by identifier among all of a module's, whatever the sample.
+    chosen = sample(modules, names, args.seed, 0 if previous or args.ids else args.per_module, equivalents)
     if previous:
-        keep = {e["id"] for es in previous["modules"].values() for e in es if e["status"] in ("survived", "timed out")}
+        keep = {e["id"] for es in previous["modules"].values() for e in es
+                if e["status"] in ("survived", "timed out", "error")}
         chosen = {n: [m for m in ms if m.id in keep] for n, ms in chosen.items()}
     if args.ids:
         keep = set(args.ids.split(","))
@@ -783,7 +833,6 @@ def main():
                 tasks.append(Task(rel, group[k : k + step], modules[n]["prefixes"]))
     tasks.sort(key=lambda t: -len(t.mutants) * (8 if t.rel.startswith("shared/") else 1))
     jobs = max(1, min(args.jobs, len(tasks)))
-    cpus = os.cpu_count() or 2
     # Builds share the machine: a tree compiles on a few more cores than its share, never past the load.
     trees = [WorkTree(work, k, max(2, (3 * cpus) // (2 * jobs)), max(2, cpus // jobs), None) for k in range(jobs)]
 
@@ -808,7 +857,9 @@ def main():
         # The report of a run again keeps the earlier results of what was not run again.
         for n, es in previous["modules"].items():
             again = {e["id"] for e in runs.get(n, [])}
-            runs[n] = runs.get(n, []) + [e for e in es if e["id"] not in again]
+            kept = [dict(e, status="judged equivalent") if e["id"] in equivalents else e
+                    for e in es if e["id"] not in again]
+            runs[n] = runs.get(n, []) + kept
     table = write_report(report, runs, args.seed, args.per_module, groups)
     print(table)
     print(f"mutants: {progress['done']} run in {time.time() - started:.0f} s; report {report}.txt and .json")

@@ -21,23 +21,29 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
-def builds_index(preset):
-    build_dir = os.path.join(ROOT, "build", preset)
-    index = os.path.join(build_dir, "qel_builds.json")
-    if not os.path.exists(index):
-        subprocess.run(["cmake", "--preset", preset], cwd=ROOT, check=True, stdout=subprocess.DEVNULL)
-    with open(index) as f:
+def builds_index(preset, build_dir):
+    """The build's index of module builds; the build is configured first when it is not yet."""
+    if build_dir:
+        build_dir = os.path.abspath(build_dir)
+        if not os.path.exists(os.path.join(build_dir, "build.ninja")):
+            subprocess.run(["cmake", "-S", ROOT, "-B", build_dir, "-G", "Ninja"], check=True, stdout=subprocess.DEVNULL)
+    else:
+        build_dir = os.path.join(ROOT, "build", preset)
+        if not os.path.exists(os.path.join(build_dir, "build.ninja")):
+            subprocess.run(["cmake", "--preset", preset], cwd=ROOT, check=True, stdout=subprocess.DEVNULL)
+    with open(os.path.join(build_dir, "qel_builds.json")) as f:
         return build_dir, json.load(f)
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("names", nargs="*", help="builds or source directories (default: all)")
-    parser.add_argument("--preset", default="default")
+    parser.add_argument("--preset", default="default", help="the build of this preset (default: default)")
+    parser.add_argument("--build", help="or this build directory, configured as the default preset when new")
     parser.add_argument("-j", "--jobs", type=int, default=os.cpu_count())
     args = parser.parse_args()
 
-    build_dir, index = builds_index(args.preset)
+    build_dir, index = builds_index(args.preset, args.build)
     traced = [b for b in index if "trace" in b]
     # The host's own scenario is no module's, but its trace is stored all the same.
     traced.append({"name": "host.default", "source": os.path.join(ROOT, "scenarios"), "target": "qelhost",
