@@ -352,12 +352,12 @@ def load_index(build_dir):
         return json.load(f)
 
 
-def module_sources(index):
+def module_sources(index, modules_dir):
     """Each module (a source directory below modules/) with its builds and the files its
     mutants are drawn from: its own and the shared routines its builds hold."""
     modules = {}
     for b in index:
-        rel = os.path.relpath(b["source"], MODULES)
+        rel = os.path.relpath(b["source"], modules_dir)
         if rel.startswith("..") or rel.startswith("shared"):
             continue
         m = modules.setdefault(rel, {"builds": [], "files": set(), "prefixes": set()})
@@ -755,7 +755,7 @@ def main():
     cpus = os.cpu_count() or 2
     first = WorkTree(work, 0, cpus, cpus, None)
     first.sync()
-    modules = module_sources(load_index(first.build))
+    modules = module_sources(load_index(first.build), os.path.join(first.src, "modules"))
     groups = load_groups()
     equivalents = load_equivalents()
 

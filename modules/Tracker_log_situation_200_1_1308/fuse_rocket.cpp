@@ -81,6 +81,9 @@ bool C::finMecheBrule(_UNIPARAM*) {
     if (!surface) return false;
     StopOwn(kfinMecheBrule);
     lpi(SOUNDSTOP, qel::InOut(burningSound));
+    // This reads the aim the burn began with only because the wheel is held while the fuse is
+    // lit (input.cpp ignores its click): an aim turned mid-burn would return here with the fuse
+    // still lit, and it could never be lit again.
     if (!Is(fuseAimed, 0)) return true;
     Emit(workObject1, kFuseSparks, 0);
     qel::shared::PlaySound(*this, kReturnChime, &effectSound);
