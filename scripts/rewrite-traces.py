@@ -58,7 +58,8 @@ def main():
     else:
         chosen = traced
 
-    targets = sorted({b["target"] for b in chosen} | {"qel_modules"})
+    # A build's test target brings every library its scenario loads; the host's scenario, the world's.
+    targets = sorted({b["target"] if b["name"] != "host.default" else "qel_modules" for b in chosen})
     subprocess.run(["cmake", "--build", build_dir, "-j", str(args.jobs), "--target", *targets], check=True)
 
     before = {b["trace"]: read(b["trace"]) for b in chosen}
