@@ -152,6 +152,15 @@ TEST_F(Fabrication, TheFabricationEndsAtTheFirstTickThatReachesItsTime) {
         EXPECT_EQ(Num(AID_1_501), 1) << level;
         EXPECT_EQ(Num(AID_1_478), 1) << "the exit hatch opens";
         EXPECT_EQ(Num(AID_1_466), 0);
+        // The exit hatch opens without sound (argument 5 is 0, not the 1 of a player's opening),
+        // then the run animation finishes.
+        const C& l = As(*lab);
+        EXPECT_THAT(Named("STARTANIM"),
+                    ElementsAre("STARTANIM(id#37, 0.3, 0, 0.5, 1, 0, empty, empty) \u2192 [6]=" + host.Describe(l.exitHatchAnim),
+                                "STARTANIM(id#38, 0.3, 0, 0.5, 1, 0, empty, empty) \u2192 [6]=" + host.Describe(l.exitHatchAnim2),
+                                HasSubstr("STARTANIM(id#36, 0.3, 0.5, 1, 1, 1, ")))
+            << level;
+        EXPECT_THAT(Named("STOPLOGIC"), ElementsAre("STOPLOGIC(id#13)")) << level;
     }
 }
 
@@ -249,10 +258,14 @@ TEST_F(Fabrication, HatchesMoveOnlyWhileOnAndIdle) {
     EXPECT_EQ(Num(AID_1_476), 0);
     EXPECT_EQ(box.attributes[AID_ACTION].GetDoubleValue(), 8);
     host.ClearTrace();
+    const QelData closed1 = As(*lab).exitHatchAnim, closed2 = As(*lab).exitHatchAnim2;
     Request(14);
+    const QelData open1 = As(*lab).exitHatchAnim, open2 = As(*lab).exitHatchAnim2;
     Request(14);
-    EXPECT_THAT(Named("STARTANIM"), ElementsAre(HasSubstr("id#37, 0.3, 0, 0.5, 1, 1"), HasSubstr("id#38, 0.3, 0, 0.5, 1, 1"),
-                                                HasSubstr("id#37, 0.3, 0.5, 1, 1, 1"), HasSubstr("id#38, 0.3, 0.5, 1, 1, 1")));
+    EXPECT_THAT(Named("STARTANIM"), ElementsAre(HasSubstr(Anim(37, "0.3, 0, 0.5, 1, 1", closed1)),
+                                                HasSubstr(Anim(38, "0.3, 0, 0.5, 1, 1", closed2)),
+                                                HasSubstr(Anim(37, "0.3, 0.5, 1, 1, 1", open1)),
+                                                HasSubstr(Anim(38, "0.3, 0.5, 1, 1, 1", open2))));
     EXPECT_EQ(Num(AID_1_478), 0);
 }
 

@@ -74,6 +74,11 @@ protected:
         Request(*lab, number, object, requester);
     }
 
+    // A STARTANIM call in whole: the animation at that index, speed, start, end and arguments 4 and 5,
+    // the handle it was handed and its end key.
+    std::string Anim(int32_t index, const std::string& moves, const QelData& handle, const std::string& endKey = "empty") {
+        return "STARTANIM(" + Key(index) + ", " + moves + ", " + host.Describe(handle) + ", " + endKey + ")";
+    }
     double Num(int32_t aid) { return host.read(*lab, aid).GetDoubleValue(); }
     std::vector<std::string> Calls() { return host.calls(lab); }
     std::vector<std::string> Named(const std::string& name) { return host.callsOf(*lab, name); }

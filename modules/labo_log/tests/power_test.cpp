@@ -119,14 +119,15 @@ TEST_F(Power, MarcheStartsARunAndClosesTheExitHatch) {
     SwitchOn();
     host.Write(*lab, AID_1_478, QelData(1.0));
     other.attributes[AID_1_384] = QelData(80.0);
+    const QelData run = As(*lab).runAnim;
     Request(5, QelData(SITID()), &other);
     EXPECT_EQ(Num(AID_1_478), 0);
     EXPECT_EQ(As(*lab).requesterLevel.GetDoubleValue(), 80);
     const auto anims = Named("STARTANIM");
     ASSERT_GE(anims.size(), 3u);
-    EXPECT_THAT(anims[0], HasSubstr("STARTANIM(id#36, 0.3, 0, 0.5, 1, 1"));
-    EXPECT_THAT(anims[1], HasSubstr("STARTANIM(id#37, 0.3, 0.5, 1, 1, 1"));
-    EXPECT_THAT(anims[2], HasSubstr("STARTANIM(id#38, 0.3, 0.5, 1, 1, 1"));
+    EXPECT_THAT(anims[0], HasSubstr(Anim(36, "0.3, 0, 0.5, 1, 1", run)));
+    EXPECT_THAT(anims[1], HasSubstr(Anim(37, "0.3, 0.5, 1, 1, 1", QelData())));
+    EXPECT_THAT(anims[2], HasSubstr(Anim(38, "0.3, 0.5, 1, 1, 1", QelData())));
     // The table holds no recipe: the ingredients were given back. A requester without a level counts 0.
     EXPECT_EQ(Num(AID_1_466), 0);
     EXPECT_EQ(Num(AID_1_476), 1);
