@@ -105,6 +105,41 @@ TEST_F(animal_log_Dialogue, RequestsAreTakenOnlyFromAStandingOrSeatedCreature) {
     EXPECT_TRUE(C::IsNone(As(a).AID_1_439));
 }
 
+TEST_F(animal_log_Dialogue, APartnerIsTestedCloserThan400AndADialogueEndsBeyondIt) {
+    // A request is tested only from a partner closer than 400.
+    for (const auto& [at, tested] : {std::pair{399.0, true}, {400.0, false}}) {
+        auto& a = Creature("a", 0);
+        auto& b = Creature("b", at);
+        host.ClearTrace();
+        host.Write(a, aid::AID_3_438, Obj(b.object()));
+        host.Write(a, aid::AID_3_437, QelData(2.0));
+        EXPECT_EQ(!Calls(a, "EVALMATRIX").empty(), tested) << at;
+        EXPECT_EQ(As(a).AID_1_437.GetDoubleValue(), tested ? 1.0 : 0.0) << at;
+        EXPECT_EQ(As(a).AID_3_437.GetDoubleValue(), 0.0) << at;
+        host.Destroy(a);
+        host.Destroy(b);
+    }
+    // In a dialogue, a partner farther than 400 makes the creature take its leave.
+    for (const auto& [at, leaves] : {std::pair{400.0, false}, {401.0, true}}) {
+        auto& a = Creature("a", 0);
+        auto& b = Creature("b", at);
+        C& c = As(a);
+        c.AID_1_439 = Obj(b.object());
+        c.AID_1_437 = QelData(1.0);
+        c.AID_1_52 = QelData(1.0);  // a remark is being said
+        c.AID_1_440 = QelData(4.0);
+        host.ClearTrace();
+        host.RunIndex(a, C::kdialoguemngr);
+        EXPECT_EQ(Said(Calls(a, "GETENCENTRY"), 418, 1), leaves) << at << ": the goodbye";
+        if (!leaves) {
+            EXPECT_EQ(c.AID_1_440.GetDoubleValue(), 4.0) << at;
+            EXPECT_EQ(c.AID_1_52.GetDoubleValue(), 1.0) << at << ": the remark goes on";
+        }
+        host.Destroy(a);
+        host.Destroy(b);
+    }
+}
+
 TEST_F(animal_log_Dialogue, DuringADialogueOnlyThePartnersRequestsAreTaken) {
     auto& a = Creature("a", 0);
     auto& b = Creature("b", 100);
@@ -137,7 +172,8 @@ TEST_F(animal_log_Dialogue, WithoutTheUserNearbyNoPartnerIsSought) {
     const struct {
         double userAt;
         bool user, sought;
-    } cases[] = {{2000, true, false}, {5000, true, false}, {0, false, false}, {1999, true, true}};
+    } cases[] = {{2000, true, false}, {5000, true, false}, {0, false, false}, {1999, true, true},
+                 {399, true, false}, {400, true, true}};
     for (const auto& k : cases) {
         host.MoveObject(host.User(), k.userAt, 0, 0);
         c.playerObject = k.user ? user : C::NoObject();
@@ -145,6 +181,8 @@ TEST_F(animal_log_Dialogue, WithoutTheUserNearbyNoPartnerIsSought) {
         host.RunIndex(a, C::kdiaquelquun);
         EXPECT_EQ(c.AID_1_439 == Obj(b.object()), k.sought) << k.userAt << "/" << k.user;
         EXPECT_EQ(Calls(a, "REQUET2").size(), k.sought ? 1u : 0u) << k.userAt << "/" << k.user;
+        // Closer than 400, the user is the partner and is tested as the user.
+        if (k.user && k.userAt < 400) EXPECT_TRUE(c.AID_1_439 == c.playerObject) << k.userAt;
     }
     // The partner query: a creature (species code 48 by code 6) within 300, not in a dialogue.
     EXPECT_THAT(Calls(a, "REQUET2"),
