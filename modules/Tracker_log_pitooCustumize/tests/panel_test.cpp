@@ -76,7 +76,8 @@ TEST_F(Load, FindsTheButtonsGaugesAndPanelAndMakesThemClickable) {
     for (int32_t b = 1; b <= 8; ++b)
         callbacks.push_back("CALLBACKONEVENT(@button" + std::to_string(b) + ", 0, 1, id#4, aid:0x100B5, aid:0x100B7)");
     EXPECT_EQ(CallsOf("CALLBACKONEVENT"), callbacks);
-    EXPECT_EQ(CallsOf("SETPESANT").size(), 4u);
+    EXPECT_THAT(CallsOf("SETPESANT"), ElementsAre("SETPESANT(@gauge9, 0)", "SETPESANT(@gauge10, 0)",
+                                                  "SETPESANT(@gauge12, 0)", "SETPESANT(@gauge21, 0)"));
     EXPECT_EQ(CallsOf("GETSCALE").size(), 3u);  // none for the third gauge
 }
 
@@ -127,6 +128,17 @@ TEST_F(Balance, TheButtonsMovePointsWithinTheBoundsAndTheTotalIsBroughtToTwenty)
         {"total 0, plus", {0, 0, 0, 0}, 4, {0, 0, 0, 0}},
         {"total 0, minus", {0, 0, 0, 0}, 3, {0, 0, 0, 0}},
         {"total 0, no button", {0, 0, 0, 0}, 0, {0, 0, 0, 0}},
+        // The others apart, so that a share given to the wrong one shows.
+        {"second minus below one", {7, 0.25, 6, 6.75}, 3, {85.0 / 12, 0, 73.0 / 12, 41.0 / 6}},
+        {"third minus below one", {6, 7, 0.5, 6.5}, 5, {37.0 / 6, 43.0 / 6, 0, 20.0 / 3}},
+        {"fourth minus below one", {6, 7, 6.5, 0.5}, 7, {37.0 / 6, 43.0 / 6, 20.0 / 3, 0}},
+        {"first minus, the others apart", {0.5, 7, 6, 6.5}, 1, {0, 43.0 / 6, 37.0 / 6, 20.0 / 3}},
+        {"second minus, the first past 10", {9.9, 3, 5.1, 2}, 3, {10, 67.0 / 30, 163.0 / 30, 7.0 / 3}},
+        {"third plus cut at 10", {1.5, 4, 9.5, 5}, 6, {4.0 / 3, 23.0 / 6, 10, 29.0 / 6}},
+        {"fourth plus cut at 10", {4, 3.6, 3, 9.4}, 8, {3.8, 3.4, 2.8, 10}},
+        {"second plus past an empty first", {0.2, 5, 7, 7.8}, 4, {0, 88.0 / 15, 20.0 / 3, 112.0 / 15}},
+        {"total 24 scaled down", {8, 6, 4.5, 5.5}, 2, {7.5, 85.0 / 18, 125.0 / 36, 155.0 / 36}},
+        {"total 8 scaled up past 10", {1, 2, 0.5, 4.5}, 0, {2.5, 5, 1.25, 11.25}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,7 +167,8 @@ TEST_F(Mount, TheValuesReachTheMountAndThePlayerRidesItAgainAfter100Ms) {
         std::array<double, 4> gauges;
     };
     for (const Case& c : {Case{{5, 5, 5, 5}, 2, 20, 0.587, 2.62, {0.9, 0.9, 0.9, 0.9}},
-                          Case{{10, 10, 0, 0}, 3, 35, 1.072, 1.24, {1.7, 1.7, 0.1, 0.1}}}) {
+                          Case{{10, 10, 0, 0}, 3, 35, 1.072, 1.24, {1.7, 1.7, 0.1, 0.1}},
+                          Case{{2, 4, 6, 8}, 1.4, 16.76, 0.49, 3.448, {0.42, 0.74, 1.06, 1.38}}}) {
         SCOPED_TRACE(c.a718);
         Set(c.values);
         Clear();
@@ -191,6 +204,19 @@ TEST_F(Mount, ASecondClickWithin100MsKeepsTheMountItHoldsAndGivesItBack) {
     EXPECT_NEAR(OnMount(aid::AID_1_718), 2 * (0.5 + 0.1 * 7), 1e-9);  // the second click's values on the mount
     Advance(100);
     EXPECT_TRUE(PlayerMount() == Obj(*pitoo));
+}
+
+TEST_F(Mount, EachClickReadsTheMountThePlayerRidesNow) {
+    host.Click(*buttons[2]);
+    Advance(100);
+    Object& other = host.CreateObject("pitoo2");
+    host.SetAttribute(host.User().sit, qel::Aid(aid::AID_PLAYER_MOUNT), Obj(other));
+    Clear();
+    host.Click(*buttons[8]);
+    EXPECT_TRUE(r().mount == Obj(other));
+    EXPECT_THAT(CallsOf("SETFRICTION"), ElementsAre(Like("SETFRICTION(@pitoo2, -2, -1, %, 127)")));
+    Advance(100);
+    EXPECT_TRUE(PlayerMount() == Obj(other));
 }
 
 }  // namespace
