@@ -116,12 +116,13 @@ def code_only(text):
 
 
 class Mutant:
-    __slots__ = ("file", "line", "start", "end", "replacement", "op", "what", "id")
+    __slots__ = ("file", "line", "start", "end", "replacement", "op", "what", "id", "entity")
 
     def __init__(self, file, line, start, end, replacement, op, what):
         self.file, self.line, self.start, self.end = file, line, start, end
         self.replacement, self.op, self.what = replacement, op, what
         self.id = None
+        self.entity = None
 
     def apply(self, text):
         return text[: self.start] + self.replacement + text[self.end :]
@@ -344,6 +345,168 @@ def find_mutants(path, rel):
 
 
 # ---------------------------------------------------------------------------------------------
+# Which routines of a shared file a module uses
+#
+# A shared header holds many routines and a module calls a few: a mutant of a routine a module
+# does not call cannot change what that module does. Each named thing a header defines at
+# namespace or class scope (a function, a struct, a constant) is an entity; a module uses the
+# entities its own sources name and, through them, those they name. Text outside every entity
+# (a macro's body, a using-declaration) counts as named by every module that holds the file.
+
+IDENTIFIER = re.compile(r"[A-Za-z_]\w*")
+TYPE_HEAD = re.compile(r"\b(struct|class|union|enum)\s+(?:class\s+|struct\s+)?([A-Za-z_]\w*)[^;(){}]*$")
+
+
+class Entities:
+    def __init__(self, text):
+        code = code_only(text)
+        self.spans = []  # (start, end, name), the inner after the outer
+        stack = []  # (kind, name, head start)
+        head = 0
+        depth_paren = 0
+        for k, c in enumerate(code):
+            if c in "([":
+                depth_paren += 1
+            elif c in ")]":
+                depth_paren -= 1
+            elif c == "{" and depth_paren == 0:
+                kind, name = self._kind(code, head, k, stack)
+                stack.append((kind, name, head, k))
+                head = k + 1
+            elif c == "}" and depth_paren == 0 and stack:
+                kind, name, h, _ = stack.pop()
+                if kind in ("func", "class", "var"):
+                    end = k + 1
+                    rest = code[end:end + 80]
+                    m = re.match(r"\s*;", rest)
+                    if m:
+                        end += m.end()
+                    self.spans.append((h, end, name))
+                head = k + 1
+            elif c == ";" and depth_paren == 0:
+                if not stack or stack[-1][0] in ("ns", "class"):
+                    m = re.search(r"([A-Za-z_]\w*)\s*(?:\[[^\]]*\])?\s*=[^=]", code[head:k])
+                    if m:
+                        self.spans.append((head, k + 1, m.group(1)))
+                head = k + 1
+        self.spans.sort(key=lambda s: (s[0], -s[1]))
+        self.code = code
+
+    @staticmethod
+    def _kind(code, head, at, stack):
+        if stack and stack[-1][0] in ("func", "block", "var"):
+            return "block", None
+        text = code[head:at]
+        stripped = text.strip()
+        # Template parameters name no entity: what follows them does.
+        while True:
+            t = re.match(r"template\s*<", stripped)
+            if not t:
+                break
+            depth, k = 0, t.end() - 1
+            while k < len(stripped):
+                depth += {"<": 1, ">": -1}.get(stripped[k], 0)
+                if depth == 0:
+                    break
+                k += 1
+            stripped = stripped[k + 1 :].strip()
+        if re.search(r"\bnamespace\b", stripped) and "(" not in stripped:
+            return "ns", None
+        m = TYPE_HEAD.search(stripped)
+        if m and "(" not in stripped.split(m.group(0))[0][-1:]:
+            return "class", m.group(2)
+        body = re.sub(r"\s*(const|noexcept|override|final|mutable|->\s*[\w:<>&*,\s]+)\s*$", "", stripped)
+        if body.endswith(")"):
+            # A function: the name before its parameters (skipping a constructor's initialisers).
+            depth, k = 0, len(body) - 1
+            while k >= 0:
+                if body[k] == ")":
+                    depth += 1
+                elif body[k] == "(":
+                    depth -= 1
+                    if depth == 0:
+                        break
+                k -= 1
+            before = body[:k].rstrip()
+            init = re.search(r"\)\s*:\s*[^:]", body)
+            if init:
+                inner = body[: init.start() + 1]
+                return Entities._kind(inner + "{", 0, len(inner), stack)
+            m = re.search(r"(operator\s*\S+|~?[A-Za-z_]\w*)\s*(<[^<>]*>)?$", before)
+            return ("func", m.group(1)) if m else ("block", None)
+        m = re.search(r"([A-Za-z_]\w*)\s*(?:\[[^\]]*\])?\s*=?\s*$", stripped)
+        if m and stripped != m.group(1):
+            return "var", m.group(1)
+        return "block", None
+
+    def owner(self, pos):
+        """The innermost entity holding a position, or None."""
+        best = None
+        for a, b, name in self.spans:
+            if a <= pos < b and (best is None or b - a < best[1] - best[0]):
+                best = (a, b, name)
+        return best[2] if best else None
+
+    def names_in(self, name):
+        """The identifiers every entity of that name names."""
+        found = set()
+        for a, b, n in self.spans:
+            if n == name:
+                found |= set(IDENTIFIER.findall(self.code[a:b]))
+        return found
+
+    def outside(self):
+        """The identifiers named outside every entity."""
+        covered = [False] * len(self.code)
+        for a, b, _ in self.spans:
+            for k in range(a, b):
+                covered[k] = True
+        text = "".join(c if not covered[k] else " " for k, c in enumerate(self.code))
+        return set(IDENTIFIER.findall(text))
+
+
+class Uses:
+    """Which entities of the shared files each module directory names, directly or through others."""
+
+    def __init__(self, modules_dir):
+        self.dir = modules_dir
+        self.entities = {}
+        self.cache = {}
+
+    def of_file(self, rel):
+        if rel not in self.entities:
+            with open(os.path.join(self.dir, rel), encoding="utf-8") as f:
+                self.entities[rel] = Entities(f.read())
+        return self.entities[rel]
+
+    def used(self, sources, shared_files):
+        """The (file, entity) pairs the sources name, closed over what those name."""
+        key = (tuple(sorted(sources)), tuple(sorted(shared_files)))
+        if key in self.cache:
+            return self.cache[key]
+        names = set()
+        for path in sources:
+            with open(path, encoding="utf-8") as f:
+                names |= set(IDENTIFIER.findall(code_only(f.read())))
+        for rel in shared_files:
+            names |= self.of_file(rel).outside()
+        defined = {}
+        for rel in shared_files:
+            for _, _, n in self.of_file(rel).spans:
+                defined.setdefault(n, set()).add(rel)
+        used, queue = set(), [n for n in names if n in defined]
+        while queue:
+            n = queue.pop()
+            for rel in defined[n]:
+                if (rel, n) in used:
+                    continue
+                used.add((rel, n))
+                queue += [x for x in self.of_file(rel).names_in(n) if x in defined]
+        self.cache[key] = used
+        return used
+
+
+# ---------------------------------------------------------------------------------------------
 # Modules, groups, equivalents
 
 
@@ -353,23 +516,69 @@ def load_index(build_dir):
 
 
 def module_sources(index, modules_dir):
-    """Each module (a source directory below modules/) with its builds and the files its
-    mutants are drawn from: its own and the shared routines its builds hold."""
+    """Each module (a source directory below modules/) with its builds, the prefixes of its tests'
+    names, its own sources, the shared files it holds and the prefixes of every module built on
+    it. The shared routines' own tests are a module here too (`shared/tests`), never drawn from."""
     modules = {}
+    by_name = {b["name"]: b for b in index}
     for b in index:
         rel = os.path.relpath(b["source"], modules_dir)
-        if rel.startswith("..") or rel.startswith("shared"):
+        if rel.startswith(".."):
             continue
-        m = modules.setdefault(rel, {"builds": [], "files": set(), "prefixes": set()})
+        if rel.startswith("shared/"):
+            rel = "shared/tests"
+        m = modules.setdefault(rel, {"builds": [], "own": set(), "shared": set(), "prefixes": set(), "derived": set()})
         m["builds"].append(b["name"])
         # Test names begin with the build's name, or with its test program's.
         m["prefixes"].add(b["name"])
         if b.get("tests"):
             m["prefixes"].add(b["tests"])
         for f in b["holds"]:
-            if f.startswith(rel + "/") or f.startswith("shared/") and not f.startswith("shared/tests/"):
-                m["files"].add(f)
+            if f.startswith("shared/") and not f.startswith("shared/tests/"):
+                m["shared"].add(f)
+    for rel, m in modules.items():
+        folder = os.path.join(modules_dir, rel)
+        m["own"] = {os.path.join(rel, f) for f in os.listdir(folder) if f.endswith((".cpp", ".h"))}
+        if rel == "shared/tests":
+            m["prefixes"].add("shared")
+            m["own"] |= {os.path.join(rel, f) for f in os.listdir(folder) if f.endswith(".cpp")}
+    # A module's tests are also those of the modules built on it.
+    for b in index:
+        base = b.get("base")
+        while base and base in by_name:
+            rel = os.path.relpath(by_name[base]["source"], modules_dir)
+            if rel in modules:
+                modules[rel]["derived"].add(b["name"])
+                if b.get("tests"):
+                    modules[rel]["derived"].add(b["tests"])
+            base = by_name[base].get("base")
     return modules
+
+
+def drawable(modules, uses, name, modules_dir):
+    """The files a module's mutants are drawn from, each with the entities of it the module uses
+    (None: all of it, its own files)."""
+    m = modules[name]
+    files = {f: None for f in m["own"] if not f.startswith("shared/tests")}
+    used = uses.used([os.path.join(modules_dir, f) for f in m["own"]], m["shared"])
+    for f in m["shared"]:
+        files[f] = {n for rel, n in used if rel == f}
+    return files
+
+
+def users(modules, uses, rel, entity, modules_dir):
+    """The test-name prefixes of every module that runs an entity of a shared file (entity None:
+    a mutant outside every entity, run by every holder)."""
+    prefixes = set()
+    for name, m in modules.items():
+        if rel not in m["shared"]:
+            continue
+        if entity is not None:
+            used = uses.used([os.path.join(modules_dir, f) for f in m["own"]], m["shared"])
+            if (rel, entity) not in used:
+                continue
+        prefixes |= m["prefixes"] | m["derived"]
+    return prefixes
 
 
 def load_groups():
@@ -400,15 +609,22 @@ def load_equivalents():
     return ids
 
 
-def sample(modules, names, seed, per_module, equivalents):
+def sample(modules, uses, names, seed, per_module, equivalents):
+    """Per module, a seeded draw of its mutants: those of its own files, and those of the shared
+    routines it uses (a mutant outside every routine of a shared file counts as used)."""
     cache = {}
     chosen = {}
     for name in names:
         candidates = []
-        for f in sorted(modules[name]["files"]):
+        for f, entities in sorted(drawable(modules, uses, name, MODULES).items()):
             if f not in cache:
-                cache[f] = find_mutants(os.path.join(MODULES, f), f)[1]
-            candidates += [m for m in cache[f] if m.id not in equivalents]
+                text, found = find_mutants(os.path.join(MODULES, f), f)
+                ents = uses.of_file(f) if f.startswith("shared/") else None
+                for mu in found:
+                    mu.entity = ents.owner(mu.start) if ents else None
+                cache[f] = found
+            candidates += [m for m in cache[f] if m.id not in equivalents
+                           and (entities is None or m.entity is None or m.entity in entities)]
         candidates.sort(key=lambda m: m.id)
         rng = random.Random(f"{seed}:{name}")
         chosen[name] = rng.sample(candidates, min(per_module, len(candidates))) if per_module else candidates
@@ -563,11 +779,21 @@ def write_text(path, text):
 
 
 class Task:
-    """Mutants of one file, run one after another in one tree. `first` are the builds of the
-    module that drew them: their tests run first, and the other holders' only when those pass."""
+    """Mutants of one file, run one after another in one tree. `first` are the test prefixes of
+    the module that drew them, whose tests run first; `users` maps each mutant to the prefixes
+    of every module that runs its code (None: every test labelled with the file)."""
 
-    def __init__(self, rel, mutants, first):
-        self.rel, self.mutants, self.first = rel, mutants, first
+    def __init__(self, rel, mutants, first, users):
+        self.rel, self.mutants, self.first, self.users = rel, mutants, first, users
+
+
+def part_of(tests, prefixes):
+    """The tests of a selection that belong to modules of these prefixes, their targets and the
+    -R expression that picks them."""
+    chosen = [t for t in tests if t.split(".")[0] in prefixes]
+    targets = sorted({t.split(".")[0] + "_tests" for t in chosen})
+    names = "^(" + "|".join(re.escape(p) for p in sorted(prefixes)) + ")\\."
+    return chosen, targets, names
 
 
 def outcome(tree, label, names, targets, tests, unchanged, timeout, build_timeout):
@@ -576,7 +802,8 @@ def outcome(tree, label, names, targets, tests, unchanged, timeout, build_timeou
     ok, out = tree.build_targets(targets, build_timeout)
     if not ok:
         return "did not compile", first_error(out)
-    if tree.binaries(tests, targets) == unchanged:
+    mine = {k: v for k, v in unchanged.items() if k in tree.binaries_names(tests, targets)}
+    if tree.binaries(tests, targets) == mine:
         return None
     code, failed, _, out = tree.run_tests(label, timeout, names=names)
     if code == 0:
@@ -605,27 +832,24 @@ def run_worker(tree, tasks, results, lock, progress, args):
                 record(results, lock, progress, m, "no tests" if not tests else "error", base, tree)
             continue
         timeout, unchanged = base
-        # The drawing module's own part of the selection.
-        prefixes = set(task.first)
-        own_tests = [t for t in tests if t.split(".")[0] in prefixes]
-        own_targets = sorted({t.split(".")[0] + "_tests" for t in own_tests})
-        own_names = "^(" + "|".join(re.escape(p) for p in sorted(prefixes)) + ")\\."
-        own_unchanged = {k: v for k, v in unchanged.items() if k in tree.binaries_names(own_tests, own_targets)}
+        own = part_of(tests, task.first)
         path = tree.file(rel)
         with open(path, encoding="utf-8") as f:
             original = f.read()
         for m in task.mutants:
             began = time.time()
+            users = task.users.get(m.id)
+            rest = part_of(tests, users) if users is not None else (tests, targets, None)
             tree.apply(rel, m.apply(original))
             try:
                 result = None
-                if own_tests and len(own_targets) < len(targets):
-                    result = outcome(tree, label, own_names, own_targets, own_tests, own_unchanged, timeout,
-                                     args.build_timeout)
+                # First the drawing module's tests; then, if they pass, every other user's.
+                if own[0] and len(own[1]) < len(rest[1]):
+                    result = outcome(tree, label, own[2], own[1], own[0], unchanged, timeout, args.build_timeout)
                     if result and result[0] == "survived":
                         result = None
-                if result is None:
-                    result = outcome(tree, label, None, targets, tests, unchanged, timeout, args.build_timeout)
+                if result is None and rest[0]:
+                    result = outcome(tree, label, rest[2], rest[1], rest[0], unchanged, timeout, args.build_timeout)
                 # The compiler made the same code of it: it cannot change what the world does.
                 status, detail = result or ("same code", "")
             finally:
@@ -751,11 +975,13 @@ def main():
 
     work = os.path.abspath(args.work)
     os.makedirs(work, exist_ok=True)
-    # The first work tree, brought up to date and configured, gives the index of the builds.
+    # A tree of its own, brought up to date and configured (never built), gives the index of the
+    # builds, so that listing never touches a tree another run may be using.
     cpus = os.cpu_count() or 2
-    first = WorkTree(work, 0, cpus, cpus, None)
+    first = WorkTree(work, "index", cpus, cpus, None)
     first.sync()
     modules = module_sources(load_index(first.build), os.path.join(first.src, "modules"))
+    uses = Uses(MODULES)
     groups = load_groups()
     equivalents = load_equivalents()
 
@@ -780,16 +1006,16 @@ def main():
                 sys.exit(f"mutants: no group {g!r} in {os.path.relpath(GROUPS, ROOT)}")
             names += members
         if args.all:
-            names = sorted(modules)
+            names = sorted(n for n in modules if n != "shared/tests")
         if not names:
             parser.error("name modules, a --group or --all")
     for n in names:
-        if n not in modules:
+        if n not in modules or n == "shared/tests":
             sys.exit(f"mutants: {n} is not a module directory with builds")
     names = sorted(set(names))
 
     # Again: the mutants are found by identifier among all of a module's, whatever the sample.
-    chosen = sample(modules, names, args.seed, 0 if previous or args.ids else args.per_module, equivalents)
+    chosen = sample(modules, uses, names, args.seed, 0 if previous or args.ids else args.per_module, equivalents)
     if previous:
         keep = {e["id"] for es in previous["modules"].values() for e in es
                 if e["status"] in ("survived", "timed out", "error")}
@@ -830,7 +1056,9 @@ def main():
         for n, group in by_drawer.items():
             step = 3 if shared else len(group)
             for k in range(0, len(group), step):
-                tasks.append(Task(rel, group[k : k + step], modules[n]["prefixes"]))
+                part = group[k : k + step]
+                who = {m.id: users(modules, uses, rel, m.entity, MODULES) for m in part} if shared else {}
+                tasks.append(Task(rel, part, modules[n]["prefixes"] | modules[n]["derived"], who))
     tasks.sort(key=lambda t: -len(t.mutants) * (8 if t.rel.startswith("shared/") else 1))
     jobs = max(1, min(args.jobs, len(tasks)))
     # Builds share the machine: a tree compiles on a few more cores than its share, never past the load.
