@@ -73,14 +73,16 @@ TEST_F(Choice, TypeButtonsChooseTheOtherTypeTurnAndMoveTheSelector) {
         double type;
         std::string rotate, translate;
     };
+    // The selector's angle as the engine reads it, not the angle it starts at.
+    host.SetAnswer("GETROTATIONANGLE2", [](qel::engine::LpiCall& c) { c[6] = QelData(35.0); });
     for (const Case& c :
-         {Case{1, 0.5, 2, "STARTANIMROTATE(@selector, 0, 1, 0, 0, 1, 0.2, 1, 1, empty, empty)",
+         {Case{1, 0.5, 2, "STARTANIMROTATE(@selector, 0, 1, 0, 35, 1, 0.2, 1, 1, empty, empty)",
                "STARTANIMTRANSLATE2(@selector, 0, -15, 0, 0.2, 9, 1, empty, empty)"},
-          Case{2, -0.99, 1, "STARTANIMROTATE(@selector, 0, 1, 0, 180, 1, 0.2, 1, 1, empty, empty)",
+          Case{2, -0.99, 1, "STARTANIMROTATE(@selector, 0, 1, 0, 215, 1, 0.2, 1, 1, empty, empty)",
                "STARTANIMTRANSLATE2(@selector, 0, -15, 0, 0.2, 9, 1, empty, empty)"},
-          Case{2, 1, 1, "STARTANIMROTATE(@selector, 0, 1, 0, 180, 1, 0.2, 1, 1, empty, empty)",
+          Case{2, 1, 1, "STARTANIMROTATE(@selector, 0, 1, 0, 215, 1, 0.2, 1, 1, empty, empty)",
                "STARTANIMTRANSLATE2(@selector, 0, -1, 0, 0.2, 1, 1, empty, empty)"},
-          Case{1, -15, 2, "STARTANIMROTATE(@selector, 0, 1, 0, 0, 1, 0.2, 1, 1, empty, empty)",
+          Case{1, -15, 2, "STARTANIMROTATE(@selector, 0, 1, 0, 35, 1, 0.2, 1, 1, empty, empty)",
                "STARTANIMTRANSLATE2(@selector, 0, 15, 0, 0.2, 1, 1, empty, empty)"}}) {
         SCOPED_TRACE(c.button * 100 + c.y);
         selector->position[1] = c.y;
@@ -90,7 +92,7 @@ TEST_F(Choice, TypeButtonsChooseTheOtherTypeTurnAndMoveTheSelector) {
         EXPECT_THAT(CallsOf("STARTANIMROTATE"), ElementsAre(c.rotate));
         EXPECT_THAT(CallsOf("STARTANIMTRANSLATE2"), ElementsAre(c.translate));
         EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre("SOUNDSTART2(id#17, 50, 50, 83, 0, 0, 0, empty)"));
-        EXPECT_THAT(CallsOf("GETROTATIONANGLE2"), ElementsAre(Like("GETROTATIONANGLE2(@selector, *, 0, 1, 0, 1, *")));
+        EXPECT_THAT(CallsOf("GETROTATIONANGLE2"), ElementsAre("GETROTATIONANGLE2(@selector, @workshop, 0, 1, 0, 1, empty)"));
     }
 }
 

@@ -72,7 +72,7 @@ TEST_F(Launch, ABusyPositionIgnoresClicksUntilItsBurstEnds) {
     Clear();
     Write(aid::AID_1_623, QelData(5.0));
     host.Click(*launches[1]);
-    EXPECT_THAT(Calls(), ElementsAre(Like("CHECKPILE(*)")));  // found busy: nothing else
+    EXPECT_THAT(Calls(), ElementsAre("CHECKPILE([@launch1, @launch2, @launch3, @launch4], 1000, @launch1, -1)"));
     EXPECT_EQ(Busy(), 5);  // untouched
     Advance(1);
     Clear();
@@ -108,9 +108,10 @@ TEST_F(Launch, PositionsOneAndThreeWithinASecondKeepTheirOwnColoursAndTimes) {
     host.Click(*types[1]);
     Clear();
     host.Click(*launches[3]);
-    EXPECT_THAT(CallsOf("FXSETPARAM"), Contains(Fx(bursts[3], 1, 0, 128, 255, 1)));
     // Type 2 chosen, as position 3 already holds: no group 7; position 1 got type 1.
-    EXPECT_THAT(CallsOf("FXSETPARAM"), Not(Contains(Like("FXSETPARAM(@burst3, 7, *"))));
+    EXPECT_THAT(CallsOf("FXSETPARAM"),
+                ElementsAre(Fx(effect, 1, 0, 128, 255, 1), Fx(bursts[3], 1, 0, 128, 255, 1),
+                            Fx(effect, 2, 128, 0, 255, 1), Fx(bursts[3], 2, 128, 0, 255, 1), Rate(effect, 33000)));
     EXPECT_EQ(qel::test::PileNumbers(r().burstTypes), (std::vector<double>{1, 2, 2, 2}));
     Clear();
     Advance(600);
@@ -124,6 +125,41 @@ TEST_F(Launch, PositionsOneAndThreeWithinASecondKeepTheirOwnColoursAndTimes) {
     Clear();
     Advance(400);
     EXPECT_THAT(CallsOf("SHOW"), ElementsAre("SHOW(@launch3)"));
+}
+
+// AID_1_623 reads 0 while a script makes its effects and 1 once it is done; a launch found busy
+// leaves it alone.
+TEST_F(Launch, TheAttributeOf623IsDownWhileEachScriptWorks) {
+    using Calls_ = std::vector<std::string>;
+    Write(aid::AID_1_623, QelData(5.0));
+    const Calls_& probed = ProbeCalls(aid::AID_1_623);
+    host.Click(*launches[2]);
+    EXPECT_EQ(probed, (Calls_{"CHECKPILE:5", "FXSETPARAM:0", "FXSETPARAM:0", "FXSETPARAM:0", "FXSETPARAM:0",
+                              "GETPOSITION:0", "ABS:0", "STARTANIMTRANSLATE2:0", "SOUNDSTART2:0", "FXSETPARAM:0",
+                              "STARTLOGIC:0", "HIDE:0", "SETPILEINDEX:0", "FXSETPARAM:0", "SETPILEINDEX:1",
+                              "STARTLOGIC:1", "STARTLOGIC:1"}));
+    for (const auto& [ms, steps] : {std::pair{133, Calls_{"STOPLOGIC:5", "FXSETPARAM:0"}},
+                                    std::pair{1000, Calls_{"STOPLOGIC:5", "SOUNDSTART2:0", "FXSETPARAM:0"}},
+                                    std::pair{7033, Calls_{"STOPLOGIC:5", "SETPILEINDEX:5", "FXSETPARAM:0", "SHOW:0"}}}) {
+        SCOPED_TRACE(ms);
+        Write(aid::AID_1_623, QelData(5.0));
+        ProbeCalls(aid::AID_1_623);
+        Advance(ms - host.Now());
+        EXPECT_EQ(probed, steps);
+        EXPECT_EQ(Busy(), 1);
+    }
+    Write(aid::AID_1_623, QelData(5.0));
+    ProbeCalls(aid::AID_1_623);
+    host.Click(*buttons[3]);
+    EXPECT_EQ(probed, (Calls_{"CHECKPILE:5", "GETSCALE:5", "ABS:5", "STARTANIMSCALE:0", "GETPILESIZE:0", "FXSETPARAM:0",
+                              "FXSETPARAM:0", "FXSETPARAM:0", "FXSETPARAM:0", "SOUNDSTART2:0"}));
+    EXPECT_EQ(Busy(), 1);
+    Write(aid::AID_1_623, QelData(5.0));
+    ProbeCalls(aid::AID_1_623);
+    host.Click(*types[2]);
+    EXPECT_EQ(probed, (Calls_{"CHECKPILE:5", "GETPARENT:5", "GETROTATIONANGLE2:5", "GETPOSITION:5", "ABS:5",
+                              "STARTANIMROTATE:0", "STARTANIMTRANSLATE2:0", "SOUNDSTART2:0"}));
+    EXPECT_EQ(Busy(), 1);
 }
 
 TEST_F(Launch, ALaunchObjectBeyondTheFourthDoesNothing) {
