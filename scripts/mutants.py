@@ -7,16 +7,16 @@
     scripts/mutants.py labo_log --list                the sample, not run
     scripts/mutants.py --survivors build/mutants/report-1.json   a run's survivors, time-outs and errors again
 
-For a module it lists the mutants of its own sources and of the shared routines it holds
+For a module it lists the mutants of its own sources and of the shared routines it uses
 (modules/shared): a comparison made inclusive or exclusive (<, <=, >, >=) or turned (==, !=),
 && and || exchanged, a numeric literal moved by one (one of 100 or more, or one on a line that
 arms a timer or names a delay, a period or a rate, also multiplied and divided by ten), a call
 statement or an attribute write dropped, and two adjacent arguments of an engine call (lpi)
 exchanged. It draws a seeded sample per module, leaves out the mutants listed in
 scripts/mutants-equivalent.txt, and runs each mutant in a work tree of its own: the file
-changed, the libraries and test programs concerned rebuilt, and every test labelled with the
-changed file run (the module's own and every module's that holds the file: `ctest -L <file>`),
-each test with a time-out. A mutant is caught when a test fails, timed out when one runs out
+changed, the libraries and test programs concerned rebuilt, and the tests labelled with the
+changed file (`ctest -L <file>`) that can see it run: the drawing module's first, then those of
+every other module that uses the changed routine, each test with a time-out. A mutant is caught when a test fails, timed out when one runs out
 of time, survived when all pass, and did not compile when the build fails. The report,
 build/mutants/report-<seed>.{txt,json} (or --report), lists every mutant with its file and
 line and sums it up per module and per group (scripts/module-groups.txt).
