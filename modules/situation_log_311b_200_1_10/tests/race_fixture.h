@@ -78,6 +78,8 @@ protected:
         }
         host.Write(*e, aid::AID_4_567, mains);
         host.Write(*e, aid::AID_1_567, QelData(1.0));
+        host.Write(*e, aid::AID_4_192, QelData(7.0));  // the fades' last two values, apart
+        host.Write(*e, aid::AID_4_185, QelData(8.0));
         Object& a = host.CreateObject("curve a");
         Object& b = host.CreateObject("curve b");
         host.MoveObject(b, 1000, 0, 0);
@@ -123,6 +125,29 @@ protected:
         r().slotCount = r().racerCount;
     }
     std::vector<double> Numbers(const QelData& pile) const { return qel::test::PileNumbers(pile); }
+    // The engine's orientation answer, one angle per axis: 10 about the second, 20 about the
+    // first, 30 about the third.
+    void AnglesByAxis() {
+        host.SetAnswer("GETROTATIONANGLE2", [](qel::engine::LpiCall& c) {
+            c[6] = QelData(20 * c[2].GetDoubleValue() + 10 * c[3].GetDoubleValue() + 30 * c[4].GetDoubleValue());
+        });
+    }
+    static std::string AngleOf(const std::string& axis) {
+        return axis == "0, 1, 0" ? "10" : axis == "1, 0, 0" ? "20" : "30";
+    }
+    // The element's calls (arguments only) from the first that is `first` on; the start wait's
+    // own runs left out.
+    std::vector<std::string> CallsFrom(const std::string& first) const {
+        const std::vector<std::string> all = host.callArgs(e);
+        auto from = std::find(all.begin(), all.end(), first);
+        return {from, all.end()};
+    }
+    // Calls expected in this order, each a pattern of qel::test::Like.
+    static auto ElementsAreLike(const std::vector<std::string>& calls) {
+        std::vector<::testing::Matcher<const std::string&>> each;
+        for (const std::string& c : calls) each.push_back(qel::test::Like(c));
+        return ::testing::ElementsAreArray(each);
+    }
     // The values published on the network object, in order.
     std::vector<std::string> Published() const {
         std::vector<std::string> out;

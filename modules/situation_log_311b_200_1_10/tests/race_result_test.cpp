@@ -71,11 +71,30 @@ TEST_F(Race, ARiderlessMountFarFromItsStandIsPutBack) {
     EXPECT_EQ(Numbers(r().AID_SHADOW_LIGHTS_2), (std::vector<double>{1, 2, 1, 2}));
     EXPECT_TRUE(Pending(R::kAffichCheckPitukai));
     host.ClearTrace();
+    // Each axis gets its own angle, so that a turn given on the wrong axis shows.
+    AnglesByAxis();
     host.Advance(1000);
-    EXPECT_THAT(Calls(), Contains(StartsWith("SETPOSITION(@m2, 1, 1101, 0, 0)")));
-    EXPECT_THAT(Calls(), Contains("SETPARENT(@m4, @st4)"));
-    EXPECT_THAT(Calls(), Contains(StartsWith("FXSHOWHIDE(@m4, 1, 80, 50, 100, 500, ")));
-    EXPECT_THAT(Calls(), Not(Contains("SETPARENT(@m1, @st1)")));
+    // Each mount taken away is put on its stand, stopped, turned axis by axis in that order and
+    // faded in; the others are left alone.
+    std::vector<std::string> back{"STOPLOGIC(" + Key(R::kAffichCheckPitukai) + ")"};
+    const struct {
+        int m, x;
+        const char* states;  // the states as they stand before this mount's
+    } putBack[] = {{2, 1101, "[1, 2, 1, 2]"}, {4, 5801, "[1, 1, 1, 2]"}};
+    for (const auto& [m, x, states] : putBack) {
+        const std::string mount = "@m" + std::to_string(m), st = "@st" + std::to_string(m);
+        back.push_back("GETPOSITION(" + st + ", 1, %, %, %)");
+        back.push_back("SETPOSITION(" + mount + ", 1, " + std::to_string(x) + ", 0, 0)");
+        back.push_back("SETPARENT(" + mount + ", " + st + ")");
+        back.push_back("CHANGEMOVINGANIMATIONSPEEDS(" + mount + ", 0)");
+        for (const std::string axis : {"0, 1, 0", "1, 0, 0", "0, 0, 1"}) {
+            back.push_back("GETROTATIONANGLE2(" + mount + ", " + st + ", " + axis + ", 1, %)");
+            back.push_back("STARTANIMROTATE(" + mount + ", " + axis + ", " + AngleOf(axis) + ", 1, 0.001, 1, 1, %, empty)");
+        }
+        back.push_back("FXSHOWHIDE(" + mount + ", 1, 80, 50, 100, 500, 7, 8)");
+        back.push_back("SETPILEINDEX(" + std::string(states) + ", " + std::to_string(m) + ", 1)");
+    }
+    EXPECT_THAT(CallsFrom(back.front()), ElementsAreLike(back));
     EXPECT_EQ(Numbers(r().AID_SHADOW_LIGHTS_2), (std::vector<double>{1, 1, 1, 1}));
     EXPECT_FALSE(Pending(R::kAffichCheckPitukai));
 }
@@ -95,13 +114,28 @@ TEST_F(Race, AfterARaceTheRacersAndStrayMountsComeBack) {
     EXPECT_EQ(Numbers(r().AID_SHADOW_LIGHTS_1)[0], 0);
     EXPECT_EQ(Numbers(r().AID_SHADOW_LIGHTS_1)[2], 2);
     host.ClearTrace();
+    AnglesByAxis();
     host.Advance(1000);
-    EXPECT_THAT(Calls(), Contains("SETPARENT(@user, @start area)"));
-    EXPECT_THAT(Calls(), Contains("SETPOSITION(@user, 5, 0, 0, 0)"));
-    EXPECT_THAT(Calls(), Contains(StartsWith("FXSHOWHIDE(@user, 1, ")));
-    EXPECT_THAT(Calls(), Contains(StartsWith("STARTANIMROTATE(@user, 0, 1, 0, ")));
-    EXPECT_THAT(Calls(), Contains("SETPARENT(@m2, @st2)"));
-    EXPECT_THAT(Calls(), Contains("SETPARENT(@m3, @st3)"));
+    // The racer on foot comes back to the start area, is faded in and turned as it axis by axis
+    // in that order; the mounts go back on their stands unturned.
+    std::vector<std::string> back{"STOPLOGIC(" + Key(R::kAffichRetourBercail) + ")",
+                                  "CHANGEMOVINGANIMATIONSPEEDS(@user, 0)", "SETPARENT(@user, @start area)",
+                                  "SETPOSITION(@user, 5, 0, 0, 0)",
+                                  "FXSHOWHIDE(@user, 1, 80, 50, 100, 500, 7, 8)"};
+    for (const std::string axis : {"0, 1, 0", "1, 0, 0", "0, 0, 1"}) {
+        back.push_back("GETROTATIONANGLE2(@user, @start area, " + axis + ", 1, %)");
+        back.push_back("STARTANIMROTATE(@user, " + axis + ", " + AngleOf(axis) + ", 1, 0.001, 1, 1, %, empty)");
+    }
+    back.push_back("SETPILEINDEX([0, empty, 2], 3, 0)");
+    for (int m : {2, 3}) {
+        const std::string mount = "@m" + std::to_string(m);
+        back.push_back("CHANGEMOVINGANIMATIONSPEEDS(" + mount + ", 0)");
+        back.push_back("SETPARENT(" + mount + ", @st" + std::to_string(m) + ")");
+        back.push_back("SETPOSITION(" + mount + ", 5, 0, 0, 0)");
+        back.push_back("FXSHOWHIDE(" + mount + ", 1, 80, 50, 100, 500, 7, 8)");
+        back.push_back(m == 2 ? "SETPILEINDEX([0, 2, 2, 1], 2, 0)" : "SETPILEINDEX([0, 0, 2, 1], 3, 0)");
+    }
+    EXPECT_THAT(CallsFrom(back.front()), ElementsAreLike(back));
     EXPECT_EQ(Numbers(r().AID_SHADOW_LIGHTS_2), (std::vector<double>{0, 0, 0, 1}));
     EXPECT_EQ(Numbers(r().AID_SHADOW_LIGHTS_1)[2], 0);
     EXPECT_FALSE(Pending(R::kAffichRetourBercail));
