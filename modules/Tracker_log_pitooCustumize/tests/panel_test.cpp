@@ -139,6 +139,10 @@ TEST_F(Balance, TheButtonsMovePointsWithinTheBoundsAndTheTotalIsBroughtToTwenty)
         {"second plus past an empty first", {0.2, 5, 7, 7.8}, 4, {0, 88.0 / 15, 20.0 / 3, 112.0 / 15}},
         {"total 24 scaled down", {8, 6, 4.5, 5.5}, 2, {7.5, 85.0 / 18, 125.0 / 36, 155.0 / 36}},
         {"total 8 scaled up past 10", {1, 2, 0.5, 4.5}, 0, {2.5, 5, 1.25, 11.25}},
+        // A total within 1e-9 of 0 is taken for 0; one at that bound is scaled.
+        {"total 1e-9 scaled", {1e-9, 0, 0, 0}, 0, {20, 0, 0, 0}},
+        {"total -1e-9 scaled", {0, -1e-9, 0, 0}, 0, {0, 20, 0, 0}},
+        {"total 5e-10 left", {0, 0, 5e-10, 0}, 0, {0, 0, 5e-10, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
