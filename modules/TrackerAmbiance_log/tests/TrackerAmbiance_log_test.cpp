@@ -308,7 +308,7 @@ TEST_F(Trigger, ThresholdsByKind) {
              {3900, 3000, "none", C::kDeclenchementVis},  // once only
              {4800, 3000, "none", C::kDeclenchementVis},
              {5000, 3000, "none", C::kDeclenchementVis},  // T itself is still near
-             {5100, 3000, "visual end", C::kDetection},
+             {5001, 3000, "visual end", C::kDetection},  // just beyond T
              {5100, 10000, "none", C::kDetection},
              {4000, 10000, "none", C::kDeclenchementVis},
              {4000, 3000, "visual start", C::kDeclenchementVis},  // T - 1000 itself fires

@@ -380,7 +380,14 @@ TEST_F(Fireworks, EveryDelayedMethodStopsItsOwnTimer) {
         AddChild("video" + i, qel::KID_SYS_MEDIA, {{AID_1_431, QelData(2.0)}, {AID_1_631, QelData(1.0)}, {AID_1_301, later}});
         AddChild("object" + i, 0, {{AID_1_632, QelData(1.0)}, {AID_1_301, later}});
     }
+    const QelData before = a().logicTimer;
     host.RunIndex(*e, C::kGo);
+    // The turn at 0.25 and the slide at 0.5 of the 4 s, each a repeating run it cancels itself.
+    const std::string turnAt = "STARTLOGIC(id#" + std::to_string(C::kRotateGlobal) + ", 1000, -1, ";
+    const std::string slideAt = "STARTLOGIC(id#" + std::to_string(C::kTranslateGlobal) + ", 2000, -1, ";
+    EXPECT_THAT(CallsOf(turnAt.substr(0, turnAt.find(','))), ElementsAre(StartsWith(turnAt)));
+    EXPECT_THAT(CallsOf(slideAt.substr(0, slideAt.find(','))), ElementsAre(StartsWith(slideAt)));
+    EXPECT_NE(a().logicTimer, before);
     const int32_t once[] = {C::kAnimLight1, C::kAnimLight2, C::kAnimSound1, C::kAnimSound2, C::kAnimAvi1,
                             C::kAnimAvi2,   C::kAnimObject1, C::kAnimObject2, C::kRotateGlobal, C::kTranslateGlobal};
     for (int32_t k : once) EXPECT_TRUE(Pending(k)) << "index " << k;

@@ -269,6 +269,15 @@ TEST_F(SpecialEffect, StopAllAnimWithAnEmptyPileStopsNothing) {
     host.RunIndex(*e, C::kStop);
     EXPECT_THAT(Names(), ElementsAre("GETPILESIZE", "CLEANPILE", "CLEANPILE", "CLEANPILE", "SOUNDSTOP", "STOPLOGIC",
                                      "HIDE"));
+    // A pile of objects declared larger than it is: only the entries it holds are stopped.
+    QelData declared;
+    declared.PileClear();
+    declared.PileAppend(QelData(e->object().sit));
+    declared.SetDoubleMaxValue(3.0);
+    s().animObjects = declared;
+    host.ClearTrace();
+    host.RunIndex(*e, C::kStop);
+    EXPECT_EQ(Count("STOPANIMPROC"), 1u);
 }
 
 TEST_F(SpecialEffect, SynchroRunsOnceOutsideModeOne) {
