@@ -230,6 +230,14 @@ TEST_F(Catapults, TheThrowingHeadingChoosesThePlatformAThrownPlayerLandsOn) {
         {20, &C::catapult2Heading, 75, 1, false},   {20, &C::catapult2Heading, 135, 1, false},
         {20, &C::catapult2Heading, 150, 2, true},   {30, &C::catapult3Heading, 285, 1, false},
         {30, &C::catapult3Heading, 345, 1, false},  {30, &C::catapult3Heading, 270, 3, true},
+        // Each window's ends: the bound itself lies outside, half a degree inside lands.
+        {10, &C::catapult1Heading, 80, 1, true},    {10, &C::catapult1Heading, 80.5, 3, false},
+        {10, &C::catapult1Heading, 114.5, 3, false}, {10, &C::catapult1Heading, 290, 1, true},
+        {10, &C::catapult1Heading, 290.5, 2, false}, {10, &C::catapult1Heading, 309.5, 2, false},
+        {10, &C::catapult1Heading, 310, 1, true},   {20, &C::catapult2Heading, 65.5, 1, false},
+        {20, &C::catapult2Heading, 144.5, 1, false}, {20, &C::catapult2Heading, 145, 2, true},
+        {30, &C::catapult3Heading, 275, 3, true},   {30, &C::catapult3Heading, 275.5, 1, false},
+        {30, &C::catapult3Heading, 354.5, 1, false}, {30, &C::catapult3Heading, 355, 3, true},
     };
     for (const LandingCase& k : cases) {
         r().playerStage = QelData(k.stage);

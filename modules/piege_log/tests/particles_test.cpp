@@ -121,3 +121,46 @@ TEST_F(Particles, TheRestLookPlaysNoSoundAndABadSelectorKeepsTheLastGroup) {
 }
 
 }  // namespace
+
+namespace {
+
+// Back to rest from a held trap in flight: every piece of the rest state as a regeneration leaves
+// it, the holder still named, no timer stopped.
+TEST_F(Particles, ARegeneratedTrapRestsSpinningAsAGhostWithOnlyItsRestLook) {
+    Make(1);
+    Object& flight = System(1, "flight", 40);
+    Object& restLook = System(4, "rest-look", 70);
+    t().emittersGroup1 = qel::test::Pile({Obj(flight)});
+    t().ratesGroup1 = qel::test::Pile({QelData(40.0)});
+    t().emittersGroup4 = qel::test::Pile({Obj(restLook)});
+    t().ratesGroup4 = qel::test::Pile({QelData(70.0)});
+    PickUp();
+    t().publishedState = t().trapState = QelData(3.0);
+    t().translateHandle = QelData(811.0);
+    t().rotateHandle = QelData(812.0);
+    e->object().kept["ghost"] = QelData(0.0);
+    host.ClearTrace();
+    ASSERT_TRUE(host.RunIndex(*e, C::kRegenerePiege));
+    EXPECT_THAT(ArgsOf("STOPANIMPROC"), ElementsAre("STOPANIMPROC(@trap, 9, 811)"));
+    EXPECT_THAT(ArgsOf("HUNT"), ElementsAre("HUNT(@trap, no-object, 0, 600, 50, no-id)"));
+    EXPECT_THAT(ArgsOf("SETPARENT"), ElementsAre("SETPARENT(@trap, @rest)"));
+    EXPECT_THAT(ArgsOf("SETPOSITION"), ElementsAre("SETPOSITION(@trap, 5, 0, 0, 0)"));
+    EXPECT_EQ(e->object().parent, rest->index);
+    EXPECT_EQ(State(), 0);
+    EXPECT_EQ(Published().GetDoubleValue(), 0);
+    // Flight, explosion and hold hidden in their order, the rest look shown at its own rate.
+    EXPECT_THAT(ArgsOf("FXSETPARAM"),
+                ElementsAre("FXSETPARAM(@flight, 0, 0, -200, -1, -1)", "FXSETPARAM(@strong, 0, 0, -200, -1, -1)",
+                            "FXSETPARAM(@weak, 0, 0, -200, -1, -1)", "FXSETPARAM(@hold, 0, 0, -200, -1, -1)",
+                            "FXSETPARAM(@rest-look, 0, 70, -200, -1, -1)"));
+    EXPECT_THAT(ArgsOf("STARTANIMROTATE"), ElementsAre("STARTANIMROTATE(@trap, 0, 1, 0, 360, 1, 2, 1, -1, 812, empty)"));
+    EXPECT_NE(t().rotateHandle.GetDoubleValue(), 812);
+    EXPECT_THAT(ArgsOf("SETFANTOME"), ElementsAre("SETFANTOME(@trap, -1, -1, -1, 1)"));
+    EXPECT_EQ(e->object().kept["ghost"].GetDoubleValue(), 1);
+    // The holder is not let go, and no timer is stopped.
+    EXPECT_EQ(t().holder.GetSITID(), player->sit);
+    EXPECT_EQ(player->attributes[aid::AID_1_101].GetSITID(), e->object().sit);
+    EXPECT_THAT(ArgsOf("STOPLOGIC"), IsEmpty());
+}
+
+}  // namespace

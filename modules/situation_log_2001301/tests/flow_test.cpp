@@ -702,6 +702,12 @@ TEST_F(Mission, TheEndOfTheShootingEndsTheStagesAndRunsItsChain) {
         handle = scales[k].substr(scales[k].find("[7]=") + 4);
     }
     EXPECT_THAT(CallsOf("SOUNDSTART2"), Contains(qel::test::Like("SOUNDSTART2(id#211, 25, 50, 100, 0, 0, 0, " + handle + ") *")));
+    // Each target, carried away by its own carrier, spins fifteen turns in 15 s.
+    EXPECT_THAT(ArgsOf("SETPARENT"), ElementsAre("SETPARENT(@o18, @o193)", "SETPARENT(@o17, @o194)", "SETPARENT(@o19, @o195)"));
+    EXPECT_THAT(ArgsOf("STARTANIMROTATE"), ElementsAre("STARTANIMROTATE(@o18, 0, 1, 0, 5400, 1, 15, 2, 1, empty, empty)",
+                                                       "STARTANIMROTATE(@o17, 0, 1, 0, 5400, 1, 15, 2, 1, empty, empty)",
+                                                       "STARTANIMROTATE(@o19, 0, 1, 0, 5400, 1, 15, 2, 1, empty, empty)"));
+    for (int carrier : {193, 194, 195}) EXPECT_EQ(objects[carrier]->attributes[aid::AID_ACTION].GetDoubleValue(), 6);
     // The chain, in this order: the third step, the flash, the end, the second step.
     std::vector<std::string> chain;
     for (const std::string& c : ArgsOf("STARTLOGIC"))
