@@ -25,8 +25,9 @@ TEST_F(Load, APlayerGetsTheCameraTheWatchesTheShownObjectsAndTheStartMessage) {
     for (int32_t n : {11, 12, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14, 15, 16})
         watched.push_back("WATCH(@user, " + O(n) + ", 0, -1, 1)");
     EXPECT_THAT(CallsOf("WATCH"), ::testing::ElementsAreArray(watched));
-    EXPECT_EQ(CallsOf("SHOW").size(), 10u);
-    EXPECT_THAT(CallsOf("SHOW"), Contains("SHOW(@o10)"));
+    std::vector<std::string> shown;
+    for (int32_t n = 1; n <= 10; ++n) shown.push_back("SHOW(" + O(n) + ")");
+    EXPECT_THAT(CallsOf("SHOW"), ::testing::ElementsAreArray(shown));
     EXPECT_EQ(qel::test::PileNumbers(r().objectPile).size(), 20u);
     for (int32_t n = 1; n <= 10; ++n) {
         QelData flag;
@@ -103,6 +104,17 @@ TEST_F(Collect, TheTenthObjectShowsTheCountThenTheResultAndReports3000MsLater) {
     Meet(10);
     EXPECT_EQ(Num(r().collectedCount), 10);
     EXPECT_FALSE(Pending(C::kPasseInfoAsp));
+}
+
+// An object in two piles takes both actions: collected, then its message shown.
+TEST_F(Collect, AnObjectThatIsAlsoAMessageObjectIsCollectedAndShowsItsText) {
+    QelData messages = r().messagePile;
+    messages.PileSet(2, Obj(*objects[5]));
+    r().messagePile = messages;
+    Meet(5);
+    EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre(Sound(C::kCollectSound, 100, 15), Sound(C::kMessageSound, 90, 500)));
+    EXPECT_THAT(Labels(), ElementsAre(Label(9, 30, "0.05", "0.8", 45000), Label(8, 5, "0.15", "0.75", 10000)));
+    EXPECT_EQ(Num(r().collectedCount), 1);
 }
 
 TEST_F(Collect, AMessageObjectPlaysItsSoundAndShowsItsText) {
