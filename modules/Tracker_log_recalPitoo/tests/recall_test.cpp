@@ -88,12 +88,26 @@ TEST_F(Recall, ACollisionBeforeTheLoadReadsTheMountOfZero) {
     EXPECT_THAT(CallsOf("STARTANIMROTATE"), ElementsAre("STARTANIMROTATE(empty, 0, 1, 0, 360, 1, 0.5, 1, 1, empty, empty)"));
 }
 
+// The user changed mounts between the two: the second collision turns and animates the new one.
 TEST_F(Recall, TwoCollisionsCloseTogetherEndTheShakeOnce) {
     Make();
+    Object& other = host.CreateObject("other mount");
+    QelData animations;
+    animations.PileClear();
+    for (int32_t k = 1; k <= 40; ++k) animations.PileAppend(QelData(200.0 + k));
+    other.attributes[aid::AID_4_542] = animations;
     Run(C::kOnCollidedBy);
     Advance(500);
+    host.User().attributes[aid::AID_PLAYER_MOUNT] = Obj(other);
     Run(C::kOnCollidedBy);
-    EXPECT_EQ(CallsOf("STARTANIMROTATE").size(), 2u);
+    EXPECT_THAT(CallsOf("STARTANIMROTATE"),
+                ElementsAre("STARTANIMROTATE(@mount, 0, 1, 0, 360, 1, 0.5, 1, 1, empty, empty)",
+                            "STARTANIMROTATE(@other mount, 0, 1, 0, 360, 1, 0.5, 1, 1, empty, empty)"));
+    EXPECT_THAT(CallsOf("RPILEENTRY"), ElementsAre("RPILEENTRY(@mount, aid:0x4021E, 37, 0)",
+                                                   "RPILEENTRY(@other mount, aid:0x4021E, 37, 137)"));
+    EXPECT_THAT(CallsOf("STARTANIM2"), ElementsAre("STARTANIM2(@mount, 137, 0.5, 0, 1, 1, 0, empty, empty)",
+                                                   "STARTANIM2(@other mount, 237, 0.5, 0, 1, 1, 0, empty, empty)"));
+    EXPECT_EQ(r().mount, Obj(other));
     Clear();
     Advance(5000);
     EXPECT_THAT(CallsOf("SETCAMVIBRPARAMS"), ElementsAre("SETCAMVIBRPARAMS(0, 0, 0)"));
