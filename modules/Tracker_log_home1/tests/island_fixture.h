@@ -103,6 +103,7 @@ protected:
             a.PileAppend(Obj(*anchors[k]));
             f.PileAppend(Obj(*particles[k]));
         }
+        a.SetDoubleMaxValue(25);  // room for 25 blocks: GETPILESIZE hands that back before the count
         Write(aid::AID_4_771, a);
         Write(aid::AID_4_793, f);
         Write(aid::AID_4_773, Numbers(counts));

@@ -52,6 +52,8 @@ TEST_P(Poll, BuildsTheIslandOnceBothDeliveriesAreIn) {
     Advance(1);
     EXPECT_THAT(CallsOf("STOPLOGIC"), ::testing::Contains("STOPLOGIC(id#18)"));
     EXPECT_EQ(CallsOf("GETPILESIZE").size(), 1u);
+    EXPECT_EQ(Num(r().blockCount), kBlocks);  // the count, not the room the pile declares
+    EXPECT_EQ(Num(r().pileSizeAux), 25);
     EXPECT_FALSE(Pending(C::kOkToutEstRecu));
     Advance(2000);
     EXPECT_EQ(CallsOf("GETPILESIZE").size(), 1u);  // built once
