@@ -812,6 +812,16 @@ TEST_F(Mission, TheClosingShotLeavesAndGivesBackThePlayersPreset) {
     EXPECT_THAT(CallsOf("BLOCKUSER"), ElementsAre("BLOCKUSER(0)"));
 }
 
+// Run by the engine's key only: the stage-5 goal leaves the world and the user gets the controls back.
+TEST_F(Mission, TheGoalsRemovalKillsItAndFreesTheUser) {
+    host.ClearTrace();
+    Run(M::kScriptPlace_PuDePogo);
+    EXPECT_THAT(ArgsOf("KILL"), ElementsAre("KILL(@o72)"));
+    EXPECT_THAT(ArgsOf("BLOCKUSER"), ElementsAre("BLOCKUSER(0)"));
+    EXPECT_FALSE(objects[72]->alive);
+    EXPECT_TRUE(objects[71]->alive);
+}
+
 TEST_F(Mission, TheCameraTestFollowsTheMount) {
     Run(M::kScriptPlace_TestCamera);
     EXPECT_THAT(CallsOf("SETCAMERAPOS"), IsEmpty());
