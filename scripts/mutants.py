@@ -22,6 +22,7 @@ build/mutants/report-<seed>.{txt,json} (or --report), lists every mutant with it
 line and sums it up per module and per group (scripts/module-groups.txt).
 """
 import argparse
+import atexit
 import concurrent.futures
 import hashlib
 import json
@@ -31,6 +32,7 @@ import re
 import shutil
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 
@@ -645,8 +647,8 @@ class WorkTree:
         self.env.pop("QEL_TRACE_REWRITE", None)
         self.selections = {}
 
-    def sync(self):
-        copy_tree(ROOT, self.src)
+    def sync(self, source):
+        copy_tree(source, self.src)
         marker = os.path.join(self.dir, "applied")
         if os.path.exists(marker):
             # A run ended with a mutant in place: what was compiled from it may be newer than the
@@ -721,11 +723,13 @@ class WorkTree:
             return False, "build timed out"
         return r.returncode == 0, r.stdout[-4000:] + r.stderr[-2000:]
 
-    def run_tests(self, label, timeout, stop_on_failure=True, names=None):
+    def run_tests(self, label, timeout, stop_on_failure=True, names=None, exclude=()):
         cmd = ["ctest", "--test-dir", self.build, "-L", label, "-j", str(self.test_jobs), "--timeout", str(timeout),
                "--no-label-summary"]
         if names:
             cmd += ["-R", names]
+        if exclude:
+            cmd += ["-E", "^(" + "|".join(re.escape(t) for t in exclude) + ")$"]
         if stop_on_failure:
             cmd.append("--stop-on-failure")
         r = subprocess.run(cmd, capture_output=True, text=True, env=self.env)
@@ -735,6 +739,20 @@ class WorkTree:
 
     def file(self, rel):
         return os.path.join(self.src, "modules", rel)
+
+
+def snapshot(work, working_tree):
+    """The folder the work trees copy: the checkout itself (uncommitted changes and all) or, by
+    default, what is committed, so that others' unfinished edits cannot break a run."""
+    if working_tree:
+        return ROOT
+    # A folder of this run's own: several runs (and listings) may start at once.
+    target = tempfile.mkdtemp(dir=work, prefix="head-")
+    atexit.register(shutil.rmtree, target, True)
+    archive = subprocess.run(["git", "-C", ROOT, "archive", "--format=tar", "HEAD"], check=True,
+                             capture_output=True).stdout
+    subprocess.run(["tar", "-x", "-C", target], input=archive, check=True)
+    return target
 
 
 def copy_tree(source, target):
@@ -796,7 +814,7 @@ def part_of(tests, prefixes):
     return chosen, targets, names
 
 
-def outcome(tree, label, names, targets, tests, unchanged, timeout, build_timeout):
+def outcome(tree, label, names, targets, tests, unchanged, timeout, build_timeout, exclude=()):
     """Builds and runs one selection with the mutant in place: (status, detail), or None when the
     selection's code is the unchanged code."""
     ok, out = tree.build_targets(targets, build_timeout)
@@ -805,7 +823,7 @@ def outcome(tree, label, names, targets, tests, unchanged, timeout, build_timeou
     mine = {k: v for k, v in unchanged.items() if k in tree.binaries_names(tests, targets)}
     if tree.binaries(tests, targets) == mine:
         return None
-    code, failed, _, out = tree.run_tests(label, timeout, names=names)
+    code, failed, _, out = tree.run_tests(label, timeout, names=names, exclude=exclude)
     if code == 0:
         return "survived", ""
     if any(kind == "Timeout" for _, kind in failed):
@@ -815,7 +833,7 @@ def outcome(tree, label, names, targets, tests, unchanged, timeout, build_timeou
 
 def run_worker(tree, tasks, results, lock, progress, args):
     """Takes tasks until none is left."""
-    tree.sync()
+    tree.sync(progress["source"])
     baselines = {}
     while True:
         with lock:
@@ -831,7 +849,12 @@ def run_worker(tree, tasks, results, lock, progress, args):
             for m in task.mutants:
                 record(results, lock, progress, m, "no tests" if not tests else "error", base, tree)
             continue
-        timeout, unchanged = base
+        timeout, unchanged, broken = base
+        if broken:
+            # Tests that fail without a mutant say nothing of one: they are left out, and said.
+            with lock:
+                progress.setdefault("broken", set()).update(broken)
+            tests = [t for t in tests if t not in broken]
         own = part_of(tests, task.first)
         path = tree.file(rel)
         with open(path, encoding="utf-8") as f:
@@ -845,11 +868,13 @@ def run_worker(tree, tasks, results, lock, progress, args):
                 result = None
                 # First the drawing module's tests; then, if they pass, every other user's.
                 if own[0] and len(own[1]) < len(rest[1]):
-                    result = outcome(tree, label, own[2], own[1], own[0], unchanged, timeout, args.build_timeout)
+                    result = outcome(tree, label, own[2], own[1], own[0], unchanged, timeout, args.build_timeout,
+                                     broken)
                     if result and result[0] == "survived":
                         result = None
                 if result is None and rest[0]:
-                    result = outcome(tree, label, rest[2], rest[1], rest[0], unchanged, timeout, args.build_timeout)
+                    result = outcome(tree, label, rest[2], rest[1], rest[0], unchanged, timeout, args.build_timeout,
+                                     broken)
                 # The compiler made the same code of it: it cannot change what the world does.
                 status, detail = result or ("same code", "")
             finally:
@@ -865,10 +890,11 @@ def baseline(tree, label, tests, targets, args):
     if not ok:
         return "the unchanged tree does not build: " + first_error(out)
     code, failed, durations, out = tree.run_tests(label, 600, stop_on_failure=False)
-    if code != 0:
-        return "the unchanged tree fails: " + ", ".join(n for n, _ in failed[:5])
+    broken = sorted(n for n, _ in failed)
+    if code != 0 and not broken:
+        return "the unchanged tree's tests do not run: " + out[-300:]
     timeout = max(args.min_timeout, int(args.timeout_factor * max(durations or [1.0])) + 1)
-    return timeout, tree.binaries(tests, targets)
+    return timeout, tree.binaries(tests, targets), broken
 
 
 def first_error(out):
@@ -914,11 +940,13 @@ COLUMNS = ("drawn | caught | timed out | survived | same code or judged equivale
            "caught of those that run")
 
 
-def write_report(path, runs, seed, per_module, groups):
+def write_report(path, runs, seed, per_module, groups, broken=()):
     """A table per module and per group, then every mutant by status; and the same as JSON."""
     head = [f"# Mutants, seed {seed}, {per_module or 'all'} per module", "",
             "Score: caught and timed out of those caught, timed out or survived (a mutant that did not",
             "compile, compiled to the same code or is listed as equivalent is out).", ""]
+    if broken:
+        head += ["Tests that failed with no mutant in place, left out: " + ", ".join(broken), ""]
     table = ["| module | group | " + COLUMNS + " |", "|---" * 10 + "|"]
     by_group = {}
     for name in sorted(runs):
@@ -946,7 +974,7 @@ def write_report(path, runs, seed, per_module, groups):
     with open(path + ".txt", "w") as f:
         f.write("\n".join(head + group_table + [""] + table + [""] + body))
     with open(path + ".json", "w") as f:
-        json.dump({"seed": seed, "perModule": per_module, "modules": runs}, f, indent=1)
+        json.dump({"seed": seed, "perModule": per_module, "modules": runs, "brokenTests": list(broken)}, f, indent=1)
     return "\n".join(group_table)
 
 
@@ -970,6 +998,8 @@ def main():
     parser.add_argument("--timeout-factor", type=float, default=10.0, help="a test's time-out: this times the slowest")
     parser.add_argument("--min-timeout", type=int, default=30, help="seconds")
     parser.add_argument("--build-timeout", type=int, default=1800, help="seconds")
+    parser.add_argument("--working-tree", action="store_true",
+                        help="run on the checkout as it is, uncommitted changes included (default: what is committed)")
     parser.add_argument("-q", "--quiet", action="store_true")
     args = parser.parse_args()
 
@@ -978,9 +1008,13 @@ def main():
     # A tree of its own, brought up to date and configured (never built), gives the index of the
     # builds, so that listing never touches a tree another run may be using.
     cpus = os.cpu_count() or 2
-    first = WorkTree(work, "index", cpus, cpus, None)
-    first.sync()
+    source = snapshot(work, args.working_tree)
+    first = WorkTree(tempfile.mkdtemp(dir=work, prefix="index-"), "", cpus, cpus, None)
+    atexit.register(shutil.rmtree, os.path.dirname(first.dir), True)
+    first.sync(source)
     modules = module_sources(load_index(first.build), os.path.join(first.src, "modules"))
+    global MODULES
+    MODULES = os.path.join(source, "modules")
     uses = Uses(MODULES)
     groups = load_groups()
     equivalents = load_equivalents()
@@ -1026,9 +1060,14 @@ def main():
         chosen = {n: ms for n, ms in chosen.items() if ms}
 
     if args.list:
-        for n in sorted(chosen):
-            for m in sorted(chosen[n], key=lambda m: (m.file, m.line)):
-                print(f"{n} {m.id} {m.file}:{m.line} {m.op}: {m.what}")
+        try:
+            for n in sorted(chosen):
+                for m in sorted(chosen[n], key=lambda m: (m.file, m.line)):
+                    print(f"{n} {m.id} {m.file}:{m.line} {m.op}: {m.what}")
+            sys.stdout.flush()
+        except BrokenPipeError:
+            # Read by a pager or head that stopped early.
+            sys.stdout = open(os.devnull, "w")
         return 0
 
     # One run per distinct mutant: a shared routine's mutant drawn for two modules runs once.
@@ -1071,7 +1110,7 @@ def main():
         for m in chosen[n]:
             drawers.setdefault(m.id, []).append(n)
     progress = {"done": 0, "total": len(unique), "quiet": args.quiet, "log": report + ".partial.jsonl",
-                "drawers": drawers}
+                "drawers": drawers, "source": source}
     if os.path.exists(progress["log"]):
         os.remove(progress["log"])
     started = time.time()
@@ -1088,8 +1127,11 @@ def main():
             kept = [dict(e, status="judged equivalent") if e["id"] in equivalents else e
                     for e in es if e["id"] not in again]
             runs[n] = runs.get(n, []) + kept
-    table = write_report(report, runs, args.seed, args.per_module, groups)
+    table = write_report(report, runs, args.seed, args.per_module, groups, sorted(progress.get("broken", ())))
     print(table)
+    if progress.get("broken"):
+        print("mutants: these tests failed with no mutant in place and were left out: " +
+              ", ".join(sorted(progress["broken"])))
     print(f"mutants: {progress['done']} run in {time.time() - started:.0f} s; report {report}.txt and .json")
     return 0
 
