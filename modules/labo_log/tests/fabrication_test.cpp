@@ -118,6 +118,13 @@ TEST_F(Fabrication, TheRecipeTestRefusesWithItsTexts) {
 TEST_F(Fabrication, AThresholdEqualToTheMeanPassesAndTheStoneNeedOnlyBeThere) {
     // Level 60 and requester 40: a mean of 50, the recipe's threshold. The stone is also a herb here.
     host.Write(*lab, AID_4_418, qel::test::Pile({Kid(kStone), Kid(kWater)}));
+    // Without its third ingredient (the herb) the recipe still fails.
+    Fill({kStone, kSalt});
+    Run(40);
+    EXPECT_FALSE(Fabricating());
+    EXPECT_THAT(Shown(), ElementsAre("9"));
+    Fresh();
+    host.Write(*lab, AID_4_418, qel::test::Pile({Kid(kStone), Kid(kWater)}));
     Fill({kStone, kHerb, kSalt});
     Run(40);
     EXPECT_TRUE(Fabricating());
@@ -201,6 +208,36 @@ TEST_F(Fabrication, TheProductIsMadeAndOneElementPerIngredientConsumed) {
     Request(5);
     EXPECT_THAT(Named("KILL"), ElementsAre(HasSubstr("KILL(@created:")));
     EXPECT_TRUE(As(*lab).product == QelData(SITID()));
+}
+
+TEST_F(Fabrication, ACreateThatGivesNoElementShowsNoProductAndStillConsumes) {
+    Fill({kStone, kHerb, kHerb, kSalt});
+    Run(100);
+    host.SetAnswer("CREATE", [](qel::engine::LpiCall& c) { c[7] = QelData(SITID()); });
+    host.Write(*lab, AID_1_507, Obj(other));  // the product of an earlier run
+    host.Advance(15000);
+    EXPECT_FALSE(Fabricating());
+    EXPECT_EQ(Num(AID_1_501), 0);
+    EXPECT_TRUE(host.read(*lab, AID_1_507) == QelData(SITID()));
+    EXPECT_EQ(Count("SHOW"), 0);
+    EXPECT_EQ(Num(AID_1_466), 0) << "the run animation finishes all the same";
+    EXPECT_THAT(Alive(), IsEmpty()) << "the ingredients are consumed all the same";
+    EXPECT_EQ(box.attributes[AID_ACTION].GetDoubleValue(), 7);
+}
+
+TEST_F(Fabrication, TheRecipeTestRunByItsKeyClosesAnOpenExitHatch) {
+    Fill({kStone, kHerb, kHerb, kSalt});
+    SwitchOn();
+    host.Write(*lab, AID_1_478, QelData(1.0));
+    As(*lab).requesterLevel = QelData(100.0);  // as Marche leaves it
+    const QelData out1 = As(*lab).exitHatchAnim, out2 = As(*lab).exitHatchAnim2;
+    host.RunIndex(*lab, C::kTestCodeIngredient);
+    EXPECT_TRUE(Fabricating());
+    EXPECT_EQ(Num(AID_1_478), 0);
+    const auto anims = Named("STARTANIM");
+    ASSERT_GE(anims.size(), 2u);
+    EXPECT_THAT(anims[0], HasSubstr(Anim(37, "0.3, 0.5, 1, 1, 1", out1)));
+    EXPECT_THAT(anims[1], HasSubstr(Anim(38, "0.3, 0.5, 1, 1, 1", out2)));
 }
 
 TEST_F(Fabrication, ACodeThatLeftTheTableConsumesNothing) {

@@ -7,6 +7,7 @@ namespace {
 using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
@@ -142,6 +143,11 @@ TEST_F(Power, StopPutsEveryPartBackAndClosesTheContainerWithTheHatch) {
         SwitchOn();
         box.attributes.erase(AID_ACTION);
         host.Write(*lab, AID_1_476, QelData(hatch));
+        host.Write(*lab, AID_1_466, QelData(hatch));  // running, and the exit hatch open, with it
+        host.Write(*lab, AID_1_478, QelData(hatch));
+        const C& l = As(*lab);
+        const QelData switchAnim = l.switchAnim, in1 = l.ingredientHatchAnim, in2 = l.ingredientHatchAnim2,
+                      run = l.runAnim, out1 = l.exitHatchAnim, out2 = l.exitHatchAnim2;
         host.Write(*lab, AID_2_240, QelData(3.0));
         As(*lab).consoStart = QelData(4.0);
         As(*lab).fabricationStart = QelData(5.0);
@@ -155,6 +161,17 @@ TEST_F(Power, StopPutsEveryPartBackAndClosesTheContainerWithTheHatch) {
         EXPECT_EQ(As(*lab).fabricationStart.GetDoubleValue(), 0);
         EXPECT_THAT(Named("STOPANIM"), ElementsAre(HasSubstr("STOPANIM(71)"), HasSubstr("STOPANIM(72)")));
         EXPECT_TRUE(host.read(*lab, AID_1_162) == Obj(energiser));
+        // Each part that is out goes back, in this order; the others stay.
+        std::vector<::testing::Matcher<const std::string&>> back = {HasSubstr(Anim(31, "0.3, 0.5, 1, 1, 1", switchAnim))};
+        if (hatch == 1)
+            for (const auto& [index, handle] : std::initializer_list<std::pair<int32_t, QelData>>{
+                     {34, in1}, {35, in2}, {36, run}, {37, out1}, {38, out2}})
+                back.push_back(HasSubstr(Anim(index, "0.3, 0.5, 1, 1, 1", handle)));
+        EXPECT_THAT(Named("STARTANIM"), ElementsAreArray(back)) << hatch;
+        EXPECT_EQ(Num(AID_1_466), 0);
+        EXPECT_EQ(Num(AID_1_478), 0);
+        EXPECT_EQ(Num(AID_1_475), 0);
+        host.ClearTrace();
     }
 }
 

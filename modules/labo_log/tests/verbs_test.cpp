@@ -144,13 +144,18 @@ TEST_F(Lab, LoadingSwitchedOnRestoresTheSwitchAndAFabricationUnderWay) {
     const struct {
         double done;
         std::vector<std::string> anims;
+        double exitHatch;
     } cases[] = {
-        {1, {"STARTANIM(id#31, 0.001, 0, 0.5, 1, 1"}},
+        {1, {"STARTANIM(id#31, 0.001, 0, 0.5, 1, 1"}, 0},
         {0, {"STARTANIM(id#31, 0.001, 0, 0.5, 1, 1", "STARTANIM(id#36, 0.3, 0, 0.5, 1, 1",
-             "STARTANIM(id#39, 0.3, 0, 1, 0, 1", "STARTANIM(id#40, 0.3, 0, 1, 0, 1"}},
+             "STARTANIM(id#39, 0.3, 0, 1, 0, 1", "STARTANIM(id#40, 0.3, 0, 1, 0, 1"}, 0},
+        // An open exit hatch is put back open, at once.
+        {1, {"STARTANIM(id#31, 0.001, 0, 0.5, 1, 1", "STARTANIM(id#37, 0.001, 0, 0.5, 1, 1",
+             "STARTANIM(id#38, 0.001, 0, 0.5, 1, 1"}, 1},
     };
     for (const auto& k : cases) {
-        Element& e = Make(2, "loaded" + std::to_string(static_cast<int>(k.done)));
+        Element& e = Make(2, "loaded" + std::to_string(static_cast<int>(k.done)) + std::to_string(static_cast<int>(k.exitHatch)));
+        host.Write(e, AID_1_478, QelData(k.exitHatch));
         host.Write(e, AID_1_433, QelData(1.0));
         host.Write(e, AID_1_501, QelData(k.done));
         host.Write(e, AID_1_466, QelData(5.0));
@@ -164,6 +169,7 @@ TEST_F(Lab, LoadingSwitchedOnRestoresTheSwitchAndAFabricationUnderWay) {
         for (const std::string& c : host.calls(&e))
             if (c.rfind("STARTANIM(", 0) == 0) anims.push_back(c.substr(0, c.find(", empty") == std::string::npos ? c.size() : c.find(", empty")));
         EXPECT_THAT(anims, ElementsAreArray(k.anims)) << k.done;
+        EXPECT_EQ(host.read(e, AID_1_478).GetDoubleValue(), k.exitHatch);
         EXPECT_EQ(host.read(e, AID_1_240).GetDoubleValue(), 0);
         EXPECT_EQ(host.read(e, AID_1_475).GetDoubleValue(), 1);
         EXPECT_EQ(host.read(e, AID_1_466).GetDoubleValue(), k.done == 0 ? 1 : 5) << "left alone with no fabrication";
