@@ -10,26 +10,20 @@ class Game : public LoadedHunt {};
 
 TEST_F(Game, TheGaugeLightsAsManyLampsAsTheCountUpToTenAndKeepsItsBaseShown) {
     StopTimer(C::kGestionEvenementLoFreq);
-    struct Case {
-        double count;
-        size_t shown, hidden;
-    };
-    for (const Case& c : {Case{0, 1, 10}, Case{4, 5, 6}, Case{12, 11, 0}}) {
-        Count(c.count);
+    // The base first, then lamp i (entry 6 + i) shown when the count is at least i, in turn.
+    for (double count : {0.0, 1.0, 4.0, 4.5, 9.99, 10.0, 12.0}) {
+        SCOPED_TRACE(count);
+        Count(count);
         r().gameRunning = QelData(1.0);  // no start here
         Clear();
         Run(C::kGestionEvenementMidFreq);
-        const std::vector<std::string> shown = CallsOf("SHOW"), hidden = CallsOf("HIDE");
-        EXPECT_EQ(shown.size(), c.shown) << c.count;
-        EXPECT_EQ(hidden.size(), c.hidden) << c.count;
-        ASSERT_FALSE(shown.empty());
-        EXPECT_EQ(shown.front(), "SHOW(@o6)");
-        if (c.count >= 4) {
-            EXPECT_THAT(shown, Contains("SHOW(@o10)"));
-        }
-        if (c.count == 4) {
-            EXPECT_THAT(hidden, Contains("HIDE(@o11)"));
-        }
+        std::vector<std::string> expected = {"SHOW(@o6)"};
+        for (int32_t i = 1; i <= 10; ++i)
+            expected.push_back(std::string(count >= i ? "SHOW" : "HIDE") + "(@o" + std::to_string(6 + i) + ")");
+        std::vector<std::string> gauge;
+        for (const std::string& c : Calls())
+            if (c.rfind("SHOW(", 0) == 0 || c.rfind("HIDE(", 0) == 0) gauge.push_back(c);
+        EXPECT_EQ(gauge, expected);
         EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre("STARTLOGIC(id#6, 997, -1, empty)"));
     }
 }
