@@ -212,9 +212,13 @@ TEST_F(Fireworks, GoRecordsItsPlaceShowsSchedulesTheEndAndHandsTheChildrenOver) 
 TEST_F(Fireworks, RotateModeIsTakenAsAWholeNumber) {
     Ready(10);
     host.Write(*e, AID_1_624, QelData(1.7));
+    host.Write(*e, AID_1_625, QelData(1.2));  // the slide as well, at once
     host.ClearTrace();
     host.RunIndex(*e, C::kGo);
     EXPECT_EQ(Count("STARTANIMROTATE"), 1u);
+    EXPECT_EQ(Count("STARTANIMTRANSLATE2"), 1u);
+    EXPECT_FALSE(Pending(C::kTranslateGlobal));
+    host.Write(*e, AID_1_625, QelData(0.0));
     host.RunIndex(*e, C::kStopEffect);
     host.Write(*e, AID_1_624, QelData(3.0));
     host.ClearTrace();
@@ -661,51 +665,69 @@ TEST_F(Fireworks, AMediaChildOfNoMediaTypeIsNotStoppedButItsHandlesAre) {
     EXPECT_EQ(Attr(m, AID_1_641), QelData(0.0));
 }
 
-// Channel 2 opens its screen with the colour steps only into a free slot; its end and kill
-// callbacks then work on that slot.
+// Channels 1 and 2 open their screens with the colour steps only into a free slot; their end
+// and kill callbacks then work on that slot.
 TEST_F(Fireworks, TheSecondVideoChannelOpensOnlyIntoAFreeSlot) {
     Object& busy = host.CreateObject("busy", 0);
-    Object& v = AddChild("v", qel::KID_SYS_MEDIA,
-                         {{AID_1_431, QelData(2.0)},
-                          {AID_1_643, QelData(1.0)},
-                          {AID_4_643, Pile({QelData(1.0), QelData(3.0), QelData(1.0), QelData(1.0)})}});
-    a().videoChild2 = QelData(v.sit);
-    a().pendingVideo2 = QelData(busy.sit);
-    host.ClearTrace();
-    host.RunIndex(*e, C::kAnimAvi2);
-    EXPECT_THAT(Names(), ElementsAre("CREATE", "SETPARENT", "UPDATEPOSITION", "SHOW", "STOPLOGIC"));
-    EXPECT_THAT(CallsOf("CREATE"), ElementsAre(::testing::HasSubstr(", id#36, @v, 0, 1, 0, 1, ")));
-    EXPECT_EQ(a().pendingVideo2.GetSITID(), busy.sit);
-    EXPECT_THAT(CallsOf("STOPLOGIC"), ElementsAre("STOPLOGIC(id#20)"));
+    const struct {
+        QelData C::*child;
+        QelData C::*pending;
+        QelData C::*screen;
+        int32_t run, end, kill;
+        const char* flags;  // CREATE's arguments 3 to 6
+    } channels[] = {
+        {&C::videoChild2, &C::pendingVideo2, &C::videoScreen2, C::kAnimAvi2, C::kCallAnimAvi2, C::kCallKillLogAvi2, "0, 1, 0, 1"},
+        {&C::videoChild1, &C::pendingVideo1, &C::videoScreen1, C::kAnimAvi1, C::kCallAnimAvi1, C::kCallKillLogAvi1, "0, 1, 1, 1"},
+    };
+    for (const auto& k : channels) {
+        SCOPED_TRACE(testing::Message() << "channel of index " << k.run);
+        const std::string runKey = "id#" + std::to_string(k.run);
+        Object& v = AddChild("v" + std::to_string(k.run), qel::KID_SYS_MEDIA,
+                             {{AID_1_431, QelData(2.0)},
+                              {AID_1_643, QelData(1.0)},
+                              {AID_4_643, Pile({QelData(1.0), QelData(3.0), QelData(1.0), QelData(1.0)})}});
+        a().*k.child = QelData(v.sit);
+        a().*k.pending = QelData(busy.sit);
+        host.ClearTrace();
+        host.RunIndex(*e, k.run);
+        EXPECT_THAT(Names(), ElementsAre("CREATE", "SETPARENT", "UPDATEPOSITION", "SHOW", "STOPLOGIC"));
+        EXPECT_THAT(CallsOf("CREATE"), ElementsAre(::testing::HasSubstr(", id#36, @" + v.name + ", " + k.flags + ", ")));
+        EXPECT_EQ((a().*k.pending).GetSITID(), busy.sit);
+        EXPECT_THAT(CallsOf("STOPLOGIC"), ElementsAre("STOPLOGIC(" + runKey + ")"));
 
-    a().pendingVideo2 = qel::shared::NoObject();
-    host.ClearTrace();
-    host.RunIndex(*e, C::kAnimAvi2);
-    const QelData screen = Attr(v, AID_1_638);
-    EXPECT_THAT(Names(), ElementsAre("CREATE", "SETPARENT", "UPDATEPOSITION", "SHOW", "STARTANIMCOLOR", "STOPLOGIC"));
-    EXPECT_THAT(CallsOf("STARTANIMCOLOR"), ElementsAre(::testing::AllOf(::testing::HasSubstr(", 0, empty, 0.1, 1, 1, "),
-                                                                        ::testing::HasSubstr(", id#21)"))));
-    EXPECT_EQ(a().pendingVideo2.GetSITID(), v.sit);
-    EXPECT_EQ(a().videoScreen2, screen);
-    // The first step ends: the second step, and slot 2 is free again.
-    host.ClearTrace();
-    host.FinishAll();
-    EXPECT_THAT(CallsOf("STARTANIMCOLOR"), ElementsAre(StartsWith("STARTANIMCOLOR(@" +
-                                                                  host.FindObject(screen.GetSITID())->name + ", ")));
-    EXPECT_TRUE(qel::shared::IsFree(a().pendingVideo2));
-    EXPECT_TRUE(qel::shared::IsFree(a().videoScreen2));
-    const QelData second = Attr(v, AID_1_644);
-    // A later close in slot 2: the kill callback stops that colour and removes the screen.
-    a().pendingVideo2 = QelData(v.sit);
-    host.ClearTrace();
-    host.RunIndex(*e, C::kCallKillLogAvi2);
-    EXPECT_THAT(Names(), ElementsAre("STOPANIMPROC", "KILL"));
-    EXPECT_THAT(CallsOf("STOPANIMPROC"), ElementsAre(StartsWith("STOPANIMPROC(@" +
-                                                                host.FindObject(screen.GetSITID())->name + ", 7, " +
-                                                                host.Describe(second, e) + ")")));
-    EXPECT_TRUE(qel::shared::IsFree(a().pendingVideo2));
-    EXPECT_FALSE(host.FindObject(screen.GetSITID())->alive);
-    EXPECT_EQ(Attr(v, AID_1_638), screen);
+        a().*k.pending = qel::shared::NoObject();
+        host.ClearTrace();
+        host.RunIndex(*e, k.run);
+        const QelData screen = Attr(v, AID_1_638);
+        EXPECT_THAT(Names(), ElementsAre("CREATE", "SETPARENT", "UPDATEPOSITION", "SHOW", "STARTANIMCOLOR", "STOPLOGIC"));
+        EXPECT_THAT(CallsOf("STARTANIMCOLOR"),
+                    ElementsAre(::testing::AllOf(::testing::HasSubstr(", 0, empty, 0.1, 1, 1, "),
+                                                 ::testing::HasSubstr(", id#" + std::to_string(k.end) + ")"))));
+        EXPECT_EQ((a().*k.pending).GetSITID(), v.sit);
+        EXPECT_EQ(a().*k.screen, screen);
+        // The first step ends: the second step, and the slot is free again.
+        host.ClearTrace();
+        host.FinishAll();
+        EXPECT_THAT(CallsOf("STARTANIMCOLOR"),
+                    ElementsAre(StartsWith("STARTANIMCOLOR(@" + host.FindObject(screen.GetSITID())->name +
+                                           ", -1, -1, -1, 1, empty, empty, empty, empty, empty, empty, empty, empty, 1, "
+                                           "empty, 3, 1, 1, ")));
+        EXPECT_TRUE(qel::shared::IsFree(a().*k.pending));
+        EXPECT_TRUE(qel::shared::IsFree(a().*k.screen));
+        const QelData second = Attr(v, AID_1_644);
+        EXPECT_EQ(second, a().logicTimer);
+        // A later close in the slot: the kill callback stops that colour and removes the screen.
+        a().*k.pending = QelData(v.sit);
+        host.ClearTrace();
+        host.RunIndex(*e, k.kill);
+        EXPECT_THAT(Names(), ElementsAre("STOPANIMPROC", "KILL"));
+        EXPECT_THAT(CallsOf("STOPANIMPROC"), ElementsAre(StartsWith("STOPANIMPROC(@" +
+                                                                    host.FindObject(screen.GetSITID())->name + ", 7, " +
+                                                                    host.Describe(second, e) + ")")));
+        EXPECT_TRUE(qel::shared::IsFree(a().*k.pending));
+        EXPECT_FALSE(host.FindObject(screen.GetSITID())->alive);
+        EXPECT_EQ(Attr(v, AID_1_638), screen);
+    }
 }
 
 TEST_F(Fireworks, WithAnAttachModeNeitherActivationNorLaunchRecordsThePlace) {
