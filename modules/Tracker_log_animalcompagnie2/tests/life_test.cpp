@@ -194,6 +194,39 @@ TEST_F(Life, TheWalkChoiceTakesTheFruitWithinTwoThousandThenTheAnchorTheAvatarOr
     }
 }
 
+// The second draw below 5 after more than 15 idle: the wander replaces the anchor, at pace 0.5 on
+// entry 6 (1.5 on entry 11 when a need is above 90), and ends at the latest 5010 ms later.
+TEST_F(Life, AWanderNeedsASecondDrawBelowFiveAfterFifteenIdle) {
+    struct {
+        std::pair<double, double> draw;
+        double idle, need;
+        bool wander;
+    } cases[] = {{{4.9, 4.99}, 16, 0, true},  {{5.0, 5.05}, 16, 0, false}, {{4.9, 4.99}, 15, 0, false},
+                 {{4.9, 4.99}, 16, 91, true}, {{4.9, 4.99}, 16, 90, true}};
+    for (const auto& k : cases) {
+        Make();
+        host.MoveObject(host.User(), 5000, 0, 0);  // no walk to the avatar
+        host.MoveObject(wander, 300, 0, 0);
+        r().idleTime = N(k.idle);
+        Write(aid::AID_1_286, N(k.need));
+        Draws({{40, 40.5}, k.draw});
+        Clear();
+        Run(C::kMarche);
+        const std::string at = " idle " + std::to_string(k.idle) + " need " + std::to_string(k.need);
+        ASSERT_EQ(CallsOf("STARTDEX").size(), 1u) << at;
+        const bool needy = k.need > 90;
+        const std::string target = k.wander ? "@wander" : "@anchor";
+        const int32_t anim = k.wander ? (needy ? 11 : 6) : (needy ? 11 : 16);
+        EXPECT_THAT(CallsOf("STARTDEX")[0], StartsWith("STARTDEX(chain(dex:0xB20402 + dex:0x6F0203 + dex:0xB0107 + " +
+                                                       target + " + dex:0x90107 + " + Anim(anim) + "), "))
+            << at;
+        EXPECT_EQ(r().AID_1_705.GetDoubleValue(), k.wander ? (needy ? 1.5 : 0.5) : (needy ? 1.3 : 0.7)) << at;
+        EXPECT_THAT(CallsOf("STARTLOGIC"),
+                    ElementsAre("STARTLOGIC(id#22, " + std::string(k.wander ? "5010" : "30150") + ", -1, 5000)"))
+            << at;  // handed the avatar's distance, the last measured
+    }
+}
+
 TEST_F(Life, AWalkEndAsksForTheNextChoiceAfter3990) {
     Run(C::kFinMarche);
     EXPECT_THAT(CallsOf("STARTLOGIC"), Contains("STARTLOGIC(id#20, 3990, -1, empty)"));
