@@ -277,6 +277,56 @@ TEST_F(Lever, TheProductComesIntoTheContainerAndTheIngredientsAreConsumed) {
     EXPECT_TRUE(As(*tour).product == QelData(SITID()));
 }
 
+TEST_F(Lever, SwitchingOffDuringAFabricationAbandonsItAndReleasesAHeldProduct) {
+    Stock();
+    SwitchOn();
+    Code(2013);
+    host.Write(*tour, AID_4_455, qel::test::Pile({QelData(0.0)}));
+    Pull(10);
+    host.Advance(1000);
+    ASSERT_EQ(As(*tour).fabricating.GetDoubleValue(), 1);
+    ASSERT_EQ(Num(AID_1_476), 1);
+    Object& held = host.CreateObject("held product", 701);
+    host.SetAnswer("COUNT", [this](qel::engine::LpiCall& c) {
+        const Object* o = host.FindObject(c[1].GetSITID());
+        c[2] = QelData(o && o->alive && o->kind == 701 ? 1.0 : 0.0);
+    });
+    As(*tour).product = Obj(held);
+    host.Write(*tour, AID_1_507, Obj(held));
+    const QelData machine = As(*tour).machineAnim, running = As(*tour).runningAnim;
+    host.ClearTrace();
+    Request(3);  // the power switch of a machine that is on
+    const auto anims = Named("STARTANIM");
+    ASSERT_EQ(anims.size(), 3u);
+    EXPECT_THAT(anims[0], HasSubstr("STARTANIM(id#28, 0.3, 0.5, 1, 1, 1, " + host.Describe(machine) + ", empty)"));
+    // The lever is handed the handle the switch gave back.
+    const std::string switchHandle = anims[0].substr(anims[0].find("[6]=") + 4);
+    EXPECT_THAT(anims[1], HasSubstr("STARTANIM(id#30, 0.3, 0.5, 1, 1, 1, " + switchHandle + ", empty)"));
+    EXPECT_THAT(anims[2], HasSubstr("STARTANIM(id#31, 1, empty, 0, 1, 1, "));
+    EXPECT_THAT(Named("STOPANIM"), ElementsAre(HasSubstr("STOPANIM(" + host.Describe(running) + ")")));
+    EXPECT_THAT(Named("STOPLOGIC"), ElementsAre("STOPLOGIC(id#" + std::to_string(C::kConso) + ")",
+                                                "STOPLOGIC(id#" + std::to_string(C::kTempoFabrication) + ")"));
+    EXPECT_EQ(Num(AID_1_476), 0);
+    EXPECT_EQ(Num(AID_1_433), 0);
+    EXPECT_EQ(As(*tour).fabricating.GetDoubleValue(), 0);
+    EXPECT_EQ(As(*tour).fabricationStart.GetDoubleValue(), 0);
+    EXPECT_FALSE(host.pending(*tour, C::kTempoFabrication));
+    EXPECT_THAT(Named("KILL"), ElementsAre(HasSubstr("KILL(@held product)")));
+    EXPECT_FALSE(held.alive);
+    EXPECT_TRUE(host.read(*tour, AID_1_507) == QelData(SITID()));
+    EXPECT_THAT(Named("CREATE"), IsEmpty()) << "no product";
+    // A held product the world no longer counts is only forgotten.
+    Object& gone = host.CreateObject("gone product", 702);
+    As(*tour).product = Obj(gone);
+    host.Write(*tour, AID_1_476, QelData(1.0));
+    host.Write(*tour, AID_1_507, Obj(gone));
+    host.ClearTrace();
+    As(*tour).Stop(nullptr);
+    EXPECT_THAT(Named("KILL"), IsEmpty());
+    EXPECT_TRUE(As(*tour).product == QelData(SITID()));
+    EXPECT_TRUE(host.read(*tour, AID_1_507) == Obj(gone));
+}
+
 TEST_F(Lever, ATimeOfZeroOrLessEndsAtTheFirstTick) {
     Stock();
     SwitchOn();
