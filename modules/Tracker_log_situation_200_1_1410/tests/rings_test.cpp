@@ -131,6 +131,20 @@ TEST_F(Rings, ATargetMakesItsFigureJumpWithItsLabelAndOthersWaitForTheJumpsEnd) 
     }
 }
 
+// Only entries 42 to 47 are targets: the entries on either side make nothing jump.
+TEST_F(Rings, AnObjectJustOutsideTheTargetsOnlyLooksItselfUp) {
+    Object& past = host.CreateObject("past");
+    r().objectPile.PileAppend(Obj(past));  // entry 48
+    for (Object* o : {objects[41], &past}) {
+        SCOPED_TRACE(o->name);
+        Clear();
+        Write(aid::AID_CLICK, Obj(*o));
+        Run(C::kClicObjet);
+        EXPECT_THAT(Calls(), ElementsAreArray(AllLike({"CHECKPILE(*)", "CHECKPILE(*, 1000, @" + o->name + ", -1)"})));
+        EXPECT_EQ(Num(r().startleBusy), 0);
+    }
+}
+
 TEST_F(Rings, TheExitAsksFromEitherClickAndAYesReportsItsValue) {
     host.Click(*clickables[0]);
     EXPECT_THAT(CallsOf("ASKQUESTION"), ElementsAre("ASKQUESTION(37100, id#5)"));
