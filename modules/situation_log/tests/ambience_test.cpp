@@ -337,6 +337,14 @@ TEST_F(Ambience, EnteringAFixedModeRunsItsPresetAndApplies) {
         {3, PresetRecord(kBadDay), 2},      {52, PresetRecord(kCustom1 + 1), 0}, {5.7, PresetRecord(kNight), 5},
         {10, PresetRecord(kAnguishNight), 0}, {20, std::vector<double>(27, -1.0), 0},
         {-7, std::vector<double>(27, -1.0), 0},
+        // Every other mode that names a preset, and the numbers just outside them.
+        {1, PresetRecord(kMorning), 1},     {2, PresetRecord(kFineDay), 2},      {4, PresetRecord(kEvening), 4},
+        {6, PresetRecord(kDarkNight), 6},   {7, PresetRecord(kAnguishDay), 0},   {8, PresetRecord(kWarm), 0},
+        {9, PresetRecord(kCold), 0},        {51, PresetRecord(kCustom1), 0},     {53, PresetRecord(kCustom1 + 2), 0},
+        {54, PresetRecord(kCustom1 + 3), 0}, {55, PresetRecord(kCustom1 + 4), 0}, {56, PresetRecord(kCustom1 + 5), 0},
+        {57, PresetRecord(kCustom1 + 6), 0}, {58, PresetRecord(kCustom1 + 7), 0},
+        {11, std::vector<double>(27, -1.0), 0}, {50, std::vector<double>(27, -1.0), 0},
+        {59, std::vector<double>(27, -1.0), 0},
     };
     for (const Case& c : cases) {
         Clear();

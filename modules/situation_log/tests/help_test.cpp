@@ -13,7 +13,8 @@ TEST_F(Situation, HelpRunsTheMatrixOfItsContextAndOpensNoDialog) {
     struct Case {
         double context;
         bool runs;
-    } cases[] = {{0, true}, {2, true}, {2.9, true}, {5, true}, {-1, false}, {6, false}, {-0.5, true}};
+    } cases[] = {{0, true},  {1, true},  {2, true},  {2.9, true}, {3, true},
+                 {4, true},  {5, true},  {-1, false}, {6, false}, {-0.5, true}};
     for (const Case& c : cases) {
         Clear();
         s().helpEntry = QelData(9.0);

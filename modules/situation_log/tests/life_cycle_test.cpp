@@ -131,6 +131,11 @@ TEST_F(LifeCycle, TotalsTheUsersAndTheOfferedExperienceByCategory) {
             EXPECT_TRUE(s().pileElement == NoObject());
         }
     }
+    // Run by its key, the per-element callback adds to the user's sums alone.
+    const std::vector<double> gained = Gained(), offered = Offered();
+    ASSERT_TRUE(Run(C::kInitVariables, {Item("extra", 2, 6)}));
+    EXPECT_THAT(Gained(), ElementsAre(gained[0], gained[1] + 6, gained[2], gained[3], gained[4]));
+    EXPECT_THAT(Offered(), ElementsAreArray(offered));
 }
 
 TEST_F(LifeCycle, SecondActivationAddsKeysAndSaveValuesInFront) {

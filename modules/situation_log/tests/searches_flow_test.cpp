@@ -97,6 +97,12 @@ TEST_F(World, TracksAFoundObjectBetweenHandAndPocket) {
     InPocket({});
     Search(0, 40);
     EXPECT_TRUE(s().targetObject == NoObject());
+    // A tracked value that the object in hand equals (here its kind) is replaced by that object.
+    InHand(&key);
+    s().targetObject = QelData(40, IDT_KID);
+    Search(0, 40);
+    EXPECT_TRUE(s().targetObject.IsObject());
+    EXPECT_EQ(s().targetObject.GetSITID(), key.sit);
 }
 
 TEST_F(World, RefusalPlaysTheErrorSoundThenShowsEntry52) {
