@@ -205,4 +205,42 @@ TEST_F(Draws, TheFirstBatteryLeadsByTheWayTravelledAndScattersForward) {
     }
 }
 
+// Each battery aims along its stage's guide objects: in stage 3 along 39 to 40, its shot raised
+// by 370 times the lead over 38 (the first two) or by 370 (the third); in stage 5 along 42 to 43
+// at the player's height. The leads: 30 near the start for the first, the first's plus 3 and 5.
+TEST_F(Draws, EachBatteryAimsAlongItsStagesGuidesAtItsStagesHeight) {
+    const struct {
+        int32_t place;
+        double stage;
+        std::string explosion;
+        double lead;    // aimLead plus the battery's offset
+        double dx, dz;  // guide B minus guide A
+        double height;
+    } cases[] = {
+        {M::kScriptPlace_Cible, 3, "@o24", 30, 4, 5, 7 + 370.0 * 30 / 38},
+        {M::kScriptPlace_Cible2, 3, "@o44", 19 + 3, 4, 5, 7 + 370.0 * 19 / 38},
+        {M::kScriptPlace_Cible3, 3, "@o47", 19 + 5, 4, 5, 7 + 370.0},
+        {M::kScriptPlace_Cible2, 5, "@o44", 19 + 3, 6, 7, 7},
+        {M::kScriptPlace_Cible3, 5, "@o47", 19 + 5, 6, 7, 7},
+    };
+    host.MoveObject(host.User(), 100, 7, 200);
+    host.MoveObject(*objects[2], 100, 0, 300);  // the start point, 100 away
+    m().stageReturnPoint = O(2);
+    host.MoveObject(*objects[39], 0, 0, 0);
+    host.MoveObject(*objects[40], 4, 0, 5);
+    host.MoveObject(*objects[42], 0, 0, 0);
+    host.MoveObject(*objects[43], 6, 0, 7);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.place) + " in stage " + std::to_string(c.stage));
+        m().stage = QelData(c.stage);
+        m().aimLead = QelData(19.0);
+        M::QelRandom().Seed(qel::test::SeedForDraws({0, 0}));
+        host.ClearTrace();
+        Run(c.place);
+        EXPECT_THAT(CallsOf("SETPOSITION"), ::testing::Contains("SETPOSITION(" + c.explosion + ", 1, " + N(100 + c.dx * c.lead) +
+                                                                 ", " + N(c.height) + ", " + N(200 + c.dz * c.lead) + ")"));
+        host.Advance(500);
+    }
+}
+
 }  // namespace

@@ -418,6 +418,42 @@ TEST_F(Mission, AFallCheckFiresOnceWhenThePlayerDropsBelowItsReference) {
     EXPECT_EQ(m().fallPending.GetDoubleValue(), 1);
 }
 
+// Each stage's fall check against its own reference object: level is no fall, below it is.
+TEST_F(Mission, EachFallCheckComparesThePlayerWithItsOwnReference) {
+    const struct {
+        int32_t place;
+        int reference;
+    } cases[] = {{M::kScriptPlace_TombeEtape1, 16},
+                 {M::kScriptPlace_TombeEtape3, 49},
+                 {M::kScriptPlace_TombeEtape4, 23},
+                 {M::kScriptPlace_TombeEtape5, 63}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reference);
+        m().fallPending = QelData(0.0);
+        for (const auto& other : cases) objects[static_cast<size_t>(other.reference)]->position[1] = -50;
+        objects[static_cast<size_t>(c.reference)]->position[1] = 10;
+        host.User().position[1] = 10;
+        Run(c.place);
+        EXPECT_EQ(m().fallPending.GetDoubleValue(), 0);
+        host.User().position[1] = 9.5;
+        host.ClearTrace();
+        Run(c.place);
+        EXPECT_THAT(ArgsOf("STOPLOGIC"), ::testing::Contains("STOPLOGIC(id#" + std::to_string(KeyOf(c.place)) + ")"));
+        EXPECT_EQ(m().fallPending.GetDoubleValue(), 1);
+        host.Advance(3000);
+    }
+}
+
+// Stage 4 repeats its hint ten seconds after its set-up.
+TEST_F(Mission, StageFourSaysItsHintAfterTenSeconds) {
+    Run(M::kScriptPlace_Etape4);
+    host.ClearTrace();
+    host.Advance(9999);
+    EXPECT_THAT(ArgsOf("SHOWOUTPUTENCENTRY"), IsEmpty());
+    host.Advance(1);
+    EXPECT_THAT(ArgsOf("SHOWOUTPUTENCENTRY"), ElementsAre("SHOWOUTPUTENCENTRY(no-id, 26)"));
+}
+
 // The countdown: stage 2 starts again at its start value, stage 4 at 200 from its first
 // checkpoint, any other stage at 200; the time-out stops both fall checks, also while a fall is
 // being handled, which then brings the player back by itself.
