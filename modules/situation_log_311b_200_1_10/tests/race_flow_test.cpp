@@ -172,6 +172,23 @@ TEST_F(Race, ACourseIsChosenOnlyBetweenRacesAndOnlyWhenItChanges) {
     EXPECT_EQ(r().courseSoundHandle.GetDoubleValue(), 0);
 }
 
+// Activation sinks every course and raises the one the scene is set to.
+TEST_F(Race, TheSceneRaisesTheCourseItIsSetTo) {
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        for (int k = 1; k <= 2; ++k) element[n][k]->attributes.erase(aid::AID_ACTION);
+        r().AID_1_567 = QelData(static_cast<double>(n));
+        host.ClearTrace();
+        Run(R::kLogicActivatePerso);
+        // The elements of the course held so far are shown to be sunk, then the chosen one rises.
+        const std::string held = "@c" + std::to_string(std::max(1, n - 1)), c = "@c" + std::to_string(n);
+        EXPECT_THAT(host.callArgsOf(*e, "SHOW"), ElementsAre("SHOW(" + held + ".1)", "SHOW(" + held + ".2)", "SHOW(" + c + ")",
+                                                           "SHOW(" + c + ".1)", "SHOW(" + c + ".2)"));
+        for (int k = 1; k <= 2; ++k) EXPECT_EQ(element[n][k]->attributes[aid::AID_ACTION].GetDoubleValue(), 3) << k;
+        EXPECT_EQ(r().AID_4_591.PileSize(), 2);
+    }
+}
+
 TEST_F(Race, ABonusTakesSecondsOffTheClock) {
     const double origin = r().raceClockOrigin.GetDoubleValue();
     Signal(QelData(4.0));
@@ -206,6 +223,17 @@ TEST_F(Race, TheStartWaitRestartsTheCountDownWhenPlayersComeAndHoldsItForAnother
     host.ClearTrace();
     Run(R::kAttenteDepart);
     EXPECT_THAT(CallsOf("NETSETDND"), ElementsAre("NETSETDND(1)"));
+    // A start still marked as launched: the gate is moved once, and left in place after.
+    r().startLaunched = QelData(1.0);
+    r().auxValue = QelData(33.0);
+    host.ClearTrace();
+    Run(R::kAttenteDepart);
+    EXPECT_THAT(host.callArgsOf(*e, "STARTANIMTRANSLATE"),
+                ElementsAre("STARTANIMTRANSLATE(@gate, 0, 480, 0, 0.1, 2, 1, 33, empty)"));
+    EXPECT_EQ(r().startLaunched.GetDoubleValue(), 0);
+    host.ClearTrace();
+    Run(R::kAttenteDepart);
+    EXPECT_THAT(CallsOf("STARTANIMTRANSLATE"), IsEmpty());
 }
 
 TEST_F(Race, TheTimeLimitEndsTheRaceAndTheNextCountDownFollows) {

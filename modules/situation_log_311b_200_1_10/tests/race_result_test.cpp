@@ -105,6 +105,8 @@ TEST_F(Race, AfterARaceTheRacersAndStrayMountsComeBack) {
     p3->attributes[aid::AID_PLAYER_MOUNT] = Obj(*mount[2]);
     r().AID_4_264 = Pile({QelData(40.0), QelData(-1.0), QelData(-1.0)});
     r().AID_SHADOW_LIGHTS_2 = Pile({QelData(1.0), QelData(1.0), QelData(1.0), QelData(1.0)});
+    // p3's state set to 3 from outside: faded in where it stands; the other two are rewritten.
+    r().AID_SHADOW_LIGHTS_1 = Pile({QelData(5.0), QelData(3.0), QelData(5.0)});
     host.MoveObject(*mount[3], 900, 0, 0);  // far from its stand at the origin
     Run(R::kToulMondeAuBercail);
     EXPECT_EQ(Numbers(r().AID_SHADOW_LIGHTS_2), (std::vector<double>{0, 2, 2, 1}));
@@ -119,6 +121,9 @@ TEST_F(Race, AfterARaceTheRacersAndStrayMountsComeBack) {
     // The racer on foot comes back to the start area, is faded in and turned as it axis by axis
     // in that order; the mounts go back on their stands unturned.
     std::vector<std::string> back{"STOPLOGIC(" + Key(R::kAffichRetourBercail) + ")",
+                                  "FXSHOWHIDE(@p3, 1, 80, 50, 100, 500, 7, 8)",
+                                  "CHANGEMOVINGANIMATIONSPEEDS(@p3, 0)",
+                                  "SETPILEINDEX([0, 3, 2], 2, 0)",
                                   "CHANGEMOVINGANIMATIONSPEEDS(@user, 0)", "SETPARENT(@user, @start area)",
                                   "SETPOSITION(@user, 5, 0, 0, 0)",
                                   "FXSHOWHIDE(@user, 1, 80, 50, 100, 500, 7, 8)"};
@@ -126,7 +131,7 @@ TEST_F(Race, AfterARaceTheRacersAndStrayMountsComeBack) {
         back.push_back("GETROTATIONANGLE2(@user, @start area, " + axis + ", 1, %)");
         back.push_back("STARTANIMROTATE(@user, " + axis + ", " + AngleOf(axis) + ", 1, 0.001, 1, 1, %, empty)");
     }
-    back.push_back("SETPILEINDEX([0, empty, 2], 3, 0)");
+    back.push_back("SETPILEINDEX([0, 0, 2], 3, 0)");
     for (int m : {2, 3}) {
         const std::string mount = "@m" + std::to_string(m);
         back.push_back("CHANGEMOVINGANIMATIONSPEEDS(" + mount + ", 0)");
@@ -137,7 +142,7 @@ TEST_F(Race, AfterARaceTheRacersAndStrayMountsComeBack) {
     }
     EXPECT_THAT(CallsFrom(back.front()), ElementsAreLike(back));
     EXPECT_EQ(Numbers(r().AID_SHADOW_LIGHTS_2), (std::vector<double>{0, 0, 0, 1}));
-    EXPECT_EQ(Numbers(r().AID_SHADOW_LIGHTS_1)[2], 0);
+    EXPECT_EQ(Numbers(r().AID_SHADOW_LIGHTS_1), (std::vector<double>{0, 0, 0}));
     EXPECT_FALSE(Pending(R::kAffichRetourBercail));
 }
 
@@ -174,11 +179,11 @@ TEST_F(Race, TheFinalRankingBreaksTiesByTheLowerSlot) {
 TEST_F(Race, WithNoFinisherTheDrawsDecideNothingIsSavedAndEveryoneIsSentAway) {
     Racing({p2, p3});
     NetInfo(host, 1, 2);
+    // An unfinished racer scores (100 + a draw) millions: draws of 100 and 0 here.
+    R::QelRandom().Seed(qel::test::SeedForDraws({32767, 0}));
     Run(R::kResultatCourse);
-    for (double v : Numbers(r().AID_4_193)) {
-        EXPECT_GE(v, 100e6);
-        EXPECT_LE(v, 200e6);
-    }
+    EXPECT_EQ(Numbers(r().AID_4_193), (std::vector<double>{200e6, 100e6}));
+    EXPECT_EQ(Numbers(r().AID_RANKING), (std::vector<double>{2, 1}));
     EXPECT_THAT(CallsOf("NETSAVEPLAYERINFO"), IsEmpty());
     host.ClearTrace();
     host.Advance(7999);
