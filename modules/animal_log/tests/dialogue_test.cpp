@@ -140,6 +140,54 @@ TEST_F(animal_log_Dialogue, APartnerIsTestedCloserThan400AndADialogueEndsBeyondI
     }
 }
 
+TEST_F(animal_log_Dialogue, ADialogueStopsTheBodyAnimationTheInitiativeAndTheTravel) {
+    const struct {
+        bool initiative;
+        std::vector<std::string> stopdex, stoplogic;
+    } cases[] = {
+        // An initiative under way: its move stops, and with it the travel (the travel stop then finds none).
+        {true, {"STOPDEX(55)"}, {}},
+        // No initiative: the piloted travel stops with its timer.
+        {false, {"STOPDEX(45)"}, {"STOPLOGIC(66)"}},
+    };
+    for (const auto& k : cases) {
+        auto& a = Creature("a", 0);
+        auto& b = Creature("b", 100);
+        C& c = As(a);
+        c.globalAnimHandle = QelData(77.0);
+        c.currentInitiative = QelData(k.initiative ? 1.0 : 0.0);
+        c.initiativeMoveHandle = QelData(55.0);
+        c.moveHandle = QelData(44.0);
+        c.pilotMoveHandle = QelData(45.0);
+        c.pilotTimer = QelData(66.0);
+        host.ClearTrace();
+        host.Write(a, aid::AID_3_438, Obj(b.object()));
+        host.Write(a, aid::AID_3_437, QelData(2.0));
+        ASSERT_EQ(c.AID_1_437.GetDoubleValue(), 1.0) << k.initiative;
+        EXPECT_THAT(Calls(a, "STOPANIM"), ElementsAre(::testing::StartsWith("STOPANIM(77)"))) << k.initiative;
+        EXPECT_NE(c.globalAnimHandle.GetDoubleValue(), 77.0);
+        std::vector<std::string> stopdex, stoplogic;
+        for (const std::string& s : Calls(a, "STOPDEX")) stopdex.push_back(s.substr(0, s.find(')') + 1));
+        for (const std::string& s : Calls(a, "STOPLOGIC"))
+            if (s.find("id#") == std::string::npos) stoplogic.push_back(s.substr(0, s.find(')') + 1));
+        EXPECT_EQ(stopdex, k.stopdex) << k.initiative;
+        EXPECT_EQ(stoplogic, k.stoplogic) << k.initiative;
+        if (k.initiative) {
+            EXPECT_EQ(c.AID_3_434.GetDoubleValue(), 9999.0);
+            EXPECT_EQ(c.initiativeMoveHandle.GetDoubleValue(), 0.0);
+            EXPECT_EQ(c.moveHandle.GetDoubleValue(), 0.0);
+            EXPECT_EQ(c.pilotMoveHandle.GetDoubleValue(), 45.0);
+        } else {
+            EXPECT_EQ(c.initiativeMoveHandle.GetDoubleValue(), 55.0);
+            EXPECT_EQ(c.pilotMoveHandle.GetDoubleValue(), 0.0);
+            EXPECT_TRUE(c.pilotTimer.IsEmpty());
+            EXPECT_EQ(c.dialogueAnimFlag.GetDoubleValue(), 1.0);
+        }
+        host.Destroy(a);
+        host.Destroy(b);
+    }
+}
+
 TEST_F(animal_log_Dialogue, DuringADialogueOnlyThePartnersRequestsAreTaken) {
     auto& a = Creature("a", 0);
     auto& b = Creature("b", 100);
