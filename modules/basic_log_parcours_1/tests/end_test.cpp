@@ -69,6 +69,33 @@ TEST_F(Course, EveryEndFadesTheMountPutsItBackAfterASecondAndRestartsAfterThree)
     EXPECT_THAT(CallsOf("SETPARENT"), IsEmpty()) << "each runs once";
 }
 
+// The player changed mounts during the run: the next report, the end and the return act on
+// the mount ridden then.
+TEST_F(Course, TheRiddenMountIsReadAgainAtEachReportAndAtTheEnd) {
+    Make();
+    Object& other = host.CreateObject("other mount");
+    Enter(start);
+    Report(1);
+    host.SetAttribute(host.User().sit, qel::Aid(aid::AID_PLAYER_MOUNT), Obj(other));
+    Clear();
+    Report(2);
+    EXPECT_THAT(Calls(), ElementsAre(test::Like("CHECKPILE([*], 100, @ob2, %)"), test::Like("SETPILEINDEX([*], 2, 0)"),
+                                     "DISPLAYLABEL(9, no-id, 23, no-id, -100, 40, 16777215, 0.45, 0.6, 0, 3000)",
+                                     "CHANGEMOVINGANIMATIONSPEEDS(@other mount, 0.2)",
+                                     "GETTRACKER(@other mount, 50, no-object)", "GETTRACKER(@other mount, 51, @target)"));
+    EXPECT_THAT(WritesInto("other mount"), ElementsAre("SetValue(@other mount, aid:0x300C0, 1)"));
+    EXPECT_THAT(WritesInto("mount"), IsEmpty());
+    Clear();
+    Enter(finish);
+    EXPECT_THAT(CallsOf("WATCH"), ElementsAre("WATCH(@other mount, @finish, 0, -1, 0)"));
+    EXPECT_THAT(CallsOf("FXSHOWHIDE"), ElementsAre("FXSHOWHIDE(@other mount, 2, 100, 100, 100, 1000, empty, empty)"));
+    Clear();
+    Advance(1000);
+    EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#16)", "CHANGEMOVINGANIMATIONSPEEDS(@other mount, 0)",
+                                     "SETPARENT(@other mount, @stand)", "SETPOSITION(@other mount, 5, 0, 0, 0)",
+                                     "FXSHOWHIDE(@other mount, 3, 100, 100, 100, 1000, empty, empty)"));
+}
+
 TEST_F(Course, ALaterRunDoesNotCountWhatAnEarlierRunPassed) {
     Make();
     Enter(start);
