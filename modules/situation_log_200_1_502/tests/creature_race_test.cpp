@@ -36,11 +36,12 @@ TEST_F(CreatureRace, InitLeavesTheRaceWaitingAndTheFirstCountDownFollowsTheRider
 
 TEST_F(AloneRace, ALoneLocalRiderGetsTwentySecondsAndOnePass) {
     EXPECT_EQ(r().raceClock.GetDoubleValue(), -20);
+    r().lapsToRun = QelData(4.0);  // as a race of several left it
     host.Advance(20000);
     EXPECT_EQ(r().raceState.GetDoubleValue(), 1);
     EXPECT_EQ(r().gateOpen.GetDoubleValue(), 1);
     EXPECT_EQ(r().lapsToRun.GetDoubleValue(), 1);
-    EXPECT_THAT(CallsOf("SHOW"), Contains("SHOW(@gate)"));
+    EXPECT_THAT(host.callArgsOf(*e, "SHOW"), ElementsAre("SHOW(@gate)"));
     EXPECT_EQ(o[4]->attributes[aid::AID_ACTION].GetDoubleValue(), 3);
     EXPECT_THAT(CallsOf("GETNETINFO"), IsEmpty());
 }
@@ -137,19 +138,16 @@ TEST_F(CreatureRace, TheEndRanksFinishersByTimeWithTheLowerSlotFirstAndTheUnfini
     r().raceState = QelData(0.0);
     r().raceClock = QelData(100.0);
     host.ClearTrace();
+    R::QelRandom().Seed(qel::test::SeedForDraws({32767}));  // the unfinished rider draws 100
     Run(R::kGestion);
     EXPECT_EQ(Numbers(r().ranking), (std::vector<double>{2, 1, 3, 4}));
-    const double last = Numbers(r().scores)[3];
-    EXPECT_GE(last, 100e6);
-    EXPECT_LE(last, 200e6);
-    const std::vector<std::string> out = Published();
-    ASSERT_GE(out.size(), 3u);
-    EXPECT_THAT(out, Contains("aid:0x400B8, 2, 1"));
-    EXPECT_THAT(out, Contains("aid:0x40108, 95.2, 1"));
-    // The gate was still away: this run cut the allowance to the race time + 30 s a pass.
-    EXPECT_EQ(out[out.size() - 3], "aid:0x10108, 130, 5");
-    EXPECT_EQ(out[out.size() - 2], "aid:0x10237, 7, 5");
-    EXPECT_EQ(out.back(), "aid:0x300B8, 4, 5");
+    EXPECT_EQ(Numbers(r().scores), (std::vector<double>{95.2, 88.7, 95.2, 200e6}));
+    // Place by place the slot and its finish time, then the closing values; the gate was still
+    // away, so this run cut the allowance to the race time + 30 s a pass.
+    EXPECT_THAT(Published(), ElementsAre("aid:0x400B8, 2, 1", "aid:0x40108, 95.2, 1", "aid:0x400B8, 1, 2",
+                                         "aid:0x40108, 88.7, 2", "aid:0x400B8, 3, 3", "aid:0x40108, 95.2, 3",
+                                         "aid:0x400B8, 4, 4", "aid:0x40108, -1, 4", "aid:0x10108, 130, 5",
+                                         "aid:0x10237, 7, 5", "aid:0x300B8, 4, 5"));
     // Back to waiting: 70 s for several riders, the wait rearmed, the ranking stopped.
     EXPECT_EQ(r().raceClock.GetDoubleValue(), -70);
     EXPECT_EQ(r().raceStateOut.GetDoubleValue(), 0);
@@ -212,6 +210,19 @@ TEST_F(CreatureRace, AnotherPlayerAloneHoldsTheCountDownAndAsksNotToBeDisturbedN
     }
 }
 
+TEST_F(CreatureRace, TheStartWaitPutsAGateStillAwayBackOnce) {
+    r().gateOpen = QelData(1.0);
+    host.ClearTrace();
+    Run(R::kAttenteDepart);
+    EXPECT_THAT(host.callArgsOf(*e, "SETPOSITION"), ElementsAre("SETPOSITION(@gate, 1, 28471, 294956, -43251)"));
+    EXPECT_THAT(host.callArgsOf(*e, "SHOW"), ElementsAre("SHOW(@gate)"));
+    EXPECT_EQ(r().gateOpen.GetDoubleValue(), 0);
+    host.ClearTrace();
+    Run(R::kAttenteDepart);
+    EXPECT_THAT(CallsOf("SETPOSITION"), IsEmpty());
+    EXPECT_THAT(CallsOf("SHOW"), IsEmpty());
+}
+
 TEST_F(CreatureRace, TheSceneReopensOnceTheSlotsAreEmpty) {
     Run(R::kAurevoirLooser);
     EXPECT_THAT(host.callArgs(e), Contains("STARTLOGIC(" + Key(R::kAccueilOK) + ", 2000, -1, empty)"));
@@ -231,10 +242,15 @@ TEST_F(CreatureRace, OnlyStrayMountsGoBackToTheirStands) {
     host.ClearTrace();
     Run(R::kAffichCheckPitukai);
     EXPECT_EQ(Numbers(r().mountStates), (std::vector<double>{1, 1, 0, 1}));
-    EXPECT_THAT(CallsOf("SETPARENT"), ElementsAre("SETPARENT(@m2, @st2)", "SETPARENT(@m4, @st4)"));
-    EXPECT_THAT(CallsOf("SETPOSITION"), ElementsAre("SETPOSITION(@m2, 5, 0, 0, 0)", "SETPOSITION(@m4, 5, 0, 0, 0)"));
-    EXPECT_THAT(CallsOf("FXSHOWHIDE"), Contains(StartsWith("FXSHOWHIDE(@m4, 1, 80, 50, 100, 500")));
-    EXPECT_THAT(CallsOf("STOPLOGIC"), Contains("STOPLOGIC(" + Key(R::kAffichCheckPitukai) + ")"));
+    // Its own timer stopped first; each stray mount parented to its stand, stopped, set on it and
+    // faded in, in that order.
+    EXPECT_THAT(host.callArgs(e),
+                ElementsAre("STOPLOGIC(" + Key(R::kAffichCheckPitukai) + ")", "SETPARENT(@m2, @st2)",
+                            "CHANGEMOVINGANIMATIONSPEEDS(@m2, 0)", "SETPOSITION(@m2, 5, 0, 0, 0)",
+                            "FXSHOWHIDE(@m2, 1, 80, 50, 100, 500, 7, 8)", "SETPILEINDEX([1, 2, 0, 2], 2, 1)",
+                            "SETPARENT(@m4, @st4)", "CHANGEMOVINGANIMATIONSPEEDS(@m4, 0)",
+                            "SETPOSITION(@m4, 5, 0, 0, 0)", "FXSHOWHIDE(@m4, 1, 80, 50, 100, 500, 7, 8)",
+                            "SETPILEINDEX([1, 1, 0, 2], 4, 1)"));
 }
 
 TEST_F(CreatureRace, AMountIsFreeOnlyBeyondFiveHundred) {

@@ -59,6 +59,8 @@ protected:
         Object& b = host.CreateObject("curve b");
         host.MoveObject(b, 1000, 0, 0);
         host.Write(*e, aid::AID_4_189, Pile({Obj(a), Obj(b)}));
+        host.Write(*e, aid::AID_4_192, QelData(7.0));  // the fades' last two values, apart
+        host.Write(*e, aid::AID_4_185, QelData(8.0));
         Slots(slots);
         for (Object* p : {&User(), p2, p3}) p->attributes[aid::AID_PLAYER_MOUNT] = qel::NoObject();
         host.Activate(*e, 6);
