@@ -1,4 +1,6 @@
 // The placement grid: square clicks that place, refuse or select, and the hover colours.
+#include <cstdio>
+
 #include "editor_fixture.h"
 
 using namespace editor_test;
@@ -166,6 +168,34 @@ TEST_F(Grid, PlacingTheLastUnitDropsTheItemStopsItsButtonAndShowsTheNotice) {
     EXPECT_THAT(CallsOf("STOPANIMPROC"), ElementsAre("STOPANIMPROC(@type22, 1, " + host.Describe(turning) + ")"));
     EXPECT_THAT(CallsOf("DISPLAYLABEL"),
                 ElementsAre("DISPLAYLABEL(28, no-id, 19, no-id, -100, 40, 16777215, 0.5, 0.25, 8, 6000)"));
+}
+
+// A refused placement on a taken square selects its object; a carried item whose last stock
+// reading is below 1 is dropped there, its button stopped and the numbers drawn again.
+TEST_F(Grid, SelectingAnObjectDropsACarriedItemWhoseStockReadBelowOne) {
+    SendLayout(Layout({{90, 1010}}));
+    Carry(21);
+    const QelData turning = r().turningHandle;
+    r().itemStock = QelData(0.0);
+    Clear();
+    Place(90);
+    EXPECT_EQ(Num(r().placementVerdict), 1);
+    EXPECT_EQ(Code(90), 1010);
+    EXPECT_EQ(Num(r().selectedType), 0);
+    EXPECT_EQ(Num(r().objectType), 0);
+    EXPECT_THAT(CallsOf("STOPANIMPROC"), ElementsAre("STOPANIMPROC(@type21, 1, " + host.Describe(turning) + ")"));
+    EXPECT_THAT(CallsOf("SHOW"), ElementsAre("SHOW(@marker)"));
+    // The first type's number is drawn plain again (the stock is its own, untouched).
+    char label[128];
+    std::snprintf(label, sizeof label, "DISPLAYNUMBER(1, %.10g, 30, 16777215, %.10g, 0.075, 8, -1)", StockNow(21), LabelX(1));
+    EXPECT_THAT(CallsOf("DISPLAYNUMBER"), Contains(std::string(label)));
+    // With a stock of 1 left the item stays carried.
+    Carry(21);
+    r().itemStock = QelData(1.0);
+    Clear();
+    Place(90);
+    EXPECT_EQ(Num(r().selectedType), 1);
+    EXPECT_THAT(CallsOf("STOPANIMPROC"), IsEmpty());
 }
 
 TEST_F(Grid, AFootprintSideBelowOneCountsAsOneSoTheObjectIsRecorded) {
