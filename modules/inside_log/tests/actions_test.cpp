@@ -75,7 +75,9 @@ TEST_F(Interior, LoadingSettlesWhatWasSaved) {
     // animation, and an opening saved while the interior still read closed is settled idle.
     const struct {
         double saved, open, openAfter, stateAfter;
-    } cases[] = {{2, 1, 0, 0}, {-1, 1, 1, 2}, {0, 1, 1, 0}, {1, 0, 0, 0}};
+    } cases[] = {{2, 1, 0, 0}, {-1, 1, 1, 2}, {0, 1, 1, 0}, {1, 0, 0, 0},
+                 // Once the first closing is behind it: an opening under way ends open, a closing closed.
+                 {1, 1, 1, 0}, {2, 1, 0, 0}};
     for (const auto& k : cases) {
         As(*inside).openingState = QelData(k.saved);
         As(*inside).addInProgress = QelData(1.0);
@@ -92,7 +94,7 @@ TEST_F(Interior, LoadingSettlesWhatWasSaved) {
         host.Write(*inside, AID_1_433, QelData(0.0));
         As(*inside).openingState = QelData(0.0);
     }
-    EXPECT_EQ(As(*inside).savePile.PileSize(), 3 + 3 * 4) << "every save pushes three values";
+    EXPECT_EQ(As(*inside).savePile.PileSize(), 3 + 3 * 6) << "every save pushes three values";
 }
 
 TEST_F(Interior, TheToggleOpensAClosedAndClosesAnOpenIdleInterior) {
