@@ -50,7 +50,7 @@ TEST_F(Frame, TheSeventeenAttributesFollowTheBasesAndInitGivesItsValues) {
     const C& c = r();
     const std::pair<const QelData*, double> numbers[] = {
         {&c.spare12, -1}, {&c.clickableIndex, 0}, {&c.spare26, 0}, {&c.noiseStep, 0}, {&c.spare28, 1},
-        {&c.spare39, 0},  {&c.pileCount2, 0},     {&c.totemSound, 0}, {&c.savedValue1, 2}, {&c.cameraPosition, 0.8},
+        {&c.spare39, 0},  {&c.spare29, 0}, {&c.exitCode, 0}, {&c.pileCount2, 0},     {&c.totemSound, 0}, {&c.savedValue1, 2}, {&c.cameraPosition, 0.8},
         {&c.appliedCameraPosition, 0.4}, {&c.cameraPositionMounted, 0.8}, {&c.presetCameraOn, 0},
     };
     for (const auto& [member, value] : numbers) {

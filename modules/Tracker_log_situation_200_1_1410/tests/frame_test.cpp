@@ -52,8 +52,10 @@ TEST_F(Frame, TheTwentyFourAttributesFollowTheBasesAndInitGivesItsValues) {
     const C& c = r();
     for (const auto& [member, value] : std::initializer_list<std::pair<const QelData*, double>>{
              {&c.clickableIndex, 0}, {&c.startleBusy, 0}, {&c.laserSound, 0}, {&c.savedValue1, 2},
-             {&c.savedValue2, 0.8}, {&c.savedValue4, 0.4}, {&c.savedValue6, 0}})
+             {&c.savedValue2, 0.8}, {&c.savedValue4, 0.4}, {&c.savedValue6, 0}}) {
+        EXPECT_EQ(member->GetType(), QelData::TYPE_NUMBER);
         EXPECT_EQ(Num(*member), value);
+    }
     for (const QelData* m : {&c.userId, &c.currentObject, &c.spotObject}) EXPECT_TRUE(m->IsEmpty());
     using qel::test::SlotOf;
     EXPECT_EQ(SlotOf(&C::LogicActivate), 31);

@@ -73,6 +73,9 @@ TEST_F(Frame, InitGivesTheStartValuesAndActivationArmsNoEntry) {
                                          Num(c.reachedIndex), Num(c.spare20),      Num(c.spare17),
                                          Num(c.exitCode),   Num(c.work),           Num(c.soundHandle)};
     EXPECT_EQ(numbers, (std::vector<double>{20, 0, 0, 0, -1, 0, 0, 0, 0}));
+    for (const QelData* m : {&c.collectedCount, &c.noiseIndex, &c.reachedIndex, &c.spare17, &c.exitCode, &c.work,
+                             &c.soundHandle, &c.cameraFollowing})
+        EXPECT_EQ(m->GetType(), QelData::TYPE_NUMBER) << qel::test::Place(c.helpRequest, *m);
     const std::vector<double> camera = {Num(c.savedValue),   Num(c.cameraPosition), Num(c.cameraApplied),
                                         Num(c.cameraOnFoot), Num(c.cameraMounted),  Num(c.cameraFollowing)};
     EXPECT_EQ(camera, (std::vector<double>{2, 0.4, 0.4, 0.4, 0.8, 0}));

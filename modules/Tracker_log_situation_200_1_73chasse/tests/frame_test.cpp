@@ -69,6 +69,7 @@ TEST_F(Frame, InitGivesThePlace73ValuesAndActivationArmsNoEntry) {
                                         Member(c.chronoSize), Member(c.spare15),     Member(c.spare46),
                                         Member(c.resultKind), Member(c.gameRunning), Member(c.textCycles)};
     EXPECT_EQ(values, (std::vector<double>{1, 85, 10, 100, 3, 97, 50, -1, 1000, 0, 0, 0}));
+    for (const QelData* m : {&c.resultKind, &c.gameRunning, &c.textCycles}) EXPECT_EQ(m->GetType(), QelData::TYPE_NUMBER);
     for (const QelData* m : {&c.player, &c.messageNumber, &c.timeLeft, &c.currentObject, &c.musicHandle})
         EXPECT_TRUE(m->IsEmpty());
     Clear();

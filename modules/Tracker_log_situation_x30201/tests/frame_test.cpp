@@ -81,6 +81,8 @@ TEST_F(Frame, InitGivesTheStartValuesAndActivationArmsNoEntry) {
     const std::vector<double> numbers = {Num(c.chronoCounter), Num(c.raceState),  Num(c.clockRunning),
                                          Num(c.adviceStep),    Num(c.labelSize),  Num(c.soundHandle)};
     EXPECT_EQ(numbers, (std::vector<double>{-99, -99, 0, 0, 40, 0}));
+    for (const QelData* m : {&c.clockRunning, &c.adviceStep, &c.soundHandle, &c.cameraFollowing})
+        EXPECT_EQ(m->GetType(), QelData::TYPE_NUMBER);
     const std::vector<double> camera = {Num(c.savedValue),   Num(c.cameraPosition), Num(c.cameraApplied),
                                         Num(c.cameraOnFoot), Num(c.cameraMounted),  Num(c.cameraFollowing)};
     EXPECT_EQ(camera, (std::vector<double>{2, 0.4, 0.4, 0.4, 0.8, 0}));
