@@ -321,6 +321,24 @@ TEST_F(Course, LaunchClicksAfterTheCourseFireOnlyWhereTheBuildAllows) {
     EXPECT_EQ(Burst(Calls(), 7), !k401);
 }
 
+TEST_F(Course, EachLauncherFiresItsOwnFireworkAndTheExitEventScoresOne) {
+    TickTo(0);
+    // The launchers on entries 34, 33, ... 28 and the firework each one fires.
+    const int fired[] = {1, 3, 4, 5, 2, 6, 7};
+    for (int k = 0; k < (k401 ? 6 : 7); ++k) {
+        SCOPED_TRACE(34 - k);
+        host.ClearTrace();
+        K::QelRandom().Seed(SeedForDraws({{0, 100}, {78, 85}, {50, 100}}));  // as for event 7 above
+        host.Click(*o[34 - k]);
+        for (int n = 1; n <= 7; ++n) EXPECT_EQ(Burst(Calls(), n), n == fired[k]) << n;
+    }
+    k().coursePoints = QelData(10.0);
+    host.ClearTrace();
+    Run(K::kGoSortie);
+    EXPECT_EQ(Points(), 11);
+    for (int n = 1; n <= 7; ++n) EXPECT_FALSE(Burst(Calls(), n)) << n;
+}
+
 TEST_F(Course, OnClickRunsTheFirstFireworkOnceOrTwiceForItsObject) {
     auto bursts = [&] {
         const std::vector<std::string> fx = CallsOf("FXSETPARAM");
