@@ -71,6 +71,30 @@ TEST_F(Rings, ARingArrivesWithItsBurstOnThePollAfterItsValueTurnsOneAndLeavesAft
     }
 }
 
+// A ring follows the whole part of its value: 1.9 counts as 1; 2 and -1 are neither 0 nor 1 and
+// leave the ring as it is, hidden or shown.
+TEST_F(Rings, AValueWhoseWholePartIsNeitherZeroNorOneLeavesTheRingAsItIs) {
+    for (double v : {2.0, -1.0}) {
+        Write(aid::AID_3_721, QelData(v));
+        Clear();
+        Run(C::kGestionMaitres);
+        EXPECT_THAT(Calls(), IsEmpty()) << v;
+        EXPECT_EQ(Num(r().shownRing3), 0) << v;
+    }
+    Write(aid::AID_3_721, QelData(1.9));
+    Clear();
+    Run(C::kGestionMaitres);
+    EXPECT_THAT(CallsOf("SHOW").at(0), "SHOW(@o3)");
+    EXPECT_EQ(Num(r().shownRing3), 1);
+    for (double v : {2.0, -1.0}) {
+        Write(aid::AID_3_721, QelData(v));
+        Clear();
+        Run(C::kGestionMaitres);
+        EXPECT_THAT(Calls(), IsEmpty()) << v;
+        EXPECT_EQ(Num(r().shownRing3), 1) << v;
+    }
+}
+
 TEST_F(Rings, ALaserRunLastsThirtySecondsWithTheStarAndRepeatsWhileItIsAsked) {
     Write(aid::AID_3_723, QelData(1.0));
     r().laserSound = QelData(4711.0);
