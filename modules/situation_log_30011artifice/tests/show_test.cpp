@@ -217,11 +217,24 @@ TEST_F(Show, TheMusicLoopsSixPiecesEvery47SecondsAndTheNoiseTenSteps) {
     Clear();
     for (int k = 0; k < 11; ++k) Run(C::kGestionBruit);
     // Eleven runs: ten sounds, the seventh run silent.
-    EXPECT_EQ(CallsOf("SOUNDSTART2").size(), 10u);
-    EXPECT_THAT(CallsOf("SOUNDSTART2")[0], Like("SOUNDSTART2(id#126, 50, 50, 90, 0, 0, 0, %)"));
-    EXPECT_THAT(CallsOf("SOUNDSTART2")[6], Like("SOUNDSTART2(id#132, 50, 50, 75, 0, 0, 1500, %)"));
-    EXPECT_THAT(CallsOf("SOUNDSTART2")[8], Like("SOUNDSTART2(id#134, *"));
-    EXPECT_THAT(CallsOf("SOUNDSTART2")[9], Like("SOUNDSTART2(id#126, *"));
+    std::vector<::testing::Matcher<const std::string&>> noises;
+    for (int id = 126; id <= 131; ++id) noises.push_back(Like("SOUNDSTART2(id#" + std::to_string(id) + ", 50, 50, 90, 0, 0, 0, %)"));
+    for (int id = 132; id <= 134; ++id)
+        noises.push_back(Like("SOUNDSTART2(id#" + std::to_string(id) + ", 50, 50, 75, 0, 0, 1500, %)"));
+    noises.push_back(Like("SOUNDSTART2(id#126, 50, 50, 90, 0, 0, 0, %)"));
+    EXPECT_THAT(host.callArgsOf(*e, "SOUNDSTART2"), ElementsAreArray(noises));
+    EXPECT_EQ(Num(r().noiseStep), 1);
+    // A step outside either table plays nothing and starts it over.
+    for (double step : {-1.0, 10.0}) {
+        r().noiseStep = r().musicStep = QelData(step);
+        Clear();
+        Run(C::kGestionBruit);
+        Run(C::kGestionMusic);
+        EXPECT_THAT(CallsOf("SOUNDSTART2"), IsEmpty()) << step;
+        EXPECT_EQ(Num(r().noiseStep), 0) << step;
+        EXPECT_EQ(Num(r().musicStep), 0) << step;
+        EXPECT_THAT(host.callArgsOf(*e, "STARTLOGIC"), ElementsAre(Like("STARTLOGIC(id#89, 47000, -1, %)"))) << step;
+    }
 }
 
 }  // namespace
