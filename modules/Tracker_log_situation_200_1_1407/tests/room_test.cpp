@@ -64,6 +64,46 @@ TEST_F(Totem, ARequestLightsTheTotemOnTheNextPollAndTheGriffinFollows6055msLater
     EXPECT_THAT(Calls(), IsEmpty());
 }
 
+// Only a request of exactly 1 lights a totem at 0, and any other request puts out a totem at 1:
+// another state value, or 1.5, leaves the totem as it is.
+TEST_F(Totem, ThePollActsOnlyOnARequestOfOneWithTheTotemAtZeroOrAnotherRequestWithItAtOne) {
+    const std::vector<std::string> off = {Rate(3, 0), Rate(4, 0), Rate(5, 0), Rate(6, 0), "HIDE(@o7)",
+                                          "SOUNDSTART2(id#23, 50, 50, 100, 0, 0, 0, empty)", "SOUNDSTOP(0)"};
+    const struct {
+        double request, active;
+        bool putOut;
+        double activeAfter;
+    } cases[] = {{1, 2, false, 2}, {0, 2, false, 2}, {1.5, 0, false, 0}, {1.5, 1, true, 0}, {-1, 1, true, 0}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.request * 10 + k.active);
+        r().totemRequest = QelData(k.request);
+        r().totemActive = QelData(k.active);  // as written from outside: the totem was never lit here
+        r().totemSound = QelData(0.0);
+        Clear();
+        Run(C::kGestionTotem);
+        if (k.putOut) {
+            EXPECT_THAT(Calls(), ElementsAreArray(AllLike(off)));
+        } else {
+            EXPECT_THAT(Calls(), IsEmpty());
+        }
+        EXPECT_EQ(Num(r().totemActive), k.activeAfter);
+    }
+}
+
+// Put out before the griffin came: the griffin's timer still runs and lights it, as the room
+// keeps no state to stop it.
+TEST_F(Totem, ARequestWithdrawnBeforeTheGriffinStillLetsItsTimerShowTheGriffin) {
+    Write(aid::AID_3_507, QelData(1.0));
+    Advance(1055);
+    Write(aid::AID_3_507, QelData(0.0));
+    Advance(1055);
+    EXPECT_EQ(Num(r().totemActive), 0);
+    Clear();
+    Advance(6055 - 1055);
+    EXPECT_THAT(Calls(), ElementsAreArray(AllLike({"STOPLOGIC(id#6)", Rate(3, 5000), Rate(5, 5000), "SHOW(@o7)", kActivation})));
+    EXPECT_EQ(Num(r().totemActive), 0);
+}
+
 TEST_F(Totem, TheExitClickedAsksAndAYesReportsItsValue) {
     host.Click(*clickables[2]);
     EXPECT_THAT(CallsOf("ASKQUESTION"), IsEmpty());
