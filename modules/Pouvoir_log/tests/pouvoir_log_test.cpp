@@ -100,21 +100,32 @@ TEST_F(Power, EachShotFiresWhenAllowedAndIsRefusedOtherwise) {
             for (int i = 1; i <= 6; ++i) pile.PileAppend(QelData(i == shot && !allowed ? 0.0 : 1.0));
             host.Write(*e, aid::AID_4_749, pile);
             p().powerState = p().handledState = QelData(1.0);
+            p().soundHandle = QelData(700.0);
             host.ClearTrace();
             Fire(shot);
-            ASSERT_FALSE(CallsOf("SOUNDSTART2").empty());
-            EXPECT_THAT(CallsOf("SOUNDSTART2")[0], StartsWith("SOUNDSTART2(id#" + std::to_string(sounds[shot - 1])));
+            const std::vector<std::string> sounds2 = CallsOf("SOUNDSTART2");
+            ASSERT_EQ(sounds2.size(), 2u);
+            // The firing sound, then the launch or the refusal, each taking the handle the one before gave.
+            const std::string fired = sounds2[0].substr(sounds2[0].find("[7]=") + 4);
+            EXPECT_THAT(ArgsOf("SOUNDSTART2"),
+                        ElementsAre("SOUNDSTART2(id#" + std::to_string(sounds[shot - 1]) + ", 50, 50, 90, 0, 0, 0, 700)",
+                                    "SOUNDSTART2(id#" + std::string(allowed ? "31" : "30") + ", 50, 50, 90, 0, 0, 0, " +
+                                        fired + ")"));
             EXPECT_EQ(p().shotNumber.GetDoubleValue(), shot);
             if (allowed) {
                 EXPECT_EQ(State(), 3);
                 EXPECT_EQ(Handled(), 3);
                 EXPECT_THAT(CallsOf("SHOWOUTPUTTEXT"), IsEmpty());
                 EXPECT_EQ(host.User().attributes[aid::AID_ACTION].GetDoubleValue(), 16);
+                // Shots 1 and 3 home, shot 2 flies straight, the others launch without moving.
+                EXPECT_EQ(CallsOf("HUNT").size(), shot == 1 || shot == 3 ? 1u : 0u);
+                EXPECT_EQ(CallsOf("STARTANIMTRANSLATE2").size(), shot == 2 ? 1u : 0u);
             } else {
                 EXPECT_EQ(State(), 2);
                 EXPECT_EQ(Handled(), 2);
                 EXPECT_THAT(CallsOf("SHOWOUTPUTTEXT"), ElementsAre("SHOWOUTPUTTEXT(30119)"));
-                EXPECT_THAT(CallsOf("SOUNDSTART2"), Contains(StartsWith("SOUNDSTART2(id#30,")));
+                EXPECT_THAT(CallsOf("HUNT"), IsEmpty());
+                EXPECT_THAT(CallsOf("SETPARENT"), IsEmpty());
             }
             host.User().attributes[aid::AID_ACTION] = QelData(0.0);
             for (auto& [h, a] : std::map<int32_t, qel::engine::Activity>(host.activities)) host.activities.erase(h);

@@ -9,7 +9,6 @@
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using ::testing::StartsWith;
 using C = CXp_log;
 using qel::engine::Element;
 using qel::engine::Object;
@@ -117,10 +116,8 @@ TEST_F(Star, EachKindHasItsColours) {
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.kind);
         Make(k.kind);
-        const auto colour = CallsOf("STARTANIMCOLOR");
-        ASSERT_EQ(colour.size(), 1u);
-        EXPECT_THAT(colour[0], StartsWith("STARTANIMCOLOR(@star, 4, 0, 0, 1, empty, empty, empty, empty, empty, " +
-                                          std::string(k.element) + ", empty, empty, 0.2, 2, 1,"));
+        EXPECT_THAT(ArgsOf("STARTANIMCOLOR"), ElementsAre("STARTANIMCOLOR(@star, 4, 0, 0, 1, empty, empty, empty, empty, empty, " +
+                                                          std::string(k.element) + ", empty, empty, 0.2, 2, 1, 0, empty)"));
         const auto fx = CallsOf("FXSETPARAM");
         ASSERT_EQ(fx.size(), 7u);
         EXPECT_EQ(fx[0], "FXSETPARAM(@fx10, 2, " + std::string(k.particle) + ", -1000)");
