@@ -95,6 +95,20 @@ TEST_F(Match, ThePlayersAreTakenAfter100MsTheSidesLinkedAndStartedAndThePlacemen
     EXPECT_FALSE(Pending(C::kScheduleChopeJoueur));
 }
 
+TEST_F(Match, EventTwoTakesThePlayersAtOnceInPlaceOfTheStepDue) {
+    Activate();
+    Clear();
+    Event(2);
+    EXPECT_THAT(Writes(), ElementsAre(Like("SetValue(@sideA, aid:0x101AA, @match*)"),
+                                      Like("SetValue(@user, aid:0x101AA, @match*)"),
+                                      "SetValue(@sideA, aid:0x1011A, @user)", "SetValue(@user, aid:0x1011A, @sideA)",
+                                      "SetValue(@sideA, aid:0x300C0, 1)", "SetValue(@user, aid:0x300C0, 1)"));
+    EXPECT_FALSE(Pending(C::kScheduleChopeJoueur));
+    Clear();
+    Advance(100);
+    EXPECT_THAT(Writes(), IsEmpty());
+}
+
 TEST_F(Match, ThePlacementTicks61TimesAndTheLastStartsTheShooting) {
     Taken();
     Advance(10000);
