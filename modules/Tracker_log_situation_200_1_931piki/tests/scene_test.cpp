@@ -96,13 +96,17 @@ class Ambience : public LoadedScene {};
 
 TEST_F(Ambience, TheNoiseCyclesFiveSoundsAndWaitsFourToFourteenSeconds) {
     const int32_t sounds[11] = {26, 27, 28, 26, 29, 28, 30, 27, 28, 29, 30};
+    const double volumes[11] = {80, 90, 85, 80, 80, 85, 80, 90, 85, 80, 80};
     for (int32_t run = 0; run < 12; ++run) {
         SCOPED_TRACE(run);
         const int32_t draw = run == 1 ? 32767 : run == 2 ? 16384 : 0;
         C::QelRandom().Seed(qel::test::SeedForDraws({draw}));
         Clear();
         Run(C::kGestionBruit);
-        EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre(Like("SOUNDSTART2(id#" + std::to_string(sounds[run % 11]) + ", 50, 50, *")));
+        const int32_t step = run % 11;
+        EXPECT_THAT(CallsOf("SOUNDSTART2"),
+                    ElementsAre("SOUNDSTART2(id#" + std::to_string(sounds[step]) + ", 50, 50, " + Fmt(volumes[step]) +
+                                ", 0, 0, " + (volumes[step] == 85 ? "1500" : "1000") + ", empty)"));
         EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre("STARTLOGIC(id#20, " + Fmt(draw * 100.0 / 32767.0 * 100 + 4000) + ", -1, empty)"));
     }
 }
