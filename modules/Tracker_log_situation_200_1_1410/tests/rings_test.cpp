@@ -193,7 +193,11 @@ TEST_F(Rings, TheNoiseCyclesFiveNoisesSixToSevenSecondsApart) {
         C::QelRandom().Seed(qel::test::SeedForDraws({run == 1 ? 32767 : 0}));
         Clear();
         Run(C::kGestionBruit);
-        EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre(Like("SOUNDSTART2(id#" + std::to_string(sounds[run % 11]) + ", 50, 50, *")));
+        const int32_t step = run % 11;
+        const double volume = step == 1 || step == 7 ? 90 : sounds[step] == 31 ? 85 : 80;
+        EXPECT_THAT(CallsOf("SOUNDSTART2"),
+                    ElementsAre("SOUNDSTART2(id#" + std::to_string(sounds[step]) + ", 50, 50, " + Fmt(volume) + ", 0, 0, " +
+                                (volume == 85 ? "1500" : "1000") + ", empty)"));
         EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre(std::string("STARTLOGIC(id#19, ") + (run == 1 ? "7000" : "6000") + ", -1, empty)"));
     }
 }

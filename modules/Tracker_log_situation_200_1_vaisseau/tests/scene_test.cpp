@@ -309,7 +309,11 @@ TEST_F(Mounting, TheMusicDrawsOneOfSevenPicksAndTheNoiseCyclesFourNoises) {
         C::QelRandom().Seed(qel::test::SeedForDraws({run == 1 ? 32767 : 0}));
         Clear();
         Run(C::kGestionBruit);
-        EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre(Like("SOUNDSTART2(id#" + std::to_string(sounds[run % 11]) + ", *"))) << run;
+        const int32_t sound = sounds[run % 11];
+        EXPECT_THAT(CallsOf("SOUNDSTART2"),
+                    ElementsAre("SOUNDSTART2(id#" + std::to_string(sound) + ", 50, 50, " + (sound == 37 ? "85" : "80") +
+                                ", 0, 0, " + (sound == 37 ? "1500" : "1000") + ", empty)"))
+            << run;
         EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre(std::string("STARTLOGIC(id#23, ") + (run == 1 ? "14000" : "4000") + ", -1, empty)"));
     }
 }
