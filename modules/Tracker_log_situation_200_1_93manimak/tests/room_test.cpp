@@ -89,6 +89,22 @@ TEST_F(Events, AYesReportsTheExitsValueAndANoPutsThePlayerAtTheExitsReturnPoint)
 
 class Buttons : public LoadedRoom {};
 
+// Objects 7 and 8 are registered but are no buttons; an exit past the first asks nothing. Each
+// click looks the object up among the exits anew.
+TEST_F(Buttons, AClickOnObjectSevenOrEightOrOnALaterExitDoesNothing) {
+    ClickExit(2);
+    EXPECT_THAT(Calls(), ElementsAreArray(AllLike({"CHECKPILE(*, 1000, @exit2, -1)"})));
+    EXPECT_EQ(Num(r().exitIndex), 2);
+    for (int32_t n : {7, 8}) {
+        SCOPED_TRACE(n);
+        Clear();
+        Click(n);
+        EXPECT_THAT(Calls(), ElementsAreArray(AllLike({"CHECKPILE(*, 1000, " + O(n) + ", -1)",
+                                                       "CHECKPILE(*, 1000, " + O(n) + ", -1)"})));
+        EXPECT_EQ(Num(r().exitIndex), 0);
+    }
+}
+
 TEST_F(Buttons, EachEffectButtonShowsItsEffectsAndParksThoseOfTheButtonBeforeIt) {
     struct Row {
         int32_t button, movingPart;
