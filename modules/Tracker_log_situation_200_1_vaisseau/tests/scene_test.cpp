@@ -252,7 +252,8 @@ TEST_F(Mounting, TheExitsAskTheirQuestionsAndAWatchedObjectPutsThePlayerOnAnArri
     Clear();
     Run(C::kSortir, {QelData(1.0)});
     EXPECT_THAT(Calls(), ElementsAre("QELLOGTOASP(no-id, 5, 5202)"));
-    for (const auto& [draw, point] : {std::pair{0, 50}, std::pair{32767, 55}}) {
+    // The point is 50 + r × 6 / 101 rounded down: r = 16.831 still gives 50, r = 16.834 gives 51.
+    for (const auto& [draw, point] : {std::pair{0, 50}, std::pair{5515, 50}, std::pair{5516, 51}, std::pair{32767, 55}}) {
         C::QelRandom().Seed(qel::test::SeedForDraws({draw}));
         r().soundHandle = QelData(4703.0);
         Clear();
