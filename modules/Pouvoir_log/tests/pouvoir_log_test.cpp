@@ -101,6 +101,8 @@ TEST_F(Power, EachShotFiresWhenAllowedAndIsRefusedOtherwise) {
             host.Write(*e, aid::AID_4_749, pile);
             p().powerState = p().handledState = QelData(1.0);
             p().soundHandle = QelData(700.0);
+            p().shotTarget = Obj(host.CreateObject("before" + std::to_string(shot) + (allowed ? "a" : "r")));
+            const QelData before = p().shotTarget;
             host.ClearTrace();
             Fire(shot);
             const std::vector<std::string> sounds2 = CallsOf("SOUNDSTART2");
@@ -120,12 +122,18 @@ TEST_F(Power, EachShotFiresWhenAllowedAndIsRefusedOtherwise) {
                 // Shots 1 and 3 home, shot 2 flies straight, the others launch without moving.
                 EXPECT_EQ(CallsOf("HUNT").size(), shot == 1 || shot == 3 ? 1u : 0u);
                 EXPECT_EQ(CallsOf("STARTANIMTRANSLATE2").size(), shot == 2 ? 1u : 0u);
+                // The target: the other player, the local user, or none; shot 4 first parents the
+                // power to its own parent, then every launch detaches it.
+                const SITID target = shot == 1 ? rival->sit : shot == 3 ? host.User().sit : SITID();
+                EXPECT_EQ(p().shotTarget.GetSITID(), target);
+                EXPECT_EQ(ArgsOf("SETPARENT"), std::vector<std::string>(shot == 4 ? 2 : 1, "SETPARENT(@power, no-object)"));
             } else {
                 EXPECT_EQ(State(), 2);
                 EXPECT_EQ(Handled(), 2);
                 EXPECT_THAT(CallsOf("SHOWOUTPUTTEXT"), ElementsAre("SHOWOUTPUTTEXT(30119)"));
                 EXPECT_THAT(CallsOf("HUNT"), IsEmpty());
                 EXPECT_THAT(CallsOf("SETPARENT"), IsEmpty());
+                EXPECT_TRUE(p().shotTarget == before);
             }
             host.User().attributes[aid::AID_ACTION] = QelData(0.0);
             for (auto& [h, a] : std::map<int32_t, qel::engine::Activity>(host.activities)) host.activities.erase(h);
@@ -242,7 +250,12 @@ TEST_F(Power, SaveWritesTheFourValuesOntoItself) {
     p().powerState = QelData(4.0);
     p().shotNumber = QelData(2.0);
     p().shotTarget = Obj(*rival);
+    host.ClearTrace();
     host.RunIndex(*e, P::kFirstScript + 19);
+    // Each member serves its attribute, so the writes show only in the trace: in this order.
+    EXPECT_THAT(host.lines("SetValue("),
+                ElementsAre(::testing::HasSubstr("SetValue(aid:0x102BF, 3)"), ::testing::HasSubstr("SetValue(aid:0x102EE, 4)"),
+                            ::testing::HasSubstr("SetValue(aid:0x101AF, 2)"), ::testing::HasSubstr("SetValue(aid:0x102EC, @rival)")));
     EXPECT_EQ(host.read(*e, aid::AID_1_703).GetDoubleValue(), 3);
     EXPECT_EQ(host.read(*e, aid::AID_1_748).GetSITID(), rival->sit);
 }

@@ -210,6 +210,8 @@ TEST_F(Star, TheCreditPutsTheParticlesOutThenHidesTheStarOnItsReturnParent) {
     const QelData spin = x().rotateHandle;
     ASSERT_EQ(spin.GetType(), QelData::TYPE_NUMBER);
     EXPECT_THAT(CallsOf("STARTANIMROTATE"), ElementsAre(::testing::EndsWith("[9]=" + H(spin))));
+    // A star shown from its load spins a turn every 2, without end.
+    EXPECT_THAT(ArgsOf("STARTANIMROTATE"), ElementsAre("STARTANIMROTATE(@star, 0, 1, 0, 360, 1, 2, 1, -1, 0, empty)"));
     host.ClearTrace();
     Touch();
     EXPECT_EQ(e->object().parent, tracker101.index);

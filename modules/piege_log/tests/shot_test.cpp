@@ -305,8 +305,11 @@ TEST_F(Race, TheParentCheckLetsAHeldTrapGoOnlyOffAnAvatarAndAnyTrapWhenTheContro
 
 TEST_F(Trap, RescueRegeneratesASolidTrapOrOneOnItsHoldersObject) {
     PickUp();
+    host.ClearTrace();
     host.RunIndex(*e, C::kRescuePiege);  // a ghost on the hand; the holder names nothing there
     EXPECT_EQ(State(), 1);
+    EXPECT_THAT(ArgsOf("UPDATEPARENT"), ElementsAre("UPDATEPARENT(@trap)"));
+    EXPECT_THAT(ArgsOf("ISFANTOME"), ElementsAre("ISFANTOME(@trap, -1, -1, -1, empty)"));
     player->attributes[aid::AID_2_451] = Obj(*hand);
     host.RunIndex(*e, C::kRescuePiege);
     EXPECT_EQ(State(), 0);
