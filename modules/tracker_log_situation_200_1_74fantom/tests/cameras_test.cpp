@@ -44,6 +44,15 @@ TEST_F(ChaseCamera, TheCloseCameraIsForAPlayerOnFootOnly) {
                                         "SETCAMERA(@camera, 0, 0, 0, @camera, 0, 0, 100, 0, 0, 2, 0.5, 0)"));
     EXPECT_EQ(Num(r().cameraPreset), 1);
     EXPECT_THAT(Press(kF2), SizeIs(2));  // the reset and the camera test
+    // From another preset: one return to the standard camera first (its position value already
+    // applied by the F2 above).
+    Press(kF5);
+    EXPECT_THAT(Press(kF3), ElementsAre(kReset, "SETPARENT(@camera, @user)",
+                                        "SETPOSITION(@camera, 5, 0, 140, 25)",
+                                        "SETCAMERA(@camera, 0, 0, 0, @camera, 0, 0, 100, 0, 0, 2, 0.5, 0)"));
+    EXPECT_EQ(Num(r().cameraPreset), 1);
+    EXPECT_EQ(Num(r().cameraState), 2);
+    Press(kF2);
     Ride();
     EXPECT_THAT(Press(kF3), IsEmpty());
 }

@@ -198,18 +198,30 @@ TEST_F(Chase, EachEventRunsItsReactions) {
         double event;
         std::vector<std::string> calls;
     } cases[] = {
-        {5, {"TYPEOBJET", "GETPILESIZE", "SETFANTOME"}},
-        {12, {"TYPEOBJET", "SETCAMVIBRPARAMS", "STARTLOGIC"}},
-        {15, {"TYPEOBJET", "SETCAMVIBRPARAMS", "STARTLOGIC"}},
-        {18, {"TYPEOBJET", "SHOWOUTPUTENCENTRY", "STARTLOGIC"}},
-        {22, {"TYPEOBJET", "STOPLOGIC", "DISPLAYLABEL", "DISPLAYLABEL"}},
-        {24, {"TYPEOBJET", "STARTLOGIC"}},
+        {5, {"TYPEOBJET(@user, 1061, 0)", "GETPILESIZE([@place1], empty, empty)", "SETFANTOME(@place1, -1, -1, -1, 1)"}},
+        {12, {"TYPEOBJET(@user, 1061, 0)", "SETCAMVIBRPARAMS(20, 50, 0)", "STARTLOGIC(id#20, 713, -1, empty)"}},
+        {15, {"TYPEOBJET(@user, 1061, 0)", "SETCAMVIBRPARAMS(25, 150, 15)", "STARTLOGIC(id#20, 1200, -1, empty)"}},
+        {18, {"TYPEOBJET(@user, 1061, 0)", "SHOWOUTPUTENCENTRY(no-id, 40)", "STARTLOGIC(id#56, 10245, -1, empty)"}},
+        {22,
+         {"TYPEOBJET(@user, 1061, 0)", "STOPLOGIC(id#37)",
+          "DISPLAYLABEL(24, no-id, empty, empty, empty, 20, -1, 0.1, 0.8, 0, -1)",
+          "DISPLAYLABEL(25, no-id, empty, empty, empty, 20, -1, 0.1, 0.8, 0, -1)"}},
+        {24, {"TYPEOBJET(@user, 1061, 0)", "STARTLOGIC(id#37, 500, -1, empty)"}},
     };
     for (const Case& c : cases) {
         Clear();
         Event(c.event);
-        EXPECT_THAT(Names(), testing::ElementsAreArray(c.calls)) << c.event;
+        EXPECT_THAT(host.callArgs(e), testing::ElementsAreArray(c.calls)) << c.event;
     }
+    // 9: back to the standard camera from a preset, with the camera test.
+    r().cameraPreset = QelData(3.0);
+    r().cameraState = QelData(2.0);
+    Clear();
+    Event(9);
+    EXPECT_THAT(host.callArgs(e), ElementsAre("TYPEOBJET(@user, 1061, 0)",
+                                              "SETCAMERA(empty, 0, 0, 0, empty, 0, 0, 0, 0.1, 0, 2, 0, 0)",
+                                              "SETCAMERAPOS(0.8)"));
+    EXPECT_EQ(Num(r().cameraPreset), 0);
     // 7: the player put back at the start.
     Clear();
     Event(7);

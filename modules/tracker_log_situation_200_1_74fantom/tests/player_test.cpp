@@ -116,6 +116,37 @@ TEST_F(ChasePlayer, TheStartCheckRunsOnceHidesTheMarkerAndSetsTheF6Camera) {
     EXPECT_EQ(Num(r().cameraPreset), 4);
 }
 
+// The start check's zone test: a result unlike the last one runs the check's steps again when it
+// is 0, or when the player stands more than 500 below the start marker (at 1200).
+TEST_F(ChasePlayer, TheStartCheckRunsItsStepsAgainOnAChangedZoneResult) {
+    const struct {
+        double last, result, height;
+        int runs;
+    } cases[] = {{0, 0, 1200, 1}, {0, 1, 1200, 1}, {0, 1, 700, 1}, {0, 1, 699, 2}, {1, 0, 1200, 2}, {1, 1, 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.last) + " " + std::to_string(c.result) + " " + std::to_string(c.height));
+        Make();
+        host.SetAnswer("TESTPOLYGON", [&c](qel::engine::LpiCall& call) { call[2] = QelData(c.result); });
+        host.MoveObject(host.User(), 0, c.height, 0);
+        r().lastStartZoneResult = QelData(c.last);
+        Clear();
+        Advance(1002);
+        const std::vector<std::string> hides = CallsOf("HIDE");
+        EXPECT_EQ(std::count(hides.begin(), hides.end(), "HIDE(@marker)"), c.runs);
+        const std::vector<std::string> stops = host.callArgsOf(*e, "STOPLOGIC");
+        EXPECT_EQ(std::count(stops.begin(), stops.end(), "STOPLOGIC(id#18)"), c.runs);
+        EXPECT_THAT(CallsOf("SETCAMERA"), SizeIs(1));  // the F6 camera, set once
+        EXPECT_EQ(Num(r().lastStartZoneResult), c.result);
+        if (c.result != 0 && c.last != c.result) {
+            EXPECT_THAT(host.callArgsOf(*e, "GETPOSITION"), ElementsAre(Like("GETPOSITION(@user, 1, %, %, %)")));
+        } else {
+            EXPECT_THAT(CallsOf("GETPOSITION"), IsEmpty());
+        }
+        host.ClearAnswer("TESTPOLYGON");
+        host.Destroy(*e);
+    }
+}
+
 TEST_F(ChasePlayer, TheControlsAreHeldOnAnAttackAndReleasedOnEventSix) {
     MakeQuiet();
     host.User().attributes[aid::AID_1_70] = QelData(1.0);
