@@ -242,6 +242,13 @@ TEST_F(Life, ACalmClickAndTheEngineEventLowerTheirNeedByThirtyNotBelowZero) {
     Write(aid::AID_1_286, N(50));
     host.Click(e->object());
     EXPECT_EQ(Number(aid::AID_1_286), 20);
+    // Half a point short of the drop: 0, not -0.5.
+    Write(aid::AID_1_286, N(29.5));
+    Write(aid::AID_1_345, N(29.5));
+    host.Click(e->object());
+    EXPECT_EQ(Number(aid::AID_1_286), 0);
+    Run(C::kOnEvent, {Obj(e->object()), Obj(fruit), N(0)});
+    EXPECT_EQ(Number(aid::AID_1_345), 0);
 }
 
 // ---------------------------------------------------------------- the survey

@@ -213,6 +213,9 @@ TEST_F(Tick, TheMoodStepEbbsTheExcitementAndLooksForAWalkOnceRestless) {
     EXPECT_EQ(r().excitement.GetDoubleValue(), 0);  // not -0.5
     EXPECT_DOUBLE_EQ(r().restlessness.GetDoubleValue(), 6.1);
     EXPECT_THAT(Names(), IsEmpty());  // walking: no Marche
+    r().excitement = N(2);
+    Run(C::kHumeurReduc);
+    EXPECT_EQ(r().excitement.GetDoubleValue(), 0.5);  // what is left above 0 stays
     r().walking = N(0);
     r().restlessness = N(99.9);
     Draws({{50, 100}, {50, 100}});  // Marche chooses no walk
