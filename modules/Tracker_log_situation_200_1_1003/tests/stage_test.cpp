@@ -177,6 +177,39 @@ TEST_F(Stage, ASignalOfOneIsPassedOnAndFilmsTheRoomForSixSecondsAndAnyOtherStays
     EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#20)", kDefaultCamera));
 }
 
+// A second signal within the shot films the room again and asks for its return once more; the
+// return already pending gives the camera back, once. A ring in range during the signal's shot
+// takes the camera over for the bell until a return runs.
+TEST_F(Stage, ASecondSignalFilmsAgainAndARingInRangeReplacesTheSignalsShot) {
+    Write(aid::AID_3_703, QelData(1.0));
+    Advance(3000);
+    Clear();
+    Write(aid::AID_3_703, QelData(1.0));
+    EXPECT_THAT(Calls(), ElementsAre("SETCAMERA(@camera, 0, 0, 0, @camera, 0, 0, 100, 1e-05, 0, 2, 0, 0)",
+                                     "STARTLOGIC(id#20, 6000, -1, empty)"));
+    EXPECT_EQ(Num(Linked(aid::AID_3_703)), 1);
+    EXPECT_EQ(Num(r().cameraView), 1);
+    Advance(2999);
+    EXPECT_EQ(Num(r().cameraView), 1);
+    Advance(1);
+    EXPECT_EQ(Num(r().cameraView), 0);
+    Advance(6000);
+    EXPECT_THAT(host.runTimes(*e, C::kRecupCamera), SizeIs(1));
+    Write(aid::AID_3_703, QelData(1.0));
+    Advance(1000);
+    host.MoveObject(*linked, 0, 0, 10);
+    Clear();
+    Click(2);
+    EXPECT_THAT(CallsOf("STARTANIMTRANSLATE2")[0], Like("STARTANIMTRANSLATE2(@o20, 0, 0, 250, *"));
+    EXPECT_THAT(CallsOf("SETCAMERA"), ElementsAre("SETCAMERA(@bellCamera, 0, 0, 0, @bellCamera, 0, 0, 100, 1e-05, 0, 2, 0, 0)"));
+    EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre("STARTLOGIC(id#20, 4000, -1, empty)"));
+    EXPECT_EQ(Num(r().cameraView), 2);
+    EXPECT_EQ(Num(r().stageValue), 2);
+    Advance(5000);
+    EXPECT_EQ(Num(r().cameraView), 0);
+    EXPECT_THAT(CallsOf("SETCAMERA").back(), kDefaultCamera);
+}
+
 TEST_F(Stage, BothExitsAskAndANoPutsThePlayerBackOnlyAtTheSecond) {
     ClickExit(1);
     EXPECT_THAT(CallsOf("ASKQUESTION"), ElementsAre("ASKQUESTION(37111, id#6)"));
