@@ -129,11 +129,13 @@ TEST_F(Eyes, TheThirtiethCycleSetsTheEyesAtRest) {
     Make();
     r().recaleCount = N(29);
     r().lookHorizontalAngle = N(3);
+    r().lookVerticalAngle = N(-4);
     Clear();
     Run(C::kRecale);
     EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#9)", "SETPOSITION(@eye1, 5, 0, 0, 0)", "SETPOSITION(@eye2, 5, 0, 0, 0)"));
     EXPECT_EQ(r().recaleCount, N(0));
     EXPECT_EQ(r().lookHorizontalAngle, N(0));
+    EXPECT_EQ(r().lookVerticalAngle, N(0));
 }
 
 TEST_F(Eyes, EveryScriptNeedsASurface) {
