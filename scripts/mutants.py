@@ -703,16 +703,13 @@ class WorkTree:
                     digests[n] = hashlib.sha1(f.read()).hexdigest()
         return digests
 
-    def selection(self, rel):
-        """The tests labelled with a file below modules/, and the targets that build them."""
-        if rel not in self.selections:
-            label = "^" + re.escape(rel) + "$"
-            out = subprocess.run(["ctest", "--test-dir", self.build, "-L", label, "--show-only=json-v1"],
-                                 check=True, capture_output=True, text=True, env=self.env).stdout
-            tests = [t["name"] for t in json.loads(out)["tests"]]
-            targets = sorted({t.split(".")[0] + "_tests" for t in tests})
-            self.selections[rel] = (label, tests, targets)
-        return self.selections[rel]
+    def tests(self, rel):
+        """The tests labelled with a file below modules/, as this tree's ctest knows them now (a
+        test program's tests are known once it is built)."""
+        label = "^" + re.escape(rel) + "$"
+        out = subprocess.run(["ctest", "--test-dir", self.build, "-L", label, "--show-only=json-v1"],
+                             check=True, capture_output=True, text=True, env=self.env).stdout
+        return label, [t["name"] for t in json.loads(out)["tests"]]
 
     def build_targets(self, targets, timeout):
         try:
@@ -803,13 +800,34 @@ class Task:
 
     def __init__(self, rel, mutants, first, users):
         self.rel, self.mutants, self.first, self.users = rel, mutants, first, users
+        # The prefixes of every test the task may run (None: all that are labelled with the file).
+        self.needed = set(first)
+        for u in users.values():
+            if u is None:
+                self.needed = None
+                break
+            self.needed |= u
+        if not users and mutants:
+            self.needed = None
 
 
-def part_of(tests, prefixes):
-    """The tests of a selection that belong to modules of these prefixes, their targets and the
-    -R expression that picks them."""
+def holders_of(index):
+    """Per file below modules/, the (test-name prefixes, test target) of every build holding it."""
+    holders = {}
+    for b in index:
+        prefixes = {b["name"]} | ({b["tests"]} if b.get("tests") else set())
+        for f in b["holds"]:
+            holders.setdefault(f, []).append((prefixes, b["target"]))
+    return holders
+
+
+def part_of(holders, tests, prefixes):
+    """The tests of a selection that belong to modules of these prefixes (None: all of them), the
+    targets that build them and the -R expression that picks them."""
+    if prefixes is None:
+        return list(tests), sorted({t for _, t in holders}), None
     chosen = [t for t in tests if t.split(".")[0] in prefixes]
-    targets = sorted({t.split(".")[0] + "_tests" for t in chosen})
+    targets = sorted({t for p, t in holders if p & prefixes})
     names = "^(" + "|".join(re.escape(p) for p in sorted(prefixes)) + ")\\."
     return chosen, targets, names
 
@@ -834,35 +852,37 @@ def outcome(tree, label, names, targets, tests, unchanged, timeout, build_timeou
 def run_worker(tree, tasks, results, lock, progress, args):
     """Takes tasks until none is left."""
     tree.sync(progress["source"])
-    baselines = {}
     while True:
         with lock:
             if not tasks:
                 return
             task = tasks.pop(0)
         rel = task.rel
-        label, tests, targets = tree.selection(rel)
-        if rel not in baselines:
-            baselines[rel] = baseline(tree, label, tests, targets, args)
-        base = baselines[rel]
+        holders = progress["holders"].get(rel, [])
+        base = baseline(tree, rel, holders, progress, args)
         if isinstance(base, str):
             for m in task.mutants:
-                record(results, lock, progress, m, "no tests" if not tests else "error", base, tree)
+                record(results, lock, progress, m, "no tests" if not holders else "error", base, tree)
             continue
-        timeout, unchanged, broken = base
-        if broken:
-            # Tests that fail without a mutant say nothing of one: they are left out, and said.
-            with lock:
-                progress.setdefault("broken", set()).update(broken)
-            tests = [t for t in tests if t not in broken]
-        own = part_of(tests, task.first)
+        timeout, broken = base
+        # This tree's unchanged code of what the task runs, to know a mutant that changes none of it.
+        targets = part_of(holders, [], task.needed)[1]
+        ok, out = tree.build_targets(targets, args.build_timeout)
+        if not ok:
+            for m in task.mutants:
+                record(results, lock, progress, m, "error", "the unchanged tree does not build: " + first_error(out), tree)
+            continue
+        label, tests = tree.tests(rel)
+        tests = [t for t in tests if t not in broken]
+        needed = part_of(holders, tests, task.needed)
+        unchanged = tree.binaries(needed[0], needed[1])
+        own = part_of(holders, tests, task.first)
         path = tree.file(rel)
         with open(path, encoding="utf-8") as f:
             original = f.read()
         for m in task.mutants:
             began = time.time()
-            users = task.users.get(m.id)
-            rest = part_of(tests, users) if users is not None else (tests, targets, None)
+            rest = part_of(holders, tests, task.users.get(m.id))
             tree.apply(rel, m.apply(original))
             try:
                 result = None
@@ -882,19 +902,44 @@ def run_worker(tree, tasks, results, lock, progress, args):
             record(results, lock, progress, m, status, detail, tree, time.time() - began)
 
 
-def baseline(tree, label, tests, targets, args):
-    """The unchanged selection built and run: (time-out, digests of its binaries), or why not."""
-    if not tests:
-        return "no test is labelled with the file"
-    ok, out = tree.build_targets(targets, args.build_timeout)
-    if not ok:
-        return "the unchanged tree does not build: " + first_error(out)
-    code, failed, durations, out = tree.run_tests(label, 600, stop_on_failure=False)
-    broken = sorted(n for n, _ in failed)
-    if code != 0 and not broken:
-        return "the unchanged tree's tests do not run: " + out[-300:]
-    timeout = max(args.min_timeout, int(args.timeout_factor * max(durations or [1.0])) + 1)
-    return timeout, tree.binaries(tests, targets), broken
+def baseline(tree, rel, holders, progress, args):
+    """The unchanged code's tests of a file, run once in whichever tree comes first: (time-out,
+    tests that fail with no mutant in place), or why there is none."""
+    with progress["lock"]:
+        entry = progress["baselines"].setdefault(rel, {"event": threading.Event(), "result": None, "owner": None})
+        mine = entry["owner"] is None
+        if mine:
+            entry["owner"] = tree
+    if not mine:
+        entry["event"].wait()
+        return entry["result"]
+    prefixes = progress["file_prefixes"][rel]
+    try:
+        _, targets, names = part_of(holders, [], prefixes)
+        if not targets:
+            result = "no test is labelled with the file"
+        else:
+            ok, out = tree.build_targets(targets, args.build_timeout)
+            if not ok:
+                result = "the unchanged tree does not build: " + first_error(out)
+            else:
+                label = "^" + re.escape(rel) + "$"
+                code, failed, durations, out = tree.run_tests(label, 600, stop_on_failure=False, names=names)
+                broken = sorted(n for n, _ in failed)
+                if code != 0 and not broken:
+                    result = "the unchanged tree's tests do not run: " + out[-300:]
+                else:
+                    if broken:
+                        # Tests that fail without a mutant say nothing of one: left out, and said.
+                        with progress["lock"]:
+                            progress.setdefault("broken", set()).update(broken)
+                    timeout = max(args.min_timeout, int(args.timeout_factor * max(durations or [1.0])) + 1)
+                    result = (timeout, broken)
+    except Exception as e:  # a tree that cannot run still lets the others go on
+        result = f"the baseline failed: {e}"
+    entry["result"] = result
+    entry["event"].set()
+    return result
 
 
 def first_error(out):
@@ -1012,7 +1057,8 @@ def main():
     first = WorkTree(tempfile.mkdtemp(dir=work, prefix="index-"), "", cpus, cpus, None)
     atexit.register(shutil.rmtree, os.path.dirname(first.dir), True)
     first.sync(source)
-    modules = module_sources(load_index(first.build), os.path.join(first.src, "modules"))
+    index = load_index(first.build)
+    modules = module_sources(index, os.path.join(first.src, "modules"))
     global MODULES
     MODULES = os.path.join(source, "modules")
     uses = Uses(MODULES)
@@ -1097,7 +1143,13 @@ def main():
             for k in range(0, len(group), step):
                 part = group[k : k + step]
                 who = {m.id: users(modules, uses, rel, m.entity, MODULES) for m in part} if shared else {}
-                tasks.append(Task(rel, part, modules[n]["prefixes"] | modules[n]["derived"], who))
+                tasks.append(Task(rel, part, modules[n]["prefixes"], who))
+    # What each file's baseline runs: every test any of its tasks may run.
+    file_prefixes = {}
+    for t in tasks:
+        if t.rel in file_prefixes and file_prefixes[t.rel] is None:
+            continue
+        file_prefixes[t.rel] = None if t.needed is None else (file_prefixes.get(t.rel) or set()) | t.needed
     tasks.sort(key=lambda t: -len(t.mutants) * (8 if t.rel.startswith("shared/") else 1))
     jobs = max(1, min(args.jobs, len(tasks)))
     # Builds share the machine: a tree compiles on a few more cores than its share, never past the load.
@@ -1110,7 +1162,8 @@ def main():
         for m in chosen[n]:
             drawers.setdefault(m.id, []).append(n)
     progress = {"done": 0, "total": len(unique), "quiet": args.quiet, "log": report + ".partial.jsonl",
-                "drawers": drawers, "source": source}
+                "drawers": drawers, "source": source, "lock": lock, "baselines": {}, "file_prefixes": file_prefixes,
+                "holders": holders_of(index)}
     if os.path.exists(progress["log"]):
         os.remove(progress["log"])
     started = time.time()
