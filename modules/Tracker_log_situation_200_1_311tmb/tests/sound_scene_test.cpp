@@ -125,11 +125,14 @@ TEST_F(Sound, RowTenWrapsToZeroAndARowOutsideTheTablePlaysNothing) {
     Run(C::kGestionBruit);
     EXPECT_EQ(CallsOf("SOUNDSTART2"), std::vector<std::string>{RowCall(kRows[10])});
     EXPECT_EQ(Num(r().soundStep), 0);
-    r().soundStep = QelData(-1.0);
-    Clear();
-    Run(C::kGestionBruit);
-    EXPECT_TRUE(CallsOf("SOUNDSTART2").empty());
-    EXPECT_EQ(Num(r().soundStep), 0);
+    for (double outside : {-1.0, 11.0}) {
+        SCOPED_TRACE(outside);
+        r().soundStep = QelData(outside);
+        Clear();
+        Run(C::kGestionBruit);
+        EXPECT_TRUE(CallsOf("SOUNDSTART2").empty());
+        EXPECT_EQ(Num(r().soundStep), 0);
+    }
 }
 
 TEST_F(Sound, TheNextRunComes4000To5000MsLaterAndOneRunStaysPending) {
