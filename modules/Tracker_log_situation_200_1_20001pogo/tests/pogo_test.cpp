@@ -47,6 +47,11 @@ class Load : public Pogo {};
 // The loaded flag is never written by Init: a fresh element reads it as 0 and sets up.
 TEST_F(Load, ANeverWrittenFlagSetsUpOnceWatchingEveryTriggerAndPlayingTheFirstStepAtOnce) {
     Make(0);
+    // Init's zeros, those of the variables no method reads included.
+    for (const QelData* m : {&r().triggerIndex, &r().soundStep, &r().spare13, &r().spare14, &r().spare15, &r().exitValue,
+                             &r().rearmDelay, &r().spare18, &r().spare19, &r().spare20, &r().spare21, &r().spare22,
+                             &r().loopIndex, &r().pileCount, &r().pileCount2, &r().loopSound})
+        EXPECT_TRUE(*m == QelData(0.0));
     Clear();
     host.Activate(*e, 2);
     EXPECT_THAT(Calls(), ElementsAreArray(AllLike(PlayerLoad(true))));

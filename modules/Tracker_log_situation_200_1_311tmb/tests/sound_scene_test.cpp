@@ -47,6 +47,12 @@ class Load : public SoundScene {};
 // The loaded flag is never written by Init: a fresh element reads it as 0 and sets up.
 TEST_F(Load, ANeverWrittenFlagSetsUpOncePlayingTheSoundLabelsShadowsControllerAndLoop) {
     Make(0);
+    // Init's zeros, those of the variables no method reads included.
+    for (const QelData* m : {&r().spare10, &r().soundStep, &r().pileSize, &r().pileSizeAux, &r().spare15, &r().spare16,
+                             &r().rearmDelay, &r().spare18, &r().spare19, &r().spare20, &r().spare21, &r().spare22,
+                             &r().spare25, &r().spare26, &r().spare27, &r().loopSound})
+        EXPECT_TRUE(*m == QelData(0.0));
+    EXPECT_TRUE(r().spare23.IsEmpty());
     Clear();
     host.Activate(*e, 2);
     EXPECT_THAT(Calls(), ElementsAreArray(AllLike(kPlayerLoad)));

@@ -45,8 +45,10 @@ TEST_F(Frame, TheMembersStandInTheirOrderWithInitsValuesAndOnlyTheKindThreeWrite
     EXPECT_EQ(qel::test::Place(c.promptTrigger, c.savePile), 45);
     EXPECT_EQ(qel::test::Place(c.promptTrigger, c.savedValue6), 51);
     EXPECT_EQ(Num(c.spare14), -1);
-    for (const QelData* m : {&c.eventBusy, &c.choiceIndex, &c.soundStep, &c.promptStage, &c.destinationIndex,
-                             &c.musicDraw, &c.exitDestination, &c.tempValue, &c.counter, &c.countLimit})
+    for (const QelData* m : {&c.eventBusy, &c.choiceIndex, &c.soundStep, &c.spare23, &c.promptStage, &c.spare25,
+                             &c.destinationIndex, &c.musicDraw, &c.spare28, &c.exitDestination, &c.tempValue,
+                             &c.spare31, &c.spare32, &c.spare33, &c.spare34, &c.spare35, &c.counter, &c.countLimit,
+                             &c.entryCount})
         EXPECT_TRUE(*m == QelData(0.0));
     EXPECT_TRUE(c.destination.IsEmpty());
     EXPECT_TRUE(c.musicHandle.IsEmpty());
