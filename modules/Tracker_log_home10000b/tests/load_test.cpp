@@ -80,6 +80,34 @@ TEST_F(Load, TheRoomWaitsForBothSignalsAndIsBuiltOnceAtTheNextRun) {
     EXPECT_TRUE(r().homeObject == Obj(*home2));
 }
 
+// The catalogue holds blocks 1 to 7's choices block after block; a block object lacking a
+// tracker ends that block's scan there, even where later trackers exist, and the next block
+// follows at once.
+TEST_F(Load, TheCatalogueTakesEachBlocksChoicesInOrderAndAMissingTrackerEndsItsBlock) {
+    host.FindObject("t2.3")->tracker = 0;  // block 2 keeps its trackers 1, 2, 4 and 5
+    Make();
+    SendHomeData(HomeData());
+    Clear();
+    Advance(500);
+    std::vector<std::string> expected;
+    for (int32_t b = 1; b <= 7; ++b)
+        for (int32_t c = 1; c <= kCounts[b - 1] && !(b == 2 && c == 3); ++c)
+            expected.push_back("@choice" + std::to_string(b) + "." + std::to_string(c));
+    std::vector<std::string> catalogue;
+    for (int32_t n = 1; n <= r().catalogueObjects.PileSize(); ++n) {
+        QelData entry;
+        r().catalogueObjects.PileEntry(n, entry);
+        catalogue.push_back(host.Describe(entry, e));
+    }
+    EXPECT_EQ(catalogue, expected);
+    // Block 2 asks for trackers 1 to 3 and no further; block 8 is asked for none.
+    std::vector<std::string> asked;
+    for (const std::string& c : CallsOf("GETTRACKER"))
+        if (c.rfind("GETTRACKER(@block2, ", 0) == 0 || c.rfind("GETTRACKER(@block8, ", 0) == 0)
+            asked.push_back(c.substr(0, c.find(',', c.find(',') + 1)));
+    EXPECT_THAT(asked, ElementsAre("GETTRACKER(@block2, 1", "GETTRACKER(@block2, 2", "GETTRACKER(@block2, 3"));
+}
+
 TEST_F(Load, TheSignalsMayComeInEitherOrderAndAnyOtherValueOfThemDoesNothing) {
     Make();
     Write(aid::AID_3_195, QelData(1.0));
