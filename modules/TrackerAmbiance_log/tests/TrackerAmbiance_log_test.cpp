@@ -309,8 +309,9 @@ TEST_F(Trigger, ThresholdsByKind) {
              {4800, 3000, "none", C::kDeclenchementVis},
              {5000, 3000, "none", C::kDeclenchementVis},  // T itself is still near
              {5001, 3000, "visual end", C::kDetection},  // just beyond T
-             {5100, 10000, "none", C::kDetection},
-             {4000, 10000, "none", C::kDeclenchementVis},
+             {5001, 10000, "none", C::kDetection},
+             {5000, 10000, "none", C::kDeclenchementVis},  // T itself hands over
+             {4001, 3000, "none", C::kDeclenchementVis},
              {4000, 3000, "visual start", C::kDeclenchementVis},  // T - 1000 itself fires
          }},
         {"sound",
@@ -321,6 +322,9 @@ TEST_F(Trigger, ThresholdsByKind) {
              {3000, 3000, "sound", C::kDeclenchementSon},
              {3000, 3000, "sound", C::kDeclenchementSon},  // at every run while near
              {4500, 3000, "none", C::kDeclenchementSon},
+             {4001, 3000, "none", C::kDeclenchementSon},
+             {4000, 3000, "sound", C::kDeclenchementSon},
+             {5000, 3000, "none", C::kDeclenchementSon},  // T itself: still running
              {5001, 3000, "none", C::kDetection},
              {3000, 10000, "none", C::kDeclenchementSon},
          }},
