@@ -55,6 +55,17 @@ TEST_F(Levers, ALeverMovesItsMechanismOutThenBackAndDoesNothingWhileItMoves) {
     }
 }
 
+// The four mechanisms move at once, each freed by its own end alone.
+TEST_F(Levers, AllFourLeversAtOnceAreEachFreedByTheirOwnEnd) {
+    for (const LeverCase& l : kLevers) Click(l.lever);
+    for (const LeverCase& l : kLevers) EXPECT_EQ(Num(r().*l.busy), 1) << l.lever;
+    for (size_t k = 0; k < std::size(kLevers); ++k) {
+        SCOPED_TRACE(kLevers[k].lever);
+        ASSERT_TRUE(End(kLevers[k].endKey));
+        for (size_t j = 0; j < std::size(kLevers); ++j) EXPECT_EQ(Num(r().*kLevers[j].busy), j <= k ? 0 : 1) << j;
+    }
+}
+
 TEST_F(Levers, TheOtherClickableObjectsAndObjectsOutsideThePileDoNothing) {
     for (int32_t n : {5, 12, 13, 20}) {
         Clear();
