@@ -65,6 +65,7 @@ TEST_F(Quest, ClicksOnItselfIrritateItUpToEightButEarlyNeverInKindThree) {
         EXPECT_EQ(r().talkKind.GetDoubleValue(), 2) << n;
         const double a = r().animIndex.GetDoubleValue();
         EXPECT_TRUE(a == 46 || a == 45) << a;
+        EXPECT_THAT(CallsOf("STARTANIM"), ElementsAre("STARTANIM(" + Anim(a) + ", 0.7, 0, 1, 1, 2, empty, id#8)")) << n;
     }
     EXPECT_EQ(r().irritation.GetDoubleValue(), 8);
     Clear();
@@ -85,6 +86,8 @@ TEST_F(Quest, LaterAClickAboveThreeIsIrritatedAndAlwaysAnsweredWithTheFirstLineO
         ClickSelf();
         EXPECT_EQ(r().talkKind.GetDoubleValue(), 3);
         EXPECT_EQ(r().animIndex.GetDoubleValue(), k.animation) << k.irritationBefore;
+        EXPECT_THAT(CallsOf("STARTANIM"), ElementsAre("STARTANIM(" + Anim(k.animation) + ", 1, 0, 1, 1, 2, empty, id#8)"))
+            << k.irritationBefore;
         EXPECT_THAT(CallsOf("STARTDIRE"), ElementsAre(StartsWith("STARTDIRE(\"line 30\", 0, 1, ")));
     }
     // At 3 after the click, the mild answer: 35, or 34 on a draw below 50.
@@ -95,6 +98,7 @@ TEST_F(Quest, LaterAClickAboveThreeIsIrritatedAndAlwaysAnsweredWithTheFirstLineO
         ClickSelf();
         EXPECT_EQ(r().talkKind.GetDoubleValue(), 2);
         EXPECT_EQ(r().animIndex.GetDoubleValue(), animation);
+        EXPECT_THAT(CallsOf("STARTANIM"), ElementsAre("STARTANIM(" + Anim(animation) + ", 1, 0, 1, 1, 2, empty, id#8)"));
     }
 }
 
