@@ -16,7 +16,8 @@ TEST_F(Choice, EachColourButtonSetsItsRowsChoiceAndColoursEverySystemInItsGroup)
     };
     for (const Case& c : {Case{4, 1, 0, 255, 0, 4, 12}, Case{9, 2, 255, 0, 0, 4, 9}, Case{10, 2, 0, 255, 0, 4, 10},
                           Case{2, 1, 255, 128, 0, 2, 10}, Case{11, 2, 0, 128, 255, 2, 11},
-                          Case{6, 1, 128, 0, 255, 6, 11}, Case{7, 2, 255, 255, 0, 6, 7}}) {
+                          Case{6, 1, 128, 0, 255, 6, 11}, Case{7, 2, 255, 255, 0, 6, 7},
+                          Case{1, 1, 255, 255, 0, 1, 7}, Case{12, 2, 128, 0, 255, 1, 12}}) {
         SCOPED_TRACE(c.button);
         Clear();
         host.Click(*buttons[c.button]);
