@@ -58,6 +58,37 @@ TEST_F(Race, ASecondPassWithinTwentySecondsIsIgnoredAndTheLastLapFinishes) {
     EXPECT_EQ(r().raceState.GetDoubleValue(), 0);
 }
 
+TEST_F(Race, OnlyAPassAfterTheFirstTenSecondsFinishes) {
+    Racing({&User(), p2}, 1);
+    r().AID_4_265 = Pile({QelData(-30.0), QelData(-30.0)});  // last passes long enough ago
+    r().raceClock = QelData(10.0);
+    Signal(Obj(User()));
+    EXPECT_EQ(Numbers(r().AID_4_654), (std::vector<double>{1, 0}));
+    EXPECT_EQ(Numbers(r().AID_4_264), (std::vector<double>{-1, -1}));
+    EXPECT_EQ(r().raceState.GetDoubleValue(), 1);
+    r().raceClock = QelData(10.5);
+    Signal(Obj(*p2));
+    EXPECT_EQ(Numbers(r().AID_4_264), (std::vector<double>{-1, 10.5}));
+    EXPECT_EQ(r().raceState.GetDoubleValue(), 2);
+}
+
+TEST_F(Race, TheRaceStartsFromMinusPointSevenUntilTen) {
+    const struct {
+        double clock, state;
+        bool starts;
+    } cases[] = {{-0.8, 0, false}, {-0.7, 0, true}, {9.9, 0, true}, {10, 0, false}, {-0.5, 2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clock);
+        r().raceClock = QelData(c.clock);
+        r().raceState = r().previousRaceState = QelData(c.state);
+        r().startLaunched = QelData(0.0);
+        host.ClearTrace();
+        Run(R::kGestion);
+        EXPECT_EQ(r().startLaunched.GetDoubleValue(), c.starts ? 1 : 0);
+        EXPECT_EQ(CallsOf("STARTANIMTRANSLATE").size(), c.starts ? 1u : 0u);
+    }
+}
+
 TEST_F(Race, TheFirstCountDownIsSeventySecondsWithOthers) {
     EXPECT_EQ(r().raceClock.GetDoubleValue(), -70);  // the user and p2 in the slots
     EXPECT_EQ(r().raceClockOrigin.GetDoubleValue(), 70);
@@ -79,7 +110,7 @@ TEST_F(Race, GestionLooksTwiceASecondCloseToTheStart) {
     const struct {
         double clock;
         int period;
-    } cases[] = {{-3, 1000}, {-2.9, 500}, {1.9, 500}, {-10, 1000}};
+    } cases[] = {{-3, 1000}, {-2.9, 500}, {1.9, 500}, {2, 1000}, {-10, 1000}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.clock);
         r().raceClock = QelData(c.clock);
@@ -88,9 +119,10 @@ TEST_F(Race, GestionLooksTwiceASecondCloseToTheStart) {
         r().startLaunched = QelData(0.0);
         host.ClearTrace();
         if (c.clock > 0) r().raceState = QelData(1.0);
+        r().previousRaceState = r().raceState;  // no race ends here
         Run(R::kGestion);
-        EXPECT_THAT(CallsOf("STARTLOGIC"),
-                    Contains(StartsWith("STARTLOGIC(" + Key(R::kGestion) + ", " + std::to_string(c.period) + ", -1, empty)")));
+        EXPECT_THAT(host.callArgsOf(*e, "STARTLOGIC"),
+                    ElementsAre("STARTLOGIC(" + Key(R::kGestion) + ", " + std::to_string(c.period) + ", -1, empty)"));
     }
 }
 
@@ -219,10 +251,30 @@ TEST_F(Race, TheStartWaitRestartsTheCountDownWhenPlayersComeAndHoldsItForAnother
     // Less than 20 s left and the local player not first: newcomers are kept out.
     Slots({p2, &User()});
     Run(R::kAttenteDepart);
+    r().raceClock = QelData(-20.0);  // exactly 20 s left: not yet
+    host.ClearTrace();
+    Run(R::kAttenteDepart);
+    EXPECT_THAT(CallsOf("NETSETDND"), IsEmpty());
     r().raceClock = QelData(-19.0);
     host.ClearTrace();
     Run(R::kAttenteDepart);
     EXPECT_THAT(CallsOf("NETSETDND"), ElementsAre("NETSETDND(1)"));
+    // Nobody left: held at -70 too.
+    Slots({});
+    r().raceClock = QelData(-10.0);
+    Run(R::kAttenteDepart);
+    EXPECT_EQ(r().raceClock.GetDoubleValue(), -70);
+    EXPECT_EQ(r().racerCount.GetDoubleValue(), 0);
+    // Down to the local player alone: the count-down runs on from where it stands.
+    Slots({&User(), p2});
+    Run(R::kAttenteDepart);
+    r().raceClock = QelData(-30.0);
+    Slots({&User()});
+    Run(R::kActuJoueur);
+    host.ClearTrace();
+    Run(R::kAttenteDepart);
+    EXPECT_EQ(r().raceClock.GetDoubleValue(), -30);
+    EXPECT_THAT(Published(), ElementsAre("aid:0x40207, @user, 1", StartsWith("aid:0x300BD, 1, ")));
     // A start still marked as launched: the gate is moved once, and left in place after.
     r().startLaunched = QelData(1.0);
     r().auxValue = QelData(33.0);
@@ -240,6 +292,9 @@ TEST_F(Race, TheTimeLimitEndsTheRaceAndTheNextCountDownFollows) {
     Racing({&User(), p2}, 2);
     r().previousRaceState = QelData(1.0);
     r().startLaunched = QelData(1.0);
+    r().raceClock = QelData(2 * R::kLapTime);  // the limit compares strictly
+    Run(R::kGestion);
+    EXPECT_EQ(r().raceState.GetDoubleValue(), 1);
     r().raceClock = QelData(2 * R::kLapTime + 0.5);
     Run(R::kGestion);
     EXPECT_EQ(r().raceState.GetDoubleValue(), 0);
@@ -254,6 +309,16 @@ TEST_F(Race, TheTimeLimitEndsTheRaceAndTheNextCountDownFollows) {
     Run(R::kGestion);
     EXPECT_THAT(Calls(), Contains(StartsWith("STARTANIMTRANSLATE(@gate, 0, 750, ")));
     EXPECT_EQ(r().startLaunched.GetDoubleValue(), 0);
+}
+
+TEST_F(AloneRace, ARaceOfOneIsFollowedByTwentySeconds) {
+    Racing({&User()}, 1);
+    r().AID_4_264 = Pile({QelData(50.0)});
+    r().raceState = QelData(0.0);
+    r().lapTimeLimit = QelData(1.0);
+    Run(R::kGestion);
+    EXPECT_EQ(r().raceClock.GetDoubleValue(), -20);
+    EXPECT_EQ(r().lapTimeLimit.GetDoubleValue(), R::kLapTime);
 }
 
 // The scene's load arms the race's five timers, the ambience's reference kept in its member.
