@@ -121,6 +121,14 @@ TEST_F(Fireworks, InitGivesTheChannelsNoObjectAndTheUserFlagZero) {
     EXPECT_TRUE(qel::shared::IsFree(a().videoScreen2));
     EXPECT_EQ(a().attachedToUser.GetType(), QelData::TYPE_NUMBER);
     EXPECT_EQ(a().attachedToUser.GetDoubleValue(), 0.0);
+    // Before it is loaded, the user is no object too, and a save keeps it so in entry 2.
+    Element& fresh = host.create("artifice_log", C::kKind, C::kTableSize, 4, "fresh");
+    C& f = *static_cast<C*>(fresh.logic());
+    EXPECT_TRUE(f.userId.IsObject());
+    EXPECT_TRUE(qel::shared::IsFree(f.userId));
+    ASSERT_TRUE(host.RunIndex(fresh, C::kOnSave));
+    ASSERT_GE(f.savePile.PileSize(), 2);
+    EXPECT_TRUE(f.savePile.PileAt(2)->IsObject());
 }
 
 // ---------------------------------------------------------------- activation, persistence, launch
@@ -429,16 +437,19 @@ TEST_F(Fireworks, AnObjectWithEveryStepGetsFiveAnimationsInOrderAndKeepsTheirHan
         return Pile({QelData(1.0), QelData(2.0), QelData(3.0), QelData(4.0), QelData(5.0), QelData(6.0), QelData(7.0),
                      QelData(8.0), QelData(gate), QelData(10.0), QelData(11.0)});
     };
-    auto eight = Pile({QelData(1.0), QelData(0.0), QelData(0.0), QelData(90.0), QelData(0.0), QelData(2.0),
-                       QelData(1.0), QelData(1.0)});
+    // Distinct values throughout, so that two arguments exchanged show.
+    auto eight = [](double f) {
+        return Pile({QelData(f), QelData(f + 1), QelData(f + 2), QelData(f + 3), QelData(f + 4), QelData(f + 5),
+                     QelData(f + 6), QelData(f + 7)});
+    };
     Object& o = AddChild("o", 0,
                          {{AID_1_632, QelData(0.0)},
                           {AID_4_645, eleven(1.5)},
                           {AID_4_646, eleven(0.5)},
                           {AID_1_624, QelData(1.0)},
-                          {AID_4_624, eight},
+                          {AID_4_624, eight(21)},
                           {AID_1_625, QelData(1.0)},
-                          {AID_4_625, eight},
+                          {AID_4_625, eight(31)},
                           {AID_1_643, QelData(-1.0)},
                           {AID_4_643, Pile({QelData(0.5), QelData(2.0), QelData(1.0), QelData(1.0)})}});
     host.ClearTrace();
@@ -458,6 +469,12 @@ TEST_F(Fireworks, AnObjectWithEveryStepGetsFiveAnimationsInOrderAndKeepsTheirHan
     for (int32_t aid : {AID_1_639, AID_1_640, AID_1_641, AID_1_642, AID_1_644})
         EXPECT_FALSE(Attr(o, aid) == QelData(0.0)) << aid;
     EXPECT_EQ(Attr(o, AID_1_644), a().logicTimer);
+    EXPECT_THAT(CallsOf("STARTANIMTEXTUREMOVE"),
+                ElementsAre(StartsWith("STARTANIMTEXTUREMOVE(@o, 1, 2, 3, 4, 5, 6, 7, 8, 1.5, 10, 11, "),
+                            StartsWith("STARTANIMTEXTUREMOVE(@o, 1, 2, 3, 4, 5, 6, 7, 8, 0.5, 10, 11, ")));
+    EXPECT_THAT(CallsOf("STARTANIMROTATE"), ElementsAre(StartsWith("STARTANIMROTATE(@o, 21, 22, 23, 24, 25, 26, 27, 28, ")));
+    // The slide takes the vector and the last three of its pile.
+    EXPECT_THAT(CallsOf("STARTANIMTRANSLATE"), ElementsAre(StartsWith("STARTANIMTRANSLATE(@o, 31, 32, 33, 36, 37, 38, ")));
     EXPECT_THAT(CallsOf("STARTANIMCOLOR"), ElementsAre(StartsWith("STARTANIMCOLOR(@o, -1, -1, -1, 1, empty, empty, "
                                                                   "empty, empty, empty, empty, empty, empty, 0.5, "
                                                                   "empty, 2, 1, 1,")));
@@ -792,8 +809,8 @@ TEST_F(Fireworks, AttachModeTwoTakesTheFirstArgumentAndLeavesTheUserFlag) {
     a().lastActionArg2 = QelData(host.User().sit);
     host.ClearTrace();
     host.RunIndex(*e, C::kDeplaceEffect);
-    EXPECT_THAT(CallsOf("SETPARENT"), ElementsAre(StartsWith("SETPARENT(@"), StartsWith("SETPARENT(@")));
-    EXPECT_THAT(CallsOf("SETPARENT")[0], ::testing::HasSubstr("@target"));
+    const std::string own = host.Describe(QelData(e->object().sit), e);
+    EXPECT_THAT(CallsOf("SETPARENT"), ElementsAre("SETPARENT(" + own + ", @target)", StartsWith("SETPARENT(" + own + ", ")));
     EXPECT_EQ(a().attachedToUser.GetDoubleValue(), 0.0);
 }
 
@@ -815,6 +832,7 @@ TEST_F(Fireworks, PauseAndRestore) {
     host.Advance(4000);
     EXPECT_EQ(a().launched.GetDoubleValue(), 0.0);
     EXPECT_EQ(e->object().position[0], 4.0);
+    EXPECT_EQ(e->object().position[1], 5.0);
     EXPECT_EQ(e->object().position[2], 6.0);
     // With an attach mode, the restore places it at 0, 0, 0.
     host.Write(*e, AID_1_626, QelData(1.0));
@@ -822,6 +840,8 @@ TEST_F(Fireworks, PauseAndRestore) {
     host.RunIndex(*e, C::kRestorePosition);
     EXPECT_THAT(Names(), ElementsAre("UPDATEPOSITION"));
     EXPECT_EQ(e->object().position[0], 0.0);
+    EXPECT_EQ(e->object().position[1], 0.0);
+    EXPECT_EQ(e->object().position[2], 0.0);
 }
 
 TEST_F(Fireworks, GlobalTurnAndSlideUseTheirPilesAndTheStopEndsThem) {
