@@ -167,6 +167,9 @@ TEST_F(Power, ShotOneHomesOnTheFirstOtherPlayerAndIsRefusedWithoutOne) {
     p().powerState = p().handledState = QelData(1.0);
     host.ClearTrace();
     Shot(1);
+    // The list is read entry by entry up to its size, and no further.
+    EXPECT_THAT(ArgsOf("RGETPILESIZE"), ElementsAre("RGETPILESIZE(@controller, aid:0x40207, 0, 2)"));
+    EXPECT_THAT(ArgsOf("RPILEENTRY"), ElementsAre("RPILEENTRY(@controller, aid:0x40207, 1, 1)"));
     EXPECT_EQ(p().noTarget.GetDoubleValue(), 1);
     EXPECT_EQ(State(), 2);
     EXPECT_THAT(CallsOf("SHOWOUTPUTTEXT"), ElementsAre("SHOWOUTPUTTEXT(30119)"));

@@ -118,11 +118,13 @@ TEST_F(Star, EachKindHasItsColours) {
         Make(k.kind);
         EXPECT_THAT(ArgsOf("STARTANIMCOLOR"), ElementsAre("STARTANIMCOLOR(@star, 4, 0, 0, 1, empty, empty, empty, empty, empty, " +
                                                           std::string(k.element) + ", empty, empty, 0.2, 2, 1, 0, empty)"));
-        const auto fx = CallsOf("FXSETPARAM");
-        ASSERT_EQ(fx.size(), 7u);
-        EXPECT_EQ(fx[0], "FXSETPARAM(@fx10, 2, " + std::string(k.particle) + ", -1000)");
-        EXPECT_EQ(fx[3], "FXSETPARAM(@fx30, 1, " + std::string(k.contrast) + ", -1000)");
-        EXPECT_EQ(fx[6], "FXSETPARAM(@fx50, 2, " + std::string(k.particle) + ", -1000)");
+        // Seven settings in their order: the contrast colour only on system 3's first group.
+        const std::string particle(k.particle), contrast(k.contrast);
+        EXPECT_THAT(CallsOf("FXSETPARAM"),
+                    ElementsAre("FXSETPARAM(@fx10, 2, " + particle + ", -1000)", "FXSETPARAM(@fx20, 1, " + particle + ", -1000)",
+                                "FXSETPARAM(@fx20, 2, " + particle + ", -1000)", "FXSETPARAM(@fx30, 1, " + contrast + ", -1000)",
+                                "FXSETPARAM(@fx30, 2, " + particle + ", -1000)", "FXSETPARAM(@fx40, 2, " + particle + ", -1000)",
+                                "FXSETPARAM(@fx50, 2, " + particle + ", -1000)"));
         Retire();
     }
 }
