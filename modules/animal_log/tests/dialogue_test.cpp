@@ -376,6 +376,17 @@ TEST_F(animal_log_Dialogue, SmallTalkAndNeedsOfferWhatTheCreatureFeels) {
     EXPECT_EQ(decisions.Last(), (Rows{{4, 1}}));
     EXPECT_EQ(c.AID_1_440.GetDoubleValue(), 0.0);
     EXPECT_THAT(Calls(a, "STARTDIRE"), IsEmpty());
+    // Each need just past its bound, all at once, each weighing its own share.
+    c.AID_1_345 = QelData(24.0);
+    c.AID_1_383 = QelData(13.0);
+    c.AID_1_346 = QelData(71.0);
+    c.AID_1_353 = QelData(2.0);
+    decisions.scripted = {5};
+    host.RunIndex(a, C::kdialogue6besoin);
+    EXPECT_EQ(decisions.Last(), (Rows{{4, 1}, {0, 76}, {1, 87}, {2, 71}, {3, 98}}));
+    EXPECT_THAT(Calls(a, "STARTDIRE"), IsEmpty()) << "the fall-back says nothing";
+    c.AID_1_345 = c.AID_1_383 = c.AID_1_353 = QelData(25.0);
+    c.AID_1_346 = QelData(70.0);
     c.AID_1_383 = QelData(10.0);
     host.RunIndex(a, C::kdialogue6besoin);
     EXPECT_TRUE(Said(Calls(a, "GETENCENTRY"), 420, 2));
