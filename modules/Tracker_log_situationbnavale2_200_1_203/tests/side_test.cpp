@@ -261,10 +261,14 @@ TEST_F(Grid, TheDrawsTurnTheShipAtFiftyAndPickItsStartCell) {
 
 TEST_F(Grid, ASinkingMarksOnlyThatShipAndTheCleanUpRefillsEverything) {
     Make();
-    r().tracking = Board({{3, 12}, {4, 12}, {5, 11}, {6, 13}, {7, -1}});
+    // The ship also holds the board's last cell: the walk marks it and stops there.
+    r().tracking = Board({{3, 12}, {4, 12}, {5, 11}, {6, 13}, {7, -1}, {81, 12}});
     r().hitShip = QelData(2.0);
+    Clear();
     Run(C::kRemoveBato);
-    EXPECT_EQ(Numbers(r().tracking), Numbers(Board({{3, 2}, {4, 2}, {5, 11}, {6, 13}, {7, -1}})));
+    EXPECT_EQ(Numbers(r().tracking), Numbers(Board({{3, 2}, {4, 2}, {5, 11}, {6, 13}, {7, -1}, {81, 2}})));
+    EXPECT_THAT(CallsOf("SETPILEINDEX"), ElementsAre(Like("SETPILEINDEX(*, 3, 2)*"), Like("SETPILEINDEX(*, 4, 2)*"),
+                                                     Like("SETPILEINDEX(*, 81, 2)*")));
 
     r().ownBoard = NumberPile({1, 2});
     r().untried = NumberPile({4});
@@ -588,19 +592,26 @@ TEST_F(Answers, TheFleetShownGreysOnlyCellsAfloatThenCleansFiveSecondsLater) {
     std::vector<QelData> squares;
     for (int k = 1; k <= 81; ++k) squares.push_back(Obj(host.CreateObject("sq" + std::to_string(k))));
     Write(aid::AID_4_339, Pile(squares));
-    Write(aid::AID_4_281, Board({{5, 1}, {6, -1}}));
+    Write(aid::AID_4_281, Board({{5, 1}, {6, -1}, {81, 2}}));
     Clear();
     Signal(5);
     const std::string tail = ", 21, 0, 0, %, empty, empty, empty, empty, 1, 0.5, 0.5, 0.5, empty, 1, 0.1, 1, 1, *";
     std::vector<std::string> expected;
-    for (const char* ch : {"1", "2", "4"}) {
-        std::string t = tail;
-        t.replace(t.find('%'), 1, ch);
-        expected.push_back("STARTANIMCOLOR(@sq5" + t);
-    }
-    const std::vector<std::string> colours = CallsOf("STARTANIMCOLOR");
-    ASSERT_EQ(colours.size(), 3u);
-    for (size_t i = 0; i < 3; ++i) EXPECT_THAT(colours[i], Like(expected[i]));
+    for (const char* square : {"@sq5", "@sq81"})
+        for (const char* ch : {"1", "2", "4"}) {
+            std::string t = tail;
+            t.replace(t.find('%'), 1, ch);
+            expected.push_back(std::string("STARTANIMCOLOR(") + square + t);
+        }
+    std::vector<std::string> colours = CallsOf("STARTANIMCOLOR");
+    ASSERT_EQ(colours.size(), 6u);
+    for (size_t i = 0; i < 6; ++i) EXPECT_THAT(colours[i], Like(expected[i]));
+    // Shown again: the walk starts at the first cell, whatever the last one left behind.
+    Clear();
+    Run(C::kOnClicGoe2);
+    colours = CallsOf("STARTANIMCOLOR");
+    ASSERT_EQ(colours.size(), 6u);
+    for (size_t i = 0; i < 6; ++i) EXPECT_THAT(colours[i], Like(expected[i]));
     EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre(Like("STARTLOGIC(id#19, 5000, -1, *")));
     Advance(5000);
     EXPECT_EQ(Numbers(r().ownBoard), std::vector<double>(81, 0.0));
