@@ -98,6 +98,15 @@ TEST_F(animal_log_Body, StopAndSayOnlyNearThePlayerAndWhenSilent) {
     host.Finish(static_cast<int32_t>(c.speechHandle.GetDoubleValue()));
     EXPECT_EQ(c.AID_1_52.GetDoubleValue(), 0.0);
     EXPECT_EQ(c.AID_1_437.GetDoubleValue(), 0.0);
+    // With no target but a kind to look for, the first of that kind within 2000 becomes the target.
+    host.SetAnswer("REQUET2", [&](qel::engine::LpiCall& call) { call[11] = Obj(partner); });
+    c.targetObject = C::NoObject();
+    c.targetKind = QelData(77, IDT_KID);
+    host.ClearTrace();
+    host.RunIndex(e, C::kStopEtDit);
+    EXPECT_THAT(Calls("REQUET2"), ElementsAre(::testing::StartsWith("REQUET2(" + host.Describe(c.targetKind) +
+                                                                    ", 2000, empty, 0, 0, 0, empty, 0, empty, 1, empty, ")));
+    EXPECT_TRUE(c.targetObject == Obj(partner));
 }
 
 TEST_F(animal_log_Body, EndOfADialogueSpeechKeepsTheWholeBodyAnimation) {

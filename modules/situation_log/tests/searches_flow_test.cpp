@@ -75,10 +75,11 @@ TEST_F(World, CountsMatchingObjectsOfHandAndPocket) {
     auto& b = Thing("b", 40);
     auto& c = Thing("c", 3, 40);
     auto& d = Thing("d", 3);
+    auto& e = Thing("e", 5);  // as many that do not match as that do
     s().targetObject = NoObject();
     s().foundCount = QelData(0.0);
     InHand(&a);
-    InPocket({&b, &c, &d});
+    InPocket({&b, &c, &d, &e});
     Search(1, 40);
     EXPECT_EQ(s().foundCount.GetDoubleValue(), 3.0);
     EXPECT_TRUE(s().targetObject == NoObject());
@@ -165,6 +166,10 @@ TEST_F(World, TheThiefCheckWarnsForOwnObjectsAndRefusesOnAMount) {
     EXPECT_EQ(CallsOf("SHOWOUTPUTENCENTRY").front(), "SHOWOUTPUTENCENTRY(id#79, 66)");
     EXPECT_EQ(s().leaveCheck.GetDoubleValue(), 0.0);
     EXPECT_EQ(CallsOf("ASKQUESTION").size(), 1u);
+    // An own object sets the check back to 0, whatever an earlier element left there.
+    s().leaveCheck = QelData(3.0);
+    ASSERT_TRUE(Run(C::kChercheVoleur, {V(own2)}));
+    EXPECT_EQ(s().leaveCheck.GetDoubleValue(), 0.0);
 
     // On a mount: a system-class element changes nothing, an ordinary object refuses.
     auto& horse = Thing("horse", 9);
