@@ -720,9 +720,9 @@ class WorkTree:
             return False, "build timed out"
         return r.returncode == 0, r.stdout[-4000:] + r.stderr[-2000:]
 
-    def run_tests(self, label, timeout, stop_on_failure=True, names=None, exclude=()):
-        cmd = ["ctest", "--test-dir", self.build, "-L", label, "-j", str(self.test_jobs), "--timeout", str(timeout),
-               "--no-label-summary"]
+    def run_tests(self, label, timeout, stop_on_failure=True, names=None, exclude=(), jobs=None):
+        cmd = ["ctest", "--test-dir", self.build, "-L", label, "-j", str(jobs or self.test_jobs), "--timeout",
+               str(timeout), "--no-label-summary"]
         if names:
             cmd += ["-R", names]
         if exclude:
@@ -924,7 +924,9 @@ def baseline(tree, rel, holders, progress, args):
                 result = "the unchanged tree does not build: " + first_error(out)
             else:
                 label = "^" + re.escape(rel) + "$"
-                code, failed, durations, out = tree.run_tests(label, 600, stop_on_failure=False, names=names)
+                # One run for every tree: it may take the whole machine.
+                code, failed, durations, out = tree.run_tests(label, 600, stop_on_failure=False, names=names,
+                                                              jobs=os.cpu_count())
                 broken = sorted(n for n, _ in failed)
                 if code != 0 and not broken:
                     result = "the unchanged tree's tests do not run: " + out[-300:]
