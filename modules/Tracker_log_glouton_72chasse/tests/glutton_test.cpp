@@ -208,12 +208,22 @@ TEST_F(Glutton, AMealTellsCountsSoundsBurstsMovesTheJawAndEndsInHalfASecond) {
     EXPECT_EQ(notes[0] - ends[0], 500);
 }
 
+// From 0 the count goes to -1 and is put back; from 1 it reaches 0 in one write.
 TEST_F(Glutton, ACounterAtZeroStaysAtZeroAndOtherTouchesChangeNothing) {
     Make();
     counter.attributes[aid::AID_1_184] = N(0);
+    Clear();
     ASSERT_TRUE(Touch(*fruits[3]));
     EXPECT_EQ(Count(), 0);
+    EXPECT_THAT(host.lines("SetValue(@counter,"),
+                ElementsAre("SetValue(@counter, aid:0x100B8, -1)", "SetValue(@counter, aid:0x100B8, 0)"));
     EXPECT_EQ(Told(4), 1);
+    Advance(600);
+    counter.attributes[aid::AID_1_184] = N(1);
+    Clear();
+    ASSERT_TRUE(Touch(*fruits[2]));
+    EXPECT_EQ(Count(), 0);
+    EXPECT_THAT(host.lines("SetValue(@counter,"), ElementsAre("SetValue(@counter, aid:0x100B8, 0)"));
     Advance(600);
     host.CreateObject("stone");
     for (const Object* o : {&eyelid, &eye1, &jaw, host.FindObject("stone")}) {
