@@ -70,6 +70,12 @@ TEST_F(animal_log_Attitude, TheFaceShowsTheStrongestAttitudeAtItsWeight) {
         {{{&C::AID_1_348, 10}}, 2, ", 0, 0.8, 1, "},
         {{{&C::AID_1_339, 60}}, 3, ", 0, 0.3, 0.2, "},
         {{{&C::AID_1_362, 30}}, 4, ", 0, 0.3, 1, "},
+        // Every other attitude, each at its own weight.
+        {{{&C::AID_1_327, 40}}, 3, ", 0, 0.4, 1, "},
+        {{{&C::AID_1_346, 50}}, 4, ", 0, 0.25, 1, "},
+        {{{&C::AID_1_365, 45}}, 3, ", 0, 0.225, 1, "},
+        {{{&C::AID_1_385, 55}}, 5, ", 0, 0.55, 1, "},
+        {{{&C::AID_1_283, 65}}, 8, ", 0, 0.65, 1, "},
     };
     for (const auto& k : cases) {
         c.attitudeValue = c.previousAttitude = c.attitudeExpression = QelData(0.0);
