@@ -302,11 +302,16 @@ TEST_F(animal_log_Mind, HungerEatsFromThePartnerOrFetchesFoodAround) {
     c.AID_1_419 = QelData(30.0);
     c.AID_2_345 = QelData(0.0);
     QueriesFind({Obj(around)});
+    c.iniTempValue3 = QelData(7.0);
+    c.iniGoResult = QelData(2.0);
     host.RunIndex(e, C::kMatFaim);
     EXPECT_TRUE(c.iniTargetObject == Obj(around));
     EXPECT_EQ(c.iniSearchRange.GetDoubleValue(), 3000.0);
     EXPECT_EQ(c.iniVerbCount.GetDoubleValue(), 1.0);
     EXPECT_EQ(c.iniVerbStep.GetDoubleValue(), 1.0);
+    EXPECT_EQ(c.iniTempValue3.GetDoubleValue(), 1.0);
+    EXPECT_EQ(c.iniGoResult.GetDoubleValue(), 0.0);
+    EXPECT_EQ(c.currentInitiative.GetDoubleValue(), 3.0);
     EXPECT_EQ(c.claimObject.GetDoubleValue(), 1.0);
 }
 
