@@ -200,6 +200,7 @@ struct PlayerWalk {
     double player, need;
     int32_t animation;  // 0: no walk
     double pace;
+    double hunger = 0;
 };
 
 class PlayerWalks : public Zeda, public ::testing::WithParamInterface<PlayerWalk> {};
@@ -208,6 +209,7 @@ TEST_P(PlayerWalks, ThePlayerIsWalkedToBetweenOneAndAHalfFollowDistancesAndTenTh
     const PlayerWalk k = GetParam();
     Make();
     Write(aid::AID_1_286, N(k.need));
+    Write(aid::AID_1_345, N(k.hunger));
     host.MoveObject(host.User(), k.player, 0, 0);
     Clear();
     Run(C::kMarche);
@@ -223,18 +225,23 @@ TEST_P(PlayerWalks, ThePlayerIsWalkedToBetweenOneAndAHalfFollowDistancesAndTenTh
     EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre(StartsWith("STARTLOGIC(id#18, 30150, -1, ")));
 }
 
-void PrintTo(const PlayerWalk& k, std::ostream* os) { *os << "player at " << k.player << ", need " << k.need; }
+void PrintTo(const PlayerWalk& k, std::ostream* os) {
+    *os << "player at " << k.player << ", need " << k.need << ", hunger " << k.hunger;
+}
 
 INSTANTIATE_TEST_SUITE_P(Distances, PlayerWalks,
                          ::testing::Values(PlayerWalk{600, 0, 0, 0}, PlayerWalk{601, 0, 16, 1},
                                            PlayerWalk{601, 95, 11, 1.3}, PlayerWalk{2400, 95, 11, 1.3},
                                            PlayerWalk{2401, 0, 16, 0.8}, PlayerWalk{2401, 95, 16, 0.8},
-                                           PlayerWalk{9999, 0, 16, 0.8}, PlayerWalk{10000, 0, 0, 0}));
+                                           PlayerWalk{9999, 0, 16, 0.8}, PlayerWalk{10000, 0, 0, 0},
+                                           PlayerWalk{601, 90, 16, 1}, PlayerWalk{601, 0, 16, 1, 90},
+                                           PlayerWalk{601, 0, 11, 1.3, 90.5}));
 
 TEST_F(Zeda, AFruitInReachWinsAndTheLastOneInThePileIsTheTarget) {
     Make();
     host.MoveObject(host.User(), 700, 0, 0);
     host.MoveObject(*fruits[1], 0, 0, 4999);
+    host.MoveObject(*fruits[2], 0, 0, 5000);  // out of reach
     host.MoveObject(*fruits[3], 0, 0, 100);
     r().walkHandle = N(9032);
     Clear();
@@ -276,6 +283,17 @@ TEST_F(Zeda, ATouchedFruitIsEatenSignalledCountedAndRemarkedOn) {
     EXPECT_EQ(Read(aid::AID_1_439), qel::NoObject());
     EXPECT_EQ(Number(aid::AID_1_345), 0);
     EXPECT_EQ(CallsOf("STOPDEX").size(), 2u);  // its own, then FinMarche's
+    // The first and the last fruit of the pile signal their own trackers too; the tenth fruit is
+    // counted with one write.
+    counter.attributes[aid::AID_1_184] = N(9);
+    const size_t tens = host.lines("SetValue(@counter, aid:0x100B8, 10)").size();
+    for (const auto& [n, writesOfTen] : {std::pair{size_t{0}, tens + 1}, std::pair{size_t{3}, tens + 2}}) {
+        Run(C::kOnEvent, {Obj(e->object()), Obj(*fruits[n]), N(0)});
+        EXPECT_EQ(trackers[n]->attributes[aid::AID_TRACKER_SIGNAL].GetDoubleValue(), 1) << n;
+        // 9 + 1 written once; then 11, written back to 10.
+        EXPECT_EQ(host.lines("SetValue(@counter, aid:0x100B8, 10)").size(), writesOfTen) << n;
+    }
+    EXPECT_EQ(counter.attributes[aid::AID_1_184].GetDoubleValue(), 10);
     // An object that is not a fruit changes nothing more.
     Clear();
     Run(C::kOnEvent, {Obj(e->object()), Obj(counter), N(0)});
