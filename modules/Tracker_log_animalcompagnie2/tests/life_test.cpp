@@ -42,6 +42,8 @@ TEST_F(Life, APlayStartsOnlyWithinThirteenFiftyOfTheAnchorOnASpotItFound) {
         {1000, 39.6, 3, 2, {67.25, 67.32}, 2, 2},   {1000, 39.6, 3, 2, {67.34, 67.4}, 2, 3},
         {1000, 40.0, 3, 2, {50.5, 50.55}, 3, 2},    {1000, 79.6, 3, 2, {0, 50.4}, 3, 1},
         {1000, 80.0, 3, 2, {0, 100}, 0, 0},         {1000, 30, 0, 0, {0, 100}, 0, 0},
+        // The anchor at exactly 1350 is too far; just within it is not.
+        {1350, 10, 3, 2, {0, 100}, 0, 0},           {1349.5, 10, 3, 2, {0, 33.6}, 2, 1},
     };
     for (const auto& k : cases) {
         Make();
@@ -104,7 +106,7 @@ TEST_F(Life, TheZedaChattersWithinAThousandWithAChanceOfAThirdOfItsSilence) {
 TEST_F(Life, TheMoodLevelIsReportedAndShownAndEachReportDoublesTheDelay) {
     struct {
         double first, second, level;  // 0: no report
-    } cases[] = {{60, 50, 1}, {40, 50, 2}, {0, 0, 2}, {95, 10, 0}, {10, 95, 0}};
+    } cases[] = {{60, 50, 1}, {40, 50, 2}, {0, 0, 2}, {95, 10, 0}, {10, 95, 0}, {90, 10, 0}, {10, 90, 0}, {89.5, 10, 2}};
     for (const auto& k : cases) {
         Make();
         Write(aid::AID_1_286, N(k.first));
@@ -175,7 +177,8 @@ TEST_F(Life, TheWalkChoiceTakesTheFruitWithinTwoThousandThenTheAnchorTheAvatarOr
         const char* target;  // nullptr: no walk
     } cases[] = {{2500, 800, at50, nullptr},        {2500, 800, below50, "@anchor"}, {50000, 800, below30, "@user"},
                  {50000, 800, at30, "@anchor"},     {50000, 600, low, "@anchor"},    {50000, 601, low, "@user"},
-                 {50000, 999, low, "@user"},        {50000, 1000, low, "@anchor"},   {50000, 800, {39.5, 39.9}, "@anchor"}};
+                 {50000, 999, low, "@user"},        {50000, 1000, low, "@anchor"},   {50000, 800, {39.5, 39.9}, "@anchor"},
+                 {2000, 5000, below50, "@anchor"},  {1999.5, 5000, at50, "@fruit"}};
     for (const auto& k : cases) {
         Make();
         host.MoveObject(fruit, k.fruitAt, 0, 0);
