@@ -78,6 +78,24 @@ void PrintTo(const BodyCase& k, std::ostream* os) { *os << "species " << k.speci
 
 class Bodies : public Companion, public ::testing::WithParamInterface<BodyCase> {};
 
+// The arrangement of the three piles, entry by entry: the block's item for every species but the
+// Zidada, then the Zidada's (-1: no identifier).
+struct Arranged {
+    int32_t item, shortItem;
+};
+constexpr int32_t kNone = -1;
+constexpr Arranged kAnimations[52] = {
+    {kNone, kNone}, {0, 0},   {kNone, kNone}, {0, 0},   {kNone, kNone}, {1, 1},         {2, 2},         {3, 3},
+    {4, 4},         {5, 5},   {6, 6},         {7, 7},   {kNone, kNone}, {8, 8},         {kNone, kNone}, {9, 9},
+    {10, 10},       {11, 11}, {11, 11},       {11, 11}, {12, 12},       {13, 13},       {kNone, kNone}, {12, 12},
+    {14, 14},       {4, 4},   {4, 4},         {4, 4},   {15, 15},       {0, 0},         {16, 16},       {17, 12},
+    {13, 13},       {18, 17}, {13, 13},       {18, 17}, {19, 18},       {kNone, kNone}, {kNone, kNone}, {kNone, kNone},
+    {kNone, kNone}, {20, 19}, {kNone, kNone}, {kNone, kNone}, {kNone, kNone}, {kNone, kNone}, {1, 1}, {21, 20},
+    {kNone, kNone}, {kNone, kNone}, {kNone, kNone}, {22, 21}};
+constexpr Arranged kExpressions[9] = {{23, 22}, {24, 23}, {24, 23}, {25, 24}, {25, 24},
+                                      {26, 25}, {27, 26}, {28, 27}, {29, 28}};
+constexpr Arranged kParts[6] = {{30, 29}, {30, 29}, {30, 29}, {31, 30}, {31, 30}, {30, 29}};
+
 TEST_P(Bodies, TheWholeSpeciesCodeChoosesTheBlock) {
     const BodyCase k = GetParam();
     Make(k.species);
@@ -105,6 +123,17 @@ TEST_P(Bodies, TheWholeSpeciesCodeChoosesTheBlock) {
     for (int32_t entry : {1, 2, 3, 6}) EXPECT_EQ(*parts.PileAt(entry), Id(p)) << entry;
     for (int32_t entry : {4, 5}) EXPECT_EQ(*parts.PileAt(entry), Id(p + 1)) << entry;
     EXPECT_EQ(r().walkAnim, Id(b + 9));  // AID_1_542 = 16: the walking animation
+    // Every entry as the arrangement gives it.
+    auto check = [&](const QelData& pile, const auto& table, const char* name) {
+        for (int32_t entry = 1; entry <= pile.PileSize(); ++entry) {
+            const Arranged& a = table[static_cast<size_t>(entry - 1)];
+            const int32_t item = k.shortBlock ? a.shortItem : a.item;
+            EXPECT_EQ(*pile.PileAt(entry), item == kNone ? qel::NoId() : Id(b + item)) << name << " entry " << entry;
+        }
+    };
+    check(anims, kAnimations, "animation");
+    check(faces, kExpressions, "expression");
+    check(parts, kParts, "part");
 }
 
 INSTANTIATE_TEST_SUITE_P(Species, Bodies,
