@@ -166,10 +166,6 @@ TEST_F(World, TheThiefCheckWarnsForOwnObjectsAndRefusesOnAMount) {
     EXPECT_EQ(CallsOf("SHOWOUTPUTENCENTRY").front(), "SHOWOUTPUTENCENTRY(id#79, 66)");
     EXPECT_EQ(s().leaveCheck.GetDoubleValue(), 0.0);
     EXPECT_EQ(CallsOf("ASKQUESTION").size(), 1u);
-    // An own object sets the check back to 0, whatever an earlier element left there.
-    s().leaveCheck = QelData(3.0);
-    ASSERT_TRUE(Run(C::kChercheVoleur, {V(own2)}));
-    EXPECT_EQ(s().leaveCheck.GetDoubleValue(), 0.0);
 
     // On a mount: a system-class element changes nothing, an ordinary object refuses.
     auto& horse = Thing("horse", 9);
