@@ -77,17 +77,29 @@ TEST_F(animal_log_Attitude, TheFaceShowsTheStrongestAttitudeAtItsWeight) {
         {{{&C::AID_1_385, 55}}, 5, ", 0, 0.55, 1, "},
         {{{&C::AID_1_283, 65}}, 8, ", 0, 0.65, 1, "},
     };
-    for (const auto& k : cases) {
-        c.attitudeValue = c.previousAttitude = c.attitudeExpression = QelData(0.0);
-        Attitudes(k.values);
-        host.ClearTrace();
-        host.RunIndex(e, C::kattitudebase);
-        EXPECT_EQ(c.AID_4_400.PileSize(), 10);
-        EXPECT_EQ(host.Describe(c.attitudeExpression, &e), Expression(k.expression)) << k.expression;
-        EXPECT_THAT(Calls("STARTEXPR"), ElementsAre(HasSubstr(Expression(k.expression) + k.transition)))
-            << k.expression;
-        // The pile is read by the floor of the position; no other entry point is asked.
-        EXPECT_THAT(host.callNames(&e), ElementsAre("MAXPILE", "ABS", "STARTEXPR")) << k.expression;
+    // The species' expressions first, then nine distinct ones, since the species shares some.
+    for (const bool distinct : {false, true}) {
+        if (distinct) {
+            std::vector<QelData> faces;
+            for (int32_t i = 1; i <= 9; ++i) faces.push_back(QelData(900 + i, IDT_KID));
+            c.AID_4_343.PileClear();
+            for (const QelData& f : faces) c.AID_4_343.PileAppend(f);
+        }
+        const auto face = [&](int32_t entry) {
+            return distinct ? host.Describe(QelData(900 + entry, IDT_KID), &e) : Expression(entry);
+        };
+        for (const auto& k : cases) {
+            c.attitudeValue = c.previousAttitude = c.attitudeExpression = QelData(0.0);
+            Attitudes(k.values);
+            host.ClearTrace();
+            host.RunIndex(e, C::kattitudebase);
+            EXPECT_EQ(c.AID_4_400.PileSize(), 10);
+            EXPECT_EQ(host.Describe(c.attitudeExpression, &e), face(k.expression)) << k.expression << "/" << distinct;
+            EXPECT_THAT(Calls("STARTEXPR"), ElementsAre(HasSubstr(face(k.expression) + k.transition)))
+                << k.expression << "/" << distinct;
+            // The pile is read by the floor of the position; no other entry point is asked.
+            EXPECT_THAT(host.callNames(&e), ElementsAre("MAXPILE", "ABS", "STARTEXPR")) << k.expression;
+        }
     }
 }
 
