@@ -713,8 +713,7 @@ class WorkTree:
 
     def build_targets(self, targets, timeout):
         try:
-            r = subprocess.run(["ninja", "-C", self.build, "-j", str(self.build_jobs), "-l", str(os.cpu_count() or 2),
-                                *targets],
+            r = subprocess.run(["ninja", "-C", self.build, "-j", str(self.build_jobs), *targets],
                                capture_output=True, text=True, timeout=timeout, env=self.env)
         except subprocess.TimeoutExpired:
             return False, "build timed out"
@@ -852,12 +851,15 @@ def outcome(tree, label, names, targets, tests, unchanged, timeout, build_timeou
 def run_worker(tree, tasks, results, lock, progress, args):
     """Takes tasks until none is left."""
     tree.sync(progress["source"])
+    last = None
     while True:
         with lock:
             if not tasks:
                 return
-            task = tasks.pop(0)
-        rel = task.rel
+            # The same file again where there is more of it: the tree has its other code built.
+            k = next((i for i, t in enumerate(tasks) if t.rel == last), 0)
+            task = tasks.pop(k)
+        rel = last = task.rel
         holders = progress["holders"].get(rel, [])
         base = baseline(tree, rel, holders, progress, args)
         if isinstance(base, str):
