@@ -126,6 +126,7 @@ TEST_F(ChasePlayer, TheStartCheckRunsItsStepsAgainOnAChangedZoneResult) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.last) + " " + std::to_string(c.result) + " " + std::to_string(c.height));
         Make();
+        Write(aid::AID_4_496, Pile({Obj(*places[0])}));  // the start zone
         host.SetAnswer("TESTPOLYGON", [&c](qel::engine::LpiCall& call) { call[2] = QelData(c.result); });
         host.MoveObject(host.User(), 0, c.height, 0);
         r().lastStartZoneResult = QelData(c.last);
@@ -133,6 +134,7 @@ TEST_F(ChasePlayer, TheStartCheckRunsItsStepsAgainOnAChangedZoneResult) {
         Advance(1002);
         const std::vector<std::string> hides = CallsOf("HIDE");
         EXPECT_EQ(std::count(hides.begin(), hides.end(), "HIDE(@marker)"), c.runs);
+        EXPECT_THAT(host.callArgsOf(*e, "TESTPOLYGON"), ElementsAre(Like("TESTPOLYGON(@user, [@place1], %)")));
         const std::vector<std::string> stops = host.callArgsOf(*e, "STOPLOGIC");
         EXPECT_EQ(std::count(stops.begin(), stops.end(), "STOPLOGIC(id#18)"), c.runs);
         EXPECT_THAT(CallsOf("SETCAMERA"), SizeIs(1));  // the F6 camera, set once
