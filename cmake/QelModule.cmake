@@ -281,7 +281,11 @@ function(qel_module_at name dir)
   if(scenario)
     set(trace ${dir}/${name}.trace)
   endif()
-  qel_index_build(${name} "${dir}" "${ARG_BASE}" "${program}" ${name}_tests "${scenario}" "${trace}" "${holds}")
+  set(target "")
+  if(TARGET ${name}_tests)
+    set(target ${name}_tests)
+  endif()
+  qel_index_build(${name} "${dir}" "${ARG_BASE}" "${program}" "${target}" "${scenario}" "${trace}" "${holds}")
 endfunction()
 
 # One entry of the build index (qel_write_build_index): a build, or a test program of its own

@@ -814,6 +814,8 @@ def holders_of(index):
     """Per file below modules/, the (test-name prefixes, test target) of every build holding it."""
     holders = {}
     for b in index:
+        if not b.get("target"):
+            continue  # a build no test drives (a test-only module another program links)
         prefixes = {b["name"]} | ({b["tests"]} if b.get("tests") else set())
         for f in b["holds"]:
             holders.setdefault(f, []).append((prefixes, b["target"]))
