@@ -868,15 +868,19 @@ TEST_F(Fireworks, GlobalTurnAndSlideUseTheirPilesAndTheStopEndsThem) {
     EXPECT_THAT(CallsOf("STARTANIMTRANSLATE2"),
                 ElementsAre(StartsWith("STARTANIMTRANSLATE2(@" + e->object().name + ", 1, 2, 3, 4, 5, 6, ")));
     const QelData slide = a().translateHandle;
+    EXPECT_GT(slide.GetDoubleValue(), 0.0);
     // Mended: the delayed slide runs once (it cancels its own timed run).
     EXPECT_FALSE(Pending(C::kTranslateGlobal));
+    // Handles unlike the kinds of movement, so that the stops show which is which.
+    a().rotateHandle = QelData(23.0);
+    a().translateHandle = QelData(29.0);
     host.ClearTrace();
     host.Advance(8000);
     EXPECT_EQ(Count("STARTANIMTRANSLATE2"), 0u);
     std::vector<std::string> stops = CallsOf("STOPANIMPROC");
     ASSERT_EQ(stops.size(), 2u);
-    EXPECT_THAT(stops[0], StartsWith("STOPANIMPROC(@" + e->object().name + ", 1, " + host.Describe(turn) + ")"));
-    EXPECT_THAT(stops[1], StartsWith("STOPANIMPROC(@" + e->object().name + ", 9, " + host.Describe(slide) + ")"));
+    EXPECT_THAT(stops[0], StartsWith("STOPANIMPROC(@" + e->object().name + ", 1, 23)"));
+    EXPECT_THAT(stops[1], StartsWith("STOPANIMPROC(@" + e->object().name + ", 9, 29)"));
 }
 
 TEST_F(Fireworks, StopAnimGlobaleWithBothHandlesZeroCallsNothing) {
