@@ -68,6 +68,19 @@ TEST_F(Catapults, TurnsStepBy15DegreesAndKeepTheHeadingWithin0To359) {
     EXPECT_EQ(Num(r().soundHandle), Returned("SOUNDSTART2"));
 }
 
+// Each catapult's two buttons turn that catapult only, one step each way.
+TEST_F(Catapults, EachCatapultsButtonsTurnItAlone) {
+    for (const CatapultControls& c : kControls) {
+        SCOPED_TRACE(c.left);
+        ClickAndSettle(c.left);
+        for (const CatapultControls& other : kControls) EXPECT_EQ(Num(r().*other.heading), &other == &c ? 345 : 0);
+        ClickAndSettle(c.right);
+        ClickAndSettle(c.right);
+        for (const CatapultControls& other : kControls) EXPECT_EQ(Num(r().*other.heading), &other == &c ? 15 : 0);
+        r().*c.heading = QelData(0.0);
+    }
+}
+
 TEST_F(Catapults, ATurnWhileAnyTurntableTurnsDoesNothingNotEvenASound) {
     Click(kControls[2].left);
     Advance(500);
