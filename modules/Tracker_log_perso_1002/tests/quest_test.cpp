@@ -165,12 +165,16 @@ TEST_F(Quest, TheTickTalksOnlyNearWithAnUrgeAboveSixAndCapsTheUrgeAtOneHundred) 
     for (const auto& k : cases) {
         Player(k.distance);
         r().talkUrge = N(k.urgeBefore);
+        r().talkKind = N(2);
         r().animIndex = N(5);  // no idle choice
         r().exprWeight = N(1);
         NextRand(k.draw);
         Clear();
         Run(C::kGestion);
         EXPECT_EQ(CallsOf("STARTDIRE").size(), k.talks ? 1u : 0u) << k.distance << " " << k.urgeBefore;
+        // A spontaneous line is of kind 1: the first of its range.
+        EXPECT_EQ(r().talkKind.GetDoubleValue(), k.talks ? 1 : 2) << k.distance << " " << k.urgeBefore;
+        if (k.talks) EXPECT_THAT(CallsOf("STARTDIRE"), ElementsAre(StartsWith("STARTDIRE(\"line 10\", ")));
     }
     Player(90000);
     for (auto [before, after, step] : {std::tuple{97.0, 100.0, 2.0}, std::tuple{98.0, 100.0, 0.0}}) {
@@ -233,6 +237,9 @@ TEST_F(Quest, TheIdleAnimationFollowsTheStageAndItsDraws) {
         {1, {{0, 49.9}, {25.0, 25.06}, {50.0, 50.05}}, 42, 0.7, 1},
         {2, {{0, 49.9}, {25.07, 25.12}, {49.95, 49.9999}}, 45, 0.7, 1},
         {2, {{0, 49.9}, {25.07, 25.12}, {50.0, 50.05}}, 46, 0.7, 1},
+        {1, {{0, 49.9}, {50.13, 50.18}, {49.95, 49.9999}}, 41, 0.7, 1},
+        {2, {{0, 49.9}, {75.19, 75.24}, {50.0, 50.05}}, 46, 0.7, 1},
+        {1, {{0, 49.9}, {75.19, 75.24}, {49.95, 49.9999}}, 45, 0.7, 1},
         {4, {{49.95, 49.9999}, {25.0, 25.06}}, 38, 0.8, 1},
         {4, {{0, 49.9}, {25.07, 25.12}}, 19, 0.5, 2},
         {3, {{0, 49.9}, {50.07, 50.12}}, 19, 0.5, 2},
