@@ -84,6 +84,7 @@ TEST_F(animal_log_Objects, TakingWalksReachesAndPocketsUntilTheCountIsDone) {
     host.SetAnswer("TYPEOBJET", [](qel::engine::LpiCall& call) { call[1] = QelData(0.0); });
     // The engine's take movement puts the apple into the hand before the confirmation step.
     const int calls = Drive(C::kCherchePrend, 10, [&](int i) {
+        c.claimObject = QelData(1.0);  // as a walk that found it on its second try leaves it
         if (i == 3) host.SetParent(apple, &hand);
     });
     EXPECT_EQ(calls, 7);
@@ -95,6 +96,7 @@ TEST_F(animal_log_Objects, TakingWalksReachesAndPocketsUntilTheCountIsDone) {
     EXPECT_EQ(pocket.attributes[aid::AID_ACTION].GetDoubleValue(), 6.0);
     EXPECT_EQ(apple.attributes[aid::AID_1_240].GetDoubleValue(), 0.0);
     EXPECT_EQ(apple.attributes[aid::AID_1_492].GetDoubleValue(), 7.0);
+    EXPECT_EQ(apple.attributes[aid::AID_1_426].GetDoubleValue(), 7.0) << "claimed when reached";
     EXPECT_TRUE(C::IsNone(c.AID_1_101));
     EXPECT_EQ(c.verbCount.GetDoubleValue(), 0.0);
 }
@@ -107,6 +109,8 @@ TEST_F(animal_log_Objects, AFlagThatTheReachOverwritesCountsTheObjectWithoutPock
     EXPECT_EQ(c.goResult.GetDoubleValue(), 1.0);
     EXPECT_EQ(c.tempValue3.GetDoubleValue(), 0.0);
     EXPECT_FALSE(pocket.attributes.count(aid::AID_ACTION));
+    EXPECT_FALSE(pear.attributes.count(aid::AID_1_426)) << "an unclaimed take marks nothing";
+    EXPECT_EQ(pear.attributes[aid::AID_1_492].GetDoubleValue(), 0.0);
 }
 
 TEST_F(animal_log_Objects, TheConfirmationPocketsByTheLentFlagWhateverTheHandHolds) {
