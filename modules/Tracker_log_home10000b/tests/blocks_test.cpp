@@ -168,6 +168,103 @@ TEST_F(Blocks, EachRestylingBlockGivesItsPartsTheColoursAndTextureOfItsRow) {
     }
 }
 
+// Every row of every style table, walked choice after choice as a player steps through them, so
+// that nothing of one row stays for the next: the main colour (the block's white where the row
+// gives none), the texture and the finish.
+struct Row {
+    const char* colour = nullptr;  // nullptr: the block's white
+    int32_t texture = 0;           // 0: none
+    char finish = 0;               // 'A' to 'D', or 0
+};
+
+TEST_F(Blocks, EveryRowOfTheStyleTablesGivesItsColourTextureAndFinish) {
+    const char* const white = "1, 1, 1";
+    const char* const grey = "0.5, 0.5, 0.5";
+    const char* const black = "0, 0, 0";
+    const char* const red = "1, 0.25, 0.25";
+    const char* const green = "0, 0.75, 0.4";
+    const char* const blue = "0, 0.4, 1";
+    const std::vector<Row> block1 = {{"0.5, 0.25, 0"}, {"1, 0.86, 0.26"}, {"1, 0.4, 0"}, {"0, 0.7, 0"}, {black},
+                                     {"0.1, 1, 0.1"},  {"0, 0.25, 1"},    {"0.5, 0.25, 0"}, {"0.3, 1, 0.3"}};
+    const std::vector<Row> block5 = {{"0, 0.3, 1", 15}, {"0.6, 0.25, 0.1", 15}, {white, 20}, {white, 3}, {white, 11},
+                                     {white, 1},        {white, 20},            {},          {white, 7}};
+    const std::vector<Row> block7 = {{"1, 0.3, 0.15", 15}, {green, 15},         {nullptr, 12, 'A'}, {nullptr, 1, 'B'},
+                                     {nullptr, 3, 'A'},    {nullptr, 11, 'B'},  {nullptr, 7, 'B'},  {nullptr, 17},
+                                     {nullptr, 18},        {nullptr, 3, 'A'},   {nullptr, 5},       {black, 11, 'B'},
+                                     {nullptr, 3, 'A'},    {nullptr, 7, 'B'},   {black, 13},        {black, 19, 'B'},
+                                     {black, 19, 'B'}};
+    auto board = [&](Row eighth, Row seventeenth, Row eighteenth, Row nineteenth, Row twentieth,
+                     std::vector<Row> tail) {
+        std::vector<Row> rows = {{red, 16},         {nullptr, 16},     {green, 16},       {blue, 16},
+                                 {nullptr, 13},     {nullptr, 3, 'A'}, {nullptr, 4, 'A'}, eighth,
+                                 {nullptr, 8, 'B'}, {nullptr, 12, 'B'}, {nullptr, 19, 'B'}, {nullptr, 11, 'B'},
+                                 {nullptr, 5},      {nullptr, 7, 'B'}, {nullptr, 17},     {nullptr, 18},
+                                 seventeenth,       eighteenth,        nineteenth,        twentieth};
+        rows.insert(rows.end(), tail.begin(), tail.end());
+        return rows;
+    };
+    const std::vector<Row> block8 = board({nullptr, 1, 'B'}, {nullptr, 22, 'B'}, {nullptr, 23, 'A'}, {nullptr, 21},
+                                          {nullptr, 39, 'C'}, {{nullptr, 40, 'D'}});
+    const std::vector<Row> block9 = board({nullptr, 1}, {nullptr, 22, 'B'}, {nullptr, 23, 'A'}, {nullptr, 21},
+                                          {nullptr, 39, 'C'}, {{nullptr, 40, 'D'}});
+    const std::vector<Row> block11 = board({nullptr, 1, 'B'}, {nullptr, 22, 'B'}, {nullptr, 25, 'B'}, {nullptr, 24},
+                                           {nullptr, 37, 'A'}, {{nullptr, 39, 'C'}, {nullptr, 40, 'D'}});
+    const std::vector<Row> block10 = {
+        {"0, 0.3, 1", 15}, {nullptr, 15},      {"0.6, 0.25, 0.1", 15}, {nullptr, 14},      {nullptr, 9, 'B'},
+        {nullptr, 19, 'B'}, {nullptr, 3, 'A'}, {nullptr, 13},          {nullptr, 12, 'B'}, {nullptr, 11, 'B'},
+        {nullptr, 2},      {nullptr, 1, 'B'},  {nullptr, 5},           {nullptr, 7, 'B'},  {nullptr, 17},
+        {nullptr, 18},     {nullptr, 26},      {nullptr, 38},          {nullptr, 39, 'C'}, {nullptr, 40, 'D'}};
+    const std::vector<Row> block12 = {{grey, 27}, {"0.25, 0.15, 0.15", 27}, {"0.4, 0.25, 0.25", 27},
+                                      {"0.25, 0.7, 0.25", 27}, {grey, 29}, {grey, 30}, {grey, 31}, {grey, 32},
+                                      {grey, 33}, {grey, 34}, {grey, 35}, {grey, 36}, {grey, 10}};
+    auto second = [](char finish) -> std::string {
+        switch (finish) {
+            case 'A': return "0.5, 0.5, 0.5, 30";
+            case 'B': return "1, 1, 1, 30";
+            case 'C': return "0, 0.3, 1, 20";
+            case 'D': return "0.37, 0, 1, 20";
+            default: return kNoColour;
+        }
+    };
+    auto third = [](char finish) -> std::string {
+        return finish == 'C' ? "1, 0.82, 0, 0" : finish == 'D' ? "0, 1, 0.69, 0" : kNoColour;
+    };
+    const struct {
+        int32_t block;
+        const std::vector<Row>* rows;
+        std::vector<int32_t> parts;
+    } tables[] = {
+        {1, &block1, {8}},         {5, &block5, {26}},         {7, &block7, {11, 12, 13}},
+        {8, &block8, {16, 17, 21, 22, 25}}, {9, &block9, {27, 28, 32, 33}}, {10, &block10, {29, 31, 34, 36}},
+        {11, &block11, {1, 2, 3, 4}},        {12, &block12, {5}},
+    };
+    for (const auto& t : tables) {
+        ASSERT_EQ(t.rows->size(), static_cast<size_t>(kCounts[t.block - 1])) << t.block;
+        for (size_t k = 0; k < t.rows->size(); ++k) {
+            const Row& row = (*t.rows)[k];
+            const int32_t choice = static_cast<int32_t>(k) + 1;
+            if (!row.colour && !row.texture) continue;  // no row: a test of its own
+            Show(t.block, choice);
+            const std::string colour = row.colour ? row.colour : white;
+            std::vector<std::string> expected;
+            auto add = [&](const std::vector<std::string>& calls) { expected.insert(expected.end(), calls.begin(), calls.end()); };
+            if (t.block == 1) {
+                add(Part(8, colour, "empty", kNoColour, kNoColour, 0));
+            } else if (t.block == 5) {
+                add(Part(26, colour, "empty", "1, 1, 1, 30", kNoColour, row.texture));
+            } else if (t.block == 12) {
+                add(Part(5, colour, "empty", kNoColour, kNoColour, row.texture));
+                for (int32_t p : {18, 19, 23, 24})
+                    add(Part(p, colour == grey ? "1, 0.75, 0.5" : colour, "empty", kNoColour, kNoColour, 0));
+            } else {
+                const std::string fourth = t.block != 7 ? "empty" : (choice == 12 || choice > 14) ? "0" : "1";
+                for (int32_t p : t.parts) add(Part(p, colour, fourth, second(row.finish), third(row.finish), row.texture));
+            }
+            EXPECT_EQ(Styling(), expected) << "block " << t.block << " choice " << choice;
+        }
+    }
+}
+
 TEST_F(Blocks, AChoiceWithoutARowAppliesOnlyWhatTheBlockSetsAroundIt) {
     // Block 5 at choice 8: the main colour and the texture stand as they are.
     r().mainRed = QelData(0.2);

@@ -396,7 +396,13 @@ TEST_F(Stations, Station75MovesAPlayerCloserThan400ToTheButtonPressedOrToTheCont
         host.SetParent(host.User(), nullptr);
         Clear();
         Click(2);
-        EXPECT_EQ(CallsOf("SETPARENT").size(), distance < 400 ? 1u : 0u);
+        if (distance < 400) {
+            EXPECT_THAT(CallsOf("SETPARENT"), ElementsAre("SETPARENT(@user, @o27)"));
+            EXPECT_THAT(CallsOf("SETPOSITION"), ElementsAre("SETPOSITION(@user, 5, 0, 0, 0)"));
+        } else {
+            EXPECT_THAT(CallsOf("SETPARENT"), IsEmpty());
+            EXPECT_THAT(CallsOf("SETPOSITION"), IsEmpty());
+        }
         EndAll();
         Click(2);  // closed again
         EndAll();
