@@ -1158,8 +1158,9 @@ def main():
         file_prefixes[t.rel] = None if t.needed is None else (file_prefixes.get(t.rel) or set()) | t.needed
     tasks.sort(key=lambda t: -len(t.mutants) * (8 if t.rel.startswith("shared/") else 1))
     jobs = max(1, min(args.jobs, len(tasks)))
-    # Builds share the machine: a tree compiles on a few more cores than its share, never past the load.
-    trees = [WorkTree(work, k, max(2, (3 * cpus) // (2 * jobs)), max(2, cpus // jobs), None) for k in range(jobs)]
+    # Builds share the machine: most of a tree's time goes to one file at a time, so a tree takes a
+    # little more than half its share of cores.
+    trees = [WorkTree(work, k, max(2, cpus // (2 * jobs) + 1), max(2, cpus // jobs), None) for k in range(jobs)]
 
     results, lock = {}, threading.Lock()
     report = args.report or os.path.join(work, f"report-{args.seed}")
