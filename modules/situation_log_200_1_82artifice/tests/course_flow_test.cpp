@@ -221,6 +221,16 @@ std::string WonLabel() {
     }
 }
 
+std::string LostLabel() {
+    switch (kBuild) {
+        case COURSE_82ARTIFICE:
+        case COURSE_X30203FIREWORKS: return "DISPLAYLABEL(9, no-id, 23, no-id, -100, 40, 255, 0.5, 0.85, 7, 10000)";
+        case COURSE_401: return "DISPLAYLABEL(9, no-id, 22, no-id, -100, 40, 255, 0.13, 0.9, 0, 5000)";
+        case COURSE_102: return "DISPLAYLABEL(9, no-id, 23, no-id, -100, 50, 255, 0.5, 0.8, 0, 10000)";
+        default: return "DISPLAYLABEL(9, no-id, 23, no-id, -100, 40, 255, 0.13, 0.85, 0, 10000)";
+    }
+}
+
 TEST_F(Course, AWonCourseShowsReportsAndAsksItsQuestion) {
     const Expected x = Expect();
     TickTo(37);
@@ -256,6 +266,10 @@ TEST_F(Course, ALostCourseAsksToReplayAndOnly401ReportsIt) {
     k().coursePoints = QelData(k401 ? 59 : 3);
     host.ClearTrace();
     host.Advance(1000);
+    // The loss sound and label of the build, with its own place and style.
+    EXPECT_THAT(host.callArgsOf(*e, "SOUNDSTART2"),
+                ElementsAre("SOUNDSTART2(" + Key(k401 ? 140 : 143) + ", 50, 50, 100, 0, 0, 0, empty)"));
+    EXPECT_THAT(CallsOf("DISPLAYLABEL"), Contains(LostLabel()));
     if (k401)
         EXPECT_THAT(CallsOf("QELLOGTOASP"), ElementsAre("QELLOGTOASP(no-id, 7, 1)", "QELLOGTOASP(no-id, 53, 40060)"));
     else
