@@ -56,6 +56,16 @@ TEST_F(Board, InitSetsTheScriptVariablesAndAid1_693IsTheBasesMember) {
     EXPECT_EQ(Num(value), 693);
 }
 
+// Run by its key with no boost before it, the boost's end slows the spin from the first period,
+// 100, to 6 at the most.
+TEST_F(Board, TheBoostsEndAloneSlowsTheSpinToSixAtTheMost) {
+    Make();
+    EXPECT_TRUE(Run(C::kStopBoost));
+    EXPECT_THAT(CallsOf("STARTANIMROTATE"),
+                ElementsAre("STARTANIMROTATE(@spinner, 0, 1, 0, 360, 1, 6, 1, 0, empty, empty)"));
+    EXPECT_EQ(Num(r().spinPeriod), 6);
+}
+
 TEST_F(Board, LoadingKeepsTheBoxBindsTheKeysFilesItsPartsAndReleasesTheUserOnce) {
     Make(false);
     host.Activate(*e, 2);
