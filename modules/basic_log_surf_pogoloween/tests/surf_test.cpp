@@ -56,14 +56,23 @@ TEST_F(Board, InitSetsTheScriptVariablesAndAid1_693IsTheBasesMember) {
     EXPECT_EQ(Num(value), 693);
 }
 
-// Run by its key with no boost before it, the boost's end slows the spin from the first period,
-// 100, to 6 at the most.
-TEST_F(Board, TheBoostsEndAloneSlowsTheSpinToSixAtTheMost) {
+// The boost's end slows the spin by 1, to 6 at the most: run by its key alone on a fresh board
+// (from the first period, 100) and after the ends of earlier boosts.
+TEST_F(Board, TheBoostsEndSlowsTheSpinByOneToSixAtTheMost) {
+    const struct {
+        double before;
+        const char* after;
+    } cases[] = {{100, "6"}, {4.3, "5.3"}, {5.3, "6"}};
     Make();
-    EXPECT_TRUE(Run(C::kStopBoost));
-    EXPECT_THAT(CallsOf("STARTANIMROTATE"),
-                ElementsAre("STARTANIMROTATE(@spinner, 0, 1, 0, 360, 1, 6, 1, 0, empty, empty)"));
-    EXPECT_EQ(Num(r().spinPeriod), 6);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        if (c.before != 100) r().spinPeriod = QelData(c.before);
+        Clear();
+        EXPECT_TRUE(Run(C::kStopBoost));
+        EXPECT_THAT(CallsOf("STARTANIMROTATE"), ElementsAre(std::string("STARTANIMROTATE(@spinner, 0, 1, 0, 360, 1, ") +
+                                                            c.after + ", 1, 0, empty, empty)"));
+        EXPECT_EQ(Num(r().spinPeriod), std::stod(c.after));
+    }
 }
 
 TEST_F(Board, LoadingKeepsTheBoxBindsTheKeysFilesItsPartsAndReleasesTheUserOnce) {
