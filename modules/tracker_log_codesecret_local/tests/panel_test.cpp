@@ -130,6 +130,15 @@ TEST_F(LoadedPanel, TwoWritesWithinFifteenSecondsCountTwoAndTheNextJingleEndsThe
     EXPECT_FALSE(Pending(C::kMusique));
 }
 
+// Run by its key with nothing counted: the run's own 2 are past 1, so it ends the repeats.
+TEST_F(LoadedPanel, TheJingleRunByItsKeyWithNothingCountedPlaysOnceAndEndsTheRepeats) {
+    ASSERT_EQ(Num(host.read(*e, aid::AID_1_721)), 0);
+    Clear();
+    Run(C::kMusique);
+    EXPECT_THAT(Calls(), ElementsAre("SOUNDSTART2(id#12, 50, 50, 100, 0, 0, 0, empty)", "STOPLOGIC(id#9)"));
+    EXPECT_EQ(Num(host.read(*e, aid::AID_1_721)), 0);
+}
+
 TEST_F(LoadedPanel, OtherChangesAndAWriteWithoutNotificationPlayNothing) {
     Write(aid::AID_3_721, QelData(1.0));
     Write(aid::AID_3_722, QelData(1.0));
