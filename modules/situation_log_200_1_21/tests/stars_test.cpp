@@ -103,6 +103,7 @@ TEST_F(Stars, AResetTopsTheFieldUpAndSetsTheCountBackToZero) {
     host.ClearTrace();
     Run(H::kRemettreEtoile);
     EXPECT_THAT(CallsOf("SETPARENT"), IsEmpty());
+    EXPECT_THAT(Bare("STOPLOGIC"), ElementsAre("STOPLOGIC(" + Id(H::kRemettreEtoile) + ")"));  // no placing run
     EXPECT_EQ(h().remiseDemandee.GetDoubleValue(), 0);
 }
 
