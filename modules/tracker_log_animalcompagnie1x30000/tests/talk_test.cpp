@@ -135,6 +135,9 @@ TEST_F(Talk, ChatterPassesOnlyAfterSilenceWhateverTheSharedScratchHolds) {
     Run(C::kParle);
     EXPECT_THAT(Calls(), IsEmpty());
     EXPECT_EQ(r().speechIndex.GetDoubleValue(), 1);
+    r().silence = N(2);  // the gate is strictly above 2
+    Run(C::kParle);
+    EXPECT_THAT(Calls(), IsEmpty());
     r().silence = N(2.5);
     Run(C::kParle);
     EXPECT_THAT(Said(), ElementsAre("\"line 11\""));
