@@ -822,6 +822,17 @@ def holders_of(index):
     return holders
 
 
+def traced_libraries(index):
+    """Per file below modules/, the builds holding it that have a stored trace: their libraries
+    alone (no test program) are enough to run their <build>.trace tests."""
+    traced = {}
+    for b in index:
+        if b.get("trace"):
+            for f in b["holds"]:
+                traced.setdefault(f, set()).add(b["name"])
+    return traced
+
+
 def part_of(holders, tests, prefixes):
     """The tests of a selection that belong to modules of these prefixes (None: all of them), the
     targets that build them and the -R expression that picks them."""
@@ -881,6 +892,13 @@ def run_worker(tree, tasks, results, lock, progress, args):
         needed = part_of(holders, tests, task.needed)
         unchanged = tree.binaries(needed[0], needed[1])
         own = part_of(holders, tests, task.first)
+        # The drawing module's stored traces need its libraries and the host only: a mutant they
+        # catch needs no test program rebuilt.
+        libraries = sorted(progress["traced"].get(rel, set()) & task.first)
+        quick = None
+        if libraries:
+            quick = ([t for t in tests if t in {f"{b}.trace" for b in libraries}], libraries + ["qelhost"],
+                     "^(" + "|".join(re.escape(b) for b in libraries) + ")\\.trace$")
         path = tree.file(rel)
         with open(path, encoding="utf-8") as f:
             original = f.read()
@@ -890,8 +908,13 @@ def run_worker(tree, tasks, results, lock, progress, args):
             tree.apply(rel, m.apply(original))
             try:
                 result = None
-                # First the drawing module's tests; then, if they pass, every other user's.
-                if own[0] and len(own[1]) < len(rest[1]):
+                if quick and quick[0]:
+                    result = outcome(tree, label, quick[2], quick[1], quick[0], unchanged, timeout,
+                                     args.build_timeout, broken)
+                    if not result or result[0] != "caught":
+                        result = None
+                # Then the drawing module's tests; then, if they pass, every other user's.
+                if result is None and own[0] and len(own[1]) < len(rest[1]):
                     result = outcome(tree, label, own[2], own[1], own[0], unchanged, timeout, args.build_timeout,
                                      broken)
                     if result and result[0] == "survived":
@@ -1170,7 +1193,7 @@ def main():
             drawers.setdefault(m.id, []).append(n)
     progress = {"done": 0, "total": len(unique), "quiet": args.quiet, "log": report + ".partial.jsonl",
                 "drawers": drawers, "source": source, "lock": lock, "baselines": {}, "file_prefixes": file_prefixes,
-                "holders": holders_of(index)}
+                "holders": holders_of(index), "traced": traced_libraries(index)}
     if os.path.exists(progress["log"]):
         os.remove(progress["log"])
     started = time.time()
