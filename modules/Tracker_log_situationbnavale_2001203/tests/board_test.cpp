@@ -365,7 +365,7 @@ TEST_F(Board, AShipThatFitsNowhereAtAllGetsAFreshFleet) {
     Lay(a, 4, false, Cell(5, 2));
     Lay(a, 5, false, Cell(5, 8));
     Clear();
-    R(a).randomFirstShip = QelData(1.0);
+    R(a).randomFirstShip = QelData(0.0);  // ship 0 lays nothing, then ship 1 finds no place
     R(a).randomLastShip = QelData(1.0);
     host.RunIndex(a, C::kRandomBato1);
     for (int32_t ship = 1; ship <= C::kShips; ++ship) {
@@ -375,6 +375,9 @@ TEST_F(Board, AShipThatFitsNowhereAtAllGetsAFreshFleet) {
     }
     ExpectNoShipsTouch();
     EXPECT_EQ(Num(R(a).shipInHand), 0);
+    // A later run by key lays the whole fleet again.
+    EXPECT_EQ(Num(R(a).randomFirstShip), 1);
+    EXPECT_EQ(Num(R(a).randomLastShip), C::kShips);
 }
 
 TEST_F(Board, ABoardWithNoRoomEvenEmptyEndsTheRandomLay) {

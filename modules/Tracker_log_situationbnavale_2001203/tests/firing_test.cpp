@@ -360,6 +360,8 @@ TEST_F(Match, AnOwnShipSinksAndItsFireAndSmokeGoHome) {
     EXPECT_THAT(Calls(b), Contains("FXSETPARAM(@b.fire1, 0, 0, 360, -1, -1)"));
     EXPECT_THAT(Calls(b), Contains("SETPOSITION(@b.puff1b, 5, 0, 0, 0)"));
     EXPECT_EQ(host.ObjectAt(host.FindObject("b.puff1b")->parent), W(b).smoke[0]);
+    for (const char* puff : {"@b.puff1a", "@b.puff1b"})
+        EXPECT_THAT(Calls(b), Contains("FXSETPARAM(" + std::string(puff) + ", 0, 0, 360, -1, -1)"));
     EXPECT_THAT(Calls(b), Not(Contains(StartsWith("FXSETPARAM(@b.spare1"))));
     EXPECT_EQ(CallsOf(b, "SOUNDSTART2").back(), CallsOf(b, "SOUNDSTART2(id#123, 50, 50, 100, 0, 0, 0,").back());
     host.Advance(99);

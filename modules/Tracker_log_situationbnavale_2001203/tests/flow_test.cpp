@@ -184,8 +184,11 @@ TEST_F(Flow, ResultsShowSoundAndReportAndTheReplayQuestionFollowsFiveSecondsLate
 }
 
 TEST_F(Flow, SignalFiveIsAWonMatch) {
-    host.RunIndex(a, C::kOnClicGoe);  // nothing to show
+    Clear();
+    host.RunIndex(a, C::kOnClicGoe);  // nothing to show: the question is scheduled all the same
     EXPECT_EQ(Num(R(a).matchResult), -99);
+    EXPECT_THAT(host.callArgsOf(a, "STARTLOGIC"), ElementsAre("STARTLOGIC(id#" + std::to_string(C::kQuestion) + ", 5000, -1, empty)"));
+    EXPECT_THAT(CallsOf(a, "SOUNDSTART2"), IsEmpty());
     Clear();
     Signal(a, 5);
     EXPECT_EQ(Calls(a).front(), "STOPLOGIC(id#87)");
