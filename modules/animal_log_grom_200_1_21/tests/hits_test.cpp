@@ -318,8 +318,9 @@ TEST_F(Vision, ARiddenPibuoInViewRaisesTheAlarmUntilItHasGone) {
     EXPECT_EQ(g.AID_1_613.GetDoubleValue(), 1);
     EXPECT_TRUE(g.alarmPibuo == Obj(ridden));
     EXPECT_EQ(g.moveStopped.GetDoubleValue(), 1);
-    EXPECT_TRUE(Called(e, "FXSETPARAM(@grom.beacon1, 1, 255, 128, 128, 0)"));
-    EXPECT_TRUE(Called(e, "FXSETPARAM(@grom.beacon2, 2, 255, 0, 0, 0)"));
+    EXPECT_THAT(Calls(e, "FXSETPARAM"),  // the beacon in distress: pink, then red
+                ElementsAre("FXSETPARAM(@grom.beacon1, 1, 255, 128, 128, 0)", "FXSETPARAM(@grom.beacon2, 1, 255, 128, 128, 0)",
+                            "FXSETPARAM(@grom.beacon1, 2, 255, 0, 0, 0)", "FXSETPARAM(@grom.beacon2, 2, 255, 0, 0, 0)"));
     EXPECT_TRUE(Called(e, "STARTANIM(id#169, 1, 0, 0.5, 1, 0, 901, empty)"));
     const QelData alert = g.alertAnimHandle;
     ASSERT_NE(Running(alert), nullptr);  // the alert's handle is kept
@@ -346,8 +347,9 @@ TEST_F(Vision, ARiddenPibuoInViewRaisesTheAlarmUntilItHasGone) {
     EXPECT_EQ(g.AID_1_532.GetDoubleValue(), 0);
     EXPECT_EQ(g.AID_1_613.GetDoubleValue(), 0);
     EXPECT_EQ(Running(alert), nullptr);  // the alert animation is stopped by its handle
-    EXPECT_TRUE(Called(e, "FXSETPARAM(@grom.beacon1, 1, 255, 255, 255, 0)"));
-    EXPECT_TRUE(Called(e, "FXSETPARAM(@grom.beacon2, 2, 255, 128, 0, 0)"));
+    EXPECT_THAT(Calls(e, "FXSETPARAM"),  // and back to white and orange
+                ElementsAre("FXSETPARAM(@grom.beacon1, 1, 255, 255, 255, 0)", "FXSETPARAM(@grom.beacon2, 1, 255, 255, 255, 0)",
+                            "FXSETPARAM(@grom.beacon1, 2, 255, 128, 0, 0)", "FXSETPARAM(@grom.beacon2, 2, 255, 128, 0, 0)"));
     EXPECT_TRUE(g.destination == destination);
     EXPECT_FALSE(Called(e, "GETDISTANCE2D("));  // no new choice
     EXPECT_EQ(g.restartPending.GetDoubleValue(), 0);
