@@ -39,7 +39,7 @@ TEST_F(Anno, TheFrameHoldsWhatEveryModuleOwes) {
 TEST_F(Anno, EachAttributeServesItsMemberAndTheLoadReadsTheBoundOnce) {
     Make(0);
     for (const QelData* m : {&r().spotIndex, &r().pileBound, &r().posX, &r().targetObject, &r().soundHandle})
-        EXPECT_EQ(Num(*m), 0);
+        EXPECT_TRUE(*m == QelData(0.0) && m->GetType() == QelData::TYPE_NUMBER);
     EXPECT_TRUE(r().localUser.IsEmpty());
     host.Activate(*e, 7);
     EXPECT_THAT(Calls(), ElementsAre("GETUSERSID(empty)", Like("GETPILESIZE(*, empty, empty)")));

@@ -51,7 +51,7 @@ TEST_F(Frame, EachAttributeServesItsMemberAndInitSetsTheScriptVariables) {
     const C& c = r();
     for (const QelData* m : {&c.scaleX, &c.scaleY, &c.scaleZ}) EXPECT_EQ(Num(*m), 1);
     for (const QelData* m : {&c.localUser, &c.spare21[0], &c.spare21[11], &c.animExtra, &c.spare34[5]})
-        EXPECT_EQ(Num(*m), 0) << qel::test::Place(c.effectType, *m);
+        EXPECT_TRUE(*m == QelData(0.0) && m->GetType() == QelData::TYPE_NUMBER) << qel::test::Place(c.effectType, *m);
     for (const QelData* m : {&c.spare15, &c.animation, &c.spare54[2]}) EXPECT_TRUE(m->IsEmpty());
     EXPECT_EQ(qel::test::Place(c.effectType, c.animExtra), 32);
     EXPECT_EQ(qel::test::Place(c.effectType, c.spare54[2]), 55);

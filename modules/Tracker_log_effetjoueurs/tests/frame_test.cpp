@@ -52,7 +52,7 @@ TEST_F(Frame, EachAttributeServesItsMemberInGetVariablesOrder) {
     const C& c = r();
     for (const QelData* m : {&c.scaleX, &c.scaleY, &c.scaleZ}) EXPECT_EQ(Num(*m), 1);
     for (const QelData* m : {&c.localUser, &c.distance, &c.player, &c.playerCount, &c.playerPileExtra, &c.slot})
-        EXPECT_EQ(Num(*m), 0);
+        EXPECT_TRUE(*m == QelData(0.0) && m->GetType() == QelData::TYPE_NUMBER);
     EXPECT_TRUE(c.animation.IsEmpty());
 }
 

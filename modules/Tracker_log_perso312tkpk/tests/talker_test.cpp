@@ -44,7 +44,7 @@ TEST_F(Talker, EachAttributeServesItsMemberAndInitSetsTheVariables) {
     const C& c = r();
     for (const QelData* m : {&c.moveSpeed, &c.moveArg, &c.spare38, &c.spare58}) EXPECT_EQ(Num(*m), 1);
     for (const QelData* m : {&c.moveAnim, &c.mood, &c.talkClock, &c.group3Set, &c.loopIndex, &c.spare67})
-        EXPECT_EQ(Num(*m), 0) << qel::test::Place(c.codeSource, *m);
+        EXPECT_TRUE(*m == QelData(0.0) && m->GetType() == QelData::TYPE_NUMBER) << qel::test::Place(c.codeSource, *m);
     for (const QelData* m : {&c.localUser, &c.spare33, &c.exprHandle, &c.speechHandle, &c.talkEntry, &c.blinkDraw})
         EXPECT_TRUE(m->IsEmpty()) << qel::test::Place(c.codeSource, *m);
     EXPECT_EQ(qel::test::Place(c.codeSource, c.clickObject2), 68);

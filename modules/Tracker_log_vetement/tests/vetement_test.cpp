@@ -38,7 +38,7 @@ TEST_F(Clothing, TheFrameHoldsWhatEveryModuleOwes) {
 TEST_F(Clothing, EachAttributeServesItsMemberAndTheLoadTakesTheAvatar) {
     Make(0);
     for (const QelData* m : {&r().lookNumber, &r().textureArg, &r().colourRed, &r().colourBlue, &r().counter})
-        EXPECT_EQ(Num(*m), 0);
+        EXPECT_TRUE(*m == QelData(0.0) && m->GetType() == QelData::TYPE_NUMBER);
     EXPECT_TRUE(r().avatar.IsEmpty());
     EXPECT_TRUE(r().turbanTarget.IsEmpty());
     r().notifyEnabled = false;

@@ -52,7 +52,7 @@ TEST_F(Being, AttributesServeTheirMembersAndTheBasesOnes) {
     EXPECT_EQ(Num(c.talkMode), 1);
     for (const QelData* m : {&c.moveSpeed, &c.moveArg}) EXPECT_EQ(Num(*m), 1);
     for (const QelData* m : {&c.moveAnim, &c.mood, &c.talkPos, &c.talkClock, &c.exprWeight, &c.spare3})
-        EXPECT_EQ(Num(*m), 0);
+        EXPECT_TRUE(*m == QelData(0.0) && m->GetType() == QelData::TYPE_NUMBER);
     EXPECT_TRUE(c.localUser.IsEmpty());
     EXPECT_EQ(Num(Base(C::inheritedVariable)), 0);
     qel::test::ExpectAttributeMembers<C>(host, *e, kAttributes);
