@@ -134,6 +134,7 @@ TEST_F(Firework, ALitSlotGoesOutStrictlyAboveTheThresholdWithItsBurnLevelElseBur
     } cases[] = {
         {10, Below(70), 20, nullptr}, {10, Above(70), 0, "u"}, {-10, Below(70), -20, nullptr},
         {-10, Above(70), 0, "d"},     {70, Above(10), 0, "u"}, {70, Below(10), 80, nullptr},
+        {80, 0, 90, nullptr},         {-80, 1, 0, "d"},  // at 80 only a draw of 0 keeps it burning
     };
     for (const Case& c : cases) {
         Make({0, c.state, 0});
