@@ -132,7 +132,7 @@ TEST_F(Help, InModeOnePanelsThreeAndFourComeOutTogetherOnDrawsBelowTwentyOrAreGi
 TEST_F(Help, OutsideModeOnePanelOneNeedsPanelTwoAboveNineAndADrawBelowForty) {
     Make();
     r().progressEntry2 = QelData(0);
-    for (double two : {1.0, 2.0, 10.0, 20.0, 99.0, 999.0}) {
+    for (double two : {1.0, 2.0, 9.0, 10.0, 20.0, 99.0, 999.0}) {
         SCOPED_TRACE(two);
         State(1) = QelData(20);
         Request(1) = QelData(0);
