@@ -45,9 +45,8 @@ TEST_F(Recall, EachAttributeServesItsMemberAndTheNetEventStaysSilent) {
     EXPECT_EQ(Number(aid::AID_NET_EVENT), 3);
     EXPECT_EQ(Posts(), 0u);
     EXPECT_THAT(Calls(), IsEmpty());
-    EXPECT_EQ(Num(r().localUser), 0);
-    EXPECT_EQ(Num(r().animation), 0);
-    EXPECT_EQ(Num(r().spare27[5]), 0);
+    for (const QelData* m : {&r().localUser, &r().spare14[0], &r().spare14[11], &r().animation, &r().spare27[5]})
+        EXPECT_TRUE(*m == QelData(0.0) && m->GetType() == QelData::TYPE_NUMBER) << qel::test::Place(r().value793, *m);
     EXPECT_TRUE(r().mount.IsEmpty());
     EXPECT_TRUE(r().spare35.IsEmpty());
     EXPECT_EQ(qel::test::Place(r().value793, r().animation), 25);

@@ -109,8 +109,8 @@ TEST_F(Frame, TheAttributesFollowTheBasesAndInitsValuesAreSet) {
 #else
     EXPECT_EQ(Num(r().spare15), -1);
 #endif
-    EXPECT_EQ(Num(r().soundStep), 0);
-    EXPECT_EQ(Num(r().choiceIndex), 0);
+    for (const QelData* m : {&r().soundStep, &r().choiceIndex})
+        EXPECT_TRUE(*m == QelData(0.0) && m->GetType() == QelData::TYPE_NUMBER);
     EXPECT_EQ(Num(r().savedValue2), 0.4);
     r().notifyEnabled = true;
     Clear();

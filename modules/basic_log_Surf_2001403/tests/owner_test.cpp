@@ -47,6 +47,12 @@ TEST_F(Owner, InitSetsTheScriptVariablesAndTheActionPileIsTheBasesOwn) {
     EXPECT_TRUE(r().effectObject == qel::NoObject());
     for (const QelData* m : {&r().driveState, &r().rating, &r().maxSpeed, &r().effects, &r().value623})
         EXPECT_TRUE(m->IsEmpty());
+    // The ten attributes from AID_1_733 on have a member each: written together, each keeps its own.
+    for (int32_t k = 0; k < 10; ++k) Write(aid::AID_1_733 + k, QelData(733.0 + k));
+    for (int32_t k = 0; k < 10; ++k) {
+        EXPECT_EQ(Number(aid::AID_1_733 + k), 733 + k) << k;
+        EXPECT_EQ(Num(r().served733[k]), 733 + k) << k;
+    }
     // The base and the level see one action pile.
     Write(aid::AID_PILE_ACTION_KID, Pile({QelData(7.0)}));
     QelData base;
