@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "diffuseur_log.h"
 #include "frame_checks.h"
 #include "testhost.h"
@@ -243,6 +245,19 @@ TEST_F(Diffuser, TheBonusCountIsCappedByTheObjectsCollected) {
     // (The charged animation, due a random moment after loading, may come in between.)
     EXPECT_THAT(Named("STARTANIM"), Contains(HasSubstr("STARTANIM(id#15,"))) << "the sequence still runs";
     EXPECT_EQ(host.read(*d, AID_1_433).GetDoubleValue(), 0);
+}
+
+TEST_F(Diffuser, EachSelectorAddsATenthOfItsOwnAttribute) {
+    const int32_t aids[] = {AID_1_359, AID_1_399, AID_1_318, AID_1_384, AID_1_319};
+    const double values[] = {25, 37, 12, 41, 58};  // a bonus of 2, 3, 1, 4 and 5
+    for (int selector = 1; selector <= 5; ++selector) {
+        d = &Make(9, 1, "selector " + std::to_string(selector));
+        for (int i = 0; i < 5; ++i) giver.attributes[aids[i]] = QelData(values[i]);
+        host.Write(*d, AID_1_431, QelData(selector));
+        host.Write(*d, AID_ACTION_ARG2, Obj(giver));
+        host.Write(*d, AID_ACTION, QelData(1.0));
+        EXPECT_EQ(As(*d).spitCount.GetDoubleValue(), 2 + std::floor(values[selector - 1] / 10)) << selector;
+    }
 }
 
 TEST_F(Diffuser, WithSelector0TheCountStopsAtTheEndOfThePile) {

@@ -185,6 +185,15 @@ TEST_F(Dispenser, TheDispenserClosesWhenTheLocalUserWalksAway) {
     host.Advance(5000);
     EXPECT_FALSE(Checking(C::kDistanceJoueur));
     EXPECT_EQ(Num(AID_1_91), 1);
+    // Marked closed, the dispenser still has an interior left open toggled; a closed one is left.
+    for (const auto& [open, asked] : {std::pair{1.0, true}, {0.0, false}}) {
+        stock.attributes[AID_1_433] = QelData(open);
+        stock.attributes.erase(AID_ACTION);
+        As(*d).distanceTimer = QelData(1.0);
+        As(*d).DistanceJoueur(nullptr);
+        EXPECT_EQ(stock.attributes.count(AID_ACTION) == 1, asked) << open;
+        if (asked) EXPECT_EQ(stock.attributes[AID_ACTION].GetDoubleValue(), 8.0);
+    }
     // A check that finds its timer variable empty only stops itself.
     As(*d).distanceTimer = QelData();
     host.ClearTrace();
@@ -251,6 +260,11 @@ TEST_F(Dispenser, ATradeStartsThePresenceCheckWhichMarksEmptySurroundingsClosed)
     EXPECT_FALSE(Checking(C::kEtreEstTuLa));
     EXPECT_EQ(Num(AID_1_91), 1);
     EXPECT_EQ(As(*d).presenceTimer.GetDoubleValue(), 0);
+    // The next trade starts a new check.
+    host.ClearTrace();
+    Trade(0);
+    EXPECT_TRUE(Checking(C::kEtreEstTuLa));
+    EXPECT_THAT(Named("STARTLOGIC"), ElementsAre(HasSubstr("STARTLOGIC(id#" + std::to_string(C::kEtreEstTuLa) + ", 5000, -1,")));
 }
 
 TEST_F(Dispenser, ObjectsGoToTheInteriorWhileItHasTwoFreePlaces) {

@@ -28,6 +28,29 @@ TEST_F(Interior, HandedOverOpenItIsClosedAtOnceAndOnlyOnce) {
     EXPECT_EQ(Num(AID_POS_Y), 0);
 }
 
+TEST_F(Interior, ActivatedAloneItIsBusyUntilLoadedAndAnOpenOneClosesAtOnce) {
+    for (const double open : {0.0, 1.0}) {
+        Element& e = host.create("inside_log", C::kKind, C::kTableSize, 0, "alone " + std::to_string(open));
+        e.object().scale[0] = 2;
+        e.object().scale[1] = 3;
+        e.object().scale[2] = 4;
+        host.Write(e, AID_1_433, QelData(open));
+        host.ClearTrace();
+        host.Activate(e, 4);
+        // Closing at once settles it; otherwise it waits, busy, for its load.
+        EXPECT_EQ(As(e).openingState.GetDoubleValue(), open == 1 ? 0.0 : -1.0) << open;
+        const auto scales = host.callsOf(e, "STARTANIMSCALE");
+        if (open == 1) {
+            ASSERT_EQ(scales.size(), 1u);
+            // A thousandth of the scale the world gave, with no duration and no end key.
+            EXPECT_THAT(scales[0], ::testing::StartsWith("STARTANIMSCALE(empty, "));
+            EXPECT_THAT(scales[0], ::testing::HasSubstr(", 0, 1, 1, empty, empty)"));
+        } else {
+            EXPECT_TRUE(scales.empty());
+        }
+    }
+}
+
 TEST_F(Interior, TheOwnerLearnsItsInterior) {
     EXPECT_TRUE(chest.attributes[AID_2_451] == Obj(inside->object()));
     EXPECT_EQ(Num(AID_1_431), 0);
@@ -83,6 +106,9 @@ TEST_F(Interior, LoadingSettlesWhatWasSaved) {
         As(*inside).addInProgress = QelData(1.0);
         As(*inside).userInterior = QelData(0.0);
         As(*inside).OnSave(nullptr);
+        // Changed after the save: loading gives back what was saved.
+        As(*inside).addInProgress = QelData(0.0);
+        As(*inside).userInterior = QelData(1.0);
         host.Write(*inside, AID_1_433, QelData(k.open));
         inside->logic()->ResetActivation();
         host.Activate(*inside, 2);

@@ -273,6 +273,8 @@ TEST_F(Fabrication, HatchesMoveOnlyWhileOnAndIdle) {
                                                           HasSubstr(", id#5)"))));
         host.ClearTrace();
         Request(14);
+        EXPECT_THAT(Named("STARTANIM"), ElementsAre(AllOf(HasSubstr("STARTANIM(id#37, 0.3, 0, 1, 1, 1, "),
+                                                          HasSubstr(", id#5)"))));
         EXPECT_EQ(Shown(), k.exitTexts);
         EXPECT_EQ(Num(AID_1_476), 0);
         EXPECT_EQ(Num(AID_1_478), 0);

@@ -206,6 +206,19 @@ TEST_F(Bridge, UpItRunsItsWaterAndKeepsTheSheetRaised) {
     EXPECT_EQ(Num(*bridge, AID_1_557), 0) << "StopFx clears the busy flag a second after any descent";
 }
 
+TEST_F(Bridge, ASwitchThatBringsItDownLeavesItBusyUntilTheEffectsStop) {
+    Request(*bridge, 5);
+    host.Advance(1000);
+    ASSERT_TRUE(Up(*bridge));
+    Request(*bridge, 5);  // down
+    EXPECT_FALSE(Up(*bridge));
+    EXPECT_EQ(Num(*bridge, AID_1_557), 1);
+    host.ClearTrace();
+    Request(*bridge, 5);  // still busy: not raised again
+    EXPECT_FALSE(Up(*bridge));
+    EXPECT_THAT(Named(*bridge, "STARTANIM"), ::testing::IsEmpty());
+}
+
 TEST_F(Bridge, AJoinedBridgeComesDownWithTheOneItJoined) {
     Request(*bridge, 5);
     host.Advance(1000);
@@ -438,6 +451,19 @@ TEST_F(Bridge, AParticleSystemHandedOverGoesToTheSlotOfItsOrder) {
     host.Run(*bridge, static_cast<uint32_t>(Host::id(C::kChercheParticle)), {Obj(rock)});
     EXPECT_TRUE(host.read(*bridge, AID_1_106) == Obj(sparks));
     EXPECT_EQ(host.Describe(host.read(*bridge, AID_1_192)), "@bridge particles 3");
+    // The first and the last order have their slots; an order past them has none.
+    const int32_t slots[] = {AID_1_97, AID_1_106, AID_1_192, AID_1_185, AID_1_184};
+    for (const double order : {1.0, 5.0, 6.0}) {
+        Object& p = host.CreateObject("order " + std::to_string(static_cast<int>(order)), qel::KID_SYS_PARTICLES);
+        p.attributes[AID_1_293] = QelData(order);
+        std::vector<std::string> before;
+        for (int32_t aid : slots) before.push_back(host.Describe(host.read(*bridge, aid)));
+        host.Run(*bridge, static_cast<uint32_t>(Host::id(C::kChercheParticle)), {Obj(p)});
+        for (int n = 1; n <= 5; ++n) {
+            const std::string now = host.Describe(host.read(*bridge, slots[n - 1]));
+            EXPECT_EQ(now, n == order ? host.Describe(Obj(p)) : before[n - 1]) << order << " in slot " << n;
+        }
+    }
 }
 
 }  // namespace

@@ -107,6 +107,9 @@ TEST_F(Platform, LoadedTurningItResumesWhatItsDurationsAllow) {
         {1, 0, 3, {"SETPOSITION", "STARTANIMTRANSLATE2"}},
         {1, 12, 0, {"STARTANIMROTATE"}},
         {0, 12, 3, {}},
+        // Any duration above 0 counts, however short; one below does not.
+        {1, 0.5, 0.5, {"STARTANIMROTATE", "SETPOSITION", "STARTANIMTRANSLATE2"}},
+        {1, -1, -1, {}},
     };
     int n = 0;
     for (const auto& k : cases) {

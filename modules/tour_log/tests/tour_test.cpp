@@ -184,7 +184,19 @@ TEST_F(Lever, TheThresholdAgainstTheMeanOfLevelAndExperience) {
         EXPECT_EQ(Shown(), passes ? std::vector<std::string>{} : std::vector<std::string>{"11"});
         EXPECT_EQ(Num(AID_1_476), passes ? 1 : 0);
         EXPECT_EQ(Num(AID_1_454), passes ? 0 : 2013) << "only a decoded code is used up";
-        if (passes) Request(5);  // abandons
+        if (passes) {
+            // A second pull abandons: the lever and the working animation go back, the clock stops.
+            const QelData running = As(*tour).runningAnim;
+            host.ClearTrace();
+            Request(5);
+            const auto anims = Named("STARTANIM");
+            ASSERT_EQ(anims.size(), 2u);
+            EXPECT_THAT(anims[0], HasSubstr("STARTANIM(id#30, 0.3, 0.5, 1, 1, 1, "));
+            EXPECT_THAT(anims[1], HasSubstr("STARTANIM(id#31, 1, empty, 0, 1, 1, "));
+            EXPECT_THAT(Named("STOPANIM"), ElementsAre(HasSubstr("STOPANIM(" + host.Describe(running) + ")")));
+            EXPECT_EQ(Num(AID_1_476), 0);
+            EXPECT_FALSE(host.pending(*tour, C::kTempoFabrication));
+        }
     }
 }
 
