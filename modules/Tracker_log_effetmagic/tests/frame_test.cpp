@@ -44,8 +44,8 @@ TEST_F(Frame, EachAttributeServesItsMemberAndInitSetsTheScriptVariables) {
     e = &host.Spawn(kModule, Host::GeneratedTable(C::kTableShare), C::kKind, "fresh", 0);
     for (const auto& a : kAttributes) EXPECT_TRUE(Read(a.aid).IsEmpty()) << a.position;
     EXPECT_EQ(Num(r().target), -1);
-    EXPECT_EQ(Num(r().locked), 0);
-    EXPECT_EQ(Num(r().loaded), 0);
+    EXPECT_TRUE(r().locked == QelData(0.0) && r().locked.GetType() == QelData::TYPE_NUMBER);
+    EXPECT_TRUE(r().loaded == QelData(0.0) && r().loaded.GetType() == QelData::TYPE_NUMBER);
     EXPECT_TRUE(r().localUser.IsEmpty());
     EXPECT_TRUE(r().spare23.IsEmpty());
     EXPECT_EQ(qel::test::Place(r().effectKind, r().spare23), 22);

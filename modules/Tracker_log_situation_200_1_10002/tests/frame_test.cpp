@@ -46,7 +46,7 @@ TEST_F(Frame, TheMembersStandInTheirNumberedPlacesWithInitsValues) {
     EXPECT_EQ(qel::test::Place(first, c.saveValue6), 51);
     EXPECT_EQ(sizeof(C) - sizeof(CTracker_log) - sizeof(c.qelLevel_), 52 * sizeof(QelData));
 
-    EXPECT_EQ(Num(c.spare14), 0);
+    EXPECT_TRUE(c.spare14 == QelData(0.0) && c.spare14.GetType() == QelData::TYPE_NUMBER);
     EXPECT_EQ(Num(c.spare15), -1);
     for (const QelData* m : {&c.spare19, &c.spare20, &c.spare21, &c.reportIndex, &c.randomValue, &c.soundChoice,
                              &c.spare27, &c.reportValue, &c.scratch, &c.spare30, &c.spare31, &c.spare32, &c.spare33,

@@ -123,9 +123,9 @@ TEST_F(Frame, TheAttributesFollowTheBasesAndInitsValuesAreSet) {
 #if SCENE_BUILD == SCENE_CLUB
 TEST_F(Frame, TheClubHoldsNoPendingFlagAndItsOwnSavedValues) {
     Make(0);
-    EXPECT_EQ(Num(r().choiceIndex), 0);
-    EXPECT_EQ(Num(r().promptStage), 0);
-    EXPECT_EQ(Num(r().spare21), 0);
+    EXPECT_TRUE(r().choiceIndex == QelData(0.0) && r().choiceIndex.GetType() == QelData::TYPE_NUMBER);
+    EXPECT_TRUE(r().promptStage == QelData(0.0) && r().promptStage.GetType() == QelData::TYPE_NUMBER);
+    EXPECT_TRUE(r().spare21 == QelData(0.0) && r().spare21.GetType() == QelData::TYPE_NUMBER);
     EXPECT_TRUE(r().pile494.IsEmpty());
     EXPECT_EQ(Num(r().savedValue4), 0.8);
     EXPECT_EQ(Num(r().savedValue5), 0.4);
