@@ -247,6 +247,7 @@ TEST_F(Hits, AnAttacksEndResumesTowardsTheSameDestination) {
     Run(e, G::kFinAttaqueGrom);
     EXPECT_TRUE(Called(e, "@s + dex:0x90107"));
     EXPECT_EQ(g.restartPending.GetDoubleValue(), 0);
+    EXPECT_EQ(g.moveStopped.GetDoubleValue(), 0);  // so that the resumed leg's end collects its star
 }
 
 // ---------------------------------------------------------------- vision

@@ -29,6 +29,15 @@ TEST_F(Quest, TheNearestStarOnTheGroundWinsTiesGoFirst) {
     Run(e, G::kDeterminerObjectif);
     EXPECT_TRUE(g.starObjective == Obj(s3));
     EXPECT_EQ(g.candidateCount.GetDoubleValue(), 2);
+    // The search starts from 300000: a star just nearer is taken, one at 300000 is not.
+    Object& far = Star("far", 299999.5);
+    Object& farthest = Star("farthest", 300000);
+    for (const auto& [star, taken] : {std::pair{&far, true}, std::pair{&farthest, false}}) {
+        g.starTarget = g.starObjective = None();
+        Stars({Obj(*star)});
+        Run(e, G::kDeterminerObjectif);
+        EXPECT_EQ(g.starObjective == Obj(*star), taken) << star->name;
+    }
 }
 
 TEST_F(Quest, WithoutAStarTheNearestWaypointButTheLast) {
@@ -52,6 +61,26 @@ TEST_F(Quest, WithoutAStarTheNearestWaypointButTheLast) {
     g.AID_4_456 = Pile({Obj(w1)});
     Run(e, G::kDeterminerObjectif);
     EXPECT_TRUE(g.destination == Obj(w1));
+    // Two at the same distance: the first in the pile.
+    Object& w3 = host.CreateObject("w3");
+    Object& w4 = host.CreateObject("w4");
+    host.MoveObject(w3, 100, 0, 0);
+    host.MoveObject(w4, 0, 0, 100);
+    g.AID_4_456 = Pile({Obj(w3), Obj(w4)});
+    g.lastWaypoint = None();
+    Run(e, G::kDeterminerObjectif);
+    EXPECT_TRUE(g.destination == Obj(w3));
+    // The search starts from 300000: a waypoint just nearer is taken, one at 300000 is not.
+    Object& w5 = host.CreateObject("w5");
+    Object& w6 = host.CreateObject("w6");
+    host.MoveObject(w5, 299999.5, 0, 0);
+    host.MoveObject(w6, 300000, 0, 0);
+    for (const auto& [waypoint, taken] : {std::pair{&w5, true}, std::pair{&w6, false}}) {
+        g.waypointObjective = g.lastWaypoint = None();
+        g.AID_4_456 = Pile({Obj(*waypoint)});
+        Run(e, G::kDeterminerObjectif);
+        EXPECT_EQ(g.destination == Obj(*waypoint), taken) << waypoint->name;
+    }
 }
 
 TEST_F(Quest, ALegSetsOffWithItsDescriptionAndWatches) {
@@ -249,6 +278,8 @@ TEST_F(Quest, RestartForgetsTheObjectivesAndSetsOffAgain) {
     EXPECT_TRUE(Called(e, "FXSHOWHIDE(@grom, 1, 80, 50, 100, 500, empty, empty)"));
     EXPECT_TRUE(g.starObjective == Obj(s));  // chosen again: the last leg's star was forgotten
     EXPECT_TRUE(Called(e, "@s.place + dex:0x90107"));
+    EXPECT_EQ(g.moveStopped.GetDoubleValue(), 0);  // so that the new leg's end collects its star
+    EXPECT_EQ(g.moving.GetDoubleValue(), 1);
 }
 
 // The slot is the Grom's place among the register's first ten; without one nothing is written.
