@@ -67,8 +67,10 @@ TEST_F(Talker, StartUpFillsThePilesStartsTheTimersAndTakesClicks) {
     for (const auto& a : anims) EXPECT_EQ(*c.animPile.PileAt(a.position), Kid(a.record)) << a.position;
     ASSERT_EQ(c.exprPile.PileSize(), 9);
     EXPECT_EQ(*c.exprPile.PileAt(9), Kid(77));
+    for (int32_t p = 1; p <= 9; ++p) EXPECT_EQ(*c.exprPile.PileAt(p), Kid(68 + p)) << p;
     ASSERT_EQ(c.extraPile.PileSize(), 15);
-    EXPECT_EQ(*c.extraPile.PileAt(11), Kid(83));
+    const int32_t extra[] = {78, 78, 79, 80, 81, 81, 80, 80, 82, 81, 83, 79, 78, 80, 82};
+    for (int32_t p = 1; p <= 15; ++p) EXPECT_EQ(*c.extraPile.PileAt(p), Kid(extra[p - 1])) << p;
     EXPECT_TRUE(Run(C::kManikaiActivate));
     EXPECT_EQ(r().animPile.PileSize(), 104);
     EXPECT_EQ(*r().animPile.PileAt(1), Kid(19));
