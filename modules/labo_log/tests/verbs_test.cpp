@@ -37,6 +37,11 @@ TEST_F(Lab, ActivationBuildsTheActionAndInteractionTables) {
                             Key(44), "empty", Key(44), Key(43), "no-object"));
     EXPECT_THAT(Texts(host, *lab, c.rowPart2), ElementsAre("29", "29", "29", "27", "27", "27", "28", "28", "28", "26",
                                                            "26", "26", "empty", "empty", "empty"));
+    // The first and third columns of the part rows.
+    EXPECT_THAT(Texts(host, *lab, c.rowPart1), ElementsAre("4", "4", "4", "4", "4", "4", "4", "4", "4", "4", "4", "4",
+                                                           "empty", "empty", "empty"));
+    EXPECT_THAT(Texts(host, *lab, c.rowPart3), ElementsAre("0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
+                                                           "empty", "empty", "empty"));
     EXPECT_THAT(qel::test::PileNumbers(c.savePile), ElementsAre(0));
     // The verbs a second time go on top: the numbers keep their meaning.
     c.InitPileActionKid2(nullptr);

@@ -53,10 +53,18 @@ TEST_F(Tour, LoadingRestoresTheSwitchAndAFabricationUnderWay) {
         tour->logic()->ResetActivation();
         host.ClearTrace();
         host.Activate(*tour, 2);
+        // Each put back at once where it stood, by its animation, with no end key.
         std::vector<std::string> anims;
-        for (const std::string& c : Named("STARTANIM")) anims.push_back(c.substr(10, 6));
+        for (const std::string& c : Named("STARTANIM")) anims.push_back(c.substr(0, c.find(" \u2192")));
+        const std::string handle = ", empty, empty)";
+        // The lever is handed the handle the switch gave back.
+        const std::string first = Named("STARTANIM").empty() ? "" : Named("STARTANIM")[0];
+        const std::string switchHandle = first.substr(first.find("[6]=") + 4);
         const std::vector<std::string> restarted =
-            done == 1 ? std::vector<std::string>{"id#28,"} : std::vector<std::string>{"id#28,", "id#30,", "id#31,"};
+            done == 1 ? std::vector<std::string>{"STARTANIM(id#28, 0.001, 0, 0.5, 1, 1" + handle}
+                      : std::vector<std::string>{"STARTANIM(id#28, 0.001, 0, 0.5, 1, 1" + handle,
+                                                 "STARTANIM(id#30, 0.001, 0, 0.5, 1, 1, " + switchHandle + ", empty)",
+                                                 "STARTANIM(id#31, 1, 0, 1, 0, 1" + handle};
         EXPECT_EQ(anims, restarted);
         EXPECT_THAT(Named("STARTANIMCOLOR"), ElementsAre(HasSubstr("STARTANIMCOLOR(@" + tour->label() + ", 1, 23, 0, 2, 1, 0, 0")));
         EXPECT_EQ(As(*tour).elapsedBefore.GetDoubleValue(), done == 0 ? 20 : 0);
@@ -114,6 +122,9 @@ TEST_F(Tour, AnEnergiserOutOfReachIsDisconnectedWithItsTextFirst) {
     ASSERT_NE(text, calls.end());
     EXPECT_LT(text, sound);
     EXPECT_TRUE(host.read(*tour, AID_1_162) == QelData(SITID()));
+    // The switch plays its whole swing there and back, with no end key.
+    EXPECT_THAT(Named("STARTANIM"), ElementsAre(HasSubstr("STARTANIM(id#28, 1, 0, 1, 1, 1, ")));
+    EXPECT_THAT(Named("STARTANIM"), ElementsAre(::testing::EndsWith(", empty) \u2192 [6]=" + host.Describe(As(*tour).machineAnim))));
 }
 
 TEST_F(Tour, ChargesNameNoPlayerAndAFailedOneStopsBeforeDisconnecting) {
