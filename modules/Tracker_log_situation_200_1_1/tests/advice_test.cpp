@@ -188,6 +188,15 @@ TEST_F(Exits, TheAdviceTextsShowInTurnAndFromTheSixthRunAPendingRunIsCancelledFi
             EXPECT_THAT(Calls(), ElementsAre(AdviceLabel(texts[run - 1])));
         EXPECT_EQ(Num(r().adviceStep), run % 3);
     }
+    // A step past the three texts, or before them, shows none.
+    for (double outside : {3.0, -2.0}) {
+        SCOPED_TRACE(outside);
+        r().adviceStep = QelData(outside);
+        Clear();
+        Run(C::kAffichConseils);
+        EXPECT_THAT(CallsOf("DISPLAYLABEL"), IsEmpty());
+        EXPECT_EQ(Num(r().adviceStep), outside + 1);
+    }
 }
 
 TEST_F(Exits, TheSoundCycleWrapsAfterEightStepsSixToSevenSecondsApart) {

@@ -59,6 +59,7 @@ TEST_F(Load, ANeverWrittenFlagSetsUpOnceWatchingEveryTriggerAndPlayingTheFirstSt
     EXPECT_EQ(Num(r().loaded), 1);
     EXPECT_EQ(Num(r().soundStep), 1);
     EXPECT_EQ(Num(r().pileCount), 3);
+    EXPECT_EQ(Num(r().pileCount2), 3);
     EXPECT_EQ(Num(r().loopIndex), 4);
     Clear();
     EXPECT_TRUE(Run(C::kOnLoad));
