@@ -252,6 +252,13 @@ TEST_F(Life, ACalmClickAndTheEngineEventLowerTheirNeedByThirtyNotBelowZero) {
     EXPECT_EQ(Number(aid::AID_1_286), 0);
     Run(C::kOnEvent, {Obj(e->object()), Obj(fruit), N(0)});
     EXPECT_EQ(Number(aid::AID_1_345), 0);
+    // Half a point above it: the half point stays.
+    Write(aid::AID_1_286, N(30.5));
+    Write(aid::AID_1_345, N(30.5));
+    host.Click(e->object());
+    EXPECT_EQ(Number(aid::AID_1_286), 0.5);
+    Run(C::kOnEvent, {Obj(e->object()), Obj(fruit), N(0)});
+    EXPECT_EQ(Number(aid::AID_1_345), 0.5);
 }
 
 // ---------------------------------------------------------------- the survey
