@@ -67,6 +67,15 @@ TEST_F(Life, APlayStartsOnlyWithinThirteenFiftyOfTheAnchorOnASpotItFound) {
         EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre("STARTLOGIC(id#11, 11080, -1, empty)",
                                                        "STARTLOGIC(id#10, 880, -1, empty)"));
     }
+    // A need half a point above the drop keeps the half point (and the tick's growth).
+    Make();
+    host.MoveObject(anchor, 0, 0, 1000);
+    Spots(aid::AID_4_721, r().spotCount9, {500});
+    Write(aid::AID_1_286, N(10.5));
+    Draws({{10, 10.4}, {0, 100}, {50, 100}});
+    Run(C::kGestion);
+    EXPECT_EQ(r().playState.GetDoubleValue(), 2);
+    EXPECT_NEAR(Number(aid::AID_1_286), 1.2, 1e-9);
 }
 
 TEST_F(Life, ASpotTooFarStillFadesTheZedaOutButLeavesItReadyAndItMayIdle) {

@@ -286,12 +286,14 @@ TEST_F(Zeda, ATouchedFruitIsEatenSignalledCountedAndRemarkedOn) {
     // The first and the last fruit of the pile signal their own trackers too; the tenth fruit is
     // counted with one write.
     counter.attributes[aid::AID_1_184] = N(9);
+    Write(aid::AID_1_345, N(50.5));  // half a point above the drop: it stays
     const size_t tens = host.lines("SetValue(@counter, aid:0x100B8, 10)").size();
     for (const auto& [n, writesOfTen] : {std::pair{size_t{0}, tens + 1}, std::pair{size_t{3}, tens + 2}}) {
         Run(C::kOnEvent, {Obj(e->object()), Obj(*fruits[n]), N(0)});
         EXPECT_EQ(trackers[n]->attributes[aid::AID_TRACKER_SIGNAL].GetDoubleValue(), 1) << n;
         // 9 + 1 written once; then 11, written back to 10.
         EXPECT_EQ(host.lines("SetValue(@counter, aid:0x100B8, 10)").size(), writesOfTen) << n;
+        if (n == 0) EXPECT_EQ(Number(aid::AID_1_345), 0.5);
     }
     EXPECT_EQ(counter.attributes[aid::AID_1_184].GetDoubleValue(), 10);
     // An object that is not a fruit changes nothing more.
