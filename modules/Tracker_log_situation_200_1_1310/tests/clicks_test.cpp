@@ -257,6 +257,7 @@ TEST_F(Clicks, TheShowerRunsTenSecondsUnderItsShotAndSendsTheFliesAwayOnlyFromBe
                                   "STARTLOGIC(id#28, 10000, -1, empty)"},
                              }))));
         EXPECT_EQ(Num(r().mouchesActives), k.fliesAfter);
+        EXPECT_EQ(Num(r().mouvementDouche), 1);  // busy until the water stops
         const QelData water = r().refSonDouche;
         EXPECT_EQ(host.Describe(water, e), Returned("SOUNDSTART2").back());  // the water's own handle
         Next();
