@@ -645,7 +645,7 @@ class WorkTree:
         self.build_jobs, self.test_jobs, self.log = build_jobs, test_jobs, log
         self.env = dict(os.environ, CCACHE_BASEDIR=self.dir, CCACHE_NOHASHDIR="1")
         self.env.pop("QEL_TRACE_REWRITE", None)
-        self.selections = {}
+        self.digests = {}  # the unchanged code's binaries, by path
 
     def sync(self, source):
         copy_tree(source, self.src)
@@ -694,13 +694,29 @@ class WorkTree:
         names += [os.path.join(self.build, "bin", t) for t in targets]
         return sorted(set(names))
 
+    def holder_binaries(self, holders, prefixes):
+        """The libraries and test programs of the holders of these prefixes (None: all)."""
+        names = set()
+        for p, target in holders:
+            if prefixes is None or p & prefixes:
+                names |= {os.path.join(self.build, "lib", x + ".so") for x in p}
+                names.add(os.path.join(self.build, "bin", target))
+        return sorted(names)
+
+    @staticmethod
+    def digest(path):
+        if not os.path.exists(path):
+            return None
+        with open(path, "rb") as f:
+            return hashlib.sha1(f.read()).hexdigest()
+
     def binaries(self, tests, targets):
         """Digests of the libraries and test programs a selection runs."""
         digests = {}
         for n in self.binaries_names(tests, targets):
-            if os.path.exists(n):
-                with open(n, "rb") as f:
-                    digests[n] = hashlib.sha1(f.read()).hexdigest()
+            d = self.digest(n)
+            if d is not None:
+                digests[n] = d
         return digests
 
     def tests(self, rel):
@@ -850,8 +866,8 @@ def outcome(tree, label, names, targets, tests, unchanged, timeout, build_timeou
     ok, out = tree.build_targets(targets, build_timeout)
     if not ok:
         return "did not compile", first_error(out)
-    mine = {k: v for k, v in unchanged.items() if k in tree.binaries_names(tests, targets)}
-    if tree.binaries(tests, targets) == mine:
+    now = tree.binaries(tests, targets)
+    if all(now.get(k) == v for k, v in unchanged.items() if k in now) and set(now) <= set(unchanged):
         return None
     code, failed, _, out = tree.run_tests(label, timeout, names=names, exclude=exclude)
     if code == 0:
@@ -880,17 +896,23 @@ def run_worker(tree, tasks, results, lock, progress, args):
                 record(results, lock, progress, m, "no tests" if not holders else "error", base, tree)
             continue
         timeout, broken = base
-        # This tree's unchanged code of what the task runs, to know a mutant that changes none of it.
+        # This tree's unchanged code of what the task runs, to know a mutant that changes none of it:
+        # built and read once per tree, since the unchanged code stays the same all run long.
         targets = part_of(holders, [], task.needed)[1]
-        ok, out = tree.build_targets(targets, args.build_timeout)
-        if not ok:
-            for m in task.mutants:
-                record(results, lock, progress, m, "error", "the unchanged tree does not build: " + first_error(out), tree)
-            continue
+        names = tree.holder_binaries(holders, task.needed)
+        if any(n not in tree.digests for n in names):
+            ok, out = tree.build_targets(targets, args.build_timeout)
+            if not ok:
+                for m in task.mutants:
+                    record(results, lock, progress, m, "error", "the unchanged tree does not build: " + first_error(out),
+                           tree)
+                continue
+            for n in names:
+                if n not in tree.digests:
+                    tree.digests[n] = tree.digest(n)
+        unchanged = {n: tree.digests[n] for n in names if tree.digests[n] is not None}
         label, tests = tree.tests(rel)
         tests = [t for t in tests if t not in broken]
-        needed = part_of(holders, tests, task.needed)
-        unchanged = tree.binaries(needed[0], needed[1])
         own = part_of(holders, tests, task.first)
         # The drawing module's stored traces need its libraries and the host only: a mutant they
         # catch needs no test program rebuilt.
