@@ -279,7 +279,13 @@ TEST_F(animal_log_Activity, EachCodeFindsItsTargetOrIsDropped) {
         if (k.query == AnyNoValue) {
             EXPECT_TRUE(q[4].IsEmpty()) << what;
         }
+        // No second or third criterion.
+        EXPECT_TRUE(q[5] == QelData(0.0) && !q[5].IsEmpty()) << what;
+        EXPECT_TRUE(q[6].IsEmpty()) << what;
+        EXPECT_TRUE(q[7] == QelData(0.0) && !q[7].IsEmpty()) << what;
+        EXPECT_TRUE(q[8].IsEmpty()) << what;
         EXPECT_EQ(q[9].GetDoubleValue(), 1.0) << what;
+        EXPECT_TRUE(q[10].IsEmpty()) << what;
         EXPECT_TRUE(q[11] == C::NoObject()) << what;
     }
 }

@@ -146,6 +146,8 @@ TEST_F(Music, TheOldestPatternExpiresAfterTwentyUnlessRenewed) {
         Slots({NoId(), P, Q, NoId(), NoId()}, {-1, 10, 10, -1, -1}, {0, 5, 6, 0, 0}, {0, c.renew, 0, 0, 0});
         ASSERT_TRUE(Run(C::kCheckPattern));
         EXPECT_EQ(s().oldestSlot.GetDoubleValue(), 2.0);
+        // The age of the oldest, in the clock's units, since its start.
+        EXPECT_THAT(CallsOf("DTEMPS"), ElementsAre(::testing::StartsWith("DTEMPS(1, 10, ")));
         if (c.stopped) {
             EXPECT_THAT(CallsOf("MUSICPATTERNSTOP"), ElementsAre("MUSICPATTERNSTOP(5, 0)"));
             // Freed in the four piles: the free value comes in front, the others keep their order.
