@@ -145,8 +145,13 @@ TEST_F(animal_log_Body, QuickGreetingsEndInOffence) {
     host.RunIndex(e, C::kBonjour);
     EXPECT_EQ(c.greetingCount.GetDoubleValue(), 7.0);
     host.Advance(3001);  // a pause resets the count
+    const QelData last = c.lastGreetingTime;
+    host.ClearTrace();
     host.RunIndex(e, C::kBonjour);
     EXPECT_EQ(c.greetingCount.GetDoubleValue(), 0.0);
+    // The pause is measured in the clock's units from the last greeting.
+    ASSERT_FALSE(Calls("DTEMPS").empty());
+    EXPECT_THAT(Calls("DTEMPS").front(), ::testing::StartsWith("DTEMPS(1, " + host.Describe(last) + ", "));
     EXPECT_EQ(c.AID_3_437.GetDoubleValue(), 2.0);
     // Speaking in a dialogue: nothing is scheduled.
     c.AID_1_437 = QelData(2.0);
@@ -328,6 +333,28 @@ TEST_F(animal_log_Body, RestFailsWhenTheCreatureCannotLieDown) {
     c.goResult = QelData(0.0);
     host.RunIndex(e, C::krepos);
     EXPECT_EQ(c.goResult.GetDoubleValue(), 2.0);
+}
+
+TEST_F(animal_log_Body, LyingAndSittingScriptTheirOwnPoseAtTheirOwnSpeed) {
+    c.AID_4_542.PileClear();  // an animation in every entry, each its own
+    for (int32_t i = 1; i <= 52; ++i) c.AID_4_542.PileAppend(QelData(500.0 + i));
+    const struct {
+        int32_t method;
+        double posture;
+        const char* animation;  // entry 24 lies, entry 28 sits
+        const char* speed;
+    } cases[] = {{C::kSecoucher, 1, "524", "12"}, {C::kSasseoir, 2, "528", "5"}};
+    for (const auto& k : cases) {
+        c.AID_1_56 = QelData(0.0);
+        host.ClearTrace();
+        host.RunIndex(e, k.method);
+        EXPECT_EQ(c.AID_1_56.GetDoubleValue(), k.posture);
+        const std::string a = std::string(", ") + k.animation + ", ";
+        EXPECT_THAT(Calls("ADDANIM"), ElementsAre(HasSubstr(a + "1, 0, 0.45, 1, 0)"),
+                                                  HasSubstr(a + k.speed + ", 0.45, 0.55, 1, 0)")))
+            << k.posture;
+        EXPECT_THAT(Calls("ADDPAUSE"), ElementsAre(HasSubstr(", 0.001)"))) << k.posture;
+    }
 }
 
 TEST_F(animal_log_Body, APostureNumberOutOfRangeIsAnUnknownPosture) {

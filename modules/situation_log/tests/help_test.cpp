@@ -48,4 +48,13 @@ TEST_F(Situation, AChosenHelpEntryOpensTheKnowledgeDialog) {
                                      "KNOWLEDGESETDATA", "KNOWLEDGESHOWDIALOG"));
     EXPECT_EQ(CallsOf("KNOWLEDGESETTITLE").front(), "KNOWLEDGESETTITLE(20059)");
     EXPECT_EQ(CallsOf("KNOWLEDGESETDATA").front(), "KNOWLEDGESETDATA(no-id, 14)");
+    // The matrix's first choice takes the entry back: no dialog.
+    Clear();
+    host.SetAnswer("EVALMATRIX", [this](qel::engine::LpiCall& c) {
+        c[2] = QelData(1.0);
+        s().helpEntry = QelData(14.0);
+    });
+    ASSERT_TRUE(Run(C::kAppelALaide));
+    EXPECT_THAT(Names(), ElementsAre("ADDROW", "EVALMATRIX"));
+    EXPECT_EQ(s().helpEntry.GetDoubleValue(), 0.0);
 }

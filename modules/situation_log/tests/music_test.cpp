@@ -77,6 +77,14 @@ TEST_F(Music, ScriptStatesFollowTheRequests) {
             EXPECT_EQ(CallsOf("MUSICSCRIPTSTART").front(), "MUSICSCRIPTSTART(44, 1)");
         }
     }
+    // The check of a requester that names a group tests that group's channels.
+    Clear();
+    requester->attributes[qel::aid::AID_2_534] = QelData(1.0);
+    s().musicState = QelData(2.0);
+    s().musicRequest = QelData(3.0);
+    ASSERT_TRUE(Run(C::kChangeMusic));
+    EXPECT_THAT(CallsOf("MUSICPATTERNCHECKRUNNING"), ElementsAre(::testing::StartsWith("MUSICPATTERNCHECKRUNNING(1, ")));
+    EXPECT_EQ(s().musicState.GetDoubleValue(), 2.0);
 }
 
 TEST_F(Music, APatternTakesTheFirstIdleChannelOfTheGroupAndTheFirstFreeSlot) {
@@ -122,6 +130,12 @@ TEST_F(Music, APatternAskedForAgainIsRenewedNotRestarted) {
     ASSERT_TRUE(Run(C::kTestCanaux));
     EXPECT_EQ(CallsOf("MUSICPATTERNSTART").size(), 1u);
     EXPECT_EQ(s().patternRenewPile.PileAt(1)->GetDoubleValue(), 1.0);
+    // Found in the last of the five slots, it is renewed there too.
+    Clear();
+    Slots({NoId(), NoId(), NoId(), NoId(), QelData(77.0)}, {-1, -1, -1, -1, 10}, {0, 0, 0, 0, 6}, {0, 0, 0, 0, 0});
+    ASSERT_TRUE(Run(C::kTestCanaux));
+    EXPECT_THAT(CallsOf("MUSICPATTERNSTART"), IsEmpty());
+    EXPECT_EQ(s().patternRenewPile.PileAt(5)->GetDoubleValue(), 1.0);
 }
 
 TEST_F(Music, NoFreeSlotStartsNothing) {
