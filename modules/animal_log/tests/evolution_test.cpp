@@ -226,9 +226,12 @@ TEST_F(animal_log_Evolution, StomachIllnessAbatesOnlyWithAFullThirdReserve) {
     EXPECT_LT(c.medicCounter.GetDoubleValue(), 10.0);
     c.AID_1_353 = QelData(90.0);
     c.medicCounter = QelData(0.0);
+    host.ClearTrace();
     Pass(1000);
     EXPECT_EQ(c.AID_1_353.GetDoubleValue(), 90.0);  // never abates on its own
     EXPECT_EQ(c.AID_1_375.GetDoubleValue(), 10.0);
+    // The gravest stage greys the head.
+    EXPECT_THAT(Calls("STARTANIMCOLOR"), Contains(HasSubstr(", empty, empty, empty, empty, empty, 0.8, 0.8, 0.8, ")));
 }
 
 TEST_F(animal_log_Evolution, IllnessIsCaughtFromAnIllCreatureNearBy) {
