@@ -259,6 +259,20 @@ TEST_F(Grid, TheDrawsTurnTheShipAtFiftyAndPickItsStartCell) {
     }
 }
 
+// A tracking board written shorter than the grid: in the first row, where the cell's row number
+// leaves 0 in the work value, a cell past its end with no neighbour on it counts as not shot.
+TEST_F(Grid, ACellPastAShortTrackingBoardIsTakenAsNotShot) {
+    Make();
+    r().tracking = NumberPile({0, 0, 0, 0});
+    r().targetMarker = QelData(0.0);
+    r().searching = QelData(1.0);
+    r().cell = QelData(7.0);
+    EXPECT_TRUE(Run(C::kRegarde));
+    EXPECT_EQ(r().foundShip.GetDoubleValue(), 0);
+    EXPECT_EQ(r().work.GetDoubleValue(), 0);
+    EXPECT_EQ(r().searching.GetDoubleValue(), 0);
+}
+
 TEST_F(Grid, ASinkingMarksOnlyThatShipAndTheCleanUpRefillsEverything) {
     Make();
     // The ship also holds the board's last cell: the walk marks it and stops there.
