@@ -75,6 +75,8 @@ TEST_F(Zeda, TheTickGrowsTheNeedsCapsTheUrgeToTalkAndIdlesFarOnlyWithTwentyNine)
     r().talkUrge = N(99);
     r().speechIndex = N(2);
     r().expressionWeight = N(1);
+    r().animSpeed = N(0.5);
+    r().animRepeat = N(3);
     Draws({{49.95, 49.9999}, {14.95, 14.9999}});  // beyond 2000: the far animation, each draw just below its bound
     Run(C::kGestion);
     EXPECT_EQ(Number(aid::AID_1_345), 100);
@@ -82,6 +84,8 @@ TEST_F(Zeda, TheTickGrowsTheNeedsCapsTheUrgeToTalkAndIdlesFarOnlyWithTwentyNine)
     EXPECT_EQ(r().talkUrge.GetDoubleValue(), 100);
     EXPECT_EQ(r().speechIndex.GetDoubleValue(), 0);
     EXPECT_EQ(r().animIndex.GetDoubleValue(), 29);
+    EXPECT_EQ(r().animSpeed.GetDoubleValue(), 1);
+    EXPECT_EQ(r().animRepeat.GetDoubleValue(), 1);
     EXPECT_EQ(r().ticksSinceClick.GetDoubleValue(), 3);
     EXPECT_THAT(CallsOf("FXSETPARAM"), ElementsAre("FXSETPARAM(@fx1, 0, 0, -1000, -1000, -1000)",
                                                    "FXSETPARAM(@fx2, 0, 0, -1000, -1000, -1000)",
