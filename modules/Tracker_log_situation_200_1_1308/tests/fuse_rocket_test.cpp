@@ -124,9 +124,16 @@ TEST_F(FuseRocket, APlayerIsCarriedUnderAHorizontalDistanceOf50) {
 
 TEST_F(FuseRocket, AnArmedRocketFliesUpWaitsFliesBackAndTakesOffAgain) {
     Set(&C::fuseBurning, 1);
+    Clear();
     Run(C::kfuseeDecolle);
+    EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#30)", Like("GETDISTANCE2D(@user, @o20, %)"),
+                                     Like("SOUNDSTART2(id#70, 50, 50, 100, 0, 0, 1000, %)"),
+                                     Like("STARTANIMTRANSLATE2(@o20, 450, 2220, -100, 2, 2, 1, %, id#31)")));
     EXPECT_EQ(Num(r().rocketFlying), 1);
     EXPECT_EQ(Num(r().rocketTookOff), 1);
+    // The plates moved meanwhile take the room's shared object: the next leg reads the rocket again.
+    ClickObject(2);
+    StopTimer(C::ketatPlaque_2);
     Clear();
     Finish(C::kfuseePhase2);
     EXPECT_THAT(Calls(), ElementsAre(Like("STARTANIMTRANSLATE2(@o20, 400, -1400, 0, 2, 2, 1, %, id#32)")));
@@ -148,7 +155,7 @@ TEST_F(FuseRocket, AnArmedRocketFliesUpWaitsFliesBackAndTakesOffAgain) {
     EXPECT_EQ(Num(r().rocketFlying), 0);
     Clear();
     Advance(12000);
-    EXPECT_THAT(CallsOf("STARTANIMTRANSLATE2"), ElementsAre(Like("STARTANIMTRANSLATE2(@o20, 450, 2220, -100, *)")));
+    EXPECT_THAT(CallsOf("STARTANIMTRANSLATE2"), ElementsAre(Like("STARTANIMTRANSLATE2(@o20, 450, 2220, -100, 2, 2, 1, %, id#31)")));
 }
 
 TEST_F(FuseRocket, ADisarmedRocketStaysAtItsBaseAndAsksForNothingMore) {
