@@ -132,16 +132,18 @@ TEST_F(Start, TheNamePileIsFilledOnceWithTheBuildsList) {
     Write(aid::AID_4_293, qel::test::Pile({N(1)}));
     Write(aid::AID_BASIC_SIGNAL, N(1));
     EXPECT_EQ(qel::test::PileTexts(r().namePile), names);
-    // The list with its last name changed is not the list: every name is checked.
-    std::vector<QelData> almost;
-    for (int n = 0; n < 200; ++n) {
-        const std::string name = n == 199 ? std::string(" other ") : names[static_cast<size_t>(n)];
-        almost.emplace_back(name.c_str(), static_cast<int32_t>(name.size()));
+    // The list with its first or its last name changed is not the list: every name is checked.
+    for (const int changed : {0, 199}) {
+        std::vector<QelData> almost;
+        for (int n = 0; n < 200; ++n) {
+            const std::string name = n == changed ? std::string(" other ") : names[static_cast<size_t>(n)];
+            almost.emplace_back(name.c_str(), static_cast<int32_t>(name.size()));
+        }
+        Write(aid::AID_4_293, Pile(almost));
+        ASSERT_EQ(qel::test::PileTexts(r().namePile)[static_cast<size_t>(changed)], " other ");
+        Write(aid::AID_BASIC_SIGNAL, N(1));
+        EXPECT_EQ(qel::test::PileTexts(r().namePile), names) << changed;
     }
-    Write(aid::AID_4_293, Pile(almost));
-    ASSERT_EQ(qel::test::PileTexts(r().namePile).back(), " other ");
-    Write(aid::AID_BASIC_SIGNAL, N(1));
-    EXPECT_EQ(qel::test::PileTexts(r().namePile), names);
 }
 
 // 200 names of 4 to 8 letters or digits between two blanks, all distinct; the build holds its
