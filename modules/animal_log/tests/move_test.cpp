@@ -193,7 +193,12 @@ TEST_F(animal_log_Move, SearchedTargetIsReachedOrADoorIsAsked) {
     // Blocked short of the target: a door near by is asked to open and the walk starts again.
     c.pilotBlock = QelData(1.0);
     host.SetAnswer("REQUET2", [&](qel::engine::LpiCall& call) { call[11] = Obj(door); });
+    host.ClearTrace();
     host.RunIndex(e, C::kChercheAller);
+    // A door within 300, open, that the creature may pass.
+    EXPECT_THAT(Calls("REQUET2"), ElementsAre(::testing::StartsWith(
+                                      "REQUET2(" + IdText(C::kDoorKind) + ", 300, aid:0x101B1, 1, 1, 2, aid:0x101AA, 1, " +
+                                      host.Describe(c.AID_1_293) + ", 1, empty, ")));
     EXPECT_EQ(door.attributes[aid::AID_ACTION].GetDoubleValue(), 7.0);
     EXPECT_TRUE(door.attributes[aid::AID_ACTION_ARG2] == Obj(e.object()));
     EXPECT_EQ(c.searchStep.GetDoubleValue(), 1.0);
@@ -212,8 +217,16 @@ TEST_F(animal_log_Move, SearchFailsWithoutTargetOrForThePartnerKind) {
     c.searchFiltered = QelData(1.0);
     c.searchStep = QelData(1.0);
     c.searchResult = QelData(0.0);
+    c.AID_1_293 = QelData(7.0);
+    c.AID_2_451 = QelData(SITID{3, 4, 5});
     host.RunIndex(e, C::kChercheAller);
-    EXPECT_EQ(Calls("REQUET2").size(), 2u);
+    // The creature's own first, then an unclaimed one; each within reach and not in its pocket.
+    const std::string pocket = host.Describe(c.AID_2_451);
+    EXPECT_THAT(Calls("REQUET2"),
+                ElementsAre(::testing::StartsWith("REQUET2(kid:0x37, 0, aid:0x101EC, 1, 7, 1, aid:0x10166, 2, " + pocket +
+                                                  ", 1, empty, "),
+                            ::testing::StartsWith("REQUET2(kid:0x37, 0, aid:0x101AA, 1, 0, 1, aid:0x10166, 2, " + pocket +
+                                                  ", 1, empty, ")));
     EXPECT_EQ(c.searchSecondTry.GetDoubleValue(), 1.0);
     EXPECT_EQ(c.searchResult.GetDoubleValue(), 2.0);
     auto& den = host.CreateObject("den", Host::id(C::kPartnerKind));
