@@ -144,6 +144,13 @@ TEST_F(Start, TheNamePileIsFilledOnceWithTheBuildsList) {
         Write(aid::AID_BASIC_SIGNAL, N(1));
         EXPECT_EQ(qel::test::PileTexts(r().namePile), names) << changed;
     }
+    // The list behind other entries is not the list either: the pile becomes the list alone.
+    std::vector<QelData> longer = {N(1), N(2)};
+    for (const std::string& name : names) longer.emplace_back(name.c_str(), static_cast<int32_t>(name.size()));
+    Write(aid::AID_4_293, Pile(longer));
+    ASSERT_EQ(r().namePile.PileSize(), 202);
+    Write(aid::AID_BASIC_SIGNAL, N(1));
+    EXPECT_EQ(qel::test::PileTexts(r().namePile), names);
 }
 
 // 200 names of 4 to 8 letters or digits between two blanks, all distinct; the build holds its
