@@ -154,10 +154,15 @@ TEST_F(Master, ABallChoosesTheGameByItsRankAndTheMarkerRisesByItsHeightRoundedDo
     const std::string rising = qel::engine::Engine().Describe(r().levelMoveHandle);
     Clear();
     host.FinishAll();
-    EXPECT_THAT(CallsOf("STARTANIMTRANSLATE2").front(), Like("STARTANIMTRANSLATE2(@marker, 0, %, 0, 30, 2, 1, " + rising + ", empty)"));
+    EXPECT_THAT(CallsOf("STARTANIMTRANSLATE2").front(), Like("STARTANIMTRANSLATE2(@marker, 0, 1, 0, 30, 2, 1, " + rising + ", empty)"));
     EXPECT_THAT(CallsOf("STARTANIMTRANSLATE2").back(), Like("STARTANIMTRANSLATE2(@marker, 0, 1, 0, 30, 2, 1, ?, empty)"));
     EXPECT_THAT(host.callsOf(*e, "STARTANIMTRANSLATE2").back(),
                 ::testing::EndsWith("[7]=" + qel::engine::Engine().Describe(r().levelMoveHandle)));
+    // The seconds per rank are read at every click.
+    Write(aid::AID_1_192, QelData(20));
+    r().gameRunning = QelData(0);
+    Click(3);
+    EXPECT_EQ(Num(r().gameTime), 60);
 }
 
 TEST_F(Master, AClickIsRefusedWithItsSoundWhileAGameRunsOrTheNetworkSaysOne) {
