@@ -91,18 +91,19 @@ protected:
         Write(aid::AID_1_185, Obj(*camera));
         SetPhrases({});
     }
-    // The table of 50 phrases: those given at their numbers, the others empty with code 0.
-    void SetPhrases(const std::map<int32_t, Phrase>& phrases) {
+    // The table of 50 phrases (or as many as the world stores): those given at their numbers, the
+    // others empty with code 0.
+    void SetPhrases(const std::map<int32_t, Phrase>& phrases, int32_t stored = 50) {
         for (int32_t position = 0; position < 10; ++position) {
             std::vector<QelData> column;
-            for (int32_t n = 1; n <= 50; ++n) {
+            for (int32_t n = 1; n <= stored; ++n) {
                 auto it = phrases.find(n);
                 column.push_back(QelData(it == phrases.end() ? 0.0 : it->second.syllables[position]));
             }
             Write(kColumns[position], Pile(column));
         }
         std::vector<QelData> codes;
-        for (int32_t n = 1; n <= 50; ++n) {
+        for (int32_t n = 1; n <= stored; ++n) {
             auto it = phrases.find(n);
             codes.push_back(QelData(it == phrases.end() ? 0.0 : it->second.code));
         }

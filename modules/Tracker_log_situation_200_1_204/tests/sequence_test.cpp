@@ -29,6 +29,7 @@ struct LookupCase {
     std::map<int32_t, Phrase> phrases;
     std::vector<int32_t> clicks;
     double found;  // the phrase matched after the last click, 0 for none
+    int32_t stored = 50;  // the phrases the world's columns hold
 };
 
 TEST_F(Sequence, TheNewestSyllablesAreMatchedAgainstEveryPhraseAndTheHighestMatchWins) {
@@ -45,6 +46,7 @@ TEST_F(Sequence, TheNewestSyllablesAreMatchedAgainstEveryPhraseAndTheHighestMatc
         {"a phrase without a last syllable never matches", {{30, {Ending({1, 2, 0}), 1}}}, {1, 2, 26}, 0},
         {"too few clicks: the older places still hold 0", {{40, {Ending({1, 2, 3, 4}), 1}}}, {2, 3, 4}, 0},
         {"phrase 50 is looked up", {{50, {Ending({6}), 1}}}, {6}, 50},
+        {"but a 51st the world stores is not", {{51, {Ending({6}), 1}}}, {6}, 0, 51},
         {"ten syllables", {{1, {Positions{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 1}}}, {26, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 1},
         {"ten syllables, the first differs", {{1, {Positions{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 1}}}, {1, 11, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 0},
     };
@@ -52,7 +54,7 @@ TEST_F(Sequence, TheNewestSyllablesAreMatchedAgainstEveryPhraseAndTheHighestMatc
         host.Destroy(*e);
         Make();
         Quiet();
-        SetPhrases(k.phrases);
+        SetPhrases(k.phrases, k.stored);
         Type(k.clicks);
         EXPECT_EQ(Num(r().foundPhrase), k.found) << k.what;
         if (k.found > 0) {
