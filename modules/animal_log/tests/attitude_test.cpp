@@ -338,6 +338,17 @@ TEST_F(animal_log_Attitude, OnomatopoeiaRowsComeInOnBothSidesOfTheirThresholds) 
         EXPECT_EQ(rows[2], Row(7, (20 + c.tempValue6.GetDoubleValue()) / 2));
         EXPECT_EQ(rows[3], Row(8, (30 + c.pileIndex.GetDoubleValue()) / 2));
     }
+    // Each choice gives its own sound to compare and its own animation; none leaves them.
+    const double choices[9][2] = {{3, 2}, {10, 9}, {5, 6}, {6, 7}, {7, 3}, {8, 3}, {9, 5}, {4, 2}, {11, 10}};
+    for (int32_t result = 0; result <= 10; ++result) {
+        c.compareValue = QelData(-1.0);
+        c.globalAnimNumber = QelData(-2.0);
+        decisions.scripted = {result};
+        host.RunIndex(e, C::kMatAttitudeOnomat);
+        const bool chosen = result >= 1 && result <= 9;
+        EXPECT_EQ(c.compareValue.GetDoubleValue(), chosen ? choices[result - 1][0] : -1.0) << result;
+        EXPECT_EQ(c.globalAnimNumber.GetDoubleValue(), chosen ? choices[result - 1][1] : -2.0) << result;
+    }
 }
 
 TEST_F(animal_log_Attitude, TurningToThePlayerMovesAnAttitudeByTheLevelTowardHim) {

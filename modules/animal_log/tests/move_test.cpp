@@ -205,6 +205,13 @@ TEST_F(animal_log_Move, SearchedTargetIsReachedOrADoorIsAsked) {
     EXPECT_EQ(c.searchResult.GetDoubleValue(), 0.0);
     host.RunIndex(e, C::kChercheAller);
     EXPECT_EQ(c.searchStep.GetDoubleValue(), 2.0);
+    // Blocked with no door near by: the search fails.
+    host.SetAnswer("REQUET2", [](qel::engine::LpiCall& call) { call[11] = QelData(SITID()); });
+    host.RunIndex(e, C::kChercheAller);
+    EXPECT_EQ(c.searchResult.GetDoubleValue(), 2.0);
+    EXPECT_EQ(c.searchStep.GetDoubleValue(), 2.0);
+    c.searchResult = QelData(0.0);
+    c.pilotBlock = QelData(0.0);
     // Exactly at the tolerance counts as arrived.
     host.MoveObject(e.object(), 100, 0, 0);
     host.RunIndex(e, C::kChercheAller);

@@ -93,8 +93,10 @@ TEST_F(Music, APatternTakesTheFirstIdleChannelOfTheGroupAndTheFirstFreeSlot) {
     host.Advance(7000);
     s().actionArgument = QelData(77.0);
     s().patternValue = QelData(2.0);
+    s().patternRenewPile = Numbers({1, 0, 0, 0, 0});  // left by the slot's last pattern
     ASSERT_TRUE(Run(C::kTestCanaux));
     EXPECT_THAT(Checked(), ElementsAre(3, 4, 5));
+    EXPECT_EQ(s().patternRenewPile.PileAt(1)->GetDoubleValue(), 0.0) << "a new pattern starts unrenewed";
     EXPECT_THAT(CallsOf("MUSICPATTERNSTART"), ElementsAre("MUSICPATTERNSTART(5, 77, 2)"));
     EXPECT_EQ(s().patternPile.PileAt(1)->GetDoubleValue(), 77.0);
     EXPECT_EQ(s().patternStartPile.PileAt(1)->GetDoubleValue(), 7.0);
