@@ -1,5 +1,6 @@
 // Dialogues between creatures and with the user: requests, partner tests, turns, topics, answers.
 #include <algorithm>
+#include <sstream>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -392,6 +393,38 @@ TEST_F(animal_log_Dialogue, SmallTalkAndNeedsOfferWhatTheCreatureFeels) {
     EXPECT_TRUE(Said(Calls(a, "GETENCENTRY"), 420, 2));
     host.RunIndex(a, C::kdialogue6besoin);  // already said
     EXPECT_EQ(decisions.Last(), (Rows{{4, 1}}));
+}
+
+TEST_F(animal_log_Dialogue, EachRemarkHasItsTextItsMannerAndItsGesture) {
+    auto& a = Creature("a", 0);
+    animal_test::Decisions decisions(host);
+    C& c = As(a);
+    const struct {
+        int32_t method, result;
+        int32_t table, entry;
+        double manner, gesture;
+    } remarks[] = {
+        {C::kdialogue4generalite, 1, 419, 6, 1, 2}, {C::kdialogue4generalite, 2, 419, 1, 1, 3},
+        {C::kdialogue4generalite, 3, 419, 2, 1, 8}, {C::kdialogue4generalite, 4, 419, 3, 1, 5},
+        {C::kdialogue4generalite, 5, 419, 4, 1, 5}, {C::kdialogue4generalite, 6, 419, 5, 1, 4},
+        {C::kdialogue6besoin, 1, 420, 1, 9, 4},     {C::kdialogue6besoin, 2, 420, 2, 9, 4},
+        {C::kdialogue6besoin, 3, 420, 3, 3, 4},     {C::kdialogue6besoin, 4, 420, 4, 3, 9},
+    };
+    for (const auto& k : remarks) {
+        c.AID_4_446.PileClear();
+        c.dialogueAnimation = QelData(0.0);
+        decisions.scripted = {k.result};
+        host.ClearTrace();
+        host.RunIndex(a, k.method);
+        const std::string what = std::to_string(k.table) + "/" + std::to_string(k.entry);
+        EXPECT_THAT(Calls(a, "GETENCENTRY"),
+                    ElementsAre(HasSubstr("GETENCENTRY(" + IdText(k.table) + ", " + std::to_string(k.entry) + ", ")))
+            << what;
+        std::ostringstream manner;
+        manner << ", " << k.manner << ", 0, ";
+        EXPECT_THAT(Calls(a, "STARTDIRE"), ElementsAre(HasSubstr(manner.str()))) << what;
+        EXPECT_EQ(c.dialogueAnimation.GetDoubleValue(), k.gesture) << what;
+    }
 }
 
 TEST_F(animal_log_Dialogue, QuestionsAreAgreedToOrAnswered) {
