@@ -490,6 +490,14 @@ TEST_F(animal_log_Terrain, SwitchingTerrainColoursTheDustAndChangesTheSounds) {
     EXPECT_TRUE(As(*e).baseSound2 == Id(C::kSound2));
 }
 
+TEST_F(animal_log_Terrain, AFirstTerrainWithoutALookKeepsTheDustColoursTheCreatureStartedWith) {
+    host.ClearTrace();
+    NewParent(1, 0);
+    EXPECT_EQ(As(*e).terrainKind.GetDoubleValue(), 1.0);
+    EXPECT_THAT(Colours(*dust1), ElementsAre(HasSubstr("1, 0, 0, 0, -1)"), HasSubstr("1, 0, 0, 0, -1)")));
+    EXPECT_THAT(Colours(*dust2), ElementsAre(HasSubstr("1, 0, 0, 0, -1)"), HasSubstr("1, 0, 0, 0, -1)")));
+}
+
 TEST_F(animal_log_Terrain, UnderWaterTheNewTerrainWaitsForTheCreatureToLeaveTheWater) {
     NewParent(2, 0);
     host.Write(*e, aid::AID_1_153, QelData(1.0));
