@@ -213,7 +213,10 @@ TEST_F(Talker, NearTheMovementFollowsItsDrawsOnEachSideOfTheirBounds) {
         Clear();
         Run(C::kGestion);
         const std::string played = host.Describe(*Read(aid::AID_4_542).PileAt(c.entry), e);
-        EXPECT_THAT(CallsOf("STARTANIM"), ElementsAre(Like("STARTANIM(" + played + ", *)")));
+        // Each row's speed and argument: 38 at 0.8 and 1, 19 at 0.5 and 2, the others at 0.7 and 1.
+        const char* speedArgument = c.entry == 38 ? "0.8, 0, 1, 1" : c.entry == 19 ? "0.5, 0, 1, 2" : "0.7, 0, 1, 1";
+        EXPECT_THAT(CallsOf("STARTANIM"),
+                    ElementsAre("STARTANIM(" + played + ", " + speedArgument + ", 2, empty, id#9)"));
     }
 }
 

@@ -211,8 +211,12 @@ TEST_F(Being, NearTheMovementFollowsItsDrawsOnEachSideOfTheirBounds) {
         qel::test::SeedDraws(C::QelRandom(), c.draws);
         Clear();
         Run(C::kGestion);
+        // Each row's speed and argument: 38 at 0.8 and 1, 19 at 0.5 and 2, the others at 0.7 and 1.
+        const int32_t entry = c.played - 500;
+        const char* speedArgument = entry == 38 ? "0.8, 0, 1, 1" : entry == 19 ? "0.5, 0, 1, 2" : "0.7, 0, 1, 1";
         if (c.played)
-            EXPECT_THAT(CallsOf("STARTANIM"), ElementsAre(Like("STARTANIM(" + std::to_string(c.played) + ", *, id#1017)")));
+            EXPECT_THAT(CallsOf("STARTANIM"), ElementsAre("STARTANIM(" + std::to_string(c.played) + ", " + speedArgument +
+                                                          ", 2, empty, id#1017)"));
         else
             EXPECT_THAT(CallsOf("STARTANIM"), IsEmpty());
     }
