@@ -205,13 +205,18 @@ TEST_F(animal_log_Move, SearchedTargetIsReachedOrADoorIsAsked) {
     EXPECT_EQ(c.searchResult.GetDoubleValue(), 0.0);
     host.RunIndex(e, C::kChercheAller);
     EXPECT_EQ(c.searchStep.GetDoubleValue(), 2.0);
-    // Blocked with no door near by: the search fails.
+    // Blocked with no door near by: the search fails; not blocked and short of it, too.
     host.SetAnswer("REQUET2", [](qel::engine::LpiCall& call) { call[11] = QelData(SITID()); });
-    host.RunIndex(e, C::kChercheAller);
-    EXPECT_EQ(c.searchResult.GetDoubleValue(), 2.0);
-    EXPECT_EQ(c.searchStep.GetDoubleValue(), 2.0);
+    for (const double blocked : {1.0, 0.0}) {
+        c.pilotBlock = QelData(blocked);
+        c.searchResult = QelData(0.0);
+        host.ClearTrace();
+        host.RunIndex(e, C::kChercheAller);
+        EXPECT_EQ(c.searchResult.GetDoubleValue(), 2.0) << blocked;
+        EXPECT_EQ(c.searchStep.GetDoubleValue(), 2.0) << blocked;
+        EXPECT_EQ(Calls("REQUET2").size(), blocked == 1 ? 1u : 0u) << blocked;
+    }
     c.searchResult = QelData(0.0);
-    c.pilotBlock = QelData(0.0);
     // Exactly at the tolerance counts as arrived.
     host.MoveObject(e.object(), 100, 0, 0);
     host.RunIndex(e, C::kChercheAller);
