@@ -435,7 +435,7 @@ TEST_F(animal_log_Dialogue, QuestionsAreAgreedToOrAnswered) {
     const struct {
         double level;
         int32_t entry;  // 0: the creature agrees
-    } cases[] = {{50, 0}, {49, 1}, {24, 2}, {4, 2}};
+    } cases[] = {{50, 0}, {49, 1}, {25, 1}, {24, 2}, {5, 2}, {4, 2}};
     for (const auto& k : cases) {
         partner.attributes.erase(aid::AID_ACTION);
         c.AID_1_445 = QelData(k.level);
