@@ -645,7 +645,9 @@ class WorkTree:
         self.build_jobs, self.test_jobs, self.log = build_jobs, test_jobs, log
         self.env = dict(os.environ, CCACHE_BASEDIR=self.dir, CCACHE_NOHASHDIR="1")
         self.env.pop("QEL_TRACE_REWRITE", None)
-        self.digests = {}  # the unchanged code's binaries, by path
+        self.digests = {}  # the unchanged code's libraries, by path
+        self.built = set()  # test targets built here, from the unchanged code
+        self.touched = set()  # libraries built with the mutant in place
 
     def sync(self, source):
         copy_tree(source, self.src)
@@ -689,19 +691,8 @@ class WorkTree:
         write_text(self.file(rel), text)
         os.remove(os.path.join(self.dir, "applied"))
 
-    def binaries_names(self, tests, targets):
-        names = [os.path.join(self.build, "lib", t.split(".")[0] + ".so") for t in tests]
-        names += [os.path.join(self.build, "bin", t) for t in targets]
-        return sorted(set(names))
-
-    def holder_binaries(self, holders, prefixes):
-        """The libraries and test programs of the holders of these prefixes (None: all)."""
-        names = set()
-        for p, target in holders:
-            if prefixes is None or p & prefixes:
-                names |= {os.path.join(self.build, "lib", x + ".so") for x in p}
-                names.add(os.path.join(self.build, "bin", target))
-        return sorted(names)
+    def library_files(self, libraries):
+        return [os.path.join(self.build, "lib", name + ".so") for name in libraries]
 
     @staticmethod
     def digest(path):
@@ -709,15 +700,6 @@ class WorkTree:
             return None
         with open(path, "rb") as f:
             return hashlib.sha1(f.read()).hexdigest()
-
-    def binaries(self, tests, targets):
-        """Digests of the libraries and test programs a selection runs."""
-        digests = {}
-        for n in self.binaries_names(tests, targets):
-            d = self.digest(n)
-            if d is not None:
-                digests[n] = d
-        return digests
 
     def tests(self, rel):
         """The tests labelled with a file below modules/, as this tree's ctest knows them now (a
@@ -827,49 +809,48 @@ class Task:
 
 
 def holders_of(index):
-    """Per file below modules/, the (test-name prefixes, test target) of every build holding it."""
+    """Per file below modules/, the (test-name prefixes, test target, library) of every build
+    holding it."""
     holders = {}
     for b in index:
         if not b.get("target"):
             continue  # a build no test drives (a test-only module another program links)
         prefixes = {b["name"]} | ({b["tests"]} if b.get("tests") else set())
+        # The shared routines' test program drives them through a test-only scene library.
+        library = "qeltest_scene" if b["name"] == "shared" else b["name"]
         for f in b["holds"]:
-            holders.setdefault(f, []).append((prefixes, b["target"]))
+            holders.setdefault(f, []).append((prefixes, b["target"], library))
     return holders
 
 
-def traced_libraries(index):
-    """Per file below modules/, the builds holding it that have a stored trace: their libraries
-    alone (no test program) are enough to run their <build>.trace tests."""
-    traced = {}
-    for b in index:
-        if b.get("trace"):
-            for f in b["holds"]:
-                traced.setdefault(f, set()).add(b["name"])
-    return traced
+class Part:
+    """The tests of a selection that belong to modules of some prefixes (None: all), the test
+    targets and libraries of those modules, and the -R expression that picks the tests."""
+
+    def __init__(self, holders, tests, prefixes, only=None):
+        mine = [h for h in holders if prefixes is None or h[0] & prefixes]
+        self.tests = [t for t in tests if prefixes is None or t.split(".")[0] in prefixes]
+        if only:
+            self.tests = [t for t in self.tests if t.endswith(only)]
+        self.targets = sorted({t for _, t, _ in mine})
+        self.libraries = sorted({lib for _, _, lib in mine if lib})
+        self.names = None if prefixes is None else "^(" + "|".join(re.escape(p) for p in sorted(prefixes)) + ")\\."
+        if only:
+            self.names = (self.names or "^.*\\.")[:-2] + re.escape(only) + "$"
 
 
-def part_of(holders, tests, prefixes):
-    """The tests of a selection that belong to modules of these prefixes (None: all of them), the
-    targets that build them and the -R expression that picks them."""
-    if prefixes is None:
-        return list(tests), sorted({t for _, t in holders}), None
-    chosen = [t for t in tests if t.split(".")[0] in prefixes]
-    targets = sorted({t for p, t in holders if p & prefixes})
-    names = "^(" + "|".join(re.escape(p) for p in sorted(prefixes)) + ")\\."
-    return chosen, targets, names
-
-
-def outcome(tree, label, names, targets, tests, unchanged, timeout, build_timeout, exclude=()):
-    """Builds and runs one selection with the mutant in place: (status, detail), or None when the
-    selection's code is the unchanged code."""
-    ok, out = tree.build_targets(targets, build_timeout)
+def outcome(tree, label, part, unchanged, timeout, build_timeout, exclude=()):
+    """Builds a part's libraries with the mutant in place and runs its tests: (status, detail), or
+    None when its libraries come out as the unchanged ones. The test programs stay as they were
+    built from the unchanged code: the tests are the oracle, the libraries what is mutated."""
+    ok, out = tree.build_targets(part.libraries, build_timeout)
     if not ok:
         return "did not compile", first_error(out)
-    now = tree.binaries(tests, targets)
-    if all(now.get(k) == v for k, v in unchanged.items() if k in now) and set(now) <= set(unchanged):
+    tree.touched |= set(part.libraries)
+    now = {n: tree.digest(n) for n in tree.library_files(part.libraries)}
+    if all(unchanged.get(n) == d for n, d in now.items()):
         return None
-    code, failed, _, out = tree.run_tests(label, timeout, names=names, exclude=exclude)
+    code, failed, _, out = tree.run_tests(label, timeout, names=part.names, exclude=exclude)
     if code == 0:
         return "survived", ""
     if any(kind == "Timeout" for _, kind in failed):
@@ -896,58 +877,56 @@ def run_worker(tree, tasks, results, lock, progress, args):
                 record(results, lock, progress, m, "no tests" if not holders else "error", base, tree)
             continue
         timeout, broken = base
-        # This tree's unchanged code of what the task runs, to know a mutant that changes none of it:
-        # built and read once per tree, since the unchanged code stays the same all run long.
-        targets = part_of(holders, [], task.needed)[1]
-        names = tree.holder_binaries(holders, task.needed)
-        if any(n not in tree.digests for n in names):
-            ok, out = tree.build_targets(targets, args.build_timeout)
+        # The unchanged test programs and libraries of what the task runs, built once per tree (the
+        # test programs are never built again with a mutant in place), and the libraries' digests,
+        # to know a mutant that changes none of them.
+        needed = Part(holders, [], task.needed)
+        fresh = [t for t in needed.targets if t not in tree.built]
+        if fresh or any(n not in tree.digests for n in tree.library_files(needed.libraries)):
+            ok, out = tree.build_targets(fresh + needed.libraries + ["qelhost"], args.build_timeout)
             if not ok:
                 for m in task.mutants:
                     record(results, lock, progress, m, "error", "the unchanged tree does not build: " + first_error(out),
                            tree)
                 continue
-            for n in names:
-                if n not in tree.digests:
-                    tree.digests[n] = tree.digest(n)
-        unchanged = {n: tree.digests[n] for n in names if tree.digests[n] is not None}
+            tree.built |= set(fresh)
+            for n in tree.library_files(needed.libraries):
+                tree.digests.setdefault(n, tree.digest(n))
+        unchanged = {n: tree.digests[n] for n in tree.library_files(needed.libraries)}
         label, tests = tree.tests(rel)
         tests = [t for t in tests if t not in broken]
-        own = part_of(holders, tests, task.first)
-        # The drawing module's stored traces need its libraries and the host only: a mutant they
-        # catch needs no test program rebuilt.
-        libraries = sorted(progress["traced"].get(rel, set()) & task.first)
-        quick = None
-        if libraries:
-            quick = ([t for t in tests if t in {f"{b}.trace" for b in libraries}], libraries + ["qelhost"],
-                     "^(" + "|".join(re.escape(b) for b in libraries) + ")\\.trace$")
+        own = Part(holders, tests, task.first)
+        # The drawing module's stored traces first: the quickest to run, and they see much.
+        quick = Part(holders, tests, task.first, only=".trace")
         path = tree.file(rel)
         with open(path, encoding="utf-8") as f:
             original = f.read()
         for m in task.mutants:
             began = time.time()
-            rest = part_of(holders, tests, task.users.get(m.id))
+            rest = Part(holders, tests, task.users.get(m.id))
             tree.apply(rel, m.apply(original))
+            tree.touched = set()
             try:
                 result = None
-                if quick and quick[0]:
-                    result = outcome(tree, label, quick[2], quick[1], quick[0], unchanged, timeout,
-                                     args.build_timeout, broken)
+                if quick.tests:
+                    result = outcome(tree, label, quick, unchanged, timeout, args.build_timeout, broken)
                     if not result or result[0] != "caught":
                         result = None
                 # Then the drawing module's tests; then, if they pass, every other user's.
-                if result is None and own[0] and len(own[1]) < len(rest[1]):
-                    result = outcome(tree, label, own[2], own[1], own[0], unchanged, timeout, args.build_timeout,
-                                     broken)
+                if result is None and own.tests and len(own.libraries) < len(rest.libraries):
+                    result = outcome(tree, label, own, unchanged, timeout, args.build_timeout, broken)
                     if result and result[0] == "survived":
                         result = None
-                if result is None and rest[0]:
-                    result = outcome(tree, label, rest[2], rest[1], rest[0], unchanged, timeout, args.build_timeout,
-                                     broken)
+                if result is None and rest.tests:
+                    result = outcome(tree, label, rest, unchanged, timeout, args.build_timeout, broken)
                 # The compiler made the same code of it: it cannot change what the world does.
                 status, detail = result or ("same code", "")
             finally:
                 tree.restore(rel, original)
+                # The libraries built with the mutant, built again as they were (from the cache),
+                # so that no later run loads one of them.
+                if tree.touched:
+                    tree.build_targets(sorted(tree.touched), args.build_timeout)
             record(results, lock, progress, m, status, detail, tree, time.time() - began)
 
 
@@ -964,7 +943,8 @@ def baseline(tree, rel, holders, progress, args):
         return entry["result"]
     prefixes = progress["file_prefixes"][rel]
     try:
-        _, targets, names = part_of(holders, [], prefixes)
+        part = Part(holders, [], prefixes)
+        targets, names = part.targets, part.names
         if not targets:
             result = "no test is labelled with the file"
         else:
@@ -972,6 +952,7 @@ def baseline(tree, rel, holders, progress, args):
             if not ok:
                 result = "the unchanged tree does not build: " + first_error(out)
             else:
+                tree.built |= set(targets)
                 label = "^" + re.escape(rel) + "$"
                 # One run for every tree: it may take the whole machine.
                 code, failed, durations, out = tree.run_tests(label, 600, stop_on_failure=False, names=names,
@@ -1215,7 +1196,7 @@ def main():
             drawers.setdefault(m.id, []).append(n)
     progress = {"done": 0, "total": len(unique), "quiet": args.quiet, "log": report + ".partial.jsonl",
                 "drawers": drawers, "source": source, "lock": lock, "baselines": {}, "file_prefixes": file_prefixes,
-                "holders": holders_of(index), "traced": traced_libraries(index)}
+                "holders": holders_of(index)}
     if os.path.exists(progress["log"]):
         os.remove(progress["log"])
     started = time.time()
