@@ -67,6 +67,9 @@ TEST_F(Tile, InitValuesAndNoStrengthServed) {
     }
     EXPECT_TRUE(r().effectObject == qel::NoObject());
     EXPECT_TRUE(r().stateEffect == qel::NoObject());
+    // The ten attributes from AID_1_733 on have a member each: written together, each keeps its own.
+    for (int32_t k = 0; k < 10; ++k) Write(aid::AID_1_733 + k, QelData(733.0 + k));
+    for (int32_t k = 0; k < 10; ++k) EXPECT_EQ(Num(r().served733[k]), 733 + k) << k;
     EXPECT_FALSE(host.Write(*e, aid::AID_TRACKER_SIGNAL, QelData(500.0))) << "no jolt attribute on this tile";
     EXPECT_THAT(Calls(), IsEmpty());
 }

@@ -47,6 +47,9 @@ TEST_F(Tile81, InitSetsTheScriptVariablesOnly) {
     for (const QelData* m : {&r().motorSound, &r().lastBoostTime, &r().sinceLastBoost, &r().savedBox[0]})
         EXPECT_EQ(m->GetType(), QelData::TYPE_NUMBER);
     for (const QelData* m : {&r().driveState, &r().strength, &r().player, &r().value716}) EXPECT_TRUE(m->IsEmpty());
+    // The ten attributes from AID_1_733 on have a member each: written together, each keeps its own.
+    for (int32_t k = 0; k < 10; ++k) Write(aid::AID_1_733 + k, QelData(733.0 + k));
+    for (int32_t k = 0; k < 10; ++k) EXPECT_EQ(Num(r().served733[k]), 733 + k) << k;
 }
 
 // Each run of OnLoad reads the box as it stands and stretches it; OnSave gives back what it read.

@@ -44,6 +44,9 @@ TEST_F(Board, InitSetsTheScriptVariablesAndAid1_693IsTheBasesMember) {
     for (const QelData* m : {&r().motorSound, &r().lastBoostTime, &r().loaded, &r().savedBox[5]})
         EXPECT_EQ(m->GetType(), QelData::TYPE_NUMBER);
     for (const QelData* m : {&r().driveState, &r().strength, &r().player, &r().served733[9]}) EXPECT_TRUE(m->IsEmpty());
+    // The ten attributes from AID_1_733 on have a member each: written together, each keeps its own.
+    for (int32_t k = 0; k < 10; ++k) Write(aid::AID_1_733 + k, QelData(733.0 + k));
+    for (int32_t k = 0; k < 10; ++k) EXPECT_EQ(Num(r().served733[k]), 733 + k) << k;
     Write(aid::AID_1_693, QelData(693.0));
     QelData base;
     ASSERT_TRUE(r().Cbasic_log::GetValue(qel::Aid(aid::AID_1_693), base));
