@@ -282,6 +282,12 @@ TEST_F(Race, TheParentCheckLetsAHeldTrapGoOnlyOffAnAvatarAndAnyTrapWhenTheContro
     host.SetParent(*hand, &avatar);
     host.RunIndex(*e, C::kCheckParent);
     EXPECT_EQ(State(), 1);
+    // Held on the avatar itself, under a parent of another class: kept.
+    Object& room = host.CreateObject("room");
+    host.SetParent(avatar, &room);
+    host.SetParent(e->object(), &avatar);
+    host.RunIndex(*e, C::kCheckParent);
+    EXPECT_EQ(State(), 1);
     // The controller's release: any state but rest.
     controller->attributes[aid::AID_1_174] = QelData(0.0);
     host.RunIndex(*e, C::kCheckParent);
