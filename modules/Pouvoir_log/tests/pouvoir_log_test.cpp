@@ -41,7 +41,12 @@ TEST_F(Power, InitAndActivationGiveTheStartingValuesAndOneAction) {
     EXPECT_EQ(p().requestedKey.GetKID(), -1);
     EXPECT_EQ(p().firstId.GetKID(), Host::id(0));
     EXPECT_EQ(p().secondId.GetKID(), Host::id(1));
-    EXPECT_TRUE(qel::IsFree(p().shot4Parent));
+    for (const QelData* object : {&p().requester, &p().requestArg1, &p().pileEntry, &p().targetShot5, &p().targetShot6,
+                                  &p().spareObject, &p().shot4Parent})
+        EXPECT_TRUE(qel::IsFree(*object));
+    for (const QelData* number : {&p().translateHandle, &p().soundHandle, &p().netInfo1, &p().netInfo2, &p().shotFlying,
+                                  &p().noTarget, &p().pileSizeExtra, &p().pileCount, &p().pileIndex})
+        EXPECT_TRUE(*number == QelData(0.0));
     ASSERT_EQ(p().actionKeys.PileSize(), 1);
     EXPECT_EQ(p().actionKeys.PileAt(1)->GetKID(), Host::id(P::kPrendre));
     EXPECT_EQ(p().actionPile487.PileAt(1)->GetDoubleValue(), 1);
