@@ -494,6 +494,11 @@ TEST_F(animal_log_Activity, AWarningIsWrittenOnlyOnANearbyElementThatIsNotTheUse
         EXPECT_EQ(c.globalAnimNumber.GetDoubleValue(), 8.0) << k.distance;
         EXPECT_THAT(Calls("GETUSERSID"), SizeIs(1));
         EXPECT_EQ(c.activityStep.GetDoubleValue(), 0.0);
+        // The distance from the one warned to the creature.
+        bool measured = false;
+        for (const std::string& call : Calls("GETDISTANCE"))
+            measured |= call.rfind("GETDISTANCE(" + host.Describe(target) + ", " + host.Describe(Obj(e.object())) + ", ", 0) == 0;
+        EXPECT_TRUE(measured) << k.distance;
         const auto& attributes = (k.user ? host.User() : intruder).attributes;
         ASSERT_EQ(attributes.count(aid::AID_ACTION), k.written ? 1u : 0u) << k.distance;
         if (k.written) {

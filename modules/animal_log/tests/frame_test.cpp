@@ -246,8 +246,12 @@ TEST_F(animal_log_Frame, InitialisationResetsOnlyItsShareOfTheState) {
     c.dialogueDelay = QelData(9.0);   // set by Init alone
     c.spareNumber14 = QelData(9.0);
     c.AID_1_436 = QelData(4.0);       // an attribute
+    c.activityActionNumber = QelData(9.0);
+    c.pilotMoveHandle = QelData(9.0);
     ASSERT_TRUE(c.Initialisation(nullptr));
     EXPECT_EQ(c.iniSearchRange.GetDoubleValue(), 3000.0);
+    EXPECT_EQ(c.activityActionNumber.GetDoubleValue(), 0.0);
+    EXPECT_EQ(c.pilotMoveHandle.GetDoubleValue(), 0.0);
     EXPECT_TRUE(C::IsNone(c.needObject6));
     EXPECT_EQ(c.dialogueDelay.GetDoubleValue(), 9.0);
     EXPECT_EQ(c.spareNumber14.GetDoubleValue(), 9.0);

@@ -2,6 +2,8 @@
 #include <cmath>
 #include <string>
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -221,6 +223,18 @@ TEST_F(animal_log_Move, SearchedTargetIsReachedOrADoorIsAsked) {
     host.MoveObject(e.object(), 100, 0, 0);
     host.RunIndex(e, C::kChercheAller);
     EXPECT_EQ(c.searchResult.GetDoubleValue(), 1.0);
+}
+
+TEST_F(animal_log_Move, APilotWithNoTravelLeftStopsItsOwnTimer) {
+    for (const double travel : {0.0, 5.0}) {
+        c.pilotMoveHandle = QelData(travel);
+        c.pilotTimer = QelData(66.0);
+        c.pilotTick = QelData(3.0);
+        host.ClearTrace();
+        host.RunIndex(e, C::kPiloteDex);
+        const auto stops = Calls("STOPLOGIC");
+        EXPECT_EQ(std::count(stops.begin(), stops.end(), std::string("STOPLOGIC(66)")), travel == 0 ? 1 : 0) << travel;
+    }
 }
 
 TEST_F(animal_log_Move, SearchFailsWithoutTargetOrForThePartnerKind) {
