@@ -213,20 +213,24 @@ TEST_F(Life, AWanderNeedsASecondDrawBelowFiveAfterFifteenIdle) {
         std::pair<double, double> draw;
         double idle, need;
         bool wander;
+        double hunger = 0;
     } cases[] = {{{4.9, 4.99}, 16, 0, true},  {{5.0, 5.05}, 16, 0, false}, {{4.9, 4.99}, 15, 0, false},
-                 {{4.9, 4.99}, 16, 91, true}, {{4.9, 4.99}, 16, 90, true}};
+                 {{4.9, 4.99}, 16, 91, true}, {{4.9, 4.99}, 16, 90, true},  {{4.9, 4.99}, 16, 0, true, 90},
+                 {{4.9, 4.99}, 16, 0, true, 90.5}};
     for (const auto& k : cases) {
         Make();
         host.MoveObject(host.User(), 5000, 0, 0);  // no walk to the avatar
         host.MoveObject(wander, 300, 0, 0);
         r().idleTime = N(k.idle);
         Write(aid::AID_1_286, N(k.need));
+        Write(aid::AID_1_345, N(k.hunger));
         Draws({{40, 40.5}, k.draw});
         Clear();
         Run(C::kMarche);
-        const std::string at = " idle " + std::to_string(k.idle) + " need " + std::to_string(k.need);
+        const std::string at = " idle " + std::to_string(k.idle) + " need " + std::to_string(k.need) + " hunger " +
+                               std::to_string(k.hunger);
         ASSERT_EQ(CallsOf("STARTDEX").size(), 1u) << at;
-        const bool needy = k.need > 90;
+        const bool needy = k.need > 90 || k.hunger > 90;
         const std::string target = k.wander ? "@wander" : "@anchor";
         const int32_t anim = k.wander ? (needy ? 11 : 6) : (needy ? 11 : 16);
         EXPECT_THAT(CallsOf("STARTDEX")[0], StartsWith("STARTDEX(chain(dex:0xB20402 + dex:0x6F0203 + dex:0xB0107 + " +
