@@ -307,12 +307,16 @@ TEST_F(Pibuo, OutsideTheChaseStateOrWithinOneAndAHalfFollowDistancesItDoesNotSet
         EXPECT_THAT(CallsOf("STARTLOGIC"), ElementsAre(StartsWith("STARTLOGIC(id#18, 30150, -1, ")));
         EXPECT_THAT(CallsOf("STOPLOGIC"), ElementsAre("STOPLOGIC(id#19)", "STOPLOGIC(id#17)"));
     }
-    // A need above 90 walks with entry 11.
-    Make(1);
-    Write(aid::AID_1_345, N(95));
-    host.MoveObject(host.User(), 3000, 0, 0);
-    Run(C::kMarche);
-    EXPECT_EQ(r().walkAnimId, *Read(aid::AID_4_542).PileAt(11));
+    // A need above 90 walks with entry 11; at 90 with entry 16.
+    for (const auto& [attention, hunger, entry] : {std::tuple{0.0, 95.0, 11}, std::tuple{90.5, 0.0, 11},
+                                                   std::tuple{90.0, 90.0, 16}}) {
+        Make(1);
+        Write(aid::AID_1_286, N(attention));
+        Write(aid::AID_1_345, N(hunger));
+        host.MoveObject(host.User(), 3000, 0, 0);
+        Run(C::kMarche);
+        EXPECT_EQ(r().walkAnimId, *Read(aid::AID_4_542).PileAt(entry)) << attention << " " << hunger;
+    }
 }
 
 }  // namespace
