@@ -32,7 +32,7 @@ TEST_F(Frame, TheFrameHoldsWhatEveryModuleOwesAndStartsIdleEntriesOnly) {
         .module = kModule,
         .kidIndex = C::kKind,
         .tableSize = C::kTableShare,
-        .entryKeys = {CTracker_log::kLogicActivate, C::kOnLoad, C::kClic, C::kOnValueChanged},
+        .entryKeys = {CTracker_log::kLogicActivate, 2, 3, 4},
         .attributes = attributes,
         .binding = {Id::GETUSERSID, Id::ADDPILE, Id::RGETPILESIZE, Id::RPILEENTRY, Id::GETSCALE, Id::STARTANIMSCALE,
                     Id::SOUNDSTART2, Id::PILEENTRY, Id::STARTANIM2, Id::GETDISTANCE2D, Id::HIDE,

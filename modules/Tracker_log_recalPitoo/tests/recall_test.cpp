@@ -24,7 +24,7 @@ TEST_F(Recall, TheFrameHoldsWhatEveryModuleOwesAndPostsNothing) {
         .module = kModule,
         .kidIndex = C::kKind,
         .tableSize = C::kTableShare,
-        .entryKeys = {CTracker_log::kLogicActivate, C::kOnLoad, C::kOnCollidedBy, C::kStopCameraVibr, C::kBruit},
+        .entryKeys = {CTracker_log::kLogicActivate, 2, 3, 4, 5},
         .attributes = attributes,
         .binding = {Id::GETUSERSID, Id::GETTRACKER, Id::SETCAMVIBRPARAMS, Id::STARTLOGIC, Id::STARTANIMROTATE,
                     Id::RPILEENTRY, Id::STARTANIM2, Id::STOPLOGIC, Id::SOUNDSTART2},

@@ -65,8 +65,8 @@ TEST_F(Tile, InitValuesAndNoStrengthServed) {
         EXPECT_EQ(m->GetType(), QelData::TYPE_NUMBER);
         EXPECT_EQ(Num(*m), 0);
     }
-    EXPECT_TRUE(r().effectObject == qel::NoObject());
-    EXPECT_TRUE(r().stateEffect == qel::NoObject());
+    EXPECT_TRUE(r().effectObject == qel::NoObject() && r().effectObject.GetType() == qel::NoObject().GetType());
+    EXPECT_TRUE(r().stateEffect == qel::NoObject() && r().stateEffect.GetType() == qel::NoObject().GetType());
     // The ten attributes from AID_1_733 on have a member each: written together, each keeps its own.
     for (int32_t k = 0; k < 10; ++k) Write(aid::AID_1_733 + k, QelData(733.0 + k));
     for (int32_t k = 0; k < 10; ++k) EXPECT_EQ(Num(r().served733[k]), 733 + k) << k;

@@ -42,8 +42,8 @@ TEST_F(Tile81, FrameSlotsAndAllOrNothingBinding) {
 TEST_F(Tile81, InitSetsTheScriptVariablesOnly) {
     Make(k81surf, false);
     EXPECT_EQ(Num(r().turnAngle), 100);
-    EXPECT_TRUE(r().effectObject == qel::NoObject());
-    EXPECT_TRUE(r().stateEffect == qel::NoObject());
+    EXPECT_TRUE(r().effectObject == qel::NoObject() && r().effectObject.GetType() == qel::NoObject().GetType());
+    EXPECT_TRUE(r().stateEffect == qel::NoObject() && r().stateEffect.GetType() == qel::NoObject().GetType());
     for (const QelData* m : {&r().motorSound, &r().lastBoostTime, &r().sinceLastBoost, &r().savedBox[0]})
         EXPECT_EQ(m->GetType(), QelData::TYPE_NUMBER);
     for (const QelData* m : {&r().driveState, &r().strength, &r().player, &r().value716}) EXPECT_TRUE(m->IsEmpty());

@@ -43,8 +43,8 @@ TEST_F(Owner, InitSetsTheScriptVariablesAndTheActionPileIsTheBasesOwn) {
     Make(false);
     EXPECT_EQ(Num(r().speedHigh), 150);
     EXPECT_EQ(Num(r().speedLow), 50);
-    EXPECT_TRUE(r().player == qel::NoObject());
-    EXPECT_TRUE(r().effectObject == qel::NoObject());
+    EXPECT_TRUE(r().player == qel::NoObject() && r().player.GetType() == qel::NoObject().GetType());
+    EXPECT_TRUE(r().effectObject == qel::NoObject() && r().effectObject.GetType() == qel::NoObject().GetType());
     for (const QelData* m : {&r().driveState, &r().rating, &r().maxSpeed, &r().effects, &r().value623})
         EXPECT_TRUE(m->IsEmpty());
     // The ten attributes from AID_1_733 on have a member each: written together, each keeps its own.

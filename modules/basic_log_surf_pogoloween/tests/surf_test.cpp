@@ -39,8 +39,8 @@ TEST_F(Board, FrameSlotsAndAllOrNothingBinding) {
 TEST_F(Board, InitSetsTheScriptVariablesAndAid1_693IsTheBasesMember) {
     Make(false);
     EXPECT_EQ(Num(r().spinPeriod), 100);
-    EXPECT_TRUE(r().effectObject == qel::NoObject());
-    EXPECT_TRUE(r().foundObject == qel::NoObject());
+    EXPECT_TRUE(r().effectObject == qel::NoObject() && r().effectObject.GetType() == qel::NoObject().GetType());
+    EXPECT_TRUE(r().foundObject == qel::NoObject() && r().foundObject.GetType() == qel::NoObject().GetType());
     for (const QelData* m : {&r().motorSound, &r().lastBoostTime, &r().loaded, &r().savedBox[5]})
         EXPECT_EQ(m->GetType(), QelData::TYPE_NUMBER);
     for (const QelData* m : {&r().driveState, &r().strength, &r().player, &r().served733[9]}) EXPECT_TRUE(m->IsEmpty());
