@@ -341,16 +341,21 @@ TEST_F(Zeda, EightQuickClicksMakeAnExcitedReplyAndItsLineTurnsTheZedaToThePlayer
 }
 
 TEST_F(Zeda, ItsChatterTakesTheNeedSetAndTheEffectOfItsNeed) {
+    // An excitement of 4 or more (its whole part above 3) puffs the excited effect whatever the needs.
     struct {
         double attention, hunger;
         const char* line;
         const char* effect;
-    } cases[] = {{0, 95, "\"line 40\"", "@fx3"}, {95, 0, "\"line 40\"", "@fx2"}, {0, 0, "\"line 10\"", "@fx1"}};
+        double excitement = 0;
+    } cases[] = {{0, 95, "\"line 40\"", "@fx3"},    {95, 0, "\"line 40\"", "@fx2"},
+                 {0, 0, "\"line 10\"", "@fx1"},     {0, 95, "\"line 40\"", "@fx2", 4},
+                 {0, 0, "\"line 10\"", "@fx1", 3.9}};
     for (const auto& k : cases) {
         Make();
         Texts();
         Write(aid::AID_1_286, N(k.attention));
         Write(aid::AID_1_345, N(k.hunger));
+        r().excitement = N(k.excitement);
         r().speechKind = N(1);
         r().talkUrge = N(9);
         Clear();
