@@ -63,7 +63,13 @@ TEST_F(Mission, InitBindsTheKeysByTheRuleAndGivesTheStartingValues) {
     EXPECT_EQ(f.camPosMounted.GetDoubleValue(), 0.8);
     EXPECT_EQ(f.maskKind.GetKID(), -1);
     EXPECT_TRUE(qel::IsFree(f.restartObject));
+    for (const QelData* zero : {&f.shootingOver, &f.inCinema, &f.extraSoundHandle, &f.camPosApplied})
+        EXPECT_FALSE(zero->IsEmpty());
     EXPECT_EQ(f.shootingOver.GetDoubleValue(), 0);
+    EXPECT_EQ(f.inCinema.GetDoubleValue(), 0);
+    EXPECT_EQ(f.extraSoundHandle.GetDoubleValue(), 0);
+    EXPECT_EQ(f.camPosApplied.GetDoubleValue(), 0.4);
+    EXPECT_EQ(f.kideoNotYetRun.GetDoubleValue(), 1);
     EXPECT_TRUE(f.objectPile.IsEmpty());
     EXPECT_TRUE(f.returnLoopHandle1.IsEmpty());
     EXPECT_EQ(f.GetKid(), Host::id(M::kMissionKind));
