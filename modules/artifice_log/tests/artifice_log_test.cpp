@@ -587,6 +587,13 @@ TEST_F(Fireworks, StoppingMidEffectStopsEveryHandleOnEveryChild) {
     EXPECT_EQ(a().launched.GetDoubleValue(), 0.0);
     EXPECT_FALSE(Pending(C::kStopEffect));
     EXPECT_TRUE(host.activities.empty());
+    // Both texture moves are stopped as texture moves, each by its own handle.
+    Object& t = AddChild("t", 0, {{AID_1_639, QelData(31.0)}, {AID_1_640, QelData(32.0)}});
+    host.ClearTrace();
+    host.RunIndex(*e, C::kStopChild, {QelData(t.sit)});
+    EXPECT_THAT(CallsOf("STOPANIMPROC"), ElementsAre(StartsWith("STOPANIMPROC(@t, 8, 31)"), StartsWith("STOPANIMPROC(@t, 8, 32)")));
+    EXPECT_EQ(Attr(t, AID_1_639), QelData(0.0));
+    EXPECT_EQ(Attr(t, AID_1_640), QelData(0.0));
 }
 
 TEST_F(Fireworks, StopEffectWithAllSlotsFreeEndsAtOnceInItsOrder) {

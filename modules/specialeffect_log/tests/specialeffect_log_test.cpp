@@ -336,6 +336,9 @@ protected:
 };
 
 TEST_F(MagicCreation, ALaunchShrinksTheNextObjectAndAdvancesTheIndex) {
+    things[1]->scale[0] = 5.0;  // the next object after this one: each axis its own
+    things[1]->scale[1] = 7.5;
+    things[1]->scale[2] = 10.0;
     host.ClearTrace();
     Action(1);
     EXPECT_EQ(s().effectRunning.GetDoubleValue(), 1.0);
@@ -347,6 +350,11 @@ TEST_F(MagicCreation, ALaunchShrinksTheNextObjectAndAdvancesTheIndex) {
     EXPECT_THAT(CallsOf("STARTANIMSCALE"), ElementsAre(StartsWith("STARTANIMSCALE(@one, 0.008, 0.008, 0.008, 2, 1, 1, ")));
     EXPECT_THAT(CallsOf("STARTANIMSCALE")[0], HasSubstr(", id#11)"));
     EXPECT_THAT(CallsOf("STARTLOGIC")[0], StartsWith("STARTLOGIC(id#12, 4000, -1"));
+    // The next launch shrinks the next object, axis by axis.
+    s().effectRunning = QelData(0.0);
+    host.ClearTrace();
+    Action(1);
+    EXPECT_THAT(CallsOf("STARTANIMSCALE"), ElementsAre(StartsWith("STARTANIMSCALE(@" + things[1]->name + ", 0.02, 0.03, 0.04, ")));
 }
 
 TEST_F(MagicCreation, TheObjectComesOntoTheElementRegrowsFallsAndIsWaitedFor) {
