@@ -44,6 +44,20 @@ TEST_F(Load, APlayerGetsTheCameraStartThenEveryBuildBindsWatchesAndHandsTheContr
     }
 }
 
+// A kiosk list that declares room for more entries than it holds: the count is the size the
+// engine gives in slot 1, the entries it holds in slot 2 go to the second count.
+TEST_F(Load, TheWatchLoopRunsToTheSizeTheListDeclares) {
+    Make(0, 2);
+    QelData list = r().clickablePile;
+    list.SetDoubleMaxValue(3);
+    Write(aid::AID_CLICKABLE_PILE, list);
+    host.Activate(*e, 7);
+    EXPECT_EQ(Num(r().pileCount), 3);
+    EXPECT_EQ(Num(r().pileCount2), 2);
+    EXPECT_THAT(CallsOf("WATCH"), ElementsAre("WATCH(@user, @k1, 0, -1, 1)", "WATCH(@user, @k2, 0, -1, 1)",
+                                              "WATCH(@user, @k2, 0, -1, 1)"));
+}
+
 TEST_F(Load, AnEmptyKioskListWatchesNothing) {
     Make(7, 0);
     EXPECT_THAT(CallsOf("WATCH"), IsEmpty());
