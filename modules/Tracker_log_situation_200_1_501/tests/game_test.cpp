@@ -56,6 +56,21 @@ TEST_F(Load, ANonPlayerStartsNothingAndAnEmptyPileIsNotWatched) {
     EXPECT_TRUE(Pending(C::kGestionTxtInitial));
 }
 
+// A watched pile that declares room for more entries than it holds: the loop runs to the size
+// the engine gives in slot 1; the entry count of slot 2 is kept apart.
+TEST_F(Load, TheWatchLoopRunsToTheSizeThePileDeclares) {
+    Make(0);
+    QelData watched = r().clickablePile;
+    watched.SetDoubleMaxValue(3);
+    Write(aid::AID_CLICKABLE_PILE, watched);
+    Clear();
+    host.Activate(*e, 2);
+    EXPECT_EQ(Num(r().pileCount), 3);
+    EXPECT_EQ(Num(r().pileCount2), 2);
+    EXPECT_THAT(CallsOf("WATCH"), ElementsAre("WATCH(@user, @exit, 0, -1, 1)", "WATCH(@user, @zone2, 0, -1, 1)",
+                                              "WATCH(@user, @zone2, 0, -1, 1)"));
+}
+
 class Points : public LoadedGame {};
 
 TEST_F(Points, EachSignalCountsShowsItsLabelRefreshesThePointsAndIsMarkedHandled) {
