@@ -68,7 +68,10 @@ TEST_F(Frame, CopiesOwnTheirTableAndBindingUse) {
 TEST_F(Frame, OnLoadStartsTheLoopAndCountsTheAttractingObjects) {
     Element& p = host.Spawn(kModule, Host::GeneratedTable(274), P::kKind, "p", 0);
     P& player = *static_cast<P*>(p.logic());
-    host.Write(p, aid::AID_CLICKABLE_PILE, qel::test::Pile({N(1), N(2)}));
+    // A pile declaring room for three: the count is the declared size, the entries go apart.
+    QelData clickables = qel::test::Pile({N(1), N(2)});
+    clickables.SetDoubleMaxValue(3);
+    host.Write(p, aid::AID_CLICKABLE_PILE, clickables);
     Member(player, Cjoueur_log::loadAnimHandle) = N(5);
     host.ClearTrace();
     qel::test::SeedDraws(P::QelRandom(), {{100, 100}});
@@ -77,7 +80,7 @@ TEST_F(Frame, OnLoadStartsTheLoopAndCountsTheAttractingObjects) {
                                                "STARTANIM(4000, 1, 0, 1, 0, 3, 5, empty)",
                                                "GETPILESIZE([1, 2], empty, empty)"));
     EXPECT_EQ(Num(Member(player, Cjoueur_log::playerCountAux)), 2);
-    EXPECT_EQ(Num(player.clickableCount), 2);
+    EXPECT_EQ(Num(player.clickableCount), 3);
     EXPECT_EQ(Member(player, Cjoueur_log::actionKeyPile).PileSize(), 0);  // no action pile of its own
 }
 
