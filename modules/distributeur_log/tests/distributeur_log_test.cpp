@@ -133,6 +133,15 @@ TEST_F(Dispenser, LoadingFindsItsInteriorAndMarksWhatLiesUnderIt) {
     host.Activate(*d, 2);
     EXPECT_THAT(host.callNames(d), ElementsAre("UPDATEPARENT", "TYPEOBJET", "TYPEOBJET", "ITER", "STARTLOGIC"));
     EXPECT_TRUE(Checking(C::kDistanceJoueur));
+    // Only both together start it: open and its interior open.
+    for (const auto& [closed, interiorOpen] : {std::pair{1.0, 1.0}, {0.0, 0.0}}) {
+        host.StopTimers(*d, static_cast<uint32_t>(Host::id(C::kDistanceJoueur)));
+        host.Write(*d, AID_1_91, QelData(closed));
+        stock.attributes[AID_1_433] = QelData(interiorOpen);
+        d->logic()->ResetActivation();
+        host.Activate(*d, 2);
+        EXPECT_FALSE(Checking(C::kDistanceJoueur)) << closed << "/" << interiorOpen;
+    }
 }
 
 TEST_F(Dispenser, OpeningAndClosingFollowTheMarkAndTheInterior) {

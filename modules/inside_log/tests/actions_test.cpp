@@ -35,6 +35,9 @@ TEST_F(Interior, ActivatedAloneItIsBusyUntilLoadedAndAnOpenOneClosesAtOnce) {
         e.object().scale[1] = 3;
         e.object().scale[2] = 4;
         host.Write(e, AID_1_433, QelData(open));
+        host.Write(e, AID_2_508, QelData(2000.0));  // the full scale the world saved
+        host.Write(e, AID_2_509, QelData(3000.0));
+        host.Write(e, AID_2_510, QelData(4000.0));
         host.ClearTrace();
         host.Activate(e, 4);
         // Closing at once settles it; otherwise it waits, busy, for its load.
@@ -43,8 +46,7 @@ TEST_F(Interior, ActivatedAloneItIsBusyUntilLoadedAndAnOpenOneClosesAtOnce) {
         if (open == 1) {
             ASSERT_EQ(scales.size(), 1u);
             // A thousandth of the scale the world gave, with no duration and no end key.
-            EXPECT_THAT(scales[0], ::testing::StartsWith("STARTANIMSCALE(empty, "));
-            EXPECT_THAT(scales[0], ::testing::HasSubstr(", 0, 1, 1, empty, empty)"));
+            EXPECT_THAT(scales[0], ::testing::StartsWith("STARTANIMSCALE(empty, 2, 3, 4, 0, 1, 1, empty, empty)"));
         } else {
             EXPECT_TRUE(scales.empty());
         }

@@ -33,6 +33,10 @@ TEST_F(Tour, ActionNumbersAndTables) {
     EXPECT_THAT(values, ElementsAre("400", "2000", "400", "1500", "400", "0", "0", "0", "empty", "empty", "empty",
                                     "400", "empty", "400"));
     EXPECT_THAT(qel::test::PileNumbers(As(*tour).rowAction), ElementsAre(2, 4, 12, 2, 4, 5, 2, 4, 3, 4, 2, 1));
+    // The hatch (16), the lever (19) and the switch (23), each with its three uses.
+    std::vector<std::string> parts;
+    for (int32_t i = 1; i <= As(*tour).rowPart2.PileSize(); ++i) parts.push_back(host.Describe(*As(*tour).rowPart2.PileAt(i)));
+    EXPECT_THAT(parts, ElementsAre("16", "16", "16", "19", "19", "19", "23", "23", "23", "empty", "empty", "empty"));
     EXPECT_TRUE(*As(*tour).rowObjectKind.PileAt(12) == QelData(SITID()));
     EXPECT_EQ(As(*tour).ingredientIds.PileSize(), 4);
     EXPECT_EQ(As(*tour).ingredientIds.PileAt(1)->GetKID(), Host::id(39));
