@@ -354,6 +354,21 @@ TEST_F(Lever, SwitchingOffDuringAFabricationAbandonsItAndReleasesAHeldProduct) {
     EXPECT_TRUE(host.read(*tour, AID_1_507) == Obj(gone));
 }
 
+TEST_F(Lever, EachDigitOfTheCodeWeighsInTheProductsValue) {
+    host.Write(*tour, AID_4_454, qel::test::Pile({QelData(2113.0), QelData(1.0)}));
+    host.Write(*tour, AID_4_455, qel::test::Pile({QelData(0.0)}));
+    Stock();
+    Ingredient(2, "two");
+    SwitchOn();
+    Code(2113);
+    Pull(10);
+    host.Advance(60000);
+    Object* product = host.FindObject(host.read(*tour, AID_1_507).GetSITID());
+    ASSERT_NE(product, nullptr);
+    // Two of the first, one of each of the next two, three of the last; a requester of level 10.
+    EXPECT_DOUBLE_EQ(product->attributes[AID_1_412].GetDoubleValue(), (9 * 2 + 5 * 1 + 3 * 1 + 7 * 3) * 1.2 + 10 * 10 / 25.0);
+}
+
 TEST_F(Lever, ATimeOfZeroOrLessEndsAtTheFirstTick) {
     Stock();
     SwitchOn();
