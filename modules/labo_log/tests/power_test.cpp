@@ -104,7 +104,9 @@ TEST_F(Power, MarcheWhileRunningCancelsTheFabricationAndShutsDown) {
     SwitchOn();
     host.Write(*lab, AID_1_466, QelData(1.0));
     host.Write(*lab, AID_1_436, QelData(1.0));
+    As(*lab).fabricationStart = QelData(5.0);
     Request(5);
+    EXPECT_EQ(As(*lab).fabricationStart.GetDoubleValue(), 0.0) << "the fabrication clock is cleared";
     const auto calls = Calls();
     const auto stopTempo = std::find(calls.begin(), calls.end(), "STOPLOGIC(id#13)");
     const auto stopConso = std::find(calls.begin(), calls.end(), "STOPLOGIC(id#9)");

@@ -183,6 +183,8 @@ TEST_F(Lever, APullOnAMachineThatIsOffShowsText8) {
     Request(5);
     EXPECT_THAT(Shown(), ElementsAre("8"));
     EXPECT_EQ(Num(AID_1_476), 0);
+    // The lever swings there and back, then the error sound.
+    EXPECT_THAT(Named("STARTANIM"), ElementsAre(AllOf(HasSubstr("STARTANIM(id#30, 0.3, 0, 1, 1, 1, "), HasSubstr(", id#6)"))));
 }
 
 TEST_F(Lever, TheThresholdAgainstTheMeanOfLevelAndExperience) {
