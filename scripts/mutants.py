@@ -907,19 +907,20 @@ def run_worker(tree, tasks, results, lock, progress, args):
             tree.apply(rel, m.apply(original))
             tree.touched = set()
             try:
+                # The drawing module's stored traces, then all its tests, then every other user's;
+                # each step only while the one before lets the mutant through. Where the drawing
+                # module's libraries come out as they were, the mutant changes nothing it does.
+                phases = [p for p in (quick, own) if p.tests and p.libraries]
+                if not phases or len(own.libraries) >= len(rest.libraries):
+                    phases = phases[:1] if quick.tests and quick.libraries else []
+                phases.append(rest)
                 result = None
-                if quick.tests:
-                    result = outcome(tree, label, quick, unchanged, timeout, args.build_timeout, broken)
-                    if not result or result[0] != "caught":
-                        result = None
-                # Then the drawing module's tests; then, if they pass, every other user's.
-                if result is None and own.tests and len(own.libraries) < len(rest.libraries):
-                    result = outcome(tree, label, own, unchanged, timeout, args.build_timeout, broken)
-                    if result and result[0] == "survived":
-                        result = None
-                if result is None and rest.tests:
-                    result = outcome(tree, label, rest, unchanged, timeout, args.build_timeout, broken)
-                # The compiler made the same code of it: it cannot change what the world does.
+                for part in phases:
+                    if not part.tests:
+                        continue
+                    result = outcome(tree, label, part, unchanged, timeout, args.build_timeout, broken)
+                    if result is None or result[0] != "survived":
+                        break
                 status, detail = result or ("same code", "")
             finally:
                 tree.restore(rel, original)
@@ -1075,6 +1076,8 @@ def main():
     parser.add_argument("--timeout-factor", type=float, default=10.0, help="a test's time-out: this times the slowest")
     parser.add_argument("--min-timeout", type=int, default=30, help="seconds")
     parser.add_argument("--build-timeout", type=int, default=1800, help="seconds")
+    parser.add_argument("--resume", action="store_true",
+                        help="keep the results a stopped run of the same seed already wrote, and run the rest")
     parser.add_argument("--working-tree", action="store_true",
                         help="run on the checkout as it is, uncommitted changes included (default: what is committed)")
     parser.add_argument("-q", "--quiet", action="store_true")
@@ -1153,17 +1156,36 @@ def main():
     for ms in chosen.values():
         for m in ms:
             unique.setdefault(m.id, m)
+    report = args.report or os.path.join(work, f"report-{args.seed}")
+    log = report + ".partial.jsonl"
+    results, lock = {}, threading.Lock()
+    if args.resume and os.path.exists(log):
+        with open(log) as f:
+            for line in f:
+                try:
+                    e = json.loads(line)
+                except ValueError:
+                    continue  # a line cut off when the run stopped
+                if e["id"] in unique:
+                    e.pop("modules", None)
+                    results[e["id"]] = e
+        print(f"mutants: {len(results)} results of the stopped run kept", flush=True)
+    elif os.path.exists(log):
+        os.remove(log)
     by_file = {}
     for m in unique.values():
-        by_file.setdefault(m.file, []).append(m)
+        if m.id not in results:
+            by_file.setdefault(m.file, []).append(m)
     for ms in by_file.values():
         ms.sort(key=lambda m: (m.line, m.id))
     # Tasks: a module's file whole, a shared file's mutants a few at a time (each rebuilds every
     # holder), the costliest first; the trees take them as they come free.
     drawer = {}
+    drawers = {}
     for n in sorted(chosen):
         for m in chosen[n]:
             drawer.setdefault(m.id, n)
+            drawers.setdefault(m.id, []).append(n)
     tasks = []
     for rel, ms in by_file.items():
         shared = rel.startswith("shared/")
@@ -1183,22 +1205,13 @@ def main():
             continue
         file_prefixes[t.rel] = None if t.needed is None else (file_prefixes.get(t.rel) or set()) | t.needed
     tasks.sort(key=lambda t: -len(t.mutants) * (8 if t.rel.startswith("shared/") else 1))
-    jobs = max(1, min(args.jobs, len(tasks)))
+    jobs = max(1, min(args.jobs, len(tasks) or 1))
     # Builds share the machine: most of a tree's time goes to one file at a time, so a tree takes a
     # little more than half its share of cores.
     trees = [WorkTree(work, k, max(2, cpus // (2 * jobs) + 1), max(2, cpus // jobs), None) for k in range(jobs)]
-
-    results, lock = {}, threading.Lock()
-    report = args.report or os.path.join(work, f"report-{args.seed}")
-    drawers = {}
-    for n in sorted(chosen):
-        for m in chosen[n]:
-            drawers.setdefault(m.id, []).append(n)
-    progress = {"done": 0, "total": len(unique), "quiet": args.quiet, "log": report + ".partial.jsonl",
-                "drawers": drawers, "source": source, "lock": lock, "baselines": {}, "file_prefixes": file_prefixes,
+    progress = {"done": len(results), "total": len(unique), "quiet": args.quiet, "log": log, "drawers": drawers,
+                "source": source, "lock": lock, "baselines": {}, "file_prefixes": file_prefixes,
                 "holders": holders_of(index)}
-    if os.path.exists(progress["log"]):
-        os.remove(progress["log"])
     started = time.time()
     print(f"mutants: {len(unique)} mutants of {len(names)} modules in {len(by_file)} files, {jobs} work trees", flush=True)
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
