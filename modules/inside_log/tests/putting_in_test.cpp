@@ -129,7 +129,7 @@ protected:
     void Offer(int32_t answer) {
         Request(6, Obj(thing));
         ASSERT_EQ(host.questions.size(), 1u);
-        EXPECT_EQ(host.questions.front().text, C::kSaleQuestion);
+        EXPECT_EQ(host.questions.front().text, 20045) << "the sale's own question";
         host.ClearTrace();
         host.AnswerQuestion(answer);
     }
