@@ -625,11 +625,13 @@ def sample(modules, uses, names, seed, per_module, equivalents):
                 for mu in found:
                     mu.entity = ents.owner(mu.start) if ents else None
                 cache[f] = found
-            candidates += [m for m in cache[f] if m.id not in equivalents
-                           and (entities is None or m.entity is None or m.entity in entities)]
+            candidates += [m for m in cache[f] if entities is None or m.entity is None or m.entity in entities]
+        # The order is drawn over every mutant, listed as equivalent or not, and the first that are not
+        # make the sample: judging one equivalent replaces it alone, the rest of the sample stays.
         candidates.sort(key=lambda m: m.id)
-        rng = random.Random(f"{seed}:{name}")
-        chosen[name] = rng.sample(candidates, min(per_module, len(candidates))) if per_module else candidates
+        random.Random(f"{seed}:{name}").shuffle(candidates)
+        candidates = [m for m in candidates if m.id not in equivalents]
+        chosen[name] = candidates[:per_module] if per_module else candidates
     return chosen
 
 
