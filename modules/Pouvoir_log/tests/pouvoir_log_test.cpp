@@ -1,4 +1,6 @@
 // The power: its frame, taking and arming, the six shots, the flights, hits and misses.
+#include <cmath>
+
 #include "pouvoir_fixture.h"
 
 using ::testing::Contains;
@@ -253,6 +255,26 @@ TEST_F(Power, LoadResumesTheStepOfTheWholeState) {
     }
 }
 
+// The effect step by the whole shot number: shots 1 to 6 play the effect sound, only shot 1 then
+// brings the power back to rest; any other number plays nothing and the power stays hit.
+TEST_F(Power, TheEffectPlaysForShotsOneToSixAndRestsAfterShotOne) {
+    const int32_t effet = P::kFirstScript + 15;
+    for (double shot : {0.0, 1.0, 1.9, 2.0, 6.0, 6.5, 7.0}) {
+        SCOPED_TRACE(shot);
+        p().powerState = QelData(4.0);
+        p().handledState = QelData(3.0);
+        p().shotNumber = QelData(shot);
+        p().soundHandle = QelData(600.0);
+        host.ClearTrace();
+        host.RunIndex(*e, effet);
+        const bool played = shot >= 1 && shot < 7;
+        EXPECT_EQ(ArgsOf("SOUNDSTART2"), played ? std::vector<std::string>{"SOUNDSTART2(id#32, 50, 50, 90, 0, 0, 0, 600)"}
+                                                : std::vector<std::string>{});
+        EXPECT_EQ(Handled(), std::floor(shot) == 1 ? 0 : 4);
+        EXPECT_EQ(State(), std::floor(shot) == 1 ? 0 : 4);
+    }
+}
+
 TEST_F(Power, SaveWritesTheFourValuesOntoItself) {
     p().handledState = QelData(3.0);
     p().powerState = QelData(4.0);
@@ -266,6 +288,16 @@ TEST_F(Power, SaveWritesTheFourValuesOntoItself) {
                             ::testing::HasSubstr("SetValue(aid:0x101AF, 2)"), ::testing::HasSubstr("SetValue(aid:0x102EC, @rival)")));
     EXPECT_EQ(host.read(*e, aid::AID_1_703).GetDoubleValue(), 3);
     EXPECT_EQ(host.read(*e, aid::AID_1_748).GetSITID(), rival->sit);
+}
+
+// The base's trail hooks do nothing and answer true.
+TEST_F(Power, TheBasesTrailHooksDoNothing) {
+    for (int32_t hook : {int32_t{P::kActivationMissile}, P::kActivationMissile + 1}) {
+        host.ClearTrace();
+        EXPECT_TRUE(host.RunIndex(*e, hook)) << hook;
+        EXPECT_THAT(Calls(), IsEmpty()) << hook;
+    }
+    EXPECT_EQ(State(), 0);
 }
 
 TEST_F(Power, TwoPowersShareOneBinding) {
