@@ -305,7 +305,8 @@ TEST_F(Glutton, TheEyeDrawWindows) {
                                      Like("STARTANIMROTATE(@eye2, 0, 1, 0, 30, 1, 0.1, 1, 1, %, empty)")));
     ExpectHandleKept("STARTANIMROTATE", 9, N(9078), r().animHandle);  // the eyes pass one handle on
     EXPECT_EQ(r().lookHorizontalAngle, N(0));
-    const double tilts[][3] = {{29.995, 30.005, -10}, {18.99, 19, -10}, {41, 41.003, -10}, {19.005, 19.02, 0.99}};
+    const double tilts[][3] = {{29.995, 30.005, -10}, {18.99, 19, -10}, {41, 41.003, -10}, {40.99, 40.998, -20.99},
+                               {19.005, 19.02, 0.99}};
     for (const auto& t : tilts) {
         Draws({{t[0], t[1]}});
         Clear();
