@@ -265,8 +265,12 @@ TEST_F(Race, AFixedObjectiveStaysForTheFirstShotNotForTheSecond) {
 TEST_F(Race, AnEmptyOrderLeavesTheLeaderShotAloneAndTheSecondShotWithoutObjective) {
     controller->attributes[aid::AID_RANKING] = qel::test::Pile({QelData(0.0)});
     t().objective = Obj(*victim);
+    t().slotIndex = QelData(5.0);
+    host.ClearTrace();
     host.RunIndex(*e, C::kFirstScript + 18);
     EXPECT_EQ(t().objective.GetSITID(), victim->sit);
+    // Slot 0 names no player: the players' pile is not read.
+    EXPECT_THAT(ArgsOf("RPILEENTRY"), ElementsAre("RPILEENTRY(@controller, aid:0x400B8, 1, 5)"));
     EXPECT_TRUE(qel::IsFree(QelData(AimedBy(b))));
 }
 
