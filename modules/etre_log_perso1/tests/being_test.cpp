@@ -296,6 +296,12 @@ TEST_F(Being, SpeechWalksItsRange) {
     EXPECT_EQ(say(1), "");
     EXPECT_THAT(Names(), ElementsAre("GETENCENTRY"));
     EXPECT_EQ(Num(r().talkClock), 0);
+    // The gate is set anew at each run: the 1 that line left in its member opens nothing.
+    EXPECT_EQ(Num(Base(C::draw)), 1);
+    Clear();
+    Run(C::kParle);
+    EXPECT_THAT(Calls(), IsEmpty());
+    EXPECT_EQ(Num(Base(C::draw)), 0);
     Write(aid::AID_1_449, QelData(31.0));
     Texts();
     say(3);
