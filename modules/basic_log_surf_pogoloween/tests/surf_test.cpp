@@ -116,10 +116,14 @@ TEST_F(Board, SavingGivesBackTheBoxReadAtLoadOrZerosBeforeIt) {
     Make(false);
     ASSERT_TRUE(Run(C::kOnSave));
     EXPECT_THAT(Calls(), ElementsAre("SETBOUNDINGBOX(@board, 0, 0, 0, 0, 0, 0)"));
+    // The box as the load reads it back, each bound its own value.
+    host.SetAnswer("GETBOUNDINGBOX", [](qel::engine::LpiCall& c) {
+        for (int k = 1; k <= 6; ++k) c[k] = QelData(10.0 * k);
+    });
     host.Activate(*e, 2);
     Clear();
     ASSERT_TRUE(Run(C::kOnSave));
-    EXPECT_THAT(Calls(), ElementsAre("SETBOUNDINGBOX(@board, 0, -150, 0, 0, 0, 0)"));
+    EXPECT_THAT(Calls(), ElementsAre("SETBOUNDINGBOX(@board, 10, 20, 30, 40, 50, 60)"));
     ASSERT_TRUE(Run(C::kOnCollidingWith));
     EXPECT_THAT(Calls(), ::testing::SizeIs(1));
 }
