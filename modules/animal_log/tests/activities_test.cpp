@@ -268,8 +268,12 @@ TEST_F(animal_log_Activity, EachCodeFindsItsTargetOrIsDropped) {
         const auto& q = queries[0];
         EXPECT_TRUE(q[0] == Kid(k.kind)) << what;
         EXPECT_EQ(q[1].GetDoubleValue(), 20000.0) << what;
-        EXPECT_EQ(q[2].GetAID(), k.query == Own ? aid::AID_1_492 : -1) << what;
-        EXPECT_EQ(q[3].GetDoubleValue(), k.query == Own ? 1.0 : 0.0) << what;
+        if (k.query == Own) {
+            EXPECT_EQ(q[2].GetAID(), aid::AID_1_492) << what;
+        } else {
+            EXPECT_TRUE(q[2].IsEmpty()) << what;
+        }
+        EXPECT_TRUE(q[3] == QelData(k.query == Own ? 1.0 : 0.0) && !q[3].IsEmpty()) << what;
         if (k.query == Own) {
             EXPECT_EQ(q[4].GetDoubleValue(), 7.0) << what;
         }

@@ -57,8 +57,13 @@ TEST_F(animal_log_Body, StoppingEverythingClearsTheMindAndStopsPilotedMoves) {
         c.currentInitiative = QelData(3.0);
         c.iniTargetObject = QelData(SITID(1, 2, 3));
         c.AID_1_437 = QelData(1.0);
+        c.AID_1_56 = QelData(1.0);  // seated: forgetting the initiative gets the creature up
+        c.postureHandle = QelData(12.0);
         host.ClearTrace();
         host.RunIndex(e, C::kStoppeTout);
+        EXPECT_THAT(host.callArgsOf(e, "STOPSCRIPT"), ElementsAre("STOPSCRIPT(12)"));
+        EXPECT_THAT(host.callArgsOf(e, "STARTANIM"),
+                    ElementsAre(HasSubstr("STARTANIM(" + host.Describe(C::Entry(c.AID_4_542, 24), &e) + ", 1, 0.55, 1, 1, 0, ")));
         std::vector<std::string> stops;
         for (const std::string& call : host.callArgs(&e))
             if (call.rfind("STOPDEX(", 0) == 0) stops.push_back(call);

@@ -117,9 +117,9 @@ TEST_F(animal_log_Life, ActivationFindsAndMarksThePartnerAndMakesActionOneTheGre
     ASSERT_EQ(c.AID_PILE_ACTION_KID.PileSize(), 1);
     EXPECT_TRUE(C::Entry(c.AID_PILE_ACTION_KID, 1) == Id(C::kBonjour));
     EXPECT_EQ(c.AID_PILE_ACTION_VALUE.PileSize(), 1);
-    EXPECT_EQ(c.AID_4_370.PileSize(), 30);
-    EXPECT_EQ(C::Entry(c.AID_4_370, 1).GetDoubleValue(), 6.0);
-    EXPECT_EQ(C::Entry(c.AID_4_370, 30).GetDoubleValue(), 3.0);
+    // The digit pile is an attribute other elements read: every digit in its place.
+    EXPECT_THAT(qel::test::PileNumbers(c.AID_4_370),
+                ElementsAre(6, 0, 2, 5, 8, 7, 9, 7, 0, 8, 3, 1, 6, 3, 9, 4, 7, 4, 1, 6, 1, 4, 8, 2, 2, 5, 0, 5, 9, 3));
     EXPECT_EQ(C::Entry(c.AID_4_487, 1).GetDoubleValue(), 1.0);
 }
 
@@ -313,6 +313,7 @@ TEST_F(animal_log_Life, TakingEventActsOnAnObjectWithinItsReach) {
         host.Write(e, aid::AID_ACTION_ARG1, Obj(object));
         host.Write(e, aid::AID_ACTION, QelData(10.0));
         EXPECT_EQ(As(e).eventDistance.GetDoubleValue(), 300.0);
+        EXPECT_THAT(host.callArgsOf(e, "GETDISTANCE"), ElementsAre(qel::test::Like("GETDISTANCE(@" + e.object().name + ", @pear, %)")));
         EXPECT_EQ(As(e).AID_1_346.GetDoubleValue(), k.acts ? 8.0 : 1.0) << k.reach << "/" << k.level;
         EXPECT_EQ(object.attributes[aid::AID_ACTION].GetDoubleValue(), k.acts ? 6.0 : 0.0);
     }

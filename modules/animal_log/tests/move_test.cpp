@@ -347,6 +347,11 @@ TEST_F(animal_log_Move, IntruderOrNoWalkStopsTheIntruderWatch) {
     host.SetAnswer("REQUET2", [](qel::engine::LpiCall& call) { call[11] = QelData(SITID()); });
     c.moveHandle = QelData(4.0);
     host.RunIndex(e, C::kPiloteIntrus);
+    // Another creature of the species, aggressive enough, within 300.
+    EXPECT_THAT(host.callArgsOf(e, "REQUET2"),
+                ElementsAre(qel::test::Like("REQUET2(-1, 300, " + host.Describe(QelData(aid::AID_2_306, IDT_AID)) +
+                                            ", 2, empty, 1, " + host.Describe(QelData(aid::AID_1_327, IDT_AID)) +
+                                            ", 3, 50, 1, empty, %)")));
     EXPECT_EQ(c.pilotBlock.GetDoubleValue(), 0.0);
     EXPECT_THAT(Calls("STOPLOGIC"), IsEmpty());
     c.moveHandle = QelData(0.0);
