@@ -63,6 +63,16 @@ TEST_F(Launch, EachPositionStartsItsOwnStepsAndTheSelectorMovesByItsHeightFromOn
                     ElementsAre("STARTLOGIC(id#10, 133, -1, empty)",
                                 "STARTLOGIC(id#" + std::to_string(5 + k.position) + ", 7033, -1, empty)",
                                 "STARTLOGIC(id#" + std::to_string(10 + k.position) + ", 1000, -1, empty)"));
+        // Its own burst opens, then its own launch object comes back and its flag clears.
+        const Object* burst = bursts[static_cast<size_t>(k.position)];
+        Clear();
+        Advance(1000);
+        EXPECT_THAT(CallsOf("FXSETPARAM"), ElementsAre(Rate(effect, 0), Rate(burst, 15000)));
+        Clear();
+        Advance(6033);
+        EXPECT_THAT(CallsOf("FXSETPARAM"), ElementsAre(Rate(burst, 0)));
+        EXPECT_THAT(CallsOf("SHOW"), ElementsAre("SHOW(@launch" + std::to_string(k.position) + ")"));
+        EXPECT_EQ(qel::test::PileNumbers(r().busyFlags), (std::vector<double>{0, 0, 0, 0, 0}));
     }
 }
 

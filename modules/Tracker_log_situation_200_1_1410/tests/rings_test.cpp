@@ -98,6 +98,7 @@ TEST_F(Rings, AValueWhoseWholePartIsNeitherZeroNorOneLeavesTheRingAsItIs) {
 TEST_F(Rings, ALaserRunLastsThirtySecondsWithTheStarAndRepeatsWhileItIsAsked) {
     Write(aid::AID_3_723, QelData(1.0));
     r().laserSound = QelData(4711.0);
+    r().spotObject = Obj(*objects[9]);  // left on ring 4's place by an earlier move: the run looks the away place up
     Clear();
     Run(C::kGestionMaitres);
     std::vector<std::string> expected;
