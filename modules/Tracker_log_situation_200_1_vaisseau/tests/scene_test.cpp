@@ -70,6 +70,22 @@ TEST_F(Team, TheDecodedTeamChoosesTheBaseTheShipPiecesArrivalAndLabels) {
     EXPECT_EQ(Num(c.messageNumber), 18);
 }
 
+// An exit pile that declares room for three entries but holds two: the watch loop runs to the
+// size the engine gives in slot 1, the third turn on the last exit found.
+TEST_F(Team, TheExitLoopRunsToTheSizeThePileDeclares) {
+    QelData exitsPile = r().clickablePile;
+    exitsPile.SetDoubleMaxValue(3);
+    Write(aid::AID_CLICKABLE_PILE, exitsPile);
+    TeamData(3, 0, 0, 2);
+    EXPECT_EQ(Num(r().pileCount), 3);
+    EXPECT_EQ(Num(r().pileCount2), 2);
+    const std::vector<std::string> watched = CallsOf("WATCH");
+    ASSERT_THAT(watched, SizeIs(3 + 3));
+    EXPECT_THAT(std::vector<std::string>(watched.begin(), watched.begin() + 3),
+                ElementsAre("WATCH(@user, @exit1, 0, -1, 1)", "WATCH(@user, @exit2, 0, -1, 1)",
+                            "WATCH(@user, @exit2, 0, -1, 1)"));
+}
+
 // Team 1's four places hold players 3, 7, none and 12: three labels seated, the other 21 hidden.
 TEST_F(Team, OnlyTheTeamsPlayersLabelsAreSeatedEveryOtherIsHidden) {
     std::vector<QelData> rosters;
@@ -199,6 +215,7 @@ TEST_F(Mounting, MountingTheLastPieceShowsTheCompleteShip) {
         } else {
             EXPECT_THAT(CallsOf("SHOW"), ElementsAre(piece, "SHOW(@base2t30)"));
         }
+        EXPECT_EQ(Num(r().shipComplete), k.complete ? 1 : 0);
         StopTimer(C::kcacheParticules);
         StopTimer(C::kMessages);
     }
