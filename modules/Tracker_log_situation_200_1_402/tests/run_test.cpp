@@ -185,11 +185,10 @@ TEST_F(Noise, TheSevenSoundsCycleWithTheFourthSofterAndADelayFrom4000To5000) {
         EXPECT_EQ(CallsOf("STOPLOGIC").front(), "STOPLOGIC(" + K(C::kGestionBruit) + ")");
     }
     // the load played the first: this cycle starts at the second
-    EXPECT_EQ(played[0], Sound(C::kNoise1 + 1, 90, 0));
-    EXPECT_EQ(played[2], Sound(C::kNoise1 + 3, 85, 1500));
-    EXPECT_EQ(played[5], Sound(C::kNoise1 + 6, 90, 0));
-    EXPECT_EQ(played[6], Sound(C::kNoise1, 90, 0));
-    EXPECT_EQ(played[7], Sound(C::kNoise1 + 1, 90, 0));
+    EXPECT_THAT(played, ElementsAre(Sound(C::kNoise1 + 1, 90, 0), Sound(C::kNoise1 + 2, 90, 0),
+                                    Sound(C::kNoise1 + 3, 85, 1500), Sound(C::kNoise1 + 4, 90, 0),
+                                    Sound(C::kNoise1 + 5, 90, 0), Sound(C::kNoise1 + 6, 90, 0),
+                                    Sound(C::kNoise1, 90, 0), Sound(C::kNoise1 + 1, 90, 0)));
 }
 
 TEST_F(Noise, TheNextRunComesTenTimesTheDrawAfter4000Ms) {
