@@ -106,6 +106,17 @@ TEST_F(Collect, TheTenthObjectShowsTheCountThenTheResultAndReports3000MsLater) {
     EXPECT_FALSE(Pending(C::kPasseInfoAsp));
 }
 
+// A load starts the run again: no object counted, every flag down.
+TEST_F(Collect, ALoadStartsTheCountAndTheFlagsAgain) {
+    CollectObjects(1, 3);
+    Run(C::kOnLoad);
+    EXPECT_EQ(Num(r().collectedCount), 0);
+    Clear();
+    Meet(2);
+    EXPECT_THAT(CallsOf("HIDE"), ElementsAre("HIDE(@o2)"));
+    EXPECT_THAT(CallsOf("DISPLAYNUMBER"), ElementsAre("DISPLAYNUMBER(6, 1, 80, 255, 0.2, 0.82, 0, 45000)"));
+}
+
 // An object in two piles takes both actions: collected, then its message shown.
 TEST_F(Collect, AnObjectThatIsAlsoAMessageObjectIsCollectedAndShowsItsText) {
     QelData messages = r().messagePile;
