@@ -196,11 +196,22 @@ TEST_F(animal_log_Anim, RandomScenarioAndNumbersOutsideTheTable) {
 }
 
 TEST_F(animal_log_Anim, HeadSequencePlaysFifteenMovementsAndFreesTheChannelAtItsEnd) {
+    // Six distinct head movements, so that each item shows which one it plays.
+    c.AID_4_542.PileClear();
+    for (int32_t i = 1; i <= 52; ++i) c.AID_4_542.PileAppend(QelData(900 + i, IDT_KID));
     host.RunIndex(e, C::kBougeTete);
-    const auto items = Calls("ADDANIM");
-    ASSERT_EQ(items.size(), 15u);
-    EXPECT_THAT(items[0], HasSubstr(", no-id, 4, 0, 0.05, 1, 2)"));
-    EXPECT_THAT(items[10], HasSubstr(", no-id, 6.6, 0, 0.05, 1, 2)"));
+    const struct {
+        int32_t movement;
+        const char* value;
+    } sequence[15] = {{6, "4"}, {4, "3"}, {1, "5.3"}, {6, "4.3"}, {5, "4"}, {6, "3"}, {4, "4.2"}, {1, "5.3"},
+                      {6, "5"}, {2, "4"}, {3, "6.6"}, {5, "4.3"}, {4, "4"}, {6, "5.4"}, {1, "5"}};
+    const std::string handle = host.Describe(c.headAnimHandle);
+    std::vector<std::string> want;
+    for (const auto& m : sequence)
+        want.push_back("ADDANIM(" + handle + ", " + host.Describe(QelData(940 + m.movement, IDT_KID), &e) + ", " + m.value +
+                       ", 0, 0.05, 1, 2)");
+    const auto items = host.callArgsOf(e, "ADDANIM");
+    EXPECT_EQ(items, want);
     EXPECT_THAT(Calls("SCRIPT"), ElementsAre(HasSubstr("(" + IdText(C::kSortieAnimTete) + ", ")));
     EXPECT_FALSE(c.headAnimHandle == QelData(0.0));
     c.headAnimMark = c.headAnimHandle;

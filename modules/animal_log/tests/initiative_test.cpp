@@ -315,6 +315,42 @@ TEST_F(animal_log_Mind, HungerEatsFromThePartnerOrFetchesFoodAround) {
     EXPECT_EQ(c.claimObject.GetDoubleValue(), 1.0);
 }
 
+TEST_F(animal_log_Mind, EachHungerChoiceTakesUpTheFoodOfItsOwnKind) {
+    // The partner keeps one food of each kind, none of them yet the creature's: each kind offers
+    // both rows, and each result names the food of its own kind.
+    auto& partner = host.CreateObject("partner", 3);
+    c.AID_2_451 = Obj(partner);
+    const int32_t foods[3] = {aid::AID_2_418, aid::AID_2_419, aid::AID_2_420};
+    qel::engine::Object* kept[3];
+    for (int k = 0; k < 3; ++k) {
+        kept[k] = &host.CreateObject("food" + std::to_string(k + 1), 5);
+        kept[k]->attributes[foods[k]] = QelData(4.0);
+        host.SetParent(*kept[k], &partner);
+    }
+    QueriesFind({});
+    for (int32_t result = 1; result <= 7; ++result) {
+        c.AID_1_418 = QelData(20.0);
+        c.AID_1_419 = QelData(30.0);
+        c.AID_1_420 = QelData(40.0);
+        c.AID_2_345 = QelData(0.0);
+        c.currentInitiative = QelData(-1.0);
+        c.claimObject = QelData(0.0);
+        c.iniTargetObject = C::NoObject();
+        decisions.scripted = {result};
+        host.RunIndex(e, C::kMatFaim);
+        EXPECT_EQ(decisions.Last(), (Rows{{6, 1}, {0, 90}, {1, 85}, {2, 80}, {3, 75}, {4, 70}, {5, 65}}));
+        if (result == 7) {
+            EXPECT_EQ(c.currentInitiative.GetDoubleValue(), 0.0);
+            EXPECT_TRUE(C::IsNone(c.iniTargetObject));
+            continue;
+        }
+        const bool fetch = result % 2 == 0;
+        EXPECT_TRUE(c.iniTargetObject == Obj(*kept[(result - 1) / 2])) << result;
+        EXPECT_EQ(c.currentInitiative.GetDoubleValue(), fetch ? 3.0 : 1.0) << result;
+        EXPECT_EQ(c.claimObject.GetDoubleValue(), fetch ? 1.0 : 0.0) << result;
+    }
+}
+
 TEST_F(animal_log_Mind, ThirstDrinksFillsOrFetches) {
     auto& partner = host.CreateObject("partner", 3);
     c.AID_2_451 = Obj(partner);

@@ -97,6 +97,7 @@ TEST_F(Ambience, EachPresetCopiesItsPileAndPhasePresetsSetTheirCode) {
 
 TEST_F(Ambience, TotalDarknessIsBuiltIn) {
     s().presetPhase = QelData(4.0);
+    SetRecord(PresetRecord(kEvening));  // every parameter lit before
     ASSERT_TRUE(Run(C::kParametresToutToutNoire));
     std::vector<double> black(27, 0.0);
     black[10] = 100000;
