@@ -1,6 +1,9 @@
 // The creature frame: object layout, binding use, copies, Init, attributes and their limits.
 #include <cstddef>
+#include <initializer_list>
+#include <map>
 #include <set>
+#include <utility>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -256,6 +259,67 @@ TEST_F(animal_log_Frame, InitialisationResetsOnlyItsShareOfTheState) {
     EXPECT_EQ(c.dialogueDelay.GetDoubleValue(), 9.0);
     EXPECT_EQ(c.spareNumber14.GetDoubleValue(), 9.0);
     EXPECT_EQ(c.AID_1_436.GetDoubleValue(), 4.0);
+}
+
+// Every script variable by its place, as a derived creature reaches it: the value Init gives it,
+// and whether Initialisation gives it again on every load.
+TEST_F(animal_log_Frame, EveryScriptVariableStartsByItsPlace) {
+    auto& e = Fresh();
+    C& c = As(e);
+    auto at = [&c](int place) -> QelData& { return (&c.AID_2_305)[place]; };
+    std::map<int, QelData> start;
+    for (int place : {
+        136, 137, 138, 139, 140, 141, 142, 143, 144, 145, 146, 147, 148, 149, 150, 151, 152, 153, 154, 155,
+        157, 158, 159, 162, 163, 164, 165, 166, 167, 168, 169, 171, 172, 173, 174, 183, 184, 185, 186, 187,
+        188, 189, 190, 191, 192, 193, 196, 198, 200, 201, 206, 208, 209, 210, 211, 222, 225, 226, 227, 228,
+        229, 230, 231, 232, 233, 234, 235, 236, 237, 238, 239, 245, 246, 247, 248, 250, 251, 254, 257, 268,
+        269, 271, 272, 273, 274, 275, 276, 279, 281, 283, 284, 286, 287, 288, 295, 296, 299, 300, 301, 303,
+        304, 305, 306, 308, 309, 311, 312, 313, 315, 316, 320, 321, 322, 324, 325, 326, 327, 328, 329, 330,
+        331, 333, 336, 337, 356, 357, 358, 359, 361, 362, 363, 364, 365, 366, 368, 369, 370, 371, 372, 378,
+        379, 380, 381, 382, 383, 384, 385, 386, 387, 389, 390, 391, 392, 393, 394, 395, 396, 407, 408, 410,
+        418, 419, 420, 425, 426, 427, 428, 429, 430, 431, 435, 436, 437, 438})
+        start[place] = QelData(0.0);
+    for (int place : {156, 170, 207, 249, 285, 289, 298, 310, 317, 374, 376, 377}) start[place] = QelData(1.0);
+    for (auto [place, value] : std::initializer_list<std::pair<int, double>>{
+             {182, 2000}, {202, 6}, {270, 1000}, {282, 30}, {297, 3000}, {307, 30}, {314, 2}, {318, 1100},
+             {319, 3000}, {334, 500}, {335, 300}, {338, 0.5}, {360, 5}, {373, 5000}, {434, 120}})
+        start[place] = QelData(value);
+    for (int place : {
+        176, 180, 194, 197, 199, 203, 205, 212, 213, 214, 215, 216, 217, 218, 219, 220, 221, 223, 224, 255,
+        256, 277, 278, 291, 293, 302, 323, 409, 416})
+        start[place] = C::NoObject();
+    for (int place : {175, 177, 178, 179, 181, 195, 204, 252, 253, 290, 292, 294, 422, 424})
+        start[place] = C::NoId();
+    start[421] = QelData(Host::id(0), IDT_KID);
+    start[423] = QelData(Host::id(1), IDT_KID);
+    ASSERT_EQ(start.size(), 246u);  // no place listed twice
+    std::set<int> unset = {367, 388, 404, 405, 406, 433};
+    for (int place = 439; place <= 465; ++place) unset.insert(place);
+    for (const auto& [place, value] : start) {
+        EXPECT_EQ(at(place).GetType(), value.GetType()) << place;
+        EXPECT_TRUE(at(place) == value) << place;
+    }
+    for (int place : unset) EXPECT_TRUE(at(place).IsEmpty()) << place;
+
+    const std::set<int> again = {
+        156, 162, 163, 164, 165, 166, 167, 168, 170, 172, 175, 176, 177, 178, 179, 180, 181, 182, 184, 185,
+        187, 193, 194, 195, 196, 197, 198, 200, 203, 204, 205, 206, 207, 208, 209, 210, 211, 216, 217, 218,
+        219, 220, 221, 222, 223, 224, 225, 226, 227, 228, 229, 230, 231, 232, 236, 237, 238, 245, 246, 247,
+        249, 250, 251, 253, 254, 255, 256, 257, 268, 271, 275, 276, 277, 279, 281, 283, 285, 286, 290, 291,
+        292, 293, 294, 295, 296, 297, 298, 299, 300, 301, 302, 308, 309, 310, 311, 312, 313, 315, 316, 317,
+        319, 320, 321, 322, 323, 324, 325, 326, 328, 329, 331, 333, 334, 335, 337, 356, 359, 361, 362, 363,
+        364, 365, 366, 368, 374, 379, 380, 381, 382, 383, 384, 385, 386, 387, 389, 390, 391, 395, 396, 407,
+        408, 410};
+    const QelData dirty(-77.0);
+    for (const auto& [place, value] : start) at(place) = dirty;
+    for (int place : unset) at(place) = dirty;
+    ASSERT_TRUE(c.Initialisation(nullptr));
+    for (const auto& [place, value] : start) {
+        const QelData& want = again.count(place) ? value : dirty;
+        EXPECT_EQ(at(place).GetType(), want.GetType()) << place;
+        EXPECT_TRUE(at(place) == want) << place;
+    }
+    for (int place : unset) EXPECT_TRUE(at(place) == dirty) << place;
 }
 
 TEST_F(animal_log_Frame, EveryAttributeHasItsOwnMemberAndLimits) {
