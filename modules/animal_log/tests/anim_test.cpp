@@ -178,10 +178,17 @@ TEST_F(animal_log_Anim, RandomScenarioAndNumbersOutsideTheTable) {
     host.RunIndex(e, C::kAnimGlobales);
     EXPECT_EQ(c.globalAnimNumber.GetDoubleValue(), 0.0);
     EXPECT_THAT(host.calls(&e), Each(::testing::StartsWith("FLOOR")));
-    c.globalAnimNumber = QelData(-1.0);
-    animal_test::SeedFor({{49.9, 50.1}});
-    host.RunIndex(e, C::kAnimGlobales);
-    EXPECT_EQ(c.globalAnimNumber.GetDoubleValue(), 8.0);
+    // Fifteen equal shares of the draw, each bound seen from both sides.
+    const struct {
+        double low, high, scenario;
+    } draws[] = {{1, 1.05, 1},      {7.6, 7.66, 1},    {7.67, 7.7, 2},   {49.9, 50.1, 8},
+                 {94.3, 94.32, 14}, {94.34, 94.4, 15}, {99.95, 100, 15}};
+    for (const auto& k : draws) {
+        c.globalAnimNumber = QelData(-1.0);
+        ASSERT_TRUE(animal_test::SeedFor({{k.low, k.high}}));
+        host.RunIndex(e, C::kAnimGlobales);
+        EXPECT_EQ(c.globalAnimNumber.GetDoubleValue(), k.scenario) << k.low;
+    }
     for (double n : {16.0, 0.0}) {
         c.globalAnimNumber = QelData(n);
         host.ClearTrace();

@@ -234,6 +234,56 @@ TEST_F(animal_log_Evolution, StomachIllnessAbatesOnlyWithAFullThirdReserve) {
     EXPECT_THAT(Calls("STARTANIMCOLOR"), Contains(HasSubstr(", empty, empty, empty, empty, empty, 0.8, 0.8, 0.8, ")));
 }
 
+TEST_F(animal_log_Evolution, EachIllnessDriftsItsOwnValuesAndShowsItsColour) {
+    // Every value distinct, so that a swapped value, target or rate shows; well-being stays high.
+    c.AID_4_353.PileClear();
+    for (double part : {28.0, 27.0, 24.0}) c.AID_4_353.PileAppend(QelData(part));
+    c.AID_2_345 = QelData(1.0);
+    for (QelData* w : {&c.AID_2_383, &c.AID_2_375, &c.AID_2_372, &c.AID_2_330, &c.AID_2_332, &c.AID_2_381})
+        *w = QelData(0.0);
+    c.AID_1_418 = QelData(60.0);
+    c.AID_1_419 = QelData(60.0);
+    c.AID_1_56 = QelData(0.0);
+    host.SetAnswer("REQUET2", [](qel::engine::LpiCall& call) { call[11] = C::NoObject(); });
+    struct Seen {
+        double value, rate, target;
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> seen;
+    host.SetAnswer("EVOLUTION", [&](qel::engine::LpiCall& call) {
+        seen.push_back({call[0].GetDoubleValue(), call[3].GetDoubleValue(), call[4].GetDoubleValue()});
+    });
+    const struct {
+        double illness, third;
+        std::vector<Seen> drifts;  // those of the illness, after the twenty of every pass
+        std::vector<std::string> colours;
+    } cases[] = {
+        {10, 60, {{41, 2, 7}, {7, 0.1, 0}}, {"STARTANIMCOLOR(@cr, 0, 28, 0, 4, empty, empty, empty, empty, empty, 0, 100, 0, 100, 3, 2, 1, 1, "}},
+        {60, 90, {{43, 1, 0}, {7, 0.4, 0}},
+         {"STARTANIMCOLOR(@cr, 0, 27, 0, 1, empty, empty, empty, empty, empty, 20, 20, 20, 100, 100, 2, 1, 1, ",
+          "STARTANIMCOLOR(@cr, 0, 24, 0, 1, empty, empty, empty, empty, empty, 20, 20, 20, 100, 100, 2, 1, 1, "}},
+        {60, 80, {{43, 1, 0}}, {"STARTANIMCOLOR(@cr, 0, 27, 0, 1, ", "STARTANIMCOLOR(@cr, 0, 24, 0, 1, "}},
+        {90, 60, {{45, 0.2, 99}},
+         {"STARTANIMCOLOR(@cr, 0, 28, 0, 4, empty, empty, empty, empty, empty, 0.8, 0.8, 0.8, 100, 3, 2, 1, 1, "}},
+    };
+    for (const auto& k : cases) {
+        c.AID_1_353 = QelData(k.illness);
+        c.AID_1_420 = QelData(k.third);
+        c.medicCounter = QelData(7.0);
+        c.AID_1_362 = QelData(41.0);
+        c.AID_1_394 = QelData(43.0);
+        c.AID_1_346 = QelData(45.0);
+        seen.clear();
+        host.ClearTrace();
+        Pass(1000);
+        ASSERT_EQ(seen.size(), 20 + k.drifts.size()) << k.illness;
+        EXPECT_EQ(std::vector<Seen>(seen.begin() + 20, seen.end()), k.drifts) << k.illness << "/" << k.third;
+        const auto colours = Calls("STARTANIMCOLOR");
+        ASSERT_EQ(colours.size(), k.colours.size()) << k.illness;
+        for (size_t i = 0; i < colours.size(); ++i) EXPECT_THAT(colours[i], ::testing::StartsWith(k.colours[i])) << k.illness;
+    }
+}
+
 TEST_F(animal_log_Evolution, IllnessIsCaughtFromAnIllCreatureNearBy) {
     auto& sick = host.CreateObject("sick", 3);
     sick.attributes[aid::AID_1_353] = QelData(60.0);

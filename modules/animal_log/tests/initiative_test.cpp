@@ -449,9 +449,17 @@ TEST_F(animal_log_Mind, PocketingDoorAndFlightRows) {
         door.attributes[aid::AID_1_496] = QelData(k.locked);
         QueriesFind({Obj(door)});
         c.doorTime = QelData(-5.0);
+        c.currentInitiative = QelData(-1.0);
+        c.iniTargetObject = C::NoObject();
+        c.iniVerbStep = QelData(3.0);
+        c.iniGoResult = QelData(2.0);
         host.RunIndex(e, C::kMatPassDoor);
-        EXPECT_EQ(decisions.Last().size(), k.row ? 2u : 1u) << k.tiredness;
+        EXPECT_EQ(decisions.Last(), k.row ? (Rows{{0, 50}, {1, 1}}) : (Rows{{1, 1}})) << k.tiredness;
         EXPECT_EQ(c.doorTime.GetDoubleValue() == -5.0, !k.row);
+        EXPECT_EQ(c.currentInitiative.GetDoubleValue(), k.row ? 4.0 : 0.0) << k.tiredness;
+        EXPECT_TRUE(c.iniTargetObject == (k.row ? Obj(door) : C::NoObject())) << k.tiredness;
+        EXPECT_EQ(c.iniVerbStep.GetDoubleValue(), k.row ? 1.0 : 3.0) << k.tiredness;
+        EXPECT_EQ(c.iniGoResult.GetDoubleValue(), k.row ? 0.0 : 2.0) << k.tiredness;
     }
     EXPECT_EQ(c.iniSearchRange.GetDoubleValue(), 20000.0);
     EXPECT_EQ(c.iniActionNumber.GetDoubleValue(), 7.0);
@@ -459,6 +467,7 @@ TEST_F(animal_log_Mind, PocketingDoorAndFlightRows) {
     auto& wolf = host.CreateObject("wolf", 3);
     QueriesFind({Obj(wolf)});
     host.RunIndex(e, C::kMatFuite);
+    EXPECT_EQ(decisions.Last(), (Rows{{0, 50}, {1, 1}}));
     EXPECT_EQ(c.currentInitiative.GetDoubleValue(), 10.0);
     EXPECT_TRUE(c.iniTargetObject == Obj(wolf));
     QueriesFind({});
