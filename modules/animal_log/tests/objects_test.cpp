@@ -1,10 +1,12 @@
 // The object verbs run step by step, the hand primitives, the pocket and the stealing survey.
 #include <string>
+#include <tuple>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "animal_log.h"
+#include "qel/dex.h"
 #include "testhost.h"
 
 using ::testing::ElementsAre;
@@ -308,6 +310,54 @@ TEST_F(animal_log_Objects, TakingWithinReachRefusesOrTakesAnOwnedThenAnUnownedOb
     EXPECT_TRUE(C::IsNone(c.searchTarget));
     EXPECT_EQ(c.searchStep.GetDoubleValue(), 1.0);
     EXPECT_EQ(c.searchResult.GetDoubleValue(), 0.0);
+}
+
+TEST_F(animal_log_Objects, TheHandReachesForTheObjectAndAnAvatarHoldingItLetsGo) {
+    // Only an avatar holder whose flag is 1 has it cleared.
+    const struct {
+        int32_t kind;
+        double flag, after;
+    } holders[] = {{qel::KID_SYS_AVATAR, 1, 0}, {qel::KID_SYS_AVATAR, 2, 2}, {3, 1, 1}};
+    int n = 0;
+    for (const auto& k : holders) {
+        const std::string name = std::to_string(++n);
+        auto& holder = host.CreateObject("holder" + name, k.kind);
+        holder.attributes[aid::AID_1_92] = QelData(k.flag);
+        auto& thing = Thing("apple" + name, 50);
+        host.SetParent(thing, &holder);
+        c.AID_1_101 = C::NoObject();
+        c.searchTarget = Obj(thing);
+        c.searchResult = QelData(0.0);
+        c.holdAnimHandle = QelData(0.0);
+        c.handMoveHandle = QelData(0.0);
+        host.ClearTrace();
+        host.RunIndex(e, C::kPrendEnMain);
+        EXPECT_EQ(holder.attributes[aid::AID_1_92].GetDoubleValue(), k.after) << k.kind << "/" << k.flag;
+        const QelData reach = qel::dex::Dex(qel::dex::DEX_LEAD) + qel::dex::Dex(qel::dex::DEX_TAKE) + Obj(thing) +
+                              qel::dex::Dex(qel::dex::DEX_ANIMATION) + C::Entry(c.AID_4_542, 22);
+        std::vector<std::string> calls;
+        for (const std::string& call : host.callArgs(&e))
+            if (call.rfind("SetValue(", 0) != 0) calls.push_back(call);
+        EXPECT_THAT(calls, ElementsAre("UPDATEPARENT(@apple" + name + ")", qel::test::Like("TYPEOBJET(@holder" + name + ", %, %)"),
+                                       "STARTDEX(" + host.Describe(reach, &e) + ", 0, " + IdText(C::kSortieDex) + ")",
+                                       "STARTANIM(" + host.Describe(C::Entry(c.AID_4_542, 51), &e) + ", 1, 0, 1, 0, 1, 0, empty)",
+                                       "SETPESANT(@apple" + name + ", 0)"))
+            << k.kind << "/" << k.flag;
+        EXPECT_TRUE(c.AID_1_101 == Obj(thing));
+        EXPECT_EQ(c.searchResult.GetDoubleValue(), 0.0);
+        EXPECT_FALSE(c.holdAnimHandle == QelData(0.0));
+        EXPECT_FALSE(c.handMoveHandle == QelData(0.0));
+    }
+    // A busy hand, or nothing to take, reaches for nothing.
+    for (const auto& [held, target, result] : {std::tuple{true, true, 2.0}, {false, false, 1.0}}) {
+        auto& thing = Thing("pear", 50);
+        c.AID_1_101 = held ? Obj(hand) : C::NoObject();
+        c.searchTarget = target ? Obj(thing) : C::NoObject();
+        host.ClearTrace();
+        host.RunIndex(e, C::kPrendEnMain);
+        EXPECT_EQ(c.searchResult.GetDoubleValue(), result);
+        EXPECT_THAT(host.calls(&e), IsEmpty());
+    }
 }
 
 TEST_F(animal_log_Objects, PuttingDownWithoutAHoldingPoseAndTheEndOfAPutWithNothingRecorded) {
