@@ -35,6 +35,11 @@ TEST_F(Island, TheBuildShrinksEveryClickableObjectAndStopsABlocksScanAtAMissingT
     EXPECT_EQ(boxes.size(), static_cast<size_t>(kBlocks * kVariants - 2 + kVariants));  // block 6's trackers 100 too
     EXPECT_EQ(boxes[0], "SETBOUNDINGBOX(@t1.1, 0, 0, 0, 0, 0, 0)");
     EXPECT_THAT(CallsOf("ITER")[0], StartsWith("ITER(@click1.1, id#11"));
+    // A block without a value names no object: nothing is shrunk.
+    Clear();
+    _UNIPARAM empty(0);
+    EXPECT_TRUE(r().ReduceBoundingBox(&empty));
+    EXPECT_THAT(Calls(), IsEmpty());
 }
 
 TEST_F(BuiltIsland, EveryBlockShowsItsVariantAndParksTheOthers) {
