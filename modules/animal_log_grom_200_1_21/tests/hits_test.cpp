@@ -161,7 +161,13 @@ TEST_F(Hits, AHitHidesTheGromAndBringsItBackTwentySecondsLater) {
     g.destination = Obj(s);
     host.ClearTrace();
     host.Advance(20000 - 811);
-    EXPECT_TRUE(Called(e, "NETSETVALUE(@grom, aid:0x10214, 0, empty)"));
+    const std::vector<std::string> back = Calls(e);
+    ASSERT_GE(back.size(), 6u);
+    EXPECT_THAT(std::vector<std::string>(back.begin(), back.begin() + 6),
+                ElementsAre("STOPLOGIC(id#456)", "NETSETVALUE(@grom, aid:0x101B1, 1, empty)",
+                            "NETSETVALUE(@grom, aid:0x10214, 0, empty)",
+                            "FXSHOWHIDE(@grom, 1, 80, 50, 100, 500, empty, empty)", "SETFANTOME(@grom, -1, -1, -1, 0)",
+                            StartsWith("STARTANIM(id#176, 1, 0, 1, 1, 0, empty, empty) ")));
     EXPECT_EQ(g.AID_1_532.GetDoubleValue(), 0);
     EXPECT_EQ(g.AID_1_85.GetDoubleValue(), 0);
     EXPECT_TRUE(Called(e, "STARTANIM(id#176, 1, 0, 1, 1, 0, empty, empty)"));
