@@ -530,7 +530,8 @@ TEST_F(animal_log_Activity, APilotedStepSchedulesTheIntruderWatchOnlyWhenATravel
         EXPECT_EQ(c.activityMode.GetDoubleValue(), travels ? 3.0 : 0.0) << travels;
         if (travels) {
             EXPECT_TRUE(c.callbackKey == Kid(C::kPiloteIntrus));
-            EXPECT_THAT(Calls("STARTLOGIC").back(), HasSubstr("1000"));
+            EXPECT_THAT(host.callArgsOf(e, "STARTLOGIC").back(),
+                        qel::test::Like("STARTLOGIC(" + host.Describe(Kid(C::kPiloteIntrus), &e) + ", 1000, -1, %)"));
         }
     }
 }

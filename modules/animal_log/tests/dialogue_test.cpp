@@ -346,6 +346,50 @@ TEST_F(animal_log_Dialogue, TopicChoiceFavoursAGreetingThenGoodbyeGrows) {
     }
 }
 
+TEST_F(animal_log_Dialogue, EachTopicRowStandsOnItsOwnBoundsAndATurnRecordsItsClass) {
+    auto& a = Creature("a", 0);
+    auto& b = Creature("b", 100);
+    animal_test::Decisions decisions(host);
+    C& c = As(a);
+    const struct {
+        double last, mood, wellBeing;
+        bool user;
+        Rows rows;  // without the goodbye row, which every choice offers
+    } cases[] = {
+        {1, 49.5, 19.5, true, {{1, 49.5}, {2, 80.5}, {3, 0}}},
+        {2, 50, 19.5, true, {{1, 50}, {2, 80.5}}},
+        {2, 50, 20, true, {{1, 50}}},
+        {3, 50, 19.5, true, {{1, 50}}},
+        {4, 50, 10, true, {}},
+        {0, 60, 30, false, {{0, 110}, {1, 60}}},
+    };
+    for (const auto& k : cases) {
+        c.AID_1_441 = QelData(k.last);
+        c.AID_1_382 = QelData(k.mood);
+        c.AID_1_366 = QelData(k.wellBeing);
+        c.AID_1_439 = k.user ? Obj(host.User()) : Obj(b.object());
+        c.dialogueTurn = QelData(2.0);
+        host.RunIndex(a, C::kmatricechoix);
+        Rows rows = decisions.Last();
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows.back().first, 4.0);
+        EXPECT_NEAR(rows.back().second, 10 + c.randomValue.GetDoubleValue() / 3, 1e-9);
+        rows.pop_back();
+        EXPECT_EQ(rows, k.rows) << k.last << "/" << k.mood << "/" << k.wellBeing;
+    }
+    // Each turn of a topic records the class of what was said.
+    const struct {
+        double topic, recorded;
+    } turns[] = {{2, 1}, {4, 4}, {6, 3}, {100, 2}};
+    for (const auto& k : turns) {
+        c.AID_1_439 = Obj(b.object());
+        c.AID_1_440 = QelData(k.topic);
+        c.AID_1_441 = QelData(7.0);
+        host.RunIndex(a, C::kdialogue1choixmode);
+        EXPECT_EQ(c.AID_1_441.GetDoubleValue(), k.recorded) << k.topic;
+    }
+}
+
 TEST_F(animal_log_Dialogue, SmallTalkAndNeedsOfferWhatTheCreatureFeels) {
     auto& a = Creature("a", 0);
     animal_test::Decisions decisions(host);
@@ -353,9 +397,30 @@ TEST_F(animal_log_Dialogue, SmallTalkAndNeedsOfferWhatTheCreatureFeels) {
     const struct {
         double attack, mood;
         Rows rows;
-    } talk[] = {{70, 50, {{0, 5}, {2, 70}}}, {55, 8, {{0, 5}, {1, 55}, {5, 84}}}, {0, 80, {{0, 5}, {3, 60}}}};
+        std::vector<double> said;  // remarks said before
+    } talk[] = {{70, 50, {{0, 5}, {2, 70}}},
+                {55, 8, {{0, 5}, {1, 55}, {5, 84}}},
+                {0, 80, {{0, 5}, {3, 60}}},
+                // Each bound from both sides.
+                {69.5, 50, {{0, 5}, {1, 69.5}}},
+                {50, 50, {{0, 5}, {1, 50}}},
+                {49.5, 50, {{0, 5}}},
+                {0, 9.5, {{0, 5}, {5, 81}}},
+                {0, 10, {{0, 5}}},
+                {0, 74.5, {{0, 5}}},
+                {0, 75, {{0, 5}, {3, 50}}},
+                {0, 84.5, {{0, 5}, {3, 69}}},
+                {0, 85, {{0, 5}, {4, 70}}},
+                // A remark already said is not offered again; the others are.
+                {55, 80, {{0, 5}, {3, 60}}, {3}},
+                {75, 90, {{0, 5}, {4, 80}}, {4}},
+                {75, 90, {{0, 5}, {2, 75}}, {6}},
+                {60, 78, {{0, 5}, {1, 60}}, {5}},
+                {0, 5, {{0, 5}}, {13}},
+                {0, 5, {{0, 5}, {5, 90}}, {3, 4, 5, 6}}};
     for (const auto& k : talk) {
         c.AID_4_446.PileClear();
+        for (double remark : k.said) c.AID_4_446.AddPile(QelData(remark));
         c.AID_1_327 = QelData(k.attack);
         c.AID_1_348 = QelData(k.mood);
         host.RunIndex(a, C::kdialogue4generalite);
@@ -378,13 +443,13 @@ TEST_F(animal_log_Dialogue, SmallTalkAndNeedsOfferWhatTheCreatureFeels) {
     EXPECT_EQ(c.AID_1_440.GetDoubleValue(), 0.0);
     EXPECT_THAT(Calls(a, "STARTDIRE"), IsEmpty());
     // Each need just past its bound, all at once, each weighing its own share.
-    c.AID_1_345 = QelData(24.0);
-    c.AID_1_383 = QelData(13.0);
-    c.AID_1_346 = QelData(71.0);
-    c.AID_1_353 = QelData(2.0);
+    c.AID_1_345 = QelData(24.5);
+    c.AID_1_383 = QelData(24.75);
+    c.AID_1_346 = QelData(70.5);
+    c.AID_1_353 = QelData(24.25);
     decisions.scripted = {5};
     host.RunIndex(a, C::kdialogue6besoin);
-    EXPECT_EQ(decisions.Last(), (Rows{{4, 1}, {0, 76}, {1, 87}, {2, 71}, {3, 98}}));
+    EXPECT_EQ(decisions.Last(), (Rows{{4, 1}, {0, 75.5}, {1, 75.25}, {2, 70.5}, {3, 75.75}}));
     EXPECT_THAT(Calls(a, "STARTDIRE"), IsEmpty()) << "the fall-back says nothing";
     c.AID_1_345 = c.AID_1_383 = c.AID_1_353 = QelData(25.0);
     c.AID_1_346 = QelData(70.0);

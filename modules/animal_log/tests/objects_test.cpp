@@ -318,6 +318,9 @@ TEST_F(animal_log_Objects, TheHandReachesForTheObjectAndAnAvatarHoldingItLetsGo)
         int32_t kind;
         double flag, after;
     } holders[] = {{qel::KID_SYS_AVATAR, 1, 0}, {qel::KID_SYS_AVATAR, 2, 2}, {3, 1, 1}};
+    // Every animation distinct, so that the reach and the holding pose show which entry each takes.
+    c.AID_4_542.PileClear();
+    for (int32_t i = 1; i <= 52; ++i) c.AID_4_542.PileAppend(QelData(900 + i, IDT_KID));
     int n = 0;
     for (const auto& k : holders) {
         const std::string name = std::to_string(++n);
