@@ -233,7 +233,8 @@ std::vector<int32_t> AfterRoomBase(const Rows& rows) {
 // own): a write lands in the member and GetVariable hands the member out whole, bounds
 // included; while the element's notification is off, no write posts a change message.
 template <class C>
-void ExpectAttributeMembers(Host& host, engine::Element& e, std::span<const AttributeRow<C>> rows) {
+void ExpectAttributeMembers(Host& host, engine::Element& e, std::span<const AttributeRow<C>> rows,
+                            std::initializer_list<int32_t> movedByLaterScripts = {}) {
     C& c = static_cast<C&>(*e.logic());
     const int32_t below = c.qelLevel_.firstVariable;
     for (const AttributeRow<C>& a : rows) {
@@ -249,6 +250,13 @@ void ExpectAttributeMembers(Host& host, engine::Element& e, std::span<const Attr
         EXPECT_EQ(got, a.aid);
         EXPECT_EQ(value.GetDoubleValue(), 1000.0 + a.position);
         EXPECT_EQ(value.GetDoubleMinValue(), -a.position);
+    }
+    // Each attribute in a member of its own: a later write must not have reached an earlier one,
+    // save where a script that a later write runs moves the member on purpose.
+    for (const AttributeRow<C>& a : rows) {
+        if (a.member && std::ranges::find(movedByLaterScripts, a.position) == movedByLaterScripts.end()) {
+            EXPECT_EQ((c.*a.member).GetDoubleValue(), 1000.0 + a.position) << "attribute at " << a.position;
+        }
     }
     c.notifyEnabled = false;
     host.ClearTrace();

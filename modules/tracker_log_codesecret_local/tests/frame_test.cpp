@@ -35,7 +35,8 @@ TEST_F(Frame, TheFrameHoldsWhatEveryModuleOwes) {
 
 TEST_F(Frame, EachAttributeServesItsMemberInGetVariablesOrder) {
     Make(10, 0);
-    qel::test::ExpectAttributeMembers<C>(host, *e, kAttributes);
+    // The net event's write rings the jingle, which counts it.
+    qel::test::ExpectAttributeMembers<C>(host, *e, kAttributes, {7});
     qel::test::ExpectServedAgain<C>(host, *e, aid::AID_1_623, 4, 4 + 16);
 }
 
