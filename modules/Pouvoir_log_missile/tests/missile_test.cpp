@@ -24,7 +24,10 @@ protected:
         }
         Activate();
         target = rival;
-        target->scale[0] = target->scale[1] = target->scale[2] = 2;
+        // A scale of its own on each axis, so that an axis read into another's slot shows.
+        target->scale[0] = 2;
+        target->scale[1] = 3;
+        target->scale[2] = 4;
     }
     M& m() { return *static_cast<M*>(e->logic()); }
     static std::string H(const QelData& handle) { return std::to_string(static_cast<long>(handle.GetDoubleValue())); }
@@ -92,7 +95,7 @@ TEST_F(Missile, AHitExplodesShrinksTheTargetForTenSecondsAndBringsThePowerBack) 
     host.Finish(Activity("HUNT"));
     EXPECT_THAT(CallsOf("FXSETPARAM"), ElementsAre("FXSETPARAM(@fx1, 0, 0, -999, -999, -999)",
                                                    "FXSETPARAM(@fx2, 0, 10000, -999, -999, -999)"));
-    EXPECT_THAT(CallsOf("STARTANIMSCALE"), ElementsAre(StartsWith("STARTANIMSCALE(@rival, 0.6666666667, 0.6666666667, 0.6666666667, 1, 1, 1,")));
+    EXPECT_THAT(CallsOf("STARTANIMSCALE"), ElementsAre(StartsWith("STARTANIMSCALE(@rival, 0.6666666667, 1, 1.333333333, 1, 1, 1,")));
     EXPECT_EQ(State(), 4);  // the power stays on its target meanwhile
     EXPECT_EQ(e->object().parent, target->index);
     const QelData shrink = m().scaleHandle, sound = m().soundHandle;
@@ -105,7 +108,9 @@ TEST_F(Missile, AHitExplodesShrinksTheTargetForTenSecondsAndBringsThePowerBack) 
     ASSERT_FALSE(CallsOf("SOUNDSTART2").empty());
     EXPECT_THAT(CallsOf("SOUNDSTART2").back(), ::testing::EndsWith("[7]=" + H(sound)));
     EXPECT_THAT(ArgsOf("STARTLOGIC"), ElementsAre("STARTLOGIC(id#38, 1000, -1, 0)", "STARTLOGIC(id#37, 10000, -1, 0)"));
-    target->scale[0] = target->scale[1] = target->scale[2] = 2.0 / 3.0;
+    target->scale[0] = 2.0 / 3.0;
+    target->scale[1] = 1;
+    target->scale[2] = 4.0 / 3.0;
     host.ClearTrace();
     host.Advance(999);
     EXPECT_TRUE(Calls().empty());
@@ -117,13 +122,13 @@ TEST_F(Missile, AHitExplodesShrinksTheTargetForTenSecondsAndBringsThePowerBack) 
     EXPECT_TRUE(Calls().empty());  // the explosion ran once
     host.Advance(1);
     EXPECT_THAT(CallsOf("FXSETPARAM"), ElementsAre("FXSETPARAM(@fx3, 0, 10000, -999, -999, -999)"));
-    EXPECT_THAT(CallsOf("STARTANIMSCALE"), ElementsAre(StartsWith("STARTANIMSCALE(@rival, 2, 2, 2, 1, 1, 1,")));
+    EXPECT_THAT(CallsOf("STARTANIMSCALE"), ElementsAre(StartsWith("STARTANIMSCALE(@rival, 2, 3, 4, 1, 1, 1,")));
     EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre(StartsWith("SOUNDSTART2(id#41, 50, 50, 90, 0, 0, 0,")));
     EXPECT_EQ(State(), 0);
     EXPECT_EQ(Handled(), 0);
     EXPECT_EQ(e->object().parent, back->index);
     // The regrowth goes on from the shrink's handle and the effect sound's, and stops its own timer.
-    EXPECT_THAT(ArgsOf("STARTANIMSCALE"), ElementsAre("STARTANIMSCALE(@rival, 2, 2, 2, 1, 1, 1, " + H(shrink) + ", empty)"));
+    EXPECT_THAT(ArgsOf("STARTANIMSCALE"), ElementsAre("STARTANIMSCALE(@rival, 2, 3, 4, 1, 1, 1, " + H(shrink) + ", empty)"));
     EXPECT_THAT(ArgsOf("SOUNDSTART2"), ElementsAre("SOUNDSTART2(id#41, 50, 50, 90, 0, 0, 0, " + H(sound) + ")"));
     EXPECT_THAT(ArgsOf("STOPLOGIC"), ElementsAre("STOPLOGIC(" + Timer(effect) + ")"));
     EXPECT_THAT(ArgsOf("STARTLOGIC"), ElementsAre("STARTLOGIC(id#39, 500, -1, 0)"));
