@@ -105,6 +105,12 @@ TEST_F(Zeda, TheTickGrowsTheNeedsCapsTheUrgeToTalkAndIdlesFarOnlyWithTwentyNine)
     Run(C::kBouge);
     EXPECT_THAT(Calls(), IsEmpty());
     EXPECT_EQ(r().animIndex.GetDoubleValue(), 17);
+    // An urge that comes to 100 exactly is not above it: the cycle keeps its place.
+    r().talkUrge = N(97);
+    r().speechIndex = N(2);
+    Run(C::kGestion);
+    EXPECT_EQ(r().talkUrge.GetDoubleValue(), 100);
+    EXPECT_EQ(r().speechIndex.GetDoubleValue(), 2);
 }
 
 TEST_F(Zeda, NearerTheTickPlaysItsRowsByTheDrawOnEachSideOfTheirBounds) {

@@ -243,6 +243,28 @@ TEST_F(Piki, ClicksOneToSevenAreMildAndFromTheEighthIrritatedForGood) {
     }
 }
 
+TEST_F(Piki, AMildClickRepliesWithTheAnimationOfItsQuarterOfTheDraw) {
+    // The draw's quarters end at 25.25, 50.5 and 75.75 (rand 8273 | 8274, 16547 | 16548,
+    // 24821 | 24822): the first and the last answer 17, the second 32, the third 28.
+    struct {
+        int32_t rand;
+        int32_t animation;
+    } cases[] = {{0, 17},     {8273, 17},  {8274, 32},  {16547, 32}, {16548, 28},
+                 {24821, 28}, {24822, 17}, {32767, 17}};
+    for (const auto& k : cases) {
+        Make();
+        Texts();
+        Write(aid::AID_1_286, N(100));
+        NextRand(k.rand);
+        Clear();
+        Click();
+        EXPECT_EQ(r().talkKind.GetDoubleValue(), 2) << k.rand;
+        EXPECT_EQ(r().animIndex.GetDoubleValue(), k.animation) << k.rand;
+        EXPECT_THAT(CallsOf("STARTANIM"), ElementsAre(StartsWith("STARTANIM(" + Anim(k.animation) + ", "))) << k.rand;
+        EXPECT_EQ(r().calm.GetDoubleValue(), 90) << k.rand;  // a mild click calms by 10
+    }
+}
+
 TEST_F(Piki, AnAnswerToAClickStopsTheWalkAndTheCancelledKeyAndTurnsToThePlayer) {
     Make();
     Texts();
