@@ -155,8 +155,10 @@ TEST_F(Clicks, ALiftFactorOfZeroOrLessCountsAsOne) {
         SCOPED_TRACE(factor);
         stone->attributes[aid::AID_4_706] = Pile({QelData(factor)});
         Make(101, factor == 0 ? "zero" : "negative");
+        Write(aid::AID_1_301, QelData(5.0));  // half of it is the lift's time, apart from its mode 2
         Click();
-        EXPECT_THAT(CallsOf("STARTANIMTRANSLATE2"), ElementsAre(Like("STARTANIMTRANSLATE2(@stone, 0, 50, 0, *)")));
+        EXPECT_THAT(CallsOf("STARTANIMTRANSLATE2"),
+                    ElementsAre("STARTANIMTRANSLATE2(@stone, 0, 50, 0, 2.5, 2, 1, empty, id#7)"));
     }
 }
 
