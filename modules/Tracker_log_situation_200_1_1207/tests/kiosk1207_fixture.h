@@ -1,7 +1,8 @@
 #pragma once
 // Drives the game kiosk scene 1207 through the headless engine: object n of the room is "o<n>"
 // (1 to 20 the game objects, 25 to 44 their moving parts), two clickable objects (the exit
-// first), an arrival spot, the preset camera, the code's target and a bench to sit on.
+// first), two arrival spots (the scene uses the first), the preset camera, the code's target and
+// a bench to sit on.
 #include <string>
 #include <vector>
 
@@ -50,7 +51,7 @@ protected:
         Write(aid::AID_OBJECT_PILE, ObjectPile());
         Write(aid::AID_CLICKABLE_PILE, Pile({Obj(*exit), Obj(*window)}));
         Write(aid::AID_RANKING, Pile({QelData(kExitDestination), QelData(120702.0)}));
-        Write(aid::AID_4_193, Pile({Obj(*arrival)}));
+        Write(aid::AID_4_193, Pile({Obj(*arrival), Obj(host.CreateObject("arrival2"))}));
         Write(aid::AID_SHADOW_LIGHTS_1, Pile({Obj(host.CreateObject("light1"))}));
         Write(aid::AID_SHADOW_LIGHTS_2, Pile({Obj(host.CreateObject("light2"))}));
         Write(aid::AID_1_185, Obj(*camera));

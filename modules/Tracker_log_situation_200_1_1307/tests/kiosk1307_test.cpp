@@ -28,7 +28,8 @@ const qel::test::AttributeRow<C> kAttributes[] = {
     {13, 0x100B7, &C::click2},        {14, 0x401EE, &C::pile4_494},      {15, 0x4020A, &C::savePile},
 };
 
-// Four seats "o1" ... "o4", three clickable objects (the exit first), an arrival spot.
+// Four seats "o1" ... "o4", three clickable objects (the exit first), two arrival spots (the scene
+// uses the first).
 class Kiosk : public qel::test::RoomFixtureBase<C> {
 protected:
     Object* exit = nullptr;
@@ -45,7 +46,7 @@ protected:
         Write(aid::AID_OBJECT_PILE, ObjectPile());
         Write(aid::AID_CLICKABLE_PILE, Pile({Obj(*exit), Obj(*door), Obj(host.CreateObject("window"))}));
         Write(aid::AID_RANKING, Pile({QelData(130701.0), QelData(130702.0)}));
-        Write(aid::AID_4_193, Pile({Obj(*arrival)}));
+        Write(aid::AID_4_193, Pile({Obj(*arrival), Obj(host.CreateObject("arrival2"))}));
         Write(aid::AID_SHADOW_LIGHTS_1, Pile({Obj(host.CreateObject("light1"))}));
         Write(aid::AID_SHADOW_LIGHTS_2, Pile({Obj(host.CreateObject("light2"))}));
         if (flags) host.Activate(*e, flags);

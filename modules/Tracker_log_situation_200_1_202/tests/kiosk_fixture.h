@@ -1,7 +1,7 @@
 #pragma once
 // Drives a kiosk scene (either build) through the headless engine: eight kiosk objects "k1" ...
-// "k8" (k1 the exit) with a destination each, an arrival spot, the preset camera, two shadow-light
-// piles and a controller.
+// "k8" (k1 the exit) with a destination each, two arrival spots (the scene uses the first), the
+// preset camera, two shadow-light piles and a controller.
 #include <string>
 #include <vector>
 
@@ -57,7 +57,7 @@ protected:
         }
         Write(aid::AID_CLICKABLE_PILE, Pile(list));
         Write(aid::AID_RANKING, Pile(destinations));
-        Write(aid::AID_4_193, Pile({Obj(*arrival)}));
+        Write(aid::AID_4_193, Pile({Obj(*arrival), Obj(host.CreateObject("arrival2"))}));
         Write(aid::AID_SHADOW_LIGHTS_1, Pile({Obj(host.CreateObject("light1"))}));
         Write(aid::AID_SHADOW_LIGHTS_2, Pile({Obj(host.CreateObject("light2"))}));
         Write(aid::AID_1_185, Obj(*camera));
