@@ -353,6 +353,11 @@ TEST_F(Vision, ARiddenPibuoInViewRaisesTheAlarmUntilItHasGone) {
     host.Advance(1421);
     EXPECT_EQ(g.AID_1_532.GetDoubleValue(), 0);
     EXPECT_EQ(g.AID_1_613.GetDoubleValue(), 0);
+    // The Pibuo that raised the alarm is tested first, then every one of the pile.
+    const std::string outside = ", [@grom.corner0, @grom.corner1, @grom.corner2, @grom.corner3], empty) \u2192 [2]=0";
+    EXPECT_THAT(Calls(e, "TESTPOLYGON"), ElementsAre("TESTPOLYGON(@ridden.point" + outside, "TESTPOLYGON(@second.point" + outside,
+                                                     "TESTPOLYGON(@ridden.point" + outside));
+    EXPECT_EQ(g.moveStopped.GetDoubleValue(), 0);  // so that the resumed leg's end collects its star
     EXPECT_EQ(Running(alert), nullptr);  // the alert animation is stopped by its handle
     EXPECT_THAT(Calls(e, "FXSETPARAM"),  // and back to white and orange
                 ElementsAre("FXSETPARAM(@grom.beacon1, 1, 255, 255, 255, 0)", "FXSETPARAM(@grom.beacon2, 1, 255, 255, 255, 0)",

@@ -18,6 +18,7 @@ TEST_F(Quest, TheNearestStarOnTheGroundWinsTiesGoFirst) {
     host.MoveObject(s2, 0, 900, 250);  // height does not count
     Stars({Obj(s1), Obj(s2), Obj(s3)});
     G& g = As(e);
+    g.objectiveKind = N(1);  // the last leg went to a waypoint
     Run(e, G::kDeterminerObjectif);
     EXPECT_EQ(g.candidateCount.GetDoubleValue(), 3);
     EXPECT_TRUE(g.starObjective == Obj(s2));
@@ -51,6 +52,8 @@ TEST_F(Quest, WithoutAStarTheNearestWaypointButTheLast) {
     g.AID_4_456 = Pile({Obj(w1), Obj(w2)});
     g.lastWaypoint = Obj(w2);
     g.objectiveDropped = N(0);
+    Object& last = Star("last", 10);  // the last leg's star, gone from the hunt's pile
+    g.starTarget = g.starObjective = Obj(last);
     Run(e, G::kDeterminerObjectif);
     EXPECT_EQ(g.candidateCount.GetDoubleValue(), 0);
     EXPECT_TRUE(g.destination == Obj(w1) && g.lastWaypoint == Obj(w1));
