@@ -253,6 +253,8 @@ TEST_F(animal_log_Attitude, ChancesOfLifeFollowTheirDrawsOnEachSideOfTheBounds) 
 
 TEST_F(animal_log_Attitude, OnomatopoeiaAndCallOutSayOneTextARun) {
     host.SetAnswer("GETENCENTRY", [](qel::engine::LpiCall& call) { call[2] = QelData("Hm", 2); });
+    c.AID_1_449 = QelData(31.0);  // the creature's two speech settings, passed through
+    c.AID_1_450 = QelData(32.0);
     const struct {
         double userAt;
         int32_t entry;
@@ -269,6 +271,8 @@ TEST_F(animal_log_Attitude, OnomatopoeiaAndCallOutSayOneTextARun) {
         animal_test::SeedFor({{0, 100}, {0, 100}, {0, 100}, {0, 100}, {0, 99.9}});
         host.RunIndex(e, C::kattitudeanim);
         EXPECT_THAT(Calls("GETENCENTRY"), ElementsAre(HasSubstr("(" + IdText(419) + ", " + std::to_string(k.entry))));
+        EXPECT_THAT(host.callArgsOf(e, "STARTDIRE"),
+                    ElementsAre(qel::test::Like("STARTDIRE(\"Hm\", 1, 0, 31, 32, %, " + IdText(C::kdiafiniparler) + ", empty)")));
         EXPECT_EQ(c.AID_1_52.GetDoubleValue(), 1.0);
         EXPECT_EQ(c.globalAnimNumber.GetDoubleValue(), 1.0);
     }

@@ -81,6 +81,8 @@ TEST_F(animal_log_Body, StopAndSayOnlyNearThePlayerAndWhenSilent) {
     host.SetAnswer("GETENCENTRY", [](qel::engine::LpiCall& call) { call[2] = QelData("Hello", 5); });
     auto& partner = host.CreateObject("partner", 3);
     c.AID_1_439 = Obj(partner);
+    c.AID_1_449 = QelData(31.0);
+    c.AID_1_450 = QelData(32.0);
     const struct {
         double distance, speaking;
         bool says;
@@ -94,7 +96,7 @@ TEST_F(animal_log_Body, StopAndSayOnlyNearThePlayerAndWhenSilent) {
         EXPECT_EQ(Calls("STARTDIRE").size(), k.says ? 1u : 0u) << k.distance;
         EXPECT_EQ(c.currentInitiative.GetDoubleValue(), k.says ? 0.0 : 3.0) << k.distance;
     }
-    EXPECT_THAT(Calls("STARTDIRE"), ElementsAre(HasSubstr("(\"Hello\", 0, 2, ")));
+    EXPECT_THAT(Calls("STARTDIRE"), ElementsAre(HasSubstr("(\"Hello\", 0, 2, 31, 32, ")));
     EXPECT_EQ(c.AID_1_52.GetDoubleValue(), 1.0);
     EXPECT_EQ(c.AID_1_437.GetDoubleValue(), 3.0);
     EXPECT_TRUE(c.AID_1_439 == Obj(partner));  // the partner is the player only while the speech starts

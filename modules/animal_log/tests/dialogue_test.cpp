@@ -94,14 +94,26 @@ TEST_F(animal_log_Dialogue, TwoCreaturesGreetTalkAndPartThroughTheirAttributes) 
 TEST_F(animal_log_Dialogue, RequestsAreTakenOnlyFromAStandingOrSeatedCreature) {
     auto& a = Creature("a", 0);
     auto& b = Creature("b", 500);  // too far for a partner test
+    auto& gift = host.CreateObject("gift", 3);
     As(a).AID_1_56 = QelData(1.0);
+    // What comes with the request: an object and two numbers.
+    host.Write(a, aid::AID_3_524, Obj(gift));
+    host.Write(a, aid::AID_3_525, QelData(5.0));
+    host.Write(a, aid::AID_3_526, QelData(6.0));
     host.Write(a, aid::AID_3_438, Obj(b.object()));
     host.Write(a, aid::AID_3_437, QelData(2.0));
     EXPECT_EQ(As(a).AID_3_437.GetDoubleValue(), 2.0);  // lying: nothing taken
+    EXPECT_EQ(As(a).AID_3_525.GetDoubleValue(), 5.0);
     As(a).AID_1_56 = QelData(0.0);
     host.RunIndex(a, C::kdialoguemngr);
     EXPECT_EQ(As(a).AID_3_437.GetDoubleValue(), 0.0);
     EXPECT_EQ(As(a).AID_1_440.GetDoubleValue(), 2.0);
+    EXPECT_TRUE(As(a).AID_1_524 == Obj(gift));
+    EXPECT_EQ(As(a).AID_1_525.GetDoubleValue(), 5.0);
+    EXPECT_EQ(As(a).AID_1_526.GetDoubleValue(), 6.0);
+    EXPECT_TRUE(C::IsNone(As(a).AID_3_524));
+    EXPECT_EQ(As(a).AID_3_525.GetDoubleValue(), 0.0);
+    EXPECT_EQ(As(a).AID_3_526.GetDoubleValue(), 0.0);
     EXPECT_EQ(As(a).AID_1_437.GetDoubleValue(), 0.0);  // no test at 500, and the search keeps no one
     EXPECT_TRUE(C::IsNone(As(a).AID_1_439));
 }
@@ -464,6 +476,8 @@ TEST_F(animal_log_Dialogue, EachRemarkHasItsTextItsMannerAndItsGesture) {
     auto& a = Creature("a", 0);
     animal_test::Decisions decisions(host);
     C& c = As(a);
+    c.AID_1_449 = QelData(31.0);  // the speech settings, passed through to every remark
+    c.AID_1_450 = QelData(32.0);
     const struct {
         int32_t method, result;
         int32_t table, entry;
@@ -486,7 +500,7 @@ TEST_F(animal_log_Dialogue, EachRemarkHasItsTextItsMannerAndItsGesture) {
                     ElementsAre(HasSubstr("GETENCENTRY(" + IdText(k.table) + ", " + std::to_string(k.entry) + ", ")))
             << what;
         std::ostringstream manner;
-        manner << ", " << k.manner << ", 0, ";
+        manner << ", " << k.manner << ", 0, 31, 32, ";
         EXPECT_THAT(Calls(a, "STARTDIRE"), ElementsAre(HasSubstr(manner.str()))) << what;
         EXPECT_EQ(c.dialogueAnimation.GetDoubleValue(), k.gesture) << what;
     }

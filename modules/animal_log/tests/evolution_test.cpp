@@ -201,9 +201,13 @@ TEST_F(animal_log_Evolution, MildIllnessColoursTheHeadAndHealsBackToHealthyColou
     EXPECT_EQ(c.AID_1_375.GetDoubleValue(), 100.0);
     const auto colours = Calls("STARTANIMCOLOR");
     ASSERT_EQ(colours.size(), 6u);  // the illness colour once more, then the five healthy ones
-    EXPECT_THAT(colours[1], HasSubstr(", 28, 0, 4, empty, empty, empty, empty, empty, 0, 0, 0, 100, 0, "));
-    EXPECT_THAT(colours[3], HasSubstr(", 24, 0, 1, "));
-    EXPECT_THAT(colours[5], HasSubstr(", 24, 0, 2, empty, empty, empty, empty, empty, 0, 0, 0, 100, 0, "));
+    // Each part and channel back to black, the eyes' diffuse colour at 100, the rest at 0.
+    const char* healthy[] = {", 28, 0, 4, ", ", 27, 0, 1, ", ", 24, 0, 1, ", ", 27, 0, 2, ", ", 24, 0, 2, "};
+    const char* fifth[] = {"0", "100", "100", "0", "0"};
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_THAT(colours[i + 1], HasSubstr(std::string(healthy[i]) + "empty, empty, empty, empty, empty, 0, 0, 0, 100, " +
+                                              fifth[i] + ", 2, 1, 1, "))
+            << i;
     // Each call is handed the handle the one before it gave back, from one method to the next.
     for (size_t i = 1; i < colours.size(); ++i) {
         const size_t back = colours[i - 1].find("[18]=");

@@ -570,6 +570,8 @@ TEST_F(animal_log_Life, StrongCollisionsOfShockKindsShakeTheCreature) {
     for (const auto& k : cases) {
         auto& e = Creature(92);
         As(e).animHandle = QelData(901.0);  // a speech long over
+        As(e).AID_1_449 = QelData(41.0);
+        As(e).AID_1_450 = QelData(42.0);
         host.ClearTrace();
         host.RunIndex(e, C::kOnCollidingWith, {QelData(), QelData(), QelData(k.strength), QelData(k.kind)});
         EXPECT_EQ(As(e).collisionValue.GetDoubleValue(), k.kept) << k.kind << "/" << k.strength;
@@ -582,7 +584,7 @@ TEST_F(animal_log_Life, StrongCollisionsOfShockKindsShakeTheCreature) {
         EXPECT_THAT(anims, ElementsAre(HasSubstr("(" + IdText(C::kGromBlock + offset) + ", 0.5, 0, 1, 1, 0")));
         EXPECT_THAT(Calls(e, "SETCAMVIBRPARAMS"), ElementsAre(HasSubstr("(20, 50, 0)")));
         EXPECT_THAT(Calls(e, "SOUNDSTART2"), ElementsAre(HasSubstr("(" + IdText(C::kShockSound) + ", 50, 50, 85")));
-        EXPECT_THAT(Calls(e, "STARTDIRE"), ElementsAre(HasSubstr(", 901, empty, empty)")));
+        EXPECT_THAT(Calls(e, "STARTDIRE"), ElementsAre(HasSubstr("(\",\", 0, 2, 41, 42, 901, empty, empty)")));
         EXPECT_TRUE(animal_test::Running(host, As(e).animHandle, "STARTDIRE"));  // the speech's handle is kept
         host.ClearTrace();
         host.Advance(299);

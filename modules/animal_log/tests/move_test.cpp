@@ -255,6 +255,18 @@ TEST_F(animal_log_Move, SearchFailsWithoutTargetOrForThePartnerKind) {
                                                   ", 1, empty, ")));
     EXPECT_EQ(c.searchSecondTry.GetDoubleValue(), 1.0);
     EXPECT_EQ(c.searchResult.GetDoubleValue(), 2.0);
+    // Unfiltered: one query on the kind and the radius alone.
+    c.searchFiltered = QelData(0.0);
+    c.searchSecondTry = QelData(0.0);
+    c.searchRadius = QelData(450.0);
+    c.searchResult = QelData(0.0);
+    host.ClearTrace();
+    host.RunIndex(e, C::kChercheAller);
+    EXPECT_THAT(host.callArgsOf(e, "REQUET2"),
+                ElementsAre(qel::test::Like("REQUET2(kid:0x37, 450, empty, 0, 0, 0, empty, 0, empty, 1, empty, %)")));
+    EXPECT_EQ(c.searchSecondTry.GetDoubleValue(), 0.0);
+    EXPECT_EQ(c.searchResult.GetDoubleValue(), 2.0);
+    c.searchStep = QelData(1.0);
     auto& den = host.CreateObject("den", Host::id(C::kPartnerKind));
     auto& cushion = host.CreateObject("cushion", 3);
     host.SetParent(cushion, &den);

@@ -180,6 +180,14 @@ TEST_F(animal_log_Objects, TakingRefusesABusyHandAFailedWalkAndAFullPocket) {
     c.verbStep = QelData(5.0);
     host.RunIndex(e, C::kCherchePrend);
     EXPECT_EQ(c.goResult.GetDoubleValue(), 5.0);
+    // Room in the pocket, but the object may no longer be taken.
+    pocket.attributes[aid::AID_1_467] = QelData(2.0);
+    nut.attributes[aid::AID_1_240] = QelData(0.0);
+    StartVerb(Obj(nut), 1);
+    c.verbStep = QelData(5.0);
+    host.RunIndex(e, C::kCherchePrend);
+    EXPECT_EQ(c.goResult.GetDoubleValue(), 4.0);
+    EXPECT_FALSE(pocket.attributes.count(aid::AID_ACTION));
     StartVerb(Obj(nut), 0);
     c.verbStep = QelData(4.0);
     host.RunIndex(e, C::kCherchePrend);
@@ -211,7 +219,8 @@ TEST_F(animal_log_Objects, PuttingTakesFromThePocketAndPutsDownWhereTheWalkEnded
     host.ClearTrace();
     host.RunIndex(e, C::kPoser);  // 4: reach down
     EXPECT_THAT(Calls("STOPANIM"), ElementsAre(HasSubstr("STOPANIM(" + std::to_string(hold) + ")")));
-    EXPECT_THAT(Calls("STARTDEX").back(), HasSubstr("dex:0x5C0303 + @stone"));
+    EXPECT_THAT(Calls("STARTDEX"), ElementsAre(HasSubstr("(chain(dex:0xB20402 + dex:0x5C0303 + @stone + dex:0x90107 + " +
+                                                         IdText(C::kGromBlock + 13) + "), 0, " + IdText(C::kSortiePoser) + ")")));
     EXPECT_TRUE(c.putObject == Obj(stone));
     host.Finish(static_cast<int32_t>(c.handMoveHandle.GetDoubleValue()));  // the engine ends the put movement
     EXPECT_TRUE(C::IsNone(c.AID_1_101));
@@ -232,6 +241,27 @@ TEST_F(animal_log_Objects, PuttingFailsWithoutAnythingToPut) {
     c.targetKind = QelData(5, IDT_KID);  // an empty pocket
     host.RunIndex(e, C::kPoser);
     EXPECT_EQ(c.goResult.GetDoubleValue(), 2.0);
+}
+
+TEST_F(animal_log_Objects, PuttingGoesOnWithTheObjectInHandAndFailsWithAnotherInHand) {
+    auto& stone = Thing("stone", 0);
+    auto& twig = Thing("twig", 0);
+    const struct {
+        qel::engine::Object* inHand;
+        double result, step;
+    } cases[] = {{&stone, 0, 4}, {&twig, 2, 4}};
+    for (const auto& k : cases) {
+        StartVerb(Obj(stone), 1);
+        c.verbStep = QelData(3.0);
+        c.AID_1_101 = Obj(*k.inHand);
+        host.ClearTrace();
+        host.RunIndex(e, C::kPoser);
+        EXPECT_EQ(c.goResult.GetDoubleValue(), k.result) << k.inHand->name;
+        EXPECT_EQ(c.verbStep.GetDoubleValue(), k.step) << k.inHand->name;
+        EXPECT_THAT(Calls("COUNT"), IsEmpty()) << "nothing taken out of the pocket";
+        EXPECT_TRUE(c.AID_1_101 == Obj(*k.inHand));
+    }
+    c.AID_1_101 = C::NoObject();
 }
 
 TEST_F(animal_log_Objects, TakingWithinReachRefusesOrTakesAnOwnedThenAnUnownedObject) {
