@@ -183,8 +183,11 @@ TEST_F(Talk, TheEngineEventSaysEntrySixtySevenSignalsThePartnerAndEndsTheWalk) {
     EXPECT_THAT(Calls(), IsEmpty());
     r().speechHandle = N(9055);  // a click's line still running: its handle is reused
     r().dexHandle = N(77);
+    Write(aid::AID_1_449, N(3));  // the speaker's two options, each in its own slot
+    Write(aid::AID_1_450, N(4));
     Run(C::kOnEvent, {Obj(e->object()), Obj(fruit), N(0)});
     qel::test::ExpectHandlePassedOn(host, *e, "STARTDIRE", 5, N(9055), r().speechHandle);
+    EXPECT_THAT(CallsOf("STARTDIRE"), ElementsAre("STARTDIRE(\"line 67\", 0, 1, 3, 4, 9055, empty, empty)"));
     EXPECT_EQ(CallsOf("STOPDEX").front(), "STOPDEX(77)");
     EXPECT_EQ(partner.attributes[aid::AID_TRACKER_SIGNAL].GetDoubleValue(), 1);
     EXPECT_THAT(CallsOf("GETENCENTRY"), ElementsAre(StartsWith("GETENCENTRY(no-id, 67, ")));
