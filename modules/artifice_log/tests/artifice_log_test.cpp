@@ -775,6 +775,20 @@ TEST_F(Fireworks, ALightWithoutAHandleIsNeitherStoppedNorHidden) {
     EXPECT_TRUE(l.shown);
 }
 
+TEST_F(Fireworks, ALightIsStoppedHiddenAndWhatTheHideGaveBackIsHandedToTheCaller) {
+    Object& l = AddChild("l", qel::KID_SYS_LIGHT, {{AID_1_633, QelData(44.0)}});
+    Object& shade = host.CreateObject("shade", 0);
+    host.SetAnswer("HIDE", [&](qel::engine::LpiCall& call) { call[0] = QelData(shade.sit); });
+    host.ClearTrace();
+    _UNIPARAM p(1);
+    p.values[0] = QelData(l.sit);
+    EXPECT_TRUE(a().ExecuteMethode(static_cast<uint32_t>(Host::id(C::kStopChild)), &p));
+    EXPECT_THAT(CallsOf("STOPANIMPROC"), ElementsAre(StartsWith("STOPANIMPROC(@l, 3, 44)")));
+    EXPECT_EQ(Attr(l, AID_1_633), QelData(0.0));
+    EXPECT_THAT(CallsOf("HIDE"), ElementsAre(StartsWith("HIDE(@l)")));
+    EXPECT_TRUE(p.values[0] == QelData(shade.sit));
+}
+
 // ---------------------------------------------------------------- global movement, pause, restore
 
 TEST_F(Fireworks, AttachingToTheUserBringsTheEffectThereAndGivesItBack) {
