@@ -69,6 +69,10 @@ TEST_F(Assembly, AMoveFadesOutAndTheSecondHalfScalesAttachesAndFadesIn200msLater
                                      "STARTLOGIC(id#28, 200, -1, empty)",
                                      "SETPILEINDEX([1, 1, 1, 1, 1, 1, 1, 1, 1, 1], 2, 2)",
                                      "STARTLOGIC(id#41, 500, -1, empty)"));
+    // The move keeps the click lock taken: another piece clicked meanwhile does nothing.
+    Clear();
+    Click(3);
+    EXPECT_THAT(Calls(), IsEmpty());
     r().animationHandle = QelData(5555.0);
     Clear();
     Advance(200);

@@ -211,6 +211,21 @@ TEST_F(Catapults, APlayerInTheGondolaIsThrownFilmedAndWatchedByTheLandingTest) {
     EXPECT_THAT(Calls(), ElementsAre(Like("STARTANIMTRANSLATE2(@o88, 0, -8000, 20000, 3, 2, 1, %, empty)")));
 }
 
+// Each jump shot's own key films the player from its catapult's camera post.
+TEST_F(Catapults, EachJumpShotKeyFilmsThePlayerFromItsCatapultsPost) {
+    r().shotHoldTime = QelData(3500.0);
+    const std::pair<int32_t, int32_t> shots[] = {
+        {C::kfilmeSautJoueur1, 50}, {C::kfilmeSautJoueur2, 86}, {C::kfilmeSautJoueur3, 97}};
+    for (const auto& [key, post] : shots) {
+        SCOPED_TRACE(key);
+        Clear();
+        Run(key);
+        EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(" + Key(key) + ")",
+                                         "SETCAMERA(@o" + std::to_string(post) + ", 0, 0, 0, @user, 0, 0, 0, 1, 0, 2, 3, 0)",
+                                         "STARTLOGIC(id#46, 3500, -1, empty)"));
+    }
+}
+
 TEST_F(Catapults, TheGondolaTestSetsAtMostOneFlagStrictlyWithin90) {
     const struct {
         double x1, x2;  // the player's distance to gondolas 1 and 2 along x
