@@ -421,7 +421,13 @@ TEST_F(Bridge, AMotionStartsOnADrawUpToItsChanceAndThePulseAxisSplitsTheThirdDra
             else
                 As(*bridge).StartFxTrans(nullptr);
             EXPECT_EQ(Named(*bridge, motion).size(), c.starts ? 1u : 0u);
-            EXPECT_EQ(Named(*bridge, "STARTLOGIC").size(), c.starts ? 0u : 1u) << "otherwise a try a second later";
+            // Otherwise a try a second later, by the method's own key, for as long as it takes.
+            const int32_t own = std::string(motion) == "STARTANIMSCALE" ? C::kStartFxScale : C::kStartFxTrans;
+            if (c.starts)
+                EXPECT_THAT(host.callArgsOf(*bridge, "STARTLOGIC"), IsEmpty());
+            else
+                EXPECT_THAT(host.callArgsOf(*bridge, "STARTLOGIC"),
+                            ElementsAre(qel::test::Like("STARTLOGIC(id#" + std::to_string(own) + ", 1000, -1, %)")));
         }
     }
     // Axis draw x 3 / 100: up to 1 is x, up to 2 is y, above is z.

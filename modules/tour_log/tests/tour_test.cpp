@@ -304,6 +304,10 @@ TEST_F(Lever, TheProductComesIntoTheContainerAndTheIngredientsAreConsumed) {
     EXPECT_FALSE(host.pending(*tour, C::kTempoFabrication));
     EXPECT_FALSE(host.pending(*tour, C::kConso));
     EXPECT_TRUE(As(*tour).product == QelData(SITID()));
+    // Nothing under way is left for the save: the next pull starts its own clock.
+    EXPECT_EQ(As(*tour).fabricating.GetDoubleValue(), 0);
+    EXPECT_EQ(As(*tour).fabricationStart.GetDoubleValue(), 0);
+    EXPECT_EQ(As(*tour).elapsedBefore.GetDoubleValue(), 0);
 }
 
 TEST_F(Lever, SwitchingOffDuringAFabricationAbandonsItAndReleasesAHeldProduct) {
