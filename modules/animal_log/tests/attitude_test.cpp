@@ -149,9 +149,14 @@ TEST_F(animal_log_Attitude, SignsOfLifeFollowPostureMoodAndChance) {
     c.AID_1_382 = QelData(0.0);
     c.AID_1_344 = QelData(0.0);
     // Draws: blink pause, entry-40 gesture, head shake, attack chance, attack gesture (34), onomatopoeia.
+    c.AID_1_302 = QelData(40.0);  // the eyelids' rest, 0.4
     animal_test::SeedFor({{0, 100}, {0, 99}, {0, 100}, {0, 99}, {40, 60}, {0, 100}});
     host.RunIndex(e, C::kattitudeanim);
-    EXPECT_EQ(Calls("ADDEXPR").size(), 4u);
+    // Two blinks of the blink expression, each closing and opening in 0.1 s, a pause between.
+    const std::string closes = "ADDEXPR(%, " + IdText(C::kGromBlock + 29) + ", 0.4, 1, 0.1)",
+                      opens = "ADDEXPR(%, " + IdText(C::kGromBlock + 29) + ", 1, 0.4, 0.1)";
+    EXPECT_THAT(host.callArgsOf(e, "ADDEXPR"), ElementsAre(qel::test::Like(closes), qel::test::Like(opens),
+                                                           qel::test::Like(closes), qel::test::Like(opens)));
     EXPECT_EQ(Calls("ADDPAUSE").size(), 1u);
     const auto anims = Calls("STARTANIM");
     EXPECT_THAT(anims, Contains(HasSubstr("(no-id, 1, 0, 1, 1, 2, ")));  // entry 40 holds no animation
@@ -402,6 +407,21 @@ TEST_F(animal_log_Attitude, StrongAttitudesArePlayedByAFreeStandingCreature) {
     c.AID_1_56 = QelData(2.0);
     host.RunIndex(e, C::kAttitudeForte);
     EXPECT_EQ(c.turnAttitudeAnimation.GetDoubleValue(), 0.0);
+}
+
+TEST_F(animal_log_Attitude, EachStrongAttitudeChoiceNamesItsOwnAnimation) {
+    animal_test::Decisions decisions(host);
+    // Choices 1 to 7 of the matrix; none or one past the rows leaves the animation as it was.
+    const struct {
+        int32_t result;
+        double animation;
+    } cases[] = {{1, 0}, {2, 11}, {3, 6}, {4, 7}, {5, 8}, {6, 9}, {7, 10}, {0, 99}, {8, 99}};
+    for (const auto& k : cases) {
+        c.strongAttitudeAnimation = QelData(99.0);
+        decisions.scripted = {k.result};
+        host.RunIndex(e, C::kMatAttitudeForte);
+        EXPECT_EQ(c.strongAttitudeAnimation.GetDoubleValue(), k.animation) << k.result;
+    }
 }
 
 }  // namespace

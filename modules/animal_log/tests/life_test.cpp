@@ -194,8 +194,22 @@ TEST_F(animal_log_Life, LoadingPutsTheCreatureBackAsItsAttributesDescribeIt) {
     host.Write(e, aid::AID_1_56, QelData(2.0));
     host.Write(e, aid::AID_1_494, Obj(wall));
     host.Write(e, aid::AID_1_153, QelData(1.0));
+    // A dialogue under way when the world was saved: loading leaves none of it.
+    for (auto [a, v] : std::initializer_list<std::pair<int32_t, double>>{
+             {aid::AID_1_437, 3}, {aid::AID_1_52, 2}, {aid::AID_1_440, 4}, {aid::AID_1_441, 5}, {aid::AID_1_525, 6}})
+        host.Write(e, a, QelData(v));
+    host.Write(e, aid::AID_1_524, Obj(wall));
+    host.Write(e, aid::AID_1_439, Obj(wall));
+    host.Write(e, aid::AID_4_439, qel::test::Pile({Obj(wall)}));
+    host.Write(e, aid::AID_4_528, qel::test::Pile({QelData(7.0)}));
     host.Activate(e, 7);
     const C& c = As(e);
+    for (int32_t a : {aid::AID_1_437, aid::AID_1_52, aid::AID_1_440, aid::AID_1_441, aid::AID_1_525})
+        EXPECT_EQ(host.read(e, a).GetDoubleValue(), 0.0) << a;
+    EXPECT_TRUE(C::IsNone(c.AID_1_524));
+    EXPECT_TRUE(C::IsNone(c.AID_1_439));
+    EXPECT_EQ(c.AID_4_439.PileSize(), 0);
+    EXPECT_EQ(c.AID_4_528.PileSize(), 0);
     EXPECT_EQ(c.forcedInitiative.GetDoubleValue(), 4.0);
     EXPECT_EQ(c.currentInitiative.GetDoubleValue(), 9.0);
     EXPECT_EQ(c.iniVerbStep.GetDoubleValue(), 2.0);

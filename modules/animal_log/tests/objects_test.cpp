@@ -210,6 +210,7 @@ TEST_F(animal_log_Objects, PuttingTakesFromThePocketAndPutsDownWhereTheWalkEnded
     host.RunIndex(e, C::kPoser);  // 2: the walk failed
     EXPECT_EQ(c.verbStep.GetDoubleValue(), 3.0);
     host.RunIndex(e, C::kPoser);  // 3: out of the pocket into the hand
+    EXPECT_THAT(host.callArgsOf(e, "SETPESANT"), ElementsAre("SETPESANT(@stone, 1)"));
     EXPECT_TRUE(c.AID_1_101 == Obj(stone));
     EXPECT_EQ(stone.parent, hand.index);
     EXPECT_EQ(pocket.attributes[aid::AID_1_467].GetDoubleValue(), 0.0);
@@ -219,6 +220,7 @@ TEST_F(animal_log_Objects, PuttingTakesFromThePocketAndPutsDownWhereTheWalkEnded
     host.ClearTrace();
     host.RunIndex(e, C::kPoser);  // 4: reach down
     EXPECT_THAT(Calls("STOPANIM"), ElementsAre(HasSubstr("STOPANIM(" + std::to_string(hold) + ")")));
+    EXPECT_THAT(host.callArgsOf(e, "SETPESANT"), ElementsAre("SETPESANT(@stone, 1)"));
     EXPECT_THAT(Calls("STARTDEX"), ElementsAre(HasSubstr("(chain(dex:0xB20402 + dex:0x5C0303 + @stone + dex:0x90107 + " +
                                                          IdText(C::kGromBlock + 13) + "), 0, " + IdText(C::kSortiePoser) + ")")));
     EXPECT_TRUE(c.putObject == Obj(stone));

@@ -34,9 +34,26 @@ TEST_F(Tour, ActionNumbersAndTables) {
                                     "400", "empty", "400"));
     EXPECT_THAT(qel::test::PileNumbers(As(*tour).rowAction), ElementsAre(2, 4, 12, 2, 4, 5, 2, 4, 3, 4, 2, 1));
     // The hatch (16), the lever (19) and the switch (23), each with its three uses.
-    std::vector<std::string> parts;
-    for (int32_t i = 1; i <= As(*tour).rowPart2.PileSize(); ++i) parts.push_back(host.Describe(*As(*tour).rowPart2.PileAt(i)));
-    EXPECT_THAT(parts, ElementsAre("16", "16", "16", "19", "19", "19", "23", "23", "23", "empty", "empty", "empty"));
+    const auto described = [&](const QelData& pile) {
+        std::vector<std::string> out;
+        for (int32_t i = 1; i <= pile.PileSize(); ++i) out.push_back(host.Describe(*pile.PileAt(i)));
+        return out;
+    };
+    EXPECT_THAT(described(As(*tour).rowPart1), ElementsAre("1", "1", "1", "1", "1", "1", "1", "1", "1", "empty", "empty", "empty"));
+    EXPECT_THAT(described(As(*tour).rowPart2),
+                ElementsAre("16", "16", "16", "19", "19", "19", "23", "23", "23", "empty", "empty", "empty"));
+    EXPECT_THAT(described(As(*tour).rowPart3), ElementsAre("0", "0", "0", "0", "0", "0", "0", "0", "0", "empty", "empty", "empty"));
+    const std::string analyser = host.Describe(QelData(Host::id(C::kAnalyserKind), IDT_KID)),
+                      energiser = host.Describe(QelData(Host::id(C::kEnergiserKind), IDT_KID));
+    const auto kinds = described(As(*tour).rowObjectKind);
+    ASSERT_EQ(kinds.size(), 12u);
+    for (int part = 0; part < 3; ++part) {
+        EXPECT_EQ(kinds[3 * part], analyser) << part;
+        EXPECT_EQ(kinds[3 * part + 1], energiser) << part;
+        EXPECT_EQ(kinds[3 * part + 2], "empty") << part;
+    }
+    EXPECT_EQ(kinds[9], energiser);
+    EXPECT_EQ(kinds[10], analyser);
     EXPECT_TRUE(*As(*tour).rowObjectKind.PileAt(12) == QelData(SITID()));
     EXPECT_EQ(As(*tour).ingredientIds.PileSize(), 4);
     EXPECT_EQ(As(*tour).ingredientIds.PileAt(1)->GetKID(), Host::id(39));
