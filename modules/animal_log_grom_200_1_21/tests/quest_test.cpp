@@ -282,6 +282,7 @@ TEST_F(Quest, RestartForgetsTheObjectivesAndSetsOffAgain) {
     EXPECT_TRUE(g.starObjective == Obj(s));  // chosen again: the last leg's star was forgotten
     EXPECT_TRUE(Called(e, "@s.place + dex:0x90107"));
     EXPECT_EQ(g.moveStopped.GetDoubleValue(), 0);  // so that the new leg's end collects its star
+    EXPECT_EQ(g.objectiveDropped.GetDoubleValue(), 0);  // and does not drop it
     EXPECT_EQ(g.moving.GetDoubleValue(), 1);
 }
 
