@@ -879,22 +879,29 @@ def run_worker(tree, tasks, results, lock, progress, args):
                 record(results, lock, progress, m, "no tests" if not holders else "error", base, tree)
             continue
         timeout, broken = base
-        # The unchanged test programs and libraries of what the task runs, built once per tree (the
-        # test programs are never built again with a mutant in place), and the libraries' digests,
-        # to know a mutant that changes none of them.
-        needed = Part(holders, [], task.needed)
-        fresh = [t for t in needed.targets if t not in tree.built]
-        if fresh or any(n not in tree.digests for n in tree.library_files(needed.libraries)):
-            ok, out = tree.build_targets(fresh + needed.libraries + ["qelhost"], args.build_timeout)
-            if not ok:
-                for m in task.mutants:
-                    record(results, lock, progress, m, "error", "the unchanged tree does not build: " + first_error(out),
-                           tree)
-                continue
-            tree.built |= set(fresh)
-            for n in tree.library_files(needed.libraries):
-                tree.digests.setdefault(n, tree.digest(n))
-        unchanged = {n: tree.digests[n] for n in tree.library_files(needed.libraries)}
+
+        def prepare(prefixes):
+            # The unchanged test programs and libraries of what a part runs, built once per tree
+            # (the test programs are never built again with a mutant in place), and the
+            # libraries' digests, to know a mutant that changes none of them. Built only when a
+            # part is about to run: most mutants of a widely held file are caught by the drawing
+            # module's own tests, and every other holder's programs would cost each tree dearly.
+            part = Part(holders, [], prefixes)
+            fresh = [t for t in part.targets if t not in tree.built]
+            if fresh or any(n not in tree.digests for n in tree.library_files(part.libraries)):
+                ok, out = tree.build_targets(fresh + part.libraries + ["qelhost"], args.build_timeout)
+                if not ok:
+                    return "the unchanged tree does not build: " + first_error(out)
+                tree.built |= set(fresh)
+                for n in tree.library_files(part.libraries):
+                    tree.digests.setdefault(n, tree.digest(n))
+            return None
+
+        failure = prepare(set(task.first) if task.first else task.needed)
+        if failure:
+            for m in task.mutants:
+                record(results, lock, progress, m, "error", failure, tree)
+            continue
         label, tests = tree.tests(rel)
         tests = [t for t in tests if t not in broken]
         own = Part(holders, tests, task.first)
@@ -915,11 +922,27 @@ def run_worker(tree, tasks, results, lock, progress, args):
                 phases = [p for p in (quick, own) if p.tests and p.libraries]
                 if not phases or len(own.libraries) >= len(rest.libraries):
                     phases = phases[:1] if quick.tests and quick.libraries else []
-                phases.append(rest)
+                phases.append(None)  # every user's, prepared when reached
                 result = None
                 for part in phases:
+                    if part is None:
+                        wanted = task.users.get(m.id)
+                        probe = Part(holders, [], wanted)
+                        if any(t not in tree.built for t in probe.targets) or any(
+                                n not in tree.digests for n in tree.library_files(probe.libraries)):
+                            # Built from the unchanged code, then the mutant put back.
+                            tree.restore(rel, original)
+                            failure = prepare(wanted)
+                            tree.apply(rel, m.apply(original))
+                            if failure:
+                                result = ("error", failure)
+                                break
+                            label, tests = tree.tests(rel)
+                            tests = [t for t in tests if t not in broken]
+                        part = Part(holders, tests, wanted)
                     if not part.tests:
                         continue
+                    unchanged = {n: tree.digests.get(n) for n in tree.library_files(part.libraries)}
                     result = outcome(tree, label, part, unchanged, timeout, args.build_timeout, broken)
                     if result is None or result[0] != "survived":
                         break
