@@ -42,6 +42,24 @@ TEST_F(Load, APlayerGetsTheCameraTheWatchesTheShownObjectsAndTheStartMessage) {
     EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre(Sound(C::kNoise1, 90, 0)));
 }
 
+// A watched pile that declares room for three entries but holds two: the watch loop runs to the
+// size the engine gives in slot 1, its third turn on the last object found.
+TEST_F(Load, TheWatchLoopRunsToTheSizeTheWatchedPileDeclares) {
+    Make(0);
+    QelData watched = Pile({Obj(*objects[kExit]), Obj(*objects[kSecondWatched])});
+    watched.SetDoubleMaxValue(3);
+    Write(aid::AID_CLICKABLE_PILE, watched);
+    host.Activate(*e, 7);
+    EXPECT_EQ(Num(r().pileCount), 3);
+    EXPECT_EQ(Num(r().pileCount2), 2);
+    const std::vector<std::string> calls = CallsOf("WATCH");
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_THAT(std::vector<std::string>(calls.begin(), calls.begin() + 3),
+                ElementsAre("WATCH(@user, @o11, 0, -1, 1)", "WATCH(@user, @o12, 0, -1, 1)",
+                            "WATCH(@user, @o12, 0, -1, 1)"));
+    EXPECT_EQ(calls.size(), 17u);  // then the ten objects and the four messages
+}
+
 TEST_F(Load, ForANonPlayerTheCameraStartAndTheLabelsAreSkipped) {
     Make(0);
     host.SetAnswer("ISPLAYER", [](qel::engine::LpiCall& c) { c[1] = QelData(0.0); });
