@@ -291,6 +291,7 @@ TEST_F(animal_log_Attitude, OnomatopoeiaAndCallOutSayOneTextARun) {
     c.AID_1_52 = QelData(0.0);
     host.ClearTrace();
     host.RunIndex(e, C::kattitudeanim);
+    EXPECT_THAT(host.callArgsOf(e, "GETDISTANCE"), Contains(qel::test::Like("GETDISTANCE(@cr, @target, %)")));
     EXPECT_THAT(Calls("GETENCENTRY"), ElementsAre(HasSubstr("(" + IdText(419) + ", 9")));
     EXPECT_EQ(c.globalAnimNumber.GetDoubleValue(), 10.0);
     host.MoveObject(target, 1100, 0, 0);
@@ -380,10 +381,13 @@ TEST_F(animal_log_Attitude, TurningToThePlayerMovesAnAttitudeByTheLevelTowardHim
     host.RunIndex(e, C::kAttitudeTourner);
     EXPECT_EQ(c.turnAttitudeAnimation.GetDoubleValue(), 2.0);
     host.MoveObject(host.User(), 1500, 0, 0);
+    c.globalAnimNumber = QelData(-3.0);
     host.ClearTrace();
     host.RunIndex(e, C::kAttitudeTourner);
     EXPECT_EQ(c.turnAttitudeAnimation.GetDoubleValue(), 0.0);
     EXPECT_EQ(Calls("REQUET2").size(), 1u);  // the query still runs at 1500
+    EXPECT_EQ(c.globalAnimNumber.GetDoubleValue(), -3.0) << "found, but no turn to make";
+    EXPECT_THAT(Calls("STARTANIMROTATE"), IsEmpty());
     host.MoveObject(host.User(), 1600, 0, 0);
     host.ClearTrace();
     host.RunIndex(e, C::kAttitudeTourner);
@@ -396,10 +400,14 @@ TEST_F(animal_log_Attitude, StrongAttitudesArePlayedByAFreeStandingCreature) {
     host.MoveObject(host.User(), 500, 0, 0);
     Attitudes({{&C::AID_1_348, 95}, {&C::AID_1_283, 85}, {&C::AID_1_327, 100}});
     c.initiativesEnabled = QelData(1.0);
+    host.ClearTrace();
     host.RunIndex(e, C::kAttitudeForte);
     EXPECT_EQ(decisions.Last(), (Rows{{0, 1}, {3, 90}, {6, 85}}));
     EXPECT_EQ(c.strongAttitudeAnimation.GetDoubleValue(), 7.0);
     EXPECT_EQ(c.globalAnimNumber.GetDoubleValue(), 7.0);
+    // Its animation plays: the body movement of entry 23, which this species leaves empty.
+    EXPECT_THAT(host.callArgsOf(e, "STARTANIM"),
+                Contains(qel::test::Like("STARTANIM(no-id, 1, 0, 1, 1, 0, %, " + IdText(C::kSortieAnimGlobale) + ")")));
     c.initiativesEnabled = QelData(0.0);
     host.RunIndex(e, C::kAttitudeForte);
     EXPECT_EQ(c.turnAttitudeAnimation.GetDoubleValue(), 2.0);

@@ -684,6 +684,21 @@ TEST_F(animal_log_Dialogue, ASpecialTurnEndsTheDialogueOnlyWhenItAsksToBeFollowe
     EXPECT_THAT(host.callNames(&a), Contains("EVALMATRIX"));
 }
 
+TEST_F(animal_log_Dialogue, PersonalTalkIsOneSilentRowWhoseChoiceClearsTheTopic) {
+    auto& a = Creature("a", 0);
+    animal_test::Decisions decisions(host);
+    C& c = As(a);
+    for (const auto& [result, topic] : {std::pair{1, 0.0}, {0, 150.0}}) {
+        c.AID_1_440 = QelData(150.0);
+        decisions.scripted = {result};
+        host.ClearTrace();
+        host.RunIndex(a, C::kdialogueperso);
+        EXPECT_EQ(decisions.Last(), (Rows{{0, 100}})) << result;
+        EXPECT_EQ(c.AID_1_440.GetDoubleValue(), topic) << result;
+        EXPECT_THAT(Calls(a, "STARTDIRE"), IsEmpty());
+    }
+}
+
 TEST_F(animal_log_Dialogue, UnknownTopicsTurnIntoGoodbye) {
     auto& a = Creature("a", 0);
     for (double topic : {5.0, 7.0, 8.0, 12.0}) {

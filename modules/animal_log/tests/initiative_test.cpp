@@ -388,11 +388,17 @@ TEST_F(animal_log_Mind, ThirstDrinksFillsOrFetches) {
     c.AID_1_383 = QelData(20.0);
     QueriesFind({C::NoObject(), Obj(provider)});
     decisions.scripted = {3};
+    c.iniActGesture = QelData(1.0);  // left from an earlier act
+    c.iniVerbStep = QelData(4.0);
+    c.iniGoResult = QelData(2.0);
     host.RunIndex(e, C::kMatSoif);
     EXPECT_TRUE(c.iniTargetObject == Obj(tap));
     EXPECT_TRUE(c.iniActionArgument == Obj(bottle));
     EXPECT_EQ(c.iniActionNumber.GetDoubleValue(), 3.0);
     EXPECT_EQ(c.iniSearchRange.GetDoubleValue(), 3000.0);
+    EXPECT_EQ(c.iniActGesture.GetDoubleValue(), 0.0) << "filling acts without the gesture";
+    EXPECT_EQ(c.iniVerbStep.GetDoubleValue(), 1.0);
+    EXPECT_EQ(c.iniGoResult.GetDoubleValue(), 0.0);
 }
 
 TEST_F(animal_log_Mind, NeedQueriesPassTheirOwnSlots) {
@@ -490,6 +496,7 @@ TEST_F(animal_log_Mind, AttackApproachesOrConfrontsByDistanceAndChance) {
         {300, 0, 200, 50, 2, 94.45, 94.46, {{3, 100}, {0, 1}}},
         {600, 0, 200, 0, 0, 0, 100, {{1, 50}, {0, 1}}},
         {600, 15, 200, 0, 0, 0, 100, {{0, 1}}},
+        {999, 0, 200, 0, 0, 0, 100, {{1, 50}, {0, 1}}},
         {1000, 0, 200, 0, 0, 0, 100, {{0, 1}}},
     };
     for (const auto& k : cases) {
@@ -534,7 +541,8 @@ TEST_F(animal_log_Mind, RestIsDrawnByTirednessAndThePlace) {
         QueriesFind({Obj(bench)});
         animal_test::SeedFor({{k.drawLow, k.drawHigh}});
         host.RunIndex(e, C::kMatRepos);
-        EXPECT_EQ(decisions.Last().size(), k.row ? 2u : 1u) << k.tiredness << "/" << k.x << "/" << k.drawLow;
+        EXPECT_EQ(decisions.Last(), k.row ? (Rows{{0, 30}, {1, 1}}) : (Rows{{1, 1}}))
+            << k.tiredness << "/" << k.x << "/" << k.drawLow;
         const double length = k.length < 0 ? 60 + c.randomValue.GetDoubleValue() / 2 : k.length;
         EXPECT_DOUBLE_EQ(c.iniVerbCount.GetDoubleValue(), length);
         if (k.row) {

@@ -1,5 +1,6 @@
 // Walking to places, fleeing, turning, the walk supervision and the ghost collision test.
 #include <cmath>
+#include <sstream>
 #include <string>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 
 #include "animal_log.h"
 #include "draws.h"
+#include "running.h"
 #include "testhost.h"
 
 using ::testing::ElementsAre;
@@ -237,6 +239,40 @@ TEST_F(animal_log_Move, APilotWithNoTravelLeftStopsItsOwnTimer) {
     }
 }
 
+TEST_F(animal_log_Move, ThePilotCountsItsRunsFromOneToTen) {
+    const struct {
+        double before, after;
+    } cases[] = {{-1, 0}, {0, 1}, {8, 9}, {9, 10}, {10, 1}};
+    for (const auto& k : cases) {
+        c.pilotMoveHandle = QelData(5.0);
+        c.pilotTick = QelData(k.before);
+        host.RunIndex(e, C::kPiloteDex);
+        EXPECT_EQ(c.pilotTick.GetDoubleValue(), k.after) << k.before;
+    }
+}
+
+TEST_F(animal_log_Move, TheExpectedSpeedFollowsTheWalksAnimation) {
+    c.walkSpeed = QelData(22.0);
+    c.runSpeed = QelData(33.0);
+    c.tiredSpeed = QelData(11.0);
+    // Entries 6, 16 and 11 of the animation pile: walk, run, tired; anything else walks. A pile
+    // naming one animation for the walk and the run gives the walk's speed.
+    const struct {
+        int32_t entry, sameAs;  // the walk's animation; sameAs: entry 16 names it too (0: distinct)
+        double speed;
+    } cases[] = {{6, 0, 22}, {16, 0, 33}, {11, 0, 11}, {5, 0, 22}, {19, 0, 22}, {6, 6, 22}, {5, 5, 33}};
+    for (const auto& k : cases) {
+        c.AID_4_542.PileClear();
+        for (int32_t i = 1; i <= 52; ++i) c.AID_4_542.PileAppend(QelData(500.0 + (i == 16 && k.sameAs ? k.sameAs : i)));
+        c.moveAnimation = QelData(500.0 + k.entry);
+        c.pilotMoveHandle = QelData(5.0);
+        c.pilotTick = QelData(-1.0);
+        host.RunIndex(e, C::kPiloteDex);
+        EXPECT_EQ(c.pilotExpectedSpeed.GetDoubleValue(), k.speed) << k.entry << "/" << k.sameAs;
+        EXPECT_EQ(c.pilotMinStep.GetDoubleValue(), k.speed / 2) << k.entry << "/" << k.sameAs;
+    }
+}
+
 TEST_F(animal_log_Move, SearchFailsWithoutTargetOrForThePartnerKind) {
     c.searchTarget = C::NoObject();
     c.searchKind = QelData(55, IDT_KID);
@@ -312,20 +348,30 @@ TEST_F(animal_log_Move, FleeingTurnsByTheOppositeAngleWrappedOnlyBelowMinus180) 
         host.RunIndex(e, C::kFuite);
         EXPECT_EQ(c.turnAngle.GetDoubleValue(), k.turn) << k.angle;
         EXPECT_THAT(Calls("GETROTATIONANGLE"), ElementsAre(::testing::StartsWith("GETROTATIONANGLE(@wolf, 0, 1, 0, 0, ")));
+        std::ostringstream turn;
+        turn << k.turn;
+        if (std::abs(k.turn) > 5)
+            EXPECT_THAT(host.callArgsOf(e, "STARTANIMROTATE"),
+                        ElementsAre(qel::test::Like("STARTANIMROTATE(@cr, 0, 1, 0, " + turn.str() + ", 1, 0.2, 1, 1, %, empty)")))
+                << k.angle;
+        else
+            EXPECT_THAT(Calls("STARTANIMROTATE"), IsEmpty()) << k.angle;
     }
 }
 
 TEST_F(animal_log_Move, TurningFacesTheTargetWithTheBodyOrTheHead) {
+    const std::string head42 = IdText(C::kGromBlock + 20), body19 = IdText(C::kGromBlock + 11);
     const struct {
         double x, z, anim, posture;
         const char* expect;  // first STARTANIM, or null for none
         bool rotate;
+        std::string whole;   // that call, its handle kept and no end method
     } cases[] = {
-        {100, 0, 2, 0, ", 2, 0, 0.5, 1, 1", false},   // 90 clamped: entry 42 to 0.5
-        {-50, 86.6025, 2, 0, ", 2, 0, 0.166", false}, // -30: entry 41 to 1/6
-        {100, 0, 1, 0, ", 1, 0, 1, 2, 1", true},      // the body turns
-        {100, 0, 1, 2, nullptr, false},               // sitting: nothing
-        {8.7, 100, 1, 0, nullptr, false},             // 5 degrees: nothing
+        {100, 0, 2, 0, ", 2, 0, 0.5, 1, 1", false, "STARTANIM(" + head42 + ", 2, 0, 0.5, 1, 1, %, empty)"},  // 90 clamped: entry 42 to 0.5
+        {-50, 86.6025, 2, 0, ", 2, 0, 0.166", false, "STARTANIM(no-id, 2, 0, %, 1, 1, %, empty)"},  // -30: entry 41 to 1/6
+        {100, 0, 1, 0, ", 1, 0, 1, 2, 1", true, "STARTANIM(" + body19 + ", 1, 0, 1, 2, 1, %, empty)"},  // the body turns
+        {100, 0, 1, 2, nullptr, false, ""},  // sitting: nothing
+        {8.7, 100, 1, 0, nullptr, false, ""},  // 5 degrees: nothing
     };
     auto& friendly = host.CreateObject("friend", 3);
     for (const auto& k : cases) {
@@ -343,6 +389,9 @@ TEST_F(animal_log_Move, TurningFacesTheTargetWithTheBodyOrTheHead) {
         }
         ASSERT_EQ(anims.size(), 1u) << k.x;
         EXPECT_THAT(anims[0], HasSubstr(k.expect)) << k.x;
+        EXPECT_THAT(host.callArgsOf(e, "STARTANIM"), ElementsAre(qel::test::Like(k.whole))) << k.x;
+        if (k.whole.find("no-id") == std::string::npos)  // the engine plays no empty animation
+            EXPECT_TRUE(animal_test::Running(host, c.animHandle, "STARTANIM")) << k.x;
     }
     // Only an angle of more than 5 either way is turned to.
     c.globalAnimNumber = QelData(1.0);

@@ -100,6 +100,7 @@ TEST_F(animal_log_Objects, TakingWalksReachesAndPocketsUntilTheCountIsDone) {
     EXPECT_EQ(apple.attributes[aid::AID_1_492].GetDoubleValue(), 7.0);
     EXPECT_EQ(apple.attributes[aid::AID_1_426].GetDoubleValue(), 7.0) << "claimed when reached";
     EXPECT_TRUE(C::IsNone(c.AID_1_101));
+    EXPECT_TRUE(C::IsNone(c.targetObject)) << "the next object is looked for afresh";
     EXPECT_EQ(c.verbCount.GetDoubleValue(), 0.0);
 }
 
