@@ -446,6 +446,11 @@ TEST_F(Bridge, AMotionStartsOnADrawUpToItsChanceAndThePulseAxisSplitsTheThirdDra
         EXPECT_EQ(b.fxZ.IsEmpty(), a.axis != 'z');
         EXPECT_DOUBLE_EQ(b.fxAmount.GetDoubleValue(), 1.0) << "an amount draw of 0: the rest scale";
     }
+    // The wobble shares the pulse's axis values and starts them from 0, whatever a pulse left.
+    host.ClearTrace();
+    As(*bridge).StartFxRot(nullptr);
+    EXPECT_THAT(host.callArgsOf(*bridge, "STARTANIMROTATE"),
+                ElementsAre(qel::test::Like("STARTANIMROTATE(@bridge, 1, 0, 0, 5, 1, 0.1, 9, -1, %, empty)")));
 }
 
 TEST_F(Bridge, AParticleSystemHandedOverGoesToTheSlotOfItsOrder) {
