@@ -132,6 +132,8 @@ TEST_F(Dispenser, LoadingFindsItsInteriorAndMarksWhatLiesUnderIt) {
     host.ClearTrace();
     host.Activate(*d, 2);
     EXPECT_THAT(host.callNames(d), ElementsAre("UPDATEPARENT", "TYPEOBJET", "TYPEOBJET", "ITER", "STARTLOGIC"));
+    EXPECT_THAT(host.callArgsOf(*d, "STARTLOGIC"),
+                ElementsAre(qel::test::Like("STARTLOGIC(id#" + std::to_string(C::kDistanceJoueur) + ", 5000, -1, %)")));
     EXPECT_TRUE(Checking(C::kDistanceJoueur));
     // Only both together start it: open and its interior open.
     for (const auto& [closed, interiorOpen] : {std::pair{1.0, 1.0}, {0.0, 0.0}}) {
