@@ -205,6 +205,7 @@ TEST_F(Club, TheEndingsChooseTheNextStateAndRunTheLoop) {
 TEST_F(Club, LookingLeaves5TimesIn100WithoutANewDelayAfter) {
     Enter();
     SetState(vp::kLook, vp::kLook);
+    r().lookFlag = N(1);  // a turn is running
     Clear();
     Draws({{4.98, 4.99}, {100, 100}});
     RunLoop();
@@ -213,6 +214,16 @@ TEST_F(Club, LookingLeaves5TimesIn100WithoutANewDelayAfter) {
                                      "STARTLOGIC(id#260, 20000, -1, empty)"));
     EXPECT_EQ(State(), vp::kAbsent);
     EXPECT_EQ(NextState(), vp::kAbsent);
+    // The turn ends after the leave and asks for walking: the absent run it starts (no entry,
+    // at noon's chance of 50) gives the loop no present avatar's delay of 1 to 11 seconds.
+    Clear();
+    Draws({{50, 100}, {0, 80}});
+    Run(P::kSortieRegarde);
+    EXPECT_EQ(State(), vp::kAbsent);
+    for (const std::string& call : CallsOf("STARTLOGIC")) {
+        const size_t from = call.find(", ") + 2;
+        EXPECT_GE(std::stod(call.substr(from, call.find(',', from) - from)), 10000) << call;
+    }
 }
 
 // Staying, it turns (the turn runs the loop once more inside) and may say a line, with no
