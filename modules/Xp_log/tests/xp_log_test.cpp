@@ -95,6 +95,11 @@ TEST_F(Star, ActivationBuildsActionOneAndSortsTheSystemsIntoTheirSlots) {
     EXPECT_EQ(x().actionKeys.PileAt(1)->GetKID(), Host::id(C::kApparition));
     EXPECT_EQ(x().actionPile487.PileAt(1)->GetDoubleValue(), 1);
     EXPECT_TRUE(x().actionValues.PileAt(1)->IsEmpty());
+    for (const QelData* pile : {&x().actionPile493, &x().actionPile484, &x().actionPile485, &x().actionPile486}) {
+        ASSERT_EQ(pile->PileSize(), 1);
+        EXPECT_TRUE(pile->PileAt(1)->IsEmpty());
+    }
+    ASSERT_EQ(x().actionPile487.PileSize(), 1);
     EXPECT_EQ(x().particle1.GetSITID(), host.FindObject("fx10")->sit);
     EXPECT_EQ(x().particle2.GetSITID(), host.FindObject("fx29")->sit);
     EXPECT_TRUE(x().particle3.IsEmpty());
@@ -188,12 +193,19 @@ TEST_F(Star, ATouchOfTheLocalAvatarTakesTheStarUpAndCreditsItsKind) {
 }
 
 TEST_F(Star, AKindOutsideOneToFiveCreditsNothingButStillReports) {
-    Make(0);
-    host.User().attributes[aid::AID_1_359] = QelData(100.0);
-    Touch();
-    host.Finish(Activity("STARTANIMTRANSLATE"));
-    EXPECT_EQ(host.User().attributes[aid::AID_1_359].GetDoubleValue(), 100);
-    EXPECT_EQ(controller->attributes[aid::AID_3_479].GetSITID(), e->object().sit);
+    for (double kind : {0.0, 6.0}) {
+        SCOPED_TRACE(kind);
+        Make(kind);
+        host.User().attributes[aid::AID_1_359] = QelData(100.0);
+        const auto before = host.User().attributes;
+        Touch();
+        host.Finish(Activity("STARTANIMTRANSLATE"));
+        // No attribute of the user written, the kinds' own or any other.
+        ASSERT_EQ(host.User().attributes.size(), before.size());
+        for (const auto& [a, v] : before) EXPECT_TRUE(host.User().attributes[a] == v) << a;
+        EXPECT_EQ(controller->attributes[aid::AID_3_479].GetSITID(), e->object().sit);
+        Retire();
+    }
 }
 
 TEST_F(Star, ATouchByAnotherObjectOrOfAHiddenStarDoesNothing) {
