@@ -63,6 +63,14 @@ TEST_F(Piki, InitsStartValuesAndStartsUpOnTheZedaBody) {
     host.Activate(*e, 7);
     EXPECT_EQ(Read(aid::AID_4_542).PileSize(), 0);
     EXPECT_EQ(CallsOf("WATCH").size(), 1u);
+    // A place pile that declares room for five: the count is the declared size, the entries the second result.
+    Make(93, 0);
+    QelData places = Pile({Obj(place1), Obj(place2), Obj(place3)});
+    places.SetDoubleMaxValue(5);
+    Write(aid::AID_OBJECT_PILE, places);
+    host.Activate(*e, 7);
+    EXPECT_EQ(r().placeCount.GetDoubleValue(), 5);
+    EXPECT_EQ(r().placePileInfo.GetDoubleValue(), 3);
 }
 
 // ---------------------------------------------------------------- appearance by the hour
