@@ -273,6 +273,32 @@ TEST_F(Grid, ACellPastAShortTrackingBoardIsTakenAsNotShot) {
     EXPECT_EQ(r().searching.GetDoubleValue(), 0);
 }
 
+// Off the grid the candidate is refused with -1 and nothing else is touched; on its edge cells
+// it is looked at.
+TEST_F(Grid, ACandidateOffTheGridIsRefusedAndLeavesTheSearchAsItWas) {
+    struct Case {
+        double cell;
+        double work;  // -1 refused, else the tracking entry
+        double searching;
+    };
+    for (const Case& c : {Case{0, -1, 1}, Case{82, -1, 1}, Case{1, 0, 0}, Case{81, 0, 0}}) {
+        SCOPED_TRACE(c.cell);
+        Make();
+        r().tracking = Board({});
+        r().targetMarker = QelData(0.0);
+        r().foundShip = QelData(0.0);
+        r().searching = QelData(1.0);
+        r().work = QelData(5.0);
+        r().cell = QelData(c.cell);
+        Clear();
+        EXPECT_TRUE(Run(C::kRegarde));
+        EXPECT_EQ(r().work.GetDoubleValue(), c.work);
+        EXPECT_EQ(r().searching.GetDoubleValue(), c.searching);
+        EXPECT_EQ(r().foundShip.GetDoubleValue(), 0);
+        if (c.work < 0) EXPECT_THAT(Calls(), IsEmpty());
+    }
+}
+
 TEST_F(Grid, ASinkingMarksOnlyThatShipAndTheCleanUpRefillsEverything) {
     Make();
     // The ship also holds the board's last cell: the walk marks it and stops there.
