@@ -129,7 +129,8 @@ struct BandCase {
 
 TEST_F(Load, TheBandTakesItsColourOrItsDefaultLook) {
     const BandCase cases[] = {
-        {0, {1, 1, 0.1}, false}, {4, {1, 0, 0}, false}, {6, {0, 0, 0}, false}, {5.7, {0.4, 0, 1}, false},
+        {0, {1, 1, 0.1}, false}, {1, {1, 0.3, 0}, false}, {2, {0, 1, 0}, false}, {3, {0, 0, 1}, false},
+        {4, {1, 0, 0}, false}, {6, {0, 0, 0}, false}, {5.7, {0.4, 0, 1}, false},
         {7, {0.25, 0.5, 0.75}, true}, {6.5, {0, 0, 0}, true}, {-1.5, {0.25, 0.5, 0.75}, false},
     };
     Make();
