@@ -117,6 +117,12 @@ TEST_F(Game, TheExitClickAsksAndAnotherClickableDoesNothing) {
 
 TEST_F(Game, LeavingAndStaying) {
     host.Click(*exit);
+    // An answer without a value, no block or an empty one, neither stays nor leaves.
+    Clear();
+    Run(C::kSortir);
+    _UNIPARAM empty(0);
+    EXPECT_TRUE(r().Sortir(&empty));
+    EXPECT_THAT(Calls(), IsEmpty());
     ASSERT_TRUE(host.AnswerQuestion(0));
     EXPECT_THAT(CallsOf("SETPARENT"), ElementsAre("SETPARENT(@user, @arrival)"));
     EXPECT_THAT(CallsOf("QELLOGTOASP"), IsEmpty());
