@@ -203,6 +203,19 @@ TEST_F(Master, TheRosterFollowsTheStartSlotsInTheirOrderAndIsPublishedUpToTheMos
     EXPECT_EQ(qel::test::PileNumbers(players[3]->attributes[aid::AID_OBJECT_PILE]).size(), 3u);
 }
 
+// A roster pile that declares room for eight: the count is its entries, the second result.
+TEST_F(Master, TheRosterCountIsItsEntriesNotTheRoomItsPileDeclares) {
+    Make(4);
+    Loaded();
+    QelData room;
+    room.PileClear();
+    room.SetDoubleMaxValue(8);
+    Write(aid::AID_OBJECT_PILE, room);
+    Click(1);
+    EXPECT_EQ(qel::test::PileNumbers(r().roster).size(), 4u);
+    EXPECT_EQ(Num(r().rosterCount), 4);
+}
+
 TEST_F(Master, ThreeRosterEntriesOfFourAreAlertedAndPublishedTheFourthGetsNothing) {
     Make(4);
     Loaded();
