@@ -65,8 +65,10 @@ TEST_F(Firework, EachAttributeIsStoredInItsOwnMemberAndInitGivesTheStartValues) 
     qel::test::ExpectAttributeMembers<C>(host, *e, kOwnAttributes);
     EXPECT_EQ(Num(r().slotCount), 3);
     EXPECT_EQ(Num(r().lightThreshold), 80);
-    for (const QelData* zero : {&r().effect1, &r().effect3, &r().slotState, &r().draw, &r().effectBase})
-        EXPECT_EQ(Num(*zero), 0);
+    // The number 0, not an empty value: an effect run by its key before any show passes it on.
+    for (const QelData* zero : {&r().effect1, &r().effect2, &r().effect3, &r().slotState, &r().stateMagnitude,
+                                &r().draw, &r().slotIndex, &r().effectBase})
+        EXPECT_TRUE(*zero == QelData(0.0));
     EXPECT_TRUE(r().effectWork.IsEmpty());
 }
 

@@ -190,4 +190,13 @@ TEST(LocalTrapWithTrap, APlayerPicksUpFiresAndSetsOffALaidTrap) {
     EXPECT_EQ(state(), 0);
 }
 
+// Init names no trap and no user: a watch removal run by its key before the load says so.
+TEST(LocalTrapBeforeLoad, TheWatchRemovalNamesNoObject) {
+    Host host;
+    Element& e = host.create("piegelocal_log", C::kKind, C::kTableShare, 0, "local");
+    host.ClearTrace();
+    host.RunIndex(e, 8);  // RemoveWatches by its key
+    EXPECT_THAT(host.calls(&e), ElementsAre("WATCH(no-object, no-object, 0, -1, 0)"));
+}
+
 }  // namespace
