@@ -159,6 +159,18 @@ TEST_F(Body, CollisionsComeBackOnceTheGhostCheckAllowsIt) {
     EXPECT_FALSE(Pending(e, P::kControleRetourPibuo));
 }
 
+// The base's event rule on the Pibuo's Init value: its dust system burns from a measure of 120.
+TEST_F(Body, TheDustSystemBurnsFromAMeasureOf120) {
+    Object& dust = host.CreateObject("dust", qel::KID_SYS_PARTICLES);
+    p.AID_1_192 = Obj(dust);
+    for (const auto& [measure, rate] : {std::pair{119.5, "0"}, std::pair{120.0, "20000"}}) {
+        host.ClearTrace();
+        Run(e, P::kBaseOnEvent, {Obj(host.User()), Obj(dust), N(0), N(measure)});
+        EXPECT_THAT(Calls(e, "FXSETPARAM"), ElementsAre(std::string("FXSETPARAM(@dust, 0, ") + rate + ", -999, -999, -999)"))
+            << measure;
+    }
+}
+
 struct CryCase {
     double choice, delay;
     const char* text;
