@@ -67,8 +67,10 @@ TEST_F(Firework, EachAttributeIsStoredInItsOwnMemberAndInitGivesTheStartValues) 
     EXPECT_EQ(Num(r().lightThreshold), 80);
     // The number 0, not an empty value: an effect run by its key before any show passes it on.
     for (const QelData* zero : {&r().effect1, &r().effect2, &r().effect3, &r().slotState, &r().stateMagnitude,
-                                &r().draw, &r().slotIndex, &r().effectBase})
-        EXPECT_TRUE(*zero == QelData(0.0));
+                                &r().draw, &r().slotIndex, &r().effectBase}) {
+        EXPECT_EQ(zero->GetType(), QelData::TYPE_NUMBER);
+        EXPECT_EQ(Num(*zero), 0);
+    }
     EXPECT_TRUE(r().effectWork.IsEmpty());
 }
 
