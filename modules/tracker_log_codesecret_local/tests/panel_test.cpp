@@ -130,13 +130,27 @@ TEST_F(LoadedPanel, TwoWritesWithinFifteenSecondsCountTwoAndTheNextJingleEndsThe
     EXPECT_FALSE(Pending(C::kMusique));
 }
 
-// Run by its key with nothing counted: the run's own 2 are past 1, so it ends the repeats.
+// Run by its key with nothing counted: the run's own 2 are past 1, so it ends the repeats. A
+// count the world left lower ends them only once a run takes it past 1.
 TEST_F(LoadedPanel, TheJingleRunByItsKeyWithNothingCountedPlaysOnceAndEndsTheRepeats) {
     ASSERT_EQ(Num(host.read(*e, aid::AID_1_721)), 0);
     Clear();
     Run(C::kMusique);
     EXPECT_THAT(Calls(), ElementsAre("SOUNDSTART2(id#12, 50, 50, 100, 0, 0, 0, empty)", "STOPLOGIC(id#9)"));
     EXPECT_EQ(Num(host.read(*e, aid::AID_1_721)), 0);
+    const struct {
+        double before, after;
+        bool ends;
+    } cases[] = {{-1, 1, false}, {-0.5, 0, true}, {-1.5, 0.5, false}};
+    for (const auto& c : cases) {
+        Write(aid::AID_1_721, QelData(c.before));
+        Clear();
+        Run(C::kMusique);
+        std::vector<std::string> expected = {"SOUNDSTART2(id#12, 50, 50, 100, 0, 0, 0, empty)"};
+        if (c.ends) expected.push_back("STOPLOGIC(id#9)");
+        EXPECT_EQ(Calls(), expected) << c.before;
+        EXPECT_EQ(Num(host.read(*e, aid::AID_1_721)), c.after) << c.before;
+    }
 }
 
 TEST_F(LoadedPanel, OtherChangesAndAWriteWithoutNotificationPlayNothing) {
