@@ -205,6 +205,13 @@ TEST_F(Dispenser, TheDispenserClosesWhenTheLocalUserWalksAway) {
         EXPECT_EQ(stock.attributes.count(AID_ACTION) == 1, asked) << open;
         if (asked) EXPECT_EQ(stock.attributes[AID_ACTION].GetDoubleValue(), 8.0);
     }
+    // Marked open with its interior closed: the toggle finds them disagreeing and says so.
+    As(*d).closed = QelData(0.0);
+    stock.attributes[AID_1_433] = QelData(0.0);
+    As(*d).distanceTimer = QelData(1.0);
+    host.ClearTrace();
+    As(*d).DistanceJoueur(nullptr);
+    EXPECT_THAT(Named("SHOWOUTPUTENCENTRY"), ElementsAre(HasSubstr(", 51)")));
     // A check that finds its timer variable empty only stops itself.
     As(*d).distanceTimer = QelData();
     host.ClearTrace();

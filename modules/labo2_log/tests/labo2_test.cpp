@@ -55,6 +55,20 @@ TEST_F(Lab2, LimitsAndDispatchOfTheFrame) {
     EXPECT_FALSE(c.ExecuteMethode(static_cast<uint32_t>(Host::id(C::kKind)), nullptr));
 }
 
+TEST_F(Lab2, TheErrorSoundPlaysItsOwnSoundForTheLocalPlayerAlone) {
+    C& c = As(*lab);
+    for (const bool local : {true, false}) {
+        c.actionArg2Value = local ? c.localUser : QelData(4.0);
+        host.ClearTrace();
+        host.RunIndex(*lab, C::kSoundError);
+        if (local)
+            EXPECT_THAT(host.callArgsOf(*lab, "SOUNDSTART"),
+                        ElementsAre(qel::test::Like("SOUNDSTART(id#26, 50, 50, 100, 0, %)")));
+        else
+            EXPECT_THAT(host.callArgsOf(*lab, "SOUNDSTART"), IsEmpty());
+    }
+}
+
 // ---------------------------------------------------------------- activation
 
 TEST_F(Lab2, ActivationBuildsItsTablesAndSetsTheTrackerTurning) {
@@ -151,6 +165,17 @@ TEST_F(Lab2, TheRecipeTestResults) {
         EXPECT_EQ(As(*lab).recipeIndex.GetDoubleValue(), k.recipe) << k.what;
         EXPECT_EQ(Num(AID_1_431), 5) << k.what;
     }
+    // The contents are counted by their entries, not by the room an engine reports for the pile.
+    host.SetAnswer("GETPILESIZE", [](qel::engine::LpiCall& c) {
+        c[1] = QelData(8.0);
+        c[2] = QelData(static_cast<double>(c[0].PileSize()));
+    });
+    for (int32_t i : box.children) host.ObjectAt(i)->alive = false;
+    Put("formula", kFormula, 10).attributes[AID_1_431] = QelData(5.0);
+    for (int32_t code : {23, 21, 22}) Put("ingredient", 7, code);
+    EXPECT_EQ(Test(), 1);
+    EXPECT_EQ(As(*lab).recipeIndex.GetDoubleValue(), 1);
+    host.ClearAnswer("GETPILESIZE");
     // No formula object, and an empty recipe table.
     for (int32_t i : box.children) host.ObjectAt(i)->alive = false;
     for (int32_t code : {21, 22, 23}) Put("ingredient", 7, code);
@@ -281,7 +306,10 @@ TEST_F(Run2, AStopCancelsTheEndAndLeavesNoProduct) {
     Run();
     host.Advance(1000);
     host.ClearTrace();
+    box.attributes[AID_1_433] = QelData(0.0);  // the container closed for the run
+    box.attributes.erase(AID_ACTION);
     Run();  // during the working phase
+    EXPECT_EQ(box.attributes[AID_ACTION].GetDoubleValue(), 8) << "the container is asked to open again";
     EXPECT_EQ(Num(AID_1_433), 0);
     EXPECT_EQ(Num(AID_1_557), 1);
     EXPECT_FALSE(Pending(C::kSortieFabrication));

@@ -110,6 +110,7 @@ TEST_F(Fabrication, TheRecipeTestRefusesWithItsTexts) {
         EXPECT_EQ(Num(AID_1_476), 1) << k.what;
         EXPECT_EQ(box.attributes[AID_ACTION].GetDoubleValue(), 8) << k.what;
         EXPECT_THAT(Named("STARTANIM"), Contains(HasSubstr("STARTANIM(id#35, 0.3, 0, 0.5, 1, 0,"))) << k.what;
+        EXPECT_THAT(Named("STARTANIM"), Contains(HasSubstr("STARTANIM(id#36, 0.3, 0.5, 1, 1, 0, "))) << "the run switch back";
         host.FinishAll();
         EXPECT_TRUE(ErrorSoundPlayed()) << k.what;
     }

@@ -167,6 +167,7 @@ TEST_F(Lab, LoadingSwitchedOnRestoresTheSwitchAndAFabricationUnderWay) {
         host.Write(e, AID_CHRONO, QelData(12.0));
         host.Write(e, AID_1_301, QelData(30.0));
         host.Write(e, AID_1_431, QelData(8.0));
+        As(e).elapsedBefore = QelData(7.0);  // left from before the load
         e.logic()->ResetActivation();
         host.ClearTrace();
         host.Activate(e, 2);

@@ -131,6 +131,14 @@ TEST_F(Lamp, TheLastLightHandedOverIsTheLamps) {
     host.Activate(*lamp, 2);
     EXPECT_TRUE(As(*lamp).lampLight == Obj(second));
     EXPECT_TRUE(As(*lamp).Recherche(nullptr));
+    // With its lights taken out, a load finds none and keeps none from before.
+    host.SetParent(second, nullptr);
+    host.SetParent(*bulb, nullptr);
+    lamp->logic()->ResetActivation();
+    host.ClearTrace();
+    host.Activate(*lamp, 2);
+    EXPECT_TRUE(As(*lamp).lampLight == QelData(SITID()));
+    EXPECT_THAT(host.callArgsOf(*lamp, "LIGHTOFF"), ElementsAre("LIGHTOFF(" + host.Describe(QelData(SITID())) + ")"));
 }
 
 TEST_F(Lamp, WithoutEnergyItLightsAndGoesOutAtOnce) {

@@ -106,6 +106,25 @@ TEST_F(Music, APatternTakesTheFirstIdleChannelOfTheGroupAndTheFirstFreeSlot) {
     EXPECT_EQ(s().channelGroupKnown.GetDoubleValue(), 1.0);
 }
 
+TEST_F(Music, OnlyTheFirstFiveEntriesArePatternSlots) {
+    requester->attributes[qel::aid::AID_2_534] = QelData(3.0);
+    Busy({});
+    const std::vector<double> zeros(6, 0.0);
+    // The pattern only past the five slots is not running: it starts in the free first slot.
+    Slots({NoId(), QelData(1.0), QelData(2.0), QelData(3.0), QelData(4.0), QelData(77.0)}, zeros, zeros, zeros);
+    s().actionArgument = QelData(77.0);
+    s().patternValue = QelData(2.0);
+    ASSERT_TRUE(Run(C::kTestCanaux));
+    EXPECT_THAT(CallsOf("MUSICPATTERNSTART"), ElementsAre("MUSICPATTERNSTART(3, 77, 2)"));
+    EXPECT_EQ(s().patternPile.PileAt(1)->GetDoubleValue(), 77.0);
+    // Five slots taken: a free entry past them is no slot.
+    Clear();
+    Slots({QelData(1.0), QelData(2.0), QelData(3.0), QelData(4.0), QelData(5.0), NoId()}, zeros, zeros, zeros);
+    ASSERT_TRUE(Run(C::kTestCanaux));
+    EXPECT_THAT(CallsOf("MUSICPATTERNSTART"), IsEmpty());
+    EXPECT_TRUE(*s().patternPile.PileAt(6) == NoId());
+}
+
 TEST_F(Music, ChannelGroupsAreTestedInTurnUntilAllAreBusy) {
     struct Case {
         double first;
