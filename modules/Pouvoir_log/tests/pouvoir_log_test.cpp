@@ -3,6 +3,8 @@
 
 #include "pouvoir_fixture.h"
 
+#include "element_test.h"
+
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -299,6 +301,8 @@ TEST_F(Power, TheBasesTrailHooksDoNothing) {
     }
     EXPECT_EQ(State(), 0);
 }
+
+TEST_F(Power, EveryScriptNeedsASurface) { qel::test::ExpectOwnScriptsNeedASurface(host, p()); }
 
 TEST_F(Power, TwoPowersShareOneBinding) {
     auto& second = host.create("Pouvoir_log", P::kKind, P::kTableShare);
