@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frame_checks.h"
+#include "element_test.h"
 #include "qelwin32/win32.h"
 #include "room_fixture.h"
 
@@ -140,6 +141,11 @@ TEST_F(Frame, KeysRunTheirMethodsAndAKeyOfNoEntryGoesToTheBase) {
     EXPECT_THAT(Calls(), ElementsAre(::testing::StartsWith("CLEANPILE(")));
     EXPECT_FALSE(Run(2));  // no level holds these keys
     EXPECT_FALSE(Run(C::kKind));
+}
+
+TEST_F(Frame, EveryScriptNeedsASurface) {
+    Make(0);
+    qel::test::ExpectOwnScriptsNeedASurface(host, r());
 }
 
 TEST_F(Frame, ActivationRunsLogicActivateThenOnLoadAndRearmsNoEntry) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base_checks.h"
+#include "element_test.h"
 #include "frame_checks.h"
 #include "room_fixture.h"
 
@@ -114,6 +115,11 @@ TEST_F(Frame, KeysRunTheirMethodsAndTheBasesKeyRunsTheRoomsLogicActivate) {
     EXPECT_THAT(CallsOf("ASKQUESTION"), ElementsAre("ASKQUESTION(37100, id#5)"));
     EXPECT_FALSE(Run(2));
     EXPECT_FALSE(Run(C::kKind));
+}
+
+TEST_F(Frame, EveryScriptNeedsASurface) {
+    Make(0);
+    qel::test::ExpectOwnScriptsNeedASurface(host, r());
 }
 
 TEST_F(Frame, ActivateSixRunsLogicActivateThenOnLoadAndASecondActivateNeither) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base_checks.h"
+#include "element_test.h"
 #include "frame_checks.h"
 #include "room_fixture.h"
 
@@ -118,6 +119,11 @@ TEST_F(Frame, KeysRunTheirMethodsAndAKeyOfNoEntryGoesToTheBase) {
     EXPECT_THAT(Calls(), ElementsAre(::testing::StartsWith("CLEANPILE(")));
     EXPECT_FALSE(Run(2));  // no level holds these keys
     EXPECT_FALSE(Run(C::kKind));
+}
+
+TEST_F(Frame, EveryScriptNeedsASurface) {
+    Make(0);
+    qel::test::ExpectOwnScriptsNeedASurface(host, r());
 }
 
 TEST_F(Frame, ActivateSixRunsLogicActivateThenOnLoadAndASecondActivateNeither) {

@@ -1,5 +1,6 @@
 // The mission's frame: its attributes over the base's, its keys, its starting values, its load.
 #include "mission_fixture.h"
+#include "element_test.h"
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
@@ -142,6 +143,8 @@ TEST_F(Mission, TheReplayQuestionReportsThreeOrThreeHundredAndOne) {
             EXPECT_THAT(CallsOf("QELLOGTOASP"), ElementsAre(report));
     }
 }
+
+TEST_F(Mission, EveryScriptNeedsASurface) { qel::test::ExpectOwnScriptsNeedASurface(host, m()); }
 
 TEST_F(Mission, TheOverriddenHooksDoNothing) {
     Run(M::kScriptPlace_NewLieuMAJ);

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "course_fixture.h"
+#include "element_test.h"
 
 using namespace course_test;
 using qel::lpi::Id;
@@ -49,6 +50,8 @@ TEST_F(Course, InitGivesTheBuildsStartValues) {
     EXPECT_EQ(k().surpriseDuration.GetDoubleValue(), 7000);
 #endif
 }
+
+TEST_F(Course, EveryScriptNeedsASurface) { qel::test::ExpectOwnScriptsNeedASurface(host, k()); }
 
 TEST_F(Course, EachEntryAnswersItsKeyAndOnLoadTakesTheBasesKey) {
     const int32_t last = k401 ? 138 : 141;
