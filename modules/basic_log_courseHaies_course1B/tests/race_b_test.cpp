@@ -80,6 +80,23 @@ TEST_F(RaceB, AHitLightsEachEffectAtItsRateTakesFiveAndHidesTheBannerForASecond)
                                      "FXSHOWHIDE(@banner, 1, 100, 50, 100, 500, empty, empty)", "STOPLOGIC(id#13)"));
 }
 
+// An effect with no entry in the rate pile keeps the rate last read: 0 from Init before any.
+TEST_F(RaceB, AnEffectPastTheRatePileKeepsTheRateLastRead) {
+    const struct {
+        std::vector<QelData> rates;
+        const char* spark;
+        const char* dust;
+    } cases[] = {{{}, "0", "0"}, {{QelData(7000.0)}, "7000", "7000"}};
+    for (const auto& c : cases) {
+        Make();
+        Write(aid::AID_4_792, Pile(c.rates));
+        Meet(runner1);
+        EXPECT_THAT(CallsOf("FXSETPARAM"), ElementsAre(std::string("FXSETPARAM(@spark, 0, ") + c.spark + ", -200, -1, -1)",
+                                                       std::string("FXSETPARAM(@dust, 0, ") + c.dust + ", -200, -1, -1)"))
+            << c.rates.size();
+    }
+}
+
 TEST_F(RaceB, ThreeHitsTakeFifteenAndAFastMeetingTakesNothing) {
     Make();
     for (int k = 0; k < 3; ++k) Meet(runner1);
