@@ -182,6 +182,12 @@ TEST_F(Power, ShotOneHomesOnTheFirstOtherPlayerAndIsRefusedWithoutOne) {
     EXPECT_EQ(p().noTarget.GetDoubleValue(), 1);
     EXPECT_EQ(State(), 2);
     EXPECT_THAT(CallsOf("SHOWOUTPUTTEXT"), ElementsAre("SHOWOUTPUTTEXT(30119)"));
+    // The next trigger clears the flag: shot 3 launches on the local user.
+    p().powerState = p().handledState = QelData(1.0);
+    host.ClearTrace();
+    Shot(3);
+    EXPECT_EQ(State(), 3);
+    EXPECT_THAT(CallsOf("HUNT"), ElementsAre(StartsWith("HUNT(@power, @user,")));
 }
 
 TEST_F(Power, ShotThreeHomesOnTheLocalUserShotsFourToSixStayPut) {
