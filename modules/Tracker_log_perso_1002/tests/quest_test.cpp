@@ -29,13 +29,17 @@ TEST_F(Quest, EachObjectPlaysTheSoundAndItsAnimationAndTheFirstFoundOpensStageTw
         Write(aid::AID_1_184, N(20));
         Write(aid::AID_1_188, N(22));
         r().talkKind = N(3);
+        Write(aid::AID_1_449, N(3));  // the speaker's two options, each in its own slot
+        Write(aid::AID_1_450, N(4));
+        r().speechHandle = N(9055);  // a line still running: its handle is reused
         Clear();
         ClickOn(*k.object);
         EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre(StartsWith("SOUNDSTART2(id#152, 50, 50, 100, 0, 0, 1000, ")));
         EXPECT_THAT(CallsOf("STARTANIM"), ElementsAre(StartsWith("STARTANIM(" + Anim(k.animation) + ", 1, 0, 1, 1, 2, empty, id#8)")));
         EXPECT_EQ(r().stage.GetDoubleValue(), 2);
         // Answered at once from the new range of kind 2.
-        EXPECT_THAT(CallsOf("STARTDIRE"), ElementsAre(StartsWith("STARTDIRE(\"line 39\", 0, 1, ")));
+        EXPECT_THAT(CallsOf("STARTDIRE"), ElementsAre("STARTDIRE(\"line 39\", 0, 1, 3, 4, 9055, empty, empty)"));
+        ExpectHandleKept("STARTDIRE", 5, N(9055), r().speechHandle);
         EXPECT_THAT(CallsOf("SHOWOUTPUTENCENTRY"), ElementsAre("SHOWOUTPUTENCENTRY(no-id, 39)"));
         EXPECT_EQ(Number(aid::AID_1_192), 23);
         EXPECT_EQ(Number(aid::AID_1_185), 24);

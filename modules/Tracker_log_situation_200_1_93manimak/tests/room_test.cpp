@@ -175,6 +175,19 @@ TEST_F(Buttons, ADoorButtonLowersTheDoorLightsTheLampAndFilmsTheDoorOnce) {
     EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#9)", "SETPARENT(@o34, @o9)", "SETPOSITION(@o34, 5, 0, 0, 0)", "HIDE(@o34)"));
 }
 
+// A step run by its key alone, with no film: the moving door holds off a second step until its end.
+TEST_F(Buttons, ADoorStepRunAloneHoldsTheDoorUntilItsEnd) {
+    Run(C::kOuvrePorte);
+    EXPECT_EQ(Num(r().doorSteps), 1);
+    EXPECT_EQ(Num(r().doorBusy), 1);
+    Clear();
+    Run(C::kOuvrePorte);
+    EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#10)"));
+    EXPECT_EQ(Num(r().doorSteps), 1);
+    ASSERT_TRUE(End(C::kfinMouvementPorte));
+    EXPECT_EQ(Num(r().doorBusy), 0);
+}
+
 TEST_F(Buttons, AfterThreeStepsTheDoorRefusesAndTheFinaleIsPlacedOnItsNextPoll) {
     for (int32_t button : {4, 5, 6}) {
         Click(button);
