@@ -158,6 +158,7 @@ TEST_F(Mounting, TheMountButtonMountsTheTeamsPieceFilmsItAndReportsCode151Once) 
     EXPECT_EQ(Num(r().pieceNumber), 0);
     EXPECT_EQ(Num(r().lastMounted), 0);
     EXPECT_EQ(Num(r().mountedSignal), -1);
+    EXPECT_EQ(Num(r().messageNumber), 21);  // the mounting's message, shown 6 s on
     EXPECT_TRUE(Pending(C::kcacheParticules));
     Clear();
     Advance(4000);
