@@ -53,9 +53,14 @@ TEST_F(Power, InitAndActivationGiveTheStartingValuesAndOneAction) {
         EXPECT_TRUE(*number == QelData(0.0));
     ASSERT_EQ(p().actionKeys.PileSize(), 1);
     EXPECT_EQ(p().actionKeys.PileAt(1)->GetKID(), Host::id(P::kPrendre));
+    ASSERT_EQ(p().actionPile487.PileSize(), 1);
     EXPECT_EQ(p().actionPile487.PileAt(1)->GetDoubleValue(), 1);
+    ASSERT_EQ(p().actionPile493.PileSize(), 1);
     EXPECT_TRUE(qel::IsFree(*p().actionPile493.PileAt(1)));
-    EXPECT_TRUE(p().actionPile484.PileAt(1)->IsEmpty());
+    for (const QelData* pile : {&p().actionPile484, &p().actionPile485, &p().actionPile486}) {
+        ASSERT_EQ(pile->PileSize(), 1);
+        EXPECT_TRUE(pile->PileAt(1)->IsEmpty());
+    }
     EXPECT_EQ(p().actionValues.PileSize(), 0);
     EXPECT_EQ(p().player.GetSITID(), host.User().sit);
 }

@@ -159,6 +159,7 @@ TEST_F(Hits, AHitHidesTheGromAndBringsItBackTwentySecondsLater) {
     EXPECT_TRUE(Called(e, "SETPARENT(@grom, @fold)"));
     g.AID_1_532 = N(1);
     g.destination = Obj(s);
+    g.moveStopped = N(1);  // the hit stopped the leg
     host.ClearTrace();
     host.Advance(20000 - 811);
     const std::vector<std::string> back = Calls(e);
@@ -172,6 +173,7 @@ TEST_F(Hits, AHitHidesTheGromAndBringsItBackTwentySecondsLater) {
     EXPECT_EQ(g.AID_1_85.GetDoubleValue(), 0);
     EXPECT_TRUE(Called(e, "STARTANIM(id#176, 1, 0, 1, 1, 0, empty, empty)"));
     EXPECT_TRUE(Called(e, "@s.place + dex:0x90107"));  // a new objective: the destination was emptied
+    EXPECT_EQ(g.moveStopped.GetDoubleValue(), 0);  // so that the new leg's end collects its star
     host.ClearTrace();
     host.Advance(20000);
     EXPECT_THAT(Calls(e, "NETSETVALUE"), IsEmpty());
