@@ -70,6 +70,7 @@ TEST_F(animal_log_Attitude, TheFaceShowsTheStrongestAttitudeAtItsWeight) {
         {{{&C::AID_1_348, 10}}, 2, ", 0, 0.8, 1, "},
         {{{&C::AID_1_339, 60}}, 3, ", 0, 0.3, 0.2, "},
         {{{&C::AID_1_362, 30}}, 4, ", 0, 0.3, 1, "},
+        {{{&C::AID_1_362, 29.5}}, 1, ", 0, 0.705, 1, "},  // below 30: the calm face, at 100 less it
         // Every other attitude, each at its own weight.
         {{{&C::AID_1_327, 40}}, 3, ", 0, 0.4, 1, "},
         {{{&C::AID_1_346, 50}}, 4, ", 0, 0.25, 1, "},

@@ -399,6 +399,18 @@ TEST_F(animal_log_Mind, ThirstDrinksFillsOrFetches) {
     EXPECT_EQ(c.iniActGesture.GetDoubleValue(), 0.0) << "filling acts without the gesture";
     EXPECT_EQ(c.iniVerbStep.GetDoubleValue(), 1.0);
     EXPECT_EQ(c.iniGoResult.GetDoubleValue(), 0.0);
+    // A drink of the second kind: its own three choices, from 3.
+    host.SetParent(bottle, nullptr);
+    auto& flask = host.CreateObject("flask", Host::id(C::kDrinkKind4));
+    host.SetParent(flask, &partner);
+    flask.attributes[aid::AID_1_294] = QelData(3.0);
+    QueriesFind({});
+    decisions.scripted = {4};
+    c.currentInitiative = QelData(-1.0);
+    host.RunIndex(e, C::kMatSoif);
+    EXPECT_EQ(decisions.Last(), (Rows{{3, 80}, {6, 1}}));
+    EXPECT_EQ(c.currentInitiative.GetDoubleValue(), 2.0);
+    EXPECT_TRUE(c.iniTargetObject == Obj(flask));
 }
 
 TEST_F(animal_log_Mind, NeedQueriesPassTheirOwnSlots) {
@@ -518,6 +530,11 @@ TEST_F(animal_log_Mind, AttackApproachesOrConfrontsByDistanceAndChance) {
     EXPECT_EQ(c.forcedInitiative.GetDoubleValue(), 11.0);
     EXPECT_TRUE(c.activityGoAnimation == Kid(C::kGromBlock + 9));
     rival.attributes[aid::AID_1_346] = QelData(100.0);  // not measured at all
+    QueriesFind({Obj(rival)});
+    host.RunIndex(e, C::kMatAttaque);
+    EXPECT_EQ(c.tempValue9.GetDoubleValue(), 100000.0);
+    rival.attributes[aid::AID_1_346] = QelData(0.0);
+    rival.attributes[aid::AID_2_200] = QelData(100.0);  // nor this one
     QueriesFind({Obj(rival)});
     host.RunIndex(e, C::kMatAttaque);
     EXPECT_EQ(c.tempValue9.GetDoubleValue(), 100000.0);
