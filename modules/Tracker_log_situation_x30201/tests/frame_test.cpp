@@ -86,7 +86,7 @@ TEST_F(Frame, InitGivesTheStartValuesAndActivationArmsNoEntry) {
     const std::vector<double> camera = {Num(c.savedValue),   Num(c.cameraPosition), Num(c.cameraApplied),
                                         Num(c.cameraOnFoot), Num(c.cameraMounted),  Num(c.cameraFollowing)};
     EXPECT_EQ(camera, (std::vector<double>{2, 0.4, 0.4, 0.4, 0.8, 0}));
-    EXPECT_TRUE(qel::IsFree(c.followedObject));
+    EXPECT_TRUE(c.followedObject.IsObject() && qel::IsFree(c.followedObject));  // no object, not left empty
     for (const QelData* m : {&c.localUser, &c.anchorObject, &c.mountObject, &c.clockInput}) EXPECT_TRUE(m->IsEmpty());
     EXPECT_EQ(c.GetLogicEntry(c.qelLevel_.firstLogic + (C::kLogicActivate - 3)).key,
               static_cast<uint32_t>(Host::id(C::kLogicActivate)));
