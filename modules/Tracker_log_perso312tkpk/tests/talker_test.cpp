@@ -142,7 +142,7 @@ TEST_F(Talker, SpeechSaysTheListInTurnOncePerCycle) {
     EXPECT_THAT(CallsOf("GETENCENTRY"), IsEmpty());  // no cycle yet
     Write(aid::AID_4_454, Pile({QelData(17.0), QelData(21.0)}));
     std::vector<std::string> said;
-    for (int32_t k = 0; k < 3; ++k) {
+    for (int32_t k = 0; k < 4; ++k) {  // the fourth line is the second again, after the wrap
         Run(C::kGestion);
         const QelData kept = r().speechHandle;
         Clear();
@@ -153,7 +153,8 @@ TEST_F(Talker, SpeechSaysTheListInTurnOncePerCycle) {
         qel::test::ExpectHandlePassedOn(host, *e, "STARTDIRE", 5, kept, r().speechHandle);  // one handle, kept
     }
     EXPECT_THAT(said, ElementsAre("STARTDIRE(1017, 0, 1, 11, 12, empty, empty, empty)",
-                                  Like("STARTDIRE(1021, 0, 1, 11, 12, *)"), Like("STARTDIRE(1017, 0, 1, 11, 12, *)")));
+                                  Like("STARTDIRE(1021, 0, 1, 11, 12, *)"), Like("STARTDIRE(1017, 0, 1, 11, 12, *)"),
+                                  Like("STARTDIRE(1021, 0, 1, 11, 12, *)")));
     EXPECT_EQ(Number(aid::AID_1_437), 3);
     EXPECT_EQ(Number(aid::AID_1_52), 1);
     EXPECT_TRUE(Read(aid::AID_1_439).IsEmpty());  // the user only while the line starts
