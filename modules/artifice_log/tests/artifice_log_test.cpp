@@ -728,6 +728,10 @@ TEST_F(Fireworks, TheSecondVideoChannelOpensOnlyIntoAFreeSlot) {
         EXPECT_THAT(CallsOf("STARTANIMCOLOR"),
                     ElementsAre(::testing::AllOf(::testing::HasSubstr(", 0, empty, 0.1, 1, 1, "),
                                                  ::testing::HasSubstr(", id#" + std::to_string(k.end) + ")"))));
+        EXPECT_THAT(CallsOf("STARTANIMCOLOR"),
+                    ElementsAre(StartsWith("STARTANIMCOLOR(@" + host.FindObject(screen.GetSITID())->name +
+                                           ", -1, -1, -1, 1, empty, empty, empty, empty, empty, empty, empty, empty, 0, "
+                                           "empty, 0.1, 1, 1, ")));
         EXPECT_EQ((a().*k.pending).GetSITID(), v.sit);
         EXPECT_EQ(a().*k.screen, screen);
         // The first step ends: the second step, and the slot is free again.

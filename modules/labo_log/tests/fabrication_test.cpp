@@ -173,7 +173,8 @@ TEST_F(Fabrication, TheFabricationEndsAtTheFirstTickThatReachesItsTime) {
 }
 
 TEST_F(Fabrication, TheProductIsMadeAndOneElementPerIngredientConsumed) {
-    Fill({kHerb, kStone, kHerb, kSalt, kHerb});
+    // The first three elements are herbs, so that taking the first elements whatever their kind shows.
+    Fill({kHerb, kHerb, kHerb, kStone, kSalt});
     Content("pebble", kStone).attributes[AID_1_431] = QelData(42.0);
     Run(100);
     EXPECT_EQ(Num(AID_1_431), 42) << "the last stone in the container gives its value";
@@ -187,7 +188,7 @@ TEST_F(Fabrication, TheProductIsMadeAndOneElementPerIngredientConsumed) {
     EXPECT_EQ(made->attributes[AID_1_431].GetDoubleValue(), 42);
     EXPECT_THAT(Named("CREATE"), ElementsAre(HasSubstr("CREATE(kid:0x259, 71, @tracker, 0, 1, 1, 1, empty)")));
     // The first element of each ingredient, in the container's order: the stone, two herbs, the salt.
-    EXPECT_THAT(Alive(), ElementsAre("ingredient 5 of 502", "pebble"));
+    EXPECT_THAT(Alive(), ElementsAre("ingredient 3 of 502", "pebble"));
     EXPECT_EQ(Count("KILL"), 4);
     EXPECT_TRUE(box.attributes[AID_ACTION_ARG1] == QelData(-1, IDT_KID));
     EXPECT_EQ(box.attributes[AID_ACTION].GetDoubleValue(), 7) << "the container recounts";

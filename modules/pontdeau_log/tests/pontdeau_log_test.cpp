@@ -200,6 +200,11 @@ TEST_F(Bridge, UpItRunsItsWaterAndKeepsTheSheetRaised) {
     EXPECT_FALSE(Up(*bridge));
     EXPECT_EQ(Num(*bridge, AID_1_240), 1);
     EXPECT_FALSE(host.pending(*bridge, C::kTestPontdeau));
+    // Down, it rests on nothing: a test run late finds nothing to measure.
+    EXPECT_EQ(As(*bridge).bridgeMode.GetDoubleValue(), 0);
+    host.ClearTrace();
+    As(*bridge).TestPontdeau(nullptr);
+    EXPECT_THAT(host.calls(bridge), ::testing::IsEmpty());
     host.Advance(999);
     EXPECT_EQ(Num(*bridge, AID_1_557), 1);
     host.Advance(1);

@@ -93,6 +93,19 @@ TEST_F(Tour, LoadingRestoresTheSwitchAndAFabricationUnderWay) {
         EXPECT_EQ(As(*tour).fabricationDuration.GetDoubleValue(), done == 0 ? 30 : 0);
         EXPECT_EQ(Num(AID_1_240), 0);
     }
+    // Saved off with its lever down mid-fabrication: it comes back at rest, lever up, nothing under way.
+    tour = &Make(2, "off");
+    host.Write(*tour, AID_1_433, QelData(0.0));
+    host.Write(*tour, AID_1_476, QelData(1.0));
+    host.Write(*tour, AID_1_501, QelData(0.0));
+    host.Write(*tour, AID_2_240, QelData(1.0));
+    As(*tour).switchedOn = QelData(1.0);
+    tour->logic()->ResetActivation();
+    host.Activate(*tour, 2);
+    EXPECT_EQ(Num(AID_1_476), 0);
+    EXPECT_EQ(Num(AID_1_501), 1);
+    EXPECT_EQ(Num(AID_1_240), 1) << "takeable as at rest";
+    EXPECT_EQ(As(*tour).switchedOn.GetDoubleValue(), 0);
 }
 
 TEST_F(Tour, QuitStopsTheWorkingAnimationEvenWhenNoneRan) {
