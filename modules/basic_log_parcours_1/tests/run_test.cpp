@@ -100,6 +100,8 @@ TEST_F(Course, TheChronoTicksUpToTheLimitThenEndsTheRunAsTimedOut) {
         EXPECT_THAT(Calls(), ::testing::IsSupersetOf<std::string>({"STOPLOGIC(id#12)", "WATCH(@mount, @finish, 0, -1, 0)",
                                                       "SOUNDSTART2(id#22, 50, 50, 95, 0, 0, 50, empty)"}));
         EXPECT_THAT(PageReports(), ElementsAre("QELLOGTOASP(no-id, 7, 1)"));
+        EXPECT_THAT(CallsOf("DISPLAYLABEL"),
+                    ElementsAre("DISPLAYLABEL(9, no-id, 29, no-id, -100, 40, 16777215, 0.05, 0.9, 0, 6000)"));
         EXPECT_EQ(Num(r().endReason), C::kTimeUp);
         Clear();
         Advance(5000);
