@@ -1,5 +1,7 @@
 // Two rooms play: the turns and the shot chrono, the shot from click to answer, its results,
 // the catapult and its timings, and what each result shows.
+#include <algorithm>
+
 #include "room_fixture.h"
 
 using namespace bnavale_test;
@@ -399,6 +401,35 @@ TEST_F(Match, ASinkingOnTheTargetBoardStandsAtTheShipsCentreTurnedAlongAColumn) 
     host.Advance(6500 + 1200);
     EXPECT_THAT(Calls(a), Contains("SETPARENT(@a.mapsink4, @a.tq61)"));
     EXPECT_THAT(Calls(a), Not(Contains(StartsWith("STARTANIMROTATE(@a.mapsink4"))));
+}
+
+// Each long ship sunk on the target board: turned when it lay along its column, not along its row.
+TEST_F(Match, EachLongShipIsTurnedAlongItsColumnOnly) {
+    const struct {
+        int32_t ship;
+        std::vector<int32_t> cells;
+        bool turned;
+    } cases[] = {
+        {1, {5, 14, 23, 32, 41}, true}, {1, {11, 12, 13, 14, 15}, false}, {2, {9, 18, 27}, true},
+        {2, {38, 39, 40}, false},       {3, {7, 16, 25}, true},           {3, {57, 58, 59}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ship);
+        QelData marks;
+        marks.PileClear();
+        for (int32_t cell = 1; cell <= 81; ++cell)
+            marks.PileAppend(QelData(std::find(c.cells.begin(), c.cells.end(), cell) != c.cells.end() ? c.ship : 0.0));
+        R(a).shootCellPile = marks;
+        R(a).shooterSide = QelData(1.0);
+        R(a).shipIndex = R(a).hitShipNumber = QelData(static_cast<double>(c.ship));
+        R(a).shootSinkEffect = Obj(*W(a).shootSinks[static_cast<size_t>(c.ship - 1)]);
+        const std::string sink = "@a.mapsink" + std::to_string(c.ship);
+        Clear();
+        host.RunIndex(a, C::kEffetCoule2);
+        const std::string centre = std::to_string(c.cells[c.cells.size() / 2]);
+        EXPECT_THAT(Calls(a), Contains("SETPARENT(" + sink + ", @a.tq" + centre + ")"));
+        EXPECT_EQ(CallsOf(a, "STARTANIMROTATE").size(), c.turned ? 1u : 0u) << c.cells.front();
+    }
 }
 
 TEST_F(Match, ShipsAlongTheirRowsAreNotTurned) {
