@@ -66,6 +66,7 @@ TEST_F(Shots, AHitExplodesScoresTellsTheTargetAndBringsTheProjectileHomeTwoSecon
                                                    "FXSETPARAM(@blast1, 0, -99, 0, -9999, -9999)",
                                                    "FXSETPARAM(@blast2, 0, -99, 0, -9999, -9999)"));
     EXPECT_EQ(Num(r().shotActive), 1);
+    EXPECT_EQ(Num(Lock()), 1);  // the effects unlocked again after their switch-off
     host.Click(*other2);
     EXPECT_THAT(CallsOf("HUNT"), IsEmpty());  // still returning
     host.Advance(1000);
@@ -87,6 +88,7 @@ TEST_F(Shots, AShotShortOfItsTargetIsSwitchedOffAndALateHuntEndGivesNothing) {
     EXPECT_THAT(Calls(), IsEmpty());
     host.Advance(1);
     EXPECT_EQ(Num(r().shotActive), 0);
+    EXPECT_THAT(CallsOf("STOPLOGIC"), ElementsAre("STOPLOGIC(id#8)", "STOPLOGIC(id#20)"));  // its own timer first
     EXPECT_THAT(CallsOf("HUNT"), ElementsAre("HUNT(@projectile, no-object, 0, 2, 3, empty)"));
     EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre("SOUNDSTART2(id#23, 50, 50, 90, 0, 0, 0, empty)"));
     EXPECT_THAT(CallsOf("FXSETPARAM"), ElementsAre("FXSETPARAM(@shot, 0, -99, 0, -9999, -9999)",
