@@ -67,6 +67,23 @@ TEST_F(Sequence, WithTheChronoPastEveryMomentTheStrandsBeginInOneRunAndEndInTheN
     EXPECT_EQ(States(), std::vector<double>({2, 2, 1}));
 }
 
+// States the world left at the in-run mark begin nothing again and count as begun once the run
+// ends, so the next run ends them.
+TEST_F(Sequence, StatesWrittenAtTheInRunMarkCountAsBegunAfterTheRun) {
+    Make();
+    for (int32_t a : {aid::AID_1_780, aid::AID_1_781, aid::AID_1_782}) Write(a, QelData(0.5));
+    SetChrono(100);
+    Clear();
+    Start();
+    EXPECT_THAT(Steps(), IsEmpty());
+    EXPECT_EQ(States(), std::vector<double>({1, 1, 1}));
+    NextRun(100);
+    std::vector<std::string> ends = {"HIDE(@event)", "SETPARENT(@event, empty)", "SETPOSITION(@event, 5, 0, 0, 0)"};
+    for (const std::string& p : ParticlesOff()) ends.push_back(p);
+    EXPECT_THAT(Steps(), ElementsAreArray(ends));
+    EXPECT_EQ(States(), std::vector<double>({2, 2, 1}));
+}
+
 TEST_F(Sequence, TheMotionIsChosenByTheWholePartOfItsMode) {
     const struct {
         double motion;
