@@ -264,6 +264,23 @@ TEST_F(Quest, WithdrawalDuringALegGoesBackToTheFold) {
     EXPECT_THAT(Calls(e), IsEmpty());  // it stays at its fold
 }
 
+// The way back writes the active flag itself as well as for the network; the restart only
+// publishes it, so until the network answers the flag stays as it was.
+TEST_F(Quest, OnlyTheWayBackWritesTheActiveFlagItself) {
+    Element& e = MakeHunter();
+    G& g = As(e);
+    host.SetAnswer("NETSETVALUE", [](qel::engine::LpiCall&) {});  // the network has not answered yet
+    g.AID_1_433 = N(1);
+    host.ClearTrace();
+    Run(e, G::kRetourBercail);
+    EXPECT_TRUE(Called(e, "NETSETVALUE(@grom, aid:0x101B1, 0, empty)"));
+    EXPECT_EQ(g.AID_1_433.GetDoubleValue(), 0);
+    host.ClearTrace();
+    Run(e, G::kRedemarrerGrom);
+    EXPECT_TRUE(Called(e, "NETSETVALUE(@grom, aid:0x101B1, 1, empty)"));
+    EXPECT_EQ(g.AID_1_433.GetDoubleValue(), 0);
+}
+
 TEST_F(Quest, RestartForgetsTheObjectivesAndSetsOffAgain) {
     Element& e = MakeHunter();
     Object& s = Star("s", 300);

@@ -188,6 +188,7 @@ TEST_F(Signals, ALoadDuringALegRestartsItOnce) {
     EXPECT_FALSE(Pending(e, 488));  // RelanceGrom stopped its own key
     EXPECT_EQ(Calls(e, "STARTDEX").size(), 1u);
     EXPECT_EQ(g.restartPending.GetDoubleValue(), 0);
+    EXPECT_EQ(g.moveStopped.GetDoubleValue(), 0);  // so that the resumed leg's end collects its star
     host.Advance(1000);
     EXPECT_EQ(Calls(e, "STARTDEX").size(), 1u);
 }
