@@ -74,6 +74,8 @@ TEST_F(Room, TheLoadRunsOnceSendsPageCode91AndLeavesTheRainAlone) {
                             "STARTLOGIC(id#13, 2109, -1, empty)"));
     EXPECT_EQ(Num(r().labelColour), 65535);
     EXPECT_EQ(Num(r().loadDone), 1);
+    // The camera settings saved with their start values: the tag, three distances on foot, mounted.
+    EXPECT_THAT(qel::test::PileNumbers(r().AID_SAVE_PILE), ElementsAre(2, 0.4, 0.4, 0.4, 0.8, 0));
     Clear();
     r().activationMask = 0;
     host.Activate(*e, 2);
