@@ -304,6 +304,16 @@ TEST_F(Bridge, AfterALoadUpItTriesToRiseThreeTimes) {
     EXPECT_EQ(tries(), 2 * 2) << "after the try at loading, an anchor and a bridge search at 10 and at 20 s";
     EXPECT_FALSE(host.pending(e, C::kRestart)) << "stopped at its third run";
     EXPECT_EQ(As(e).restartCount.GetDoubleValue(), 3);
+    // Loaded up once more: the tries are counted afresh, not from the last load's.
+    As(e).up = QelData(1.0);
+    e.logic()->ResetActivation();
+    host.ClearTrace();
+    host.Activate(e, 2);
+    EXPECT_EQ(As(e).restartCount.GetDoubleValue(), 0);
+    host.Advance(10000);
+    EXPECT_EQ(tries(), 2 + 2) << "the try at loading and the one at 10 s";
+    host.Advance(20000);
+    EXPECT_FALSE(host.pending(e, C::kRestart)) << "stopped at its third run again";
     // Up by the run after 10 s: the timer stops there.
     Element& f = Make("loaded again", 0, 50, {}, 1);
     host.MoveObject(anchor->object(), 200, 50, 0);
