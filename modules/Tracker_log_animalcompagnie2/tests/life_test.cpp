@@ -88,6 +88,34 @@ TEST_F(Life, ASpotTooFarStillFadesTheZedaOutButLeavesItReadyAndItMayIdle) {
     EXPECT_EQ(r().animRepeat.GetDoubleValue(), 1);
 }
 
+TEST_F(Life, EachIdleRowOfThisCompanionPlaysItsAnimationAndPace) {
+    // The row's draw on either side of 25.063, 50.125 and 75.188; rows 3 and 4 take their
+    // alternative on a further draw below 50. No body: the world's pile gives every entry its own
+    // identifier (5000 + n), so entries 45 and 46 differ.
+    struct {
+        std::pair<double, double> row, alternative;
+        int32_t number;
+        double speed, repeat;
+    } cases[] = {{{0, 25.0}, {0, 100}, 45, 0.8, 1},    {{25.07, 50.1}, {0, 100}, 29, 1, 1},
+                 {{50.14, 75.1}, {50, 100}, 42, 0.7, 1}, {{50.14, 75.1}, {0, 49.9}, 41, 0.7, 1},
+                 {{75.2, 100}, {50, 100}, 46, 0.7, 1},   {{75.2, 100}, {0, 49.9}, 45, 0.7, 1}};
+    QelData numbered;
+    for (int32_t n = 1; n <= 52; ++n) numbered.PileAppend(QelData(5000 + n, IDT_KID));
+    for (const auto& k : cases) {
+        Make(0);
+        Write(aid::AID_4_542, numbered);
+        Spots(aid::AID_4_721, r().spotCount9, {1350});
+        Draws({{0, 39}, {0, 100}, {0, 49}, k.row, k.alternative});
+        Clear();
+        Run(C::kGestion);
+        EXPECT_EQ(r().animNumber.GetDoubleValue(), k.number) << k.row.first;
+        EXPECT_EQ(r().animSpeed.GetDoubleValue(), k.speed) << k.row.first;
+        EXPECT_EQ(r().animRepeat.GetDoubleValue(), k.repeat) << k.row.first;
+        EXPECT_THAT(CallsOf("STARTANIM"), ElementsAre(testing::StartsWith("STARTANIM(" + Anim(k.number) + ", ")))
+            << k.row.first;
+    }
+}
+
 TEST_F(Life, NeedsGrowBySevenTenthsUpToAHundred) {
     Write(aid::AID_1_345, N(99.5));
     r().playState = N(5);
