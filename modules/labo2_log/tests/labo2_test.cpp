@@ -101,6 +101,17 @@ TEST_F(Lab2, ParticleSystemsAreFiledByTheirOrder) {
     EXPECT_TRUE(c.particle2.IsEmpty());
     for (int32_t i = 1; i <= c.particles.PileSize(); ++i) EXPECT_TRUE(*c.particles.PileAt(i) == QelData(SITID())) << i;
     EXPECT_EQ(c.particles.PileSize(), 4);
+    // One pass per particle system, however much room the engine reports for the pile.
+    host.SetAnswer("GETPILESIZE", [](qel::engine::LpiCall& call) {
+        call[1] = QelData(8.0);
+        call[2] = QelData(static_cast<double>(call[0].PileSize()));
+    });
+    Element& roomy = Make({2, 1}, "roomy");
+    EXPECT_EQ(As(roomy).pileCount.GetDoubleValue(), 2);
+    EXPECT_EQ(As(roomy).pileCountAux.GetDoubleValue(), 8);
+    EXPECT_EQ(As(roomy).loopIndex.GetDoubleValue(), 3) << "two passes";
+    EXPECT_THAT(host.Describe(As(roomy).particle2), "@roomy particles 1");
+    host.ClearAnswer("GETPILESIZE");
     // No particle systems: the loop does not run.
     Element& bare = Make({}, "bare");
     EXPECT_TRUE(As(bare).particle1.IsEmpty());

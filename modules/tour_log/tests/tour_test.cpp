@@ -264,6 +264,7 @@ TEST_F(Lever, DecodingReadsTheFourQuantitiesAndStopsAtTheFirstShortage) {
         Stock(fours);
         SwitchOn();
         Code(2013);
+        for (int32_t a : {AID_1_559, AID_1_560, AID_1_561, AID_1_562}) host.Write(*tour, a, QelData(9.0));  // an older code's
         Pull(60);
         const std::vector<double> want = fours == 3 ? std::vector<double>{2, 0, 1, 3} : std::vector<double>{0, 0, 0, 0};
         EXPECT_EQ((std::vector<double>{Num(AID_1_559), Num(AID_1_560), Num(AID_1_561), Num(AID_1_562)}), want);
