@@ -153,6 +153,16 @@ TEST_F(Guidance, PanelTwoBlinksAndShowsItsPairNearestToTheUserTheLowerPairOnATie
     *Request(2) = QelData(0);
     Press(*yesButtons[2]);
     EXPECT_EQ(Num(r().nearestPair), 1);
+    // The search starts at 1,000,000: a pair just inside it is found, none at it or beyond: pair 1.
+    const std::pair<double, double> far[] = {{1000000, 999999.5}, {1000001, 1000000}};
+    for (const auto& [first, second] : far) {
+        host.MoveObject(*pairTarget1, first, 0, 0);
+        host.MoveObject(*pairTarget2, second, 0, 0);
+        State(2) = QelData(2);
+        *Request(2) = QelData(0);
+        Press(*yesButtons[2]);
+        EXPECT_EQ(Num(r().nearestPair), second < 1000000 ? 2 : 1) << second;
+    }
 }
 
 TEST_F(Guidance, PanelTwoWithoutPairsAsksNoDistanceAndUsesPairOne) {
