@@ -77,6 +77,8 @@ TEST_F(Catapults, EachCatapultsButtonsTurnItAlone) {
         ClickAndSettle(c.right);
         ClickAndSettle(c.right);
         for (const CatapultControls& other : kControls) EXPECT_EQ(Num(r().*other.heading), &other == &c ? 15 : 0);
+        ClickAndSettle(c.left);  // back to 0 itself, not 360
+        EXPECT_EQ(Num(r().*c.heading), 0);
         r().*c.heading = QelData(0.0);
     }
 }

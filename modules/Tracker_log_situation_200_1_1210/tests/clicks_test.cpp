@@ -82,6 +82,22 @@ TEST_F(Clicks, TheStartButtonStartsTheFirstPhrasesThenTheBridgeAndRefusesWhileAT
     EXPECT_THAT(CallsOf("STARTLOGIC"), Contains("STARTLOGIC(id#60, 200, -1, empty)"));
 }
 
+// The hops move the room's model and glutton, whatever object stands at their click position.
+TEST_F(Clicks, TheHopsMoveTheModelAndTheGluttonNotTheClickedObject) {
+    clicks[12] = &host.CreateObject("modelButton");
+    clicks[30] = &host.CreateObject("gluttonButton");
+    std::vector<QelData> pile;
+    for (int32_t k = 1; k <= 45; ++k) pile.push_back(Obj(*clicks[k]));
+    Write(aid::AID_4_192, Pile(pile));
+    for (int32_t position : {12, 30}) {  // each clicked as the engine reports a click
+        Write(aid::AID_CLICK, Obj(*clicks[position]));
+        Run(C::kClicObjet);
+        Advance(500);
+    }
+    EXPECT_THAT(CallsOf("STARTANIMTRANSLATE2"), ElementsAre(Like("STARTANIMTRANSLATE2(@o130, 0, 50, 0, 0.1, 9, 1, %, id#14)"),
+                                                            Like("STARTANIMTRANSLATE2(@o131, 0, 20, 0, 0.1, 9, 1, %, id#15)")));
+}
+
 TEST_F(Clicks, TheModelAndTheGluttonHopOnceUntilTheirHopEnds) {
     Click(12);
     EXPECT_THAT(Calls(), ElementsAre(Lookup(12), Like("STARTANIMTRANSLATE2(@o130, 0, 50, 0, 0.1, 9, 1, %, id#14)"),
