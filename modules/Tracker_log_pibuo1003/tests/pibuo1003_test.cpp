@@ -239,8 +239,11 @@ TEST_F(Pibuo, TheSlapsEndSendsThePlayerAwayAndInTheChaseStateWalksOffAndComesBac
         else
             EXPECT_EQ(calls.size(), 12u);
     }
+    r().followDistance = N(77);  // a near approach left from an earlier walk
+    r().defaultFollowDistance = N(250);
     Clear();
     Run(C::kMarcheForce);
+    EXPECT_EQ(Number(aid::AID_1_111), 250);  // the usual approach again
     EXPECT_THAT(CallsOf("STARTDEX"), ElementsAre(StartsWith("STARTDEX(chain(dex:0xB20402 + dex:0x6F0203 + "
                                                             "dex:0xB0107 + @user + ")));
     EXPECT_EQ(r().walking.GetDoubleValue(), 1);

@@ -85,6 +85,8 @@ TEST_F(Pibuo, StartUpPutsOnTheDuraravaruBodyAndStartsItsTimersWithTheBuildsPerio
     EXPECT_EQ(r().returnTarget, Obj(home));
     EXPECT_EQ(r().zoneRadius1.GetDoubleValue(), kFiveZones ? 3750 : 3300);
     EXPECT_EQ(r().zoneRadius2.GetDoubleValue(), kFiveZones ? 2925 : 1650);
+    EXPECT_EQ(r().lastPosX.GetDoubleValue(), 10000);  // the last look's place, far from any start
+    EXPECT_EQ(r().lastPosZ.GetDoubleValue(), 10000);
     for (const QelData& other : {N(95), QelData()}) {
         Clear();
         Make(0, 0);
