@@ -867,6 +867,24 @@ TEST_F(Mission, TheCameraTestFollowsTheMount) {
     EXPECT_EQ(m().camPosApplied.GetDoubleValue(), 0.8);
 }
 
+// Each rain colour paints the emitter's two colours, then the rain pours.
+TEST_F(Mission, EachRainColourPaintsItsTwoColours) {
+    const std::string colours[5][2] = {{"0, 255, 0", "0, 204, 0"},
+                                       {"0, 0, 255", "0, 0, 204"},
+                                       {"255, 0, 0", "204, 0, 0"},
+                                       {"255, 128, 192", "204, 102, 153"},
+                                       {"128, 0, 255", "102, 0, 204"}};
+    for (int code = 1; code <= 5; ++code) {
+        SCOPED_TRACE(code);
+        m().rainColour = QelData(static_cast<double>(code));
+        host.ClearTrace();
+        Run(M::kScriptPlace_Pluie);
+        EXPECT_THAT(CallsOf("FXSETPARAM"), ElementsAre("FXSETPARAM(@o70, 1, " + colours[code - 1][0] + ", 9999)",
+                                                       "FXSETPARAM(@o70, 2, " + colours[code - 1][1] + ", 9999)",
+                                                       "FXSETPARAM(@o70, 0, 50000, -9999, -9999, -9999)"));
+    }
+}
+
 TEST_F(Mission, ALowEnergyBringsARainOfItsColourAndIsRaised) {
     const struct {
         double e383, e345, e330;

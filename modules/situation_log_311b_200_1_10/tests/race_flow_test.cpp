@@ -169,6 +169,7 @@ TEST_F(Race, TheLapCountFollowsTheRacersAndTheNetwork) {
         host.ClearTrace();
         Run(R::kInitCourse);
         EXPECT_EQ(r().lapCount.GetDoubleValue(), c.laps);
+        EXPECT_TRUE(r().pileElement == Obj(*o[3]));  // the working object: entry 3 of the object pile
         EXPECT_THAT(Calls(), Contains("HIDE(@solo)"));
         EXPECT_EQ(host.read(*e, aid::AID_RANKING).PileSize(), 2);
         EXPECT_EQ(Numbers(r().AID_SHADOW_LIGHTS_2), (std::vector<double>{1, 1, 1, 1}));
