@@ -203,6 +203,14 @@ TEST_F(Race, WithNoFinisherTheDrawsDecideNothingIsSavedAndEveryoneIsSentAway) {
     host.Advance(1);
     EXPECT_THAT(CallsOf("NETSETDND"), ElementsAre("NETSETDND(0)"));
     EXPECT_FALSE(Pending(R::kAccueilOK));
+    // One slot that holds no player counts as empty too.
+    QelData freeSlot;
+    freeSlot.PileClear();
+    freeSlot.PileAppend(qel::NoObject());
+    host.Write(*e, aid::AID_PLAYER_SLOTS, freeSlot);
+    host.ClearTrace();
+    Run(R::kAccueilOK);
+    EXPECT_THAT(CallsOf("NETSETDND"), ElementsAre("NETSETDND(0)"));
 }
 
 TEST_F(Race, TheWinnerIsSavedOnlyBelowTheCap) {
