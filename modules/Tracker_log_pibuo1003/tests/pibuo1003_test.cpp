@@ -241,6 +241,7 @@ TEST_F(Pibuo, TheSlapsEndSendsThePlayerAwayAndInTheChaseStateWalksOffAndComesBac
     }
     r().followDistance = N(77);  // a near approach left from an earlier walk
     r().defaultFollowDistance = N(250);
+    r().walkHandle = QelData();  // no walk under way: no walk's end resets it first
     Clear();
     Run(C::kMarcheForce);
     EXPECT_EQ(Number(aid::AID_1_111), 250);  // the usual approach again
