@@ -413,6 +413,15 @@ TEST_F(animal_log_Attitude, StrongAttitudesArePlayedByAFreeStandingCreature) {
     host.RunIndex(e, C::kAttitudeForte);
     EXPECT_EQ(c.turnAttitudeAnimation.GetDoubleValue(), 2.0);
     EXPECT_EQ(c.strongAttitudeAnimation.GetDoubleValue(), 0.0);
+    // Another creature near: the head turns to it.
+    auto& other = host.CreateObject("other", 3);
+    host.MoveObject(other, 100, 0, 0);
+    host.SetAnswer("REQUET2", [&](qel::engine::LpiCall& call) { call[11] = Obj(other); });
+    host.ClearTrace();
+    host.RunIndex(e, C::kAttitudeForte);
+    EXPECT_EQ(c.globalAnimNumber.GetDoubleValue(), 2.0);
+    EXPECT_THAT(Calls("STARTANIM"), Contains(HasSubstr(", 2, 0, 0.5, 1, 1, ")));
+    host.SetAnswer("REQUET2", [&](qel::engine::LpiCall& call) { call[11] = QelData(SITID()); });
     c.AID_1_56 = QelData(2.0);
     host.RunIndex(e, C::kAttitudeForte);
     EXPECT_EQ(c.turnAttitudeAnimation.GetDoubleValue(), 0.0);

@@ -77,6 +77,26 @@ TEST_F(animal_log_Body, StoppingEverythingClearsTheMindAndStopsPilotedMoves) {
     }
 }
 
+TEST_F(animal_log_Body, TheEndOfAStopAndSayStopsWhicheverAnimationStillRuns) {
+    QelData C::*const handles[] = {&C::headAnimHandle, &C::handsAnimHandle, &C::faceAnimHandle, &C::globalAnimHandle};
+    for (QelData C::*running : handles) {
+        for (QelData C::*h : handles) c.*h = QelData(0.0);
+        c.*running = QelData(55.0);
+        c.AID_1_52 = QelData(1.0);
+        host.ClearTrace();
+        host.RunIndex(e, C::kCallbackStopEtDit);
+        for (QelData C::*h : handles) EXPECT_EQ((c.*h).GetDoubleValue(), 0.0);
+        EXPECT_EQ(c.AID_1_52.GetDoubleValue(), 0.0);
+        // The head's movement ends by itself; the face's is a script, the others animations.
+        std::vector<std::string> stops = Calls("STOPANIM"), scripts = Calls("STOPSCRIPT");
+        stops.insert(stops.end(), scripts.begin(), scripts.end());
+        if (running == &C::headAnimHandle)
+            EXPECT_THAT(stops, IsEmpty());
+        else
+            EXPECT_THAT(stops, ElementsAre(HasSubstr(running == &C::faceAnimHandle ? "STOPSCRIPT(55)" : "STOPANIM(55)")));
+    }
+}
+
 TEST_F(animal_log_Body, StopAndSayOnlyNearThePlayerAndWhenSilent) {
     host.SetAnswer("GETENCENTRY", [](qel::engine::LpiCall& call) { call[2] = QelData("Hello", 5); });
     auto& partner = host.CreateObject("partner", 3);
