@@ -880,24 +880,27 @@ def run_worker(tree, tasks, results, lock, progress, args):
             continue
         timeout, broken = base
 
-        def prepare(prefixes):
+        def unprepared(part):
+            return any(t not in tree.built for t in part.targets) or any(
+                n not in tree.digests for n in tree.library_files(part.libraries))
+
+        def prepare(part):
             # The unchanged test programs and libraries of what a part runs, built once per tree
             # (the test programs are never built again with a mutant in place), and the
             # libraries' digests, to know a mutant that changes none of them. Built only when a
             # part is about to run: most mutants of a widely held file are caught by the drawing
             # module's own tests, and every other holder's programs would cost each tree dearly.
-            part = Part(holders, [], prefixes)
             fresh = [t for t in part.targets if t not in tree.built]
-            if fresh or any(n not in tree.digests for n in tree.library_files(part.libraries)):
-                ok, out = tree.build_targets(fresh + part.libraries + ["qelhost"], args.build_timeout)
-                if not ok:
-                    return "the unchanged tree does not build: " + first_error(out)
-                tree.built |= set(fresh)
-                for n in tree.library_files(part.libraries):
-                    tree.digests.setdefault(n, tree.digest(n))
+            ok, out = tree.build_targets(fresh + part.libraries + ["qelhost"], args.build_timeout)
+            if not ok:
+                return "the unchanged tree does not build: " + first_error(out)
+            tree.built |= set(fresh)
+            for n in tree.library_files(part.libraries):
+                tree.digests.setdefault(n, tree.digest(n))
             return None
 
-        failure = prepare(set(task.first) if task.first else task.needed)
+        first = Part(holders, [], set(task.first) if task.first else task.needed)
+        failure = prepare(first) if unprepared(first) else None
         if failure:
             for m in task.mutants:
                 record(results, lock, progress, m, "error", failure, tree)
@@ -926,20 +929,19 @@ def run_worker(tree, tasks, results, lock, progress, args):
                 result = None
                 for part in phases:
                     if part is None:
-                        wanted = task.users.get(m.id)
-                        probe = Part(holders, [], wanted)
-                        if any(t not in tree.built for t in probe.targets) or any(
-                                n not in tree.digests for n in tree.library_files(probe.libraries)):
+                        part = rest
+                        if unprepared(rest):
                             # Built from the unchanged code, then the mutant put back.
                             tree.restore(rel, original)
-                            failure = prepare(wanted)
+                            failure = prepare(rest)
                             tree.apply(rel, m.apply(original))
                             if failure:
                                 result = ("error", failure)
                                 break
+                            # The programs just built bring tests of their own.
                             label, tests = tree.tests(rel)
                             tests = [t for t in tests if t not in broken]
-                        part = Part(holders, tests, wanted)
+                            part = Part(holders, tests, task.users.get(m.id))
                     if not part.tests:
                         continue
                     unchanged = {n: tree.digests.get(n) for n in tree.library_files(part.libraries)}
@@ -1205,18 +1207,16 @@ def main():
         ms.sort(key=lambda m: (m.line, m.id))
     # Tasks: a module's file whole, a shared file's mutants a few at a time (each rebuilds every
     # holder), the costliest first; the trees take them as they come free.
-    drawer = {}
     drawers = {}
     for n in sorted(chosen):
         for m in chosen[n]:
-            drawer.setdefault(m.id, n)
             drawers.setdefault(m.id, []).append(n)
     tasks = []
     for rel, ms in by_file.items():
         shared = rel.startswith("shared/")
         by_drawer = {}
         for m in ms:
-            by_drawer.setdefault(drawer[m.id], []).append(m)
+            by_drawer.setdefault(drawers[m.id][0], []).append(m)  # the first to draw it runs it
         for n, group in by_drawer.items():
             step = 3 if shared else len(group)
             for k in range(0, len(group), step):
