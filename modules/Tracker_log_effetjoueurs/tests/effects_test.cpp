@@ -78,19 +78,17 @@ TEST_F(Effects, TheKindIsCutTowardZeroAndTheSparedPlayerIsLeftAlone) {
 // x and z share the first percentage, y takes the second, each on the player's own scale.
 // Kind 2 grows the same way, with its own mode and the fourth parameter as the last argument.
 TEST_F(Effects, TheScaleGrowsByTheConfiguredPercentages) {
-    Make(1, 50, 10, 700, 3);
-    Request(1, Obj(*centre));
-    EXPECT_THAT(CallsOf("STARTANIMSCALE"),
-                ElementsAre("STARTANIMSCALE(@p1, 1.5, 2.2, 4.5, 700, 2, 1, empty, empty)",
-                            "STARTANIMSCALE(@p2, 3, 3.3, 6, 700, 2, 1, empty, empty)",
-                            "STARTANIMSCALE(@p3, 4.5, 4.4, 7.5, 700, 2, 1, empty, empty)"));
-    host.Destroy(*e);
-    Make(2, 50, 10, 700, 3);
-    Request(1, Obj(*centre));
-    EXPECT_THAT(CallsOf("STARTANIMSCALE"),
-                ElementsAre("STARTANIMSCALE(@p1, 1.5, 2.2, 4.5, 700, 10, 3, empty, empty)",
-                            "STARTANIMSCALE(@p2, 3, 3.3, 6, 700, 10, 3, empty, empty)",
-                            "STARTANIMSCALE(@p3, 4.5, 4.4, 7.5, 700, 10, 3, empty, empty)"));
+    // The kind, then the mode and last argument its calls end with.
+    for (const auto& [kind, tail] : {std::pair{1, "2, 1"}, std::pair{2, "10, 3"}}) {
+        SCOPED_TRACE(kind);
+        if (kind != 1) host.Destroy(*e);  // the first kind's element
+        Make(kind, 50, 10, 700, 3);
+        Request(1, Obj(*centre));
+        const std::string end = std::string(", 700, ") + tail + ", empty, empty)";
+        EXPECT_THAT(CallsOf("STARTANIMSCALE"),
+                    ElementsAre("STARTANIMSCALE(@p1, 1.5, 2.2, 4.5" + end, "STARTANIMSCALE(@p2, 3, 3.3, 6" + end,
+                                "STARTANIMSCALE(@p3, 4.5, 4.4, 7.5" + end));
+    }
 }
 
 // The catch radius is strict: 100 and 299 are caught, 300 is not (and hears nothing).
