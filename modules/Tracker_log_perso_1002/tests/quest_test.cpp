@@ -178,7 +178,9 @@ TEST_F(Quest, TheTickTalksOnlyNearWithAnUrgeAboveSixAndCapsTheUrgeAtOneHundred) 
         EXPECT_EQ(CallsOf("STARTDIRE").size(), k.talks ? 1u : 0u) << k.distance << " " << k.urgeBefore;
         // A spontaneous line is of kind 1: the first of its range.
         EXPECT_EQ(r().talkKind.GetDoubleValue(), k.talks ? 1 : 2) << k.distance << " " << k.urgeBefore;
-        if (k.talks) EXPECT_THAT(CallsOf("STARTDIRE"), ElementsAre(StartsWith("STARTDIRE(\"line 10\", ")));
+        if (k.talks) {
+            EXPECT_THAT(CallsOf("STARTDIRE"), ElementsAre(StartsWith("STARTDIRE(\"line 10\", ")));
+        }
     }
     Player(90000);
     for (auto [before, after, step] : {std::tuple{97.0, 100.0, 2.0}, std::tuple{98.0, 100.0, 0.0}}) {

@@ -295,7 +295,9 @@ TEST_F(Grid, ACandidateOffTheGridIsRefusedAndLeavesTheSearchAsItWas) {
         EXPECT_EQ(r().work.GetDoubleValue(), c.work);
         EXPECT_EQ(r().searching.GetDoubleValue(), c.searching);
         EXPECT_EQ(r().foundShip.GetDoubleValue(), 0);
-        if (c.work < 0) EXPECT_THAT(Calls(), IsEmpty());
+        if (c.work < 0) {
+            EXPECT_THAT(Calls(), IsEmpty());
+        }
     }
 }
 

@@ -303,7 +303,9 @@ TEST_F(Zeda, ATouchedFruitIsEatenSignalledCountedAndRemarkedOn) {
         EXPECT_EQ(trackers[n]->attributes[aid::AID_TRACKER_SIGNAL].GetDoubleValue(), 1) << n;
         // 9 + 1 written once; then 11, written back to 10.
         EXPECT_EQ(host.lines("SetValue(@counter, aid:0x100B8, 10)").size(), writesOfTen) << n;
-        if (n == 0) EXPECT_EQ(Number(aid::AID_1_345), 0.5);
+        if (n == 0) {
+            EXPECT_EQ(Number(aid::AID_1_345), 0.5);
+        }
     }
     EXPECT_EQ(counter.attributes[aid::AID_1_184].GetDoubleValue(), 10);
     // An object that is not a fruit changes nothing more.

@@ -243,7 +243,9 @@ TEST_F(animal_log_Dialogue, WithoutTheUserNearbyNoPartnerIsSought) {
         EXPECT_EQ(c.AID_1_439 == Obj(b.object()), k.sought) << k.userAt << "/" << k.user;
         EXPECT_EQ(Calls(a, "REQUET2").size(), k.sought ? 1u : 0u) << k.userAt << "/" << k.user;
         // Closer than 400, the user is the partner and is tested as the user.
-        if (k.user && k.userAt < 400) EXPECT_TRUE(c.AID_1_439 == c.playerObject) << k.userAt;
+        if (k.user && k.userAt < 400) {
+            EXPECT_TRUE(c.AID_1_439 == c.playerObject) << k.userAt;
+        }
     }
     // The partner query: a creature (species code 48 by code 6) within 300, not in a dialogue.
     EXPECT_THAT(Calls(a, "REQUET2"),
@@ -409,7 +411,7 @@ TEST_F(animal_log_Dialogue, SmallTalkAndNeedsOfferWhatTheCreatureFeels) {
     const struct {
         double attack, mood;
         Rows rows;
-        std::vector<double> said;  // remarks said before
+        std::vector<double> said = {};  // remarks said before
     } talk[] = {{70, 50, {{0, 5}, {2, 70}}},
                 {55, 8, {{0, 5}, {1, 55}, {5, 84}}},
                 {0, 80, {{0, 5}, {3, 60}}},

@@ -390,8 +390,9 @@ TEST_F(animal_log_Move, TurningFacesTheTargetWithTheBodyOrTheHead) {
         ASSERT_EQ(anims.size(), 1u) << k.x;
         EXPECT_THAT(anims[0], HasSubstr(k.expect)) << k.x;
         EXPECT_THAT(host.callArgsOf(e, "STARTANIM"), ElementsAre(qel::test::Like(k.whole))) << k.x;
-        if (k.whole.find("no-id") == std::string::npos)  // the engine plays no empty animation
+        if (k.whole.find("no-id") == std::string::npos) {  // the engine plays no empty animation
             EXPECT_TRUE(animal_test::Running(host, c.animHandle, "STARTANIM")) << k.x;
+        }
     }
     // Only an angle of more than 5 either way is turned to.
     c.globalAnimNumber = QelData(1.0);

@@ -203,7 +203,9 @@ TEST_F(Dispenser, TheDispenserClosesWhenTheLocalUserWalksAway) {
         As(*d).distanceTimer = QelData(1.0);
         As(*d).DistanceJoueur(nullptr);
         EXPECT_EQ(stock.attributes.count(AID_ACTION) == 1, asked) << open;
-        if (asked) EXPECT_EQ(stock.attributes[AID_ACTION].GetDoubleValue(), 8.0);
+        if (asked) {
+            EXPECT_EQ(stock.attributes[AID_ACTION].GetDoubleValue(), 8.0);
+        }
     }
     // Marked open with its interior closed: the toggle finds them disagreeing and says so.
     As(*d).closed = QelData(0.0);
