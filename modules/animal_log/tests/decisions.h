@@ -22,6 +22,9 @@ struct Decisions {
             c[0].MatrixAddRow(c[2].GetDoubleValue(), c[3].GetDoubleValue());
         });
         host.SetAnswer("EVALMATRIX", [this](qel::engine::LpiCall& c) {
+            // Every row's choice lies among the choices the matrix was declared with.
+            for (const auto& [choice, weight] : building)
+                EXPECT_LT(choice, c[0].MatrixColumns()) << "a row beyond the matrix's choices";
             evaluated.push_back(building);
             building.clear();
             if (!scripted.empty()) {

@@ -289,23 +289,28 @@ TEST_F(animal_log_Dialogue, PartnerTestsWeighAcceptanceAgainstRefusal) {
     auto& b = Creature("b", 100);
     animal_test::Decisions decisions(host);
     C& c = As(a);
+    // Mood (AID_1_348) weighs only against a creature, aggressiveness (AID_1_327) against both.
     const struct {
         bool user;
-        double ready, level, flight, partnerState;
+        double ready, level, flight, partnerState, mood, aggressiveness;
         Rows rows;
     } cases[] = {
-        {false, 60, 50, 0, 0, {{1, 30}}},
-        {false, 10, 50, 0, 0, {{1, 5}, {0, 15}}},
-        {false, 60, 50, 80, 31, {{1, 30}, {0, 80}, {0, 150}}},
-        {true, 60, 9, 0, 0, {{0, 91}}},
-        {true, 60, 10, 0, 30, {{1, 10}}},
-        {true, 60, 10, 0, 31, {{1, 10}, {0, 31}}},
-        {true, 10, 40, 71, 0, {{1, 40}, {0, 71}, {0, 90}}},
+        {false, 60, 50, 0, 0, 50, 0, {{1, 30}}},
+        {false, 10, 50, 0, 0, 50, 0, {{1, 5}, {0, 15}}},
+        {false, 60, 50, 80, 31, 50, 0, {{1, 30}, {0, 80}, {0, 150}}},
+        {false, 60, 50, 70, 30, 15, 70, {{1, 30}}},
+        {false, 60, 50, 0, 0, 14, 71, {{1, 30}, {0, 71}, {0, 86}}},
+        {true, 60, 9, 0, 0, 14, 71, {{0, 91}, {0, 71}}},
+        {true, 60, 10, 0, 30, 50, 70, {{1, 10}}},
+        {true, 60, 10, 0, 31, 50, 0, {{1, 10}, {0, 31}}},
+        {true, 10, 40, 71, 0, 50, 0, {{1, 40}, {0, 71}, {0, 90}}},
     };
     for (const auto& k : cases) {
         c.AID_1_382 = QelData(k.ready);
         c.AID_1_445 = QelData(k.level);
         c.AID_1_362 = QelData(k.flight);
+        c.AID_1_348 = QelData(k.mood);
+        c.AID_1_327 = QelData(k.aggressiveness);
         auto& partner = k.user ? host.User() : b.object();
         if (k.user)
             partner.attributes[aid::AID_1_59] = QelData(k.partnerState);
@@ -490,6 +495,9 @@ TEST_F(animal_log_Dialogue, EachRemarkHasItsTextItsMannerAndItsGesture) {
         {C::kdialogue4generalite, 5, 419, 4, 1, 5}, {C::kdialogue4generalite, 6, 419, 5, 1, 4},
         {C::kdialogue6besoin, 1, 420, 1, 9, 4},     {C::kdialogue6besoin, 2, 420, 2, 9, 4},
         {C::kdialogue6besoin, 3, 420, 3, 3, 4},     {C::kdialogue6besoin, 4, 420, 4, 3, 9},
+        {C::kdialogue2entree, 2, 417, 1, 1, 1},     {C::kdialogue3sortie, 2, 418, 1, 6, 1},
+        {C::kdialogue11special, 2, 419, 7, 9, 3},   {C::kdialogue11special, 3, 416, 2, 9, 2},
+        {C::kdialogue11special, 4, 415, 3, 9, 2},
     };
     for (const auto& k : remarks) {
         c.AID_4_446.PileClear();

@@ -199,6 +199,7 @@ TEST_F(animal_log_Objects, PuttingTakesFromThePocketAndPutsDownWhereTheWalkEnded
     auto& shelf = Thing("shelf", 2000);  // too far: the walk fails, the creature puts down where it stands
     auto& stone = Thing("stone", 0);
     host.SetParent(stone, &pocket);
+    host.MoveObject(stone, 40, 50, 60);  // somewhere in the pocket; the hand holds it at its origin
     pocket.attributes[aid::AID_1_467] = QelData(1.0);
     stone.attributes[aid::AID_2_240] = QelData(1.0);
     StartVerb(C::NoObject(), 1);
@@ -214,6 +215,7 @@ TEST_F(animal_log_Objects, PuttingTakesFromThePocketAndPutsDownWhereTheWalkEnded
     EXPECT_THAT(host.callArgsOf(e, "SETPESANT"), ElementsAre("SETPESANT(@stone, 1)"));
     EXPECT_TRUE(c.AID_1_101 == Obj(stone));
     EXPECT_EQ(stone.parent, hand.index);
+    EXPECT_THAT(stone.position, ElementsAre(0.0, 0.0, 0.0));
     EXPECT_EQ(pocket.attributes[aid::AID_1_467].GetDoubleValue(), 0.0);
     EXPECT_EQ(stone.attributes[aid::AID_1_240].GetDoubleValue(), 1.0);
     const int32_t hold = static_cast<int32_t>(c.holdAnimHandle.GetDoubleValue());
@@ -396,9 +398,17 @@ TEST_F(animal_log_Objects, TheHandReachesForTheObjectAndAnAvatarHoldingItLetsGo)
     }
 }
 
-TEST_F(animal_log_Objects, PuttingDownWithoutAHoldingPoseAndTheEndOfAPutWithNothingRecorded) {
+TEST_F(animal_log_Objects, PuttingDownWithAndWithoutAHoldingPoseAndTheEndOfAPutWithNothingRecorded) {
     auto& stone = Thing("stone", 0);
+    // The holding pose ends with the put, and its handle is forgotten.
     c.AID_1_101 = Obj(stone);
+    c.holdAnimHandle = QelData(9.0);
+    c.searchResult = QelData(0.0);
+    host.RunIndex(e, C::kPoseEnMain);
+    EXPECT_THAT(host.callArgs(&e), ::testing::Contains("STOPANIM(9)").Times(1));
+    EXPECT_EQ(c.holdAnimHandle.GetDoubleValue(), 0.0);
+    EXPECT_EQ(c.searchResult.GetDoubleValue(), 0.0);
+    host.ClearTrace();
     c.holdAnimHandle = QelData(0.0);
     c.searchResult = QelData(0.0);
     host.RunIndex(e, C::kPoseEnMain);
