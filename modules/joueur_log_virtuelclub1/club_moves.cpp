@@ -71,12 +71,14 @@ bool C::RegardeLa(_UNIPARAM*) {
     return true;
 }
 
-// After a turn, always walking again.
+// After a turn, always walking again. An avatar that left while turning keeps the delay of its
+// leave: the loop's run would start the stopped timer again only on an entry, and the avatar
+// would then never come back.
 bool C::SortieRegarde(_UNIPARAM*) {
     if (!surface) return false;
     lookFlag = kZero;
     vp::Stand(*this, joueurMember);
     nextState = vp::StateValue(vp::kWalk);
-    RunLoopNow();
+    if (Case(state) != vp::kAbsent) RunLoopNow();
     return true;
 }

@@ -11,6 +11,7 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::Not;
+using ::testing::SizeIs;
 
 class Club : public ClubTest {};
 
@@ -214,16 +215,19 @@ TEST_F(Club, LookingLeaves5TimesIn100WithoutANewDelayAfter) {
                                      "STARTLOGIC(id#260, 20000, -1, empty)"));
     EXPECT_EQ(State(), vp::kAbsent);
     EXPECT_EQ(NextState(), vp::kAbsent);
-    // The turn ends after the leave and asks for walking: the absent run it starts (no entry,
-    // at noon's chance of 50) gives the loop no present avatar's delay of 1 to 11 seconds.
+    // The turn ends after the leave and asks for walking, but leaves the loop alone: its timer
+    // keeps the leave's delay and runs the absent loop at it.
     Clear();
-    Draws({{50, 100}, {0, 80}});
     Run(P::kSortieRegarde);
+    EXPECT_THAT(Calls(), ElementsAre("STARTANIM(150, 0.4, 0, 1, 1, 3, empty, empty)"));
     EXPECT_EQ(State(), vp::kAbsent);
-    for (const std::string& call : CallsOf("STARTLOGIC")) {
-        const size_t from = call.find(", ") + 2;
-        EXPECT_GE(std::stod(call.substr(from, call.find(',', from) - from)), 10000) << call;
-    }
+    EXPECT_EQ(NextState(), vp::kWalk);
+    EXPECT_EQ(Num(r().lookFlag), 0);
+    Draws({{50, 100}});
+    host.Advance(19999);
+    EXPECT_THAT(CallsOf("RGETPILESIZE"), IsEmpty());
+    host.Advance(1);
+    EXPECT_THAT(CallsOf("RGETPILESIZE"), SizeIs(1));
 }
 
 // Staying, it turns (the turn runs the loop once more inside) and may say a line, with no
