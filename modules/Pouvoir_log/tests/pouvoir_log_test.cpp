@@ -74,7 +74,7 @@ TEST_F(Power, TakingAsksTheTakerForItsActionOneAndArmsTheSixShots) {
     EXPECT_EQ(CallsOf("CHANGEKEYBINDING").size(), 12u);
     EXPECT_EQ(CallsOf("CHANGEKEYBINDING")[0], "CHANGEKEYBINDING(97, id#4)");
     EXPECT_EQ(CallsOf("CHANGEKEYBINDING")[11], "CHANGEKEYBINDING(54, id#9)");
-    EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre(StartsWith("SOUNDSTART2(id#26, 80, 50, 90, 0, 0, 0,")));
+    EXPECT_THAT(ArgsOf("SOUNDSTART2"), ElementsAre("SOUNDSTART2(id#26, 80, 50, 90, 0, 0, 0, 0)"));
     EXPECT_TRUE(qel::IsFree(p().actionArg2));
     EXPECT_EQ(p().actionNumber.GetDoubleValue(), 0);
     host.ClearTrace();
@@ -169,7 +169,7 @@ TEST_F(Power, ShotOneHomesOnTheFirstOtherPlayerAndIsRefusedWithoutOne) {
     host.ClearTrace();
     Shot(1);
     EXPECT_EQ(p().shotTarget.GetSITID(), rival->sit);
-    EXPECT_THAT(CallsOf("HUNT"), ElementsAre(StartsWith("HUNT(@power, @rival, empty, 6000, 200, id#13)")));
+    EXPECT_THAT(ArgsOf("HUNT"), ElementsAre("HUNT(@power, @rival, empty, 6000, 200, id#13)"));
     EXPECT_EQ(e->object().parent, 0);  // it left its rest
     host.Finish(Activity("HUNT"));     // the hunt ends: the hit, then the base effect at once
     EXPECT_EQ(State(), 0);
@@ -192,7 +192,7 @@ TEST_F(Power, ShotOneHomesOnTheFirstOtherPlayerAndIsRefusedWithoutOne) {
     host.ClearTrace();
     Shot(3);
     EXPECT_EQ(State(), 3);
-    EXPECT_THAT(CallsOf("HUNT"), ElementsAre(StartsWith("HUNT(@power, @user,")));
+    EXPECT_THAT(ArgsOf("HUNT"), ElementsAre("HUNT(@power, @user, empty, 6000, 200, id#13)"));
 }
 
 TEST_F(Power, ShotThreeHomesOnTheLocalUserShotsFourToSixStayPut) {
@@ -214,7 +214,7 @@ TEST_F(Power, ShotThreeHomesOnTheLocalUserShotsFourToSixStayPut) {
 TEST_F(Power, TheStraightShotMissesOrSticksToWhatItHits) {
     Take();
     Shot(2);
-    EXPECT_THAT(CallsOf("STARTANIMTRANSLATE2"), ElementsAre(StartsWith("STARTANIMTRANSLATE2(@power, 0, 0, 2500, 1.5, 1, 1,")));
+    EXPECT_THAT(ArgsOf("STARTANIMTRANSLATE2"), ElementsAre("STARTANIMTRANSLATE2(@power, 0, 0, 2500, 1.5, 1, 1, 0, id#14)"));
     EXPECT_EQ(p().shotFlying.GetDoubleValue(), 1);
     host.ClearTrace();
     host.Finish(Activity("STARTANIMTRANSLATE2"));
@@ -228,12 +228,13 @@ TEST_F(Power, TheStraightShotMissesOrSticksToWhatItHits) {
     host.Run(*e, collide, {Obj(wall), QelData(), QelData(), QelData(4.0)});  // not a hit
     EXPECT_EQ(State(), 3);
     host.ClearTrace();
+    const std::string sound = host.Describe(p().soundHandle);  // the handle of the launch's sound, in and out
     host.Run(*e, collide, {Obj(wall), QelData(), QelData(), QelData(5.0)});
     EXPECT_EQ(State(), 4);
     EXPECT_EQ(e->object().parent, wall.index);
     // The hit of a straight shot plays the effect sound; the power stays where it hit, its flight stopped.
-    EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre(StartsWith("SOUNDSTART2(id#32, 50, 50, 90, 0, 0, 0,")));
-    EXPECT_THAT(CallsOf("CHANGEMOVINGANIMATIONSPEEDS"), ElementsAre(StartsWith("CHANGEMOVINGANIMATIONSPEEDS(@power, 0)")));
+    EXPECT_THAT(ArgsOf("SOUNDSTART2"), ElementsAre("SOUNDSTART2(id#32, 50, 50, 90, 0, 0, 0, " + sound + ")"));
+    EXPECT_THAT(ArgsOf("CHANGEMOVINGANIMATIONSPEEDS"), ElementsAre("CHANGEMOVINGANIMATIONSPEEDS(@power, 0)"));
 }
 
 TEST_F(Power, WithTheNetworkNotReadyALaunchWaitsForTheNextLoad) {

@@ -95,7 +95,7 @@ TEST_F(Missile, AHitExplodesShrinksTheTargetForTenSecondsAndBringsThePowerBack) 
     host.Finish(Activity("HUNT"));
     EXPECT_THAT(CallsOf("FXSETPARAM"), ElementsAre("FXSETPARAM(@fx1, 0, 0, -999, -999, -999)",
                                                    "FXSETPARAM(@fx2, 0, 10000, -999, -999, -999)"));
-    EXPECT_THAT(CallsOf("STARTANIMSCALE"), ElementsAre(StartsWith("STARTANIMSCALE(@rival, 0.6666666667, 1, 1.333333333, 1, 1, 1,")));
+    EXPECT_THAT(ArgsOf("STARTANIMSCALE"), ElementsAre("STARTANIMSCALE(@rival, 0.6666666667, 1, 1.333333333, 1, 1, 1, 0, empty)"));
     EXPECT_EQ(State(), 4);  // the power stays on its target meanwhile
     EXPECT_EQ(e->object().parent, target->index);
     const QelData shrink = m().scaleHandle, sound = m().soundHandle;
@@ -122,8 +122,8 @@ TEST_F(Missile, AHitExplodesShrinksTheTargetForTenSecondsAndBringsThePowerBack) 
     EXPECT_TRUE(Calls().empty());  // the explosion ran once
     host.Advance(1);
     EXPECT_THAT(CallsOf("FXSETPARAM"), ElementsAre("FXSETPARAM(@fx3, 0, 10000, -999, -999, -999)"));
-    EXPECT_THAT(CallsOf("STARTANIMSCALE"), ElementsAre(StartsWith("STARTANIMSCALE(@rival, 2, 3, 4, 1, 1, 1,")));
-    EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre(StartsWith("SOUNDSTART2(id#41, 50, 50, 90, 0, 0, 0,")));
+    EXPECT_THAT(ArgsOf("STARTANIMSCALE"), ElementsAre("STARTANIMSCALE(@rival, 2, 3, 4, 1, 1, 1, " + H(shrink) + ", empty)"));
+    EXPECT_THAT(ArgsOf("SOUNDSTART2"), ElementsAre("SOUNDSTART2(id#41, 50, 50, 90, 0, 0, 0, " + H(sound) + ")"));
     EXPECT_EQ(State(), 0);
     EXPECT_EQ(Handled(), 0);
     EXPECT_EQ(e->object().parent, back->index);

@@ -170,7 +170,7 @@ TEST_F(Missile, AMissileAtARiderFliesHomesExplodesAndHolds) {
     host.Advance(999);
     EXPECT_THAT(CallsOf("HUNT"), IsEmpty());
     host.Advance(1);
-    EXPECT_THAT(CallsOf("HUNT"), ElementsAre(::testing::StartsWith("HUNT(@trap, @victim, empty, 0, 200, id#13)")));
+    EXPECT_THAT(ArgsOf("HUNT"), ElementsAre("HUNT(@trap, @victim, empty, 0, 200, id#13)"));
     // The end of the pursuit is the arrival.
     int32_t hunt = 0;
     for (const auto& [h, a] : host.activities)
