@@ -267,6 +267,21 @@ TEST_F(animal_log_Anim, NoddingSpeedAndStretchFollowIntensityAndMood) {
         EXPECT_EQ(c.nodScriptHandle.GetDoubleValue(), 0.0);
         EXPECT_EQ(c.AID_4_448.PileSize(), 6);
     }
+    // The six head movements fill the pick pile in order; the three picks and the last stretch name them.
+    c.AID_4_542.PileClear();
+    for (int32_t i = 1; i <= 52; ++i) c.AID_4_542.PileAppend(QelData(500.0 + i));
+    c.attitudeIntensity = QelData(0.0);
+    c.AID_1_382 = QelData(150.0);
+    ASSERT_TRUE(animal_test::SeedFor({{1.5, 2}, {40, 41}, {95, 96}}));
+    host.ClearTrace();
+    host.RunIndex(e, C::kHocheTete);
+    EXPECT_EQ(qel::test::PileNumbers(c.AID_4_448), (std::vector<double>{541, 542, 543, 544, 545, 546}));
+    const auto items = Calls("ADDANIM");
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_THAT(items[0], HasSubstr(", 541, 2, 0, 0.5, 1, 2)"));
+    EXPECT_THAT(items[1], HasSubstr(", 543, 2, 0, 0.5, 1, 2)"));
+    EXPECT_THAT(items[2], HasSubstr(", 546, 2, 0, 0.5, 1, 2)"));
+    EXPECT_THAT(items[3], HasSubstr(", 546, 2, 0.5, 1, 1, 2)"));
 }
 
 TEST_F(animal_log_Anim, StoppingFreesTheChannelsAndLeavesTheMarks) {

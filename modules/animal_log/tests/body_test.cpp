@@ -127,13 +127,19 @@ TEST_F(animal_log_Body, StopAndSayOnlyNearThePlayerAndWhenSilent) {
     EXPECT_EQ(c.AID_1_437.GetDoubleValue(), 0.0);
     // With no target but a kind to look for, the first of that kind within 2000 becomes the target.
     host.SetAnswer("REQUET2", [&](qel::engine::LpiCall& call) { call[11] = Obj(partner); });
+    host.SetAnswer("GETROTATIONANGLE", [](qel::engine::LpiCall& call) { call[5] = QelData(30.0); });
     c.targetObject = C::NoObject();
     c.targetKind = QelData(77, IDT_KID);
+    c.globalAnimNumber = QelData(2.0);  // a head turn's number: the stop turns the whole creature instead
     host.ClearTrace();
     host.RunIndex(e, C::kStopEtDit);
     EXPECT_THAT(Calls("REQUET2"), ElementsAre(::testing::StartsWith("REQUET2(" + host.Describe(c.targetKind) +
                                                                     ", 2000, empty, 0, 0, 0, empty, 0, empty, 1, empty, ")));
     EXPECT_TRUE(c.targetObject == Obj(partner));
+    EXPECT_THAT(Calls("GETROTATIONANGLE"),
+                ElementsAre(::testing::StartsWith("GETROTATIONANGLE(" + host.Describe(Obj(partner)) + ", 0, 1, 0, 0, ")));
+    EXPECT_THAT(Calls("STARTANIMROTATE"), ElementsAre(HasSubstr("(@cr, 0, 1, 0, 30, 1, 1, 1, 1, ")));
+    EXPECT_EQ(c.globalAnimNumber.GetDoubleValue(), 0.0);
 }
 
 TEST_F(animal_log_Body, EndOfADialogueSpeechKeepsTheWholeBodyAnimation) {
@@ -187,6 +193,15 @@ TEST_F(animal_log_Body, QuickGreetingsEndInOffence) {
     host.Advance(5000);
     host.RunIndex(e, C::kBonjour);
     EXPECT_THAT(Calls("STARTLOGIC"), IsEmpty());
+    // In a dialogue but silent: the manager is scheduled, the message left as it is.
+    c.AID_1_52 = QelData(0.0);
+    c.AID_3_437 = QelData(5.0);
+    c.dialogueDelay = QelData(4000.0);
+    host.Advance(5000);
+    host.ClearTrace();
+    host.RunIndex(e, C::kBonjour);
+    EXPECT_THAT(Calls("STARTLOGIC"), ElementsAre(::testing::StartsWith("STARTLOGIC(" + IdText(C::kdialoguemngr) + ", 4000, -1, ")));
+    EXPECT_EQ(c.AID_3_437.GetDoubleValue(), 5.0);
 }
 
 TEST_F(animal_log_Body, IllnessIsCaughtProlongedAndCured) {
@@ -298,19 +313,24 @@ TEST_F(animal_log_Body, DrinkingTakesAtMostFiveAndAFoulSourceMayMakeIll) {
         c.AID_1_383 = QelData(10.0);
         c.AID_1_353 = QelData(0.0);
         c.AID_1_539 = QelData(0.0);
+        c.medicCounter = QelData(0.0);
+        c.tempValue9 = QelData(1.0);
         c.targetObject = Obj(well);
         animal_test::SeedFor({{k.drawLow, k.drawHigh}});
         host.RunIndex(e, C::kBoire);
         EXPECT_EQ(c.AID_1_383.GetDoubleValue(), 10 + k.drunk) << k.holds << "/" << k.foul;
         EXPECT_EQ(well.attributes[aid::AID_3_294].GetDoubleValue(), -k.drunk);
         EXPECT_EQ(c.AID_1_353.GetDoubleValue(), k.ill ? 90.0 : 0.0) << k.holds << "/" << k.foul;
+        EXPECT_EQ(c.medicCounter.GetDoubleValue(), k.ill ? 5.0 : 0.0) << k.holds << "/" << k.foul;
+        // The illness's parameters stay behind in the members a derived creature reads.
+        EXPECT_EQ(c.tempValue9.GetDoubleValue(), k.ill ? 0.0 : 1.0) << k.holds << "/" << k.foul;
     }
 }
 
 TEST_F(animal_log_Body, RestSitsWaitsAndStandsUpAgain) {
     const struct {
         double count, rests;
-    } cases[] = {{20, 15}, {25, 25}, {901, 15}};
+    } cases[] = {{20, 15}, {25, 25}, {900, 900}, {901, 15}};
     for (const auto& k : cases) {
         c.AID_1_56 = QelData(0.0);
         c.tempValue3 = QelData(1.0);
@@ -348,6 +368,7 @@ TEST_F(animal_log_Body, RestFailsWhenTheCreatureCannotLieDown) {
     c.tempValue3 = QelData(0.0);
     c.verbStep = QelData(1.0);
     c.goResult = QelData(0.0);
+    c.sitStarted = QelData(1.0);  // from an earlier sitting: a new rest forgets it
     host.RunIndex(e, C::krepos);  // lies down
     EXPECT_EQ(c.AID_1_56.GetDoubleValue(), 1.0);
     EXPECT_EQ(c.sitStarted.GetDoubleValue(), 0.0);
