@@ -55,12 +55,13 @@ TEST_F(animal_log_Life, SpeciesCodeChoosesTheSpeciesDistanceAndSpeeds) {
         double code;
         int32_t block;  // 0: no species runs
         double distance, walk, tired, run;
+        double parts[3];  // the model part numbers the colouring selects
     } cases[] = {
-        {92, C::kGromBlock, 7, 22, 10, 192},     {93, C::kZedaBlock, 7, 36, 23, 206},
-        {94, C::kRurudizeBlock, 250, 43, 20, 199}, {95.8, C::kDavudevoBlock, 300, 49, 33, 213},
-        {96, C::kDuraravaruBlock, 250, 44, 33, 213}, {97, C::kDudivoziBlock, 7, 25, 33, 164},
-        {98, C::kVarurovBlock, 250, 43, 33, 219},  {99, C::kZidadaBlock, 7, 52, 23, 206},
-        {91.9, 0, 7, 0, 0, 0},                    {100, 0, 7, 0, 0, 0},
+        {92, C::kGromBlock, 7, 22, 10, 192, {28, 27, 24}},       {93, C::kZedaBlock, 7, 36, 23, 206, {19, 18, 17}},
+        {94, C::kRurudizeBlock, 250, 43, 20, 199, {22, 21, 19}}, {95.8, C::kDavudevoBlock, 300, 49, 33, 213, {31, 30, 25}},
+        {96, C::kDuraravaruBlock, 250, 44, 33, 213, {22, 21, 18}}, {97, C::kDudivoziBlock, 7, 25, 33, 164, {27, 26, 19}},
+        {98, C::kVarurovBlock, 250, 43, 33, 219, {8, 7, 5}},     {99, C::kZidadaBlock, 7, 52, 23, 206, {32, 31, 28}},
+        {91.9, 0, 7, 0, 0, 0, {}},                              {100, 0, 7, 0, 0, 0, {}},
     };
     for (const auto& k : cases) {
         auto& e = Creature(k.code, 0, 0);
@@ -78,7 +79,7 @@ TEST_F(animal_log_Life, SpeciesCodeChoosesTheSpeciesDistanceAndSpeeds) {
         EXPECT_EQ(c.AID_4_542.PileSize(), 52) << k.code;
         EXPECT_EQ(c.AID_4_343.PileSize(), 9) << k.code;
         EXPECT_EQ(c.AID_4_578.PileSize(), 6) << k.code;
-        EXPECT_EQ(c.AID_4_353.PileSize(), 3) << k.code;
+        EXPECT_THAT(qel::test::PileNumbers(c.AID_4_353), ElementsAre(k.parts[0], k.parts[1], k.parts[2])) << k.code;
         EXPECT_TRUE(C::Entry(c.AID_4_542, 16) == Id(k.block + 9)) << k.code;
         EXPECT_TRUE(C::Entry(c.AID_4_542, 2) == Id(k.block)) << k.code;
         for (int32_t dash : {1, 3, 5, 13, 15, 23, 38, 39, 40, 41, 43, 44, 45, 46, 49, 50, 51})
@@ -227,6 +228,18 @@ TEST_F(animal_log_Life, LoadingPutsTheCreatureBackAsItsAttributesDescribeIt) {
     EXPECT_TRUE(C::IsNone(c.playerObject) == false);
 }
 
+TEST_F(animal_log_Life, LoadingAboveTheGroundKeepsTheUnderWaterState) {
+    for (double height : {0.5, 0.0, -3.0}) {
+        auto& e = Creature(92, 0, 0);
+        host.MoveObject(e.object(), 10, height, 20);
+        host.Write(e, aid::AID_1_153, QelData(1.0));
+        host.Activate(e, 7);
+        EXPECT_EQ(As(e).AID_1_153.GetDoubleValue(), height > 0 ? 1.0 : 0.0) << height;
+        EXPECT_THAT(host.callArgsOf(e, "GETPOSITION"),
+                    ElementsAre(qel::test::Like("GETPOSITION(@" + e.object().name + ", 7, %, %, %)")));
+    }
+}
+
 // ---- the action protocol
 
 TEST_F(animal_log_Life, ActionNumbersUpToFiveRunThePileAndLargerOnesAreEvents) {
@@ -285,9 +298,11 @@ TEST_F(animal_log_Life, FrighteningEventsRaiseFlightAndForceTheFlightNeed) {
         double flightGain, userLevel, tiredness;
         std::pair<double, double> draw;  // event 8 plays animation 11 below 65
         double animation;
+        int32_t bodyItem;   // the whole-body animation played, as an item of the species block; 0: none
+        const char* speed;
     } cases[] = {
-        {8, 50, false, 25, 100, 10, {64.99, 65}, 11}, {8, 51, false, 51, 100, 10, {65, 65.01}, 0},
-        {9, 30, true, 15, 80, 40, {0, 100}, 15},     {9, 80, false, 80, 100, 90, {0, 100}, 15},
+        {8, 50, false, 25, 100, 10, {64.99, 65}, 11, 11, "0.5"}, {8, 51, false, 51, 100, 10, {65, 65.01}, 0, 0, ""},
+        {9, 30, true, 15, 80, 40, {0, 100}, 15, 19, "0.8"},     {9, 80, false, 80, 100, 90, {0, 100}, 15, 19, "0.8"},
     };
     for (const auto& k : cases) {
         auto& e = Creature();
@@ -300,9 +315,18 @@ TEST_F(animal_log_Life, FrighteningEventsRaiseFlightAndForceTheFlightNeed) {
         host.Write(e, aid::AID_ACTION_ARG2, Obj(source));
         As(e).globalAnimNumber = QelData(0.0);
         animal_test::SeedFor({k.draw});
+        host.ClearTrace();
         host.Write(e, aid::AID_ACTION, QelData(static_cast<double>(k.event)));
         const C& c = As(e);
         EXPECT_EQ(c.globalAnimNumber.GetDoubleValue(), k.animation) << k.event << "/" << k.strength;
+        if (k.bodyItem) {
+            EXPECT_THAT(host.callArgsOf(e, "STARTANIM"),
+                        ElementsAre(qel::test::Like("STARTANIM(" + IdText(C::kGromBlock + k.bodyItem) + ", " + k.speed +
+                                                    ", 0, 1, 1, 0, %, " + IdText(C::kSortieAnimGlobale) + ")")))
+                << k.event << "/" << k.strength;
+        } else {
+            EXPECT_THAT(host.callArgsOf(e, "STARTANIM"), IsEmpty()) << k.event << "/" << k.strength;
+        }
         EXPECT_EQ(c.AID_1_362.GetDoubleValue(), 10 + k.flightGain) << k.event << "/" << k.strength;
         EXPECT_EQ(c.AID_1_445.GetDoubleValue(), k.userLevel) << k.event << "/" << k.strength;
         EXPECT_EQ(c.AID_1_346.GetDoubleValue(), k.tiredness) << k.event << "/" << k.strength;
@@ -505,6 +529,37 @@ TEST_F(animal_log_Terrain, SwitchingTerrainColoursTheDustAndChangesTheSounds) {
     EXPECT_TRUE(As(*e).baseSound2 == Id(C::kSound2));
 }
 
+TEST_F(animal_log_Terrain, EachTerrainKindHasItsDustColourAndGroundSounds) {
+    const struct {
+        double code;
+        const char* colour;
+        int32_t soundA, soundB;
+    } cases[] = {
+        {2, "69, 114, 81", C::kTerrainSound2, C::kTerrainSound2}, {4, "128, 128, 128", C::kTerrainSound4, C::kTerrainSound4},
+        {5, "0, 0, 0", C::kSound1, C::kSound2},                  {3, "141, 103, 61", C::kTerrainSound3, C::kTerrainSound3},
+        {0, "128, 128, 128", C::kSound1, C::kSound2},
+    };
+    int32_t lastA = C::kSound1, lastB = C::kSound2;
+    for (const auto& k : cases) {
+        host.ClearTrace();
+        NewParent(0, k.code);
+        for (auto* emitter : {dust1, dust2}) {
+            const std::string colour = "(@" + emitter->name + ", 1, " + k.colour + ", -1)";
+            EXPECT_THAT(Colours(*emitter), ElementsAre(HasSubstr(colour), HasSubstr(colour))) << k.code;
+        }
+        // The ground sounds of the walk and stand animations, entries 47, 19 and 16.
+        std::vector<std::string> sounds;
+        for (int32_t item : {1, 11, 9}) {
+            const std::string anim = "SOUNDCHANGE(" + IdText(C::kGromBlock + item) + ", ";
+            sounds.push_back(anim + IdText(lastA) + ", " + IdText(k.soundA) + ")");
+            sounds.push_back(anim + IdText(lastB) + ", " + IdText(k.soundB) + ")");
+        }
+        EXPECT_EQ(host.callArgsOf(*e, "SOUNDCHANGE"), sounds) << k.code;
+        lastA = k.soundA;
+        lastB = k.soundB;
+    }
+}
+
 TEST_F(animal_log_Terrain, AFirstTerrainWithoutALookKeepsTheDustColoursTheCreatureStartedWith) {
     host.ClearTrace();
     NewParent(1, 0);
@@ -546,6 +601,11 @@ TEST_F(animal_log_Terrain, ContactWithTheGroundPuffsDustForAFifthOfASecond) {
     host.ClearTrace();
     host.RunIndex(*e, C::kOnEvent, {Obj(*feet1), Obj(*zone), QelData(), QelData()});
     EXPECT_THAT(Calls(*e, "STARTLOGIC"), ElementsAre(HasSubstr("(" + IdText(C::kCoupePoussiere1) + ", 200, -1")));
+    EXPECT_THAT(Calls(*e, "FXSETPARAM"), ElementsAre(HasSubstr("(@dust1, 0, 10000, -200, -1, -1)")));
+    host.ClearTrace();
+    host.Advance(200);
+    EXPECT_THAT(Calls(*e, "FXSETPARAM"), ElementsAre(HasSubstr("(@dust1, 0, 0, -200, -1, -1)")));
+    EXPECT_FALSE(host.TimerPending(*e, Host::id(C::kCoupePoussiere1)));
     // With ground effects switched off only the proximity test remains.
     host.Write(*e, aid::AID_1_700, QelData(1.0));
     host.ClearTrace();
