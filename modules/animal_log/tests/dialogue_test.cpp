@@ -300,10 +300,14 @@ TEST_F(animal_log_Dialogue, PartnerTestsWeighAcceptanceAgainstRefusal) {
         {false, 60, 50, 80, 31, 50, 0, {{1, 30}, {0, 80}, {0, 150}}},
         {false, 60, 50, 70, 30, 15, 70, {{1, 30}}},
         {false, 60, 50, 0, 0, 14, 71, {{1, 30}, {0, 71}, {0, 86}}},
+        {false, 15, 50, 0, 0, 50, 0, {{1, 7.5}}},
+        {false, 14.5, 50, 0, 0, 50, 0, {{1, 7.25}, {0, 15}}},
         {true, 60, 9, 0, 0, 14, 71, {{0, 91}, {0, 71}}},
         {true, 60, 10, 0, 30, 50, 70, {{1, 10}}},
         {true, 60, 10, 0, 31, 50, 0, {{1, 10}, {0, 31}}},
         {true, 10, 40, 71, 0, 50, 0, {{1, 40}, {0, 71}, {0, 90}}},
+        {true, 15, 40, 0, 0, 50, 0, {{1, 40}}},
+        {true, 14.5, 40, 0, 0, 50, 0, {{1, 40}, {0, 85.5}}},
     };
     for (const auto& k : cases) {
         c.AID_1_382 = QelData(k.ready);
@@ -323,6 +327,17 @@ TEST_F(animal_log_Dialogue, PartnerTestsWeighAcceptanceAgainstRefusal) {
         if (accepted) {
             EXPECT_EQ(c.AID_1_437.GetDoubleValue(), 1.0);
         }
+    }
+    // A creature also refuses a partner more aggressive than 50.
+    c.AID_1_382 = QelData(60.0);
+    c.AID_1_362 = c.AID_1_327 = QelData(0.0);
+    c.AID_1_348 = QelData(50.0);
+    As(b).AID_1_59 = QelData(0.0);
+    c.AID_1_439 = Obj(b.object());
+    for (const auto& [partnerAggressiveness, rows] : {std::pair{50.0, Rows{{1, 30}}}, {50.5, Rows{{1, 30}, {0, 150}}}}) {
+        As(b).AID_1_327 = QelData(partnerAggressiveness);
+        host.RunIndex(a, C::ktestetrevirtuel);
+        EXPECT_EQ(decisions.Last(), rows) << partnerAggressiveness;
     }
     // A refusal forgets the partner; the user learns of an acceptance.
     c.AID_1_445 = QelData(50.0);
@@ -614,16 +629,18 @@ TEST_F(animal_log_Dialogue, SpecialRemarksFollowTheTopicAndTheLevels) {
     C& c = As(a);
     const struct {
         double topic, level, tired, attack;
-        bool followSaid;  // remark 14 already said in this dialogue
+        double said;  // a remark already said in this dialogue; 0: none
         Rows rows;
     } cases[] = {
-        {9, 60, 69, 0, false, {{0, 5}, {2, 90}}}, {9, 60, 70, 0, false, {{0, 5}, {3, 90}}},
-        {9, 59, 0, 0, false, {{0, 5}, {3, 90}}},  {9, 60, 69, 0, true, {{0, 5}}},
-        {11, 60, 0, 71, false, {{0, 5}, {1, 100}}}, {11, 60, 0, 70, false, {{0, 5}}},
+        {9, 60, 69, 0, 0, {{0, 5}, {2, 90}}},   {9, 60, 70, 0, 0, {{0, 5}, {3, 90}}},
+        {9, 59, 0, 0, 0, {{0, 5}, {3, 90}}},    {9, 60, 69, 0, 14, {{0, 5}}},
+        {9, 59, 0, 0, 15, {{0, 5}}},            {9, 60, 69, 71, 0, {{0, 5}, {2, 90}}},
+        {11, 60, 0, 71, 0, {{0, 5}, {1, 100}}}, {11, 60, 0, 70, 0, {{0, 5}}},
+        {11, 60, 0, 71, 11, {{0, 5}}},          {11, 60, 0, 71, 14, {{0, 5}, {1, 100}}},
     };
     for (const auto& k : cases) {
         c.AID_4_446.PileClear();
-        if (k.followSaid) c.AID_4_446.AddPile(QelData(14.0));
+        if (k.said) c.AID_4_446.AddPile(QelData(k.said));
         c.AID_1_440 = QelData(k.topic);
         c.AID_1_445 = QelData(k.level);
         c.AID_1_346 = QelData(k.tired);
@@ -694,6 +711,68 @@ TEST_F(animal_log_Dialogue, ASpecialTurnEndsTheDialogueOnlyWhenItAsksToBeFollowe
     EXPECT_THAT(host.callNames(&a), Contains("EVALMATRIX"));
 }
 
+TEST_F(animal_log_Dialogue, AnAnswerReadsTheTextOfItsCodeAndSpeaksItWithTheAnswersGesture) {
+    auto& a = Creature("a", 0);
+    C& c = As(a);
+    c.AID_1_449 = QelData(31.0);
+    c.AID_1_450 = QelData(32.0);
+    const struct {
+        double code;
+        int32_t table, entry;  // 0: no entry read
+    } answers[] = {{0, 415, 1}, {1, 415, 2}, {2, 415, 2}, {3, 415, 1}, {100, 416, 1}, {4, 0, 0}, {10, 0, 0}, {99, 0, 0}};
+    for (const auto& k : answers) {
+        c.tempValue = QelData(k.code);
+        c.AID_1_52 = QelData(0.0);
+        c.dialogueAnimation = QelData(0.0);
+        c.AID_4_446.PileClear();
+        host.ClearTrace();
+        host.RunIndex(a, C::knonOui);
+        if (k.table) {
+            EXPECT_THAT(host.callArgsOf(a, "GETENCENTRY"),
+                        ElementsAre(qel::test::Like("GETENCENTRY(" + IdText(k.table) + ", " + std::to_string(k.entry) +
+                                                    ", %, %, %, %)")))
+                << k.code;
+        } else {
+            EXPECT_THAT(Calls(a, "GETENCENTRY"), IsEmpty()) << k.code;
+        }
+        EXPECT_THAT(host.callArgsOf(a, "STARTDIRE"),
+                    ElementsAre(qel::test::Like("STARTDIRE(%, 1, 0, 31, 32, %, " + IdText(C::kdiafiniparler) + ", empty)")))
+            << k.code;
+        EXPECT_EQ(c.dialogueAnimation.GetDoubleValue(), 2.0) << k.code;
+        EXPECT_EQ(c.AID_1_52.GetDoubleValue(), 1.0) << k.code;
+        EXPECT_EQ(c.AID_4_446.PileSize(), 0) << k.code << ": an answer is no remark";
+    }
+}
+
+TEST_F(animal_log_Dialogue, GreetingAndGoodbyeRemarksNeedReadinessAndAreSaidOnce) {
+    auto& a = Creature("a", 0);
+    animal_test::Decisions decisions(host);
+    C& c = As(a);
+    const struct {
+        int32_t method;
+        double ready, said;  // said: the remark already said; 0: none
+        Rows rows;
+    } cases[] = {
+        {C::kdialogue2entree, 15, 0, {{0, 5}}}, {C::kdialogue2entree, 15.5, 0, {{0, 5}, {1, 80}}},
+        {C::kdialogue2entree, 60, 1, {{0, 5}}}, {C::kdialogue2entree, 60, 2, {{0, 5}, {1, 80}}},
+        {C::kdialogue3sortie, 20, 0, {{0, 5}}}, {C::kdialogue3sortie, 20.5, 0, {{0, 5}, {1, 80}}},
+        {C::kdialogue3sortie, 60, 2, {{0, 5}}}, {C::kdialogue3sortie, 60, 1, {{0, 5}, {1, 80}}},
+    };
+    for (const auto& k : cases) {
+        c.AID_4_446.PileClear();
+        if (k.said) c.AID_4_446.AddPile(QelData(k.said));
+        c.AID_1_382 = QelData(k.ready);
+        c.AID_1_440 = QelData(2.0);
+        decisions.scripted = {1};
+        host.ClearTrace();
+        host.RunIndex(a, k.method);
+        EXPECT_EQ(decisions.Last(), k.rows) << k.method << "/" << k.ready << "/" << k.said;
+        EXPECT_THAT(Calls(a, "STARTDIRE"), IsEmpty()) << k.method << ": the silent choice says nothing";
+        // Only the greeting's silent choice drops the topic.
+        EXPECT_EQ(c.AID_1_440.GetDoubleValue(), k.method == C::kdialogue2entree ? 0.0 : 2.0) << k.method;
+    }
+}
+
 TEST_F(animal_log_Dialogue, PersonalTalkIsOneSilentRowWhoseChoiceClearsTheTopic) {
     auto& a = Creature("a", 0);
     animal_test::Decisions decisions(host);
@@ -718,6 +797,26 @@ TEST_F(animal_log_Dialogue, UnknownTopicsTurnIntoGoodbye) {
         EXPECT_EQ(As(a).AID_1_440.GetDoubleValue(), 3.0) << topic;
         EXPECT_THAT(Calls(a, "STARTDIRE"), IsEmpty());
     }
+}
+
+TEST_F(animal_log_Dialogue, APartnerFoundByTheManagerStartsTheDialogueAfresh) {
+    auto& a = Creature("a", 0);
+    C& c = As(a);
+    host.StopTimers(a, static_cast<uint32_t>(Host::id(C::kdialoguemngr)));  // the test runs the manager itself
+    host.MoveObject(host.User(), 300, 0, 0);
+    host.Advance(400000);  // long after the last dialogue
+    c.AID_4_446.AddPile(QelData(12.0));  // left over from an earlier dialogue
+    c.dialogueTurn = QelData(5.0);
+    c.actionPending = QelData(0.0);
+    host.ClearTrace();
+    host.RunIndex(a, C::kdialoguemngr);
+    EXPECT_TRUE(c.AID_1_439 == Obj(host.User()));
+    EXPECT_EQ(c.AID_1_437.GetDoubleValue(), 1.0);
+    EXPECT_EQ(c.actionPending.GetDoubleValue(), 1.0);
+    EXPECT_EQ(c.dialogueTurn.GetDoubleValue(), 1.0) << "the remarks and turns are counted afresh";
+    for (int32_t i = 1; i <= c.AID_4_446.PileSize(); ++i)
+        EXPECT_NE(C::Entry(c.AID_4_446, i).GetDoubleValue(), 12.0) << i;
+    EXPECT_TRUE(Said(Calls(a, "GETENCENTRY"), 417, 1)) << "and begins with the greeting";
 }
 
 TEST_F(animal_log_Dialogue, TheCreatureWaitsAfterADialogueBeforeSeekingAnother) {

@@ -150,18 +150,50 @@ TEST_F(animal_log_Objects, TakingFailsWithTheCodeOfTheLastFailedCheck) {
         double x, takeable, owner;
         bool handBusy;
         double code;
+        double reach = 0;  // AID_1_111: how much farther than 300 the object may stand
     } cases[] = {
         {500, 1, 0, false, 2}, {500, 1, 0, true, 3}, {100, 1, 9, false, 4},
         {100, 1, 7, false, 0}, {100, 0, 0, false, 4}, {500, 0, 9, false, 4},
+        {300, 1, 0, false, 0}, {301, 1, 0, false, 2}, {350, 1, 0, false, 0, 50}, {351, 1, 0, false, 2, 50},
     };
     for (const auto& k : cases) {
         auto& o = Thing("o", k.x, k.takeable, k.owner);
+        c.AID_1_111 = QelData(k.reach);
         StartVerb(Obj(o), 1);
         c.verbStep = QelData(3.0);
         c.AID_1_101 = k.handBusy ? Obj(pocket) : C::NoObject();
         host.RunIndex(e, C::kCherchePrend);
         EXPECT_EQ(c.goResult.GetDoubleValue(), k.code) << k.x << "/" << k.takeable << "/" << k.owner;
         EXPECT_EQ(c.verbStep.GetDoubleValue(), k.code ? 3.0 : 4.0);
+        c.AID_1_101 = C::NoObject();
+    }
+}
+
+TEST_F(animal_log_Objects, TakingByKindPrefersItsOwnObjectsAndClaimsAnUnclaimedOne) {
+    // The walk's first query asks for the creature's own objects of the kind, the second for
+    // unclaimed ones; an object found by the second is claimed once reached.
+    for (const bool own : {true, false}) {
+        auto& apple = Thing(own ? "mine" : "free", 200, 1, own ? 7 : 0);
+        host.SetAnswer("REQUET2", [&](qel::engine::LpiCall& call) {
+            const bool ownQuery = call[2] == QelData(aid::AID_1_492, IDT_AID) && call[4] == QelData(7.0);
+            const bool freeQuery = call[2] == QelData(aid::AID_1_426, IDT_AID) && call[4] == QelData(0.0);
+            call[11] = (own ? ownQuery : freeQuery) ? Obj(apple) : QelData(SITID());
+        });
+        StartVerb(C::NoObject(), 1);
+        c.targetKind = QelData(5, IDT_KID);
+        c.searchRange = QelData(800.0);
+        host.ClearTrace();
+        for (int i = 0; i < 4; ++i) host.RunIndex(e, C::kCherchePrend);  // prepare, set off, arrive, reach
+        EXPECT_THAT(Calls("REQUET2").size(), own ? 1u : 2u) << own;
+        EXPECT_EQ(c.goResult.GetDoubleValue(), 0.0) << own;
+        EXPECT_EQ(c.verbStep.GetDoubleValue(), 4.0) << own;
+        EXPECT_TRUE(c.targetObject == Obj(apple)) << own;
+        EXPECT_EQ(c.claimObject.GetDoubleValue(), own ? 0.0 : 1.0) << own;
+        EXPECT_EQ(apple.attributes.count(aid::AID_1_426), own ? 0u : 1u) << own;
+        EXPECT_EQ(apple.attributes[aid::AID_1_492].GetDoubleValue(), 7.0) << own;
+        if (!own) {
+            EXPECT_EQ(apple.attributes[aid::AID_1_426].GetDoubleValue(), 7.0);
+        }
         c.AID_1_101 = C::NoObject();
     }
 }
@@ -211,8 +243,18 @@ TEST_F(animal_log_Objects, PuttingTakesFromThePocketAndPutsDownWhereTheWalkEnded
     c.pilotBlock = QelData(0.0);
     host.RunIndex(e, C::kPoser);  // 2: the walk failed
     EXPECT_EQ(c.verbStep.GetDoubleValue(), 3.0);
+    host.ClearTrace();
     host.RunIndex(e, C::kPoser);  // 3: out of the pocket into the hand
-    EXPECT_THAT(host.callArgsOf(e, "SETPESANT"), ElementsAre("SETPESANT(@stone, 1)"));
+    {
+        std::vector<std::string> calls;
+        for (const std::string& call : host.callArgs(&e))
+            if (call.rfind("SetValue(", 0) != 0) calls.push_back(call);
+        EXPECT_THAT(calls, ElementsAre(qel::test::Like("TYPEOBJET(@stone, %, %)"), "ITER(@pocket, " + IdText(C::kIterFind) + ")", qel::test::Like("COUNT(@pocket, @stone, %)"),
+                                       qel::test::Like("GETTRACKER(empty, 1, %)"), "SETPARENT(@stone, @hand)",
+                                       "UPDATEPOSITION(@stone, 4)",
+                                       "STARTANIM(" + host.Describe(C::Entry(c.AID_4_542, 51), &e) + ", 1, 0, 1, 0, 1, 0, empty)",
+                                       "SETPESANT(@stone, 1)"));
+    }
     EXPECT_TRUE(c.AID_1_101 == Obj(stone));
     EXPECT_EQ(stone.parent, hand.index);
     EXPECT_THAT(stone.position, ElementsAre(0.0, 0.0, 0.0));
@@ -246,6 +288,15 @@ TEST_F(animal_log_Objects, PuttingFailsWithoutAnythingToPut) {
     c.targetKind = QelData(5, IDT_KID);  // an empty pocket
     host.RunIndex(e, C::kPoser);
     EXPECT_EQ(c.goResult.GetDoubleValue(), 2.0);
+    // A busy hand refuses the verb before any walk.
+    StartVerb(C::NoObject(), 1);
+    c.AID_1_101 = Obj(pocket);
+    host.ClearTrace();
+    host.RunIndex(e, C::kPoser);
+    EXPECT_EQ(c.goResult.GetDoubleValue(), 3.0);
+    EXPECT_EQ(c.verbStep.GetDoubleValue(), 1.0);
+    EXPECT_THAT(host.calls(&e), IsEmpty());
+    c.AID_1_101 = C::NoObject();
 }
 
 TEST_F(animal_log_Objects, PuttingGoesOnWithTheObjectInHandAndFailsWithAnotherInHand) {
@@ -436,6 +487,7 @@ TEST_F(animal_log_Objects, ActingSendsTheActionAndTheGesture) {
     for (double number : {4.0, 0.0}) {
         door.attributes.erase(aid::AID_ACTION);
         StartVerb(Obj(door), 0);
+        c.animHandle = QelData(0.0);
         c.actionNumber = QelData(number);
         c.actionArgument = C::NoObject();
         c.actGesture = QelData(1.0);
@@ -445,13 +497,21 @@ TEST_F(animal_log_Objects, ActingSendsTheActionAndTheGesture) {
         // The last write is the gesture's action 3; the action itself was sent before it.
         EXPECT_EQ(door.attributes[aid::AID_ACTION].GetDoubleValue(), 3.0);
         EXPECT_TRUE(door.attributes[aid::AID_ACTION_ARG2] == Obj(e.object()));
-        EXPECT_THAT(Calls("STARTANIM"), ElementsAre(HasSubstr(", 3, 0, 0.5, 1, 1, ")));
+        EXPECT_THAT(host.callArgsOf(e, "STARTANIM"), ElementsAre(qel::test::Like("STARTANIM(" + host.Describe(C::Entry(c.AID_4_542, 21), &e) +
+                                                                   ", 3, 0, 0.5, 1, 1, 0, " + IdText(C::kSortieAnim) + ")")));
+        EXPECT_TRUE(host.activities.count(static_cast<int32_t>(c.animHandle.GetDoubleValue()))) << "its handle is kept";
     }
     // A held object other than the argument refuses the verb.
     StartVerb(Obj(door), 0);
     c.AID_1_101 = Obj(pocket);
     host.RunIndex(e, C::kChercheAgir);
     EXPECT_EQ(c.goResult.GetDoubleValue(), 3.0);
+    // The object held may be the action's argument.
+    StartVerb(Obj(door), 0);
+    c.AID_1_101 = c.actionArgument = Obj(pocket);
+    host.RunIndex(e, C::kChercheAgir);
+    EXPECT_EQ(c.goResult.GetDoubleValue(), 0.0);
+    EXPECT_EQ(c.verbStep.GetDoubleValue(), 2.0);
 }
 
 TEST_F(animal_log_Objects, ActionReachesAnotherCreatureThroughItsProtocol) {
@@ -520,6 +580,13 @@ TEST_F(animal_log_Objects, ChoosingFromHandAndPocket) {
     EXPECT_TRUE(c.targetObject == Obj(inside));
     EXPECT_TRUE(c.callbackKey == iterator(C::kIterFindBetween));
     c.tempValue5 = QelData(21.0);
+    host.RunIndex(e, C::kCheckPocheMain2);
+    EXPECT_TRUE(c.targetObject == Obj(held));
+    // The lower bound holds for the hand too.
+    c.tempValue4 = QelData(20.0);
+    host.RunIndex(e, C::kCheckPocheMain2);
+    EXPECT_TRUE(C::IsNone(c.targetObject));
+    c.tempValue4 = QelData(19.5);
     host.RunIndex(e, C::kCheckPocheMain2);
     EXPECT_TRUE(c.targetObject == Obj(held));
 }
