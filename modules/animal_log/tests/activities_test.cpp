@@ -651,6 +651,7 @@ TEST_F(animal_log_Activity, WanderingWalksTheRouteAndEndsAfterIt) {
         c.activityMode = QelData(3.0);
         c.activityStep = QelData(0.0);
         c.wanderIndex = QelData(k.index);
+        c.activityGoAnimation = C::Entry(c.AID_4_542, 12);  // left by an earlier chase
         host.RunIndex(e, C::kMatTravailErrance);
         EXPECT_EQ(decisions.Last(), k.rows) << k.index << "/" << k.distance;
         EXPECT_EQ(c.wanderIndex.GetDoubleValue(), k.indexAfter) << k.index;
@@ -867,6 +868,7 @@ TEST_F(animal_log_Activity, DefenceUnderWayStartsOrGivesUpTheChase) {
     EXPECT_EQ(c.AID_1_327.GetDoubleValue(), 60.0);
     EXPECT_EQ(c.activityStep.GetDoubleValue(), 6.0);
     EXPECT_TRUE(c.activityDestination == Obj(intruder));
+    EXPECT_TRUE(c.activityGoAnimation == C::Entry(c.AID_4_542, 16));
     EXPECT_EQ(c.defenceInterrupted.GetDoubleValue(), 1.0);
     // Giving it up.
     c.pilotMoveHandle = QelData(13.0);

@@ -157,9 +157,11 @@ TEST_F(animal_log_Mind, AForcedNeedDropsAnotherInitiativeAndIsExaminedFirst) {
     c.currentInitiative = QelData(3.0);
     c.forcedInitiative = QelData(10.0);
     c.AID_1_362 = QelData(60.0);  // flight is felt
+    c.iniVerbCount = QelData(9.0);
     QueriesFind({});
     host.RunIndex(e, C::kInitiativeMgr);
     EXPECT_EQ(c.forcedInitiative.GetDoubleValue(), 0.0);
+    EXPECT_EQ(c.iniVerbCount.GetDoubleValue(), 0.0);  // the dropped initiative was cleaned
     // Flight first, then attack (not felt), then the cursor wraps to hunger (not felt).
     EXPECT_EQ(decisions.evaluated.size(), 1u);
     EXPECT_THAT(decisions.Last(), ElementsAre(Pair(1, 1)));
@@ -169,8 +171,10 @@ TEST_F(animal_log_Mind, AForcedNeedDropsAnotherInitiativeAndIsExaminedFirst) {
     c.currentInitiative = QelData(10.0);
     c.forcedInitiative = QelData(10.0);
     c.iniTargetObject = C::NoObject();
+    c.iniVerbCount = QelData(9.0);
     host.RunIndex(e, C::kInitiativeMgr);
     EXPECT_EQ(c.iniLogicStep.GetDoubleValue(), 10.0);
+    EXPECT_EQ(c.iniVerbCount.GetDoubleValue(), 9.0);  // kept: not cleaned
     EXPECT_EQ(Calls("GETROTATIONANGLE").size(), 1u);  // fleeing ran
 }
 
@@ -448,6 +452,22 @@ TEST_F(animal_log_Mind, PocketingDoorAndFlightRows) {
     auto& stone = host.CreateObject("stone", 5);
     stone.attributes[aid::AID_1_240] = QelData(0.0);
     c.AID_1_101 = Obj(stone);
+    // The scorer asks the hand about what it holds, not about an earlier target.
+    auto& earlier = host.CreateObject("earlier", 5);
+    host.SetAnswer("COUNT", [](qel::engine::LpiCall& call) { call[2] = QelData(1.0); });
+    for (double enabled : {0.0, 1.0}) {
+        c.initiativesEnabled = QelData(enabled);
+        c.targetObject = Obj(earlier);
+        host.ClearTrace();
+        const size_t before = decisions.evaluated.size();
+        host.RunIndex(e, C::kInitiativeEmpoche);
+        EXPECT_EQ(decisions.evaluated.size() - before, enabled == 1.0 ? 1u : 0u);
+        EXPECT_EQ(Calls("COUNT").size(), enabled == 1.0 ? 1u : 0u);
+        EXPECT_TRUE(c.targetObject == Obj(enabled == 1.0 ? stone : earlier)) << enabled;
+        EXPECT_TRUE(c.AID_1_101 == Obj(stone)) << enabled;
+    }
+    EXPECT_THAT(Calls("COUNT"), ElementsAre(HasSubstr("@stone")));
+    host.ClearAnswer("COUNT");
     host.RunIndex(e, C::kMatEmpoche);
     EXPECT_EQ(decisions.Last(), (Rows{{0, 50}, {2, 55}, {1, 1}}));
     stone.attributes[aid::AID_1_240] = QelData(5.0);
@@ -578,10 +598,11 @@ TEST_F(animal_log_Mind, EachInitiativeCodeRunsItsBodyAction) {
         const char* call;  // an entry point the body action calls; null: none
         double after;
         double pending;
+        bool keepsHandle;  // the initiative takes the body action's travel handle
     } cases[] = {
-        {1, "UPDATEPARENT", 0, 1}, {2, nullptr, 0, 1},        {3.7, "STARTDEX", 3.7, 1}, {7, nullptr, 0, 1},
-        {8, "STARTDEX", 0, 1},     {10, "GETROTATIONANGLE", 0, 1}, {6, nullptr, 0, 0}, {13, nullptr, 0, 0},
-        {9999, nullptr, 0, 1},
+        {1, "UPDATEPARENT", 0, 1, false}, {2, nullptr, 0, 1, false},  {3.7, "STARTDEX", 3.7, 1, true},
+        {7, nullptr, 0, 1, false},        {8, "STARTDEX", 0, 1, true}, {10, "GETROTATIONANGLE", 0, 1, false},
+        {6, nullptr, 0, 0, false},        {13, nullptr, 0, 0, false}, {9999, nullptr, 0, 1, false},
     };
     for (const auto& k : cases) {
         c.currentInitiative = QelData(k.code);
@@ -590,12 +611,15 @@ TEST_F(animal_log_Mind, EachInitiativeCodeRunsItsBodyAction) {
         c.iniVerbCount = QelData(1.0);
         c.iniGoResult = QelData(0.0);
         c.actionPending = QelData(5.0);
+        c.handMoveHandle = QelData(0.0);
+        c.initiativeMoveHandle = QelData(55.0);
         thing.attributes[aid::AID_1_240] = QelData(1.0);
         host.ClearTrace();
         host.RunIndex(e, C::kInitiativeAction);
         if (k.call) {
             EXPECT_FALSE(Calls(k.call).empty()) << k.code;
         }
+        EXPECT_TRUE(c.initiativeMoveHandle == (k.keepsHandle ? c.handMoveHandle : QelData(55.0))) << k.code;
         EXPECT_EQ(c.currentInitiative.GetDoubleValue(), k.after) << k.code;
         EXPECT_EQ(c.actionPending.GetDoubleValue(), k.pending) << k.code;
     }
@@ -634,7 +658,10 @@ TEST_F(animal_log_Mind, ActingOnATargetLendsItsOwnParametersAndKeepsItsStep) {
         c.iniGoResult = QelData(0.0);
         c.iniVerbCount = QelData(1.0);
         c.verbCount = QelData(77.0);
+        c.handMoveHandle = QelData(0.0);
+        c.initiativeMoveHandle = QelData(55.0);
         host.RunIndex(e, C::kInitiativeAction);
+        EXPECT_TRUE(c.initiativeMoveHandle == c.handMoveHandle) << k.endsAfterAct;
         EXPECT_EQ(tap.attributes[aid::AID_ACTION].GetDoubleValue(), 7.0) << k.endsAfterAct;
         EXPECT_TRUE(tap.attributes[aid::AID_ACTION_ARG1] == Obj(bottle)) << k.endsAfterAct;
         EXPECT_EQ(c.searchRange.GetDoubleValue(), 3000.0);
@@ -656,8 +683,11 @@ TEST_F(animal_log_Mind, RestLendsOnlyItsStepCountScratchAndResult) {
     c.AID_1_56 = QelData(0.0);
     c.targetObject = C::NoObject();
     c.searchRange = QelData(1234.0);
+    c.handMoveHandle = QelData(0.0);
+    c.initiativeMoveHandle = QelData(55.0);
     host.RunIndex(e, C::kInitiativeAction);
     EXPECT_EQ(c.iniGoResult.GetDoubleValue(), 1.0);
+    EXPECT_EQ(c.initiativeMoveHandle.GetDoubleValue(), 0.0);
     EXPECT_EQ(c.currentInitiative.GetDoubleValue(), 0.0);
     EXPECT_EQ(c.verbCount.GetDoubleValue(), 60.0);
     // The rest has no range and no target: those body-action members keep their values.
