@@ -220,6 +220,7 @@ TEST_F(animal_log_Anim, HeadSequencePlaysFifteenMovementsAndFreesTheChannelAtIts
     const auto items = host.callArgsOf(e, "ADDANIM");
     EXPECT_EQ(items, want);
     EXPECT_THAT(Calls("SCRIPT"), ElementsAre(HasSubstr("(" + IdText(C::kSortieAnimTete) + ", ")));
+    EXPECT_THAT(host.callArgsOf(e, "ENDSCRIPT"), ElementsAre("ENDSCRIPT(" + handle + ")"));
     EXPECT_FALSE(c.headAnimHandle == QelData(0.0));
     c.headAnimMark = c.headAnimHandle;
     host.Finish(static_cast<int32_t>(c.headAnimHandle.GetDoubleValue()));
@@ -241,6 +242,33 @@ TEST_F(animal_log_Anim, FaceSequenceCrossFadesItsPicks) {
     EXPECT_THAT(items[2], HasSubstr(x + ", 0.7, 0, 3)"));
     EXPECT_THAT(items[11], HasSubstr(x + ", 0.7, 0, 3)"));
     EXPECT_EQ(Calls("ENDSCRIPT").size(), 1u);
+    // Two expressions: the picks go alternately into the two slots, each raised as the one before
+    // it is lowered; a draw of 0 takes entry 1.
+    c.AID_4_448.PileClear();
+    for (double x : {101.0, 102.0}) c.AID_4_448.PileAppend(QelData(x));
+    c.tempValue4 = c.tempValue6 = QelData(77.0);
+    ASSERT_TRUE(animal_test::SeedFor({{0.1, 0.9}, {60, 100}, {60, 100}, {1, 50}, {1.5, 50}, {60, 100}}));
+    host.ClearTrace();
+    host.RunIndex(e, C::kVisageExpr);
+    EXPECT_THAT(Calls("SCRIPT"), ElementsAre(::testing::StartsWith("SCRIPT(" + IdText(C::kSortieExprVisage) + ", ")));
+    const std::string h = host.Describe(c.faceAnimHandle);
+    std::vector<std::string> want;
+    const struct {
+        int x;
+        const char* weights;
+    } fades[12] = {{101, "0, 0.7"}, {102, "0, 0.7"}, {101, "0.7, 0"}, {102, "0, 0.7"}, {102, "0.7, 0"}, {101, "0, 0.7"},
+                   {102, "0.7, 0"}, {101, "0, 0.7"}, {101, "0.7, 0"}, {102, "0, 0.7"}, {101, "0.7, 0"}, {102, "0.7, 0"}};
+    for (const auto& f : fades) want.push_back("ADDEXPR(" + h + ", " + std::to_string(f.x) + ", " + f.weights + ", 3)");
+    EXPECT_EQ(host.callArgsOf(e, "ADDEXPR"), want);
+    EXPECT_THAT(host.callArgsOf(e, "ENDSCRIPT"), ElementsAre("ENDSCRIPT(" + h + ")"));
+    // Each entry takes an equal share of the draw: the second of two begins just above 51.
+    ASSERT_TRUE(animal_test::SeedFor({{50.55, 50.95}, {51.05, 51.45}}));
+    host.ClearTrace();
+    host.RunIndex(e, C::kVisageExpr);
+    const auto shares = host.callArgsOf(e, "ADDEXPR");
+    ASSERT_EQ(shares.size(), 12u);
+    EXPECT_THAT(shares[0], HasSubstr(", 101, 0, 0.7, 3)"));
+    EXPECT_THAT(shares[1], HasSubstr(", 102, 0, 0.7, 3)"));
     // Nothing to draw from: no sequence.
     c.AID_4_448.PileClear();
     host.ClearTrace();
@@ -282,6 +310,18 @@ TEST_F(animal_log_Anim, NoddingSpeedAndStretchFollowIntensityAndMood) {
     EXPECT_THAT(items[1], HasSubstr(", 543, 2, 0, 0.5, 1, 2)"));
     EXPECT_THAT(items[2], HasSubstr(", 546, 2, 0, 0.5, 1, 2)"));
     EXPECT_THAT(items[3], HasSubstr(", 546, 2, 0.5, 1, 1, 2)"));
+    const std::string nod = items[0].substr(0, items[0].find(','));  // "ADDANIM(<sequence>"
+    EXPECT_THAT(items, Each(::testing::StartsWith(nod + ", ")));
+    EXPECT_THAT(host.callArgsOf(e, "ENDSCRIPT"), ElementsAre("ENDSCRIPT" + nod.substr(7) + ")"));
+    // A nodding sequence still being built: the pile is filled again, nothing else.
+    c.AID_4_448.PileClear();
+    c.nodScriptHandle = QelData(5.0);
+    host.ClearTrace();
+    host.RunIndex(e, C::kHocheTete);
+    EXPECT_THAT(Calls("SCRIPT"), IsEmpty());
+    EXPECT_THAT(Calls("ADDANIM"), IsEmpty());
+    EXPECT_EQ(c.AID_4_448.PileSize(), 6);
+    EXPECT_EQ(c.nodScriptHandle.GetDoubleValue(), 5.0);
 }
 
 TEST_F(animal_log_Anim, StoppingFreesTheChannelsAndLeavesTheMarks) {
@@ -325,6 +365,8 @@ TEST_F(animal_log_Anim, ExitsFreeTheirChannelAndMark) {
 }
 
 TEST_F(animal_log_Anim, RestAnimationOnlyForAStandingCreature) {
+    c.AID_4_542.PileClear();  // the rest animation is the pile's first entry
+    for (int32_t i = 1; i <= 52; ++i) c.AID_4_542.PileAppend(QelData(500.0 + i));
     for (int32_t method : {C::kSortieAnim, C::kSortieScript}) {
         c.AID_1_56 = QelData(2.0);
         host.ClearTrace();
@@ -332,7 +374,8 @@ TEST_F(animal_log_Anim, RestAnimationOnlyForAStandingCreature) {
         EXPECT_THAT(host.calls(&e), IsEmpty());
         c.AID_1_56 = QelData(0.0);
         host.RunIndex(e, method);
-        EXPECT_THAT(Calls("STARTANIM"), ElementsAre(HasSubstr("(no-id, 0.4, 0, 1, 1, 3, ")));
+        EXPECT_THAT(host.callArgsOf(e, "STARTANIM"),
+                    ElementsAre(::testing::MatchesRegex("STARTANIM\\(501, 0.4, 0, 1, 1, 3, [0-9]+, empty\\)")));
     }
 }
 

@@ -44,6 +44,10 @@ protected:
     }
 };
 
+// The numbers of the pending initiative action that forgetting it clears.
+QelData C::*const kPendingNumbers[] = {&C::iniSearchRange, &C::iniVerbCount,  &C::iniTempValue3, &C::iniGoResult,
+                                       &C::iniActionNumber, &C::iniActGesture, &C::iniVerbStep,   &C::iniSpare};
+
 TEST_F(animal_log_Body, StoppingEverythingClearsTheMindAndStopsPilotedMoves) {
     const struct {
         double move, pilot, hand;
@@ -59,9 +63,16 @@ TEST_F(animal_log_Body, StoppingEverythingClearsTheMindAndStopsPilotedMoves) {
         c.AID_1_437 = QelData(1.0);
         c.AID_1_56 = QelData(1.0);  // seated: forgetting the initiative gets the creature up
         c.postureHandle = QelData(12.0);
+        c.globalAnimHandle = QelData(21.0);
+        for (QelData C::*m : kPendingNumbers) c.*m = QelData(7.0);
+        c.iniActionArgument = QelData(SITID(1, 2, 4));
         host.ClearTrace();
         host.RunIndex(e, C::kStoppeTout);
         EXPECT_THAT(host.callArgsOf(e, "STOPSCRIPT"), ElementsAre("STOPSCRIPT(12)"));
+        EXPECT_THAT(host.callArgsOf(e, "STOPANIM"), ElementsAre("STOPANIM(21)"));
+        EXPECT_EQ(c.globalAnimHandle.GetDoubleValue(), 0.0);
+        for (QelData C::*m : kPendingNumbers) EXPECT_EQ((c.*m).GetDoubleValue(), 0.0);
+        EXPECT_TRUE(C::IsNone(c.iniActionArgument));
         EXPECT_THAT(host.callArgsOf(e, "STARTANIM"),
                     ElementsAre(HasSubstr("STARTANIM(" + host.Describe(C::Entry(c.AID_4_542, 24), &e) + ", 1, 0.55, 1, 1, 0, ")));
         std::vector<std::string> stops;
@@ -103,6 +114,8 @@ TEST_F(animal_log_Body, StopAndSayOnlyNearThePlayerAndWhenSilent) {
     c.AID_1_439 = Obj(partner);
     c.AID_1_449 = QelData(31.0);
     c.AID_1_450 = QelData(32.0);
+    c.verbCount = QelData(7.0);  // the text entry
+    c.tempValue2 = QelData(55.0);
     const struct {
         double distance, speaking;
         bool says;
@@ -115,8 +128,13 @@ TEST_F(animal_log_Body, StopAndSayOnlyNearThePlayerAndWhenSilent) {
         host.RunIndex(e, C::kStopEtDit);
         EXPECT_EQ(Calls("STARTDIRE").size(), k.says ? 1u : 0u) << k.distance;
         EXPECT_EQ(c.currentInitiative.GetDoubleValue(), k.says ? 0.0 : 3.0) << k.distance;
+        EXPECT_THAT(Calls("GETDISTANCE").front(), ::testing::StartsWith("GETDISTANCE(@cr, " + host.Describe(c.playerObject) + ", "));
+        EXPECT_THAT(Calls("REQUET2"), IsEmpty());  // no kind to look for
     }
-    EXPECT_THAT(Calls("STARTDIRE"), ElementsAre(HasSubstr("(\"Hello\", 0, 2, 31, 32, ")));
+    EXPECT_THAT(host.callArgsOf(e, "GETENCENTRY"), ElementsAre("GETENCENTRY(no-id, 7, empty, 0, 999, 55)"));
+    EXPECT_THAT(host.callArgsOf(e, "SHOWOUTPUTENCENTRY"), ElementsAre("SHOWOUTPUTENCENTRY(no-id, 7)"));
+    EXPECT_THAT(host.callArgsOf(e, "STARTDIRE"),
+                ElementsAre("STARTDIRE(\"Hello\", 0, 2, 31, 32, 0, " + IdText(C::kCallbackStopEtDit) + ", empty)"));
     EXPECT_EQ(c.AID_1_52.GetDoubleValue(), 1.0);
     EXPECT_EQ(c.AID_1_437.GetDoubleValue(), 3.0);
     EXPECT_TRUE(c.AID_1_439 == Obj(partner));  // the partner is the player only while the speech starts
@@ -140,6 +158,12 @@ TEST_F(animal_log_Body, StopAndSayOnlyNearThePlayerAndWhenSilent) {
                 ElementsAre(::testing::StartsWith("GETROTATIONANGLE(" + host.Describe(Obj(partner)) + ", 0, 1, 0, 0, ")));
     EXPECT_THAT(Calls("STARTANIMROTATE"), ElementsAre(HasSubstr("(@cr, 0, 1, 0, 30, 1, 1, 1, 1, ")));
     EXPECT_EQ(c.globalAnimNumber.GetDoubleValue(), 0.0);
+    // A target already named is not looked for.
+    c.AID_1_52 = QelData(0.0);
+    host.ClearTrace();
+    host.RunIndex(e, C::kStopEtDit);
+    EXPECT_THAT(Calls("REQUET2"), IsEmpty());
+    EXPECT_EQ(Calls("GETROTATIONANGLE").size(), 1u);
 }
 
 TEST_F(animal_log_Body, EndOfADialogueSpeechKeepsTheWholeBodyAnimation) {
@@ -148,13 +172,28 @@ TEST_F(animal_log_Body, EndOfADialogueSpeechKeepsTheWholeBodyAnimation) {
     c.faceAnimHandle = QelData(9.0);
     c.faceAnimMark = QelData(9.0);
     c.globalAnimMark = QelData(8.0);
+    c.speechHandle = QelData(44.0);
     host.RunIndex(e, C::kdiafiniparler);
     EXPECT_EQ(c.AID_1_52.GetDoubleValue(), 2.0);
+    EXPECT_EQ(c.speechHandle.GetDoubleValue(), 0.0);
     EXPECT_EQ(c.globalAnimHandle.GetDoubleValue(), 8.0);
     EXPECT_EQ(c.faceAnimHandle.GetDoubleValue(), 0.0);
     EXPECT_EQ(c.faceAnimMark.GetDoubleValue(), 0.0);
     EXPECT_EQ(c.globalAnimMark.GetDoubleValue(), 8.0);
     EXPECT_THAT(host.callNames(&e), ElementsAre("STOPSCRIPT"));
+    // Any one mark stops the channels; none leaves them; out of a dialogue the flag goes to 0.
+    QelData C::*const marks[] = {&C::headAnimMark, &C::handsAnimMark, &C::globalAnimMark, &C::faceAnimMark};
+    for (int marked = -1; marked < 4; ++marked) {
+        for (QelData C::*m : marks) c.*m = QelData(0.0);
+        if (marked >= 0) c.*marks[marked] = QelData(6.0);
+        c.faceAnimHandle = QelData(9.0);
+        c.AID_1_437 = QelData(0.0);
+        host.ClearTrace();
+        host.RunIndex(e, C::kdiafiniparler);
+        EXPECT_EQ(c.AID_1_52.GetDoubleValue(), 0.0);
+        EXPECT_EQ(Calls("STOPSCRIPT").size(), marked >= 0 ? 1u : 0u) << marked;
+        EXPECT_EQ(c.faceAnimHandle.GetDoubleValue(), marked >= 0 ? 0.0 : 9.0) << marked;
+    }
 }
 
 TEST_F(animal_log_Body, QuickGreetingsEndInOffence) {
@@ -166,8 +205,12 @@ TEST_F(animal_log_Body, QuickGreetingsEndInOffence) {
     host.Advance(5000);  // the first greeting follows a pause
     for (int i = 0; i < 7; ++i) {
         if (i) host.Advance(1000);
+        host.ClearTrace();
         host.RunIndex(e, C::kBonjour);
         EXPECT_EQ(c.AID_3_437.GetDoubleValue(), i < 6 ? 2.0 : 11.0) << i;
+        EXPECT_THAT(host.callArgsOf(e, "STOPLOGIC"), ElementsAre("STOPLOGIC(" + IdText(C::kdialoguemngr) + ")")) << i;
+        // No run of the manager starts a speech here, so it runs four times, each measuring its distance.
+        EXPECT_EQ(Calls("GETDISTANCE").size(), 4u) << i;
     }
     EXPECT_EQ(c.greetingCount.GetDoubleValue(), 6.0);
     EXPECT_EQ(c.AID_1_327.GetDoubleValue(), 80.0);
@@ -271,7 +314,9 @@ TEST_F(animal_log_Body, EatingWhatIsHeldAddsItsComponentsAndPassesItsIllness) {
     EXPECT_EQ(c.AID_1_353.GetDoubleValue(), 2.0);
     EXPECT_EQ(c.medicCounter.GetDoubleValue(), 4.0);
     EXPECT_FALSE(pie.alive);
-    EXPECT_EQ(Calls("STARTANIM").size(), 1u);
+    EXPECT_THAT(host.callArgsOf(e, "STARTANIM"),
+                ElementsAre(::testing::MatchesRegex("STARTANIM\\(" + host.Describe(C::Entry(c.AID_4_542, 5), &e) +
+                                                    ", 1.5, 0, 1, 1, 1, [0-9]+, empty\\)")));
     // Food in another creature's pocket is left alone.
     auto& bag = host.CreateObject("bag", 3);
     auto& cake = host.CreateObject("cake", 5);
@@ -394,14 +439,15 @@ TEST_F(animal_log_Body, LyingAndSittingScriptTheirOwnPoseAtTheirOwnSpeed) {
     } cases[] = {{C::kSecoucher, 1, "524", "12"}, {C::kSasseoir, 2, "528", "5"}};
     for (const auto& k : cases) {
         c.AID_1_56 = QelData(0.0);
+        const std::string before = host.Describe(c.postureHandle);
         host.ClearTrace();
         host.RunIndex(e, k.method);
         EXPECT_EQ(c.AID_1_56.GetDoubleValue(), k.posture);
-        const std::string a = std::string(", ") + k.animation + ", ";
-        EXPECT_THAT(Calls("ADDANIM"), ElementsAre(HasSubstr(a + "1, 0, 0.45, 1, 0)"),
-                                                  HasSubstr(a + k.speed + ", 0.45, 0.55, 1, 0)")))
+        const std::string h = host.Describe(c.postureHandle), a = std::string(", ") + k.animation + ", ";
+        EXPECT_THAT(host.callArgs(&e), ElementsAre("SCRIPT(empty, " + before + ")", "ADDANIM(" + h + a + "1, 0, 0.45, 1, 0)",
+                                                   "ADDPAUSE(" + h + ", 0.001)",
+                                                   "ADDANIM(" + h + a + k.speed + ", 0.45, 0.55, 1, 0)", "ENDSCRIPT(" + h + ")"))
             << k.posture;
-        EXPECT_THAT(Calls("ADDPAUSE"), ElementsAre(HasSubstr(", 0.001)"))) << k.posture;
     }
 }
 
@@ -426,10 +472,27 @@ TEST_F(animal_log_Body, PosturesChangeOnlyFromStandingAndGettingUpEndsStanding) 
     EXPECT_EQ(c.AID_1_56.GetDoubleValue(), 0.0);
     EXPECT_EQ(c.AID_1_437.GetDoubleValue(), 1.0);  // standing again: the waiting dialogue is prepared at once
     EXPECT_THAT(Calls("STARTANIM"), ::testing::Contains(HasSubstr("(no-id, 0.4, 0, 1, 1, 3")));
-    c.AID_1_56 = QelData(2.0);
-    host.ClearTrace();
-    host.RunIndex(e, C::kSelever);
-    EXPECT_THAT(host.callNames(&e), ElementsAre("STOPSCRIPT", "SETPESANT", "STARTANIM"));
+    // Getting up plays the end of the posture's own animation; only a sitting creature is made heavy again.
+    c.AID_4_542.PileClear();
+    for (int32_t i = 1; i <= 52; ++i) c.AID_4_542.PileAppend(QelData(500.0 + i));
+    const struct {
+        double posture;
+        const char* animation;
+        std::vector<std::string> heavy;
+    } cases[] = {{2, "528", {"SETPESANT(@cr, 1)"}}, {1, "524", {}}};
+    for (const auto& k : cases) {
+        c.AID_1_56 = QelData(k.posture);
+        c.postureHandle = QelData(12.0);
+        host.ClearTrace();
+        host.RunIndex(e, C::kSelever);
+        const std::vector<std::string> names =
+            k.heavy.empty() ? std::vector<std::string>{"STOPSCRIPT", "STARTANIM"}
+                            : std::vector<std::string>{"STOPSCRIPT", "SETPESANT", "STARTANIM"};
+        EXPECT_EQ(host.callNames(&e), names);
+        EXPECT_EQ(host.callArgsOf(e, "SETPESANT"), k.heavy);
+        EXPECT_THAT(host.callArgsOf(e, "STARTANIM"), ElementsAre("STARTANIM(" + std::string(k.animation) + ", 1, 0.55, 1, 1, 0, 12, " +
+                                                                 IdText(C::kSortieDebout) + ")"));
+    }
 }
 
 TEST_F(animal_log_Body, ShakingOnlyAfterSitting) {
@@ -439,7 +502,7 @@ TEST_F(animal_log_Body, ShakingOnlyAfterSitting) {
     c.sitStarted = QelData(1.0);
     c.AID_1_344 = QelData(0.5);
     host.RunIndex(e, C::kVibrer);
-    EXPECT_THAT(Calls("STARTANIMTRANSLATE2"), ElementsAre(HasSubstr("(@cr, 0, 3, 0, 2.25, 10, 0, ")));
+    EXPECT_THAT(host.callArgsOf(e, "STARTANIMTRANSLATE2"), ElementsAre("STARTANIMTRANSLATE2(@cr, 0, 3, 0, 2.25, 10, 0, 0, empty)"));
 }
 
 }  // namespace
