@@ -179,14 +179,23 @@ TEST_F(animal_log_Mind, AForcedNeedDropsAnotherInitiativeAndIsExaminedFirst) {
 }
 
 TEST_F(animal_log_Mind, TheCursorSkipsTheNeedsThatHaveNoMatrix) {
+    // Flight and attack are felt, the other needs not: only their own steps decide.
     const struct {
         double from, after;
-    } cases[] = {{1, 2}, {2, 3}, {3, 5}, {4, 5}, {5, 9}, {7, 9}, {8, 9}, {9, 10}, {10, 11}, {11, 1}, {12, 1}, {0, 1}, {-3, 1}};
+        bool decides;
+    } cases[] = {{1, 2, false},  {2, 3, false},  {3, 5, false},  {4, 5, false},  {5, 9, false},
+                 {7, 9, false},  {8, 9, false},  {9, 10, false}, {10, 11, true}, {11, 1, true},
+                 {12, 1, false}, {0, 1, false},  {-3, 1, false}};
     c.initiativesEnabled = QelData(0.0);
+    c.AID_1_362 = QelData(60.0);
+    c.AID_1_327 = QelData(90.0);
+    QueriesFind({});
     for (const auto& k : cases) {
         c.iniLogicStep = QelData(k.from);
+        const size_t before = decisions.evaluated.size();
         host.RunIndex(e, C::kTraiteInilogic);
         EXPECT_EQ(c.iniLogicStep.GetDoubleValue(), k.after) << k.from;
+        EXPECT_EQ(decisions.evaluated.size() - before, k.decides ? 1u : 0u) << k.from;
     }
 }
 
@@ -393,6 +402,7 @@ TEST_F(animal_log_Mind, ThirstDrinksFillsOrFetches) {
     QueriesFind({C::NoObject(), Obj(provider)});
     decisions.scripted = {3};
     c.iniActGesture = QelData(1.0);  // left from an earlier act
+    c.iniSearchRange = QelData(20000.0);  // and a door's range
     c.iniVerbStep = QelData(4.0);
     c.iniGoResult = QelData(2.0);
     host.RunIndex(e, C::kMatSoif);
@@ -522,6 +532,9 @@ TEST_F(animal_log_Mind, AttackApproachesOrConfrontsByDistanceAndChance) {
     } cases[] = {
         {250, 0, 90, 0, 0, 19.99, 20, {{2, 100}, {0, 1}}},
         {250, 0, 90, 0, 0, 20, 20.01, {{0, 1}}},
+        {250, 0, 110, 0, 0, 0, 0, {{2, 100}, {0, 1}}},
+        {250, 0, 110.5, 0, 0, 0, 0, {{0, 1}}},
+        {300, 0, 200, 100, 0, 0, 0, {{0, 1}}},
         {300, 0, 200, 50, 0, 50, 50.01, {{3, 100}, {0, 1}}},
         {300, 0, 200, 50, 0, 49.99, 50, {{0, 1}}},
         {300, 0, 200, 50, 2, 94.43, 94.44, {{0, 1}}},
