@@ -151,8 +151,9 @@ TEST_F(animal_log_Life, ParticleSystemsAreTakenInTheOrderOfTheirNumbers) {
     ASSERT_EQ(c.AID_4_557.PileSize(), 3);
     for (int32_t i = 1; i <= 3; ++i) EXPECT_TRUE(C::IsNone(C::Entry(c.AID_4_557, i)));
     // Loading watches the proximity effect and re-parents the dust emitters.
-    EXPECT_EQ(Calls(e, "WATCH").size(), 1u);
-    EXPECT_EQ(Calls(e, "UPDATEPARENT").size(), 2u);
+    EXPECT_THAT(host.callArgsOf(e, "WATCH"), ElementsAre(qel::test::Like("WATCH(@" + e.object().name + ", @fx1, 3, 120, 1)")));
+    EXPECT_THAT(host.callArgsOf(e, "UPDATEPARENT"),
+                ElementsAre(qel::test::Like("UPDATEPARENT(@fx2)"), qel::test::Like("UPDATEPARENT(@fx0)")));
 }
 
 // ---- loading and the mind's timers
@@ -591,6 +592,7 @@ TEST_F(animal_log_Terrain, ContactWithTheGroundPuffsDustForAFifthOfASecond) {
     host.ClearTrace();
     host.RunIndex(*e, C::kOnEvent, {Obj(*feet2), Obj(*zone), QelData(), QelData()});
     EXPECT_THAT(Calls(*e, "FXSETPARAM"), ElementsAre(HasSubstr("(@dust2, 0, 10000, -200, -1, -1)")));
+    EXPECT_THAT(host.callArgsOf(*e, "STARTLOGIC"), ElementsAre(qel::test::Like("STARTLOGIC(" + IdText(C::kCoupePoussiere2) + ", 200, -1, %)")));
     EXPECT_TRUE(host.TimerPending(*e, Host::id(C::kCoupePoussiere2)));
     host.ClearTrace();
     host.Advance(199);
@@ -600,7 +602,7 @@ TEST_F(animal_log_Terrain, ContactWithTheGroundPuffsDustForAFifthOfASecond) {
     EXPECT_FALSE(host.TimerPending(*e, Host::id(C::kCoupePoussiere2)));
     host.ClearTrace();
     host.RunIndex(*e, C::kOnEvent, {Obj(*feet1), Obj(*zone), QelData(), QelData()});
-    EXPECT_THAT(Calls(*e, "STARTLOGIC"), ElementsAre(HasSubstr("(" + IdText(C::kCoupePoussiere1) + ", 200, -1")));
+    EXPECT_THAT(host.callArgsOf(*e, "STARTLOGIC"), ElementsAre(qel::test::Like("STARTLOGIC(" + IdText(C::kCoupePoussiere1) + ", 200, -1, %)")));
     EXPECT_THAT(Calls(*e, "FXSETPARAM"), ElementsAre(HasSubstr("(@dust1, 0, 10000, -200, -1, -1)")));
     host.ClearTrace();
     host.Advance(200);
@@ -626,7 +628,7 @@ TEST_F(animal_log_Terrain, ProximityEventSwitchesTheEffectAtItsThreshold) {
         host.ClearTrace();
         host.RunIndex(*e, C::kOnEvent, {Obj(*feet1), Obj(glow), QelData(), QelData(measure)});
         EXPECT_THAT(Calls(*e, "FXSETPARAM"),
-                    ElementsAre(HasSubstr(std::string("(@glow, 0, ") + (measure >= 120 ? "20000" : "0") + ", -999")));
+                    ElementsAre(HasSubstr(std::string("(@glow, 0, ") + (measure >= 120 ? "20000" : "0") + ", -999, -999, -999)")));
     }
 }
 
