@@ -175,12 +175,14 @@ TEST_F(animal_log_Attitude, StandingGesturesFollowTheirDrawsOnEachSideOfTheBound
         double aggressiveness;
         Range stand, gesture;  // the standing draw; the attack gesture's draw
         std::vector<int32_t> entries;
+        Range attack{0, 99.99};  // the attack chance's draw, below twice the aggressiveness over 50
     } cases[] = {
         {50, {70, 70.01}, any, {19}},           {50, {69.99, 70}, any, {}},
         {50, {29.99, 30}, any, {38}},           {50, {30, 30.01}, any, {}},
         {100, {50, 60}, {34.9, 34.99}, {33}},   {100, {50, 60}, {35, 35.01}, {34}},
         {100, {50, 60}, {68.9, 68.99}, {34}},   {100, {50, 60}, {69, 69.01}, {35}},
         {100, {50, 60}, {99.99, 100}, {35}},    {100, {50, 60}, {0, 0.99}, {}},
+        {75, {50, 60}, {50, 60}, {34}, {49.99, 50}}, {75, {50, 60}, {50, 60}, {}, {50, 50.01}},
     };
     for (const auto& k : cases) {
         c.AID_1_56 = QelData(0.0);
@@ -194,7 +196,7 @@ TEST_F(animal_log_Attitude, StandingGesturesFollowTheirDrawsOnEachSideOfTheBound
         c.currentInitiative = QelData(0.0);
         // Draws: blink pause, entry-40 gesture, standing, head shake, attack chance, [attack gesture], onomatopoeia.
         if (k.aggressiveness > 50)
-            animal_test::SeedFor({any, any, k.stand, any, {0, 99.99}, k.gesture, any});
+            animal_test::SeedFor({any, any, k.stand, any, k.attack, k.gesture, any});
         else
             animal_test::SeedFor({any, any, k.stand, any, any, any});
         host.ClearTrace();
@@ -281,6 +283,10 @@ TEST_F(animal_log_Attitude, OnomatopoeiaAndCallOutSayOneTextARun) {
                     ElementsAre(qel::test::Like("STARTDIRE(\"Hm\", 1, 0, 31, 32, %, " + IdText(C::kdiafiniparler) + ", empty)")));
         EXPECT_EQ(c.AID_1_52.GetDoubleValue(), 1.0);
         EXPECT_EQ(c.globalAnimNumber.GetDoubleValue(), 1.0);
+        // The speech's gesture plays: the body movement of the first global animation.
+        EXPECT_THAT(host.callArgsOf(e, "STARTANIM"),
+                    Contains(qel::test::Like("STARTANIM(" + host.Describe(C::Entry(c.AID_4_542, 26), &e) + ", 1, 0, 1, 1, 2, %, " +
+                                             IdText(C::kSortieAnimGlobale) + ")")));
     }
     // Activity 13 calls out to a far target, when no speech runs.
     auto& target = host.CreateObject("target", 3);
@@ -295,6 +301,12 @@ TEST_F(animal_log_Attitude, OnomatopoeiaAndCallOutSayOneTextARun) {
     EXPECT_THAT(host.callArgsOf(e, "GETDISTANCE"), Contains(qel::test::Like("GETDISTANCE(@cr, @target, %)")));
     EXPECT_THAT(Calls("GETENCENTRY"), ElementsAre(HasSubstr("(" + IdText(419) + ", 9")));
     EXPECT_EQ(c.globalAnimNumber.GetDoubleValue(), 10.0);
+    // Seated, the call-out's animation is its face alone, and the end of the speech stops it.
+    const QelData face = c.faceAnimHandle;
+    ASSERT_TRUE(animal_test::Running(host, face, "SCRIPT"));
+    host.ClearTrace();
+    host.Finish(static_cast<int32_t>(c.speechHandle.GetDoubleValue()));
+    EXPECT_THAT(host.callArgsOf(e, "STOPSCRIPT"), ElementsAre("STOPSCRIPT(" + host.Describe(face, &e) + ")"));
     host.MoveObject(target, 1100, 0, 0);
     c.AID_1_52 = QelData(0.0);
     host.ClearTrace();
@@ -393,6 +405,17 @@ TEST_F(animal_log_Attitude, TurningToThePlayerMovesAnAttitudeByTheLevelTowardHim
     host.ClearTrace();
     host.RunIndex(e, C::kAttitudeTourner);
     EXPECT_THAT(Calls("REQUET2"), IsEmpty());
+    // No local user: the distance counts as 100, near enough to turn and to look around.
+    host.SetAnswer("GETUSERSID", [](qel::engine::LpiCall& call) { call[0] = C::NoObject(); });
+    animal_test::SeedFor({{20, 20.01}});
+    host.ClearTrace();
+    host.RunIndex(e, C::kAttitudeTourner);
+    EXPECT_THAT(Calls("GETDISTANCE"), IsEmpty());
+    EXPECT_EQ(c.tempValue9.GetDoubleValue(), 100.0);
+    EXPECT_EQ(c.turnAttitudeAnimation.GetDoubleValue(), 2.0);
+    EXPECT_THAT(host.callArgsOf(e, "REQUET2"),
+                ElementsAre("REQUET2(-1, 1500, " + host.Describe(QelData(aid::AID_2_306, IDT_AID), &e) +
+                            ", 2, empty, 0, empty, 0, empty, 1, empty, " + host.Describe(Obj(host.User()), &e) + ")"));
 }
 
 TEST_F(animal_log_Attitude, StrongAttitudesArePlayedByAFreeStandingCreature) {
@@ -406,6 +429,9 @@ TEST_F(animal_log_Attitude, StrongAttitudesArePlayedByAFreeStandingCreature) {
     EXPECT_EQ(decisions.Last(), (Rows{{0, 1}, {3, 90}, {6, 85}}));
     EXPECT_EQ(c.strongAttitudeAnimation.GetDoubleValue(), 7.0);
     EXPECT_EQ(c.globalAnimNumber.GetDoubleValue(), 7.0);
+    EXPECT_THAT(host.callArgsOf(e, "REQUET2"),
+                ElementsAre("REQUET2(-1, 1500, " + host.Describe(QelData(aid::AID_2_306, IDT_AID), &e) +
+                            ", 4, 50, 0, empty, 0, empty, 1, empty, " + host.Describe(QelData(SITID()), &e) + ")"));
     // Its animation plays: the body movement of entry 23, which this species leaves empty.
     EXPECT_THAT(host.callArgsOf(e, "STARTANIM"),
                 Contains(qel::test::Like("STARTANIM(no-id, 1, 0, 1, 1, 0, %, " + IdText(C::kSortieAnimGlobale) + ")")));
@@ -439,6 +465,28 @@ TEST_F(animal_log_Attitude, EachStrongAttitudeChoiceNamesItsOwnAnimation) {
         decisions.scripted = {k.result};
         host.RunIndex(e, C::kMatAttitudeForte);
         EXPECT_EQ(c.strongAttitudeAnimation.GetDoubleValue(), k.animation) << k.result;
+    }
+}
+
+TEST_F(animal_log_Attitude, StrongAttitudeRowsComeInOnlyPastTheirThresholds) {
+    animal_test::Decisions decisions(host);
+    const struct {
+        QelData C::*level;
+        double value;
+        Rows rows;  // after the first, always there
+    } cases[] = {
+        {&C::AID_1_362, 80, {}},   {&C::AID_1_362, 80.5, {{1, 80.5}}}, {&C::AID_1_348, 10, {}},
+        {&C::AID_1_348, 9.5, {{2, 81}}}, {&C::AID_1_348, 90, {}},       {&C::AID_1_348, 90.5, {{3, 81}}},
+        {&C::AID_1_327, 100, {}},  {&C::AID_1_327, 100.5, {{4, 100.5}}}, {&C::AID_1_385, 80, {}},
+        {&C::AID_1_385, 80.5, {{5, 80.5}}}, {&C::AID_1_283, 80, {}},    {&C::AID_1_283, 80.5, {{6, 80.5}}},
+    };
+    for (const auto& k : cases) {
+        Attitudes({{k.level, k.value}});
+        decisions.scripted = {0};
+        host.RunIndex(e, C::kMatAttitudeForte);
+        Rows want{{0, 1}};
+        want.insert(want.end(), k.rows.begin(), k.rows.end());
+        EXPECT_EQ(decisions.Last(), want) << k.value;
     }
 }
 

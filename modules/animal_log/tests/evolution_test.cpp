@@ -168,14 +168,16 @@ TEST_F(animal_log_Evolution, WellBeingIsTheWeightedHarmonicMeanOfTheNeeds) {
 // Low well-being drags mood and tiredness along only below 20 (weights of 0 keep the well-being set).
 TEST_F(animal_log_Evolution, OnlyWellBeingBelow20DragsMoodAndTirednessAlong) {
     const struct {
-        double wellBeing, mood, tiredness;
-    } cases[] = {{20, 48, 10}, {19.99, 38, 20}};
+        double wellBeing, mood, tirednessBefore, tiredness;
+    } cases[] = {{20, 48, 10, 10}, {19.99, 38, 10, 20},
+                 // Tiredness is only raised toward 100 less the well-being, never lowered to it.
+                 {10, 38, 95, 95}, {10, 38, 89.5, 90}};
     for (const auto& k : cases) {
         for (QelData* w : {&c.AID_2_345, &c.AID_2_383, &c.AID_2_375, &c.AID_2_372, &c.AID_2_330, &c.AID_2_332, &c.AID_2_381})
             *w = QelData(0.0);
         c.AID_1_366 = QelData(k.wellBeing);
         c.AID_1_348 = QelData(50.0);
-        c.AID_1_346 = QelData(10.0);
+        c.AID_1_346 = QelData(k.tirednessBefore);
         c.AID_1_56 = QelData(3.0);  // a posture that leaves tiredness alone
         Pass(10000);
         EXPECT_EQ(c.AID_1_366.GetDoubleValue(), k.wellBeing);
@@ -267,6 +269,7 @@ TEST_F(animal_log_Evolution, EachIllnessDriftsItsOwnValuesAndShowsItsColour) {
          {"STARTANIMCOLOR(@cr, 0, 27, 0, 1, empty, empty, empty, empty, empty, 20, 20, 20, 100, 100, 2, 1, 1, ",
           "STARTANIMCOLOR(@cr, 0, 24, 0, 1, empty, empty, empty, empty, empty, 20, 20, 20, 100, 100, 2, 1, 1, "}},
         {60, 80, {{43, 1, 0}}, {"STARTANIMCOLOR(@cr, 0, 27, 0, 1, ", "STARTANIMCOLOR(@cr, 0, 24, 0, 1, "}},
+        {60, 81, {{43, 1, 0}, {7, 0.04, 0}}, {"STARTANIMCOLOR(@cr, 0, 27, 0, 1, ", "STARTANIMCOLOR(@cr, 0, 24, 0, 1, "}},
         {90, 60, {{45, 0.2, 99}},
          {"STARTANIMCOLOR(@cr, 0, 28, 0, 4, empty, empty, empty, empty, empty, 0.8, 0.8, 0.8, 100, 3, 2, 1, 1, "}},
     };
@@ -337,8 +340,9 @@ TEST_F(animal_log_Evolution, EmissiveEyesUseTheirOwnChannel) {
     c.tempValue5 = QelData(2.0);
     c.tempValue6 = QelData(3.0);
     host.RunIndex(e, C::kColorEmissiveYeux);
-    EXPECT_THAT(Calls("STARTANIMCOLOR"), ElementsAre(HasSubstr(", 7, 0, 2, empty, empty, empty, empty, empty, 1, 2, 3, 100, 100"),
-                                                     HasSubstr(", 5, 0, 2, ")));
+    EXPECT_THAT(host.callArgsOf(e, "STARTANIMCOLOR"),
+                ElementsAre(qel::test::Like("STARTANIMCOLOR(@cr, 0, 7, 0, 2, empty, empty, empty, empty, empty, 1, 2, 3, 100, 100, 2, 1, 1, %, empty)"),
+                            qel::test::Like("STARTANIMCOLOR(@cr, 0, 5, 0, 2, empty, empty, empty, empty, empty, 1, 2, 3, 100, 100, 2, 1, 1, %, empty)")));
 }
 
 }  // namespace
