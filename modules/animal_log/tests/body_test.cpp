@@ -146,6 +146,11 @@ TEST_F(animal_log_Body, StopAndSayOnlyNearThePlayerAndWhenSilent) {
     // With no target but a kind to look for, the first of that kind within 2000 becomes the target.
     host.SetAnswer("REQUET2", [&](qel::engine::LpiCall& call) { call[11] = Obj(partner); });
     host.SetAnswer("GETROTATIONANGLE", [](qel::engine::LpiCall& call) { call[5] = QelData(30.0); });
+    QelData partnerWhileSaying;
+    host.SetAnswer("STARTDIRE", [&](qel::engine::LpiCall& call) {
+        partnerWhileSaying = c.AID_1_439;
+        call[5] = QelData(77.0);
+    });
     c.targetObject = C::NoObject();
     c.targetKind = QelData(77, IDT_KID);
     c.globalAnimNumber = QelData(2.0);  // a head turn's number: the stop turns the whole creature instead
@@ -154,6 +159,9 @@ TEST_F(animal_log_Body, StopAndSayOnlyNearThePlayerAndWhenSilent) {
     EXPECT_THAT(Calls("REQUET2"), ElementsAre(::testing::StartsWith("REQUET2(" + host.Describe(c.targetKind) +
                                                                     ", 2000, empty, 0, 0, 0, empty, 0, empty, 1, empty, ")));
     EXPECT_TRUE(c.targetObject == Obj(partner));
+    EXPECT_TRUE(partnerWhileSaying == c.playerObject);
+    EXPECT_TRUE(c.AID_1_439 == Obj(partner));
+    EXPECT_EQ(c.speechHandle.GetDoubleValue(), 77.0);
     EXPECT_THAT(Calls("GETROTATIONANGLE"),
                 ElementsAre(::testing::StartsWith("GETROTATIONANGLE(" + host.Describe(Obj(partner)) + ", 0, 1, 0, 0, ")));
     EXPECT_THAT(Calls("STARTANIMROTATE"), ElementsAre(HasSubstr("(@cr, 0, 1, 0, 30, 1, 1, 1, 1, ")));
@@ -208,6 +216,7 @@ TEST_F(animal_log_Body, QuickGreetingsEndInOffence) {
         host.ClearTrace();
         host.RunIndex(e, C::kBonjour);
         EXPECT_EQ(c.AID_3_437.GetDoubleValue(), i < 6 ? 2.0 : 11.0) << i;
+        EXPECT_TRUE(c.AID_3_438 == c.playerObject) << i;
         EXPECT_THAT(host.callArgsOf(e, "STOPLOGIC"), ElementsAre("STOPLOGIC(" + IdText(C::kdialoguemngr) + ")")) << i;
         // No run of the manager starts a speech here, so it runs four times, each measuring its distance.
         EXPECT_EQ(Calls("GETDISTANCE").size(), 4u) << i;
@@ -253,7 +262,7 @@ TEST_F(animal_log_Body, IllnessIsCaughtProlongedAndCured) {
         double illness, counter;  // after the step
     } steps[] = {
         {2, 4, 10, 0, 4, 10}, {2, 4, 5, 0, 4, 15}, {2, 3, 9, 0, 4, 15}, {3, 2, 5, 0, 4, 15},
-        {3, 5, 5, 1, 4, 10},  {3, 4, 10, 0, 0, 0}, {1, 6, 0, 0, 0, 0},  {2, 6, 7, 0, 0, 0}, {2, 7, 7, 0, 7, 7},
+        {3, 5, 5, 0, 4, 15},  {3, 5, 5, 1, 4, 10},  {3, 4, 10, 0, 0, 0}, {1, 6, 0, 0, 0, 0},  {2, 6, 7, 0, 0, 0}, {2, 7, 7, 0, 7, 7},
     };
     c.AID_1_353 = QelData(0.0);
     c.AID_1_539 = QelData(0.0);
@@ -275,11 +284,11 @@ TEST_F(animal_log_Body, TimeSinceAnObjectWasTakenUpWrapsAroundTheDay) {
     c.AID_CONTROLLER = Obj(controller);
     c.AID_4_307.PileClear();
     c.AID_4_265.PileClear();
-    for (double v : {11.0, 12.0}) c.AID_4_307.PileAppend(QelData(v));
-    for (double t : {40.0, 100.0}) c.AID_4_265.PileAppend(QelData(t));
+    for (double v : {11.0, 12.0, 14.0}) c.AID_4_307.PileAppend(QelData(v));
+    for (double t : {40.0, 100.0}) c.AID_4_265.PileAppend(QelData(t));  // none for 14
     const struct {
         double object, since;
-    } cases[] = {{11, 60}, {12, 7200}, {13, 1000000}};
+    } cases[] = {{11, 60}, {12, 7200}, {13, 1000000}, {14, 1000000}};
     for (const auto& k : cases) {
         c.bestValue = QelData(k.object);
         host.RunIndex(e, C::kCheckActivitePile);
@@ -300,6 +309,8 @@ TEST_F(animal_log_Body, EatingWhatIsHeldAddsItsComponentsAndPassesItsIllness) {
     pie.attributes[aid::AID_1_353] = QelData(2.0);
     pie.attributes[aid::AID_1_538] = QelData(4.0);
     pie.attributes[aid::AID_1_431] = QelData(2.0);
+    pie.attributes[aid::AID_1_540] = QelData(1.0);
+    c.tempValue9 = QelData(0.0);
     c.AID_1_418 = QelData(0.0);
     c.AID_1_419 = QelData(3.0);
     c.AID_1_420 = QelData(0.0);
@@ -313,6 +324,7 @@ TEST_F(animal_log_Body, EatingWhatIsHeldAddsItsComponentsAndPassesItsIllness) {
     EXPECT_EQ(c.AID_1_345.GetDoubleValue(), 4.0);
     EXPECT_EQ(c.AID_1_353.GetDoubleValue(), 2.0);
     EXPECT_EQ(c.medicCounter.GetDoubleValue(), 4.0);
+    EXPECT_EQ(c.tempValue9.GetDoubleValue(), 1.0);
     EXPECT_FALSE(pie.alive);
     EXPECT_THAT(host.callArgsOf(e, "STARTANIM"),
                 ElementsAre(::testing::MatchesRegex("STARTANIM\\(" + host.Describe(C::Entry(c.AID_4_542, 5), &e) +
@@ -326,6 +338,14 @@ TEST_F(animal_log_Body, EatingWhatIsHeldAddsItsComponentsAndPassesItsIllness) {
     host.RunIndex(e, C::kManger);
     EXPECT_TRUE(cake.alive);
     EXPECT_THAT(Calls("STARTANIM"), IsEmpty());
+    // Food in the creature's own pocket is eaten though not in the hand.
+    auto& pocket = host.CreateObject("pocket", 3);
+    c.AID_2_451 = Obj(pocket);
+    host.SetParent(cake, &pocket);
+    cake.attributes[aid::AID_2_419] = QelData(9.0);
+    host.RunIndex(e, C::kManger);
+    EXPECT_FALSE(cake.alive);
+    EXPECT_EQ(c.AID_1_419.GetDoubleValue(), 12.0);
 }
 
 TEST_F(animal_log_Body, NothingNamedNothingEaten) {
@@ -349,7 +369,8 @@ TEST_F(animal_log_Body, DrinkingTakesAtMostFiveAndAFoulSourceMayMakeIll) {
         double holds, foul, drawLow, drawHigh;
         double drunk;
         bool ill;
-    } cases[] = {{3, 0, 0, 100, 3, false},     {8, 5, 0, 0.5, 5, false},     {8, 105, 99.9, 99.99, 5, true},
+    } cases[] = {{3, 0, 0, 100, 3, false},     {4.5, 0, 0, 100, 4.5, false}, {5.5, 0, 0, 100, 5, false},
+                 {8, 5, 0, 0.5, 5, false},     {8, 105, 99.9, 99.99, 5, true},
                  {8, 50, 45, 45.01, 5, false}, {8, 50, 44.99, 45, 5, true}};
     for (const auto& k : cases) {
         auto& well = host.CreateObject("well", 3);
@@ -381,9 +402,12 @@ TEST_F(animal_log_Body, RestSitsWaitsAndStandsUpAgain) {
         c.tempValue3 = QelData(1.0);
         c.verbCount = QelData(k.count);
         c.verbStep = QelData(1.0);
-        c.goResult = QelData(0.0);
+        c.goResult = QelData(3.0);  // whatever the last verb left
+        c.AID_1_481 = QelData(4.0);
         host.ClearTrace();
         host.RunIndex(e, C::krepos);
+        EXPECT_EQ(c.goResult.GetDoubleValue(), 0.0);
+        EXPECT_TRUE(c.AID_1_481.IsEmpty());
         EXPECT_EQ(c.AID_1_56.GetDoubleValue(), 2.0);
         EXPECT_EQ(c.sitStarted.GetDoubleValue(), 1.0);
         EXPECT_THAT(Calls("ADDANIM"), ElementsAre(HasSubstr(IdText(C::kGromBlock + 4) + ", 1, 0, 0.45, 1, 0)"),
@@ -426,6 +450,16 @@ TEST_F(animal_log_Body, RestFailsWhenTheCreatureCannotLieDown) {
     c.goResult = QelData(0.0);
     host.RunIndex(e, C::krepos);
     EXPECT_EQ(c.goResult.GetDoubleValue(), 2.0);
+    // A rest whose start time is unknown waits without measuring.
+    c.verbStep = QelData(2.0);
+    c.goResult = QelData(0.0);
+    c.restStartTime = QelData(-1.0);
+    c.verbCount = QelData(0.0);
+    host.Advance(5000);
+    host.ClearTrace();
+    host.RunIndex(e, C::krepos);
+    EXPECT_THAT(host.calls(&e), IsEmpty());
+    EXPECT_EQ(c.verbStep.GetDoubleValue(), 2.0);
 }
 
 TEST_F(animal_log_Body, LyingAndSittingScriptTheirOwnPoseAtTheirOwnSpeed) {
