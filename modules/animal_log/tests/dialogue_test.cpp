@@ -485,6 +485,18 @@ TEST_F(animal_log_Dialogue, SmallTalkAndNeedsOfferWhatTheCreatureFeels) {
     host.RunIndex(a, C::kdialogue6besoin);
     EXPECT_EQ(decisions.Last(), (Rows{{4, 1}, {0, 75.5}, {1, 75.25}, {2, 70.5}, {3, 75.75}}));
     EXPECT_THAT(Calls(a, "STARTDIRE"), IsEmpty()) << "the fall-back says nothing";
+    // A need's remark already said is not offered again; the others are.
+    const Rows pressing{{4, 1}, {0, 75.5}, {1, 75.25}, {2, 70.5}, {3, 75.75}};
+    for (int32_t said = 7; said <= 10; ++said) {
+        c.AID_4_446.PileClear();
+        c.AID_4_446.AddPile(QelData(static_cast<double>(said)));
+        Rows rows = pressing;
+        rows.erase(rows.begin() + (said - 6));
+        decisions.scripted = {5};
+        host.RunIndex(a, C::kdialogue6besoin);
+        EXPECT_EQ(decisions.Last(), rows) << said;
+    }
+    c.AID_4_446.PileClear();
     c.AID_1_345 = c.AID_1_383 = c.AID_1_353 = QelData(25.0);
     c.AID_1_346 = QelData(70.0);
     c.AID_1_383 = QelData(10.0);

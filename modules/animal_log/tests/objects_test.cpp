@@ -271,7 +271,8 @@ TEST_F(animal_log_Objects, PuttingTakesFromThePocketAndPutsDownWhereTheWalkEnded
     EXPECT_TRUE(c.putObject == Obj(stone));
     host.Finish(static_cast<int32_t>(c.handMoveHandle.GetDoubleValue()));  // the engine ends the put movement
     EXPECT_TRUE(C::IsNone(c.AID_1_101));
-    EXPECT_THAT(Calls("STARTANIMTRANSLATE"), ElementsAre(HasSubstr("(@stone, 0, -1, 0, 0.1, 1, 1")));
+    EXPECT_THAT(host.callArgsOf(e, "SETFANTOME"), ElementsAre("SETFANTOME(@stone, -1, -1, -1, 1)"));
+    EXPECT_THAT(host.callArgsOf(e, "STARTANIMTRANSLATE"), ElementsAre(qel::test::Like("STARTANIMTRANSLATE(@stone, 0, -1, 0, 0.1, 1, 1, %, empty)")));
     EXPECT_EQ(c.handMoveHandle.GetDoubleValue(), 0.0);
     host.RunIndex(e, C::kPoser);  // 5: counted
     host.RunIndex(e, C::kPoser);
