@@ -396,7 +396,7 @@ TEST_F(animal_log_Body, DrinkingTakesAtMostFiveAndAFoulSourceMayMakeIll) {
 TEST_F(animal_log_Body, RestSitsWaitsAndStandsUpAgain) {
     const struct {
         double count, rests;
-    } cases[] = {{20, 15}, {25, 25}, {900, 900}, {901, 15}};
+    } cases[] = {{20, 15}, {24, 15}, {25, 25}, {900, 900}, {901, 15}};
     for (const auto& k : cases) {
         c.AID_1_56 = QelData(0.0);
         c.tempValue3 = QelData(1.0);
