@@ -200,6 +200,27 @@ TEST_F(Rider, TheMeanEnergyRestoresItsThreePartsAndIsWrittenAgainAsTheirMean) {
     EXPECT_FALSE(Pending(C::kStopPluie));
 }
 
+// Run by key with a kind outside 1 to 5 (the loop member holds whatever a walk left there), the
+// rain falls in the colours its members hold.
+TEST_F(Rider, ARainOfAnotherKindKeepsTheColoursItsMembersHold) {
+    for (double kind : {0.0, 6.0}) {
+        r().loopIndex = QelData(kind);
+        r().work2 = QelData(11.0);
+        r().work3 = QelData(12.0);
+        r().work4 = QelData(13.0);
+        r().rainColourB1 = QelData(14.0);
+        r().rainColourB2 = QelData(15.0);
+        r().rainColourB3 = QelData(16.0);
+        Clear();
+        Run(C::kPluie);
+        EXPECT_THAT(CallsOf("FXSETPARAM"), ElementsAre("FXSETPARAM(@rain, 1, 11, 12, 13, 9999)",
+                                                       "FXSETPARAM(@rain, 2, 14, 15, 16, 9999)",
+                                                       "FXSETPARAM(@rain, 0, 50000, -9999, -9999, -9999)"))
+            << kind;
+        EXPECT_EQ(Num(host.User().attributes[aid::AID_ACTION_ARG1]), kind);
+    }
+}
+
 // ---------------------------------------------------------------- level of detail
 
 TEST_F(Rider, NearDetailFadesInAndOutAtItsDistanceAndIsDroppedBeyondFourTimesIt) {

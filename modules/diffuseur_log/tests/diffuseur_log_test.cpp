@@ -118,11 +118,20 @@ TEST_F(Diffuser, ActivationCollectsHidesAndSorts) {
     host.SetParent(plain, &other.object());
     Object& unmarked = host.CreateObject("unmarked", qel::KID_SYS_AVATAR);
     host.SetParent(unmarked, &other.object());
+    // Particle systems of an order with no slot, 0 and 5, are placed nowhere.
+    for (double order : {0.0, 5.0}) {
+        Object& p = host.CreateObject("sorted order " + std::to_string(static_cast<int>(order)), qel::KID_SYS_PARTICLES);
+        p.attributes[AID_1_293] = QelData(order);
+        host.SetParent(p, &other.object());
+    }
     other.logic()->ResetActivation();
     host.Activate(other, 4);
     EXPECT_EQ(As(other).objectPile.PileSize(), 0);
     EXPECT_TRUE(plain.shown);
     EXPECT_TRUE(unmarked.shown);
+    EXPECT_THAT((std::vector<std::string>{host.Describe(As(other).emitter1), host.Describe(As(other).emitter2),
+                                          host.Describe(As(other).emitter3), host.Describe(As(other).emitter4)}),
+                ElementsAre("@sorted emitter 1", "@sorted emitter 2", "@sorted emitter 3", "@sorted emitter 4"));
 }
 
 TEST_F(Diffuser, ChargedItGlowsWatchesThePlayerAndStartsItsChargedAnimationLater) {

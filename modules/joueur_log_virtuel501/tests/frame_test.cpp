@@ -96,6 +96,14 @@ TEST_F(Frame, AChangeOnlyAppendsTheNamesOnce) {
     ASSERT_EQ(names.PileSize(), 201);
     EXPECT_EQ(*names.PileAt(1), N(1));
     for (int n = 1; n <= 200; ++n) EXPECT_EQ(names.PileAt(n + 1)->GetText(), vp::kMale[n - 1]) << n;
+    // A pile that is the list and nothing else holds it already.
+    QelData empty;
+    empty.PileClear();
+    Write(aid::AID_4_293, empty);
+    Write(aid::AID_BASIC_SIGNAL, N(3));
+    ASSERT_EQ(r().namePile.PileSize(), 200);
+    Write(aid::AID_BASIC_SIGNAL, N(4));
+    EXPECT_EQ(r().namePile.PileSize(), 200);
 }
 
 TEST_F(Frame, TheEmptyScriptsDoNothing) {

@@ -466,6 +466,9 @@ TEST_F(Bridge, AMotionStartsOnADrawUpToItsChanceAndThePulseAxisSplitsTheThirdDra
     As(*bridge).StartFxRot(nullptr);
     EXPECT_THAT(host.callArgsOf(*bridge, "STARTANIMROTATE"),
                 ElementsAre(qel::test::Like("STARTANIMROTATE(@bridge, 1, 0, 0, 5, 1, 0.1, 9, -1, %, empty)")));
+    // x too, though the wobble does not name it: the water's PROXIPUT calls hand it on next.
+    ASSERT_FALSE(As(*bridge).fxX.IsEmpty());
+    EXPECT_EQ(As(*bridge).fxX.GetDoubleValue(), 0);
 }
 
 TEST_F(Bridge, AParticleSystemHandedOverGoesToTheSlotOfItsOrder) {

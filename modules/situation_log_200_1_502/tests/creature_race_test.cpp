@@ -268,6 +268,8 @@ TEST_F(CreatureRace, AMountIsFreeOnlyBeyondFiveHundred) {
         host.ClearTrace();
         Run(R::kCheckPitukai);
         EXPECT_EQ(Numbers(r().mountStates)[0], c.taken ? 2 : 1);
+        // The last mount has the user beside it: its "nobody near" flag ends at 0.
+        EXPECT_EQ(r().scratchValue2.GetDoubleValue(), 0);
     }
 }
 

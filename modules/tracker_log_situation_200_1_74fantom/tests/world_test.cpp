@@ -69,6 +69,14 @@ TEST_F(Chase, TheNearDetailShowsHidesAndDropsByTheDetailDistance) {
     EXPECT_EQ(CallsOf("GETDISTANCE").size(), std::size(details) - 1);
     for (size_t k = 0; k < std::size(details); ++k)
         EXPECT_EQ(r().AID_4_40.PileAt(static_cast<int32_t>(k) + 1)->GetDoubleValue(), details[k].after) << k + 1;
+    // A state missing from a short pile reads as -1: the near object it stands for is neither shown
+    // nor hidden, and the work member keeps the -1.
+    std::vector<QelData> shortStates(states.begin(), states.end() - 1);
+    Write(aid::AID_4_40, Pile(shortStates));
+    Clear();
+    ASSERT_TRUE(Run(C::kGestionLODDetailProche));
+    EXPECT_THAT(CallsOf("FXSHOWHIDE"), testing::ElementsAreArray(fades));
+    EXPECT_EQ(Num(r().posX), -1);
     // A player of another kind: nothing is measured or changed.
     host.User().kind = 7;
     Write(aid::AID_4_40, Pile(states));
