@@ -429,6 +429,7 @@ TEST_F(animal_log_Body, RestSitsWaitsAndStandsUpAgain) {
         EXPECT_EQ(c.AID_1_56.GetDoubleValue(), 0.0);
         host.RunIndex(e, C::krepos);
         EXPECT_EQ(c.goResult.GetDoubleValue(), 1.0);
+        host.Advance(999);  // the next rest starts on a whole second, where the clock's seconds are exact
     }
 }
 
