@@ -54,6 +54,31 @@ protected:
         }
         EXPECT_EQ(Num(ShipTurnOf(ship)), step == 1 ? 0 : 1) << ship;
     }
+    // The cells of `ship` laid with its centre on (row, column), in the order a lay writes them:
+    // the centre, then one cell each way, then two; none when the centre is too near the edge.
+    static std::vector<int32_t> CellsFor(int32_t ship, bool alongColumn, int32_t row, int32_t column) {
+        const int32_t reach = ship == 1 ? 2 : ship <= 3 ? 1 : 0;
+        const int32_t centre = alongColumn ? row : column;
+        if (centre - reach < 1 || centre + reach > 9) return {};
+        std::vector<int32_t> out = {Cell(row, column)};
+        for (int32_t k = 1; k <= reach; ++k)
+            for (int32_t side : {-k, k})
+                out.push_back(alongColumn ? Cell(row + side, column) : Cell(row, column + side));
+        return out;
+    }
+    // Whether those cells keep one free cell, diagonals included, to a ship on `other`.
+    static bool FitsBeside(const std::vector<int32_t>& cells, int32_t other) {
+        if (cells.empty()) return false;
+        for (int32_t c : cells)
+            if (std::abs((c - 1) / 9 - (other - 1) / 9) <= 1 && std::abs((c - 1) % 9 - (other - 1) % 9) <= 1)
+                return false;
+        return true;
+    }
+    // An own board with only ship 4, on one cell.
+    void OnlyShip4On(int32_t cell) {
+        R(a).fleetCellPile = Water();
+        R(a).fleetCellPile.PileSet(cell, Obj(W(a).Ship(4)));
+    }
     const QelData& ShipTurnOf(int32_t ship) {
         const QelData* turns[] = {&R(a).shipTurn1, &R(a).shipTurn2, &R(a).shipTurn3, &R(a).shipTurn4, &R(a).shipTurn5};
         return *turns[ship - 1];
@@ -138,6 +163,40 @@ TEST_F(Board, NoShipMayTouchAnotherEvenAtACorner) {
     Turn(a, 2);
     host.Click(W(a).Square(Cell(5, 3)));  // rows 4 to 6: (4, 3) touches ship 1's (3, 4)
     EXPECT_EQ(Num(R(a).layRefused), 1);
+}
+
+// Every ship in each orientation, near each edge and in the middle, beside ship 4 on any cell:
+// laid when no cell of it comes within one cell of ship 4, refused otherwise.
+TEST_F(Board, AShipInHandIsLaidUnlessACellOfItTouchesAnotherShip) {
+    const struct {
+        int32_t ship;
+        bool alongColumn;
+        int32_t row, column;
+    } cases[] = {{1, false, 5, 5}, {1, false, 1, 3}, {1, true, 3, 1}, {1, true, 7, 9}, {2, false, 9, 8},
+                 {2, true, 2, 2}, {3, false, 5, 2}, {3, true, 8, 8}, {5, false, 1, 9}, {5, false, 9, 1}};
+    std::vector<std::string> wrong;
+    for (const auto& c : cases) {
+        CleanBoard(a);
+        const std::vector<int32_t> cells = CellsFor(c.ship, c.alongColumn, c.row, c.column);
+        bool inHand = false;  // a refused ship stays in hand, a laid one is picked up again
+        for (int32_t other = 1; other <= C::kCells; ++other) {
+            if (!inHand) {
+                host.Click(W(a).Ship(c.ship));
+                if (c.alongColumn) Turn(a, c.ship);
+            }
+            OnlyShip4On(other);
+            host.Click(W(a).Square(Cell(c.row, c.column)));
+            const bool fits = FitsBeside(cells, other);
+            inHand = !fits;
+            std::vector<int32_t> laid = CellsOf(a, c.ship);
+            std::vector<int32_t> expected = fits ? cells : std::vector<int32_t>{};
+            std::sort(expected.begin(), expected.end());
+            if (Num(R(a).layRefused) != (fits ? 0 : 1) || laid != expected || CellsOf(a, 4) != std::vector{other})
+                wrong.push_back("ship " + std::to_string(c.ship) + (c.alongColumn ? " down" : " across") + " at " +
+                                std::to_string(Cell(c.row, c.column)) + " beside " + std::to_string(other));
+        }
+    }
+    EXPECT_THAT(wrong, IsEmpty());
 }
 
 TEST_F(Board, WithAnEmptyHandAClickMovesTheLastLaidShip) {
@@ -442,6 +501,33 @@ TEST_F(Preview, TheShipInHandShowsGreenWhereItFitsAndRedWhereNot) {
     host.Click(W(a).Ship(2));
     for (int32_t column : {1, 2, 8, 9})
         EXPECT_EQ(Hover(Cell(4, column)), Coloured(Cell(4, column), column == 1 || column == 9 ? "(1, 0, 0)" : "(0, 1, 0)"));
+}
+
+// The preview follows the lay's rule: red when the ship would come within one cell of another
+// or past the edge, green elsewhere.
+TEST_F(Preview, EveryShipInHandIsRedBesideAnotherShipAndGreenElsewhere) {
+    const struct {
+        int32_t ship;
+        bool alongColumn;
+    } held[] = {{1, false}, {1, true}, {2, false}, {2, true}, {3, false}, {3, true}, {5, false}};
+    const std::pair<int32_t, int32_t> centres[] = {{5, 5}, {1, 3}, {9, 7}, {3, 1}, {7, 9}, {2, 2}, {8, 8}};
+    std::vector<std::string> wrong;
+    for (const auto& h : held) {
+        CleanBoard(a);
+        host.Click(W(a).Ship(h.ship));
+        if (h.alongColumn) Turn(a, h.ship);
+        for (const auto& [row, column] : centres) {
+            const std::vector<int32_t> cells = CellsFor(h.ship, h.alongColumn, row, column);
+            for (int32_t other = 1; other <= C::kCells; ++other) {
+                OnlyShip4On(other);
+                const int32_t cell = Cell(row, column);
+                if (Hover(cell) != Coloured(cell, FitsBeside(cells, other) ? "(0, 1, 0)" : "(1, 0, 0)"))
+                    wrong.push_back("ship " + std::to_string(h.ship) + (h.alongColumn ? " down" : " across") +
+                                    " at " + std::to_string(cell) + " beside " + std::to_string(other));
+            }
+        }
+    }
+    EXPECT_THAT(wrong, IsEmpty());
 }
 
 TEST_F(Preview, AnotherShipWithinOneCellMakesItRedAndTheShipsOwnCellsDoNot) {
