@@ -141,6 +141,14 @@ TEST_F(animal_log_Attitude, ALyingCreatureOnlyKeepsItsContinuousAnimation) {
     EXPECT_THAT(Calls("STARTANIM"), ElementsAre(HasSubstr(", 0.4, 0, 1, 0, 3, ")));
     EXPECT_FALSE(animal_test::Running(host, first, "STARTANIM"));  // the new speed replaces it
     EXPECT_TRUE(animal_test::Running(host, c.attitudeAnimHandle, "STARTANIM"));
+    // Any one of three attitudes above 70 slows it to 0.4.
+    for (QelData C::*strong : {&C::AID_1_362, &C::AID_1_385, &C::AID_1_327}) {
+        for (const double level : {70.0, 70.5}) {
+            Attitudes({{strong, level}});
+            host.RunIndex(e, C::kattitudeanim);
+            EXPECT_EQ(c.attitudeAnimSpeed.GetDoubleValue(), level > 70 ? 0.4 : 1.4) << level;
+        }
+    }
 }
 
 TEST_F(animal_log_Attitude, SignsOfLifeFollowPostureMoodAndChance) {
@@ -152,13 +160,23 @@ TEST_F(animal_log_Attitude, SignsOfLifeFollowPostureMoodAndChance) {
     // Draws: blink pause, entry-40 gesture, head shake, attack chance, attack gesture (34), onomatopoeia.
     c.AID_1_302 = QelData(40.0);  // the eyelids' rest, 0.4
     animal_test::SeedFor({{0, 100}, {0, 99}, {0, 100}, {0, 99}, {40, 60}, {0, 100}});
+    qel::Random15 peek = C::QelRandom();
+    const double pause = peek.Draw100() / 50 + 0.1;
     host.RunIndex(e, C::kattitudeanim);
     // Two blinks of the blink expression, each closing and opening in 0.1 s, a pause between.
     const std::string closes = "ADDEXPR(%, " + IdText(C::kGromBlock + 29) + ", 0.4, 1, 0.1)",
                       opens = "ADDEXPR(%, " + IdText(C::kGromBlock + 29) + ", 1, 0.4, 0.1)";
     EXPECT_THAT(host.callArgsOf(e, "ADDEXPR"), ElementsAre(qel::test::Like(closes), qel::test::Like(opens),
                                                            qel::test::Like(closes), qel::test::Like(opens)));
-    EXPECT_EQ(Calls("ADDPAUSE").size(), 1u);
+    // Between them, in the same sequence, a pause of the first draw over 50 and a tenth more.
+    const auto handleOf = [](const std::string& call) {
+        const size_t open = call.find('(');
+        return call.substr(open + 1, call.find(", ") - open - 1);
+    };
+    const auto pauses = host.callArgsOf(e, "ADDPAUSE");
+    ASSERT_EQ(pauses.size(), 1u);
+    EXPECT_EQ(handleOf(pauses[0]), handleOf(host.callArgsOf(e, "ADDEXPR")[0]));
+    EXPECT_NEAR(std::stod(pauses[0].substr(pauses[0].find(", ") + 2)), pause, 1e-4) << pauses[0];
     const auto anims = Calls("STARTANIM");
     EXPECT_THAT(anims, Contains(HasSubstr("(no-id, 1, 0, 1, 1, 2, ")));  // entry 40 holds no animation
     EXPECT_THAT(anims, Contains(HasSubstr("(" + IdText(C::kGromBlock + 18) + ", 3, 0, 1, 1, 2, ")));
@@ -287,6 +305,15 @@ TEST_F(animal_log_Attitude, OnomatopoeiaAndCallOutSayOneTextARun) {
         EXPECT_THAT(host.callArgsOf(e, "STARTANIM"),
                     Contains(qel::test::Like("STARTANIM(" + host.Describe(C::Entry(c.AID_4_542, 26), &e) + ", 1, 0, 1, 1, 2, %, " +
                                              IdText(C::kSortieAnimGlobale) + ")")));
+        // The end of the speech stops its face and lets the body movement run on.
+        const QelData face = c.faceAnimHandle, body = c.globalAnimHandle;
+        host.ClearTrace();
+        host.Finish(static_cast<int32_t>(c.speechHandle.GetDoubleValue()));
+        EXPECT_THAT(host.callArgsOf(e, "STOPSCRIPT"), ElementsAre("STOPSCRIPT(" + host.Describe(face, &e) + ")"));
+        EXPECT_THAT(Calls("STOPANIM"), IsEmpty());
+        EXPECT_TRUE(c.globalAnimHandle == body);
+        host.Finish(static_cast<int32_t>(body.GetDoubleValue()));
+        EXPECT_EQ(c.globalAnimHandle.GetDoubleValue(), 0.0);
     }
     // Activity 13 calls out to a far target, when no speech runs.
     auto& target = host.CreateObject("target", 3);

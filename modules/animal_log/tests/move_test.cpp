@@ -320,10 +320,14 @@ TEST_F(animal_log_Move, FleeingTurnsAwayAndRunsUnlessAlreadyMoving) {
     auto& wolf = host.CreateObject("wolf", 3);
     host.MoveObject(wolf, 0, 0, -100);  // straight behind: no turn needed
     c.targetObject = Obj(wolf);
+    c.callbackKey = Id(C::kPiloteDex);  // as a walk's start leaves it
     host.RunIndex(e, C::kFuite);
     EXPECT_EQ(c.turnAngle.GetDoubleValue(), 0.0);
     EXPECT_THAT(Calls("STARTANIMROTATE"), IsEmpty());
-    EXPECT_THAT(Calls("STARTANIM"), ElementsAre(HasSubstr("(" + IdText(C::kGromBlock + 9) + ", 1, 0, 1, 5, 1")));
+    // The run ends as a walk does.
+    EXPECT_THAT(host.callArgsOf(e, "STARTANIM"),
+                ElementsAre(qel::test::Like("STARTANIM(" + IdText(C::kGromBlock + 9) + ", 1, 0, 1, 5, 1, %, " +
+                                            IdText(C::kSortieDexAller) + ")")));
     EXPECT_TRUE(c.moveAnimation == Id(C::kGromBlock + 9));
     host.MoveObject(wolf, 100, 0, 0);  // to the side: turn by -90
     c.moveAnimation = C::NoId();
