@@ -229,6 +229,21 @@ TEST_F(animal_log_Life, LoadingPutsTheCreatureBackAsItsAttributesDescribeIt) {
     EXPECT_TRUE(C::IsNone(c.playerObject) == false);
 }
 
+TEST_F(animal_log_Life, LoadingAgainForgetsACallToThePartnerUnderWay) {
+    for (bool reload : {false, true}) {
+        auto& e = Creature(92, 0, 0);
+        auto& partner = host.CreateObject("den", 3);
+        host.Write(e, aid::AID_2_451, Obj(partner));
+        host.Activate(e, 7);
+        // The partner was called at this time; 20 s on without an answer it is called to come.
+        As(e).dialogueTime = QelData(host.Now() / 1000.0 + 0.5);
+        if (reload) host.RunIndex(e, C::kOnLoad);
+        host.Advance(27000);
+        EXPECT_EQ(partner.attributes[aid::AID_ACTION].GetDoubleValue(), reload ? 0.0 : 9.0) << reload;
+        host.Quit(e);
+    }
+}
+
 TEST_F(animal_log_Life, LoadingAboveTheGroundKeepsTheUnderWaterState) {
     for (double height : {0.5, 0.0, -3.0}) {
         auto& e = Creature(92, 0, 0);
