@@ -110,6 +110,7 @@ TEST_F(Board, ALayFromTheHandWritesTheShipsCellsInOrderOrIsRefused) {
         {3, false, 6, 1, {}, {}},
         {3, false, 6, 9, {}, {}},
         {4, false, 1, 1, {1}, {"id#107/50"}},
+        {4, false, 9, 1, {73}, {"id#107/50"}},  // the earlier board's cell 1, kept behind the fresh one, stays
         {5, true, 9, 9, {81}, {"id#107/50"}},  // a turned single cell lies the same
     };
     for (const Case& c : cases) {
