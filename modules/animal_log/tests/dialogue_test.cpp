@@ -307,6 +307,7 @@ TEST_F(animal_log_Dialogue, PartnerTestsWeighAcceptanceAgainstRefusal) {
         {true, 60, 10, 0, 31, 50, 0, {{1, 10}, {0, 31}}},
         {true, 10, 40, 71, 0, 50, 0, {{1, 40}, {0, 71}, {0, 90}}},
         {true, 15, 40, 0, 0, 50, 0, {{1, 40}}},
+        {true, 60, 40, 70, 0, 50, 0, {{1, 40}}},
         {true, 14.5, 40, 0, 0, 50, 0, {{1, 40}, {0, 85.5}}},
     };
     for (const auto& k : cases) {

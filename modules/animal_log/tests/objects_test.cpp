@@ -300,6 +300,21 @@ TEST_F(animal_log_Objects, PuttingFailsWithoutAnythingToPut) {
     c.AID_1_101 = C::NoObject();
 }
 
+TEST_F(animal_log_Objects, PuttingWalksToAPlaceOfTheKindAndPutsThere) {
+    auto& shelf = Thing("shelf", 200);
+    host.SetAnswer("REQUET2", [&](qel::engine::LpiCall& call) { call[11] = Obj(shelf); });
+    StartVerb(C::NoObject(), 1);
+    c.goDestination = C::NoObject();
+    c.goDestinationKind = QelData(6, IDT_KID);
+    host.RunIndex(e, C::kPoser);  // 1: prepare
+    host.RunIndex(e, C::kPoser);  // 2: set off
+    EXPECT_EQ(c.verbStep.GetDoubleValue(), 2.0);
+    host.RunIndex(e, C::kPoser);  // 2: arrived
+    EXPECT_EQ(c.verbStep.GetDoubleValue(), 3.0);
+    EXPECT_TRUE(c.goDestination == Obj(shelf));
+    EXPECT_EQ(c.goResult.GetDoubleValue(), 0.0);
+}
+
 TEST_F(animal_log_Objects, PuttingGoesOnWithTheObjectInHandAndFailsWithAnotherInHand) {
     auto& stone = Thing("stone", 0);
     auto& twig = Thing("twig", 0);
@@ -502,6 +517,14 @@ TEST_F(animal_log_Objects, ActingSendsTheActionAndTheGesture) {
                                                                    ", 3, 0, 0.5, 1, 1, 0, " + IdText(C::kSortieAnim) + ")")));
         EXPECT_TRUE(host.activities.count(static_cast<int32_t>(c.animHandle.GetDoubleValue()))) << "its handle is kept";
     }
+    // A walk that fails fails the verb.
+    auto& far = Thing("far", 2000);
+    StartVerb(Obj(far), 0);
+    c.actionNumber = QelData(4.0);
+    c.pilotBlock = QelData(0.0);
+    EXPECT_EQ(Drive(C::kChercheAgir, 6), 3);
+    EXPECT_EQ(c.goResult.GetDoubleValue(), 2.0);
+    EXPECT_FALSE(far.attributes.count(aid::AID_ACTION));
     // A held object other than the argument refuses the verb.
     StartVerb(Obj(door), 0);
     c.AID_1_101 = Obj(pocket);
@@ -583,6 +606,11 @@ TEST_F(animal_log_Objects, ChoosingFromHandAndPocket) {
     c.tempValue5 = QelData(21.0);
     host.RunIndex(e, C::kCheckPocheMain2);
     EXPECT_TRUE(c.targetObject == Obj(held));
+    // An object of another kind in the hand: the pocket is searched for the kind asked for.
+    c.AID_1_101 = Obj(elsewhere);
+    host.RunIndex(e, C::kCheckPocheMain2);
+    EXPECT_TRUE(c.targetObject == Obj(inside));
+    c.AID_1_101 = Obj(held);
     // The lower bound holds for the hand too.
     c.tempValue4 = QelData(20.0);
     host.RunIndex(e, C::kCheckPocheMain2);
