@@ -155,8 +155,12 @@ TEST_F(animal_log_Activity, TheChoiceRunsAtMostEvery120UnlessAskedOrIdle) {
         c.activityCheckTime = QelData(before);
         decisions.scripted = {1};
         const size_t n = decisions.evaluated.size();
+        host.ClearTrace();
         Tick();
         EXPECT_EQ(decisions.evaluated.size() - n, k.runs ? 1u : 0u) << k.request << "/" << k.sinceChoice;
+        EXPECT_THAT(Calls("DTEMPS"), ElementsAre(::testing::StartsWith("DTEMPS(1, " + host.Describe(QelData(Now() - 3)) + ", "),
+                                                 ::testing::StartsWith("DTEMPS(1, " + host.Describe(QelData(before)) + ", ")))
+            << k.request << "/" << k.sinceChoice;
         EXPECT_EQ(c.activityCheckTime.GetDoubleValue(), k.runs ? Now() : before) << k.request << "/" << k.sinceChoice;
         decisions.scripted.clear();
     }

@@ -109,9 +109,11 @@ TEST_F(animal_log_Mind, TicksDoNothingWhileTheCreatureIsBusyOrTooSoon) {
         c.*k.member = QelData(k.value);
         c.AID_3_434 = QelData(7.0);
         c.currentInitiative = QelData(0.0);
+        const std::string since = host.Describe(c.initiativeTime);
         host.ClearTrace();
         host.RunIndex(e, C::kInitiativeMgr);
         EXPECT_EQ(c.currentInitiative.GetDoubleValue(), 0.0);
+        EXPECT_THAT(Calls("DTEMPS"), ElementsAre(::testing::StartsWith("DTEMPS(1, " + since + ", ")));
         EXPECT_THAT(Calls("TIME"), IsEmpty());
         c.*k.member = QelData(0.0);
     }
@@ -264,9 +266,12 @@ TEST_F(animal_log_Mind, DoorNeedWaitsLessForAHigherWeight) {
     for (const auto& k : cases) {
         c.AID_2_321 = QelData(k.weight);
         c.doorTime = QelData(static_cast<double>(host.Now()) / 1000.0 - k.elapsed);
+        const std::string since = host.Describe(c.doorTime);
         const size_t before = decisions.evaluated.size();
+        host.ClearTrace();
         host.RunIndex(e, C::kInitiativePorte);
         EXPECT_EQ(decisions.evaluated.size() - before, k.felt ? 1u : 0u) << k.weight << "/" << k.elapsed;
+        EXPECT_THAT(Calls("DTEMPS"), ElementsAre(::testing::StartsWith("DTEMPS(1, " + since + ", ")));
     }
 }
 
@@ -425,6 +430,29 @@ TEST_F(animal_log_Mind, ThirstDrinksFillsOrFetches) {
     EXPECT_EQ(decisions.Last(), (Rows{{3, 80}, {6, 1}}));
     EXPECT_EQ(c.currentInitiative.GetDoubleValue(), 2.0);
     EXPECT_TRUE(c.iniTargetObject == Obj(flask));
+    // The flask empty: each choice of either kind takes up its own element. The queries find a
+    // bottle nearby, a filler for the flask and a flask nearby, in that order.
+    flask.attributes[aid::AID_1_294] = QelData(0.0);
+    auto& nearBottle = host.CreateObject("nearBottle", 3);
+    auto& filler = host.CreateObject("filler", 3);
+    auto& nearFlask = host.CreateObject("nearFlask", 3);
+    const struct {
+        int32_t result;
+        const qel::engine::Object* target;
+        double initiative;
+    } choices[] = {{2, &nearBottle, 3}, {4, &flask, 2}, {5, &nearFlask, 3}, {6, &filler, 4}};
+    for (const auto& k : choices) {
+        QueriesFind({Obj(nearBottle), Obj(filler), Obj(nearFlask)});
+        c.currentInitiative = QelData(-1.0);
+        c.iniTargetObject = C::NoObject();
+        c.iniActionArgument = C::NoObject();
+        decisions.scripted = {k.result};
+        host.RunIndex(e, C::kMatSoif);
+        EXPECT_EQ(decisions.Last(), (Rows{{1, 70}, {5, 75}, {4, 70}, {6, 1}})) << k.result;
+        EXPECT_TRUE(c.iniTargetObject == Obj(*k.target)) << k.result;
+        EXPECT_EQ(c.currentInitiative.GetDoubleValue(), k.initiative) << k.result;
+        EXPECT_TRUE(c.iniActionArgument == (k.result == 6 ? Obj(flask) : C::NoObject())) << k.result;
+    }
 }
 
 TEST_F(animal_log_Mind, NeedQueriesPassTheirOwnSlots) {
@@ -485,6 +513,13 @@ TEST_F(animal_log_Mind, PocketingDoorAndFlightRows) {
     host.RunIndex(e, C::kMatEmpoche);
     EXPECT_EQ(decisions.Last(), (Rows{{0, 50}, {1, 1}}));
     EXPECT_EQ(c.currentInitiative.GetDoubleValue(), 7.0);
+    // Nothing to pocket drops the initiative; keeping the object in hand leaves it as it was.
+    for (int32_t result : {2, 3}) {
+        c.currentInitiative = QelData(-1.0);
+        decisions.scripted = {result};
+        host.RunIndex(e, C::kMatEmpoche);
+        EXPECT_EQ(c.currentInitiative.GetDoubleValue(), result == 2 ? 0.0 : -1.0) << result;
+    }
 
     auto& door = host.CreateObject("door", 3);
     door.attributes[aid::AID_1_481] = QelData(1.0);
@@ -571,6 +606,24 @@ TEST_F(animal_log_Mind, AttackApproachesOrConfrontsByDistanceAndChance) {
     QueriesFind({Obj(rival)});
     host.RunIndex(e, C::kMatAttaque);
     EXPECT_EQ(c.tempValue9.GetDoubleValue(), 100000.0);
+    // What each choice leaves: none, the approach that forces the confrontation after it, the
+    // confrontation, the challenge.
+    const struct {
+        int32_t result;
+        double initiative, forced;
+        bool targets;
+    } choices[] = {{1, 0, -2, false}, {2, 8, 11, true}, {3, 11, -2, true}, {4, 12, -2, true}};
+    for (const auto& k : choices) {
+        QueriesFind({Obj(rival)});
+        c.currentInitiative = QelData(-1.0);
+        c.forcedInitiative = QelData(-2.0);
+        c.iniTargetObject = C::NoObject();
+        decisions.scripted = {k.result};
+        host.RunIndex(e, C::kMatAttaque);
+        EXPECT_EQ(c.currentInitiative.GetDoubleValue(), k.initiative) << k.result;
+        EXPECT_EQ(c.forcedInitiative.GetDoubleValue(), k.forced) << k.result;
+        EXPECT_TRUE(c.iniTargetObject == (k.targets ? Obj(rival) : C::NoObject())) << k.result;
+    }
 }
 
 TEST_F(animal_log_Mind, RestIsDrawnByTirednessAndThePlace) {
@@ -589,8 +642,10 @@ TEST_F(animal_log_Mind, RestIsDrawnByTirednessAndThePlace) {
         host.MoveObject(bench, k.x, 0, 0);
         c.AID_1_346 = QelData(k.tiredness);
         QueriesFind({Obj(bench)});
+        c.currentInitiative = QelData(-1.0);
         animal_test::SeedFor({{k.drawLow, k.drawHigh}});
         host.RunIndex(e, C::kMatRepos);
+        EXPECT_EQ(c.currentInitiative.GetDoubleValue(), k.row ? 9.0 : 0.0) << k.tiredness << "/" << k.x;
         EXPECT_EQ(decisions.Last(), k.row ? (Rows{{0, 30}, {1, 1}}) : (Rows{{1, 1}}))
             << k.tiredness << "/" << k.x << "/" << k.drawLow;
         const double length = k.length < 0 ? 60 + c.randomValue.GetDoubleValue() / 2 : k.length;
