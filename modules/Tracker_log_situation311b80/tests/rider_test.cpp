@@ -192,7 +192,9 @@ TEST_F(Rider, TheMeanEnergyRestoresItsThreePartsAndIsWrittenAgainAsTheirMean) {
     EXPECT_EQ(Num(host.User().attributes[aid::AID_1_420]), 90);
     EXPECT_EQ(Num(host.User().attributes[aid::AID_1_345]), 60);  // the parts' mean, not 20 + 30
     EXPECT_EQ(Num(host.User().attributes[aid::AID_ACTION_ARG1]), 1);
-    EXPECT_EQ(CallsOf("FXSETPARAM")[0], "FXSETPARAM(@rain, 1, 0, 255, 0, 9999)");
+    EXPECT_THAT(CallsOf("FXSETPARAM"), ElementsAre("FXSETPARAM(@rain, 1, 0, 255, 0, 9999)",
+                                                   "FXSETPARAM(@rain, 2, 0, 204, 0, 9999)",
+                                                   "FXSETPARAM(@rain, 0, 50000, -9999, -9999, -9999)"));
     // The rain stops by itself 5 s later, once.
     Clear();
     Advance(5000);
