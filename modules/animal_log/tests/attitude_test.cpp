@@ -178,8 +178,11 @@ TEST_F(animal_log_Attitude, SignsOfLifeFollowPostureMoodAndChance) {
     EXPECT_EQ(handleOf(pauses[0]), handleOf(host.callArgsOf(e, "ADDEXPR")[0]));
     EXPECT_NEAR(std::stod(pauses[0].substr(pauses[0].find(", ") + 2)), pause, 1e-4) << pauses[0];
     const auto anims = Calls("STARTANIM");
-    EXPECT_THAT(anims, Contains(HasSubstr("(no-id, 1, 0, 1, 1, 2, ")));  // entry 40 holds no animation
-    EXPECT_THAT(anims, Contains(HasSubstr("(" + IdText(C::kGromBlock + 18) + ", 3, 0, 1, 1, 2, ")));
+    // Each gesture ends in the creature's end of animation; entry 40 holds no animation.
+    const std::string end = ", %, " + IdText(C::kSortieAnim) + ")";
+    EXPECT_THAT(host.callArgsOf(e, "STARTANIM"), Contains(qel::test::Like("STARTANIM(no-id, 1, 0, 1, 1, 2" + end)));
+    EXPECT_THAT(host.callArgsOf(e, "STARTANIM"),
+                Contains(qel::test::Like("STARTANIM(" + IdText(C::kGromBlock + 18) + ", 3, 0, 1, 1, 2" + end)));
     EXPECT_THAT(Calls("STARTDIRE"), IsEmpty());
     EXPECT_EQ(anims.size(), 3u);  // the continuous animation and the two gestures
 }

@@ -230,6 +230,13 @@ TEST_F(animal_log_Evolution, StomachIllnessAbatesOnlyWithAFullThirdReserve) {
     c.AID_1_420 = QelData(200.0);
     Pass(1000);
     EXPECT_LT(c.medicCounter.GetDoubleValue(), 10.0);
+    EXPECT_EQ(c.AID_1_353.GetDoubleValue(), 60.0);
+    // Once the load is gone the creature is well again.
+    c.medicCounter = QelData(0.5);
+    Pass(1000);
+    EXPECT_EQ(c.medicCounter.GetDoubleValue(), 0.0);
+    EXPECT_EQ(c.AID_1_353.GetDoubleValue(), 0.0);
+    EXPECT_EQ(c.AID_1_375.GetDoubleValue(), 100.0);
     c.AID_1_353 = QelData(90.0);
     c.medicCounter = QelData(0.0);
     host.ClearTrace();

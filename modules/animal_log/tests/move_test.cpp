@@ -156,7 +156,9 @@ TEST_F(animal_log_Move, FiveRunCheckFindsASlowWalkUnlessTheCreatureTurnedAbout) 
     const struct {
         double later;  // heading at the check; the walk starts at 10
         double verdict;
-    } cases[] = {{190, 0}, {350, 5}, {160, 0}, {230, 5}};
+    } cases[] = {{190, 0}, {350, 5}, {160, 0}, {230, 5},
+                 // A turn about is 150 to 210 either way.
+                 {159.5, 5}, {220, 0}, {220.5, 5}, {-140, 0}, {-139.5, 5}, {-200, 0}, {-200.5, 5}};
     for (const auto& k : cases) {
         int headings = 0;
         host.SetAnswer("GETROTATIONANGLE", [&](qel::engine::LpiCall& call) {
