@@ -118,6 +118,10 @@ TEST_F(animal_log_Life, ActivationFindsAndMarksThePartnerAndMakesActionOneTheGre
     ASSERT_EQ(c.AID_PILE_ACTION_KID.PileSize(), 1);
     EXPECT_TRUE(C::Entry(c.AID_PILE_ACTION_KID, 1) == Id(C::kBonjour));
     EXPECT_EQ(c.AID_PILE_ACTION_VALUE.PileSize(), 1);
+    for (const QelData* pile : {&c.AID_4_484, &c.AID_4_485, &c.AID_4_486, &c.AID_4_493}) {
+        ASSERT_EQ(pile->PileSize(), 1);
+        EXPECT_TRUE(C::Entry(*pile, 1).IsEmpty());
+    }
     // The digit pile is an attribute other elements read: every digit in its place.
     EXPECT_THAT(qel::test::PileNumbers(c.AID_4_370),
                 ElementsAre(6, 0, 2, 5, 8, 7, 9, 7, 0, 8, 3, 1, 6, 3, 9, 4, 7, 4, 1, 6, 1, 4, 8, 2, 2, 5, 0, 5, 9, 3));
@@ -177,7 +181,14 @@ TEST_F(animal_log_Life, LoadingStartsTheThreeMindTimersAtThePaceOfTheCreature) {
 
 TEST_F(animal_log_Life, LoadingTwiceLeavesOneTimerPerManager) {
     auto& e = Creature(92, 0);
+    host.ClearTrace();
     host.RunIndex(e, C::kOnLoad);
+    // Every mind timer is stopped before anything starts again, the collision watch's too.
+    const auto stops = host.callArgsOf(e, "STOPLOGIC");
+    ASSERT_GE(stops.size(), 4u);
+    EXPECT_THAT(std::vector<std::string>(stops.begin(), stops.begin() + 4),
+                ElementsAre("STOPLOGIC(" + IdText(C::kdialoguemngr) + ")", "STOPLOGIC(" + IdText(C::kInitiativeMgr) + ")",
+                            "STOPLOGIC(" + IdText(C::kActiviteMngr) + ")", "STOPLOGIC(" + IdText(C::kTestCollision) + ")"));
     EXPECT_EQ(host.PendingTimerCount(), 3u);
     EXPECT_TRUE(host.TimerPending(e, Host::id(C::kdialoguemngr)));
     EXPECT_TRUE(host.TimerPending(e, Host::id(C::kInitiativeMgr)));
@@ -226,7 +237,7 @@ TEST_F(animal_log_Life, LoadingPutsTheCreatureBackAsItsAttributesDescribeIt) {
     EXPECT_THAT(Calls(e, "STARTLOGIC"), Contains(HasSubstr("(" + IdText(C::kTestCollision) + ", 1000, -1, empty)")));
     // The creature stands on the ground (y 0): it is not under water.
     EXPECT_EQ(c.AID_1_153.GetDoubleValue(), 0.0);
-    EXPECT_TRUE(C::IsNone(c.playerObject) == false);
+    EXPECT_TRUE(c.playerObject == Obj(host.User()));
 }
 
 TEST_F(animal_log_Life, LoadingAgainForgetsACallToThePartnerUnderWay) {
@@ -433,11 +444,21 @@ TEST_F(animal_log_Life, QuittingStopsWhatRunsAndClearsTheMind) {
         c.AID_1_437 = QelData(2.0);
         c.currentInitiative = QelData(4.0);
         c.iniTargetObject = QelData(SITID(1, 1, 1));
+        c.iniActionArgument = QelData(SITID(1, 1, 2));
+        QelData* cleared[] = {&c.activityMode, &c.activityStep, &c.iniVerbCount, &c.iniTempValue3, &c.iniGoResult,
+                              &c.iniActionNumber, &c.iniActGesture, &c.iniVerbStep};
+        for (QelData* m : cleared) *m = QelData(7.0);
         host.ClearTrace();
         host.Quit(e);
         EXPECT_EQ(Calls(e, "STOPANIM").size(), 1u) << k.posture;
         EXPECT_EQ(Calls(e, "STOPSCRIPT").size(), k.scripts) << k.posture;
-        EXPECT_EQ(Calls(e, "STOPDEX").size(), k.dex) << k.posture;
+        std::vector<std::string> dex;
+        if (k.travel) dex.push_back("STOPDEX(" + std::to_string(static_cast<int>(k.travel)) + ")");
+        if (k.hand) dex.push_back("STOPDEX(" + std::to_string(static_cast<int>(k.hand)) + ")");
+        ASSERT_EQ(dex.size(), k.dex);
+        EXPECT_EQ(host.callArgsOf(e, "STOPDEX"), dex) << k.posture;
+        for (QelData* m : cleared) EXPECT_EQ(m->GetDoubleValue(), 0.0);
+        EXPECT_TRUE(C::IsNone(c.iniActionArgument) && c.iniActionArgument.IsObject());
         EXPECT_EQ(c.moveHandle.GetDoubleValue(), 0.0);
         EXPECT_EQ(c.handMoveHandle.GetDoubleValue(), 0.0);
         EXPECT_EQ(c.pilotMoveHandle.GetDoubleValue(), 0.0);
