@@ -133,6 +133,39 @@ TEST_F(animal_log_Move, SupervisionStopsAStalledWalkAndTheEndFreesEverything) {
     EXPECT_THAT(Calls("STARTANIM"), ElementsAre(HasSubstr("(no-id, 0.4, 0, 1, 1, 3")));
 }
 
+// Either end of a displacement frees every handle that may hold it and, standing, rests the body;
+// only the walk's own end stops the pilot.
+TEST_F(animal_log_Move, TheEndOfADisplacementFreesEveryHandle) {
+    c.AID_4_542.PileClear();  // an animation in every entry
+    for (int32_t i = 1; i <= 52; ++i) c.AID_4_542.PileAppend(QelData(500.0 + i));
+    for (const int32_t end : {C::kSortieDexAller, C::kSortieDex}) {
+        for (const double posture : {0.0, 2.0}) {
+            c.handMoveHandle = QelData(1.0);
+            c.initiativeMoveHandle = QelData(2.0);
+            c.activityMoveHandle = QelData(3.0);
+            c.moveHandle = QelData(4.0);
+            c.pilotMoveHandle = QelData(5.0);
+            c.pilotTimer = QelData(66.0);
+            c.AID_1_56 = QelData(posture);
+            host.ClearTrace();
+            host.RunIndex(e, end);
+            for (const QelData* h : {&c.handMoveHandle, &c.initiativeMoveHandle, &c.activityMoveHandle, &c.moveHandle,
+                                     &c.pilotMoveHandle})
+                EXPECT_EQ(h->GetDoubleValue(), 0.0) << end << "/" << posture;
+            const bool walk = end == C::kSortieDexAller;
+            EXPECT_EQ(Calls("STOPLOGIC"), walk ? std::vector<std::string>{"STOPLOGIC(66)"} : std::vector<std::string>{})
+                << end;
+            EXPECT_EQ(c.pilotTimer.IsEmpty(), walk) << end;
+            if (posture == 0.0)
+                EXPECT_THAT(host.callArgsOf(e, "STARTANIM"),
+                            ElementsAre(qel::test::Like("STARTANIM(501, 0.4, 0, 1, 1, 3, %, empty)")))
+                    << end;
+            else
+                EXPECT_THAT(Calls("STARTANIM"), IsEmpty()) << end;
+        }
+    }
+}
+
 TEST_F(animal_log_Move, AWalkThatKeepsItsPaceIsPilotedToArrival) {
     auto& den = host.CreateObject("den", 3);
     host.MoveObject(den, 0, 0, 2000);
