@@ -154,6 +154,15 @@ TEST_F(animal_log_Life, ParticleSystemsAreTakenInTheOrderOfTheirNumbers) {
     EXPECT_TRUE(c.AID_1_184 == Obj(*systems[0]));
     ASSERT_EQ(c.AID_4_557.PileSize(), 3);
     for (int32_t i = 1; i <= 3; ++i) EXPECT_TRUE(C::IsNone(C::Entry(c.AID_4_557, i)));
+    // One pass per system: the lowest number left, found in the pile and blanked there.
+    using qel::test::Like;
+    EXPECT_THAT(host.callArgsOf(e, "ENUMERATE"), ElementsAre(Like("ENUMERATE(@" + e.object().name + ", kid:0x7F000007, empty)")));
+    EXPECT_THAT(host.callArgsOf(e, "ITERMIN"), ElementsAre(Like("ITERMIN(*, aid:0x10125, empty)"), Like("ITERMIN(*, aid:0x10125, empty)"),
+                                                          Like("ITERMIN(*, aid:0x10125, empty)")));
+    EXPECT_THAT(host.callArgsOf(e, "CHECKPILE"),
+                ElementsAre(Like("CHECKPILE(*, 3, @fx1, *)"), Like("CHECKPILE(*, 3, @fx2, *)"), Like("CHECKPILE(*, 3, @fx0, *)")));
+    EXPECT_THAT(host.callArgsOf(e, "SETPILEINDEX"), ElementsAre(Like("SETPILEINDEX(*, 2, no-object)"),
+                                                               Like("SETPILEINDEX(*, 3, no-object)"), Like("SETPILEINDEX(*, 1, no-object)")));
     // Loading watches the proximity effect and re-parents the dust emitters.
     EXPECT_THAT(host.callArgsOf(e, "WATCH"), ElementsAre(qel::test::Like("WATCH(@" + e.object().name + ", @fx1, 3, 120, 1)")));
     EXPECT_THAT(host.callArgsOf(e, "UPDATEPARENT"),
