@@ -246,6 +246,7 @@ TEST_F(animal_log_Anim, FaceSequenceCrossFadesItsPicks) {
     // it is lowered; a draw of 0 takes entry 1.
     c.AID_4_448.PileClear();
     for (double x : {101.0, 102.0}) c.AID_4_448.PileAppend(QelData(x));
+    c.AID_4_448.SetDoubleMaxValue(40.0);  // declared larger than it is: the shares go by what it holds
     c.tempValue4 = c.tempValue6 = QelData(77.0);
     ASSERT_TRUE(animal_test::SeedFor({{0.1, 0.9}, {60, 100}, {60, 100}, {1, 50}, {1.5, 50}, {60, 100}}));
     host.ClearTrace();

@@ -415,7 +415,10 @@ TEST_F(animal_log_Body, RestSitsWaitsAndStandsUpAgain) {
         EXPECT_EQ(c.verbCount.GetDoubleValue(), k.rests);
         const std::string sitting = std::to_string(static_cast<int32_t>(c.postureHandle.GetDoubleValue()));
         host.Advance(static_cast<int64_t>(k.rests * 1000));
+        host.ClearTrace();
         host.RunIndex(e, C::krepos);
+        EXPECT_THAT(host.callArgsOf(e, "DTEMPS"),
+                    ElementsAre(::testing::StartsWith("DTEMPS(1, " + host.Describe(c.restStartTime) + ", ")));
         EXPECT_EQ(c.verbStep.GetDoubleValue(), 2.0) << k.count;  // not more than the time yet
         host.Advance(1);
         host.RunIndex(e, C::krepos);
