@@ -229,6 +229,13 @@ TEST_F(Board, WithAnEmptyHandAndNoShipLaidAClickOnlySounds) {
     EXPECT_THAT(Sounds(), ElementsAre("id#109/50"));
     EXPECT_THAT(CallsOf(a, "SETPILEINDEX"), IsEmpty());
     EXPECT_EQ(Num(R(a).layRefused), 0);
+    // Something on the holder that is no ship: nothing is laid and nothing sounds.
+    host.SetParent(W(a).Entry(2), &W(a).Entry(10));
+    Clear();
+    host.Click(W(a).Square(Cell(5, 5)));
+    EXPECT_THAT(CallsOf(a, "SOUNDSTART2"), IsEmpty());
+    EXPECT_THAT(CallsOf(a, "SETPARENT"), IsEmpty());
+    EXPECT_THAT(CallsOf(a, "SETPILEINDEX"), IsEmpty());
 }
 
 // ---------------------------------------------------------------- the hand

@@ -419,6 +419,8 @@ TEST_F(Match, EachLongShipIsTurnedAlongItsColumnOnly) {
         marks.PileClear();
         for (int32_t cell = 1; cell <= 81; ++cell)
             marks.PileAppend(QelData(std::find(c.cells.begin(), c.cells.end(), cell) != c.cells.end() ? c.ship : 0.0));
+        // Behind the board, an earlier one whose cell 1 was a hit on the same ship.
+        for (int32_t cell = 1; cell <= 81; ++cell) marks.PileAppend(QelData(cell == 1 ? c.ship : 0.0));
         R(a).shootCellPile = marks;
         R(a).shooterSide = QelData(1.0);
         R(a).shipIndex = R(a).hitShipNumber = QelData(static_cast<double>(c.ship));
