@@ -208,10 +208,20 @@ TEST_F(animal_log_Mind, InActivityFifteenTheNeedIsDrawn) {
     host.RunIndex(e, C::kInitiativeMgr);
     // Attack, then hunger and thirst after the wrap: the cursor is left at 3.
     EXPECT_EQ(c.iniLogicStep.GetDoubleValue(), 3.0);
-    animal_test::SeedFor({{50, 100}, {50, 50.05}});
-    host.RunIndex(e, C::kInitiativeMgr);
-    // 11.99 x 50 / 100 + 1 = 6.995: need 6 becomes doors (8), then rest, then flight.
-    EXPECT_EQ(c.iniLogicStep.GetDoubleValue(), 11.0);
+    // Otherwise the need is 11.99 x draw / 100 + 1, rounded down; three needs are examined from it.
+    const struct {
+        double low, high, after;
+    } draws[] = {
+        {50, 50.05, 11},    // 6.995: need 6 becomes doors (8), then rest, then flight
+        {19, 21, 10},       // 3.28 to 3.52: need 3 becomes pocketing (4), then doors, then rest
+        {74.4, 74.95, 1},   // 9.92 to 9.99: rest, flight, attack
+        {75.2, 75.75, 2},   // 10.02 to 10.08: flight, attack, hunger
+    };
+    for (const auto& k : draws) {
+        animal_test::SeedFor({{50, 100}, {k.low, k.high}});
+        host.RunIndex(e, C::kInitiativeMgr);
+        EXPECT_EQ(c.iniLogicStep.GetDoubleValue(), k.after) << k.low;
+    }
 }
 
 // ---- scorers
@@ -634,7 +644,8 @@ TEST_F(animal_log_Mind, RestIsDrawnByTirednessAndThePlace) {
         double length;  // -1: 60 + draw / 2
     } cases[] = {
         {30, 1, 500, 54.99, 55, true, -1},  {30, 1, 500, 55, 55.01, false, -1}, {100, 1, 500, 74.99, 75, true, -1},
-        {100, 1, 500, 75, 75.01, false, -1}, {20, 0, 500, 0, 100, false, 55},   {90, 0, 300, 0, 10, false, 55},
+        {100, 1, 500, 75, 75.01, false, -1}, {45, 1, 500, 72, 73, true, -1},   {44.5, 1, 500, 69.4, 69.5, true, -1},
+        {44.5, 1, 500, 69.5, 69.6, false, -1}, {20, 0, 500, 0, 100, false, 55},   {90, 0, 300, 0, 10, false, 55},
         {90, 0, 301, 0, 10, true, 55},       {90, 0, 301, 64.99, 65, true, 55}, {90, 0, 301, 65, 65.01, false, 55},
     };
     for (const auto& k : cases) {
