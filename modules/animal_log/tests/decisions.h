@@ -13,6 +13,7 @@ namespace animal_test {
 struct Decisions {
     using Rows = std::vector<std::pair<double, double>>;  // (choice, weight) in the order added
     std::vector<Rows> evaluated;                           // rows of each evaluation, in order
+    std::vector<int32_t> columns;                          // choices each evaluated matrix declared
     Rows building;
     std::deque<int32_t> scripted;                          // results of the next evaluations
 
@@ -26,6 +27,7 @@ struct Decisions {
             for (const auto& [choice, weight] : building)
                 EXPECT_LT(choice, c[0].MatrixColumns()) << "a row beyond the matrix's choices";
             evaluated.push_back(building);
+            columns.push_back(c[0].MatrixColumns());
             building.clear();
             if (!scripted.empty()) {
                 c[2] = QelData(static_cast<double>(scripted.front()));

@@ -810,6 +810,31 @@ TEST_F(animal_log_Dialogue, UnknownTopicsTurnIntoGoodbye) {
         EXPECT_EQ(As(a).AID_1_440.GetDoubleValue(), 3.0) << topic;
         EXPECT_THAT(Calls(a, "STARTDIRE"), IsEmpty());
     }
+    // A topic choice that picks nothing leaves the turn empty, not a goodbye.
+    animal_test::Decisions decisions(host);
+    As(a).AID_1_440 = QelData(0.0);
+    decisions.scripted = {0};
+    host.ClearTrace();
+    host.RunIndex(a, C::kdialogue1choixmode);
+    EXPECT_EQ(As(a).AID_1_440.GetDoubleValue(), 0.0);
+    EXPECT_THAT(Calls(a, "STARTDIRE"), IsEmpty());
+}
+
+TEST_F(animal_log_Dialogue, EachDecisionDeclaresItsOwnNumberOfChoices) {
+    auto& a = Creature("a", 0);
+    animal_test::Decisions decisions(host);
+    As(a).AID_1_439 = Obj(host.User());
+    const struct {
+        int32_t method, choices;
+    } matrices[] = {{C::kmatricechoix, 5},     {C::kdialogue2entree, 2},    {C::kdialogue3sortie, 2},
+                    {C::kdialogue4generalite, 6}, {C::kdialogue6besoin, 5},  {C::kdialogueperso, 1},
+                    {C::kdialogue11special, 4},   {C::ktestetrevirtuel, 2}, {C::ktestetrejoueur, 2}};
+    for (const auto& k : matrices) {
+        decisions.scripted = {0};
+        host.RunIndex(a, k.method);
+        ASSERT_FALSE(decisions.columns.empty()) << k.method;
+        EXPECT_EQ(decisions.columns.back(), k.choices) << k.method;
+    }
 }
 
 TEST_F(animal_log_Dialogue, APartnerFoundByTheManagerStartsTheDialogueAfresh) {
@@ -848,6 +873,13 @@ TEST_F(animal_log_Dialogue, TheCreatureWaitsAfterADialogueBeforeSeekingAnother) 
     EXPECT_EQ(c.AID_1_437.GetDoubleValue(), 1.0);
     c.AID_1_382 = QelData(0.0);  // never seeks
     host.RunIndex(a, C::kdiaquelquun);
+    EXPECT_TRUE(C::IsNone(c.AID_1_439));
+    // A search that finds no one leaves the creature out of any dialogue.
+    c.AID_1_382 = QelData(100.0);
+    c.AID_1_437 = QelData(1.0);
+    host.MoveObject(host.User(), 5000, 0, 0);
+    host.RunIndex(a, C::kdiaquelquun);
+    EXPECT_EQ(c.AID_1_437.GetDoubleValue(), 0.0);
     EXPECT_TRUE(C::IsNone(c.AID_1_439));
 }
 

@@ -275,6 +275,9 @@ TEST_F(animal_log_Objects, PuttingTakesFromThePocketAndPutsDownWhereTheWalkEnded
     EXPECT_THAT(host.callArgsOf(e, "STARTANIMTRANSLATE"), ElementsAre(qel::test::Like("STARTANIMTRANSLATE(@stone, 0, -1, 0, 0.1, 1, 1, %, empty)")));
     EXPECT_EQ(c.handMoveHandle.GetDoubleValue(), 0.0);
     host.RunIndex(e, C::kPoser);  // 5: counted
+    EXPECT_EQ(c.verbCount.GetDoubleValue(), 0.0);
+    EXPECT_EQ(c.verbStep.GetDoubleValue(), 3.0) << "the next object is looked for";
+    EXPECT_TRUE(C::IsNone(c.targetObject));
     host.RunIndex(e, C::kPoser);
     EXPECT_EQ(c.goResult.GetDoubleValue(), 1.0);
 }
@@ -607,7 +610,8 @@ TEST_F(animal_log_Objects, ChoosingFromHandAndPocket) {
     host.RunIndex(e, C::kCheckPocheMain2);
     EXPECT_TRUE(c.targetObject == Obj(held));
     // An object of another kind in the hand: the pocket is searched for the kind asked for.
-    c.AID_1_101 = Obj(elsewhere);
+    auto& odd = host.CreateObject("odd", 9);
+    c.AID_1_101 = Obj(odd);
     host.RunIndex(e, C::kCheckPocheMain2);
     EXPECT_TRUE(c.targetObject == Obj(inside));
     c.AID_1_101 = Obj(held);
