@@ -50,6 +50,15 @@ protected:
             if (s.rfind(name + "(", 0) == 0) out.push_back(s);
         return out;
     }
+    // A number the generator draws (n x 100 / 32767) near `near`, and the attribute that puts a
+    // script's bound exactly on it: `attribute` is the guess from the draw, `bound` the script's sum.
+    template <class Attribute, class Bound>
+    static std::pair<double, double> OnTheBound(double near, Attribute attribute, Bound bound) {
+        for (int32_t n = static_cast<int32_t>(near * 327.67);; ++n) {
+            const double draw = n * 100.0 / 32767.0, value = attribute(draw);
+            if (bound(value).GetDoubleValue() == draw) return {value, draw};
+        }
+    }
     void Attitudes(std::initializer_list<std::pair<QelData C::*, double>> values) {
         for (QelData C::*m : {&C::AID_1_327, &C::AID_1_334, &C::AID_1_339, &C::AID_1_346, &C::AID_1_362, &C::AID_1_365,
                                &C::AID_1_385, &C::AID_1_283})
@@ -163,7 +172,8 @@ TEST_F(animal_log_Attitude, SignsOfLifeFollowPostureMoodAndChance) {
     qel::Random15 peek = C::QelRandom();
     const double pause = peek.Draw100() / 50 + 0.1;
     host.RunIndex(e, C::kattitudeanim);
-    // Two blinks of the blink expression, each closing and opening in 0.1 s, a pause between.
+    // Two blinks of the blink expression, each closing and opening in 0.1 s, a pause between, in
+    // one sequence that is then closed.
     const std::string closes = "ADDEXPR(%, " + IdText(C::kGromBlock + 29) + ", 0.4, 1, 0.1)",
                       opens = "ADDEXPR(%, " + IdText(C::kGromBlock + 29) + ", 1, 0.4, 0.1)";
     EXPECT_THAT(host.callArgsOf(e, "ADDEXPR"), ElementsAre(qel::test::Like(closes), qel::test::Like(opens),
@@ -177,6 +187,7 @@ TEST_F(animal_log_Attitude, SignsOfLifeFollowPostureMoodAndChance) {
     ASSERT_EQ(pauses.size(), 1u);
     EXPECT_EQ(handleOf(pauses[0]), handleOf(host.callArgsOf(e, "ADDEXPR")[0]));
     EXPECT_NEAR(std::stod(pauses[0].substr(pauses[0].find(", ") + 2)), pause, 1e-4) << pauses[0];
+    EXPECT_THAT(host.callArgsOf(e, "ENDSCRIPT"), ElementsAre("ENDSCRIPT(" + handleOf(pauses[0]) + ")"));
     const auto anims = Calls("STARTANIM");
     // Each gesture ends in the creature's end of animation; entry 40 holds no animation.
     const std::string end = ", %, " + IdText(C::kSortieAnim) + ")";
@@ -192,12 +203,13 @@ TEST_F(animal_log_Attitude, SignsOfLifeFollowPostureMoodAndChance) {
 TEST_F(animal_log_Attitude, StandingGesturesFollowTheirDrawsOnEachSideOfTheBounds) {
     using Range = std::pair<double, double>;
     const Range any{0, 100};
-    const struct {
+    struct Case {
         double aggressiveness;
         Range stand, gesture;  // the standing draw; the attack gesture's draw
         std::vector<int32_t> entries;
         Range attack{0, 99.99};  // the attack chance's draw, below twice the aggressiveness over 50
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {50, {70, 70.01}, any, {19}},           {50, {69.99, 70}, any, {}},
         {50, {29.99, 30}, any, {38}},           {50, {30, 30.01}, any, {}},
         {100, {50, 60}, {34.9, 34.99}, {33}},   {100, {50, 60}, {35, 35.01}, {34}},
@@ -205,6 +217,10 @@ TEST_F(animal_log_Attitude, StandingGesturesFollowTheirDrawsOnEachSideOfTheBound
         {100, {50, 60}, {99.99, 100}, {35}},    {100, {50, 60}, {0, 0.99}, {}},
         {75, {50, 60}, {50, 60}, {34}, {49.99, 50}}, {75, {50, 60}, {50, 60}, {}, {50, 50.01}},
     };
+    // A draw exactly on the attack chance is no attack.
+    const auto [level, draw] = OnTheBound(
+        60, [](double d) { return d / 2 + 50; }, [](double v) { return (QelData(v) - QelData(50.0)) * QelData(2.0); });
+    cases.push_back({level, {50, 60}, {50, 60}, {}, {draw, draw}});
     for (const auto& k : cases) {
         c.AID_1_56 = QelData(0.0);
         c.AID_1_346 = QelData(0.0);
@@ -236,11 +252,12 @@ TEST_F(animal_log_Attitude, StandingGesturesFollowTheirDrawsOnEachSideOfTheBound
 TEST_F(animal_log_Attitude, ChancesOfLifeFollowTheirDrawsOnEachSideOfTheBounds) {
     using Range = std::pair<double, double>;
     const Range any{0, 100};
-    const struct {
+    struct Case {
         double wellBeing, headShakes, talkative, activity;  // AID_1_366, AID_1_382, AID_1_344, AID_1_436
         Range gesture, head, speech;
         bool gestures, nods, speaks;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {10, 0, 0, 0, {79.99, 80}, any, any, true, false, false},   // below 100 - 2 x 10
         {10, 0, 0, 0, {80, 80.01}, any, any, false, false, false},
         {50, 30, 0, 0, any, {19.99, 20}, any, false, true, false},   // below 30 / 1.5
@@ -250,6 +267,17 @@ TEST_F(animal_log_Attitude, ChancesOfLifeFollowTheirDrawsOnEachSideOfTheBounds) 
         {50, 0, 0.5, 15, any, any, {49.99, 50}, false, false, true},  // below 100 x 0.5 in activity 15
         {50, 0, 0.5, 15, any, any, {50, 50.01}, false, false, false},
     };
+    // A draw exactly on each bound is no chance taken.
+    const auto q = [](double v) { return QelData(v); };
+    const auto gesture = OnTheBound(
+        80, [](double d) { return (100 - d) / 2; }, [&](double v) { return QelData(100.0) - q(v) * QelData(2.0); });
+    const auto head = OnTheBound(20, [](double d) { return d * 1.5; }, [&](double v) { return q(v) / QelData(1.5); });
+    const auto speech = OnTheBound(20, [](double d) { return d / 40; }, [&](double v) { return QelData(40.0) * q(v); });
+    const auto speech15 = OnTheBound(50, [](double d) { return d / 100; }, [&](double v) { return QelData(100.0) * q(v); });
+    cases.push_back({gesture.first, 0, 0, 0, {gesture.second, gesture.second}, any, any, false, false, false});
+    cases.push_back({50, head.first, 0, 0, any, {head.second, head.second}, any, false, false, false});
+    cases.push_back({50, 0, speech.first, 0, any, any, {speech.second, speech.second}, false, false, false});
+    cases.push_back({50, 0, speech15.first, 15, any, any, {speech15.second, speech15.second}, false, false, false});
     for (const auto& k : cases) {
         c.AID_4_542.PileClear();  // an animation in every entry
         for (int32_t i = 1; i <= 52; ++i) c.AID_4_542.PileAppend(QelData(500.0 + i));

@@ -123,7 +123,7 @@ TEST_F(animal_log_Evolution, EveryDriftHasItsOwnValueTargetAndRateInItsPlace) {
 TEST_F(animal_log_Evolution, TirednessRisesStandingAndFallsLyingOrSeated) {
     const struct {
         double posture, stamina, start, after;
-    } cases[] = {{0, 0, 50, 50.5}, {0, 150, 50, 50}, {1.9, 0, 50, 40}, {2, 100, 50, 44}, {3, 0, 50, 50}};
+    } cases[] = {{0, 0, 50, 50.5}, {0, 150, 50, 50}, {1.9, 0, 50, 40}, {1, 100, 50, 20}, {2, 100, 50, 44}, {3, 0, 50, 50}};
     for (const auto& k : cases) {
         c.AID_1_56 = QelData(k.posture);
         c.AID_2_371 = QelData(k.stamina);

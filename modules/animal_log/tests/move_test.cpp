@@ -201,6 +201,7 @@ TEST_F(animal_log_Move, FiveRunCheckFindsASlowWalkUnlessTheCreatureTurnedAbout) 
         host.MoveObject(e.object(), 0, 0, 0);
         c.goDestination = Obj(den);
         c.goAnimation = Id(C::kGromBlock + 9);  // running: 192 a second expected, 96 a run at least
+        host.ClearTrace();
         host.RunIndex(e, C::kAller);
         host.Advance(1000);
         double z = 0;
@@ -213,6 +214,9 @@ TEST_F(animal_log_Move, FiveRunCheckFindsASlowWalkUnlessTheCreatureTurnedAbout) 
             }
         }
         EXPECT_EQ(c.pilotBlock.GetDoubleValue(), k.verdict) << k.later;
+        // The creature's own heading, at the first run and at the check.
+        const auto heading = qel::test::Like("GETROTATIONANGLE(@cr, 0, 1, 0, 0, %)");
+        EXPECT_THAT(host.callArgsOf(e, "GETROTATIONANGLE"), ElementsAre(heading, heading)) << k.later;
         host.RunIndex(e, C::kSortieDexAller);
     }
 }
