@@ -657,7 +657,14 @@ TEST_F(animal_log_Activity, WanderingWalksTheRouteAndEndsAfterIt) {
         c.activityStep = QelData(0.0);
         c.wanderIndex = QelData(k.index);
         c.activityGoAnimation = C::Entry(c.AID_4_542, 12);  // left by an earlier chase
+        host.ClearTrace();
         host.RunIndex(e, C::kMatTravailErrance);
+        if (k.index >= 1 && k.index < 3) {
+            EXPECT_THAT(Calls("GETDISTANCE"),
+                        ElementsAre(::testing::StartsWith("GETDISTANCE(" + host.Describe(Obj(e.object())) + ", " +
+                                                          host.Describe(Obj(k.index < 2 ? a : b)) + ", ")))
+                << k.index;
+        }
         EXPECT_EQ(decisions.Last(), k.rows) << k.index << "/" << k.distance;
         EXPECT_EQ(c.wanderIndex.GetDoubleValue(), k.indexAfter) << k.index;
         EXPECT_EQ(c.AID_1_436.GetDoubleValue(), k.activity) << k.index << "/" << k.distance;
@@ -696,6 +703,10 @@ TEST_F(animal_log_Activity, TrackingTurnsToTheTargetOrFollowsItWalkingOrRunning)
         host.ClearTrace();
         host.RunIndex(e, C::kMatTravailTraqueur);
         EXPECT_EQ(decisions.Last(), k.rows) << k.angle;
+        // The matrix's own measure comes first; a turn measures again.
+        ASSERT_FALSE(Calls("GETROTATIONANGLE").empty());
+        EXPECT_THAT(Calls("GETROTATIONANGLE").front(),
+                    ::testing::StartsWith("GETROTATIONANGLE(" + host.Describe(Obj(target)) + ", 0, 1, 0, 0, "));
         EXPECT_EQ(c.activityStep.GetDoubleValue(), k.step) << k.angle;
         EXPECT_EQ(c.tempValue.GetDoubleValue() >= 0, true);
         if (k.step == 0) {
@@ -706,6 +717,8 @@ TEST_F(animal_log_Activity, TrackingTurnsToTheTargetOrFollowsItWalkingOrRunning)
             continue;
         }
         EXPECT_TRUE(c.activityDestination == Obj(target));
+        EXPECT_THAT(Calls("GETDISTANCE"), ElementsAre(::testing::StartsWith(
+                                              "GETDISTANCE(" + host.Describe(Obj(e.object())) + ", " + host.Describe(Obj(target)) + ", ")));
         EXPECT_EQ(c.trackingFlag.GetDoubleValue(), k.far) << k.distance;
         EXPECT_TRUE(c.activityGoAnimation == (k.runs ? C::Entry(c.AID_4_542, 16) : C::NoId())) << k.distance;
     }
@@ -731,7 +744,10 @@ TEST_F(animal_log_Activity, ChasingRunsWhileTheTargetIsBeyondReach) {
         c.activityMode = QelData(3.0);
         c.activityStep = QelData(0.0);
         c.forcedInitiative = QelData(0.0);
+        host.ClearTrace();
         host.RunIndex(e, C::kMatTravailTraque);
+        EXPECT_THAT(Calls("GETDISTANCE"), ElementsAre(::testing::StartsWith("GETDISTANCE(" + host.Describe(c.AID_1_442) + ", " +
+                                                                            host.Describe(Obj(e.object())) + ", ")));
         EXPECT_EQ(decisions.Last(), k.rows) << k.distance;
         const bool chases = k.rows.size() == 2;
         EXPECT_EQ(c.activityStep.GetDoubleValue(), chases ? 11.0 : 0.0);
@@ -795,6 +811,21 @@ TEST_F(animal_log_Activity, DefenceGoesBackWarnsOrRunsAtTheIntruder) {
         EXPECT_EQ(queries[0][2].GetAID(), aid::AID_2_200);
         EXPECT_EQ(queries[0][3].GetDoubleValue(), 2.0);
     }
+    // What is measured, from where.
+    {
+        const std::string me = host.Describe(Obj(e.object()));
+        const std::string home = host.Describe(place);
+        const std::string other = host.Describe(Obj(intruder));
+        intruder.attributes[aid::AID_1_346] = QelData(0.0);
+        QueriesFind({Obj(intruder)});
+        Distances(100);
+        c.trackingFlag = QelData(0.0);
+        host.ClearTrace();
+        host.RunIndex(e, C::kMatTravailDefense);
+        EXPECT_THAT(Calls("GETDISTANCE"), ElementsAre(::testing::StartsWith("GETDISTANCE(" + me + ", " + home + ", "),
+                                                      ::testing::StartsWith("GETDISTANCE(" + other + ", " + home + ", "),
+                                                      ::testing::StartsWith("GETDISTANCE(" + other + ", " + me + ", ")));
+    }
     // The branches.
     c.AID_1_327 = QelData(20.0);
     QueriesFind({Obj(intruder), Obj(intruder), Obj(intruder), Obj(intruder)});
@@ -857,8 +888,15 @@ TEST_F(animal_log_Activity, DefenceUnderWayStartsOrGivesUpTheChase) {
         c.defenceInterrupted = QelData(k.chasing);
         c.tempValue = QelData(0.0);
         decisions.scripted = {1};
+        host.ClearTrace();
         host.RunIndex(e, C::kMatTravailDefenseInterompt);
         EXPECT_EQ(decisions.Last(), k.rows) << k.found << " " << k.distance << " " << k.chasing;
+        if (k.found && k.tired != 100) {
+            EXPECT_THAT(Calls("GETDISTANCE"), ElementsAre(::testing::StartsWith("GETDISTANCE(" + host.Describe(Obj(intruder)) + ", " +
+                                                                                host.Describe(c.AID_1_523) + ", ")));
+        } else {
+            EXPECT_THAT(Calls("GETDISTANCE"), IsEmpty());
+        }
         EXPECT_EQ(c.tempValue.GetDoubleValue(), 1.0);  // result 1 only marks the scratch value
         EXPECT_EQ(c.defenceInterrupted.GetDoubleValue(), k.chasing);
     }

@@ -597,8 +597,11 @@ TEST_F(animal_log_Mind, AttackApproachesOrConfrontsByDistanceAndChance) {
         c.AID_2_327 = QelData(k.restLevel);
         QueriesFind({Obj(rival)});
         animal_test::SeedFor({{k.drawLow, k.drawHigh}});
+        host.ClearTrace();
         host.RunIndex(e, C::kMatAttaque);
         EXPECT_EQ(decisions.Last(), k.rows) << k.x << "/" << k.drawLow;
+        EXPECT_THAT(Calls("GETDISTANCE"), ElementsAre(::testing::StartsWith("GETDISTANCE(" + host.Describe(Obj(e.object())) + ", " +
+                                                                            host.Describe(Obj(rival)) + ", ")));
     }
     host.MoveObject(rival, 600, 0, 0);
     c.AID_1_436 = QelData(0.0);
@@ -655,7 +658,10 @@ TEST_F(animal_log_Mind, RestIsDrawnByTirednessAndThePlace) {
         QueriesFind({Obj(bench)});
         c.currentInitiative = QelData(-1.0);
         animal_test::SeedFor({{k.drawLow, k.drawHigh}});
+        host.ClearTrace();
         host.RunIndex(e, C::kMatRepos);
+        EXPECT_THAT(Calls("GETDISTANCE"), ElementsAre(::testing::StartsWith("GETDISTANCE(" + host.Describe(Obj(e.object())) + ", " +
+                                                                            host.Describe(Obj(bench)) + ", ")));
         EXPECT_EQ(c.currentInitiative.GetDoubleValue(), k.row ? 9.0 : 0.0) << k.tiredness << "/" << k.x;
         EXPECT_EQ(decisions.Last(), k.row ? (Rows{{0, 30}, {1, 1}}) : (Rows{{1, 1}}))
             << k.tiredness << "/" << k.x << "/" << k.drawLow;
