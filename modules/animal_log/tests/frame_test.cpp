@@ -18,6 +18,8 @@ namespace aid = qel::aid;
 namespace {
 
 C& As(qel::engine::Element& e) { return *static_cast<C*>(e.logic()); }
+// The identifier that stands for none, as the engine receives it.
+const QelData kNoId(-1, IDT_KID);
 
 // Place of a member among the class's QelData members, counted from the first.
 std::ptrdiff_t Place(const C& c, const QelData& m) {
@@ -217,9 +219,9 @@ TEST_F(animal_log_Frame, InitGivesScriptVariablesTheirStartingValues) {
         {c.targetObject, C::NoObject(), QelData::TYPE_OBJECT},
         {c.spareObject7, C::NoObject(), QelData::TYPE_OBJECT},
         {c.activationObject, C::NoObject(), QelData::TYPE_OBJECT},
-        {c.goAnimation, C::NoId(), QelData::TYPE_KID},
-        {c.terrainSound1, C::NoId(), QelData::TYPE_KID},
-        {c.terrainSound2, C::NoId(), QelData::TYPE_KID},
+        {c.goAnimation, kNoId, QelData::TYPE_KID},
+        {c.terrainSound1, kNoId, QelData::TYPE_KID},
+        {c.terrainSound2, kNoId, QelData::TYPE_KID},
         {c.baseSound1, QelData(Host::id(0), IDT_KID), QelData::TYPE_KID},
         {c.baseSound2, QelData(Host::id(1), IDT_KID), QelData::TYPE_KID},
         {c.speechText, QelData(), QelData::TYPE_EMPTY},
@@ -289,7 +291,7 @@ TEST_F(animal_log_Frame, EveryScriptVariableStartsByItsPlace) {
         256, 277, 278, 291, 293, 302, 323, 409, 416})
         start[place] = C::NoObject();
     for (int place : {175, 177, 178, 179, 181, 195, 204, 252, 253, 290, 292, 294, 422, 424})
-        start[place] = C::NoId();
+        start[place] = kNoId;
     start[421] = QelData(Host::id(0), IDT_KID);
     start[423] = QelData(Host::id(1), IDT_KID);
     ASSERT_EQ(start.size(), 246u);  // no place listed twice
