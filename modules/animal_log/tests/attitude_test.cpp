@@ -122,10 +122,19 @@ TEST_F(animal_log_Attitude, AChangeOfAttitudeFadesTheOldExpressionOut) {
     host.ClearTrace();
     host.RunIndex(e, C::kattitudebase);  // one point closer: no transition
     EXPECT_THAT(Calls("STARTEXPR"), IsEmpty());
+    // Only more than two points away moves the expression.
+    Attitudes({{&C::AID_1_327, 62}});
+    host.RunIndex(e, C::kattitudebase);
+    EXPECT_THAT(Calls("STARTEXPR"), IsEmpty());
+    Attitudes({{&C::AID_1_327, 62.5}});
+    host.RunIndex(e, C::kattitudebase);
+    EXPECT_THAT(Calls("STARTEXPR"), ElementsAre(HasSubstr(Expression(3) + ", 0.6, 0.625, 1, ")));
+    EXPECT_EQ(c.attitudeValue.GetDoubleValue(), 62.5);
+    host.ClearTrace();
     Attitudes({{&C::AID_1_362, 70}});
     host.ClearTrace();
     host.RunIndex(e, C::kattitudebase);
-    EXPECT_THAT(Calls("STARTEXPR"), ElementsAre(HasSubstr(Expression(3) + ", 0.6, 0, 1, "),
+    EXPECT_THAT(Calls("STARTEXPR"), ElementsAre(HasSubstr(Expression(3) + ", 0.625, 0, 1, "),
                                                 HasSubstr(Expression(4) + ", 0, 0.7, 1, ")));
     EXPECT_EQ(c.previousAttitude.GetDoubleValue(), 6.0);
 }
@@ -138,7 +147,7 @@ TEST_F(animal_log_Attitude, ALyingCreatureOnlyKeepsItsContinuousAnimation) {
     host.RunIndex(e, C::kattitudeanim);
     EXPECT_EQ(c.attitudeIntensity.GetDoubleValue(), 1.0);
     EXPECT_THAT(host.callNames(&e), ElementsAre("FLOOR", "STOPANIM", "STARTANIM"));
-    EXPECT_THAT(Calls("STARTANIM"), ElementsAre(HasSubstr(", 2.4, 0, 1, 0, 3, ")));
+    EXPECT_THAT(host.callArgsOf(e, "STARTANIM"), ElementsAre(qel::test::Like("STARTANIM(539, 2.4, 0, 1, 0, 3, %, empty)")));
     const QelData first = c.attitudeAnimHandle;
     EXPECT_TRUE(animal_test::Running(host, first, "STARTANIM"));  // its handle is kept
     host.ClearTrace();
@@ -245,6 +254,20 @@ TEST_F(animal_log_Attitude, StandingGesturesFollowTheirDrawsOnEachSideOfTheBound
             if (call.find(", 0, 1, 1, 2, ") != std::string::npos) got.push_back(call.substr(0, call.find(", ") + 2));
         EXPECT_EQ(got, want) << k.aggressiveness << " " << k.stand.first << " " << k.gesture.first;
     }
+    // Tired at 70, an intensity of 1: the ordinary gestures at 2, the one of entry 38 at 1 + 6/5.
+    c.AID_1_346 = QelData(70.0);
+    c.AID_1_327 = QelData(50.0);
+    const std::string end = ", %, " + IdText(C::kSortieAnim) + ")";
+    for (const auto& [stand, call] : {std::pair<Range, std::string>{{70, 70.01}, ", 2, 0, 1, 1, 2" + end},
+                                      std::pair<Range, std::string>{{0, 29.99}, ", 2.2, 0, 1, 1, 2" + end}}) {
+        animal_test::SeedFor({any, any, stand, any, any, any});
+        host.ClearTrace();
+        host.RunIndex(e, C::kattitudeanim);
+        const int32_t entry = stand.first > 50 ? 19 : 38;
+        EXPECT_THAT(host.callArgsOf(e, "STARTANIM"),
+                    Contains(qel::test::Like("STARTANIM(" + host.Describe(C::Entry(c.AID_4_542, entry), &e) + call)))
+            << entry;
+    }
 }
 
 // A seated creature's chances: the entry-40 gesture, the head shake and the onomatopoeia, each
@@ -328,6 +351,8 @@ TEST_F(animal_log_Attitude, OnomatopoeiaAndCallOutSayOneTextARun) {
         animal_test::SeedFor({{0, 100}, {0, 100}, {0, 100}, {0, 100}, {0, 99.9}});
         host.RunIndex(e, C::kattitudeanim);
         EXPECT_THAT(Calls("GETENCENTRY"), ElementsAre(HasSubstr("(" + IdText(419) + ", " + std::to_string(k.entry))));
+        EXPECT_THAT(host.callArgsOf(e, "GETDISTANCE"),
+                    ElementsAre(qel::test::Like("GETDISTANCE(@cr, " + host.Describe(Obj(host.User()), &e) + ", %)")));
         EXPECT_THAT(host.callArgsOf(e, "STARTDIRE"),
                     ElementsAre(qel::test::Like("STARTDIRE(\"Hm\", 1, 0, 31, 32, %, " + IdText(C::kdiafiniparler) + ", empty)")));
         EXPECT_EQ(c.AID_1_52.GetDoubleValue(), 1.0);
@@ -451,6 +476,16 @@ TEST_F(animal_log_Attitude, TurningToThePlayerMovesAnAttitudeByTheLevelTowardHim
     animal_test::SeedFor({{20, 20.01}});
     host.RunIndex(e, C::kAttitudeTourner);
     EXPECT_EQ(c.turnAttitudeAnimation.GetDoubleValue(), 2.0);
+    // A creature on its way, or not free for initiatives, turns only its head, whatever the draw.
+    for (const auto& [travel, free] : {std::pair{5.0, 1.0}, std::pair{0.0, 0.0}}) {
+        c.moveHandle = QelData(travel);
+        c.initiativesEnabled = QelData(free);
+        animal_test::SeedFor({{19.99, 20}});
+        host.RunIndex(e, C::kAttitudeTourner);
+        EXPECT_EQ(c.turnAttitudeAnimation.GetDoubleValue(), 2.0) << travel << "/" << free;
+    }
+    c.moveHandle = QelData(0.0);
+    c.initiativesEnabled = QelData(1.0);
     host.MoveObject(host.User(), 1500, 0, 0);
     c.globalAnimNumber = QelData(-3.0);
     host.ClearTrace();
@@ -509,6 +544,26 @@ TEST_F(animal_log_Attitude, StrongAttitudesArePlayedByAFreeStandingCreature) {
     c.AID_1_56 = QelData(2.0);
     host.RunIndex(e, C::kAttitudeForte);
     EXPECT_EQ(c.turnAttitudeAnimation.GetDoubleValue(), 0.0);
+    // Standing and free, but in a dialogue or with the user not near: no turn and no strong attitude;
+    // the query still runs up to 1500.
+    c.AID_1_56 = QelData(0.0);
+    c.initiativesEnabled = QelData(1.0);
+    const struct {
+        double dialogue, userAt;
+        size_t queries;
+    } far[] = {{1, 500, 1}, {0, 1500, 1}, {0, 1600, 0}};
+    for (const auto& k : far) {
+        c.AID_1_437 = QelData(k.dialogue);
+        host.MoveObject(host.User(), k.userAt, 0, 0);
+        c.strongAttitudeAnimation = QelData(9.0);
+        const size_t before = decisions.evaluated.size();
+        host.ClearTrace();
+        host.RunIndex(e, C::kAttitudeForte);
+        EXPECT_EQ(c.turnAttitudeAnimation.GetDoubleValue(), 0.0) << k.userAt;
+        EXPECT_EQ(c.strongAttitudeAnimation.GetDoubleValue(), 0.0) << k.userAt;
+        EXPECT_EQ(decisions.evaluated.size(), before) << k.userAt;
+        EXPECT_EQ(Calls("REQUET2").size(), k.queries) << k.userAt;
+    }
 }
 
 TEST_F(animal_log_Attitude, EachStrongAttitudeChoiceNamesItsOwnAnimation) {
