@@ -43,6 +43,12 @@ protected:
         return el;
     }
     double Now() const { return static_cast<double>(host.Now()) / 1000.0; }
+    // A query's slots up to the one that receives the element, as the engine shows them.
+    void ExpectSlots(const std::vector<QelData>& query, const std::vector<QelData>& slots) {
+        ASSERT_GE(query.size(), slots.size());
+        for (size_t i = 0; i < slots.size(); ++i)
+            EXPECT_EQ(host.Describe(query[i]), host.Describe(slots[i])) << "slot " << i;
+    }
     std::vector<std::string> Calls(const std::string& name) {
         std::vector<std::string> out;
         for (const std::string& s : host.calls(&e))
@@ -777,6 +783,7 @@ TEST_F(animal_log_Activity, DefenceGoesBackWarnsOrRunsAtTheIntruder) {
     c.AID_1_523 = place;
     c.AID_1_499 = QelData(1000.0);
     c.attackDistance = QelData(300.0);
+    c.AID_2_200 = QelData(4.0);  // the creature's side
     const struct {
         double far, fromPlace;      // trackingFar; the creature's distance to its place
         bool found;
@@ -818,9 +825,8 @@ TEST_F(animal_log_Activity, DefenceGoesBackWarnsOrRunsAtTheIntruder) {
         EXPECT_EQ(c.defenceInterrupted.GetDoubleValue(), 0.0);
         EXPECT_EQ(Calls("GETDISTANCE").size(), (k.far ? 0u : 1u) + (k.found && k.tired != 100 ? 2u : 0u));
         ASSERT_THAT(queries, SizeIs(1));
-        EXPECT_EQ(queries[0][1].GetDoubleValue(), 2000.0);
-        EXPECT_EQ(queries[0][2].GetAID(), aid::AID_2_200);
-        EXPECT_EQ(queries[0][3].GetDoubleValue(), 2.0);
+        ExpectSlots(queries[0], {QelData(-1.0), QelData(2000.0), QelData(aid::AID_2_200, IDT_AID), QelData(2.0), c.AID_2_200,
+                                 QelData(0.0), QelData(), QelData(0.0), QelData(), QelData(1.0), QelData()});
     }
     // What is measured, from where.
     {
@@ -957,9 +963,8 @@ TEST_F(animal_log_Activity, GoingToSleepLiesDownOrSeeksABed) {
         host.RunIndex(e, C::kMatTravailAllerDormir);
         EXPECT_EQ(decisions.Last(), k.rows) << k.tired;
         ASSERT_THAT(queries, SizeIs(1));
-        EXPECT_TRUE(queries[0][0] == Kid(C::kDoorKind));
-        EXPECT_EQ(queries[0][1].GetDoubleValue(), 5000.0);
-        EXPECT_EQ(queries[0][2].GetAID(), aid::AID_1_426);
+        ExpectSlots(queries[0], {Kid(C::kDoorKind), QelData(5000.0), QelData(aid::AID_1_426, IDT_AID), QelData(1.0),
+                                 QelData(0.0), QelData(0.0), QelData(), QelData(0.0), QelData(), QelData(1.0), QelData()});
     }
     const struct {
         int32_t result;

@@ -504,6 +504,25 @@ TEST_F(animal_log_Mind, NeedQueriesPassTheirOwnSlots) {
     host.RunIndex(e, C::kMatFuite);
     EXPECT_THAT(Calls("REQUET2"), ElementsAre(::testing::StartsWith("REQUET2(-1, 600, " + A(aid::AID_2_306) + ", 2, empty, 2, " +
                                                                     A(aid::AID_1_327) + ", 3, 80, 1, empty, ")));
+    // Hunger with no partner: each kind of food is looked for around.
+    host.ClearTrace();
+    c.AID_2_451 = C::NoObject();
+    c.AID_1_418 = c.AID_1_419 = c.AID_1_420 = QelData(20.0);
+    host.RunIndex(e, C::kMatFaim);
+    const auto food = [&](int32_t a) {
+        return ::testing::StartsWith("REQUET2(-1, 3000, " + A(a) + ", 3, 0, 0, empty, 0, empty, 1, empty, ");
+    };
+    EXPECT_THAT(Calls("REQUET2"), ElementsAre(food(aid::AID_2_418), food(aid::AID_2_419), food(aid::AID_2_420)));
+    // A rival of another side, within the attack's range; a place to rest.
+    host.ClearTrace();
+    c.AID_2_200 = QelData(7.0);
+    host.RunIndex(e, C::kMatAttaque);
+    EXPECT_THAT(Calls("REQUET2"), ElementsAre(::testing::StartsWith("REQUET2(-1, 500, " + A(aid::AID_2_200) +
+                                                                    ", 2, 7, 0, empty, 0, empty, 1, empty, ")));
+    host.ClearTrace();
+    host.RunIndex(e, C::kMatRepos);
+    EXPECT_THAT(Calls("REQUET2"),
+                ElementsAre(::testing::StartsWith("REQUET2(id#410, 1000, empty, empty, empty, 0, empty, 0, empty, 1, empty, ")));
 }
 
 TEST_F(animal_log_Mind, PocketingDoorAndFlightRows) {
