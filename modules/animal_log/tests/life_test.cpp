@@ -312,7 +312,9 @@ TEST_F(animal_log_Life, ActionNumbersUpToFiveRunThePileAndLargerOnesAreEvents) {
 TEST_F(animal_log_Life, ArgumentsAreClearedBeforeTheActionRuns) {
     auto& e = Creature();
     auto& thing = host.CreateObject("thing", 3);
+    auto& place = host.CreateObject("place", 3);
     host.Write(e, aid::AID_ACTION_ARG1, Obj(thing));
+    host.Write(e, aid::AID_ACTION_ARG2, Obj(place));
     // The action's method reads the argument attribute back at once.
     host.SetAnswer("SETCAMVIBRPARAMS", [&](qel::engine::LpiCall&) {
         EXPECT_TRUE(C::IsNone(As(e).AID_ACTION_ARG1));
@@ -323,7 +325,10 @@ TEST_F(animal_log_Life, ArgumentsAreClearedBeforeTheActionRuns) {
     host.Write(e, aid::AID_PILE_ACTION_KID, pile);
     host.Write(e, aid::AID_ACTION, QelData(1.0));
     EXPECT_EQ(Calls(e, "SETCAMVIBRPARAMS").size(), 1u);
+    // The request's arguments stay in these copies, where a creature built on this one finds them.
     EXPECT_TRUE(As(e).receivedActionArg1 == Obj(thing));
+    EXPECT_TRUE(As(e).receivedActionArg2 == Obj(place));
+    EXPECT_TRUE(C::IsNone(As(e).AID_ACTION_ARG2));
 }
 
 TEST_F(animal_log_Life, FrighteningEventsRaiseFlightAndForceTheFlightNeed) {
