@@ -494,10 +494,12 @@ TEST_F(animal_log_Attitude, TurningToThePlayerMovesAnAttitudeByTheLevelTowardHim
     EXPECT_EQ(Calls("REQUET2").size(), 1u);  // the query still runs at 1500
     EXPECT_EQ(c.globalAnimNumber.GetDoubleValue(), -3.0) << "found, but no turn to make";
     EXPECT_THAT(Calls("STARTANIMROTATE"), IsEmpty());
-    host.MoveObject(host.User(), 1600, 0, 0);
-    host.ClearTrace();
-    host.RunIndex(e, C::kAttitudeTourner);
-    EXPECT_THAT(Calls("REQUET2"), IsEmpty());
+    for (const double far : {1500.5, 1600.0}) {
+        host.MoveObject(host.User(), far, 0, 0);
+        host.ClearTrace();
+        host.RunIndex(e, C::kAttitudeTourner);
+        EXPECT_THAT(Calls("REQUET2"), IsEmpty()) << far;
+    }
     // No local user: the distance counts as 100, near enough to turn and to look around.
     host.SetAnswer("GETUSERSID", [](qel::engine::LpiCall& call) { call[0] = C::NoObject(); });
     animal_test::SeedFor({{20, 20.01}});
@@ -551,7 +553,8 @@ TEST_F(animal_log_Attitude, StrongAttitudesArePlayedByAFreeStandingCreature) {
     const struct {
         double dialogue, userAt;
         size_t queries;
-    } far[] = {{1, 500, 1}, {0, 1500, 1}, {0, 1600, 0}};
+        bool near;
+    } far[] = {{1, 500, 1, false}, {0, 1499.5, 1, true}, {0, 1500, 1, false}, {0, 1500.5, 0, false}, {0, 1600, 0, false}};
     for (const auto& k : far) {
         c.AID_1_437 = QelData(k.dialogue);
         host.MoveObject(host.User(), k.userAt, 0, 0);
@@ -559,9 +562,11 @@ TEST_F(animal_log_Attitude, StrongAttitudesArePlayedByAFreeStandingCreature) {
         const size_t before = decisions.evaluated.size();
         host.ClearTrace();
         host.RunIndex(e, C::kAttitudeForte);
-        EXPECT_EQ(c.turnAttitudeAnimation.GetDoubleValue(), 0.0) << k.userAt;
-        EXPECT_EQ(c.strongAttitudeAnimation.GetDoubleValue(), 0.0) << k.userAt;
-        EXPECT_EQ(decisions.evaluated.size(), before) << k.userAt;
+        EXPECT_EQ(c.turnAttitudeAnimation.GetDoubleValue(), k.near ? 1.0 : 0.0) << k.userAt;
+        EXPECT_EQ(decisions.evaluated.size(), before + (k.near ? 1 : 0)) << k.userAt;
+        if (!k.near) {
+            EXPECT_EQ(c.strongAttitudeAnimation.GetDoubleValue(), 0.0) << k.userAt;
+        }
         EXPECT_EQ(Calls("REQUET2").size(), k.queries) << k.userAt;
     }
 }
