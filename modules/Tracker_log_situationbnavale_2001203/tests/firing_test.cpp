@@ -324,6 +324,7 @@ TEST_F(Match, ASinkingBurnsAtOnceAndAFullPoolGivesNothing) {
     EXPECT_THAT(Calls(b), Not(Contains(StartsWith("SETPARENT(@b.fire"))));
     EXPECT_THAT(Calls(b), Contains("SETPARENT(@b.smoke1, @b.ship4)"));
     EXPECT_EQ(Num(R(b).fireIndex), 21);
+    EXPECT_EQ(qel::test::PileNumbers(R(b).firePoolInUse), std::vector<double>(20, 1.0));  // nothing marked past it
     // And with every smoke group lent, a hit still takes a fire.
     host.Advance(8750);
     Fire(b, 1);
@@ -336,6 +337,7 @@ TEST_F(Match, ASinkingBurnsAtOnceAndAFullPoolGivesNothing) {
     EXPECT_THAT(Calls(b), Contains("SETPARENT(@b.fire1, @b.ship2)"));
     EXPECT_THAT(Calls(b), Not(Contains(StartsWith("SETPARENT(@b.smoke"))));
     EXPECT_EQ(Num(R(b).shipIndex), 21);
+    EXPECT_EQ(qel::test::PileNumbers(R(b).smokePoolInUse), std::vector<double>(20, 1.0));
 }
 
 TEST_F(Match, AnOwnShipSinksAndItsFireAndSmokeGoHome) {
