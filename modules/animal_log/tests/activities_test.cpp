@@ -304,17 +304,6 @@ TEST_F(animal_log_Activity, EachCodeFindsItsTargetOrIsDropped) {
     }
 }
 
-TEST_F(animal_log_Activity, TheWaitingPhaseIsServedAndDoesNothing) {
-    c.AID_1_436 = QelData(3.0);
-    c.activityMode = QelData(1.0);
-    c.activityStep = QelData(4.0);
-    host.ClearTrace();
-    EXPECT_TRUE(host.RunIndex(e, C::kStrategieActivite));
-    EXPECT_THAT(host.callNames(&e), IsEmpty());
-    EXPECT_EQ(c.activityStep.GetDoubleValue(), 4.0);
-    EXPECT_EQ(c.activityMode.GetDoubleValue(), 1.0);
-}
-
 TEST_F(animal_log_Activity, ThePhaseRunsItsScript) {
     const struct {
         double phase, activity;

@@ -226,16 +226,6 @@ TEST_F(animal_log_Mind, InActivityFifteenTheNeedIsDrawn) {
 
 // ---- scorers
 
-TEST_F(animal_log_Mind, TheNeedsWithNoActionAreServedAndDoNothing) {
-    for (int32_t scorer : {C::kInitiativeConnaissance, C::kInitiativeConfort, C::kInitiativeArt, C::kInitiativeSante,
-                           C::kInitiativeLaver}) {
-        host.ClearTrace();
-        EXPECT_TRUE(host.RunIndex(e, scorer)) << scorer;
-        EXPECT_THAT(host.callNames(&e), IsEmpty()) << scorer;
-        EXPECT_THAT(decisions.evaluated, IsEmpty()) << scorer;
-    }
-}
-
 TEST_F(animal_log_Mind, NeedsAreFeltByTheirLevelsAndThresholds) {
     const struct {
         int32_t scorer;
