@@ -372,7 +372,7 @@ TEST_F(animal_log_Dialogue, TopicChoiceFavoursAGreetingThenGoodbyeGrows) {
     const struct {
         int32_t result;
         double topic;
-    } results[] = {{2, 4}, {3, 6}, {4, 100}, {5, 3}, {6, 0}};
+    } results[] = {{2, 4}, {3, 6}, {4, 100}, {5, 3}, {6, 0}, {0, 0}};
     for (const auto& k : results) {
         c.AID_1_440 = QelData(0.0);
         decisions.scripted = {k.result};
@@ -467,6 +467,35 @@ TEST_F(animal_log_Dialogue, SmallTalkAndNeedsOfferWhatTheCreatureFeels) {
     host.RunIndex(a, C::kdialogue4generalite);
     EXPECT_EQ(C::Entry(c.AID_4_446, 1).GetDoubleValue(), 12.0);
     EXPECT_EQ(C::Entry(c.AID_4_446, 2).GetDoubleValue(), 12.0);
+    // A choice outside the six says nothing and keeps the topic.
+    for (const int32_t result : {0, 7}) {
+        c.AID_1_440 = QelData(4.0);
+        decisions.scripted = {result};
+        host.ClearTrace();
+        host.RunIndex(a, C::kdialogue4generalite);
+        EXPECT_THAT(Calls(a, "STARTDIRE"), IsEmpty()) << result;
+        EXPECT_EQ(c.AID_1_440.GetDoubleValue(), 4.0) << result;
+    }
+    // Needs: each choice's remark; the fall-back (5) says nothing, and only a choice from 1 to 5 ends the topic.
+    const struct {
+        int32_t result, entry;  // entry of table 420 said; 0: nothing
+        double topic;
+    } needs[] = {{0, 0, 6}, {1, 1, 0}, {2, 2, 0}, {3, 3, 0}, {4, 4, 0}, {5, 0, 0}, {6, 0, 6}};
+    for (const auto& k : needs) {
+        c.AID_4_446.PileClear();
+        c.AID_1_440 = QelData(6.0);
+        decisions.scripted = {k.result};
+        host.ClearTrace();
+        host.RunIndex(a, C::kdialogue6besoin);
+        if (k.entry) {
+            EXPECT_THAT(host.callArgsOf(a, "GETENCENTRY"),
+                        ElementsAre(HasSubstr("GETENCENTRY(" + IdText(420) + ", " + std::to_string(k.entry) + ", ")))
+                << k.result;
+        } else {
+            EXPECT_THAT(Calls(a, "STARTDIRE"), IsEmpty()) << k.result;
+        }
+        EXPECT_EQ(c.AID_1_440.GetDoubleValue(), k.topic) << k.result;
+    }
     // Needs: nothing pressing, nothing said.
     c.AID_4_446.PileClear();
     c.AID_1_345 = c.AID_1_383 = c.AID_1_353 = QelData(25.0);

@@ -318,6 +318,23 @@ TEST_F(animal_log_Objects, PuttingWalksToAPlaceOfTheKindAndPutsThere) {
     EXPECT_EQ(c.goResult.GetDoubleValue(), 0.0);
 }
 
+TEST_F(animal_log_Objects, APutWhoseWalkReportsNeitherArrivalNorFailureFails) {
+    // Blocked on the way, the walk opens a door and reports nothing new: the code another verb
+    // left (a take's full pocket, 4) is neither an arrival nor a failed walk.
+    auto& far = Thing("far", 2000);
+    auto& door = Thing("door", 100);
+    host.SetAnswer("REQUET2", [&](qel::engine::LpiCall& call) { call[11] = Obj(door); });
+    StartVerb(C::NoObject(), 1);
+    c.verbStep = QelData(2.0);
+    c.searchStep = QelData(2.0);
+    c.searchTarget = Obj(far);
+    c.searchResult = QelData(4.0);
+    c.pilotBlock = QelData(1.0);
+    host.RunIndex(e, C::kPoser);
+    EXPECT_EQ(door.attributes[aid::AID_ACTION].GetDoubleValue(), 7.0);
+    EXPECT_EQ(c.goResult.GetDoubleValue(), 2.0);
+}
+
 TEST_F(animal_log_Objects, PuttingGoesOnWithTheObjectInHandAndFailsWithAnotherInHand) {
     auto& stone = Thing("stone", 0);
     auto& twig = Thing("twig", 0);
