@@ -189,9 +189,12 @@ TEST_F(animal_log_Move, FiveRunCheckFindsASlowWalkUnlessTheCreatureTurnedAbout) 
     const struct {
         double later;  // heading at the check; the walk starts at 10
         double verdict;
+        double covered = 500;  // by the check, in five even runs
     } cases[] = {{190, 0}, {350, 5}, {160, 0}, {230, 5},
                  // A turn about is 150 to 210 either way.
-                 {159.5, 5}, {220, 0}, {220.5, 5}, {-140, 0}, {-139.5, 5}, {-200, 0}, {-200.5, 5}};
+                 {159.5, 5}, {220, 0}, {220.5, 5}, {-140, 0}, {-139.5, 5}, {-200, 0}, {-200.5, 5},
+                 // Exactly the expected speed over the six seconds since the start is fast enough, just below not.
+                 {350, 0, 192 * 6}, {350, 5, 192 * 6 - 1}};
     for (const auto& k : cases) {
         int headings = 0;
         host.SetAnswer("GETROTATIONANGLE", [&](qel::engine::LpiCall& call) {
@@ -204,10 +207,9 @@ TEST_F(animal_log_Move, FiveRunCheckFindsASlowWalkUnlessTheCreatureTurnedAbout) 
         host.ClearTrace();
         host.RunIndex(e, C::kAller);
         host.Advance(1000);
-        double z = 0;
         for (int run = 1; run <= 5; ++run) {
-            z += 100;  // enough for each run, too slow for the expected speed
-            host.MoveObject(e.object(), 0, 0, z);
+            // Enough for each run; too slow for the expected speed unless said otherwise.
+            host.MoveObject(e.object(), 0, 0, k.covered * run / 5);
             host.Advance(1000);
             if (run < 5) {
                 EXPECT_EQ(c.pilotBlock.GetDoubleValue(), 0.0) << run;
