@@ -502,6 +502,7 @@ TEST_F(animal_log_Activity, AWarningIsWrittenOnlyOnANearbyElementThatIsNotTheUse
         c.activityMode = QelData(3.0);
         c.activityStep = QelData(10.0);
         c.activityTarget = target;
+        c.globalAnimNumber = QelData(2.0);  // left by a head turn
         host.ClearTrace();
         host.RunIndex(e, C::kTravailActivite);
         EXPECT_THAT(Calls("STARTANIMROTATE"), SizeIs(1)) << k.distance;  // it turns

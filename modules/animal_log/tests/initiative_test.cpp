@@ -811,7 +811,15 @@ TEST_F(animal_log_Mind, ConfrontingAsksTheTargetForItsAction) {
         target.attributes.erase(aid::AID_ACTION);
         c.currentInitiative = QelData(k.code);
         c.iniTargetObject = Obj(target);
+        // Left by an earlier head turn: the creature turns its whole body to the target.
+        c.targetObject = C::NoObject();
+        c.globalAnimNumber = QelData(2.0);
+        host.SetAnswer("GETROTATIONANGLE", [](qel::engine::LpiCall& call) { call[5] = QelData(40.0); });
+        host.ClearTrace();
         host.RunIndex(e, C::kInitiativeAction);
+        ASSERT_FALSE(Calls("GETROTATIONANGLE").empty());
+        EXPECT_THAT(Calls("GETROTATIONANGLE").front(), ::testing::StartsWith("GETROTATIONANGLE(" + host.Describe(Obj(target)) + ", "));
+        EXPECT_EQ(Calls("STARTANIMROTATE").size(), 1u) << k.code << "/" << k.user;
         EXPECT_EQ(target.attributes.count(aid::AID_ACTION) ? target.attributes[aid::AID_ACTION].GetDoubleValue() : 0.0,
                   k.action)
             << k.code << "/" << k.user;
