@@ -717,6 +717,8 @@ TEST_F(animal_log_Mind, EachInitiativeCodeRunsItsBodyAction) {
         c.actionPending = QelData(5.0);
         c.handMoveHandle = QelData(0.0);
         c.initiativeMoveHandle = QelData(55.0);
+        c.iniSearchRange = QelData(2500.0);
+        c.searchRange = QelData(1.0);
         thing.attributes[aid::AID_1_240] = QelData(1.0);
         host.ClearTrace();
         host.RunIndex(e, C::kInitiativeAction);
@@ -724,6 +726,8 @@ TEST_F(animal_log_Mind, EachInitiativeCodeRunsItsBodyAction) {
             EXPECT_FALSE(Calls(k.call).empty()) << k.code;
         }
         EXPECT_TRUE(c.initiativeMoveHandle == (k.keepsHandle ? c.handMoveHandle : QelData(55.0))) << k.code;
+        // A fetch and a walk go as far as the initiative's range.
+        EXPECT_EQ(c.searchRange.GetDoubleValue(), k.keepsHandle ? 2500.0 : 1.0) << k.code;
         EXPECT_EQ(c.currentInitiative.GetDoubleValue(), k.after) << k.code;
         EXPECT_EQ(c.actionPending.GetDoubleValue(), k.pending) << k.code;
     }
