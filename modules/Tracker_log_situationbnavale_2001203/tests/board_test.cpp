@@ -74,10 +74,13 @@ protected:
                 return false;
         return true;
     }
-    // An own board with only ship 4, on one cell.
+    // An own board with only ship 4, on one cell; behind it, as after a reset, an earlier board
+    // whose every cell reads ship 4, which no test may see.
     void OnlyShip4On(int32_t cell) {
-        R(a).fleetCellPile = Water();
-        R(a).fleetCellPile.PileSet(cell, Obj(W(a).Ship(4)));
+        QelData cells = Water();
+        cells.PileSet(cell, Obj(W(a).Ship(4)));
+        for (int32_t i = 1; i <= C::kCells; ++i) cells.PileAppend(Obj(W(a).Ship(4)));
+        R(a).fleetCellPile = cells;
     }
     const QelData& ShipTurnOf(int32_t ship) {
         const QelData* turns[] = {&R(a).shipTurn1, &R(a).shipTurn2, &R(a).shipTurn3, &R(a).shipTurn4, &R(a).shipTurn5};
