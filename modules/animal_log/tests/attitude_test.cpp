@@ -105,7 +105,8 @@ TEST_F(animal_log_Attitude, TheFaceShowsTheStrongestAttitudeAtItsWeight) {
             host.RunIndex(e, C::kattitudebase);
             EXPECT_EQ(c.AID_4_400.PileSize(), 10);
             EXPECT_EQ(host.Describe(c.attitudeExpression, &e), face(k.expression)) << k.expression << "/" << distinct;
-            EXPECT_THAT(Calls("STARTEXPR"), ElementsAre(HasSubstr(face(k.expression) + k.transition)))
+            EXPECT_THAT(host.callArgsOf(e, "STARTEXPR"),
+                        ElementsAre(qel::test::Like("STARTEXPR(" + face(k.expression) + k.transition + "%, empty)")))
                 << k.expression << "/" << distinct;
             // The pile is read by the floor of the position; no other entry point is asked.
             EXPECT_THAT(host.callNames(&e), ElementsAre("MAXPILE", "ABS", "STARTEXPR")) << k.expression;
@@ -134,8 +135,9 @@ TEST_F(animal_log_Attitude, AChangeOfAttitudeFadesTheOldExpressionOut) {
     Attitudes({{&C::AID_1_362, 70}});
     host.ClearTrace();
     host.RunIndex(e, C::kattitudebase);
-    EXPECT_THAT(Calls("STARTEXPR"), ElementsAre(HasSubstr(Expression(3) + ", 0.625, 0, 1, "),
-                                                HasSubstr(Expression(4) + ", 0, 0.7, 1, ")));
+    EXPECT_THAT(host.callArgsOf(e, "STARTEXPR"),
+                ElementsAre(qel::test::Like("STARTEXPR(" + Expression(3) + ", 0.625, 0, 1, %, empty)"),
+                            qel::test::Like("STARTEXPR(" + Expression(4) + ", 0, 0.7, 1, %, empty)")));
     EXPECT_EQ(c.previousAttitude.GetDoubleValue(), 6.0);
 }
 
@@ -559,13 +561,17 @@ TEST_F(animal_log_Attitude, StrongAttitudesArePlayedByAFreeStandingCreature) {
         c.AID_1_437 = QelData(k.dialogue);
         host.MoveObject(host.User(), k.userAt, 0, 0);
         c.strongAttitudeAnimation = QelData(9.0);
+        c.globalAnimNumber = QelData(-3.0);
+        host.SetAnswer("REQUET2", [&](qel::engine::LpiCall& call) { call[11] = Obj(other); });
         const size_t before = decisions.evaluated.size();
         host.ClearTrace();
         host.RunIndex(e, C::kAttitudeForte);
         EXPECT_EQ(c.turnAttitudeAnimation.GetDoubleValue(), k.near ? 1.0 : 0.0) << k.userAt;
         EXPECT_EQ(decisions.evaluated.size(), before + (k.near ? 1 : 0)) << k.userAt;
-        if (!k.near) {
+        if (!k.near) {  // found, but no turn to make
             EXPECT_EQ(c.strongAttitudeAnimation.GetDoubleValue(), 0.0) << k.userAt;
+            EXPECT_EQ(c.globalAnimNumber.GetDoubleValue(), -3.0) << k.userAt;
+            EXPECT_THAT(Calls("GETROTATIONANGLE"), IsEmpty()) << k.userAt;
         }
         EXPECT_EQ(Calls("REQUET2").size(), k.queries) << k.userAt;
     }

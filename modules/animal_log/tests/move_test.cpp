@@ -166,6 +166,50 @@ TEST_F(animal_log_Move, TheEndOfADisplacementFreesEveryHandle) {
     }
 }
 
+// Each run's step is measured on every axis from where the last run left the creature, and each
+// check's speed from where the last check did, so a walk starting away from the origin counts too.
+TEST_F(animal_log_Move, ThePilotMeasuresEveryAxisFromItsLastRunAndItsLastCheck) {
+    auto& den = host.CreateObject("den", 3);
+    const double start[3] = {100, 200, 300};
+    const auto at = [&](int axis, double moved) {
+        double p[3] = {start[0], start[1], start[2]};
+        p[axis] += moved;
+        host.MoveObject(e.object(), p[0], p[1], p[2]);
+    };
+    for (int axis = 0; axis < 3; ++axis) {
+        // The ordinary walk, 11 a run at least: a first step of 9 stalls, and so does one after 11.
+        for (const std::vector<double>& steps : {std::vector<double>{9}, std::vector<double>{11, 9}}) {
+            at(axis, 0);
+            c.goDestination = Obj(den);
+            c.goAnimation = Id(C::kGromBlock + 1);
+            host.RunIndex(e, C::kAller);
+            host.Advance(1000);
+            double moved = 0;
+            for (size_t i = 0; i < steps.size(); ++i) {
+                moved += steps[i];
+                at(axis, moved);
+                host.Advance(1000);
+                EXPECT_EQ(c.pilotBlock.GetDoubleValue(), i + 1 == steps.size() ? 1.0 : 0.0) << axis << "/" << i;
+            }
+            EXPECT_EQ(c.moveHandle.GetDoubleValue(), 0.0) << axis;  // the stall ended the walk
+        }
+        // Running, 192 a second expected: fast up to the first check, slow up to the second.
+        int headings = 0;
+        host.SetAnswer("GETROTATIONANGLE", [&](qel::engine::LpiCall& call) { call[5] = QelData(headings++ == 0 ? 10.0 : 350.0); });
+        at(axis, 0);
+        c.goDestination = Obj(den);
+        c.goAnimation = Id(C::kGromBlock + 9);
+        host.RunIndex(e, C::kAller);
+        host.Advance(1000);
+        for (int run = 1; run <= 10; ++run) {
+            at(axis, run <= 5 ? 240.0 * run : 1200 + 100.0 * (run - 5));
+            host.Advance(1000);
+            EXPECT_EQ(c.pilotBlock.GetDoubleValue(), run < 10 ? 0.0 : 5.0) << axis << "/" << run;
+        }
+        host.ClearAnswer("GETROTATIONANGLE");
+    }
+}
+
 TEST_F(animal_log_Move, AWalkThatKeepsItsPaceIsPilotedToArrival) {
     auto& den = host.CreateObject("den", 3);
     host.MoveObject(den, 0, 0, 2000);
