@@ -531,15 +531,16 @@ protected:
         host.Write(*e, aid::AID_1_184, Obj(*dust2));
         host.Write(*e, aid::AID_2_481, Obj(*zone));
     }
-    // A new parent whose pile holds `entry` at index 2 and whose own code is `code`.
-    void NewParent(double entry, double code) {
+    // A new parent whose pile holds `entry` at index 2 and whose own code is `code`; the block
+    // names entry `asked` of that pile.
+    void NewParent(double entry, double code, double asked = 2) {
         auto& parent = host.CreateObject("parent", 3);
         QelData pile;
         pile.PileAppend(QelData(0.0));
         pile.PileAppend(QelData(entry));
         parent.attributes[aid::AID_4_706] = pile;
         parent.attributes[aid::AID_1_706] = QelData(code);
-        host.RunIndex(*e, C::kOnParentChanged, {Obj(parent), QelData(), QelData(2.0)});
+        host.RunIndex(*e, C::kOnParentChanged, {Obj(parent), QelData(), QelData(asked)});
     }
     std::vector<std::string> Colours(qel::engine::Object& emitter) {
         std::vector<std::string> out;
@@ -551,10 +552,10 @@ protected:
 
 TEST_F(animal_log_Terrain, TerrainCodeComesFromThePileOrTheParent) {
     const struct {
-        double entry, code, terrain;
-    } cases[] = {{2, 7, 2}, {10, 3, 3}, {0, 12, 0}, {0, 4, 4}};
+        double entry, code, terrain, asked;
+    } cases[] = {{2, 7, 2, 2}, {10, 3, 3, 2}, {0, 12, 0, 2}, {0, 4, 4, 2}, {3, 6, 6, 5}};  // the last asks an entry the pile lacks
     for (const auto& k : cases) {
-        NewParent(k.entry, k.code);
+        NewParent(k.entry, k.code, k.asked);
         EXPECT_EQ(As(*e).terrainKind.GetDoubleValue(), k.terrain) << k.entry << "/" << k.code;
     }
 }
@@ -590,6 +591,10 @@ TEST_F(animal_log_Terrain, EachTerrainKindHasItsDustColourAndGroundSounds) {
         {5, "0, 0, 0", C::kSound1, C::kSound2},                  {3, "141, 103, 61", C::kTerrainSound3, C::kTerrainSound3},
         {0, "128, 128, 128", C::kSound1, C::kSound2},
     };
+    // An animation pile of distinct identifiers, so that each sounding animation shows by its entry.
+    QelData animations;
+    for (int32_t i = 1; i <= 52; ++i) animations.PileAppend(Id(200 + i));
+    host.Write(*e, aid::AID_4_542, animations);
     int32_t lastA = C::kSound1, lastB = C::kSound2;
     for (const auto& k : cases) {
         host.ClearTrace();
@@ -600,8 +605,8 @@ TEST_F(animal_log_Terrain, EachTerrainKindHasItsDustColourAndGroundSounds) {
         }
         // The ground sounds of the walk and stand animations, entries 47, 19 and 16.
         std::vector<std::string> sounds;
-        for (int32_t item : {1, 11, 9}) {
-            const std::string anim = "SOUNDCHANGE(" + IdText(C::kGromBlock + item) + ", ";
+        for (int32_t entry : {47, 19, 16}) {
+            const std::string anim = "SOUNDCHANGE(" + IdText(200 + entry) + ", ";
             sounds.push_back(anim + IdText(lastA) + ", " + IdText(k.soundA) + ")");
             sounds.push_back(anim + IdText(lastB) + ", " + IdText(k.soundB) + ")");
         }
