@@ -414,6 +414,8 @@ TEST_F(animal_log_Mind, ThirstDrinksFillsOrFetches) {
     // The last case filled from the tap the provider names, holding the empty bottle, by action 3.
     EXPECT_TRUE(c.needObject1 == Obj(bottle));
     c.AID_1_383 = QelData(20.0);
+    bottle.attributes[aid::AID_1_294] = QelData(0.0);
+    c.needObject2 = C::NoObject();
     QueriesFind({C::NoObject(), Obj(provider)});
     decisions.scripted = {3};
     c.iniActGesture = QelData(1.0);  // left from an earlier act
