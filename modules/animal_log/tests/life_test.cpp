@@ -712,9 +712,9 @@ TEST_F(animal_log_Life, StrongCollisionsOfShockKindsShakeTheCreature) {
             continue;
         }
         const int32_t offset = k.entry == 36 ? 18 : 19;
-        EXPECT_THAT(anims, ElementsAre(HasSubstr("(" + IdText(C::kGromBlock + offset) + ", 0.5, 0, 1, 1, 0")));
+        EXPECT_THAT(anims, ElementsAre(HasSubstr("(" + IdText(C::kGromBlock + offset) + ", 0.5, 0, 1, 1, 0, empty, empty)")));
         EXPECT_THAT(Calls(e, "SETCAMVIBRPARAMS"), ElementsAre(HasSubstr("(20, 50, 0)")));
-        EXPECT_THAT(Calls(e, "SOUNDSTART2"), ElementsAre(HasSubstr("(" + IdText(C::kShockSound) + ", 50, 50, 85")));
+        EXPECT_THAT(Calls(e, "SOUNDSTART2"), ElementsAre(HasSubstr("(" + IdText(C::kShockSound) + ", 50, 50, 85, 0, 0, 0, empty)")));
         EXPECT_THAT(Calls(e, "STARTDIRE"), ElementsAre(HasSubstr("(\",\", 0, 2, 41, 42, 901, empty, empty)")));
         EXPECT_TRUE(animal_test::Running(host, As(e).animHandle, "STARTDIRE"));  // the speech's handle is kept
         host.ClearTrace();
