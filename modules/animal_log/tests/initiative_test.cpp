@@ -448,14 +448,17 @@ TEST_F(animal_log_Mind, ThirstDrinksFillsOrFetches) {
     auto& nearBottle = host.CreateObject("nearBottle", 3);
     auto& filler = host.CreateObject("filler", 3);
     auto& nearFlask = host.CreateObject("nearFlask", 3);
+    nearBottle.attributes[aid::AID_1_492] = QelData(0.0);  // nobody's: the fetch claims it
+    nearFlask.attributes[aid::AID_1_492] = QelData(6.0);   // another creature's
     const struct {
         int32_t result;
         const qel::engine::Object* target;
-        double initiative;
-    } choices[] = {{2, &nearBottle, 3}, {4, &flask, 2}, {5, &nearFlask, 3}, {6, &filler, 4}};
+        double initiative, claim;
+    } choices[] = {{2, &nearBottle, 3, 1}, {4, &flask, 2, -1}, {5, &nearFlask, 3, 0}, {6, &filler, 4, -1}};
     for (const auto& k : choices) {
         QueriesFind({Obj(nearBottle), Obj(filler), Obj(nearFlask)});
         c.currentInitiative = QelData(-1.0);
+        c.claimObject = QelData(-1.0);
         c.iniTargetObject = C::NoObject();
         c.iniActionArgument = C::NoObject();
         decisions.scripted = {k.result};
@@ -464,6 +467,7 @@ TEST_F(animal_log_Mind, ThirstDrinksFillsOrFetches) {
         EXPECT_TRUE(c.iniTargetObject == Obj(*k.target)) << k.result;
         EXPECT_EQ(c.currentInitiative.GetDoubleValue(), k.initiative) << k.result;
         EXPECT_TRUE(c.iniActionArgument == (k.result == 6 ? Obj(flask) : C::NoObject())) << k.result;
+        EXPECT_EQ(c.claimObject.GetDoubleValue(), k.claim) << k.result;
     }
 }
 
