@@ -616,6 +616,22 @@ TEST_F(animal_log_Terrain, EachTerrainKindHasItsDustColourAndGroundSounds) {
     }
 }
 
+TEST_F(animal_log_Terrain, AParentWithoutTerrainStopsTheDustWatchesEvenWhereTheTerrainStays) {
+    NewParent(2, 0);
+    // Neither in nor out of the water: the terrain is not updated, yet a bare ground stops the watches.
+    host.Write(*e, aid::AID_1_153, QelData(2.0));
+    host.ClearTrace();
+    NewParent(0, 0);
+    EXPECT_EQ(As(*e).terrainKind.GetDoubleValue(), 2.0);
+    EXPECT_THAT(Calls(*e, "WATCH"), ElementsAre(HasSubstr("(@feet1, @ground, 0, -1, 0)"), HasSubstr("(@feet2, @ground, 0, -1, 0)")));
+    host.ClearTrace();
+    NewParent(0, 0);  // already stopped
+    EXPECT_THAT(Calls(*e, "WATCH"), IsEmpty());
+    NewParent(3, 0);
+    EXPECT_THAT(Calls(*e, "WATCH"), ElementsAre(HasSubstr("(@feet1, @ground, 0, -1, 1)"), HasSubstr("(@feet2, @ground, 0, -1, 1)")));
+    EXPECT_EQ(As(*e).terrainKind.GetDoubleValue(), 2.0);
+}
+
 TEST_F(animal_log_Terrain, AFirstTerrainWithoutALookKeepsTheDustColoursTheCreatureStartedWith) {
     host.ClearTrace();
     NewParent(1, 0);
