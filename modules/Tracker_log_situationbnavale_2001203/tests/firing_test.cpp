@@ -194,7 +194,9 @@ TEST_F(Match, ResultsTellAHitASinkingAndTheLastShipAndTheMatchEnds) {
         host.Advance(12000);
         EXPECT_EQ(Num(R(a).shooterSide), 1) << s.cell;  // the turn came back
     }
-    // The fleet's last cell: result 3, the defeat on the other side, no turn any more.
+    // The fleet's last cell: result 3, the defeat on the other side, no turn any more; b had
+    // won the match before.
+    R(b).matchResult = QelData(1.0);
     Clear();
     const int64_t t0 = host.Now();
     Fire(a, 13);
@@ -433,6 +435,16 @@ TEST_F(Match, EachLongShipIsTurnedAlongItsColumnOnly) {
         const std::string centre = std::to_string(c.cells[c.cells.size() / 2]);
         EXPECT_THAT(Calls(a), Contains("SETPARENT(" + sink + ", @a.tq" + centre + ")"));
         EXPECT_EQ(CallsOf(a, "STARTANIMROTATE").size(), c.turned ? 1u : 0u) << c.cells.front();
+        // The fire and smoke of each of its squares go home, and of no other.
+        std::vector<std::string> walked, expected;
+        for (const std::string& call : CallsOf(a, "ITER")) walked.push_back(Args(call)[0]);
+        std::vector<int32_t> sorted = c.cells;
+        std::sort(sorted.begin(), sorted.end());
+        for (int32_t cell : sorted) {
+            expected.push_back("@a.tq" + std::to_string(cell));
+            expected.push_back("no-object");  // no smoke group hangs on the square
+        }
+        EXPECT_EQ(walked, expected);
     }
 }
 
