@@ -178,6 +178,19 @@ TEST_F(animal_log_Mind, AForcedNeedDropsAnotherInitiativeAndIsExaminedFirst) {
     EXPECT_EQ(c.iniLogicStep.GetDoubleValue(), 10.0);
     EXPECT_EQ(c.iniVerbCount.GetDoubleValue(), 9.0);  // kept: not cleaned
     EXPECT_EQ(Calls("GETROTATIONANGLE").size(), 1u);  // fleeing ran
+    // Forced with no initiative under way: nothing to drop.
+    host.Advance(1000);
+    for (QelData C::*busy : {&C::activityMoveHandle, &C::moveHandle, &C::initiativeMoveHandle, &C::AID_1_437, &C::AID_1_56,
+                             &C::globalAnimHandle})
+        c.*busy = QelData(0.0);  // the flight is over
+    c.currentInitiative = QelData(0.0);
+    c.forcedInitiative = QelData(10.0);
+    c.iniVerbCount = QelData(9.0);
+    QueriesFind({});
+    host.RunIndex(e, C::kInitiativeMgr);
+    EXPECT_EQ(c.forcedInitiative.GetDoubleValue(), 0.0);
+    EXPECT_EQ(c.iniVerbCount.GetDoubleValue(), 9.0);
+    EXPECT_EQ(c.iniLogicStep.GetDoubleValue(), 2.0);
 }
 
 TEST_F(animal_log_Mind, TheCursorSkipsTheNeedsThatHaveNoMatrix) {
