@@ -224,8 +224,14 @@ TEST_F(animal_log_Life, LoadingPutsTheCreatureBackAsItsAttributesDescribeIt) {
     host.Write(e, aid::AID_1_439, Obj(wall));
     host.Write(e, aid::AID_4_439, qel::test::Pile({Obj(wall)}));
     host.Write(e, aid::AID_4_528, qel::test::Pile({QelData(7.0)}));
+    host.Advance(4000);  // loaded four seconds into the world's time
     host.Activate(e, 7);
     const C& c = As(e);
+    // The rest and the internal evolution count from the load; the creature sits again.
+    EXPECT_EQ(c.restStartTime.GetDoubleValue(), 4.0);
+    EXPECT_EQ(c.evolutionTime.GetDoubleValue(), 4.0);
+    EXPECT_EQ(host.read(e, aid::AID_1_56).GetDoubleValue(), 2.0);
+    EXPECT_EQ(c.sitStarted.GetDoubleValue(), 1.0);
     for (int32_t a : {aid::AID_1_437, aid::AID_1_52, aid::AID_1_440, aid::AID_1_441, aid::AID_1_525})
         EXPECT_EQ(host.read(e, a).GetDoubleValue(), 0.0) << a;
     EXPECT_TRUE(C::IsNone(c.AID_1_524));
