@@ -535,9 +535,17 @@ TEST_F(animal_log_Activity, APilotedStepSchedulesTheIntruderWatchOnlyWhenATravel
         c.activityDestination = travels ? Obj(prey) : C::NoObject();
         c.activityDestinationKind = C::NoId();
         c.activityGoAnimation = C::Entry(c.AID_4_542, 12);
+        c.activitySearchRange = QelData(777.0);
+        c.activityVerbCount = QelData(5.0);
         host.RunIndex(e, C::kTravailActivite);
         EXPECT_EQ(host.TimerPending(e, static_cast<uint32_t>(Host::id(C::kPiloteIntrus))), travels) << travels;
         EXPECT_EQ(c.activityStep.GetDoubleValue(), 0.0);
+        // Either end resets the go-to block and the body action's animation.
+        EXPECT_TRUE(c.goAnimation == C::NoId()) << travels;
+        EXPECT_EQ(c.activitySearchRange.GetDoubleValue(), 0.0) << travels;
+        EXPECT_EQ(c.activityVerbCount.GetDoubleValue(), 1.0) << travels;
+        EXPECT_EQ(c.activityGoResult.GetDoubleValue(), 0.0) << travels;
+        EXPECT_TRUE(c.activityDestination == C::NoObject()) << travels;
         EXPECT_EQ(c.activityMode.GetDoubleValue(), travels ? 3.0 : 0.0) << travels;
         if (travels) {
             EXPECT_TRUE(c.callbackKey == Kid(C::kPiloteIntrus));
