@@ -232,6 +232,8 @@ TEST_F(animal_log_Attitude, StandingGesturesFollowTheirDrawsOnEachSideOfTheBound
     const auto [level, draw] = OnTheBound(
         60, [](double d) { return d / 2 + 50; }, [](double v) { return (QelData(v) - QelData(50.0)) * QelData(2.0); });
     cases.push_back({level, {50, 60}, {50, 60}, {}, {draw, draw}});
+    c.AID_4_542.PileClear();  // a distinct animation in every entry, where the species repeats some
+    for (int32_t i = 1; i <= 52; ++i) c.AID_4_542.PileAppend(QelData(500.0 + i));
     for (const auto& k : cases) {
         c.AID_1_56 = QelData(0.0);
         c.AID_1_346 = QelData(0.0);

@@ -272,10 +272,13 @@ TEST_F(animal_log_Move, SearchedTargetIsReachedOrADoorIsAsked) {
     auto& door = host.CreateObject("door", 3);
     host.MoveObject(bowl, 500, 0, 0);
     c.searchTarget = Obj(bowl);
+    c.searchKind = QelData(55, IDT_KID);  // a target given: the kind is not searched for
     c.searchStep = QelData(1.0);
     c.searchResult = QelData(0.0);
     c.AID_1_111 = QelData(100.0);
     host.RunIndex(e, C::kChercheAller);
+    EXPECT_THAT(Calls("REQUET2"), IsEmpty());
+    EXPECT_TRUE(c.searchTarget == Obj(bowl));
     EXPECT_EQ(c.searchStep.GetDoubleValue(), 2.0);
     EXPECT_EQ(Calls("STARTDEX").size(), 1u);
     EXPECT_TRUE(c.searchWalkAnimation == C::NoId());
@@ -359,6 +362,14 @@ TEST_F(animal_log_Move, TheExpectedSpeedFollowsTheWalksAnimation) {
 }
 
 TEST_F(animal_log_Move, SearchFailsWithoutTargetOrForThePartnerKind) {
+    // Neither a target nor a kind: nothing to search for.
+    c.searchTarget = C::NoObject();
+    c.searchKind = C::NoId();
+    c.searchStep = QelData(1.0);
+    c.searchResult = QelData(0.0);
+    host.RunIndex(e, C::kChercheAller);
+    EXPECT_THAT(Calls("REQUET2"), IsEmpty());
+    EXPECT_EQ(c.searchResult.GetDoubleValue(), 2.0);
     c.searchTarget = C::NoObject();
     c.searchKind = QelData(55, IDT_KID);
     c.searchFiltered = QelData(1.0);
