@@ -184,7 +184,16 @@ TEST_F(animal_log_Objects, TakingByKindPrefersItsOwnObjectsAndClaimsAnUnclaimedO
         c.searchRange = QelData(800.0);
         host.ClearTrace();
         for (int i = 0; i < 4; ++i) host.RunIndex(e, C::kCherchePrend);  // prepare, set off, arrive, reach
-        EXPECT_THAT(Calls("REQUET2").size(), own ? 1u : 2u) << own;
+        const std::string rest = ", 1, " + host.Describe(QelData(aid::AID_1_358, IDT_AID)) + ", 2, @pocket, 1, empty, %)";
+        const auto ownQuery = qel::test::Like("REQUET2(" + host.Describe(c.targetKind) + ", 800, " +
+                                              host.Describe(QelData(aid::AID_1_492, IDT_AID)) + ", 1, 7" + rest);
+        const auto freeQuery = qel::test::Like("REQUET2(" + host.Describe(c.targetKind) + ", 800, " +
+                                               host.Describe(QelData(aid::AID_1_426, IDT_AID)) + ", 1, 0" + rest);
+        if (own) {
+            EXPECT_THAT(host.callArgsOf(e, "REQUET2"), ElementsAre(ownQuery));
+        } else {
+            EXPECT_THAT(host.callArgsOf(e, "REQUET2"), ElementsAre(ownQuery, freeQuery));
+        }
         EXPECT_EQ(c.goResult.GetDoubleValue(), 0.0) << own;
         EXPECT_EQ(c.verbStep.GetDoubleValue(), 4.0) << own;
         EXPECT_TRUE(c.targetObject == Obj(apple)) << own;
@@ -614,6 +623,12 @@ TEST_F(animal_log_Objects, ChoosingFromHandAndPocket) {
     host.RunIndex(e, C::kCheckPocheMain);
     EXPECT_TRUE(c.targetObject == Obj(inside));
     EXPECT_TRUE(c.callbackKey == iterator(C::kIterFind));
+    // The object asked for is in the pocket: it is kept, and its first kind is left in findKind.
+    c.findKind = C::NoId();
+    host.RunIndex(e, C::kCheckPocheMain);
+    EXPECT_TRUE(c.targetObject == Obj(inside));
+    EXPECT_TRUE(c.findKind == QelData(5, IDT_KID));
+    EXPECT_TRUE(c.callbackKey == iterator(C::kIterSidEqualsValue));
     // With a range: the upper bound holds for the pocket, not for the hand.
     c.AID_1_101 = Obj(held);
     c.rangeAttribute = QelData(aid::AID_1_353, IDT_AID);
