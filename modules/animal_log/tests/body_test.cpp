@@ -241,6 +241,7 @@ TEST_F(animal_log_Body, QuickGreetingsEndInOffence) {
     // Speaking in a dialogue: nothing is scheduled.
     c.AID_1_437 = QelData(2.0);
     c.AID_1_52 = QelData(1.0);
+    c.tempValue = QelData(1.0);  // the decision is made afresh
     host.ClearTrace();
     host.Advance(5000);
     host.RunIndex(e, C::kBonjour);
@@ -371,6 +372,7 @@ TEST_F(animal_log_Body, DrinkingTakesAtMostFiveAndAFoulSourceMayMakeIll) {
         bool ill;
     } cases[] = {{3, 0, 0, 100, 3, false},     {4.5, 0, 0, 100, 4.5, false}, {5.5, 0, 0, 100, 5, false},
                  {8, 5, 0, 0.5, 5, false},     {8, 105, 99.9, 99.99, 5, true},
+                 {8, 105, 100, 100, 5, false},
                  {8, 50, 45, 45.01, 5, false}, {8, 50, 44.99, 45, 5, true}};
     for (const auto& k : cases) {
         auto& well = host.CreateObject("well", 3);
