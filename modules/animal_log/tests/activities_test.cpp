@@ -483,6 +483,20 @@ TEST_F(animal_log_Activity, AnActStepLendsItsStateUntilTheBodyActionEnds) {
     EXPECT_EQ(c.activityMode.GetDoubleValue(), 0.0);
     EXPECT_TRUE(c.activityTarget == C::NoObject());
     EXPECT_EQ(c.AID_1_436.GetDoubleValue(), 17.0);
+    // At the element with nothing to do but end: 1, the full end reset too.
+    c.AID_1_101 = C::NoObject();
+    c.activityMode = QelData(3.0);
+    c.activityStep = QelData(4.0);
+    c.activityTarget = Obj(bed);
+    c.activityVerbStep = QelData(3.0);
+    c.activityActionNumber = QelData(0.0);
+    c.activityActGesture = QelData(0.0);
+    c.activityGoResult = QelData(0.0);
+    host.RunIndex(e, C::kTravailActivite);
+    EXPECT_EQ(c.activityStep.GetDoubleValue(), 0.0);
+    EXPECT_EQ(c.activityMode.GetDoubleValue(), 0.0);
+    EXPECT_TRUE(c.activityTarget == C::NoObject());
+    EXPECT_EQ(c.activityGoResult.GetDoubleValue(), 0.0);
 }
 
 TEST_F(animal_log_Activity, AWarningIsWrittenOnlyOnANearbyElementThatIsNotTheUser) {
