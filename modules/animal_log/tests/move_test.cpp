@@ -460,7 +460,10 @@ TEST_F(animal_log_Move, FleeingTurnsByTheOppositeAngleWrappedOnlyBelowMinus180) 
 }
 
 TEST_F(animal_log_Move, TurningFacesTheTargetWithTheBodyOrTheHead) {
-    const std::string head42 = IdText(C::kGromBlock + 20), body19 = IdText(C::kGromBlock + 11);
+    // A distinct animation in every entry, where the species repeats some.
+    c.AID_4_542.PileClear();
+    for (int32_t i = 1; i <= 52; ++i) c.AID_4_542.PileAppend(QelData(500.0 + i));
+    const std::string head42 = "542", body19 = "519";
     const struct {
         double x, z, anim, posture;
         const char* expect;  // first STARTANIM, or null for none
@@ -468,7 +471,7 @@ TEST_F(animal_log_Move, TurningFacesTheTargetWithTheBodyOrTheHead) {
         std::string whole;   // that call, its handle kept and no end method
     } cases[] = {
         {100, 0, 2, 0, ", 2, 0, 0.5, 1, 1", false, "STARTANIM(" + head42 + ", 2, 0, 0.5, 1, 1, %, empty)"},  // 90 clamped: entry 42 to 0.5
-        {-50, 86.6025, 2, 0, ", 2, 0, 0.166", false, "STARTANIM(no-id, 2, 0, %, 1, 1, %, empty)"},  // -30: entry 41 to 1/6
+        {-50, 86.6025, 2, 0, ", 2, 0, 0.166", false, "STARTANIM(541, 2, 0, %, 1, 1, %, empty)"},  // -30: entry 41 to 1/6
         {100, 0, 1, 0, ", 1, 0, 1, 2, 1", true, "STARTANIM(" + body19 + ", 1, 0, 1, 2, 1, %, empty)"},  // the body turns
         {100, 0, 1, 2, nullptr, false, ""},  // sitting: nothing
         {8.7, 100, 1, 0, nullptr, false, ""},  // 5 degrees: nothing
@@ -490,9 +493,7 @@ TEST_F(animal_log_Move, TurningFacesTheTargetWithTheBodyOrTheHead) {
         ASSERT_EQ(anims.size(), 1u) << k.x;
         EXPECT_THAT(anims[0], HasSubstr(k.expect)) << k.x;
         EXPECT_THAT(host.callArgsOf(e, "STARTANIM"), ElementsAre(qel::test::Like(k.whole))) << k.x;
-        if (k.whole.find("no-id") == std::string::npos) {  // the engine plays no empty animation
-            EXPECT_TRUE(animal_test::Running(host, c.animHandle, "STARTANIM")) << k.x;
-        }
+        EXPECT_TRUE(animal_test::Running(host, c.animHandle, "STARTANIM")) << k.x;
     }
     // Only an angle of more than 5 either way is turned to.
     c.globalAnimNumber = QelData(1.0);
