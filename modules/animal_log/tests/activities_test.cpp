@@ -492,7 +492,9 @@ TEST_F(animal_log_Activity, AnActStepLendsItsStateUntilTheBodyActionEnds) {
     c.activityActionNumber = QelData(0.0);
     c.activityActGesture = QelData(0.0);
     c.activityGoResult = QelData(0.0);
+    c.activityGoAnimation = C::Entry(c.AID_4_542, 12);  // lent, and not left for the next walk
     host.RunIndex(e, C::kTravailActivite);
+    EXPECT_TRUE(c.goAnimation == C::NoId());
     EXPECT_EQ(c.activityStep.GetDoubleValue(), 0.0);
     EXPECT_EQ(c.activityMode.GetDoubleValue(), 0.0);
     EXPECT_TRUE(c.activityTarget == C::NoObject());
