@@ -574,7 +574,7 @@ TEST_F(animal_log_Mind, PocketingDoorAndFlightRows) {
     const struct {
         double tiredness, locked;
         bool row;
-    } doors[] = {{80, 0, false}, {69, 0, true}, {69, 1000, false}};
+    } doors[] = {{80, 0, false}, {70, 0, false}, {69.5, 0, true}, {69, 1000, false}};
     for (const auto& k : doors) {
         c.AID_1_346 = QelData(k.tiredness);
         door.attributes[aid::AID_1_496] = QelData(k.locked);
