@@ -128,6 +128,20 @@ TEST_F(animal_log_Life, ActivationFindsAndMarksThePartnerAndMakesActionOneTheGre
     EXPECT_EQ(C::Entry(c.AID_4_487, 1).GetDoubleValue(), 1.0);
 }
 
+TEST_F(animal_log_Life, ActivationRunAgainSearchesAfreshForThePartner) {
+    auto& e = Creature(92, 0, 0);
+    host.Activate(e, 7);
+    ASSERT_TRUE(C::IsNone(As(e).AID_2_451));
+    // Another search left its find behind; the partner search does not start from it.
+    auto& stone = host.CreateObject("stone", 5);
+    As(e).foundObject = Obj(stone);
+    auto& partner = host.CreateObject("den", Host::id(C::kPartnerKind));
+    host.SetParent(partner, &e.object());
+    host.RunIndex(e, C::kLogicActivate);
+    EXPECT_TRUE(As(e).AID_2_451 == Obj(partner));
+    EXPECT_THAT(host.callArgsOf(e, "ITER"), Contains(qel::test::Like("ITER(@" + e.object().name + ", " + IdText(C::kIterFind) + ")")));
+}
+
 TEST_F(animal_log_Life, AKnownPartnerIsMarkedWithoutASearch) {
     auto& e = Creature(92, 0, 0);
     auto& partner = host.CreateObject("den", 3);
