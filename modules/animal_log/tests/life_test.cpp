@@ -284,6 +284,20 @@ TEST_F(animal_log_Life, LoadingAgainForgetsACallToThePartnerUnderWay) {
     }
 }
 
+TEST_F(animal_log_Life, LoadingAgainForgetsTheGreetingsCounted) {
+    for (bool reload : {false, true}) {
+        auto& e = Creature();
+        host.Write(e, aid::AID_1_327, QelData(10.0));
+        for (int i = 0; i < 5; ++i) host.RunIndex(e, C::kBonjour);  // greeted over and over
+        if (reload) host.RunIndex(e, C::kOnLoad);
+        host.RunIndex(e, C::kBonjour);
+        // The sixth quick greeting in a row annoys the creature, unless a load came between.
+        EXPECT_EQ(As(e).greetingCount.GetDoubleValue(), reload ? 1.0 : 6.0) << reload;
+        EXPECT_EQ(As(e).AID_1_327.GetDoubleValue(), reload ? 10.0 : 80.0) << reload;
+        host.Quit(e);
+    }
+}
+
 TEST_F(animal_log_Life, LoadingAboveTheGroundKeepsTheUnderWaterState) {
     for (double height : {0.5, 0.0, -3.0}) {
         auto& e = Creature(92, 0, 0);
