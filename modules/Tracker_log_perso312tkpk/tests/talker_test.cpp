@@ -192,14 +192,15 @@ TEST_F(Talker, TheCycleMeasuresTheUserAndPlaysAnIdleMovement) {
 }
 
 // Near, the movement's draw on each side of 25.063, 50.125 and 75.188, the idle's and the
-// further draw's on each side of 50.
+// further draw's on each side of 50; the rows of one entry take no further draw, whatever it is.
 TEST_F(Talker, NearTheMovementFollowsItsDrawsOnEachSideOfTheirBounds) {
     const struct {
         std::vector<std::pair<double, double>> draws;
         int32_t entry;
-    } cases[] = {{{{49.95, 49.9999}, {0, 25.06}}, 38},
-                 {{{0, 49.9}, {25.07, 25.12}}, 19},
-                 {{{0, 49.9}, {50.07, 50.12}}, 19},
+    } cases[] = {{{{49.95, 49.9999}, {0, 25.06}, {49.95, 49.9999}}, 38},
+                 {{{0, 49.9}, {0, 25.06}, {50.0, 50.05}}, 38},
+                 {{{0, 49.9}, {25.07, 25.12}, {49.95, 49.9999}}, 19},
+                 {{{0, 49.9}, {50.07, 50.12}, {50.0, 50.05}}, 19},
                  {{{0, 49.9}, {50.13, 50.18}, {49.95, 49.9999}}, 41},
                  {{{0, 49.9}, {75.14, 75.18}, {50.0, 50.05}}, 42},
                  {{{0, 49.9}, {75.19, 75.24}, {50.0, 50.05}}, 46},

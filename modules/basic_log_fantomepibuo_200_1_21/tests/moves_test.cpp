@@ -402,19 +402,23 @@ TEST_F(Flight, TheEndOfTheAlertStopsTheFlightButNotAPursuit) {
                                                    "FXSETPARAM(@modeSystem, 2, 255, 0, 128, 0)"));
 }
 
-// A flight started by key while a pursuit runs ends the pursuit: the watchdog then leaves the
-// flight alone, though the player rides.
-TEST_F(Flight, AFlightStartedDuringAPursuitEndsThePursuit) {
-    Pursue();
-    ASSERT_EQ(Num(r().pursuitRunning), 1);
-    Run(G::kDeclencherFuiteFantome);
-    EXPECT_EQ(Num(r().pursuitRunning), 0);
-    EXPECT_EQ(Num(r().wanderRunning), 1);
-    Ride(pibuo);
-    Clear();
-    Run(G::kControlerEtatJoueur);
-    EXPECT_THAT(Calls(), IsEmpty());
-    EXPECT_EQ(Num(r().pursuitAborted), 0);
+// A wandering or a flight started by key while a pursuit runs ends the pursuit: the watchdog
+// then leaves the new leg alone, though the player rides.
+TEST_F(Flight, ALegStartedByKeyDuringAPursuitEndsThePursuit) {
+    for (int32_t start : {int32_t{G::kDemarrerErrance}, int32_t{G::kDeclencherFuiteFantome}}) {
+        SCOPED_TRACE(start);
+        Make();
+        Pursue();
+        ASSERT_EQ(Num(r().pursuitRunning), 1);
+        Run(start);
+        EXPECT_EQ(Num(r().pursuitRunning), 0);
+        EXPECT_EQ(Num(r().wanderRunning), 1);
+        Ride(pibuo);
+        Clear();
+        Run(G::kControlerEtatJoueur);
+        EXPECT_THAT(Calls(), IsEmpty());
+        EXPECT_EQ(Num(r().pursuitAborted), 0);
+    }
 }
 
 }  // namespace

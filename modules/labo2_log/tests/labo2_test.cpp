@@ -389,7 +389,8 @@ TEST_F(Lab2, JoltsFollowTheirChanceOnlyWhileRunning) {
 }
 
 TEST_F(Lab2, TheLastRotationIsFoldedOnceIntoAQuarterTurn) {
-    for (const auto& [measured, turned] : {std::pair{100.0, "-80"}, {-100.0, "80"}, {270.0, "90"}, {45.0, "45"}}) {
+    for (const auto& [measured, turned] : {std::pair{100.0, "-80"}, {-100.0, "80"}, {270.0, "90"}, {45.0, "45"},
+                                           {90.0, "90"}, {90.5, "-89.5"}, {-90.0, "-90"}, {-90.5, "89.5"}}) {
         host.SetAnswer("GETROTATIONANGLE2", [m = measured](qel::engine::LpiCall& call) { call[6] = QelData(m); });
         host.ClearTrace();
         As(*lab).StopFx(nullptr);
