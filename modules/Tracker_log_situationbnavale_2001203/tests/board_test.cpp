@@ -74,12 +74,12 @@ protected:
                 return false;
         return true;
     }
-    // An own board with only ship 4, on one cell; behind it, as after a reset, an earlier board
-    // whose every cell reads ship 4, which no test may see.
-    void OnlyShip4On(int32_t cell) {
+    // An own board with only `ship`, on one cell; behind it, as after a reset, an earlier board
+    // whose every cell reads that ship, which no test may see.
+    void OnlyShipOn(int32_t ship, int32_t cell) {
         QelData cells = Water();
-        cells.PileSet(cell, Obj(W(a).Ship(4)));
-        for (int32_t i = 1; i <= C::kCells; ++i) cells.PileAppend(Obj(W(a).Ship(4)));
+        cells.PileSet(cell, Obj(W(a).Ship(ship)));
+        for (int32_t i = 1; i <= C::kCells; ++i) cells.PileAppend(Obj(W(a).Ship(ship)));
         R(a).fleetCellPile = cells;
     }
     const QelData& ShipTurnOf(int32_t ship) {
@@ -169,15 +169,16 @@ TEST_F(Board, NoShipMayTouchAnotherEvenAtACorner) {
     EXPECT_EQ(Num(R(a).layRefused), 1);
 }
 
-// Every ship in each orientation, near each edge and in the middle, beside ship 4 on any cell:
-// laid when no cell of it comes within one cell of ship 4, refused otherwise.
+// Every ship in each orientation, near each edge and in the middle, beside another ship on any
+// cell: laid when no cell of it comes within one cell of that ship, refused otherwise.
 TEST_F(Board, AShipInHandIsLaidUnlessACellOfItTouchesAnotherShip) {
     const struct {
         int32_t ship;
         bool alongColumn;
         int32_t row, column;
     } cases[] = {{1, false, 5, 5}, {1, false, 1, 3}, {1, true, 3, 1}, {1, true, 7, 9}, {2, false, 9, 8},
-                 {2, true, 2, 2}, {3, false, 5, 2}, {3, true, 8, 8}, {5, false, 1, 9}, {5, false, 9, 1}};
+                 {2, true, 2, 2}, {3, false, 5, 2}, {3, true, 8, 8}, {4, false, 1, 1}, {5, false, 1, 9},
+                 {5, false, 9, 1}};
     std::vector<std::string> wrong;
     for (const auto& c : cases) {
         CleanBoard(a);
@@ -188,14 +189,15 @@ TEST_F(Board, AShipInHandIsLaidUnlessACellOfItTouchesAnotherShip) {
                 host.Click(W(a).Ship(c.ship));
                 if (c.alongColumn) Turn(a, c.ship);
             }
-            OnlyShip4On(other);
+            const int32_t blocker = c.ship == 4 ? 5 : 4;
+            OnlyShipOn(blocker, other);
             host.Click(W(a).Square(Cell(c.row, c.column)));
             const bool fits = FitsBeside(cells, other);
             inHand = !fits;
             std::vector<int32_t> laid = CellsOf(a, c.ship);
             std::vector<int32_t> expected = fits ? cells : std::vector<int32_t>{};
             std::sort(expected.begin(), expected.end());
-            if (Num(R(a).layRefused) != (fits ? 0 : 1) || laid != expected || CellsOf(a, 4) != std::vector{other})
+            if (Num(R(a).layRefused) != (fits ? 0 : 1) || laid != expected || CellsOf(a, blocker) != std::vector{other})
                 wrong.push_back("ship " + std::to_string(c.ship) + (c.alongColumn ? " down" : " across") + " at " +
                                 std::to_string(Cell(c.row, c.column)) + " beside " + std::to_string(other));
         }
@@ -520,7 +522,7 @@ TEST_F(Preview, EveryShipInHandIsRedBesideAnotherShipAndGreenElsewhere) {
     const struct {
         int32_t ship;
         bool alongColumn;
-    } held[] = {{1, false}, {1, true}, {2, false}, {2, true}, {3, false}, {3, true}, {5, false}};
+    } held[] = {{1, false}, {1, true}, {2, false}, {2, true}, {3, false}, {3, true}, {4, false}, {5, false}};
     const std::pair<int32_t, int32_t> centres[] = {{5, 5}, {1, 3}, {9, 7}, {3, 1}, {7, 9}, {2, 2}, {8, 8}};
     std::vector<std::string> wrong;
     for (const auto& h : held) {
@@ -530,7 +532,7 @@ TEST_F(Preview, EveryShipInHandIsRedBesideAnotherShipAndGreenElsewhere) {
         for (const auto& [row, column] : centres) {
             const std::vector<int32_t> cells = CellsFor(h.ship, h.alongColumn, row, column);
             for (int32_t other = 1; other <= C::kCells; ++other) {
-                OnlyShip4On(other);
+                OnlyShipOn(h.ship == 4 ? 5 : 4, other);
                 const int32_t cell = Cell(row, column);
                 if (Hover(cell) != Coloured(cell, FitsBeside(cells, other) ? "(0, 1, 0)" : "(1, 0, 0)"))
                     wrong.push_back("ship " + std::to_string(h.ship) + (h.alongColumn ? " down" : " across") +
