@@ -255,6 +255,8 @@ TEST_F(animal_log_Mind, NeedsAreFeltByTheirLevelsAndThresholds) {
         {C::kInitiativeFaim, aid::AID_1_345, 10, aid::AID_2_345, 0, 1, false},
         {C::kInitiativeSoif, aid::AID_1_383, 19, aid::AID_2_383, 50, 1, true},
         {C::kInitiativeSoif, aid::AID_1_383, 20, aid::AID_2_383, 50, 1, false},
+        {C::kInitiativeSoif, aid::AID_1_383, 20, aid::AID_2_383, 51, 1, true},
+        {C::kInitiativeSoif, aid::AID_1_383, 19.99, aid::AID_2_383, 50, 1, true},
         {C::kInitiativeRepos, aid::AID_1_346, 1, aid::AID_1_346, 1, 1, true},
         {C::kInitiativeRepos, aid::AID_1_346, 1, aid::AID_1_346, 1, 0, false},
         {C::kInitiativeRepos, aid::AID_1_346, 0, aid::AID_1_346, 0, 1, false},
