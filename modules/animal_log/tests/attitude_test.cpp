@@ -82,6 +82,7 @@ TEST_F(animal_log_Attitude, TheFaceShowsTheStrongestAttitudeAtItsWeight) {
         {{{&C::AID_1_362, 29.5}}, 1, ", 0, 0.705, 1, "},  // below 30: the calm face, at 100 less it
         // Every other attitude, each at its own weight.
         {{{&C::AID_1_327, 40}}, 3, ", 0, 0.4, 1, "},
+        {{{&C::AID_1_334, 40}}, 6, ", 0, 0.4, 0.2, "},
         {{{&C::AID_1_346, 50}}, 4, ", 0, 0.25, 1, "},
         {{{&C::AID_1_365, 45}}, 3, ", 0, 0.225, 1, "},
         {{{&C::AID_1_385, 55}}, 5, ", 0, 0.55, 1, "},
