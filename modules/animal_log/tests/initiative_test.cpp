@@ -712,6 +712,14 @@ TEST_F(animal_log_Mind, RestIsDrawnByTirednessAndThePlace) {
             EXPECT_EQ(c.iniTempValue3.GetDoubleValue(), 1.0);
         }
     }
+    // No place around: the creature rests where it is, whatever distance was measured before.
+    c.AID_1_346 = QelData(90.0);
+    c.tempValue2 = QelData(5.0);
+    QueriesFind({});
+    animal_test::SeedFor({{0, 10}});
+    host.RunIndex(e, C::kMatRepos);
+    EXPECT_EQ(decisions.Last(), (Rows{{0, 30}, {1, 1}}));
+    EXPECT_EQ(c.iniVerbCount.GetDoubleValue(), 55.0);
 }
 
 // ---- initiative actions
