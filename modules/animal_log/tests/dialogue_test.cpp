@@ -112,6 +112,7 @@ TEST_F(animal_log_Dialogue, RequestsAreTakenOnlyFromAStandingOrSeatedCreature) {
     EXPECT_EQ(As(a).AID_1_525.GetDoubleValue(), 5.0);
     EXPECT_EQ(As(a).AID_1_526.GetDoubleValue(), 6.0);
     EXPECT_TRUE(C::IsNone(As(a).AID_3_524));
+    EXPECT_TRUE(C::IsNone(As(a).AID_3_438));
     EXPECT_EQ(As(a).AID_3_525.GetDoubleValue(), 0.0);
     EXPECT_EQ(As(a).AID_3_526.GetDoubleValue(), 0.0);
     EXPECT_EQ(As(a).AID_1_437.GetDoubleValue(), 0.0);  // no test at 500, and the search keeps no one
@@ -201,6 +202,35 @@ TEST_F(animal_log_Dialogue, ADialogueStopsTheBodyAnimationTheInitiativeAndTheTra
     }
 }
 
+TEST_F(animal_log_Dialogue, ATurnWaitsForThePartnerToFinishAndForTheCreatureToStandStill) {
+    auto& a = Creature("a", 0);
+    auto& b = Creature("b", 100);
+    C& c = As(a);
+    host.StopTimers(a, static_cast<uint32_t>(Host::id(C::kdialoguemngr)));
+    const struct {
+        double partnerSpeaking, activityMove, initiativeMove, handMove;
+        bool turn;
+    } cases[] = {{0, 0, 0, 0, true}, {1, 0, 0, 0, false}, {2, 0, 0, 0, true},
+                 {0, 5, 0, 0, false}, {0, 0, 5, 0, false}, {0, 0, 0, 5, false}};
+    for (const auto& k : cases) {
+        c.AID_1_439 = Obj(b.object());
+        c.AID_1_437 = QelData(1.0);
+        c.AID_1_52 = QelData(0.0);
+        c.AID_1_440 = QelData(4.0);
+        c.dialogueTurn = QelData(1.0);
+        As(b).AID_1_52 = QelData(k.partnerSpeaking);
+        c.activityMoveHandle = QelData(k.activityMove);
+        c.initiativeMoveHandle = QelData(k.initiativeMove);
+        c.handMoveHandle = QelData(k.handMove);
+        host.RunIndex(a, C::kdialoguemngr);
+        const std::string what = std::to_string(k.partnerSpeaking) + "/" + std::to_string(k.activityMove) + "/" +
+                                 std::to_string(k.initiativeMove) + "/" + std::to_string(k.handMove);
+        EXPECT_EQ(c.dialogueTurn.GetDoubleValue(), k.turn ? 2.0 : 1.0) << what;
+        EXPECT_EQ(c.AID_1_440.GetDoubleValue(), k.turn ? 0.0 : 4.0) << what;
+    }
+    c.activityMoveHandle = c.initiativeMoveHandle = c.handMoveHandle = QelData(0.0);
+}
+
 TEST_F(animal_log_Dialogue, DuringADialogueOnlyThePartnersRequestsAreTaken) {
     auto& a = Creature("a", 0);
     auto& b = Creature("b", 100);
@@ -247,6 +277,14 @@ TEST_F(animal_log_Dialogue, WithoutTheUserNearbyNoPartnerIsSought) {
             EXPECT_TRUE(c.AID_1_439 == c.playerObject) << k.userAt;
         }
     }
+    // A user already in a dialogue is not taken; a creature is sought instead.
+    host.MoveObject(host.User(), 300, 0, 0);
+    c.playerObject = user;
+    host.User().attributes[aid::AID_1_437] = QelData(1.0);
+    host.ClearTrace();
+    host.RunIndex(a, C::kdiaquelquun);
+    EXPECT_TRUE(c.AID_1_439 == Obj(b.object()));
+    host.User().attributes.erase(aid::AID_1_437);
     // The partner query: a creature (species code 48 by code 6) within 300, not in a dialogue.
     EXPECT_THAT(Calls(a, "REQUET2"),
                 ElementsAre(::testing::StartsWith("REQUET2(-1, 300, " + host.Describe(QelData(aid::AID_2_306, IDT_AID)) +
@@ -702,7 +740,8 @@ TEST_F(animal_log_Dialogue, ASpecialTurnEndsTheDialogueOnlyWhenItAsksToBeFollowe
         double topic, level;
         bool ends, requestCleared;
         int32_t remark;  // said; 0: none
-    } cases[] = {{9, 60, true, true, 14}, {9, 40, false, true, 15}, {11, 60, false, false, 0}};
+        double attack = 0;
+    } cases[] = {{9, 60, true, true, 14}, {9, 40, false, true, 15}, {11, 60, false, false, 0}, {11, 60, false, false, 11, 71}};
     for (const auto& k : cases) {
         c.AID_4_446.PileClear();
         c.AID_1_439 = Obj(b.object());
@@ -711,11 +750,13 @@ TEST_F(animal_log_Dialogue, ASpecialTurnEndsTheDialogueOnlyWhenItAsksToBeFollowe
         c.AID_1_440 = QelData(k.topic);
         c.AID_1_445 = QelData(k.level);
         c.AID_1_346 = QelData(0.0);
-        c.AID_1_327 = QelData(0.0);
+        c.AID_1_327 = QelData(k.attack);
         c.AID_3_435 = QelData(0.0);
         c.AID_3_437 = QelData(k.topic);
         c.AID_3_438 = Obj(b.object());
         c.AID_1_525 = QelData(4.0);
+        c.AID_1_524 = c.AID_3_524 = Obj(b.object());
+        c.AID_3_525 = QelData(5.0);
         host.User().attributes.erase(aid::AID_3_437);
         const int32_t ended = c.AID_4_439.PileSize();
         host.ClearTrace();
@@ -736,6 +777,9 @@ TEST_F(animal_log_Dialogue, ASpecialTurnEndsTheDialogueOnlyWhenItAsksToBeFollowe
         EXPECT_EQ(c.AID_3_437.GetDoubleValue(), k.requestCleared ? 0.0 : k.topic) << what;
         EXPECT_EQ(C::IsNone(c.AID_3_438), k.requestCleared) << what;
         EXPECT_EQ(c.AID_1_525.GetDoubleValue(), k.requestCleared ? 0.0 : 4.0) << what;
+        EXPECT_EQ(C::IsNone(c.AID_1_524), k.requestCleared) << what;
+        EXPECT_EQ(C::IsNone(c.AID_3_524), k.requestCleared) << what;
+        EXPECT_EQ(c.AID_3_525.GetDoubleValue(), k.requestCleared ? 0.0 : 5.0) << what;
         if (k.remark) {
             EXPECT_EQ(C::Entry(c.AID_4_446, 1).GetDoubleValue(), k.remark) << what;
         } else {

@@ -529,15 +529,27 @@ TEST_F(animal_log_Objects, PuttingDownWithAndWithoutAHoldingPoseAndTheEndOfAPutW
 
 TEST_F(animal_log_Objects, ActingSendsTheActionAndTheGesture) {
     auto& door = Thing("door", 100);
+    auto& key = Thing("key", 300);
     for (double number : {4.0, 0.0}) {
         door.attributes.erase(aid::AID_ACTION);
+        door.attributes.erase(aid::AID_ACTION_ARG1);
         StartVerb(Obj(door), 0);
         c.animHandle = QelData(0.0);
         c.actionNumber = QelData(number);
-        c.actionArgument = C::NoObject();
+        c.actionArgument = Obj(key);
         c.actGesture = QelData(1.0);
         host.ClearTrace();
         EXPECT_EQ(Drive(C::kChercheAgir, 6), 5);
+        // The action (when there is one) goes out whole before the gesture's.
+        const std::vector<std::string> writes = host.lines("SetValue(@door, ");
+        const std::string arg2 = "SetValue(@door, " + host.Describe(QelData(aid::AID_ACTION_ARG2, IDT_AID)) + ", @cr)";
+        const std::string action = "SetValue(@door, " + host.Describe(QelData(aid::AID_ACTION, IDT_AID)) + ", ";
+        if (number > 0) {
+            EXPECT_THAT(writes, ElementsAre(arg2, "SetValue(@door, " + host.Describe(QelData(aid::AID_ACTION_ARG1, IDT_AID)) + ", @key)",
+                                            action + "4)", arg2, action + "3)"));
+        } else {
+            EXPECT_THAT(writes, ElementsAre(arg2, action + "3)"));
+        }
         EXPECT_EQ(c.goResult.GetDoubleValue(), 1.0);
         // The last write is the gesture's action 3; the action itself was sent before it.
         EXPECT_EQ(door.attributes[aid::AID_ACTION].GetDoubleValue(), 3.0);
@@ -546,6 +558,15 @@ TEST_F(animal_log_Objects, ActingSendsTheActionAndTheGesture) {
                                                                    ", 3, 0, 0.5, 1, 1, 0, " + IdText(C::kSortieAnim) + ")")));
         EXPECT_TRUE(host.activities.count(static_cast<int32_t>(c.animHandle.GetDoubleValue()))) << "its handle is kept";
     }
+    // Without a gesture the verb ends with the action.
+    door.attributes.erase(aid::AID_ACTION);
+    StartVerb(Obj(door), 0);
+    c.actionNumber = QelData(4.0);
+    c.actGesture = QelData(0.0);
+    host.ClearTrace();
+    EXPECT_EQ(Drive(C::kChercheAgir, 6), 4);
+    EXPECT_EQ(door.attributes[aid::AID_ACTION].GetDoubleValue(), 4.0);
+    EXPECT_THAT(Calls("STARTANIM"), IsEmpty());
     // A walk that fails fails the verb.
     auto& far = Thing("far", 2000);
     StartVerb(Obj(far), 0);
