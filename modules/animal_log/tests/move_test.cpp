@@ -287,6 +287,7 @@ TEST_F(animal_log_Move, SearchedTargetIsReachedOrADoorIsAsked) {
     host.SetAnswer("REQUET2", [&](qel::engine::LpiCall& call) { call[11] = Obj(door); });
     host.ClearTrace();
     host.RunIndex(e, C::kChercheAller);
+    EXPECT_THAT(host.callArgsOf(e, "GETDISTANCE"), ElementsAre(qel::test::Like("GETDISTANCE(@cr, @bowl, %)")));
     // A door within 300, open, that the creature may pass.
     EXPECT_THAT(Calls("REQUET2"), ElementsAre(::testing::StartsWith(
                                       "REQUET2(" + IdText(C::kDoorKind) + ", 300, aid:0x101B1, 1, 1, 2, aid:0x101AA, 1, " +
@@ -485,7 +486,12 @@ TEST_F(animal_log_Move, TurningFacesTheTargetWithTheBodyOrTheHead) {
         host.ClearTrace();
         host.RunIndex(e, C::kSeTourner);
         const auto anims = Calls("STARTANIM");
-        EXPECT_EQ(Calls("STARTANIMROTATE").size(), k.rotate ? 1u : 0u) << k.x;
+        EXPECT_THAT(host.callArgsOf(e, "GETROTATIONANGLE"), ElementsAre(qel::test::Like("GETROTATIONANGLE(@friend, 0, 1, 0, 0, %)")));
+        if (k.rotate)
+            EXPECT_THAT(host.callArgsOf(e, "STARTANIMROTATE"),
+                        ElementsAre(qel::test::Like("STARTANIMROTATE(@cr, 0, 1, 0, 90, 1, 1, 1, 1, %, empty)"))) << k.x;
+        else
+            EXPECT_THAT(Calls("STARTANIMROTATE"), IsEmpty()) << k.x;
         if (!k.expect) {
             EXPECT_THAT(anims, IsEmpty()) << k.x;
             continue;
@@ -531,6 +537,7 @@ TEST_F(animal_log_Move, GhostBecomesSolidOnceClear) {
     host.SetAnswer("GHOSTCOLLIDECHECK", [](qel::engine::LpiCall& call) { call[0] = QelData(1.0); });
     host.Advance(1000);
     EXPECT_TRUE(c.AID_1_494 == Obj(wall));  // 80 away: still a ghost
+    EXPECT_THAT(host.callArgsOf(e, "GETDISTANCE"), ElementsAre(qel::test::Like("GETDISTANCE(@cr, @wall, %)")));
     host.MoveObject(wall, 81, 0, 0);
     host.Advance(1000);
     EXPECT_TRUE(C::IsNone(c.AID_1_494));
@@ -545,7 +552,10 @@ TEST_F(animal_log_Move, DistanceToTheTargetOrThePlayer) {
     EXPECT_EQ(c.targetDistance.GetDoubleValue(), 1000000.0);
     host.MoveObject(host.User(), 0, 0, 40);
     c.globalAnimNumber = QelData(0.0);
+    host.ClearTrace();
     host.RunIndex(e, C::kGetDistanceTo);
+    EXPECT_THAT(host.callArgsOf(e, "GETDISTANCE"),
+                ElementsAre(qel::test::Like("GETDISTANCE(@cr, " + host.Describe(Obj(host.User()), &e) + ", %)")));
     EXPECT_TRUE(c.targetObject == Obj(host.User()));
     EXPECT_EQ(c.targetDistance.GetDoubleValue(), 40.0);
 }
