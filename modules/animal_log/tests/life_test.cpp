@@ -199,6 +199,10 @@ TEST_F(animal_log_Life, LoadingStartsTheThreeMindTimersAtThePaceOfTheCreature) {
         EXPECT_THAT(starts[0], HasSubstr("(" + IdText(C::kdialoguemngr) + ", " + k.dialogue + ", -1"));
         EXPECT_THAT(starts[1], HasSubstr("(" + IdText(C::kInitiativeMgr) + ", " + k.initiatives + ", -1"));
         EXPECT_THAT(starts[2], HasSubstr("(" + IdText(C::kActiviteMngr) + ", " + k.activities + ", -1"));
+        // With nothing in hand a standing creature takes its rest pose, entry 1 of its animations.
+        EXPECT_THAT(host.callArgsOf(e, "STARTANIM"), ElementsAre(qel::test::Like("STARTANIM(no-id, 0.4, 0, 1, 1, 3, %, empty)")));
+        EXPECT_EQ(As(e).initiativeMinInterval.GetDoubleValue(), 0.5);
+        EXPECT_EQ(As(e).activityMinInterval.GetDoubleValue(), 2.0);
     }
 }
 
@@ -236,6 +240,7 @@ TEST_F(animal_log_Life, LoadingPutsTheCreatureBackAsItsAttributesDescribeIt) {
         host.Write(e, a, QelData(v));
     host.Write(e, aid::AID_1_524, Obj(wall));
     host.Write(e, aid::AID_1_439, Obj(wall));
+    host.Write(e, aid::AID_1_436, QelData(3.0));  // an activity under way
     host.Write(e, aid::AID_4_439, qel::test::Pile({Obj(wall)}));
     host.Write(e, aid::AID_4_528, qel::test::Pile({QelData(7.0)}));
     host.Advance(4000);  // loaded four seconds into the world's time
@@ -250,6 +255,7 @@ TEST_F(animal_log_Life, LoadingPutsTheCreatureBackAsItsAttributesDescribeIt) {
         EXPECT_EQ(host.read(e, a).GetDoubleValue(), 0.0) << a;
     EXPECT_TRUE(C::IsNone(c.AID_1_524));
     EXPECT_TRUE(C::IsNone(c.AID_1_439));
+    EXPECT_EQ(c.AID_1_436.GetDoubleValue(), 0.0);
     EXPECT_EQ(c.AID_4_439.PileSize(), 0);
     EXPECT_EQ(c.AID_4_528.PileSize(), 0);
     EXPECT_EQ(c.forcedInitiative.GetDoubleValue(), 4.0);
