@@ -395,6 +395,20 @@ TEST_F(animal_log_Attitude, OnomatopoeiaAndCallOutSayOneTextARun) {
     host.ClearTrace();
     host.Finish(static_cast<int32_t>(c.speechHandle.GetDoubleValue()));
     EXPECT_THAT(host.callArgsOf(e, "STOPSCRIPT"), ElementsAre("STOPSCRIPT(" + host.Describe(face, &e) + ")"));
+    // Hands or head already moving when the speech starts are stopped at its end too, even once
+    // its face is over.
+    for (QelData C::*moving : {&C::handsAnimHandle, &C::headAnimHandle}) {
+        c.*moving = QelData(77.0);
+        c.AID_1_52 = QelData(0.0);
+        host.RunIndex(e, C::kattitudeanim);
+        host.Finish(static_cast<int32_t>(c.faceAnimHandle.GetDoubleValue()));
+        ASSERT_EQ(c.faceAnimHandle.GetDoubleValue(), 0.0);
+        host.ClearTrace();
+        host.Finish(static_cast<int32_t>(c.speechHandle.GetDoubleValue()));
+        EXPECT_EQ((c.*moving).GetDoubleValue(), 0.0);
+        EXPECT_EQ(host.callArgsOf(e, "STOPANIM"),
+                  moving == &C::handsAnimHandle ? std::vector<std::string>{"STOPANIM(77)"} : std::vector<std::string>{});
+    }
     host.MoveObject(target, 1100, 0, 0);
     c.AID_1_52 = QelData(0.0);
     host.ClearTrace();
