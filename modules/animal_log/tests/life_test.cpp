@@ -629,6 +629,7 @@ TEST_F(animal_log_Terrain, EachTerrainKindHasItsDustColourAndGroundSounds) {
     } cases[] = {
         {2, "69, 114, 81", C::kTerrainSound2, C::kTerrainSound2}, {4, "128, 128, 128", C::kTerrainSound4, C::kTerrainSound4},
         {5, "0, 0, 0", C::kSound1, C::kSound2},                  {3, "141, 103, 61", C::kTerrainSound3, C::kTerrainSound3},
+        {6, "141, 103, 61", C::kTerrainSound3, C::kTerrainSound3},  // a terrain without a look keeps the last one
         {0, "128, 128, 128", C::kSound1, C::kSound2},
     };
     // An animation pile of distinct identifiers, so that each sounding animation shows by its entry.
