@@ -502,6 +502,7 @@ protected:
 };
 
 TEST_F(Preview, TheShipInHandShowsGreenWhereItFitsAndRedWhereNot) {
+    R(a).squareBlue = QelData(1.0);  // as a splash of an earlier match left it
     host.Click(W(a).Ship(1));
     for (int32_t column = 1; column <= 9; ++column) {
         const bool fits = column >= 3 && column <= 7;
