@@ -61,11 +61,14 @@ TEST_F(animal_log_Life, SpeciesCodeChoosesTheSpeciesDistanceAndSpeeds) {
         {94, C::kRurudizeBlock, 250, 43, 20, 199, {22, 21, 19}}, {95.8, C::kDavudevoBlock, 300, 49, 33, 213, {31, 30, 25}},
         {96, C::kDuraravaruBlock, 250, 44, 33, 213, {22, 21, 18}}, {97, C::kDudivoziBlock, 7, 25, 33, 164, {27, 26, 19}},
         {98, C::kVarurovBlock, 250, 43, 33, 219, {8, 7, 5}},     {99, C::kZidadaBlock, 7, 52, 23, 206, {32, 31, 28}},
-        {91.9, 0, 7, 0, 0, 0, {}},                              {100, 0, 7, 0, 0, 0, {}},
+        {91.9, 0, 7, 3, 4, 5, {}},                              {100, 0, 7, 3, 4, 5, {}},  // other codes keep the speeds
     };
     for (const auto& k : cases) {
         auto& e = Creature(k.code, 0, 0);
         host.Write(e, aid::AID_1_111, QelData(7.0));
+        As(e).walkSpeed = QelData(3.0);
+        As(e).tiredSpeed = QelData(4.0);
+        As(e).runSpeed = QelData(5.0);
         host.Activate(e, 7);
         const C& c = As(e);
         EXPECT_EQ(c.AID_1_111.GetDoubleValue(), k.distance) << k.code;
