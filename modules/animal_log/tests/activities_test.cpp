@@ -749,7 +749,7 @@ TEST_F(animal_log_Activity, TrackingTurnsToTheTargetOrFollowsItWalkingOrRunning)
         }
         EXPECT_TRUE(c.activityDestination == Obj(target));
         EXPECT_THAT(Calls("GETDISTANCE"), ElementsAre(::testing::StartsWith(
-                                              "GETDISTANCE(" + host.Describe(Obj(e.object())) + ", " + host.Describe(Obj(target)) + ", ")));
+                                              "GETDISTANCE(" + host.Describe(Obj(e.object())) + ", " + host.Describe(Obj(target)) + ", 0)")));
         EXPECT_EQ(c.trackingFlag.GetDoubleValue(), k.far) << k.distance;
         EXPECT_TRUE(c.activityGoAnimation == (k.runs ? C::Entry(c.AID_4_542, 16) : C::NoId())) << k.distance;
     }
@@ -853,9 +853,10 @@ TEST_F(animal_log_Activity, DefenceGoesBackWarnsOrRunsAtTheIntruder) {
         c.trackingFlag = QelData(0.0);
         host.ClearTrace();
         host.RunIndex(e, C::kMatTravailDefense);
-        EXPECT_THAT(Calls("GETDISTANCE"), ElementsAre(::testing::StartsWith("GETDISTANCE(" + me + ", " + home + ", "),
-                                                      ::testing::StartsWith("GETDISTANCE(" + other + ", " + home + ", "),
-                                                      ::testing::StartsWith("GETDISTANCE(" + other + ", " + me + ", ")));
+        // Each measure starts from its own blank: nothing, then far away.
+        EXPECT_THAT(Calls("GETDISTANCE"), ElementsAre(::testing::StartsWith("GETDISTANCE(" + me + ", " + home + ", 0)"),
+                                                      ::testing::StartsWith("GETDISTANCE(" + other + ", " + home + ", 100000)"),
+                                                      ::testing::StartsWith("GETDISTANCE(" + other + ", " + me + ", 100000)")));
     }
     // The branches.
     c.AID_1_327 = QelData(20.0);
@@ -924,7 +925,7 @@ TEST_F(animal_log_Activity, DefenceUnderWayStartsOrGivesUpTheChase) {
         EXPECT_EQ(decisions.Last(), k.rows) << k.found << " " << k.distance << " " << k.chasing;
         if (k.found && k.tired != 100) {
             EXPECT_THAT(Calls("GETDISTANCE"), ElementsAre(::testing::StartsWith("GETDISTANCE(" + host.Describe(Obj(intruder)) + ", " +
-                                                                                host.Describe(c.AID_1_523) + ", ")));
+                                                                                host.Describe(c.AID_1_523) + ", 100000)")));
         } else {
             EXPECT_THAT(Calls("GETDISTANCE"), IsEmpty());
         }

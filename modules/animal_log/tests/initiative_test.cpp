@@ -530,10 +530,12 @@ TEST_F(animal_log_Mind, NeedQueriesPassTheirOwnSlots) {
     host.RunIndex(e, C::kMatAttaque);
     EXPECT_THAT(Calls("REQUET2"), ElementsAre(::testing::StartsWith("REQUET2(-1, 500, " + A(aid::AID_2_200) +
                                                                     ", 2, 7, 0, empty, 0, empty, 1, empty, ")));
+    // The place is looked for afresh, whatever the creature targeted before.
     host.ClearTrace();
+    c.targetObject = Obj(partner);
     host.RunIndex(e, C::kMatRepos);
-    EXPECT_THAT(Calls("REQUET2"),
-                ElementsAre(::testing::StartsWith("REQUET2(id#410, 1000, empty, empty, empty, 0, empty, 0, empty, 1, empty, ")));
+    EXPECT_THAT(Calls("REQUET2"), ElementsAre(::testing::StartsWith("REQUET2(id#410, 1000, empty, empty, empty, 0, empty, 0, empty, 1, empty, " +
+                                                                    host.Describe(C::NoObject()) + ")")));
 }
 
 TEST_F(animal_log_Mind, PocketingDoorAndFlightRows) {
@@ -641,7 +643,7 @@ TEST_F(animal_log_Mind, AttackApproachesOrConfrontsByDistanceAndChance) {
         host.RunIndex(e, C::kMatAttaque);
         EXPECT_EQ(decisions.Last(), k.rows) << k.x << "/" << k.drawLow;
         EXPECT_THAT(Calls("GETDISTANCE"), ElementsAre(::testing::StartsWith("GETDISTANCE(" + host.Describe(Obj(e.object())) + ", " +
-                                                                            host.Describe(Obj(rival)) + ", ")));
+                                                                            host.Describe(Obj(rival)) + ", 100000)")));
     }
     host.MoveObject(rival, 600, 0, 0);
     c.AID_1_436 = QelData(0.0);
