@@ -106,6 +106,14 @@ TEST_F(animal_log_Move, GoingWithoutADestinationFails) {
     EXPECT_EQ(c.goResult.GetDoubleValue(), 2.0);
     EXPECT_THAT(Calls("REQUET2"), ElementsAre(HasSubstr("(kid:0x4D, 2000, empty, 0, 0, 0, empty, 0, empty, 1, empty")));
     EXPECT_THAT(Calls("STARTDEX"), IsEmpty());
+    // One that it finds is gone to.
+    auto& den = host.CreateObject("den", 3);
+    host.SetAnswer("REQUET2", [&](qel::engine::LpiCall& call) { call[11] = Obj(den); });
+    host.ClearTrace();
+    host.RunIndex(e, C::kAller);
+    EXPECT_EQ(c.goResult.GetDoubleValue(), 1.0);
+    EXPECT_TRUE(c.goDestination == Obj(den));
+    EXPECT_THAT(Calls("STARTDEX"), ElementsAre(HasSubstr(" + @den + ")));
 }
 
 TEST_F(animal_log_Move, SupervisionStopsAStalledWalkAndTheEndFreesEverything) {
