@@ -234,6 +234,19 @@ TEST_F(animal_log_Objects, TakingRefusesABusyHandAFailedWalkAndAFullPocket) {
     c.verbStep = QelData(4.0);
     host.RunIndex(e, C::kCherchePrend);
     EXPECT_EQ(c.goResult.GetDoubleValue(), 1.0);
+    // Room and a takeable object in the hand: pocketed, and the creature's own from then on.
+    nut.attributes[aid::AID_1_240] = QelData(1.0);
+    nut.attributes[aid::AID_1_492] = QelData(0.0);
+    StartVerb(Obj(nut), 2);
+    c.verbStep = QelData(5.0);
+    c.AID_1_101 = Obj(nut);
+    host.RunIndex(e, C::kCherchePrend);
+    EXPECT_EQ(c.goResult.GetDoubleValue(), 0.0);
+    EXPECT_EQ(pocket.attributes[aid::AID_ACTION].GetDoubleValue(), 6.0);
+    EXPECT_EQ(nut.attributes[aid::AID_1_492].GetDoubleValue(), 7.0);
+    EXPECT_EQ(c.verbCount.GetDoubleValue(), 1.0);
+    EXPECT_EQ(c.verbStep.GetDoubleValue(), 1.0);
+    EXPECT_TRUE(C::IsNone(c.targetObject));
 }
 
 TEST_F(animal_log_Objects, PuttingTakesFromThePocketAndPutsDownWhereTheWalkEnded) {
@@ -660,8 +673,11 @@ TEST_F(animal_log_Objects, ChoosingFromHandAndPocket) {
     EXPECT_TRUE(c.targetObject == Obj(inside));
     EXPECT_TRUE(c.callbackKey == iterator(C::kIterFindBetween));
     c.tempValue5 = QelData(21.0);
+    c.findKind = C::NoId();  // the hand's kind is asked for afresh
+    host.ClearTrace();
     host.RunIndex(e, C::kCheckPocheMain2);
     EXPECT_TRUE(c.targetObject == Obj(held));
+    EXPECT_THAT(host.callArgsOf(e, "TYPEOBJET"), ElementsAre(qel::test::Like("TYPEOBJET(@held, %, %)")));
     // An object of another kind in the hand: the pocket is searched for the kind asked for.
     auto& odd = host.CreateObject("odd", 9);
     c.AID_1_101 = Obj(odd);
@@ -695,9 +711,11 @@ TEST_F(animal_log_Objects, StealingSurveyCountsOnlyClaimedObjectsTheVictimDoesNo
     held.attributes[aid::AID_1_426] = QelData(3.0);
     victim.attributes[aid::AID_1_101] = Obj(held);
     c.targetObject = Obj(victim);
-    host.RunIndex(e, C::kvoler);
-    EXPECT_EQ(c.ownStealableCount.GetDoubleValue(), 2.0);  // claimed by the creature itself (7)
-    EXPECT_EQ(c.tempValue8.GetDoubleValue(), 2.0);         // 9/9 and the held object
+    for (int survey = 1; survey <= 2; ++survey) {  // each survey counts afresh
+        host.RunIndex(e, C::kvoler);
+        EXPECT_EQ(c.ownStealableCount.GetDoubleValue(), 2.0) << survey;  // claimed by the creature itself (7)
+        EXPECT_EQ(c.tempValue8.GetDoubleValue(), 2.0) << survey;         // 9/9 and the held object
+    }
 }
 
 }  // namespace
