@@ -257,8 +257,9 @@ TEST_F(animal_log_Anim, FaceSequenceCrossFadesItsPicks) {
     const struct {
         int x;
         const char* weights;
-    } fades[12] = {{101, "0, 0.7"}, {102, "0, 0.7"}, {101, "0.7, 0"}, {102, "0, 0.7"}, {102, "0.7, 0"}, {101, "0, 0.7"},
-                   {102, "0.7, 0"}, {101, "0, 0.7"}, {101, "0.7, 0"}, {102, "0, 0.7"}, {101, "0.7, 0"}, {102, "0.7, 0"}};
+    } fades[12] = {{101, "0, 0.7"}, {102, "0, 0.7"}, {101, "0.7, 0"}, {102, "0, 0.7"},
+                   {102, "0.7, 0"}, {101, "0, 0.7"}, {102, "0.7, 0"}, {101, "0, 0.7"},
+                   {101, "0.7, 0"}, {102, "0, 0.7"}, {101, "0.7, 0"}, {102, "0.7, 0"}};
     for (const auto& f : fades) want.push_back("ADDEXPR(" + h + ", " + std::to_string(f.x) + ", " + f.weights + ", 3)");
     EXPECT_EQ(host.callArgsOf(e, "ADDEXPR"), want);
     EXPECT_THAT(host.callArgsOf(e, "ENDSCRIPT"), ElementsAre("ENDSCRIPT(" + h + ")"));

@@ -128,7 +128,8 @@ TEST_F(animal_log_Body, StopAndSayOnlyNearThePlayerAndWhenSilent) {
         host.RunIndex(e, C::kStopEtDit);
         EXPECT_EQ(Calls("STARTDIRE").size(), k.says ? 1u : 0u) << k.distance;
         EXPECT_EQ(c.currentInitiative.GetDoubleValue(), k.says ? 0.0 : 3.0) << k.distance;
-        EXPECT_THAT(Calls("GETDISTANCE").front(), ::testing::StartsWith("GETDISTANCE(@cr, " + host.Describe(c.playerObject) + ", "));
+        EXPECT_THAT(Calls("GETDISTANCE"),
+                    ElementsAre(::testing::StartsWith("GETDISTANCE(@cr, " + host.Describe(c.playerObject) + ", ")));
         EXPECT_THAT(Calls("REQUET2"), IsEmpty());  // no kind to look for
     }
     EXPECT_THAT(host.callArgsOf(e, "GETENCENTRY"), ElementsAre("GETENCENTRY(no-id, 7, empty, 0, 999, 55)"));
@@ -162,8 +163,8 @@ TEST_F(animal_log_Body, StopAndSayOnlyNearThePlayerAndWhenSilent) {
     EXPECT_TRUE(partnerWhileSaying == c.playerObject);
     EXPECT_TRUE(c.AID_1_439 == Obj(partner));
     EXPECT_EQ(c.speechHandle.GetDoubleValue(), 77.0);
-    EXPECT_THAT(Calls("GETROTATIONANGLE"),
-                ElementsAre(::testing::StartsWith("GETROTATIONANGLE(" + host.Describe(Obj(partner)) + ", 0, 1, 0, 0, ")));
+    const std::string turn = "GETROTATIONANGLE(" + host.Describe(Obj(partner)) + ", 0, 1, 0, 0, ";
+    EXPECT_THAT(Calls("GETROTATIONANGLE"), ElementsAre(::testing::StartsWith(turn)));
     EXPECT_THAT(Calls("STARTANIMROTATE"), ElementsAre(HasSubstr("(@cr, 0, 1, 0, 30, 1, 1, 1, 1, ")));
     EXPECT_EQ(c.globalAnimNumber.GetDoubleValue(), 0.0);
     // A target already named is not looked for.
@@ -253,7 +254,8 @@ TEST_F(animal_log_Body, QuickGreetingsEndInOffence) {
     host.Advance(5000);
     host.ClearTrace();
     host.RunIndex(e, C::kBonjour);
-    EXPECT_THAT(Calls("STARTLOGIC"), ElementsAre(::testing::StartsWith("STARTLOGIC(" + IdText(C::kdialoguemngr) + ", 4000, -1, ")));
+    EXPECT_THAT(Calls("STARTLOGIC"),
+                ElementsAre(::testing::StartsWith("STARTLOGIC(" + IdText(C::kdialoguemngr) + ", 4000, -1, ")));
     EXPECT_EQ(c.AID_3_437.GetDoubleValue(), 5.0);
 }
 
@@ -262,8 +264,8 @@ TEST_F(animal_log_Body, IllnessIsCaughtProlongedAndCured) {
         double mode, level, amount, serves;
         double illness, counter;  // after the step
     } steps[] = {
-        {2, 4, 10, 0, 4, 10}, {2, 4, 5, 0, 4, 15}, {2, 3, 9, 0, 4, 15}, {3, 2, 5, 0, 4, 15},
-        {3, 5, 5, 0, 4, 15},  {3, 5, 5, 1, 4, 10},  {3, 4, 10, 0, 0, 0}, {1, 6, 0, 0, 0, 0},  {2, 6, 7, 0, 0, 0}, {2, 7, 7, 0, 7, 7},
+        {2, 4, 10, 0, 4, 10}, {2, 4, 5, 0, 4, 15}, {2, 3, 9, 0, 4, 15}, {3, 2, 5, 0, 4, 15}, {3, 5, 5, 0, 4, 15},
+        {3, 5, 5, 1, 4, 10},  {3, 4, 10, 0, 0, 0}, {1, 6, 0, 0, 0, 0},  {2, 6, 7, 0, 0, 0},  {2, 7, 7, 0, 7, 7},
     };
     c.AID_1_353 = QelData(0.0);
     c.AID_1_539 = QelData(0.0);
@@ -484,9 +486,10 @@ TEST_F(animal_log_Body, LyingAndSittingScriptTheirOwnPoseAtTheirOwnSpeed) {
         host.RunIndex(e, k.method);
         EXPECT_EQ(c.AID_1_56.GetDoubleValue(), k.posture);
         const std::string h = host.Describe(c.postureHandle), a = std::string(", ") + k.animation + ", ";
-        EXPECT_THAT(host.callArgs(&e), ElementsAre("SCRIPT(empty, " + before + ")", "ADDANIM(" + h + a + "1, 0, 0.45, 1, 0)",
-                                                   "ADDPAUSE(" + h + ", 0.001)",
-                                                   "ADDANIM(" + h + a + k.speed + ", 0.45, 0.55, 1, 0)", "ENDSCRIPT(" + h + ")"))
+        EXPECT_THAT(host.callArgs(&e),
+                    ElementsAre("SCRIPT(empty, " + before + ")", "ADDANIM(" + h + a + "1, 0, 0.45, 1, 0)",
+                                "ADDPAUSE(" + h + ", 0.001)", "ADDANIM(" + h + a + k.speed + ", 0.45, 0.55, 1, 0)",
+                                "ENDSCRIPT(" + h + ")"))
             << k.posture;
     }
 }
@@ -530,8 +533,9 @@ TEST_F(animal_log_Body, PosturesChangeOnlyFromStandingAndGettingUpEndsStanding) 
                             : std::vector<std::string>{"STOPSCRIPT", "SETPESANT", "STARTANIM"};
         EXPECT_EQ(host.callNames(&e), names);
         EXPECT_EQ(host.callArgsOf(e, "SETPESANT"), k.heavy);
-        EXPECT_THAT(host.callArgsOf(e, "STARTANIM"), ElementsAre("STARTANIM(" + std::string(k.animation) + ", 1, 0.55, 1, 1, 0, 12, " +
-                                                                 IdText(C::kSortieDebout) + ")"));
+        EXPECT_THAT(host.callArgsOf(e, "STARTANIM"),
+                    ElementsAre("STARTANIM(" + std::string(k.animation) + ", 1, 0.55, 1, 1, 0, 12, " +
+                                IdText(C::kSortieDebout) + ")"));
     }
 }
 
@@ -542,7 +546,8 @@ TEST_F(animal_log_Body, ShakingOnlyAfterSitting) {
     c.sitStarted = QelData(1.0);
     c.AID_1_344 = QelData(0.5);
     host.RunIndex(e, C::kVibrer);
-    EXPECT_THAT(host.callArgsOf(e, "STARTANIMTRANSLATE2"), ElementsAre("STARTANIMTRANSLATE2(@cr, 0, 3, 0, 2.25, 10, 0, 0, empty)"));
+    EXPECT_THAT(host.callArgsOf(e, "STARTANIMTRANSLATE2"),
+                ElementsAre("STARTANIMTRANSLATE2(@cr, 0, 3, 0, 2.25, 10, 0, 0, empty)"));
 }
 
 }  // namespace
