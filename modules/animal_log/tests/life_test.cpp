@@ -680,6 +680,7 @@ TEST_F(animal_log_Terrain, AFirstTerrainWithoutALookKeepsTheDustColoursTheCreatu
     host.ClearTrace();
     NewParent(1, 0);
     EXPECT_EQ(As(*e).terrainKind.GetDoubleValue(), 1.0);
+    EXPECT_THAT(Calls(*e, "WATCH"), ElementsAre(HasSubstr("(@feet1, @ground, 0, -1, 1)"), HasSubstr("(@feet2, @ground, 0, -1, 1)")));
     EXPECT_THAT(Colours(*dust1), ElementsAre(HasSubstr("1, 0, 0, 0, -1)"), HasSubstr("1, 0, 0, 0, -1)")));
     EXPECT_THAT(Colours(*dust2), ElementsAre(HasSubstr("1, 0, 0, 0, -1)"), HasSubstr("1, 0, 0, 0, -1)")));
 }
