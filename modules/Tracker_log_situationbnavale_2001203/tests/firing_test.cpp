@@ -416,6 +416,7 @@ TEST_F(Match, EachLongShipIsTurnedAlongItsColumnOnly) {
     } cases[] = {
         {1, {5, 14, 23, 32, 41}, true}, {1, {11, 12, 13, 14, 15}, false}, {2, {9, 18, 27}, true},
         {2, {38, 39, 40}, false},       {3, {7, 16, 25}, true},           {3, {57, 58, 59}, false},
+        {2, {1, 10, 19}, true},         {3, {63, 72, 81}, true},  // the board's first and last cells
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ship);
