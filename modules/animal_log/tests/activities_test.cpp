@@ -709,6 +709,16 @@ TEST_F(animal_log_Activity, WanderingWalksTheRouteAndEndsAfterIt) {
         }
         EXPECT_EQ(c.wanderMatrix.GetType(), QelData::TYPE_EMPTY);
     }
+    // Past the route, or at an entry with no place, the activity is cleared before any answer.
+    for (double index : {3.0, 0.5}) {
+        c.AID_1_436 = QelData(12.0);
+        c.activityMode = QelData(3.0);
+        c.wanderIndex = QelData(index);
+        decisions.scripted = {0};
+        host.RunIndex(e, C::kMatTravailErrance);
+        EXPECT_EQ(c.AID_1_436.GetDoubleValue(), 0.0) << index;
+        EXPECT_EQ(c.activityMode.GetDoubleValue(), 3.0) << index;
+    }
 }
 
 TEST_F(animal_log_Activity, TrackingTurnsToTheTargetOrFollowsItWalkingOrRunning) {
