@@ -107,6 +107,9 @@ TEST_F(animal_log_Evolution, EveryDriftHasItsOwnValueTargetAndRateInItsPlace) {
                         call[6].GetDoubleValue()});
     });
     Pass(4000);
+    // The time since the last pass, in seconds, and the time of this one for the next.
+    EXPECT_THAT(host.callArgsOf(e, "DTEMPS"), ElementsAre(qel::test::Like("DTEMPS(1, ?, %)")));
+    EXPECT_THAT(host.callNames(&e), ::testing::IsSupersetOf({"DTEMPS", "TIME"}));
     ASSERT_EQ(seen.size(), std::size(drifts));
     for (size_t i = 0; i < seen.size(); ++i) {
         EXPECT_EQ(seen[i].value, drifts[i].start) << "drift " << i + 1;

@@ -147,13 +147,13 @@ TEST_F(animal_log_Move, TheEndOfADisplacementFreesEveryHandle) {
     c.AID_4_542.PileClear();  // an animation in every entry
     for (int32_t i = 1; i <= 52; ++i) c.AID_4_542.PileAppend(QelData(500.0 + i));
     for (const int32_t end : {C::kSortieDexAller, C::kSortieDex}) {
-        for (const double posture : {0.0, 2.0}) {
+        for (const auto& [posture, timer] : {std::pair{0.0, 66.0}, std::pair{2.0, 1.0}}) {
             c.handMoveHandle = QelData(1.0);
             c.initiativeMoveHandle = QelData(2.0);
             c.activityMoveHandle = QelData(3.0);
             c.moveHandle = QelData(4.0);
             c.pilotMoveHandle = QelData(5.0);
-            c.pilotTimer = QelData(66.0);
+            c.pilotTimer = QelData(timer);
             c.AID_1_56 = QelData(posture);
             host.ClearTrace();
             host.RunIndex(e, end);
@@ -161,8 +161,9 @@ TEST_F(animal_log_Move, TheEndOfADisplacementFreesEveryHandle) {
                                      &c.pilotMoveHandle})
                 EXPECT_EQ(h->GetDoubleValue(), 0.0) << end << "/" << posture;
             const bool walk = end == C::kSortieDexAller;
-            EXPECT_EQ(Calls("STOPLOGIC"), walk ? std::vector<std::string>{"STOPLOGIC(66)"} : std::vector<std::string>{})
-                << end;
+            EXPECT_EQ(host.callArgsOf(e, "STOPLOGIC"),
+                      walk ? std::vector<std::string>{"STOPLOGIC(" + host.Describe(QelData(timer)) + ")"} : std::vector<std::string>{})
+                << end << "/" << timer;
             EXPECT_EQ(c.pilotTimer.IsEmpty(), walk) << end;
             if (posture == 0.0)
                 EXPECT_THAT(host.callArgsOf(e, "STARTANIM"),
@@ -268,6 +269,8 @@ TEST_F(animal_log_Move, FiveRunCheckFindsASlowWalkUnlessTheCreatureTurnedAbout) 
             }
         }
         EXPECT_EQ(c.pilotBlock.GetDoubleValue(), k.verdict) << k.later;
+        // The time since the last check, in seconds.
+        EXPECT_THAT(host.callArgsOf(e, "DTEMPS"), ElementsAre(qel::test::Like("DTEMPS(1, ?, %)"))) << k.later;
         // The creature's own heading, at the first run and at the check.
         const auto heading = qel::test::Like("GETROTATIONANGLE(@cr, 0, 1, 0, 0, %)");
         EXPECT_THAT(host.callArgsOf(e, "GETROTATIONANGLE"), ElementsAre(heading, heading)) << k.later;
