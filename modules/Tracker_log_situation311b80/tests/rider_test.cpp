@@ -257,6 +257,23 @@ TEST_F(Rider, NearDetailFadesInAndOutAtItsDistanceAndIsDroppedBeyondFourTimesIt)
         Run(C::kGestionLODDetailLoin);
         EXPECT_THAT(qel::test::PileNumbers(r().lodStates), ElementsAre(after)) << distance;
     }
+    // A state missing from a short pile reads as the entry before it: two near details, the
+    // second with no state of its own, fade in together or not at all.
+    Object& second = host.CreateObject("second");
+    host.MoveObject(detail, 10, 0, 0);
+    host.MoveObject(second, 20, 0, 0);
+    r().lodObjects = Pile({Obj(detail), Obj(second)});
+    for (double first : {0.0, 1.0}) {
+        r().lodStates = NumberPile({first});
+        Clear();
+        Run(C::kGestionLODDetailProche);
+        if (first == 0)
+            EXPECT_THAT(CallsOf("FXSHOWHIDE"), ElementsAre("FXSHOWHIDE(@detail, 3, 80, 50, 120, 2000, empty, empty)",
+                                                           "FXSHOWHIDE(@second, 3, 80, 50, 120, 2000, empty, empty)"));
+        else
+            EXPECT_THAT(CallsOf("FXSHOWHIDE"), IsEmpty());
+        EXPECT_EQ(Num(r().work2), first);
+    }
 }
 
 }  // namespace

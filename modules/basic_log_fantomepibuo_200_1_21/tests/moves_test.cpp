@@ -402,6 +402,21 @@ TEST_F(Flight, TheEndOfTheAlertStopsTheFlightButNotAPursuit) {
                                                    "FXSETPARAM(@modeSystem, 2, 255, 0, 128, 0)"));
 }
 
+// A check run by key while a pursuit runs (no leg to cut) and the Pibuo stands inside the zones
+// marks the ghost fleeing all the same, though the alert had just cleared the flag.
+TEST_F(Flight, ACheckWithThePibuoInsideMarksTheGhostFleeingEvenWithNoLegToCut) {
+    Pursue();
+    Signal(G::kPibuoAlert);
+    ASSERT_EQ(Num(r().fleeing), 0);
+    Ride(pibuo);
+    PibuoInside(true);
+    Clear();
+    Run(G::kVerifierFuiteFantome);
+    EXPECT_EQ(Num(r().fleeing), 1);
+    EXPECT_EQ(Mode(), G::kFlee);
+    EXPECT_EQ(Num(r().pursuitRunning), 1);
+}
+
 // A wandering or a flight started by key while a pursuit runs ends the pursuit: the watchdog
 // then leaves the new leg alone, though the player rides.
 TEST_F(Flight, ALegStartedByKeyDuringAPursuitEndsThePursuit) {
