@@ -511,6 +511,8 @@ TEST_F(animal_log_Attitude, TurningToThePlayerMovesAnAttitudeByTheLevelTowardHim
     host.RunIndex(e, C::kAttitudeTourner);
     EXPECT_EQ(c.turnAttitudeAnimation.GetDoubleValue(), 0.0);
     EXPECT_EQ(Calls("REQUET2").size(), 1u);  // the query still runs at 1500
+    EXPECT_THAT(host.callArgsOf(e, "GETDISTANCE"),
+                ElementsAre(qel::test::Like("GETDISTANCE(@cr, " + host.Describe(Obj(host.User()), &e) + ", %)")));
     EXPECT_EQ(c.globalAnimNumber.GetDoubleValue(), -3.0) << "found, but no turn to make";
     EXPECT_THAT(Calls("STARTANIMROTATE"), IsEmpty());
     for (const double far : {1500.5, 1600.0}) {
