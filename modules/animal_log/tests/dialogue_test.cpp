@@ -582,22 +582,25 @@ TEST_F(animal_log_Dialogue, EachRemarkHasItsTextItsMannerAndItsGesture) {
     c.AID_1_449 = QelData(31.0);  // the speech settings, passed through to every remark
     c.AID_1_450 = QelData(32.0);
     const struct {
-        int32_t method, result;
+        int32_t method, result, remark;
         int32_t table, entry;
         double manner, gesture;
     } remarks[] = {
-        {C::kdialogue4generalite, 1, 419, 6, 1, 2}, {C::kdialogue4generalite, 2, 419, 1, 1, 3},
-        {C::kdialogue4generalite, 3, 419, 2, 1, 8}, {C::kdialogue4generalite, 4, 419, 3, 1, 5},
-        {C::kdialogue4generalite, 5, 419, 4, 1, 5}, {C::kdialogue4generalite, 6, 419, 5, 1, 4},
-        {C::kdialogue6besoin, 1, 420, 1, 9, 4},     {C::kdialogue6besoin, 2, 420, 2, 9, 4},
-        {C::kdialogue6besoin, 3, 420, 3, 3, 4},     {C::kdialogue6besoin, 4, 420, 4, 3, 9},
-        {C::kdialogue2entree, 2, 417, 1, 1, 1},     {C::kdialogue3sortie, 2, 418, 1, 6, 1},
-        {C::kdialogue11special, 2, 419, 7, 9, 3},   {C::kdialogue11special, 3, 416, 2, 9, 2},
-        {C::kdialogue11special, 4, 415, 3, 9, 2},
+        {C::kdialogue4generalite, 1, 12, 419, 6, 1, 2}, {C::kdialogue4generalite, 2, 3, 419, 1, 1, 3},
+        {C::kdialogue4generalite, 3, 4, 419, 2, 1, 8},  {C::kdialogue4generalite, 4, 5, 419, 3, 1, 5},
+        {C::kdialogue4generalite, 5, 6, 419, 4, 1, 5},  {C::kdialogue4generalite, 6, 13, 419, 5, 1, 4},
+        {C::kdialogue6besoin, 1, 7, 420, 1, 9, 4},      {C::kdialogue6besoin, 2, 8, 420, 2, 9, 4},
+        {C::kdialogue6besoin, 3, 9, 420, 3, 3, 4},      {C::kdialogue6besoin, 4, 10, 420, 4, 3, 9},
+        {C::kdialogue2entree, 2, 1, 417, 1, 1, 1},      {C::kdialogue3sortie, 2, 2, 418, 1, 6, 1},
+        {C::kdialogue11special, 2, 11, 419, 7, 9, 3},   {C::kdialogue11special, 3, 14, 416, 2, 9, 2},
+        {C::kdialogue11special, 4, 15, 415, 3, 9, 2},
     };
     for (const auto& k : remarks) {
         c.AID_4_446.PileClear();
         c.dialogueAnimation = QelData(0.0);
+        c.callbackKey = QelData(0.0);
+        c.AID_1_52 = QelData(0.0);
+        c.speechHandle = c.animHandle = QelData(0.0);
         decisions.scripted = {k.result};
         host.ClearTrace();
         host.RunIndex(a, k.method);
@@ -605,10 +608,15 @@ TEST_F(animal_log_Dialogue, EachRemarkHasItsTextItsMannerAndItsGesture) {
         EXPECT_THAT(Calls(a, "GETENCENTRY"),
                     ElementsAre(HasSubstr("GETENCENTRY(" + IdText(k.table) + ", " + std::to_string(k.entry) + ", ")))
             << what;
-        std::ostringstream manner;
-        manner << ", " << k.manner << ", 0, 31, 32, ";
-        EXPECT_THAT(Calls(a, "STARTDIRE"), ElementsAre(HasSubstr(manner.str()))) << what;
+        std::ostringstream speech;
+        speech << "STARTDIRE(%, " << k.manner << ", 0, 31, 32, 0, " << IdText(C::kdiafiniparler) << ", empty)";
+        EXPECT_THAT(host.callArgsOf(a, "STARTDIRE"), ElementsAre(qel::test::Like(speech.str()))) << what;
         EXPECT_EQ(c.dialogueAnimation.GetDoubleValue(), k.gesture) << what;
+        EXPECT_EQ(c.AID_1_52.GetDoubleValue(), 1.0) << what;
+        EXPECT_THAT(qel::test::PileTexts(c.AID_4_446), ElementsAre(std::to_string(k.remark))) << what;
+        // Small talk keeps its speech in the scratch handle, every other topic in the speech handle.
+        const QelData& handle = k.method == C::kdialogue4generalite ? c.animHandle : c.speechHandle;
+        EXPECT_TRUE(animal_test::Running(host, handle, "STARTDIRE")) << what;
     }
 }
 
