@@ -113,8 +113,17 @@ TEST_F(animal_log_Iterators, EqualityMatchesAndOwnMark) {
     EXPECT_TRUE(c.foundObject == Obj(b));
     c.foundObject = C::NoObject();
     c.findKind = QelData(4, IDT_KID);
+    c.tempValue = QelData(11.0);
+    c.tempValue2 = QelData(22.0);
+    host.ClearTrace();
     Walk(C::kIterKidAidEqualsValue, {&a, &b, &d});
     EXPECT_TRUE(c.foundObject == Obj(d));
+    // The kind query hands over the scratch values in their slots and leaves both kinds in them.
+    const auto kinds = host.callArgsOf(e, "TYPEOBJET");
+    ASSERT_EQ(kinds.size(), 3u);
+    EXPECT_EQ(kinds[0], "TYPEOBJET(@" + a.name + ", 11, 22)");
+    EXPECT_EQ(c.tempValue.GetDoubleValue(), 4.0);
+    EXPECT_EQ(c.tempValue2.GetDoubleValue(), 0.0);
     c.foundObject = C::NoObject();
     c.targetObject = Obj(a);
     Walk(C::kIterSidEqualsValue, {&b, &a});
