@@ -315,8 +315,10 @@ TEST_F(Match, AMissSplashesAndAHitBurstsShakesAndBurnsLater) {
 }
 
 TEST_F(Match, ASinkingBurnsAtOnceAndAFullPoolGivesNothing) {
-    // All fires of b are lent: the hit takes no fire but still a smoke group.
+    // All fires of b are lent: the hit takes no fire but still a smoke group, the last one free.
     R(b).firePoolInUse = Repeat(QelData(1.0), 20);
+    R(b).smokePoolInUse = Repeat(QelData(1.0), 20);
+    R(b).smokePoolInUse.PileSet(20, QelData(0.0));
     Fire(a, 61);  // ship 4: sunk at once
     host.Advance(3250);
     std::vector<std::string> order;
@@ -324,19 +326,20 @@ TEST_F(Match, ASinkingBurnsAtOnceAndAFullPoolGivesNothing) {
         if (c.rfind("STOPLOGIC(id#66)", 0) == 0 || c.rfind("SETCAMVIBRPARAMS", 0) == 0) order.push_back(c);
     EXPECT_THAT(order, ElementsAre("STOPLOGIC(id#66)", "SETCAMVIBRPARAMS(300, 300, 0)"));
     EXPECT_THAT(Calls(b), Not(Contains(StartsWith("SETPARENT(@b.fire"))));
-    EXPECT_THAT(Calls(b), Contains("SETPARENT(@b.smoke1, @b.ship4)"));
+    EXPECT_THAT(Calls(b), Contains("SETPARENT(@b.smoke20, @b.ship4)"));
     EXPECT_EQ(Num(R(b).fireIndex), 21);
     EXPECT_EQ(qel::test::PileNumbers(R(b).firePoolInUse), std::vector<double>(20, 1.0));  // nothing marked past it
     // And with every smoke group lent, a hit still takes a fire.
     host.Advance(8750);
     Fire(b, 1);
     host.Advance(12000);
-    R(b).firePoolInUse = Zeros(20);
+    R(b).firePoolInUse = Repeat(QelData(1.0), 20);
+    R(b).firePoolInUse.PileSet(20, QelData(0.0));  // only the last fire is free
     R(b).smokePoolInUse = Repeat(QelData(1.0), 20);
     Clear();
     Fire(a, 9);
     host.Advance(3250 + 700);  // a plain hit burns later
-    EXPECT_THAT(Calls(b), Contains("SETPARENT(@b.fire1, @b.ship2)"));
+    EXPECT_THAT(Calls(b), Contains("SETPARENT(@b.fire20, @b.ship2)"));
     EXPECT_THAT(Calls(b), Not(Contains(StartsWith("SETPARENT(@b.smoke"))));
     EXPECT_EQ(Num(R(b).shipIndex), 21);
     EXPECT_EQ(qel::test::PileNumbers(R(b).smokePoolInUse), std::vector<double>(20, 1.0));
