@@ -734,12 +734,14 @@ TEST_F(animal_log_Mind, EachInitiativeCodeRunsItsBodyAction) {
         double after;
         double pending;
         bool keepsHandle;  // the initiative takes the body action's travel handle
+        bool targets;      // the body action is handed the initiative's target
     } cases[] = {
-        {1, "UPDATEPARENT", 0, 1, false}, {2, nullptr, 0, 1, false},  {3.7, "STARTDEX", 3.7, 1, true},
-        {7, nullptr, 0, 1, false},        {8, "STARTDEX", 0, 1, true}, {10, "GETROTATIONANGLE", 0, 1, false},
-        {6, nullptr, 0, 0, false},        {13, nullptr, 0, 0, false}, {9999, nullptr, 0, 1, false},
+        {1, "UPDATEPARENT", 0, 1, false, true}, {2, nullptr, 0, 1, false, true},  {3.7, "STARTDEX", 3.7, 1, true, true},
+        {7, nullptr, 0, 1, false, false},       {8, "STARTDEX", 0, 1, true, false}, {10, "GETROTATIONANGLE", 0, 1, false, true},
+        {6, nullptr, 0, 0, false, false},       {13, nullptr, 0, 0, false, false}, {9999, nullptr, 0, 1, false, false},
     };
     for (const auto& k : cases) {
+        c.targetObject = C::NoObject();
         c.currentInitiative = QelData(k.code);
         c.iniTargetObject = Obj(thing);
         c.iniVerbStep = QelData(3.0);  // a fetch at its reaching step
@@ -757,6 +759,7 @@ TEST_F(animal_log_Mind, EachInitiativeCodeRunsItsBodyAction) {
             EXPECT_FALSE(Calls(k.call).empty()) << k.code;
         }
         EXPECT_TRUE(c.initiativeMoveHandle == (k.keepsHandle ? c.handMoveHandle : QelData(55.0))) << k.code;
+        EXPECT_TRUE(c.targetObject == (k.targets ? Obj(thing) : C::NoObject())) << k.code;
         // A fetch and a walk go as far as the initiative's range.
         EXPECT_EQ(c.searchRange.GetDoubleValue(), k.keepsHandle ? 2500.0 : 1.0) << k.code;
         EXPECT_EQ(c.currentInitiative.GetDoubleValue(), k.after) << k.code;
