@@ -167,12 +167,16 @@ TEST_F(animal_log_Body, StopAndSayOnlyNearThePlayerAndWhenSilent) {
     EXPECT_THAT(Calls("GETROTATIONANGLE"), ElementsAre(::testing::StartsWith(turn)));
     EXPECT_THAT(Calls("STARTANIMROTATE"), ElementsAre(HasSubstr("(@cr, 0, 1, 0, 30, 1, 1, 1, 1, ")));
     EXPECT_EQ(c.globalAnimNumber.GetDoubleValue(), 0.0);
-    // A target already named is not looked for.
+    // A target already named is not looked for; a scenario set for the stop is played after the turn.
     c.AID_1_52 = QelData(0.0);
+    c.stopSayAnimNumber = QelData(13.0);  // the face alone
     host.ClearTrace();
     host.RunIndex(e, C::kStopEtDit);
     EXPECT_THAT(Calls("REQUET2"), IsEmpty());
     EXPECT_EQ(Calls("GETROTATIONANGLE").size(), 1u);
+    EXPECT_THAT(Calls("SCRIPT"), ElementsAre(::testing::StartsWith("SCRIPT(" + IdText(C::kSortieExprVisage) + ", ")));
+    EXPECT_EQ(Calls("ADDEXPR").size(), 12u);
+    EXPECT_EQ(c.globalAnimNumber.GetDoubleValue(), 13.0);
 }
 
 TEST_F(animal_log_Body, EndOfADialogueSpeechKeepsTheWholeBodyAnimation) {
