@@ -162,6 +162,13 @@ TEST_F(animal_log_Attitude, ALyingCreatureOnlyKeepsItsContinuousAnimation) {
     EXPECT_THAT(Calls("STARTANIM"), ElementsAre(HasSubstr(", 0.4, 0, 1, 0, 3, ")));
     EXPECT_FALSE(animal_test::Running(host, first, "STARTANIM"));  // the new speed replaces it
     EXPECT_TRUE(animal_test::Running(host, c.attitudeAnimHandle, "STARTANIM"));
+    // Tiredness above 50 quickens it by a quarter for every whole five points.
+    for (const auto& [tiredness, intensity] : {std::pair{49.5, 0.0}, std::pair{54.5, 0.0}, std::pair{55.0, 0.25}}) {
+        Attitudes({{&C::AID_1_346, tiredness}});
+        host.RunIndex(e, C::kattitudeanim);
+        EXPECT_EQ(c.attitudeIntensity.GetDoubleValue(), intensity) << tiredness;
+        EXPECT_EQ(c.attitudeAnimSpeed.GetDoubleValue(), 1.4 + intensity) << tiredness;
+    }
     // Any one of three attitudes above 70 slows it to 0.4.
     for (QelData C::*strong : {&C::AID_1_362, &C::AID_1_385, &C::AID_1_327}) {
         for (const double level : {70.0, 70.5}) {
