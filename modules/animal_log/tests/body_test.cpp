@@ -515,9 +515,12 @@ TEST_F(animal_log_Body, PosturesChangeOnlyFromStandingAndGettingUpEndsStanding) 
     EXPECT_THAT(host.calls(&e), IsEmpty());
     c.AID_1_56 = QelData(3.0);
     c.AID_1_437 = QelData(3.0);
+    c.actionPending = QelData(0.0);
     host.RunIndex(e, C::kSerelever);  // an unknown posture stands at once
     EXPECT_EQ(c.AID_1_56.GetDoubleValue(), 0.0);
-    EXPECT_EQ(c.AID_1_437.GetDoubleValue(), 1.0);  // standing again: the waiting dialogue is prepared at once
+    // Standing again: the waiting dialogue is prepared at once, through its preparing state.
+    EXPECT_EQ(c.AID_1_437.GetDoubleValue(), 1.0);
+    EXPECT_EQ(c.actionPending.GetDoubleValue(), 1.0);
     EXPECT_THAT(Calls("STARTANIM"), ::testing::Contains(HasSubstr("(no-id, 0.4, 0, 1, 1, 3")));
     // Getting up plays the end of the posture's own animation; only a sitting creature is made heavy again.
     c.AID_4_542.PileClear();
