@@ -500,9 +500,11 @@ TEST_F(animal_log_Dialogue, SmallTalkAndNeedsOfferWhatTheCreatureFeels) {
         host.RunIndex(a, C::kdialogue4generalite);
         EXPECT_EQ(decisions.Last(), k.rows) << k.attack << "/" << k.mood;
     }
-    // The fall-back says remark 12, as often as it is picked.
+    // The fall-back says remark 12, as often as it is picked; a remark said ends the topic.
     decisions.scripted = {1, 1};
+    c.AID_1_440 = QelData(4.0);
     host.RunIndex(a, C::kdialogue4generalite);
+    EXPECT_EQ(c.AID_1_440.GetDoubleValue(), 0.0);
     host.RunIndex(a, C::kdialogue4generalite);
     EXPECT_EQ(C::Entry(c.AID_4_446, 1).GetDoubleValue(), 12.0);
     EXPECT_EQ(C::Entry(c.AID_4_446, 2).GetDoubleValue(), 12.0);
@@ -515,6 +517,12 @@ TEST_F(animal_log_Dialogue, SmallTalkAndNeedsOfferWhatTheCreatureFeels) {
         EXPECT_THAT(Calls(a, "STARTDIRE"), IsEmpty()) << result;
         EXPECT_EQ(c.AID_1_440.GetDoubleValue(), 4.0) << result;
     }
+    // A small-talk turn ends its topic all the same.
+    c.AID_1_440 = QelData(4.0);
+    decisions.scripted = {0};
+    host.RunIndex(a, C::kdialogue1choixmode);
+    EXPECT_EQ(c.AID_1_440.GetDoubleValue(), 0.0);
+    EXPECT_EQ(c.AID_1_441.GetDoubleValue(), 4.0);
     // Needs: each choice's remark; the fall-back (5) says nothing, and only a choice from 1 to 5 ends the topic.
     const struct {
         int32_t result, entry;  // entry of table 420 said; 0: nothing
@@ -655,6 +663,47 @@ TEST_F(animal_log_Dialogue, QuestionsAreAgreedToOrAnswered) {
     host.RunIndex(a, C::kdialoguemngr);
     EXPECT_EQ(partner.attributes[aid::AID_ACTION].GetDoubleValue(), 9.0);
     EXPECT_EQ(c.dialogueTime.GetDoubleValue(), 0.0);
+}
+
+TEST_F(animal_log_Dialogue, AGreetingAsksAnIdlePartnerToGreetBackAndPacesTheManagerForACreature) {
+    auto& a = Creature("a", 0);
+    auto& other = host.CreateObject("other", 3);
+    animal_test::Decisions decisions(host);
+    C& c = As(a);
+    const struct {
+        bool user;
+        double partnerState;
+        bool asked, paced;
+    } cases[] = {{false, 0, true, true}, {false, 1, false, true}, {true, 0, true, false}, {true, 2, false, false}};
+    for (const auto& k : cases) {
+        auto& partner = k.user ? host.User() : other;
+        partner.attributes.erase(aid::AID_3_437);
+        partner.attributes.erase(aid::AID_3_438);
+        partner.attributes[aid::AID_1_437] = QelData(k.partnerState);
+        c.AID_1_439 = Obj(partner);
+        c.AID_1_440 = QelData(2.0);
+        c.dialogueTimer = QelData(0.0);
+        decisions.scripted = {1};  // the greeting says nothing this time
+        host.ClearTrace();
+        host.RunIndex(a, C::kdialogue1choixmode);
+        const std::string what = std::to_string(k.user) + "/" + std::to_string(k.partnerState);
+        EXPECT_EQ(c.AID_1_441.GetDoubleValue(), 1.0) << what;
+        EXPECT_EQ(partner.attributes.count(aid::AID_3_437) ? partner.attributes[aid::AID_3_437].GetDoubleValue() : 0.0,
+                  k.asked ? 2.0 : 0.0)
+            << what;
+        EXPECT_EQ(partner.attributes.count(aid::AID_3_438) && partner.attributes[aid::AID_3_438] == Obj(a.object()), k.asked)
+            << what;
+        if (k.paced) {
+            EXPECT_THAT(host.callArgsOf(a, "STOPLOGIC"), ElementsAre("STOPLOGIC(" + IdText(C::kdialoguemngr) + ")")) << what;
+            EXPECT_THAT(host.callArgsOf(a, "STARTLOGIC"),
+                        ElementsAre("STARTLOGIC(" + IdText(C::kdialoguemngr) + ", 1500, -1, 0)"))
+                << what;
+            EXPECT_FALSE(c.dialogueTimer == QelData(0.0)) << what << ": the manager's timer is kept";
+        } else {
+            EXPECT_THAT(host.callArgsOf(a, "STOPLOGIC"), IsEmpty()) << what;
+            EXPECT_THAT(host.callArgsOf(a, "STARTLOGIC"), IsEmpty()) << what;
+        }
+    }
 }
 
 TEST_F(animal_log_Dialogue, GoodbyeEndsTheDialogueAndAsksAPartnerThatStillTalks) {
@@ -874,10 +923,12 @@ TEST_F(animal_log_Dialogue, PersonalTalkIsOneSilentRowWhoseChoiceClearsTheTopic)
     C& c = As(a);
     for (const auto& [result, topic] : {std::pair{1, 0.0}, {0, 150.0}}) {
         c.AID_1_440 = QelData(150.0);
+        c.callbackKey = QelData(0.0);
         decisions.scripted = {result};
         host.ClearTrace();
         host.RunIndex(a, C::kdialogueperso);
         EXPECT_EQ(decisions.Last(), (Rows{{0, 100}})) << result;
+        EXPECT_TRUE(c.callbackKey == QelData(Host::id(C::kdiafiniparler), IDT_KID)) << "left for the speech's end, as every topic does";
         EXPECT_EQ(c.AID_1_440.GetDoubleValue(), topic) << result;
         EXPECT_THAT(Calls(a, "STARTDIRE"), IsEmpty());
     }
