@@ -274,6 +274,15 @@ TEST_F(Rider, NearDetailFadesInAndOutAtItsDistanceAndIsDroppedBeyondFourTimesIt)
             EXPECT_THAT(CallsOf("FXSHOWHIDE"), IsEmpty());
         EXPECT_EQ(Num(r().work2), first);
     }
+    // A pile declaring room for more objects than it holds: only the objects held are looked at.
+    QelData declared = Pile({Obj(detail)});
+    declared.SetDoubleMaxValue(5);
+    r().lodObjects = declared;
+    r().lodStates = NumberPile({0});
+    Clear();
+    Run(C::kGestionLODDetailProche);
+    EXPECT_THAT(CallsOf("GETDISTANCE"), ElementsAre(Like("GETDISTANCE(@user, @detail, %)")));
+    EXPECT_THAT(CallsOf("FXSHOWHIDE"), ElementsAre("FXSHOWHIDE(@detail, 3, 80, 50, 120, 2000, empty, empty)"));
 }
 
 }  // namespace
