@@ -452,7 +452,7 @@ TEST_F(animal_log_Move, FleeingTurnsByTheOppositeAngleWrappedOnlyBelowMinus180) 
     c.targetObject = Obj(wolf);
     const struct {
         double angle, turn;
-    } cases[] = {{0, -180}, {-0.5, 179.5}, {-180, 0}, {179, -1}, {90, -90}, {-90, 90}};
+    } cases[] = {{0, -180}, {-0.5, 179.5}, {-180, 0}, {179, -1}, {90, -90}, {-90, 90}, {-175, 5}, {-174.5, 5.5}};
     for (const auto& k : cases) {
         host.SetAnswer("GETROTATIONANGLE", [&](qel::engine::LpiCall& call) { call[5] = QelData(k.angle); });
         c.moveHandle = QelData(0.0);
