@@ -320,6 +320,11 @@ TEST_F(animal_log_Move, SearchedTargetIsReachedOrADoorIsAsked) {
         EXPECT_EQ(c.searchStep.GetDoubleValue(), 2.0) << blocked;
         EXPECT_EQ(Calls("REQUET2").size(), blocked == 1 ? 1u : 0u) << blocked;
     }
+    // Just beyond the tolerance, and not blocked: short of it.
+    c.searchResult = QelData(0.0);
+    host.MoveObject(e.object(), 99.5, 0, 0);
+    host.RunIndex(e, C::kChercheAller);
+    EXPECT_EQ(c.searchResult.GetDoubleValue(), 2.0);
     c.searchResult = QelData(0.0);
     // Exactly at the tolerance counts as arrived.
     host.MoveObject(e.object(), 100, 0, 0);
