@@ -493,8 +493,10 @@ TEST_F(animal_log_Activity, AnActStepLendsItsStateUntilTheBodyActionEnds) {
     c.activityActGesture = QelData(0.0);
     c.activityGoResult = QelData(0.0);
     c.activityGoAnimation = C::Entry(c.AID_4_542, 12);  // lent, and not left for the next walk
+    c.activityDestinationKind = Kid(C::kDoorKind);
     host.RunIndex(e, C::kTravailActivite);
     EXPECT_TRUE(c.goAnimation == C::NoId());
+    EXPECT_TRUE(c.activityDestinationKind == C::NoId());
     EXPECT_EQ(c.activityStep.GetDoubleValue(), 0.0);
     EXPECT_EQ(c.activityMode.GetDoubleValue(), 0.0);
     EXPECT_TRUE(c.activityTarget == C::NoObject());
@@ -628,6 +630,7 @@ TEST_F(animal_log_Activity, TheChoiceBranchesSetTheNextActivity) {
         double next, needs, activity, request, stop;
     } cases[] = {
         {1, 5, 0, 7, 3, 13, 1},  {3, 5, 5, 0, 3, 13, 1},   {3, 12, 12, 1, 3, 13, 1},
+        {3, 8, 8, 0, 3, 13, 1},  {3, 9, 9, 1, 3, 13, 1},
         {4, 5, 0, 1, 0, 13, 0},  {5, 5, 11, 7, 3, 13, 1},  {6, 5, 16, 7, 3, 13, 1},
         {7, 5, 12, 7, 3, 13, 1}, {8, 5, 0, 7, 3, 13, 1},   {0, 5, 0, 7, 3, 13, 1},
     };
@@ -1001,6 +1004,8 @@ TEST_F(animal_log_Activity, GoingToSleepLiesDownOrSeeksABed) {
         c.AID_1_436 = QelData(17.0);
         c.activityStep = QelData(0.0);
         c.activityMode = QelData(3.0);
+        c.activityVerbStep = QelData(3.0);  // left by an earlier act
+        c.activityGoResult = QelData(2.0);
         decisions.scripted = {b.result};
         host.RunIndex(e, C::kMatTravailAllerDormir);
         EXPECT_EQ(c.AID_1_56.GetDoubleValue(), b.posture) << b.result;
@@ -1011,6 +1016,7 @@ TEST_F(animal_log_Activity, GoingToSleepLiesDownOrSeeksABed) {
             EXPECT_EQ(c.activityActionNumber.GetDoubleValue(), 8.0);
             EXPECT_EQ(c.activitySearchRange.GetDoubleValue(), 20000.0);
             EXPECT_EQ(c.activityVerbStep.GetDoubleValue(), 1.0);
+            EXPECT_EQ(c.activityGoResult.GetDoubleValue(), 0.0);
         }
         if (b.result == 3) {
             EXPECT_EQ(c.activitySearchRange.GetDoubleValue(), 2000.0);

@@ -484,6 +484,15 @@ TEST_F(animal_log_Mind, ThirstDrinksFillsOrFetches) {
         EXPECT_TRUE(c.iniActionArgument == (k.result == 6 ? Obj(flask) : C::NoObject())) << k.result;
         EXPECT_EQ(c.claimObject.GetDoubleValue(), k.claim) << k.result;
     }
+    // No answer: nothing is taken up.
+    c.currentInitiative = QelData(-1.0);
+    c.iniTargetObject = C::NoObject();
+    c.iniActionNumber = QelData(-1.0);
+    decisions.scripted = {0};
+    host.RunIndex(e, C::kMatSoif);
+    EXPECT_EQ(c.currentInitiative.GetDoubleValue(), -1.0);
+    EXPECT_TRUE(C::IsNone(c.iniTargetObject));
+    EXPECT_EQ(c.iniActionNumber.GetDoubleValue(), -1.0);
 }
 
 TEST_F(animal_log_Mind, NeedQueriesPassTheirOwnSlots) {
@@ -773,6 +782,13 @@ TEST_F(animal_log_Mind, EachInitiativeCodeRunsItsBodyAction) {
     c.AID_1_101 = C::NoObject();
     host.RunIndex(e, C::kInitiativeAction);
     EXPECT_EQ(c.iniVerbStep.GetDoubleValue(), 4.0);
+    EXPECT_EQ(c.currentInitiative.GetDoubleValue(), 3.0);
+    // Confirmed, not for the pocket: a fetch of two has one left and starts again.
+    c.iniVerbCount = QelData(2.0);
+    c.iniTempValue3 = QelData(0.0);
+    host.RunIndex(e, C::kInitiativeAction);
+    EXPECT_EQ(c.iniVerbStep.GetDoubleValue(), 1.0);
+    EXPECT_EQ(c.iniVerbCount.GetDoubleValue(), 1.0);
     EXPECT_EQ(c.currentInitiative.GetDoubleValue(), 3.0);
     c.iniVerbStep = QelData(1.0);
     c.AID_1_101 = Obj(thing);  // a busy hand: the fetch fails and the initiative ends
