@@ -54,10 +54,12 @@ protected:
     // script's bound exactly on it: `attribute` is the guess from the draw, `bound` the script's sum.
     template <class Attribute, class Bound>
     static std::pair<double, double> OnTheBound(double near, Attribute attribute, Bound bound) {
-        for (int32_t n = static_cast<int32_t>(near * 327.67);; ++n) {
+        for (int32_t n = static_cast<int32_t>(near * 327.67); n <= 32767; ++n) {
             const double draw = n * 100.0 / 32767.0, value = attribute(draw);
             if (bound(value).GetDoubleValue() == draw) return {value, draw};
         }
+        ADD_FAILURE() << "no draw lies exactly on a bound near " << near;
+        return {0, -1};
     }
     void Attitudes(std::initializer_list<std::pair<QelData C::*, double>> values) {
         for (QelData C::*m : {&C::AID_1_327, &C::AID_1_334, &C::AID_1_339, &C::AID_1_346, &C::AID_1_362, &C::AID_1_365,
@@ -202,9 +204,10 @@ TEST_F(animal_log_Attitude, SignsOfLifeFollowPostureMoodAndChance) {
         const size_t open = call.find('(');
         return call.substr(open + 1, call.find(", ") - open - 1);
     };
-    const auto pauses = host.callArgsOf(e, "ADDPAUSE");
+    const auto pauses = host.callArgsOf(e, "ADDPAUSE"), blinks = host.callArgsOf(e, "ADDEXPR");
     ASSERT_EQ(pauses.size(), 1u);
-    EXPECT_EQ(handleOf(pauses[0]), handleOf(host.callArgsOf(e, "ADDEXPR")[0]));
+    ASSERT_FALSE(blinks.empty());
+    EXPECT_EQ(handleOf(pauses[0]), handleOf(blinks[0]));
     EXPECT_NEAR(std::stod(pauses[0].substr(pauses[0].find(", ") + 2)), pause, 1e-4) << pauses[0];
     EXPECT_THAT(host.callArgsOf(e, "ENDSCRIPT"), ElementsAre("ENDSCRIPT(" + handleOf(pauses[0]) + ")"));
     const auto anims = Calls("STARTANIM");
