@@ -219,6 +219,7 @@ TEST_F(animal_log_Activity, EachCodeFindsItsTargetOrIsDropped) {
         {5, Own, 425, true, 0, false, 5, 1, 0, 1},     {6, Own, 424, true, 0, false, 6, 1, 0, 1},
         {7, Own, 426, true, 0, false, 7, 1, 0, 1},     {8, Own, 426, true, 0, false, 8, 1, 0, 1},
         {8.9, Own, 426, false, 0, false, 0, 0, 1, 0},  {9, None, 0, true, 0, false, 0, 0, 1, 0},
+        {8.9, Own, 426, true, 0, false, 8.9, 3, 1, 1},
         {10, None, 0, true, 0, false, 0, 0, 1, 0},     {11, AnyNoValue, 424, true, 0, false, 11, 3, 1, 1},
         {11, AnyNoValue, 424, false, 0, false, 0, 0, 1, 0},
         {12, None, 0, false, 2, false, 12, 3, 1, 2},   {12, None, 0, false, 0, false, 0, 0, 1, 0},
@@ -494,9 +495,15 @@ TEST_F(animal_log_Activity, AnActStepLendsItsStateUntilTheBodyActionEnds) {
     c.activityGoResult = QelData(0.0);
     c.activityGoAnimation = C::Entry(c.AID_4_542, 12);  // lent, and not left for the next walk
     c.activityDestinationKind = Kid(C::kDoorKind);
+    c.activityTargetKind = Kid(C::kDoorKind);
+    c.activitySearchRange = QelData(20000.0);
+    c.activityVerbCount = QelData(3.0);
     host.RunIndex(e, C::kTravailActivite);
     EXPECT_TRUE(c.goAnimation == C::NoId());
     EXPECT_TRUE(c.activityDestinationKind == C::NoId());
+    EXPECT_TRUE(c.activityTargetKind == C::NoId());
+    EXPECT_EQ(c.activitySearchRange.GetDoubleValue(), 0.0);
+    EXPECT_EQ(c.activityVerbCount.GetDoubleValue(), 1.0);
     EXPECT_EQ(c.activityStep.GetDoubleValue(), 0.0);
     EXPECT_EQ(c.activityMode.GetDoubleValue(), 0.0);
     EXPECT_TRUE(c.activityTarget == C::NoObject());
