@@ -751,6 +751,7 @@ TEST_F(animal_log_Activity, TrackingTurnsToTheTargetOrFollowsItWalkingOrRunning)
         c.activityStep = QelData(0.0);
         c.trackingFlag = QelData(0.5);
         c.globalAnimNumber = QelData(7.0);
+        c.activityGoAnimation = C::Entry(c.AID_4_542, 12);
         host.ClearTrace();
         host.RunIndex(e, C::kMatTravailTraqueur);
         EXPECT_EQ(decisions.Last(), k.rows) << k.angle;
@@ -894,6 +895,7 @@ TEST_F(animal_log_Activity, DefenceGoesBackWarnsOrRunsAtTheIntruder) {
         c.activityStep = QelData(0.0);
         c.activityDestination = C::NoObject();
         c.activityTarget = C::NoObject();
+        c.activityGoAnimation = C::Entry(c.AID_4_542, 12);
         c.AID_1_436 = QelData(15.0);
         decisions.scripted = {b.result};
         host.RunIndex(e, C::kMatTravailDefense);
@@ -1013,6 +1015,7 @@ TEST_F(animal_log_Activity, GoingToSleepLiesDownOrSeeksABed) {
         c.activityMode = QelData(3.0);
         c.activityVerbStep = QelData(3.0);  // left by an earlier act
         c.activityGoResult = QelData(2.0);
+        c.activityGoAnimation = C::Entry(c.AID_4_542, 12);  // and by a chase
         decisions.scripted = {b.result};
         host.RunIndex(e, C::kMatTravailAllerDormir);
         EXPECT_EQ(c.AID_1_56.GetDoubleValue(), b.posture) << b.result;
@@ -1027,6 +1030,7 @@ TEST_F(animal_log_Activity, GoingToSleepLiesDownOrSeeksABed) {
         }
         if (b.result == 3) {
             EXPECT_EQ(c.activitySearchRange.GetDoubleValue(), 2000.0);
+            EXPECT_TRUE(c.activityGoAnimation == C::NoId());
         }
     }
 }
