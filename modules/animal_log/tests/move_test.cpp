@@ -493,6 +493,8 @@ TEST_F(animal_log_Move, TurningFacesTheTargetWithTheBodyOrTheHead) {
         {-100, -100, 2, 0, ", 2, 0, 0.5, 1, 1", false, "STARTANIM(541, 2, 0, 0.5, 1, 1, %, empty)"},  // -135: to -90
         {100, -0.8727, 2, 0, ", 2, 0, 0.5, 1, 1", false, "STARTANIM(" + head42 + ", 2, 0, 0.5, 1, 1, %, empty)"},  // 90.5
         {-100, -0.8727, 2, 0, ", 2, 0, 0.5, 1, 1", false, "STARTANIM(541, 2, 0, 0.5, 1, 1, %, empty)"},  // -90.5
+        {100, 0.8727, 2, 0, ", 2, 0, 0.497", false, "STARTANIM(" + head42 + ", 2, 0, %, 1, 1, %, empty)"},  // 89.5 as it is
+        {-100, 0.8727, 2, 0, ", 2, 0, 0.497", false, "STARTANIM(541, 2, 0, %, 1, 1, %, empty)"},  // -89.5 as it is
         {100, 0, 1, 0, ", 1, 0, 1, 2, 1", true, "STARTANIM(" + body19 + ", 1, 0, 1, 2, 1, %, empty)"},  // the body turns
         {100, 0, 1, 2, nullptr, false, ""},  // sitting: nothing
         {8.7, 100, 1, 0, nullptr, false, ""},  // 5 degrees: nothing
