@@ -272,6 +272,9 @@ TEST_F(animal_log_Dialogue, WithoutTheUserNearbyNoPartnerIsSought) {
         host.RunIndex(a, C::kdiaquelquun);
         EXPECT_EQ(c.AID_1_439 == Obj(b.object()), k.sought) << k.userAt << "/" << k.user;
         EXPECT_EQ(Calls(a, "REQUET2").size(), k.sought ? 1u : 0u) << k.userAt << "/" << k.user;
+        if (k.sought) {
+            EXPECT_EQ(c.AID_1_437.GetDoubleValue(), 1.0) << k.userAt << ": the creature found is tested, and accepted";
+        }
         // Closer than 400, the user is the partner and is tested as the user.
         if (k.user && k.userAt < 400) {
             EXPECT_TRUE(c.AID_1_439 == c.playerObject) << k.userAt;
@@ -454,13 +457,17 @@ TEST_F(animal_log_Dialogue, EachTopicRowStandsOnItsOwnBoundsAndATurnRecordsItsCl
     // Each turn of a topic records the class of what was said.
     const struct {
         double topic, recorded;
-    } turns[] = {{2, 1}, {4, 4}, {6, 3}, {100, 2}};
+        int32_t choices;  // of the topic's own decision
+    } turns[] = {{2, 1, 2}, {4, 4, 6}, {6, 3, 5}, {100, 2, 1}};
     for (const auto& k : turns) {
         c.AID_1_439 = Obj(b.object());
         c.AID_1_440 = QelData(k.topic);
         c.AID_1_441 = QelData(7.0);
+        decisions.columns.clear();
         host.RunIndex(a, C::kdialogue1choixmode);
         EXPECT_EQ(c.AID_1_441.GetDoubleValue(), k.recorded) << k.topic;
+        ASSERT_FALSE(decisions.columns.empty()) << k.topic;
+        EXPECT_EQ(decisions.columns.front(), k.choices) << k.topic << ": the topic's script ran";
     }
 }
 

@@ -291,10 +291,11 @@ TEST_F(animal_log_Objects, PuttingTakesFromThePocketAndPutsDownWhereTheWalkEnded
     EXPECT_THAT(Calls("STARTDEX"), ElementsAre(HasSubstr("(chain(dex:0xB20402 + dex:0x5C0303 + @stone + dex:0x90107 + " +
                                                          IdText(C::kGromBlock + 13) + "), 0, " + IdText(C::kSortiePoser) + ")")));
     EXPECT_TRUE(c.putObject == Obj(stone));
+    c.animHandle = QelData(0.0);
     host.Finish(static_cast<int32_t>(c.handMoveHandle.GetDoubleValue()));  // the engine ends the put movement
     EXPECT_TRUE(C::IsNone(c.AID_1_101));
     EXPECT_THAT(host.callArgsOf(e, "SETFANTOME"), ElementsAre("SETFANTOME(@stone, -1, -1, -1, 1)"));
-    EXPECT_THAT(host.callArgsOf(e, "STARTANIMTRANSLATE"), ElementsAre(qel::test::Like("STARTANIMTRANSLATE(@stone, 0, -1, 0, 0.1, 1, 1, %, empty)")));
+    EXPECT_THAT(host.callArgsOf(e, "STARTANIMTRANSLATE"), ElementsAre("STARTANIMTRANSLATE(@stone, 0, -1, 0, 0.1, 1, 1, 0, empty)"));
     EXPECT_EQ(c.handMoveHandle.GetDoubleValue(), 0.0);
     host.RunIndex(e, C::kPoser);  // 5: counted
     EXPECT_EQ(c.verbCount.GetDoubleValue(), 0.0);
