@@ -230,6 +230,7 @@ TEST_F(animal_log_Attitude, StandingGesturesFollowTheirDrawsOnEachSideOfTheBound
         Range stand, gesture;  // the standing draw; the attack gesture's draw
         std::vector<int32_t> entries;
         Range attack{0, 99.99};  // the attack chance's draw, below twice the aggressiveness over 50
+        double moving = 0, dialogue = 0, initiative = 0;  // what keeps the gesture of entry 38 back
     };
     std::vector<Case> cases = {
         {50, {70, 70.01}, any, {19}},           {50, {69.99, 70}, any, {}},
@@ -238,6 +239,9 @@ TEST_F(animal_log_Attitude, StandingGesturesFollowTheirDrawsOnEachSideOfTheBound
         {100, {50, 60}, {68.9, 68.99}, {34}},   {100, {50, 60}, {69, 69.01}, {35}},
         {100, {50, 60}, {99.99, 100}, {35}},    {100, {50, 60}, {0, 0.99}, {}},
         {75, {50, 60}, {50, 60}, {34}, {49.99, 50}}, {75, {50, 60}, {50, 60}, {}, {50, 50.01}},
+        // Walking, in a dialogue or on an initiative: no gesture of entry 38.
+        {50, {0, 29.99}, any, {}, {0, 99.99}, 5, 0, 0}, {50, {0, 29.99}, any, {}, {0, 99.99}, 0, 1, 0},
+        {50, {0, 29.99}, any, {}, {0, 99.99}, 0, 0, 1},
     };
     // A draw exactly on the attack chance is no attack.
     const auto [level, draw] = OnTheBound(
@@ -252,9 +256,9 @@ TEST_F(animal_log_Attitude, StandingGesturesFollowTheirDrawsOnEachSideOfTheBound
         c.AID_1_382 = QelData(0.0);   // no head shake
         c.AID_1_344 = QelData(0.0);   // no onomatopoeia
         c.AID_1_327 = QelData(k.aggressiveness);
-        c.AID_1_437 = QelData(0.0);
-        c.moveHandle = QelData(0.0);
-        c.currentInitiative = QelData(0.0);
+        c.AID_1_437 = QelData(k.dialogue);
+        c.moveHandle = QelData(k.moving);
+        c.currentInitiative = QelData(k.initiative);
         // Draws: blink pause, entry-40 gesture, standing, head shake, attack chance, [attack gesture], onomatopoeia.
         if (k.aggressiveness > 50)
             animal_test::SeedFor({any, any, k.stand, any, k.attack, k.gesture, any});
@@ -272,6 +276,7 @@ TEST_F(animal_log_Attitude, StandingGesturesFollowTheirDrawsOnEachSideOfTheBound
     // Tired at 70, an intensity of 1: the ordinary gestures at 2, the one of entry 38 at 1 + 6/5.
     c.AID_1_346 = QelData(70.0);
     c.AID_1_327 = QelData(50.0);
+    c.moveHandle = c.AID_1_437 = c.currentInitiative = QelData(0.0);
     const std::string end = ", %, " + IdText(C::kSortieAnim) + ")";
     for (const auto& [stand, call] : {std::pair<Range, std::string>{{70, 70.01}, ", 2, 0, 1, 1, 2" + end},
                                       std::pair<Range, std::string>{{0, 29.99}, ", 2.2, 0, 1, 1, 2" + end}}) {
