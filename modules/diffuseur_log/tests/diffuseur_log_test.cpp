@@ -134,6 +134,25 @@ TEST_F(Diffuser, ActivationCollectsHidesAndSorts) {
                 ElementsAre("@sorted emitter 1", "@sorted emitter 2", "@sorted emitter 3", "@sorted emitter 4"));
 }
 
+// The particle systems found come in a pile that may declare more room than it holds: the sort
+// passes over the systems held, once each.
+TEST_F(Diffuser, AParticlePileDeclaringMoreRoomIsSortedOverItsEntriesOnly) {
+    Element& e = Make(0, 0, "roomy");
+    Object& first = host.CreateObject("roomy first", qel::KID_SYS_PARTICLES);
+    first.attributes[AID_1_293] = QelData(1.0);
+    Object& second = host.CreateObject("roomy second", qel::KID_SYS_PARTICLES);
+    second.attributes[AID_1_293] = QelData(2.0);
+    QelData found = qel::test::Pile({Obj(second), Obj(first)});
+    found.SetDoubleMaxValue(6);
+    host.SetAnswer("ENUMERATE", [found](qel::engine::LpiCall& c) { c[2] = found; });
+    e.logic()->ResetActivation();
+    host.ClearTrace();
+    host.Activate(e, 4);
+    EXPECT_EQ(host.callsOf(e, "ITERMIN").size(), 2u);
+    EXPECT_EQ(host.Describe(As(e).emitter1), "@roomy first");
+    EXPECT_EQ(host.Describe(As(e).emitter2), "@roomy second");
+}
+
 TEST_F(Diffuser, ChargedItGlowsWatchesThePlayerAndStartsItsChargedAnimationLater) {
     Element& e = Make(1, 1, "charged");
     e.logic()->ResetActivation();
