@@ -932,6 +932,7 @@ TEST_F(animal_log_Activity, DefenceUnderWayStartsOrGivesUpTheChase) {
         {false, 0, 0, 1, {{0, 1}, {2, 50}}},
         {true, 0, 999, 0, {{0, 1}, {1, 50}}},
         {true, 0, 999, 1, {{0, 1}}},
+        {true, 0, 1000, 0, {{0, 1}}},
         {true, 0, 1000, 1, {{0, 1}, {2, 50}}},
         {true, 100, 10, 0, {{0, 1}}},
     };

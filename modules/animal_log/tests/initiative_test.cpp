@@ -863,6 +863,7 @@ TEST_F(animal_log_Mind, ConfrontingAsksTheTargetForItsAction) {
     for (const auto& k : cases) {
         auto& target = k.user ? host.User() : rival;
         target.attributes.erase(aid::AID_ACTION);
+        target.attributes.erase(aid::AID_ACTION_ARG2);
         c.currentInitiative = QelData(k.code);
         c.iniTargetObject = Obj(target);
         // Left by an earlier head turn: the creature turns its whole body to the target.
@@ -877,6 +878,11 @@ TEST_F(animal_log_Mind, ConfrontingAsksTheTargetForItsAction) {
         EXPECT_EQ(target.attributes.count(aid::AID_ACTION) ? target.attributes[aid::AID_ACTION].GetDoubleValue() : 0.0,
                   k.action)
             << k.code << "/" << k.user;
+        // The action names the creature as the one who asks.
+        EXPECT_EQ(target.attributes.count(aid::AID_ACTION_ARG2), k.action == 0 ? 0u : 1u) << k.code << "/" << k.user;
+        if (k.action != 0) {
+            EXPECT_TRUE(target.attributes[aid::AID_ACTION_ARG2] == Obj(e.object())) << k.code << "/" << k.user;
+        }
         EXPECT_EQ(c.globalAnimNumber.GetDoubleValue(), k.code == 11 ? 8.0 : 14.0);
         EXPECT_EQ(c.currentInitiative.GetDoubleValue(), 0.0);
     }
