@@ -658,8 +658,23 @@ TEST_F(animal_log_Objects, ChoosingFromHandAndPocket) {
     host.RunIndex(e, C::kCheckPocheMain);
     EXPECT_TRUE(c.targetObject == Obj(inside));
     EXPECT_TRUE(c.callbackKey == iterator(C::kIterFind));
+    // Another kind in the hand: the pocket is searched for the kind asked for.
+    auto& odd = host.CreateObject("odd", 9);
+    c.AID_1_101 = Obj(odd);
+    c.targetObject = C::NoObject();
+    host.RunIndex(e, C::kCheckPocheMain);
+    EXPECT_TRUE(c.targetObject == Obj(inside));
+    // The object asked for is already in the hand: kept, whatever its kind, with nothing asked.
+    c.targetObject = Obj(odd);
+    host.ClearTrace();
+    host.RunIndex(e, C::kCheckPocheMain);
+    EXPECT_TRUE(c.targetObject == Obj(odd));
+    EXPECT_THAT(host.calls(&e), IsEmpty());
+    c.AID_1_101 = C::NoObject();
+    c.targetObject = C::NoObject();
     // The object asked for is in the pocket: it is kept, and its first kind is left in findKind.
     c.findKind = C::NoId();
+    c.targetObject = Obj(inside);
     host.RunIndex(e, C::kCheckPocheMain);
     EXPECT_TRUE(c.targetObject == Obj(inside));
     EXPECT_TRUE(c.findKind == QelData(5, IDT_KID));
@@ -680,7 +695,6 @@ TEST_F(animal_log_Objects, ChoosingFromHandAndPocket) {
     EXPECT_TRUE(c.targetObject == Obj(held));
     EXPECT_THAT(host.callArgsOf(e, "TYPEOBJET"), ElementsAre(qel::test::Like("TYPEOBJET(@held, %, %)")));
     // An object of another kind in the hand: the pocket is searched for the kind asked for.
-    auto& odd = host.CreateObject("odd", 9);
     c.AID_1_101 = Obj(odd);
     host.RunIndex(e, C::kCheckPocheMain2);
     EXPECT_TRUE(c.targetObject == Obj(inside));
@@ -708,6 +722,10 @@ TEST_F(animal_log_Objects, StealingSurveyCountsOnlyClaimedObjectsTheVictimDoesNo
         o.attributes[aid::AID_1_426] = QelData(k.claim);
         host.SetParent(o, &bag);
     }
+    auto& unclaimed = host.CreateObject("unclaimed", 5);  // a claim that names no one
+    unclaimed.attributes[aid::AID_1_492] = QelData(9.0);
+    unclaimed.attributes[aid::AID_1_426] = C::NoObject();
+    host.SetParent(unclaimed, &bag);
     auto& held = host.CreateObject("held", 5);
     held.attributes[aid::AID_1_426] = QelData(3.0);
     victim.attributes[aid::AID_1_101] = Obj(held);
