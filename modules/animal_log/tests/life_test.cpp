@@ -266,6 +266,7 @@ TEST_F(animal_log_Life, LoadingPutsTheCreatureBackAsItsAttributesDescribeIt) {
     EXPECT_EQ(c.iniVerbStep.GetDoubleValue(), 2.0);
     EXPECT_EQ(c.iniVerbCount.GetDoubleValue(), 55.0);
     EXPECT_EQ(c.iniTempValue3.GetDoubleValue(), 1.0);
+    EXPECT_EQ(c.iniGoResult.GetDoubleValue(), 0.0);
     // The hold-in-hand animation is entry 51 of the species pile, which holds none.
     const auto anims = Calls(e, "STARTANIM");
     ASSERT_FALSE(anims.empty());
