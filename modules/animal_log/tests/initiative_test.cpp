@@ -851,6 +851,14 @@ TEST_F(animal_log_Mind, RestLendsOnlyItsStepCountScratchAndResult) {
     // The rest has no range and no target: those body-action members keep their values.
     EXPECT_EQ(c.searchRange.GetDoubleValue(), 1234.0);
     EXPECT_TRUE(C::IsNone(c.targetObject));
+    // A rest that has just begun goes on.
+    c.currentInitiative = QelData(9.0);
+    c.iniVerbStep = QelData(1.0);
+    c.iniVerbCount = QelData(60.0);
+    c.iniGoResult = QelData(0.0);
+    host.RunIndex(e, C::kInitiativeAction);
+    EXPECT_EQ(c.iniGoResult.GetDoubleValue(), 0.0);
+    EXPECT_EQ(c.currentInitiative.GetDoubleValue(), 9.0);
 }
 
 TEST_F(animal_log_Mind, ConfrontingAsksTheTargetForItsAction) {
@@ -913,6 +921,7 @@ TEST_F(animal_log_Mind, FetchingFromThePileTakesItsFirstObjectAgainAndAgain) {
     c.iniVerbCount = QelData(0.0);
     c.iniVerbStep = QelData(0.0);
     c.iniSearchRange = QelData(0.0);
+    c.iniGoResult = QelData(3.0);  // the end of the last fetch
     host.ClearTrace();
     host.RunIndex(e, C::kInitiativeAction);
     EXPECT_THAT(Calls("GETPILESIZE"), ElementsAre("GETPILESIZE([@shell, @stone], -1, -1) \u2192 [1]=9 \u2192 [2]=2"));
