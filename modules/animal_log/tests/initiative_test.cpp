@@ -932,6 +932,8 @@ TEST_F(animal_log_Mind, FetchingFromThePileTakesItsFirstObjectAgainAndAgain) {
     host.ClearAnswer("GETPILESIZE");
     EXPECT_TRUE(c.iniTargetObject == Obj(shell));
     EXPECT_EQ(c.iniVerbStep.GetDoubleValue(), 2.0);
+    EXPECT_EQ(c.iniVerbCount.GetDoubleValue(), 1.0);
+    EXPECT_EQ(c.iniGoResult.GetDoubleValue(), 0.0);
     EXPECT_EQ(c.iniSearchRange.GetDoubleValue(), 3000.0);
     EXPECT_EQ(Calls("STARTDEX").size(), 0u);  // the walk is prepared; it sets off at the next step
     c.iniTargetObject = C::NoObject();
