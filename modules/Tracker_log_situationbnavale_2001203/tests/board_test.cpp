@@ -560,6 +560,10 @@ TEST_F(Preview, NoShipToPreviewColoursNothingAndTheLeavePaintsTheLastCellSea) {
     Clear();
     host.Click(W(a).Square(Cell(3, 3)), 2);
     EXPECT_EQ(Colourings(a), Coloured(Cell(3, 3), "(0, 0, 0.5)"));
+    Hover(1);  // the board's first square is left like any other
+    Clear();
+    host.Click(W(a).Square(1), 2);
+    EXPECT_EQ(Colourings(a), Coloured(1, "(0, 0, 0.5)"));
     // Anything that is no square of the board is passed over, and so is its leave.
     host.Click(W(a).Ship(4));
     Clear();
