@@ -461,6 +461,7 @@ TEST_F(animal_log_Move, FleeingTurnsByTheOppositeAngleWrappedOnlyBelowMinus180) 
     for (const auto& k : cases) {
         host.SetAnswer("GETROTATIONANGLE", [&](qel::engine::LpiCall& call) { call[5] = QelData(k.angle); });
         c.moveHandle = QelData(0.0);
+        c.animHandle = QelData(0.0);
         host.ClearTrace();
         host.RunIndex(e, C::kFuite);
         EXPECT_EQ(c.turnAngle.GetDoubleValue(), k.turn) << k.angle;
@@ -471,6 +472,9 @@ TEST_F(animal_log_Move, FleeingTurnsByTheOppositeAngleWrappedOnlyBelowMinus180) 
             EXPECT_THAT(host.callArgsOf(e, "STARTANIMROTATE"),
                         ElementsAre(qel::test::Like("STARTANIMROTATE(@cr, 0, 1, 0, " + turn.str() + ", 1, 0.2, 1, 1, %, empty)")))
                 << k.angle;
+        if (std::abs(k.turn) > 5) {  // the turn's handle kept
+            EXPECT_TRUE(animal_test::Running(host, c.animHandle, "STARTANIMROTATE")) << k.angle;
+        }
         else
             EXPECT_THAT(Calls("STARTANIMROTATE"), IsEmpty()) << k.angle;
     }
@@ -505,6 +509,7 @@ TEST_F(animal_log_Move, TurningFacesTheTargetWithTheBodyOrTheHead) {
         c.targetObject = Obj(friendly);
         c.globalAnimNumber = QelData(k.anim);
         c.AID_1_56 = QelData(k.posture);
+        c.animHandle = QelData(0.0);
         host.ClearTrace();
         host.RunIndex(e, C::kSeTourner);
         const auto anims = Calls("STARTANIM");
