@@ -200,6 +200,31 @@ TEST_F(animal_log_Dialogue, ADialogueStopsTheBodyAnimationTheInitiativeAndTheTra
         host.Destroy(a);
         host.Destroy(b);
     }
+    // The initiative's move stops only when it runs under the pilot's timer.
+    const struct {
+        double initiativeMove, pilotTimer;
+        std::vector<std::string> stopdex;
+    } halves[] = {{55, 0, {}}, {0, 66, {"STOPDEX(45)"}}};
+    for (const auto& k : halves) {
+        auto& a = Creature("a", 0);
+        auto& b = Creature("b", 100);
+        C& c = As(a);
+        c.currentInitiative = QelData(1.0);
+        c.initiativeMoveHandle = QelData(k.initiativeMove);
+        c.moveHandle = QelData(44.0);
+        c.pilotMoveHandle = QelData(45.0);
+        c.pilotTimer = QelData(k.pilotTimer);
+        host.ClearTrace();
+        host.Write(a, aid::AID_3_438, Obj(b.object()));
+        host.Write(a, aid::AID_3_437, QelData(2.0));
+        std::vector<std::string> stopdex;
+        for (const std::string& s : Calls(a, "STOPDEX")) stopdex.push_back(s.substr(0, s.find(')') + 1));
+        EXPECT_EQ(stopdex, k.stopdex) << k.initiativeMove;
+        EXPECT_EQ(c.initiativeMoveHandle.GetDoubleValue(), k.initiativeMove) << k.initiativeMove;
+        EXPECT_EQ(c.AID_3_434.GetDoubleValue(), 9999.0) << k.initiativeMove;
+        host.Destroy(a);
+        host.Destroy(b);
+    }
 }
 
 TEST_F(animal_log_Dialogue, ATurnWaitsForThePartnerToFinishAndForTheCreatureToStandStill) {
@@ -664,7 +689,10 @@ TEST_F(animal_log_Dialogue, QuestionsAreAgreedToOrAnswered) {
     host.Advance(21000 - host.Now() % 1000);  // on a whole second, so that the units count exactly
     c.dialogueTime = QelData(static_cast<double>(host.Now() / 1000 - 20));
     partner.attributes.erase(aid::AID_ACTION);
+    host.ClearTrace();
     host.RunIndex(a, C::kdialoguemngr);
+    EXPECT_THAT(host.callArgsOf(a, "DTEMPS"),
+                Contains(qel::test::Like("DTEMPS(1, " + std::to_string(host.Now() / 1000 - 20) + ", %)")));
     EXPECT_FALSE(partner.attributes.count(aid::AID_ACTION));  // exactly 20: not yet
     host.Advance(1);
     host.RunIndex(a, C::kdialoguemngr);
@@ -875,6 +903,11 @@ TEST_F(animal_log_Dialogue, AnAnswerReadsTheTextOfItsCodeAndSpeaksItWithTheAnswe
         c.tempValue = QelData(k.code);
         c.AID_1_52 = QelData(0.0);
         c.dialogueAnimation = QelData(0.0);
+        c.headAnimHandle = QelData(11.0);
+        c.handsAnimHandle = QelData(12.0);
+        c.globalAnimHandle = QelData(13.0);
+        c.faceAnimHandle = QelData(14.0);
+        c.headAnimMark = c.handsAnimMark = c.globalAnimMark = c.faceAnimMark = QelData(0.0);
         c.AID_4_446.PileClear();
         host.ClearTrace();
         host.RunIndex(a, C::knonOui);
@@ -892,6 +925,11 @@ TEST_F(animal_log_Dialogue, AnAnswerReadsTheTextOfItsCodeAndSpeaksItWithTheAnswe
         EXPECT_EQ(c.dialogueAnimation.GetDoubleValue(), 2.0) << k.code;
         EXPECT_EQ(c.AID_1_52.GetDoubleValue(), 1.0) << k.code;
         EXPECT_EQ(c.AID_4_446.PileSize(), 0) << k.code << ": an answer is no remark";
+        // The speech marks the animations it goes with, so that its end stops them.
+        EXPECT_TRUE(c.headAnimMark == c.headAnimHandle && !(c.headAnimMark == QelData(0.0))) << k.code;
+        EXPECT_TRUE(c.handsAnimMark == c.handsAnimHandle && !(c.handsAnimMark == QelData(0.0))) << k.code;
+        EXPECT_TRUE(c.globalAnimMark == c.globalAnimHandle && !(c.globalAnimMark == QelData(0.0))) << k.code;
+        EXPECT_TRUE(c.faceAnimMark == c.faceAnimHandle && !(c.faceAnimMark == QelData(0.0))) << k.code;
     }
 }
 
