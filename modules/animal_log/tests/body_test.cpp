@@ -6,6 +6,7 @@
 
 #include "animal_log.h"
 #include "draws.h"
+#include "running.h"
 #include "testhost.h"
 
 using ::testing::ElementsAre;
@@ -552,9 +553,11 @@ TEST_F(animal_log_Body, ShakingOnlyAfterSitting) {
     EXPECT_THAT(host.calls(&e), IsEmpty());
     c.sitStarted = QelData(1.0);
     c.AID_1_344 = QelData(0.5);
+    c.vibrationHandle = QelData(8.0);  // an earlier shake's
     host.RunIndex(e, C::kVibrer);
     EXPECT_THAT(host.callArgsOf(e, "STARTANIMTRANSLATE2"),
-                ElementsAre("STARTANIMTRANSLATE2(@cr, 0, 3, 0, 2.25, 10, 0, 0, empty)"));
+                ElementsAre("STARTANIMTRANSLATE2(@cr, 0, 3, 0, 2.25, 10, 0, 8, empty)"));
+    EXPECT_TRUE(animal_test::Running(host, c.vibrationHandle, "STARTANIMTRANSLATE2"));
 }
 
 }  // namespace
