@@ -234,12 +234,21 @@ TEST_F(animal_log_Evolution, StomachIllnessAbatesOnlyWithAFullThirdReserve) {
     Pass(1000);
     EXPECT_LT(c.medicCounter.GetDoubleValue(), 10.0);
     EXPECT_EQ(c.AID_1_353.GetDoubleValue(), 60.0);
-    // Once the load is gone the creature is well again.
+    // Once the load is gone the creature is well again: the eyes' illness colour, then the five
+    // healthy ones, the head's first.
     c.medicCounter = QelData(0.5);
+    host.ClearTrace();
     Pass(1000);
     EXPECT_EQ(c.medicCounter.GetDoubleValue(), 0.0);
     EXPECT_EQ(c.AID_1_353.GetDoubleValue(), 0.0);
     EXPECT_EQ(c.AID_1_375.GetDoubleValue(), 100.0);
+    std::vector<std::string> parts;
+    for (const std::string& call : host.callArgsOf(e, "STARTANIMCOLOR"))
+        parts.push_back(call.substr(0, call.find(", empty")));
+    EXPECT_THAT(parts, ElementsAre("STARTANIMCOLOR(@cr, 0, 27, 0, 1", "STARTANIMCOLOR(@cr, 0, 24, 0, 1",
+                                   "STARTANIMCOLOR(@cr, 0, 28, 0, 4", "STARTANIMCOLOR(@cr, 0, 27, 0, 1",
+                                   "STARTANIMCOLOR(@cr, 0, 24, 0, 1", "STARTANIMCOLOR(@cr, 0, 27, 0, 2",
+                                   "STARTANIMCOLOR(@cr, 0, 24, 0, 2"));
     c.AID_1_353 = QelData(90.0);
     c.medicCounter = QelData(0.0);
     host.ClearTrace();
