@@ -8,6 +8,7 @@
 
 #include "animal_log.h"
 #include "draws.h"
+#include "running.h"
 #include "testhost.h"
 
 using ::testing::Each;
@@ -375,9 +376,12 @@ TEST_F(animal_log_Anim, RestAnimationOnlyForAStandingCreature) {
         host.RunIndex(e, method);
         EXPECT_THAT(host.calls(&e), IsEmpty());
         c.AID_1_56 = QelData(0.0);
+        const QelData before = c.animHandle;
         host.RunIndex(e, method);
         EXPECT_THAT(host.callArgsOf(e, "STARTANIM"),
                     ElementsAre(::testing::MatchesRegex("STARTANIM\\(501, 0.4, 0, 1, 1, 3, [0-9]+, empty\\)")));
+        EXPECT_FALSE(c.animHandle == before);  // the new animation's handle is kept
+        EXPECT_TRUE(animal_test::Running(host, c.animHandle, "STARTANIM"));
     }
 }
 

@@ -325,7 +325,9 @@ TEST_F(animal_log_Body, EatingWhatIsHeldAddsItsComponentsAndPassesItsIllness) {
     c.AID_1_353 = QelData(0.0);
     c.AID_1_539 = QelData(0.0);
     c.targetObject = Obj(pie);
+    const QelData before = c.animHandle;
     host.RunIndex(e, C::kManger);
+    EXPECT_FALSE(c.animHandle == before);  // the eating animation's handle is kept
     EXPECT_EQ(c.AID_1_418.GetDoubleValue(), 6.0);
     EXPECT_EQ(c.AID_1_419.GetDoubleValue(), 3.0);
     EXPECT_EQ(c.AID_1_420.GetDoubleValue(), 3.0);
