@@ -597,7 +597,8 @@ protected:
 TEST_F(animal_log_Terrain, TerrainCodeComesFromThePileOrTheParent) {
     const struct {
         double entry, code, terrain, asked;
-    } cases[] = {{2, 7, 2, 2}, {10, 3, 3, 2}, {0, 12, 0, 2}, {0, 4, 4, 2}, {3, 6, 6, 5}};  // the last asks an entry the pile lacks
+    } cases[] = {{2, 7, 2, 2}, {10, 3, 3, 2}, {9, 3, 9, 2}, {0, 12, 0, 2}, {0, 4, 4, 2},
+                 {3, 6, 6, 5}};  // the last asks an entry the pile lacks
     for (const auto& k : cases) {
         NewParent(k.entry, k.code, k.asked);
         EXPECT_EQ(As(*e).terrainKind.GetDoubleValue(), k.terrain) << k.entry << "/" << k.code;
