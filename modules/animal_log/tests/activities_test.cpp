@@ -532,6 +532,12 @@ TEST_F(animal_log_Activity, AWarningIsWrittenOnlyOnANearbyElementThatIsNotTheUse
         host.RunIndex(e, C::kTravailActivite);
         EXPECT_THAT(Calls("STARTANIMROTATE"), SizeIs(1)) << k.distance;  // it turns
         EXPECT_EQ(c.globalAnimNumber.GetDoubleValue(), 8.0) << k.distance;
+        // The turn's steps, then the warning gesture: a face and a body animation.
+        const auto anim = [&](int32_t entry, const std::string& rest) {
+            return ::testing::StartsWith("STARTANIM(" + host.Describe(C::Entry(c.AID_4_542, entry), &e) + rest);
+        };
+        EXPECT_THAT(Calls("STARTANIM"), ElementsAre(anim(19, ", 1, 0, 1, 2, 1, "), anim(17, ", 1, 0, 1, 1, 0, "))) << k.distance;
+        EXPECT_THAT(Calls("CLEANPILE"), SizeIs(1)) << k.distance;
         EXPECT_THAT(Calls("GETUSERSID"), SizeIs(1));
         EXPECT_EQ(c.activityStep.GetDoubleValue(), 0.0);
         // The distance from the one warned to the creature.

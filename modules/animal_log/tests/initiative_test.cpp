@@ -883,6 +883,12 @@ TEST_F(animal_log_Mind, ConfrontingAsksTheTargetForItsAction) {
         ASSERT_FALSE(Calls("GETROTATIONANGLE").empty());
         EXPECT_THAT(Calls("GETROTATIONANGLE").front(), ::testing::StartsWith("GETROTATIONANGLE(" + host.Describe(Obj(target)) + ", "));
         EXPECT_EQ(Calls("STARTANIMROTATE").size(), 1u) << k.code << "/" << k.user;
+        // Then the gesture itself: the threat or the challenge.
+        ASSERT_FALSE(Calls("STARTANIM").empty());
+        EXPECT_THAT(Calls("STARTANIM").back(),
+                    ::testing::StartsWith("STARTANIM(" + host.Describe(C::Entry(c.AID_4_542, k.code == 11 ? 17 : 21), &e) +
+                                          ", 1, 0, 1, 1, 0, "))
+            << k.code << "/" << k.user;
         EXPECT_EQ(target.attributes.count(aid::AID_ACTION) ? target.attributes[aid::AID_ACTION].GetDoubleValue() : 0.0,
                   k.action)
             << k.code << "/" << k.user;
