@@ -686,7 +686,7 @@ TEST_F(animal_log_Dialogue, QuestionsAreAgreedToOrAnswered) {
         EXPECT_EQ(c.AID_3_437.GetDoubleValue(), 0.0);
     }
     // The agreement lapses once more than 20 time units have passed: action 9.
-    host.Advance(21000 - host.Now() % 1000);  // on a whole second, so that the units count exactly
+    host.Advance(61000 - host.Now() % 1000);  // on a whole second, so that the units count exactly
     c.dialogueTime = QelData(static_cast<double>(host.Now() / 1000 - 20));
     partner.attributes.erase(aid::AID_ACTION);
     host.ClearTrace();

@@ -447,6 +447,7 @@ TEST_F(animal_log_Objects, TakingWithinReachRefusesOrTakesAnOwnedThenAnUnownedOb
     EXPECT_THAT(Calls("STARTDEX"), ElementsAre(HasSubstr("dex:0x650303 + @nut")));
     EXPECT_EQ(c.searchStep.GetDoubleValue(), 2.0);
     host.SetParent(nut, &hand);  // the engine's take movement
+    c.searchResult = QelData(1.0);  // what a walk reported meanwhile: the take reports afresh
     host.RunIndex(e, C::kPrends);
     EXPECT_TRUE(c.targetObject == mine);  // the verb's own target is given back
     EXPECT_TRUE(pocket.attributes[aid::AID_ACTION_ARG1] == Obj(nut));
