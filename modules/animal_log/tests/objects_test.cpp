@@ -332,7 +332,9 @@ TEST_F(animal_log_Objects, PuttingWalksToAPlaceOfTheKindAndPutsThere) {
     StartVerb(C::NoObject(), 1);
     c.goDestination = C::NoObject();
     c.goDestinationKind = QelData(6, IDT_KID);
-    host.RunIndex(e, C::kPoser);  // 1: prepare
+    c.passageObject = Obj(shelf);  // a door an earlier walk went through
+    host.RunIndex(e, C::kPoser);   // 1: prepare
+    EXPECT_TRUE(C::IsNone(c.passageObject)) << "a walk starts with no door found";
     host.RunIndex(e, C::kPoser);  // 2: set off
     EXPECT_EQ(c.verbStep.GetDoubleValue(), 2.0);
     host.RunIndex(e, C::kPoser);  // 2: arrived
