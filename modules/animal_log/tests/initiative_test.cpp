@@ -320,6 +320,8 @@ TEST_F(animal_log_Mind, HungerEatsFromThePartnerOrFetchesFoodAround) {
         double initiative;
     } cases[] = {
         {20, 60, 60, 0, {}, {{6, 1}, {0, 90}}, 1, 1},
+        {49.5, 60, 60, 0, {}, {{6, 1}, {0, 60.5}}, 1, 1},
+        {50, 60, 60, 0, {}, {{6, 1}}, 7, 0},
         {60, 30, 60, 0, {Obj(around)}, {{6, 1}, {3, 75}}, 4, 3},
         {60, 30, 60, 0, {Obj(ours)}, {{6, 1}}, 7, 0},
         {60, 60, 60, 0, {Obj(around)}, {{6, 1}}, 7, 0},
@@ -769,6 +771,9 @@ TEST_F(animal_log_Mind, EachInitiativeCodeRunsItsBodyAction) {
         }
         EXPECT_TRUE(c.initiativeMoveHandle == (k.keepsHandle ? c.handMoveHandle : QelData(55.0))) << k.code;
         EXPECT_TRUE(c.targetObject == (k.targets ? Obj(thing) : C::NoObject())) << k.code;
+        if (k.code == 8) {
+            EXPECT_EQ(c.iniGoResult.GetDoubleValue(), 1.0);  // the walk set off
+        }
         // A fetch and a walk go as far as the initiative's range.
         EXPECT_EQ(c.searchRange.GetDoubleValue(), k.keepsHandle ? 2500.0 : 1.0) << k.code;
         EXPECT_EQ(c.currentInitiative.GetDoubleValue(), k.after) << k.code;
