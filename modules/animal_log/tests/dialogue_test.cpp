@@ -91,6 +91,23 @@ TEST_F(animal_log_Dialogue, TwoCreaturesGreetTalkAndPartThroughTheirAttributes) 
     EXPECT_GT(As(a).AID_4_446.PileSize(), 1);
 }
 
+TEST_F(animal_log_Dialogue, TheUsersRequestIsTestedAsTheUsers) {
+    auto& a = Creature("a", 0);
+    C& c = As(a);
+    host.MoveObject(host.User(), 300, 0, 0);
+    host.User().attributes[aid::AID_1_59] = QelData(0.0);
+    host.User().attributes.erase(aid::AID_3_437);
+    host.ClearTrace();
+    host.Write(a, aid::AID_3_438, Obj(host.User()));
+    host.Write(a, aid::AID_3_437, QelData(2.0));
+    EXPECT_EQ(c.AID_1_437.GetDoubleValue(), 1.0);
+    EXPECT_TRUE(c.AID_1_439 == Obj(host.User()));
+    // The user learns of the acceptance (before the greeting asks it to greet back).
+    EXPECT_THAT(host.lines("SetValue(@user, " + host.Describe(QelData(aid::AID_3_437, IDT_AID)) + ", "),
+                ElementsAre("SetValue(@user, " + host.Describe(QelData(aid::AID_3_437, IDT_AID)) + ", 1)",
+                            "SetValue(@user, " + host.Describe(QelData(aid::AID_3_437, IDT_AID)) + ", 2)"));
+}
+
 TEST_F(animal_log_Dialogue, RequestsAreTakenOnlyFromAStandingOrSeatedCreature) {
     auto& a = Creature("a", 0);
     auto& b = Creature("b", 500);  // too far for a partner test
@@ -674,8 +691,10 @@ TEST_F(animal_log_Dialogue, QuestionsAreAgreedToOrAnswered) {
         c.AID_1_445 = QelData(k.level);
         c.AID_1_440 = QelData(10.0);
         c.AID_3_437 = QelData(10.0);
+        c.dialogueTime = QelData(0.0);
         host.ClearTrace();
         host.RunIndex(a, C::kdialogue1choixmode);
+        EXPECT_EQ(c.dialogueTime.GetDoubleValue(), k.entry ? 0.0 : host.Now() / 1000.0) << k.level << ": the agreement's time";
         if (!k.entry) {
             EXPECT_EQ(partner.attributes[aid::AID_ACTION].GetDoubleValue(), 10.0);
             EXPECT_THAT(Calls(a, "STARTDIRE"), IsEmpty());
