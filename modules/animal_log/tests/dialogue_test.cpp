@@ -271,6 +271,16 @@ TEST_F(animal_log_Dialogue, ATurnWaitsForThePartnerToFinishAndForTheCreatureToSt
         EXPECT_EQ(c.AID_1_440.GetDoubleValue(), k.turn ? 0.0 : 4.0) << what;
     }
     c.activityMoveHandle = c.initiativeMoveHandle = c.handMoveHandle = QelData(0.0);
+    // A travel begun during the dialogue is stopped at the manager's next run.
+    c.AID_1_52 = QelData(1.0);
+    c.moveHandle = QelData(44.0);
+    c.pilotMoveHandle = QelData(45.0);
+    c.pilotTimer = QelData(66.0);
+    host.ClearTrace();
+    host.RunIndex(a, C::kdialoguemngr);
+    EXPECT_THAT(host.callArgsOf(a, "STOPDEX"), ElementsAre("STOPDEX(45)"));
+    EXPECT_THAT(host.callArgsOf(a, "STOPLOGIC"), ElementsAre("STOPLOGIC(66)"));
+    EXPECT_TRUE(c.pilotTimer.IsEmpty());
 }
 
 TEST_F(animal_log_Dialogue, DuringADialogueOnlyThePartnersRequestsAreTaken) {
@@ -682,6 +692,8 @@ TEST_F(animal_log_Dialogue, QuestionsAreAgreedToOrAnswered) {
     auto& partner = host.CreateObject("partner", 3);
     C& c = As(a);
     c.AID_2_451 = Obj(partner);
+    host.StopTimers(a, static_cast<uint32_t>(Host::id(C::kdialoguemngr)));  // the test runs the manager itself
+    host.Advance(5000);  // away from the start, so that the agreement's time shows
     const struct {
         double level;
         int32_t entry;  // 0: the creature agrees
@@ -1071,6 +1083,12 @@ TEST_F(animal_log_Dialogue, TheCreatureWaitsAfterADialogueBeforeSeekingAnother) 
     c.AID_1_382 = QelData(0.0);  // never seeks
     host.RunIndex(a, C::kdiaquelquun);
     EXPECT_TRUE(C::IsNone(c.AID_1_439));
+    // With no dialogue ended yet, the last one ended at the start of time, whatever the scratch held.
+    c.AID_1_382 = QelData(100.0);
+    c.AID_4_528.PileClear();
+    c.tempValue2 = QelData(static_cast<double>(host.Now() / 1000));
+    host.RunIndex(a, C::kdiaquelquun);
+    EXPECT_TRUE(c.AID_1_439 == Obj(host.User()));
     // A search that finds no one leaves the creature out of any dialogue.
     c.AID_1_382 = QelData(100.0);
     c.AID_1_437 = QelData(1.0);
