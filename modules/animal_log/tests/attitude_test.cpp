@@ -502,9 +502,12 @@ TEST_F(animal_log_Attitude, TurningToThePlayerMovesAnAttitudeByTheLevelTowardHim
     } cases[] = {{50, &C::AID_1_348, 50}, {49, &C::AID_1_339, 4}, {24, &C::AID_1_334, 76}, {25, &C::AID_1_339, 100}};
     for (const auto& k : cases) {
         c.AID_1_445 = QelData(k.level);
+        c.globalAnimNumber = QelData(2.0);  // a head turn asked before: this one is whole-body
         animal_test::SeedFor({{19.99, 20}});
+        host.ClearTrace();
         host.RunIndex(e, C::kAttitudeTourner);
         EXPECT_EQ(c.turnAttitudeAnimation.GetDoubleValue(), 1.0);
+        EXPECT_EQ(c.globalAnimNumber.GetDoubleValue(), 1.0);
         EXPECT_EQ((c.*k.attitude).GetDoubleValue(), k.value) << k.level;
     }
     animal_test::SeedFor({{20, 20.01}});
