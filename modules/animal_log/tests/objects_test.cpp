@@ -584,6 +584,16 @@ TEST_F(animal_log_Objects, ActingSendsTheActionAndTheGesture) {
     EXPECT_EQ(Drive(C::kChercheAgir, 6), 4);
     EXPECT_EQ(door.attributes[aid::AID_ACTION].GetDoubleValue(), 4.0);
     EXPECT_THAT(Calls("STARTANIM"), IsEmpty());
+    // Given only a kind, the verb acts on what its walk found.
+    auto& chest = Thing("chest", 150);
+    host.SetAnswer("REQUET2", [&](qel::engine::LpiCall& call) { call[11] = Obj(chest); });
+    StartVerb(C::NoObject(), 0);
+    c.targetKind = QelData(6, IDT_KID);
+    c.actionNumber = QelData(4.0);
+    c.actGesture = QelData(0.0);
+    EXPECT_EQ(Drive(C::kChercheAgir, 6), 4);
+    EXPECT_TRUE(c.targetObject == Obj(chest));
+    EXPECT_EQ(chest.attributes[aid::AID_ACTION].GetDoubleValue(), 4.0);
     // A walk that fails fails the verb.
     auto& far = Thing("far", 2000);
     StartVerb(Obj(far), 0);
