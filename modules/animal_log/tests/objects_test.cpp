@@ -743,6 +743,10 @@ TEST_F(animal_log_Objects, StealingSurveyCountsOnlyClaimedObjectsTheVictimDoesNo
     held.attributes[aid::AID_1_426] = QelData(3.0);
     victim.attributes[aid::AID_1_101] = Obj(held);
     c.targetObject = Obj(victim);
+    // Run by its key without an element, the iterator counts nothing.
+    c.ownStealableCount = c.tempValue8 = QelData(0.0);
+    host.RunIndex(e, C::kIterVoler);
+    EXPECT_EQ(c.ownStealableCount.GetDoubleValue() + c.tempValue8.GetDoubleValue(), 0.0);
     for (int survey = 1; survey <= 2; ++survey) {  // each survey counts afresh
         host.RunIndex(e, C::kvoler);
         EXPECT_EQ(c.ownStealableCount.GetDoubleValue(), 2.0) << survey;  // claimed by the creature itself (7)
