@@ -213,6 +213,11 @@ TEST_F(animal_log_Dialogue, ADialogueStopsTheBodyAnimationTheInitiativeAndTheTra
             EXPECT_EQ(c.pilotMoveHandle.GetDoubleValue(), 0.0);
             EXPECT_TRUE(c.pilotTimer.IsEmpty());
             EXPECT_EQ(c.dialogueAnimFlag.GetDoubleValue(), 1.0);
+            // The travel stops before the partner's distance is measured for the dialogue.
+            std::vector<std::string> order;
+            for (const std::string& s : host.callArgs(&a))
+                if (s.rfind("STOPDEX(", 0) == 0 || s.rfind("GETDISTANCE(", 0) == 0) order.push_back(s.substr(0, s.find('(')));
+            EXPECT_THAT(order, ElementsAre("GETDISTANCE", "STOPDEX", "GETDISTANCE", "GETDISTANCE", "GETDISTANCE", "GETDISTANCE"));
         }
         host.Destroy(a);
         host.Destroy(b);
