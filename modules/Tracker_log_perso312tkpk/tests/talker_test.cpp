@@ -101,6 +101,17 @@ TEST_F(Talker, TheTalkListComesFromTheCodeFlags4sAfterStartUp) {
         EXPECT_FALSE(Pending(C::kInitCode));
         host.Destroy(*e);
     }
+    // Run again by its key with flag 2 alone: the list is written again from position 1, not
+    // shortened, and group 3, set by the first run, keeps its opening line.
+    Flags({1, 4, 10});
+    Make();
+    Advance(4000);
+    Flags({2});
+    EXPECT_TRUE(Run(C::kInitCode));
+    EXPECT_THAT(Talk(), ElementsAre(17, 21, 19, 19, 21));
+    EXPECT_EQ(Num(r().talkEntry), 3);
+    EXPECT_EQ(Num(r().group3Set), 1);
+    EXPECT_EQ(Num(r().group2Set), 0);
 }
 
 TEST_F(Talker, TheMoodRisesByClicksToEightAndFallsByOne) {

@@ -79,11 +79,15 @@ TEST_F(Tools, DeletingFreesTheFootprintKillsThePartAndGivesTheStockBack) {
     PlaceAndSelect();
     ASSERT_EQ(StockNow(21), kStock - 1);
     const int32_t placed = Square(27).children[1];
+    // A part after the placed one: only the first that is not the tile goes.
+    Object& later = host.CreateObject("later part");
+    host.SetParent(later, &Square(27));
     Clear();
     Tool(6);
     for (int32_t p : {1, 2, 3, 26, 27, 28, 51, 52, 53}) EXPECT_EQ(Code(p), 0) << p;
     EXPECT_EQ(StockNow(21), kStock);
     EXPECT_FALSE(host.ObjectAt(placed)->alive);
+    EXPECT_TRUE(later.alive);
     EXPECT_TRUE(Tile(27).alive);
     EXPECT_THAT(CallsOf("KILL"), ElementsAre("KILL(@created:id#75)"));
     EXPECT_EQ(Num(r().squareIndex), 27);  // the square stays selected

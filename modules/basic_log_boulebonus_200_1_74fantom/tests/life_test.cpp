@@ -172,7 +172,7 @@ TEST_F(Life, ACatcherOfEitherKindCatchesItAndTheHuntIsToldWhichBonus) {
     const Case cases[] = {
         {&player, N(1), {"aid:0x101EB, 15", "aid:0x3024D, 1"}},
         {&pibuo, N(1), {"aid:0x101EB, 15", "aid:0x3024D, 1"}},
-        {&player, N(2), {"aid:0x101EB, 16", "aid:0x3024D, 1"}},
+        {&player, N(1.5), {"aid:0x101EB, 16", "aid:0x3024D, 1"}},  // only 1 itself is the first bonus
         {&pibuo, QelData(), {"aid:0x101EB, 16", "aid:0x3024D, 1"}},
         {&player, N(0), {"aid:0x101EB, 16", "aid:0x3024D, 1"}},
         {&stone, N(1), {}},

@@ -140,8 +140,10 @@ TEST_P(Race, TheSpeedFactorDecidesTheHitAndItsSound) {
 
 TEST_P(Race, OnlyAnEventOfCodeZeroIsAMeeting) {
     Make();
-    ASSERT_TRUE(Meet(runner1, 1));
-    EXPECT_THAT(Calls(), IsEmpty());
+    for (double code : {1.0, -1.0}) {
+        ASSERT_TRUE(Meet(runner1, code));
+        EXPECT_THAT(Calls(), IsEmpty()) << code;
+    }
     ASSERT_TRUE(Meet(runner1, 0.5));
     EXPECT_THAT(Calls(), ::testing::Contains("CHANGEMOVINGANIMATIONSPEEDS(@runner1, 1)"));
 }

@@ -174,7 +174,9 @@ TEST_F(Fabrication, TheFabricationEndsAtTheFirstTickThatReachesItsTime) {
 
 TEST_F(Fabrication, TheProductIsMadeAndOneElementPerIngredientConsumed) {
     // The first three elements are herbs, so that taking the first elements whatever their kind shows.
-    Fill({kHerb, kHerb, kHerb, kStone, kSalt});
+    // The salt's code is not its type: it matches the recipe by its type alone.
+    Fill({kHerb, kHerb, kHerb, kStone});
+    Content("salt", kSalt).kind2 = 9503;
     Content("pebble", kStone).attributes[AID_1_431] = QelData(42.0);
     Run(100);
     EXPECT_EQ(Num(AID_1_431), 42) << "the last stone in the container gives its value";

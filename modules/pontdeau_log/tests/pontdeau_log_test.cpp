@@ -187,14 +187,15 @@ TEST_F(Bridge, UpItRunsItsWaterAndKeepsTheSheetRaised) {
     EXPECT_EQ(Named(*bridge, "STARTANIMTRANSLATE2").size(), 1u);
     EXPECT_EQ(Named(*bridge, "STARTANIMSCALE").size(), 1u);
     host.ClearTrace();
+    host.MoveObject(anchor->object(), 200, 45, 0);  // a gap of the tolerance itself keeps it up
     host.Advance(3999);
     EXPECT_THAT(Named(*bridge, "PROXIPUT"), IsEmpty());
     host.Advance(1);  // the first periodic test, 5 s after the rise
     EXPECT_THAT(Named(*bridge, "PROXIPUT"), ElementsAre(HasSubstr("PROXIPUT(id#34, -1, 500, aid:0x3019D, 2.5, 0,"),
                                                         HasSubstr("PROXIPUT(id#35, -1, 500, aid:0x3019D, 250, 0,")));
     EXPECT_TRUE(Up(*bridge));
-    // The anchor moves out of reach: down at the next test.
-    host.MoveObject(anchor->object(), 200, 40, 0);
+    // The anchor moves just out of reach: down at the next test.
+    host.MoveObject(anchor->object(), 200, 44.99, 0);
     host.Write(*bridge, AID_1_557, QelData(1.0));
     host.Advance(5000);
     EXPECT_FALSE(Up(*bridge));

@@ -30,6 +30,15 @@ TEST_F(Centre, AWrongCodeChangesNothingAndACodeDuringTheEventIsIgnored) {
     EXPECT_THAT(Calls(), IsEmpty());
     EXPECT_EQ(Num(host.read(*e, aid::AID_NET_EVENT)), 427.5);
     EXPECT_EQ(Running(), 0);
+    // Any flag but 0 is an event running, as another element may have written it.
+    for (double running : {2.0, -1.0, 0.5}) {
+        Write(aid::AID_1_721, QelData(running));
+        Code(427);
+        EXPECT_THAT(Calls(), IsEmpty()) << running;
+        EXPECT_EQ(Running(), running);
+        EXPECT_EQ(TargetEvent(), -1) << running;
+    }
+    Write(aid::AID_1_721, QelData(0.0));
     Code(427);
     Advance(5000);
     Clear();
