@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <functional>
+#include <map>
 
 #include "engine_api.h"
 #include "fixture.h"
@@ -314,6 +315,7 @@ TEST_F(ControlTest, WindowMessagesReachTheirExportsWhileRunning) {
         {"wheel", WM_MOUSEWHEEL, MAKELONG(4, static_cast<WORD>(-120)), MAKELONG(300, 200),
          "ProcOnMouseWheel 4,-120,300,200", true},
         {"timer", WM_TIMER, 5, 0, "ProcOnTimer 5", true},
+        {"paint", WM_PAINT, 0, 0, "", false},  // the engine paints: no timer, no default
         {"first start", 0x8002, 1, 2, "ProcOnFirstStart 1,2", false},
         {"network", 0x8006, 3, 4, "ProcOnNetworkEvent 3,4", false},
         {"save", 0x8007, 0, 0, "ProcOnSaveSituation 0,0", false},
@@ -348,6 +350,72 @@ TEST_F(ControlTest, WindowMessagesReachTheirExportsWhileRunning) {
     EXPECT_EQ(SendMessageA(hwnd, 0x0135, 11, 12), 0x1234);  // a control colour: the engine's brush
 }
 
+// The whole application range, each number with its own export (or none) and its own
+// parameters, so that two numbers sharing one export, or one sent to a neighbour's, show.
+TEST_F(ControlTest, EveryApplicationMessageReachesItsOwnExport) {
+    LoadAndStart();
+    HWND hwnd = page_.ControlWindow();
+    ASSERT_NE(hwnd, nullptr);
+    const std::map<UINT, const char*> exports = {
+        {0x8002, "ProcOnFirstStart"},
+        {0x8003, "ProcOnLoadSituation"},
+        {0x8006, "ProcOnNetworkEvent"},
+        {0x8007, "ProcOnSaveSituation"},
+        {0x8008, "ProcOnForceFocus"},
+        {0x8009, "ProcOnChangeState"},
+        {0x800E, "ProcOnProcessAction"},
+        {0x800F, "ProcOnQellogQuestion"},
+        {0x8010, "ProcOnReevaluateKey"},
+        {0x8011, "ProcOnKillWarning"},
+        {0x8013, "ProcOn_AgirObjet_PickReturn"},
+        {0x8014, "ProcOn_ChoixAction_PickReturn"},
+        {0x8015, "ProcOn_MontreObjet_PickReturn"},
+        {0x8018, "ProcOnBlockUser"},
+        {0x8019, "ProcOnEndMvmnt"},
+        {0x801A, "ProcOn_Shoot_PickReturn"},
+        {0x801B, "ProcOnEndJump"},
+        {0x801C, "ProcOn_PlayerEdit_PickReturn"},
+        {0x801D, "ProcOn_StartupInterfaceMouseMove_PickReturn"},
+        {0x801E, "ProcOnUpdateFinished"},
+        {0x801F, "ProcOnResumeMovement"},
+        {0x8020, "ProcOnTestInterfaceResponseTime"},
+        {0x8021, "ProcOnUnloadNetwork"},
+        {0x8022, "ProcOnLoadPlayerModels"},
+        {0x8023, "ProcOnTeamInfoUserCtrl"},
+        {0x8024, "ProcOnCallUpd"},
+        {0x8025, "ProcOnRestart"},
+        {0x8026, "ProcOnExit"},
+        {0x8027, "ProcOnWebBrowserClose"},
+        {0x8028, "ProcOnRefreshGUI"},
+        {0x8029, "ProcOnRegisterSuccess"},
+        {0x802A, "ProcOnBookSitu"},
+        {0x802B, "ProcOnSurfMngrCb"},
+        {0x802C, "ProcOn_InteractionMouseMove_PickReturn"},
+    };
+    qelwin32::TraceDefWindowProc(true);
+    // 0x8004 stops the engine: it comes last, after the walk.
+    for (UINT msg = WM_APP; msg <= 0x802C; ++msg) {
+        if (msg == 0x8004) continue;
+        const WPARAM wp = msg - WM_APP + 1;
+        const LPARAM lp = static_cast<LPARAM>(msg) * 3;
+        qelwin32::ClearRecorded("tirnel");
+        qelwin32::ClearRecorded("defwindowproc");
+        const LRESULT r = SendMessageA(hwnd, msg, wp, lp);
+        char line[64];
+        std::snprintf(line, sizeof line, "0x%04x,%lld,%lld", msg, static_cast<long long>(wp), static_cast<long long>(lp));
+        std::vector<std::string> expected{std::string("ProcWindowProc ") + line};
+        const auto it = exports.find(msg);
+        if (it != exports.end())
+            expected.push_back(std::string(it->second) + " " + std::to_string(wp) + "," + std::to_string(lp));
+        EXPECT_EQ(qelwin32::Recorded("tirnel"), expected) << std::hex << msg;
+        EXPECT_EQ(qelwin32::Recorded("defwindowproc").size(), it == exports.end() ? 1u : 0u) << std::hex << msg;
+        EXPECT_EQ(r, it == exports.end() ? 0 : lp + 1) << std::hex << msg;
+    }
+    qelwin32::ClearRecorded("tirnel");
+    EXPECT_EQ(SendMessageA(hwnd, 0x8004, 2, 7), 8);
+    EXPECT_EQ(qelwin32::Recorded("tirnel"), (std::vector<std::string>{"ProcWindowProc 0x8004,2,7", "ProcOnStopQel 2,7"}));
+}
+
 TEST_F(ControlTest, StoppedEngineStillGetsItsExportsButNotTheWindowProc) {
     LoadAndStart();
     HWND hwnd = page_.ControlWindow();
@@ -378,10 +446,15 @@ TEST_F(ControlTest, WithoutEngineMessagesGetTheDefaultAndAppMessagesZero) {
 
 TEST_F(ControlTest, DestroyingTheWindowStopsARunningEngineOnce) {
     LoadAndStart();
+    const HWND hwnd = page_.ControlWindow();
+    qelwin32::TraceDefWindowProc(true);
     page_.Deactivate();
     // The framework's handling first, so the engine's window procedure sees the message too.
     EXPECT_EQ(Lines("tirnel"),
               (std::vector<std::string>{"ProcWindowProc 0x0002,0,0", "SetWantRestart 0", "ProcOnStopQel 0,0"}));
+    char destroy[64];
+    std::snprintf(destroy, sizeof destroy, "%p 0x0002", static_cast<void*>(hwnd));
+    EXPECT_EQ(Lines("defwindowproc", destroy).size(), 1u);  // the default handling once
     EXPECT_EQ(page_.ControlWindow(), nullptr);
     EXPECT_FALSE(Lines("debug", "qelLaunch: OnDestroy hWnd=").empty());
 }

@@ -7,6 +7,7 @@
 
 #include "fixture.h"
 #include "http_server.h"
+#include "qelwin32/com.h"
 #include "qelwin32/environment.h"
 #include "qelwin32/internet.h"
 
@@ -300,6 +301,26 @@ TEST_F(LayerTest, HttpLeavesRedirectsToTheCallerWhenAsked) {
     EXPECT_EQ(HeaderOf(r, HTTP_QUERY_STATUS_CODE), "200");
     InternetCloseHandle(r);
     InternetCloseHandle(session);
+}
+
+TEST_F(LayerTest, TaskMemoryFailsOnlyAsOftenAsATestAsks) {
+    const auto allocates = [] {
+        void* block = CoTaskMemAlloc(16);
+        CoTaskMemFree(block);
+        return block != nullptr;
+    };
+    EXPECT_TRUE(allocates());  // nothing asked: memory is there
+    qelwin32::FailAllocations(2);
+    EXPECT_FALSE(allocates());
+    EXPECT_FALSE(allocates());
+    EXPECT_TRUE(allocates());  // two refused, then as before
+    EXPECT_TRUE(allocates());
+    qelwin32::FailAllocations(3);
+    EXPECT_FALSE(allocates());
+    qelwin32::FailAllocations(0);  // the rest called off
+    EXPECT_TRUE(allocates());
+    qelwin32::FailAllocations(-1);
+    EXPECT_TRUE(allocates());
 }
 
 }  // namespace

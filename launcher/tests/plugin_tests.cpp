@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <mutex>
 
 #include "fixture.h"
 #include "plugin_host.h"
@@ -105,12 +108,22 @@ TEST_F(PluginTest, ValuesAndTheScriptableObject) {
     EXPECT_FALSE(a->_class->hasProperty(a, host_->HostFuncs().getstringidentifier("progress")));
     EXPECT_FALSE(Lines("debug", "npQelLaunch hasProperty progress").empty());
     EXPECT_EQ(a->_class->setProperty, nullptr);
+    // Every property read and every call is said on the debugger output, known or not.
+    NPVariant value{};
+    EXPECT_FALSE(a->_class->getProperty(a, host_->HostFuncs().getstringidentifier("progress"), &value));
+    EXPECT_EQ(Lines("debug", "npQelLaunch getProperty"), (std::vector<std::string>{"npQelLaunch getProperty\n"}));
+    EXPECT_TRUE(Lines("debug", "npQelLaunch invoke").empty());
+    EXPECT_EQ(CallInt("GetWindowsVersion"), 1);  // version 6, no frame library
+    Call("NoSuchMethod");
+    EXPECT_EQ(Lines("debug", "npQelLaunch invoke"),
+              (std::vector<std::string>{"npQelLaunch invoke\n", "npQelLaunch invoke\n"}));
     EXPECT_EQ(PluginHost::LiveStrings(), 0);
 }
 
 TEST_F(PluginTest, MethodsWithoutTheEngine) {
     ASSERT_EQ(host_->SetWindow(320, 200), NPERR_NO_ERROR);
     EXPECT_EQ(CallInt("LoadFramework"), 0);  // waits for the window thread; no configuration registered
+    EXPECT_EQ(CallInt("LoadFramework"), 0);  // a failed load leaves no load in progress behind
     EXPECT_EQ(CallInt("GetTirnelVersion"), -1000);
     CreateKey(kKey);
     EXPECT_EQ(CallInt("GetTirnelVersion"), 0);  // a missing value reads as empty text
@@ -219,6 +232,155 @@ TEST_F(PluginTest, EngineRunsInThePluginWindowAndCallsThePage) {
     EXPECT_EQ(PluginHost::LiveStrings(), 0);
 }
 
+std::function<void()> g_onReentry;
+LRESULT ReentryProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_APP + 5 && g_onReentry) g_onReentry();
+    return DefWindowProcA(hwnd, msg, wp, lp);
+}
+
+// The page's script runs while the engine starts (the engine runs the thread's messages): its
+// load waits for the one in progress and answers one without reading the registry again.
+TEST_F(PluginTest, LoadCalledWhileALoadRunsOnTheSameThreadWaitsAndAnswersOne) {
+    Install();
+    ASSERT_EQ(host_->SetWindow(640, 480), NPERR_NO_ERROR);
+    RegisterWindowProc("PluginTestScript", ReentryProc);
+    HWND script = CreateWindowExA(0, "PluginTestScript", "script", 0, 0, 0, 10, 10, nullptr, 0, nullptr);
+    ASSERT_NE(script, nullptr);
+    int32_t inner = INT32_MIN;
+    g_onReentry = [&] {
+        SetString(kKey, "configfile", "configuration.ini");  // a fresh load would find nothing now
+        inner = CallInt("LoadFramework");
+    };
+    ::setenv("QEL_STANDIN_PUMP_ON_INIT", "1", 1);
+    PostMessageA(script, WM_APP + 5, 0, 0);
+    EXPECT_EQ(CallInt("LoadFramework"), 1);
+    ::unsetenv("QEL_STANDIN_PUMP_ON_INIT");
+    g_onReentry = nullptr;
+    DestroyWindow(script);
+    EXPECT_EQ(inner, 1);
+    EXPECT_EQ(Lines("tirnel", "TirnelDLLInit").size(), 1u);
+    EXPECT_EQ(CallInt("LoadFramework"), 1);  // loaded
+}
+
+TEST_F(PluginTest, WithoutTheHostsThreadCallThePageCallbacksAreDroppedAndSaid) {
+    StartEngine();
+    auto fire = Hook<void (*)(int32_t, int32_t, int32_t)>("StandInQellogToAsp");
+    auto terminated = Hook<void (*)()>("StandInTerminated");
+    ASSERT_TRUE(fire && terminated);
+    host_->HostFuncs().pluginthreadasynccall = nullptr;  // a host of an older table
+    fire(5, 10, 3);
+    terminated();
+    const std::string dropped = "npQelLaunch page callback dropped: no host thread call\n";
+    host_->Pump(5000, [&] { return Lines("debug", dropped).size() >= 2; });
+    EXPECT_EQ(Lines("debug", dropped), (std::vector<std::string>{dropped, dropped}));
+    host_->Pump(50);
+    EXPECT_TRUE(host_->Evaluated().empty());
+}
+
+// A host whose window lookup is scripted: what it was asked and which objects were read.
+struct Lookup {
+    NPError answer = NPERR_NO_ERROR;
+    bool handsWindow = true;
+    std::vector<NPNVariable> asked;
+    std::vector<NPObject*> readFrom;  // objects whose property was read
+    NPObject* handed = nullptr;
+    NPNetscapeFuncs original{};
+} g_lookup;
+NPError ScriptedGetValue(NPP npp, NPNVariable variable, void* out) {
+    g_lookup.asked.push_back(variable);
+    if (variable != NPNVWindowNPObject || !npp) return NPERR_GENERIC_ERROR;
+    NPObject* window = nullptr;
+    if (g_lookup.handsWindow && g_lookup.original.getvalue(npp, variable, &window) != NPERR_NO_ERROR) return NPERR_GENERIC_ERROR;
+    g_lookup.handed = window;
+    *static_cast<NPObject**>(out) = window;
+    return g_lookup.answer;
+}
+bool RecordingGetProperty(NPP npp, NPObject* obj, NPIdentifier name, NPVariant* result) {
+    g_lookup.readFrom.push_back(obj);
+    return g_lookup.original.getproperty(npp, obj, name, result);
+}
+
+TEST_F(PluginTest, PageCallsRunOnlyInTheWindowTheHostFound) {
+    StartEngine();
+    auto fire = Hook<void (*)(int32_t, int32_t, int32_t)>("StandInQellogToAsp");
+    ASSERT_NE(fire, nullptr);
+    const int objects = PluginHost::LiveObjects();
+    g_lookup = Lookup{};
+    g_lookup.original = host_->HostFuncs();
+    host_->HostFuncs().getvalue = ScriptedGetValue;
+    host_->HostFuncs().getproperty = RecordingGetProperty;
+    const struct {
+        const char* name;
+        NPError answer;
+        bool handsWindow;
+        bool runs;
+    } rows[] = {
+        {"refused though an object was written", NPERR_GENERIC_ERROR, true, false},
+        {"refused", NPERR_GENERIC_ERROR, false, false},
+        {"found nothing", NPERR_NO_ERROR, false, false},
+        {"found", NPERR_NO_ERROR, true, true},
+    };
+    for (int i = 0; i < static_cast<int>(std::size(rows)); ++i) {
+        const auto& row = rows[i];
+        g_lookup.answer = row.answer;
+        g_lookup.handsWindow = row.handsWindow;
+        g_lookup.asked.clear();
+        g_lookup.readFrom.clear();
+        g_lookup.handed = nullptr;
+        const size_t before = host_->Evaluated().size();
+        fire(i, 2, 3);
+        host_->Pump(5000, [&] { return !g_lookup.asked.empty(); });
+        host_->Pump(20);
+        EXPECT_EQ(g_lookup.asked, (std::vector<NPNVariable>{NPNVWindowNPObject})) << row.name;
+        if (row.runs) {
+            EXPECT_EQ(g_lookup.readFrom, (std::vector<NPObject*>{g_lookup.handed})) << row.name;
+            EXPECT_EQ(host_->Evaluated().size(), before + 1) << row.name;
+            EXPECT_EQ(host_->Evaluated().back(), "javascript:QellogToAsp(" + std::to_string(i) + ",2,3)") << row.name;
+        } else {
+            EXPECT_TRUE(g_lookup.readFrom.empty()) << row.name;  // nothing asked of a window not found
+            EXPECT_EQ(host_->Evaluated().size(), before) << row.name;
+            if (g_lookup.handed) host_->HostFuncs().releaseobject(g_lookup.handed);  // a refusal gives nothing to the plug-in
+        }
+        EXPECT_EQ(PluginHost::LiveObjects(), objects) << row.name;
+    }
+    host_->HostFuncs() = g_lookup.original;
+}
+
+// A page call the host runs after the plug-in was shut down finds no host table: it does nothing.
+struct Deferred {
+    std::mutex mutex;
+    void (*fn)(void*) = nullptr;
+    void* data = nullptr;
+} g_deferred;
+void DeferCall(NPP, void (*fn)(void*), void* data) {
+    std::lock_guard lock(g_deferred.mutex);
+    g_deferred.fn = fn;
+    g_deferred.data = data;
+}
+
+TEST_F(PluginTest, PageCallRunAfterShutdownDoesNothing) {
+    StartEngine();
+    auto fire = Hook<void (*)(int32_t, int32_t, int32_t)>("StandInQellogToAsp");
+    ASSERT_NE(fire, nullptr);
+    host_->HostFuncs().pluginthreadasynccall = DeferCall;
+    fire(1, 2, 3);
+    void (*fn)(void*) = nullptr;
+    void* data = nullptr;
+    for (int i = 0; i < 500 && !fn; ++i) {
+        Sleep(10);
+        std::lock_guard lock(g_deferred.mutex);
+        fn = g_deferred.fn;
+        data = g_deferred.data;
+    }
+    ASSERT_NE(fn, nullptr);
+    ASSERT_EQ(host_->ShutdownFn()(), NPERR_NO_ERROR);
+    fn(data);  // the library is still loaded; its host table is gone
+    host_->Pump(0);
+    EXPECT_TRUE(host_->Evaluated().empty());
+    g_deferred.fn = nullptr;
+    g_deferred.data = nullptr;
+}
+
 TEST_F(PluginTest, ShutdownStopsTheEngineEndsTheThreadAndUnloads) {
     StartEngine();
     ASSERT_TRUE(Hook<void (*)()>("StandInTerminated"));
@@ -314,6 +476,101 @@ TEST_F(PluginTest, WithoutEngineCursorAndWheelAnswerOne) {
     SendMessageA(hwnd, 0x8004, 0, 0);
     EXPECT_EQ(Unprompted("defwindowproc").size(), 2u);
     EXPECT_TRUE(qelwin32::Recorded("tirnel").empty());
+}
+
+// A copy of the plug-in whose export `name` is spelled otherwise, so the host cannot find it.
+std::string PluginWithout(const std::string& folder, const std::string& name) {
+    std::string bytes;
+    {
+        std::ifstream in(QEL_PLUGIN_PATH, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::string key = name + std::string(1, '\0');
+    int renamed = 0;
+    for (size_t at = bytes.find(key); at != std::string::npos; at = bytes.find(key, at + 1), ++renamed)
+        bytes[at] = 'X';
+    if (!renamed) return {};
+    const std::string path = folder + "/" + name + "/npQelLaunch.so";
+    std::filesystem::create_directories(folder + "/" + name);
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+using PluginHostLoad = LauncherTest;
+
+TEST_F(PluginHostLoad, RefusesALibraryWithoutItsEntryPointsAndCallsNothing) {
+    for (const char* missing : {"NP_GetEntryPoints", "NP_Initialize", "NP_Shutdown"}) {
+        const std::string path = PluginWithout(root_, missing);
+        ASSERT_FALSE(path.empty()) << missing;
+        PluginHost host;
+        EXPECT_FALSE(host.Load(path)) << missing;
+        EXPECT_EQ(host.Library(), nullptr) << missing;
+        EXPECT_EQ(host.PluginFuncs().newp, nullptr) << missing;  // its entry points were not asked for
+        EXPECT_EQ(host.PluginFuncs().version, 0) << missing;
+    }
+    {
+        PluginHost host;
+        EXPECT_FALSE(host.Load(QEL_CONTROL_PATH));  // a library, but no plug-in
+        EXPECT_EQ(host.Library(), nullptr);
+        EXPECT_FALSE(host.Load(root_ + "/missing/npQelLaunch.so"));
+        EXPECT_EQ(host.Library(), nullptr);
+    }
+    PluginHost host;
+    host.HostFuncs().version = 0x0100;  // a table the plug-in does not take
+    EXPECT_FALSE(host.Load(QEL_PLUGIN_PATH));
+    EXPECT_EQ(host.Library(), nullptr);
+    host.HostFuncs().version = 0x0016;
+    ASSERT_TRUE(host.Load(QEL_PLUGIN_PATH));
+    EXPECT_NE(host.Library(), nullptr);
+    EXPECT_EQ(host.New(), NPERR_NO_ERROR);
+}
+
+// The host program splits a call's arguments at every comma. Each run is bounded in time and,
+// outside the sanitizers, in memory: a split that never ends must end with the process.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+TEST_F(PluginHostLoad, ProgramSplitsACallsArgumentsAtEveryComma) {
+    SetString(kKey, "configfile", StandInFolder("full") + "/configuration.ini");
+    ::setenv("QEL_REGISTRY_DIR", (root_ + "/registry").c_str(), 1);
+    // The engine stand-in answers AspToQellog with 100 x the first length + the second.
+    const std::pair<const char*, const char*> calls[] = {
+        {"AspToQellog:ab,cde", "AspToQellog -> 203"},   {"AspToQellog:cde,ab", "AspToQellog -> 302"},
+        {"AspToQellog:ab,", "AspToQellog -> 200"},      {"AspToQellog:,cde", "AspToQellog -> 3"},
+        {"AspToQellog:ab,cde,", "AspToQellog -> 0"},    {"AspToQellog:a,,b", "AspToQellog -> 0"},
+        {"AspToQellog:abcd", "AspToQellog -> 0"},       {"AspToQellog:", "AspToQellog -> 0"},
+        {"AspToQellog:abcdef,g", "AspToQellog -> 601"},
+    };
+    std::vector<std::string> args = {
+        "-c", std::string(kSanitized ? "" : "ulimit -v 2000000 || exit 9; ") + "exec /usr/bin/timeout -s KILL 60 \"$0\" \"$@\"",
+        QEL_PLUGIN_HOST, QEL_PLUGIN_PATH, "LoadFramework"};
+    std::vector<std::string> expected = {"LoadFramework -> 1"};
+    for (const auto& [call, answer] : calls) {
+        args.push_back(call);
+        expected.push_back(answer);
+    }
+    const std::string out = root_ + "/out.txt";
+    HANDLE p = qelwin32::StartProcess("/bin/sh", args, root_, out);
+    ::unsetenv("QEL_REGISTRY_DIR");
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(WaitForSingleObject(p, 90000), WAIT_OBJECT_0);
+    DWORD code = 1;
+    GetExitCodeProcess(p, &code);
+    CloseHandle(p);
+    EXPECT_EQ(code, 0u);
+    std::ifstream in(out);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    EXPECT_EQ(lines, expected);
 }
 
 TEST(PluginHostProgram, ReportsThePluginVersionOnlyBesideItsPluginsFolder) {

@@ -154,6 +154,12 @@ TEST_F(ControlServerTest, TypeLibraryIsRegisteredAndDescribesThePageInterface) {
         EXPECT_EQ(Take(doc), types[i].help);
     }
     EXPECT_TRUE(guids[2] == control_);
+    // Pages name the class by these; they never change once published.
+    EXPECT_EQ(Text(libid_), "{5B0C8E50-3C1D-4F7A-9E62-7A4D2B61C0A1}");
+    EXPECT_EQ(Text(control_), "{5B0C8E51-3C1D-4F7A-9E62-7A4D2B61C0A1}");
+    EXPECT_EQ(Text(propPage_), "{5B0C8E52-3C1D-4F7A-9E62-7A4D2B61C0A1}");
+    EXPECT_EQ(Text(guids[0]), "{5B0C8E53-3C1D-4F7A-9E62-7A4D2B61C0A1}");
+    EXPECT_EQ(Text(guids[1]), "{5B0C8E54-3C1D-4F7A-9E62-7A4D2B61C0A1}");
     // The class: the page interface by default, the events as its default source.
     for (UINT i = 0; i < 2; ++i) {
         HREFTYPE ref = 0;
@@ -295,12 +301,24 @@ TEST_F(ControlServerTest, PropertyPageComesFromItsFactoryAndTheFrameShowsIt) {
     EXPECT_EQ(Call("DllCanUnloadNow"), S_OK);
     ASSERT_TRUE(page_.Create());
     ISpecifyPropertyPages* specify = Query<ISpecifyPropertyPages>(IID_ISpecifyPropertyPages);
-    CAUUID pages{};
+    GUID stale{};
+    CAUUID pages{5, &stale};
+    qelwin32::FailAllocations(1);
+    EXPECT_EQ(specify->GetPages(&pages), E_OUTOFMEMORY);
+    EXPECT_EQ(pages.cElems, 0u);  // no count left over for a list that is not there
+    EXPECT_EQ(pages.pElems, nullptr);
+    EXPECT_EQ(specify->GetPages(nullptr), E_POINTER);
     ASSERT_EQ(specify->GetPages(&pages), S_OK);
     ASSERT_EQ(pages.cElems, 1u);
     EXPECT_TRUE(pages.pElems[0] == propPage_);
     CoTaskMemFree(pages.pElems);
     specify->Release();
+    // Without memory for the list the properties verb shows no frame.
+    qelwin32::FailAllocations(1);
+    IInPlaceControl* starved = Query<IInPlaceControl>(IID_IInPlaceControl);
+    EXPECT_EQ(starved->DoPropertiesVerb(), E_OUTOFMEMORY);
+    starved->Release();
+    EXPECT_TRUE(Lines("dialog").empty());
     // The container's properties verb: the page in a modal frame, closed here with OK.
     std::string caption, tab;
     std::vector<Child> pageItems;
@@ -350,12 +368,93 @@ TEST_F(ControlServerTest, PropertyPageComesFromItsFactoryAndTheFrameShowsIt) {
     EXPECT_FALSE(IsWindow(shown[0]));  // the first page left with its tab
 }
 
+std::vector<HWND> PageDialogsOf(HWND parent) {
+    std::vector<HWND> out;
+    for (const Child& c : Children(parent))
+        if (c.cls == "#32770") out.push_back(c.hwnd);
+    return out;
+}
+
+// The page's window exists from Activate to Deactivate; showing and moving need it.
+TEST_F(ControlServerTest, PropertyPageWindowLivesFromActivateToDeactivate) {
+    IPropertyPage* page = nullptr;
+    ASSERT_EQ(CoCreateInstance(propPage_, nullptr, CLSCTX_INPROC_SERVER, IID_IPropertyPage, reinterpret_cast<void**>(&page)),
+              S_OK);
+    HWND parent = CreateWindowExA(0, "TestHolder", "frame", WS_VISIBLE, 40, 30, 600, 400, nullptr, 0, nullptr);
+    ASSERT_NE(parent, nullptr);
+    const RECT first{10, 20, 310, 140}, second{50, 60, 250, 160};
+    EXPECT_EQ(page->Show(SW_SHOWNORMAL), E_UNEXPECTED);  // not made yet
+    EXPECT_EQ(page->Move(&first), E_UNEXPECTED);
+    EXPECT_TRUE(PageDialogsOf(parent).empty());
+    const auto placed = [&](HWND w) {
+        RECT outer{}, r{};
+        GetWindowRect(parent, &outer);
+        GetWindowRect(w, &r);
+        return RECT{r.left - outer.left, r.top - outer.top, r.right - outer.left, r.bottom - outer.top};
+    };
+    const auto same = [](const RECT& a, const RECT& b) {
+        return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+    };
+    ASSERT_EQ(page->Activate(parent, &first, TRUE), S_OK);
+    std::vector<HWND> made = PageDialogsOf(parent);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_TRUE(same(placed(made[0]), first));  // where the frame asked
+    EXPECT_EQ(page->Activate(parent, &second, TRUE), S_OK);  // already made: the same window, not moved
+    EXPECT_EQ(PageDialogsOf(parent), made);
+    EXPECT_TRUE(same(placed(made[0]), first));
+    EXPECT_EQ(page->Show(SW_SHOWNORMAL), S_OK);
+    EXPECT_EQ(page->Show(SW_SHOWNORMAL), S_OK);  // shown twice
+    EXPECT_EQ(page->Move(nullptr), E_POINTER);
+    EXPECT_EQ(page->Move(&second), S_OK);
+    EXPECT_TRUE(same(placed(made[0]), second));
+    EXPECT_EQ(page->Deactivate(), S_OK);
+    EXPECT_FALSE(IsWindow(made[0]));
+    EXPECT_TRUE(PageDialogsOf(parent).empty());
+    EXPECT_EQ(page->Show(SW_SHOWNORMAL), E_UNEXPECTED);  // gone with its window
+    EXPECT_EQ(page->Move(&first), E_UNEXPECTED);
+    EXPECT_EQ(page->Deactivate(), S_OK);
+    ASSERT_EQ(page->Activate(parent, &second, TRUE), S_OK);  // made again
+    made = PageDialogsOf(parent);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_TRUE(same(placed(made[0]), second));
+    page->Release();
+    EXPECT_FALSE(IsWindow(made[0]));  // released with its window
+    DestroyWindow(parent);
+}
+
+TEST_F(ControlServerTest, FactoriesRefuseAggregationAndUnknownClasses) {
+    using GetClassObject = HRESULT (*)(const CLSID&, REFIID, void**);
+    auto get = reinterpret_cast<GetClassObject>(GetProcAddress(module_, "DllGetClassObject"));
+    ASSERT_NE(get, nullptr);
+    int marker = 0;
+    void* out = &marker;
+    EXPECT_EQ(get(libid_, IID_IClassFactory, &out), CLASS_E_CLASSNOTAVAILABLE);  // not a class of the module
+    EXPECT_EQ(out, nullptr);
+    EXPECT_EQ(get(control_, IID_IClassFactory, nullptr), E_POINTER);
+    for (const CLSID& clsid : {control_, propPage_}) {
+        IClassFactory* factory = nullptr;
+        ASSERT_EQ(get(clsid, IID_IClassFactory, reinterpret_cast<void**>(&factory)), S_OK);
+        IUnknown* outer = page_.Control();
+        out = &marker;
+        EXPECT_EQ(factory->CreateInstance(outer, IID_IUnknown, &out), static_cast<HRESULT>(0x80040110u));  // no aggregation
+        EXPECT_EQ(out, nullptr);
+        out = &marker;
+        EXPECT_EQ(factory->CreateInstance(nullptr, libid_, &out), E_NOINTERFACE);
+        EXPECT_EQ(out, nullptr);
+        EXPECT_EQ(factory->CreateInstance(nullptr, IID_IUnknown, nullptr), E_POINTER);
+        factory->Release();
+    }
+    page_.Release();
+    EXPECT_EQ(Call("DllCanUnloadNow"), S_OK);  // nothing refused was left alive
+}
+
 TEST_F(ControlServerTest, AboutBoxIsDialogOneAndReturnsOnceClosed) {
     HRSRC r = FindResourceA(module_, MAKEINTRESOURCEA(1), RT_DIALOG);
     ASSERT_NE(r, nullptr);
     const auto* t = static_cast<const qelwin32::DialogTemplate*>(LockResource(LoadResource(module_, r)));
     EXPECT_STREQ(t->font, "MS Sans Serif");
     EXPECT_EQ(t->pointSize, 8);
+    EXPECT_EQ(t->style, DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU);  // the font is its own
     std::string caption;
     std::vector<Child> items;
     std::atomic<bool> closed{false};
@@ -437,8 +536,11 @@ public:
         asked.push_back(name);
         auto it = values.find(name);
         if (it == values.end()) return E_INVALIDARG;
-        value->vt = VT_I4;
-        value->lVal = it->second;
+        const auto typed = types.find(name);
+        value->vt = typed == types.end() ? VT_I4 : typed->second;
+        if (value->vt == VT_BSTR) value->bstrVal = SysAllocString(std::to_string(it->second).c_str());
+        else if (value->vt == VT_UI4) value->ulVal = static_cast<uint32_t>(it->second);
+        else value->lVal = it->second;
         return S_OK;
     }
     HRESULT Write(const char* name, VARIANT* value) override {
@@ -447,6 +549,7 @@ public:
         return S_OK;
     }
     std::map<std::string, int32_t> values;
+    std::map<std::string, VARTYPE> types;  // how Read hands a value (VT_I4 when not named)
     std::vector<std::string> asked;
 };
 
@@ -479,6 +582,37 @@ TEST_F(ControlServerTest, PropertyExchangeKeepsTheVersionAndTheExtentOnly) {
     saved.values.clear();
     ASSERT_EQ(persist->Save(&saved, FALSE, TRUE), S_OK);
     EXPECT_EQ(saved.values.at("_ExtentX"), 2646);
+    // Without a bag nothing is read or written.
+    EXPECT_EQ(persist->Load(nullptr, nullptr), E_POINTER);
+    EXPECT_EQ(persist->Save(nullptr, TRUE, TRUE), E_POINTER);
+    saved.values.clear();
+    ASSERT_EQ(persist->Save(&saved, FALSE, TRUE), S_OK);
+    EXPECT_EQ(saved.values, (Values{{"_Version", 0x10000}, {"_ExtentX", 2646}, {"_ExtentY", 1323}, {"_StockProps", 0}}));
+    persist->Release();
+}
+
+// An extent is taken as a signed or an unsigned number, both halves or neither; text is not a number.
+TEST_F(ControlServerTest, PropertyExchangeTakesAnExtentOnlyAsNumbers) {
+    IPersistPropertyBag* persist = Query<IPersistPropertyBag>(IID_IPersistPropertyBag);
+    const struct {
+        VARTYPE x, y;
+        int32_t cx, cy;  // the extent saved after loading 1000 + row by 500 + row
+    } rows[] = {
+        {VT_I4, VT_I4, 1000, 500},    {VT_UI4, VT_UI4, 1001, 501}, {VT_UI4, VT_I4, 1002, 502},
+        {VT_I4, VT_UI4, 1003, 503},   {VT_BSTR, VT_I4, 2646, 1323}, {VT_I4, VT_BSTR, 2646, 1323},
+        {VT_BSTR, VT_BSTR, 2646, 1323}, {VT_EMPTY, VT_I4, 2646, 1323},
+    };
+    for (int i = 0; i < static_cast<int>(std::size(rows)); ++i) {
+        ASSERT_EQ(persist->InitNew(), S_OK);
+        TestBag params;
+        params.values = {{"_Version", 0x10000}, {"_ExtentX", 1000 + i}, {"_ExtentY", 500 + i}};
+        params.types = {{"_ExtentX", rows[i].x}, {"_ExtentY", rows[i].y}};
+        ASSERT_EQ(persist->Load(&params, nullptr), S_OK) << i;
+        TestBag saved;
+        ASSERT_EQ(persist->Save(&saved, FALSE, TRUE), S_OK);
+        EXPECT_EQ(saved.values.at("_ExtentX"), rows[i].cx) << i;
+        EXPECT_EQ(saved.values.at("_ExtentY"), rows[i].cy) << i;
+    }
     persist->Release();
 }
 

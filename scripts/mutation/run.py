@@ -308,6 +308,7 @@ def run_part_task(tree, task, results, lock, progress, args):
     for m in task.mutants:
         began = time.time()
         before = tree.objects()
+        stat = os.stat(path)
         tree.apply(rel, m.apply(original))
         status, detail = None, ""
         try:
@@ -344,6 +345,11 @@ def run_part_task(tree, task, results, lock, progress, args):
                 status = "same code" if same else "survived"
         finally:
             tree.restore(rel, original)
-            # Everything built again as it was (from the cache), so no later run sees the mutant.
+            # The file gets its old time back and only what was compiled with the mutant goes, so
+            # that a widely included header does not rebuild the whole tree (from the cache) each time.
+            os.utime(path, ns=(stat.st_atime_ns, stat.st_mtime_ns))
+            for p, t in tree.objects().items():
+                if before.get(p) != t:
+                    os.remove(p)
             tree.build_targets(["all"], args.build_timeout)
         record(results, lock, progress, m, status, detail, tree, time.time() - began)

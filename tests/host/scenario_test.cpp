@@ -2,8 +2,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 
 #include "qeltest_root.h"
 #include "qelwin32/win32.h"
@@ -81,12 +85,15 @@ TEST(Scenario, TablesSetRecordsAndObjectsBearTrackerNumbers) {
     Host host;
     RunScenarioText(host, R"({"objects": [{"name": "box", "children": [{"name": "a"}, {"name": "b", "tracker": 42}]}],
                              "elements": [{"label": "probe", "module": "qeltest_root",
-                                           "table": {"generate": 14, "set": {"3": 777, "5": "0x10"}}, "kidIndex": 13}]})",
+                                           "table": {"generate": 14, "set": {"3": 777, "5": "0x10", "6": 4294967295,
+                                                                                "7": -2147483648}}, "kidIndex": 13}]})",
                     "s.json");
     const auto& table = host.FindElement("probe")->table();
     EXPECT_EQ(table[3].id, 777);
     EXPECT_EQ(table[5].id, 16);
     EXPECT_EQ(table[4].id, Host::id(4));
+    EXPECT_EQ(table[6].id, -1);  // the 32-bit bounds, on the side they are read
+    EXPECT_EQ(table[7].id, INT32_MIN);
     EXPECT_EQ(host.FindObject("b")->tracker, 42);
     EXPECT_EQ(host.FindObject("a")->tracker, 0);
     // An element's object too, under the parent it stands in.
@@ -242,8 +249,10 @@ TEST(Scenario, BadInputGetsAClearError) {
         {"malformed", "{\n  \"elements\": [\n    {,]\n}", "s.json: line 3, column 6: malformed JSON"},
         {"unknown module", R"({"elements": [{"module": "nosuch", "table": {"generate": 3}, "kidIndex": 1}]})",
          "s.json: elements[0]: unknown module 'nosuch'"},
-        {"short table", R"({"elements": [{"module": "qeltest_root", "table": {"generate": 10}, "kidIndex": 13}]})",
-         "s.json: elements[0].kidIndex: the table of 10 records is shorter than the class reads"},
+        {"short table", R"({"elements": [{"module": "qeltest_root", "table": {"generate": 13}, "kidIndex": 13}]})",
+         "s.json: elements[0].kidIndex: the table of 13 records is shorter than the class reads"},
+        {"kind index before the table", R"({"elements": [{"module": "qeltest_root", "table": {"generate": 14}, "kidIndex": -1}]})",
+         "s.json: elements[0].kidIndex: the table of 14 records is shorter than the class reads"},
         {"table the class refuses",
          R"({"elements": [{"module": "qeltest_root", "table": {"generate": 13}, "kidIndex": 12}]})",
          "s.json: elements[0]: module 'qeltest_root' refused kind 1012"},
@@ -251,11 +260,112 @@ TEST(Scenario, BadInputGetsAClearError) {
          "s.json: timeline[0].write: no level serves this attribute"},
         {"unknown key", World(R"([{"run": {"element": "probe", "key": 5}}])"),
          "s.json: timeline[0].run: no level of the element serves that key"},
-        {"index outside table", World(R"([{"run": {"element": "probe", "index": 40}}])"),
+        {"index outside table", World(R"([{"run": {"element": "probe", "index": 14}}])"),
          "s.json: timeline[0].run.index: identifier index outside the element's table"},
+        {"index before table", World(R"([{"run": {"element": "probe", "index": -1}}])"),
+         "s.json: timeline[0].run.index: identifier index outside the element's table"},
+        {"run without a key", World(R"([{"run": {"element": "probe"}}])"), "s.json: timeline[0].run: missing \"key\""},
+        {"run arguments not a list", World(R"([{"run": {"element": "probe", "index": 8, "args": 1}}])"),
+         "s.json: timeline[0].run.args: expected a list"},
+        {"write without a target", World(R"([{"write": {"aid": "0x30001", "value": 1}}])"),
+         "s.json: timeline[0].write: missing \"object\""},
+        {"finish of no handle", World(R"([{"finish": 99}])"), "s.json: timeline[0].finish: no activity has that handle"},
+        {"finish index outside table", World(R"([{"finish": {"element": "probe", "index": 14}}])"),
+         "s.json: timeline[0].finish.index: identifier index outside the element's table"},
+        {"finish index before table", World(R"([{"finish": {"element": "probe", "index": -1}}])"),
+         "s.json: timeline[0].finish.index: identifier index outside the element's table"},
+        {"element name not a text", World(R"([{"quit": 5}])"), "s.json: timeline[0].quit: expected a text"},
+        {"destroyed element", World(R"([{"destroy": "probe"}, {"quit": "probe"}])"),
+         "s.json: timeline[1].quit: element \"probe\" is already destroyed"},
         {"unknown element", World(R"([{"quit": "nobody"}])"), "s.json: timeline[0].quit: no element \"nobody\""},
         {"no question", World(R"([{"answer": 1}])"), "s.json: timeline[0]: no question is pending"},
-        {"unknown event", World(R"([{"dance": 1}])"), "s.json: timeline[0]: unknown event"},
+        {"unknown event", World(R"([{"dance": 1}])"), "s.json: timeline[0]: unknown event \"dance\""},
+        {"unknown key beside an event", World(R"([{"advance": 5, "note": "x"}])"),
+         "s.json: timeline[0]: unknown event \"note\""},
+        {"click's event without a click", World(R"([{"event": 3}])"), "s.json: timeline[0]: unknown event \"event\""},
+        {"two events in a step", World(R"([{"advance": 5, "run": {"element": "probe", "index": 8}}])"),
+         "s.json: timeline[0]: a step holds one event, not 2"},
+        {"step not an object", World("[5]"), "s.json: timeline[0]: expected one event"},
+        {"empty step", World("[{}]"), "s.json: timeline[0]: expected one event"},
+        {"timeline not a list", R"({"timeline": {"advance": 5}})", "s.json: timeline: expected a list"},
+        {"scenario not an object", "[]", "s.json: top: a scenario is a JSON object"},
+        {"modules not a list", R"({"modules": "qeltest_root"})", "s.json: modules: expected a list"},
+        {"module not found", R"({"modules": ["nosuch"]})", "s.json: modules[0]: unknown module 'nosuch'"},
+        {"objects not a list", R"({"objects": {}})", "s.json: objects: expected a list"},
+        {"object defined twice", World("[]", R"([{"name": "box"}, {"name": "box"}])"),
+         "s.json: objects[1]: object \"box\" is defined twice"},
+        {"object without a name", World("[]", R"([{"kind": 3}])"), "s.json: objects[0]: missing \"name\""},
+        {"children not a list", World("[]", R"([{"name": "box", "children": {}}])"),
+         "s.json: objects[0].children: expected a list"},
+        {"object attributes not an object", World("[]", R"([{"name": "box", "attributes": [1]}])"),
+         "s.json: objects[0].attributes: expected {\"aid\": value, ...}"},
+        {"position not three numbers", World("[]", R"([{"name": "box", "position": [1, 2]}])"),
+         "s.json: objects[0].position: expected [x, y, z]"},
+        {"elements not a list", R"({"elements": {}})", "s.json: elements: expected a list"},
+        {"element without a kind index", R"({"elements": [{"module": "qeltest_root", "table": {"generate": 14}}]})",
+         "s.json: elements[0]: missing \"kidIndex\""},
+        {"element defined twice", std::string(R"({"elements": [)") + kProbe + ", " + kProbe + "]}",
+         "s.json: elements[1]: element \"probe\" is defined twice"},
+        {"element children not a list",
+         R"({"elements": [{"module": "qeltest_root", "table": {"generate": 14}, "kidIndex": 13, "children": 1}]})",
+         "s.json: elements[0].children: expected a list"},
+        {"stored not an object",
+         R"({"elements": [{"module": "qeltest_root", "table": {"generate": 14}, "kidIndex": 13, "stored": [1]}]})",
+         "s.json: elements[0].stored: expected {\"aid\": value, ...}"},
+        {"stored attribute nobody serves",
+         R"({"elements": [{"module": "qeltest_root", "table": {"generate": 14}, "kidIndex": 13, "stored": {"0x30999": 0}}]})",
+         "s.json: elements[0].stored.0x30999: no level serves this attribute"},
+        {"element attribute nobody serves",
+         R"({"elements": [{"module": "qeltest_root", "table": {"generate": 14}, "kidIndex": 13, "attributes": {"0x30999": 1}}]})",
+         "s.json: elements[0].attributes.0x30999: no level serves this attribute"},
+        {"no generated records", R"({"elements": [{"module": "qeltest_root", "table": {"generate": 0}, "kidIndex": 0}]})",
+         "s.json: elements[0].table: a generated table needs 1 to 100000 records"},
+        {"too many generated records",
+         R"({"elements": [{"module": "qeltest_root", "table": {"generate": 100001}, "kidIndex": 0}]})",
+         "s.json: elements[0].table: a generated table needs 1 to 100000 records"},
+        {"records set not an object",
+         R"({"elements": [{"module": "qeltest_root", "table": {"generate": 14, "set": [1]}, "kidIndex": 13}]})",
+         "s.json: elements[0].table.set: expected {\"index\": id, ...}"},
+        {"record set before the table",
+         R"({"elements": [{"module": "qeltest_root", "table": {"generate": 14, "set": {"-1": 1}}, "kidIndex": 13}]})",
+         "s.json: elements[0].table.set.-1: index outside the table of 14 records"},
+        {"record not a pair", R"({"elements": [{"module": "qeltest_root", "table": [[1, 2, 3]], "kidIndex": 0}]})",
+         "s.json: elements[0].table[0]: a record is [id, extra]"},
+        {"table neither list nor generated", R"({"elements": [{"module": "qeltest_root", "table": 14, "kidIndex": 0}]})",
+         "s.json: elements[0].table: expected {\"generate\": n} or a list of identifiers"},
+        {"value of no object", World(R"([{"write": {"element": "probe", "aid": "0x30001", "value": "@ghost"}}])"),
+         "s.json: timeline[0].write.value: no object \"ghost\""},
+        {"identifier index without an element", World(R"([{"answers": {"TIME": {"1": {"id": 2}}}}])"),
+         "s.json: timeline[0].answers.TIME.1: an identifier index needs an element"},
+        {"identifier index past the table",
+         World(R"([{"write": {"element": "probe", "aid": "0x30001", "value": {"id": 14}}}])"),
+         "s.json: timeline[0].write.value: identifier index 14 is outside the table of 14"},
+        {"identifier index before the table",
+         World(R"([{"write": {"element": "probe", "aid": "0x30001", "value": {"id": -1}}}])"),
+         "s.json: timeline[0].write.value: identifier index -1 is outside the table of 14"},
+        {"pile not a list", World(R"([{"write": {"element": "probe", "aid": "0x30001", "value": {"pile": 3}}}])"),
+         "s.json: timeline[0].write.value.pile: expected a list"},
+        {"pile size beyond 32 bits",
+         World(R"([{"write": {"element": "probe", "aid": "0x30001", "value": {"pile": [], "size": 2147483648}}}])"),
+         "s.json: timeline[0].write.value.size: expected a count of entries"},
+        {"text value not a text",
+         World(R"([{"write": {"element": "probe", "aid": "0x30001", "value": {"text": 5}}}])"),
+         "s.json: timeline[0].write.value.text: expected a text"},
+        {"trace pile entries beyond 32 bits", R"({"tracePileEntries": 2147483648})",
+         "s.json: tracePileEntries: expected 0 (every entry) or a count of entries"},
+        {"element attributes not an object",
+         R"({"elements": [{"module": "qeltest_root", "table": {"generate": 14}, "kidIndex": 13, "attributes": 1}]})",
+         "s.json: elements[0].attributes: expected {\"aid\": value, ...}"},
+        {"no value form", World(R"([{"write": {"element": "probe", "aid": "0x30001", "value": [1, 2]}}])"),
+         "s.json: timeline[0].write.value: cannot read a value from [1,2]"},
+        {"answers not an object", World(R"([{"answers": 1}])"),
+         "s.json: timeline[0].answers: expected {\"ENTRYPOINT\": {\"slot\": value}}"},
+        {"answer slots not an object", World(R"([{"answers": {"TIME": 1}}])"),
+         "s.json: timeline[0].answers.TIME: expected {\"slot\": value}"},
+        {"answer slot past the last", World(R"([{"answers": {"TIME": {"65": 1}}}])"),
+         "s.json: timeline[0].answers.TIME.65: no such argument slot"},
+        {"answer slot before the first", World(R"([{"answers": {"TIME": {"-1": 1}}}])"),
+         "s.json: timeline[0].answers.TIME.-1: no such argument slot"},
         {"time backwards", World(R"([{"advance": -5}])"), "s.json: timeline[0].advance: time only moves forward"},
         {"bad number", World(R"([{"advance": "soon"}])"), "s.json: timeline[0].advance: expected a whole number"},
         {"fraction for a whole number", World(R"([{"advance": 2.5}])"),
@@ -280,6 +390,10 @@ TEST(Scenario, BadInputGetsAClearError) {
         {"identifier beyond 32 bits",
          R"({"elements": [{"module": "qeltest_root", "table": [1, 2, 4294967296], "kidIndex": 2}]})",
          "s.json: elements[0].table[2]: does not fit in 32 bits"},
+        {"identifier below 32 bits",
+         R"({"elements": [{"module": "qeltest_root", "table": [1, -2147483649, 4], "kidIndex": 2}]})",
+         "s.json: elements[0].table[1]: does not fit in 32 bits"},
+        {"number with a tail", World(R"([{"advance": "12x"}])"), "s.json: timeline[0].advance: expected a whole number"},
         {"attribute beyond 32 bits", World(R"([{"write": {"element": "probe", "aid": "0x1000030001", "value": 1}}])"),
          "s.json: timeline[0].write.aid: does not fit in 32 bits"},
         {"tick start not a number", R"({"tickStart": "early"})", "s.json: tickStart: expected a whole number"},
@@ -288,19 +402,146 @@ TEST(Scenario, BadInputGetsAClearError) {
         {"local time with a tail", World(R"([{"localTime": "12:00 pm"}])"),
          "s.json: timeline[0].localTime: expected \"YYYY-MM-DD HH:MM[:SS]\""},
         {"local time out of the day", R"({"localTime": "24:00"})", "s.json: localTime: no such date or time of day"},
+        {"local minute out of the hour", R"({"localTime": "23:60"})", "s.json: localTime: no such date or time of day"},
+        {"local second out of the minute", R"({"localTime": "23:59:60"})",
+         "s.json: localTime: no such date or time of day"},
+        {"local day out of the month", R"({"localTime": "2024-01-32 10:00"})",
+         "s.json: localTime: no such date or time of day"},
+        {"local month before the year", R"({"localTime": "2024-00-10 10:00"})",
+         "s.json: localTime: no such date or time of day"},
         {"local date out of the year", R"({"localTime": "2024-13-01 10:00"})",
          "s.json: localTime: no such date or time of day"},
         {"bad answer slot", World(R"([{"answers": {"TIME": {"x": 1}}}])"),
          "s.json: timeline[0].answers.TIME.x: expected a whole number"},
         {"expectation", World(R"([{"expect": {"element": "probe", "aid": "0x10001", "value": 1}}])"),
          "s.json: timeline[0].expect: expected 1, read 5"},
+        // What an unserved attribute would read is empty, which 0 and empty match: the check must fail first.
+        {"expect of an attribute nobody serves, expected 0",
+         World(R"([{"expect": {"element": "probe", "aid": "0x30999", "value": 0}}])"),
+         "s.json: timeline[0].expect: no level serves this attribute"},
+        {"expect of an attribute nobody serves, expected empty",
+         World(R"([{"expect": {"element": "probe", "aid": "0x30999", "value": null}}])"),
+         "s.json: timeline[0].expect: no level serves this attribute"},
+        {"expect of an object's attribute it does not hold, expected 0",
+         World(R"([{"expect": {"object": "box", "aid": "0x40001", "value": 0}}])", R"([{"name": "box"}])"),
+         "s.json: timeline[0].expect: the object holds no such attribute"},
+        {"expect of an object's attribute it does not hold, expected empty",
+         World(R"([{"expect": {"object": "box", "aid": "0x40001", "value": ""}}])", R"([{"name": "box"}])"),
+         "s.json: timeline[0].expect: the object holds no such attribute"},
+        {"object expectation",
+         World(R"([{"write": {"object": "box", "aid": "0x40001", "value": 3}},
+                   {"expect": {"object": "box", "aid": "0x40001", "value": 4}}])",
+               R"([{"name": "box"}])"),
+         "s.json: timeline[1].expect: expected 4, read 3"},
+        {"expect without a value", World(R"([{"expect": {"element": "probe", "aid": "0x10001"}}])"),
+         "s.json: timeline[0].expect: missing \"value\""},
     };
     for (const BadInput& c : cases) EXPECT_THAT(ErrorOf(c.text), HasSubstr(c.message)) << c.what;
 }
 
+// A refused step runs nothing of itself and ends the timeline: the steps after it do not run.
+TEST(Scenario, ARefusedStepRunsNothingAndEndsTheTimeline) {
+    const std::string refused[] = {
+        R"({"advance": 700, "run": {"element": "probe", "index": 8}})",
+        R"({"run": {"element": "probe", "index": 8}, "advance": 700})",
+        R"({"expect": {"element": "probe", "aid": "0x30999", "value": 0}})",
+        R"({"expect": {"element": "probe", "aid": "0x10001", "value": 6}})",
+    };
+    for (const std::string& step : refused) {
+        Host host;
+        EXPECT_THROW(RunScenarioText(host, World("[" + step + R"(, {"write": {"element": "probe", "aid": "0x30001", "value": 2}},
+                                                               {"advance": 900}])"),
+                                     "s.json"),
+                     ScenarioError)
+            << step;
+        EXPECT_EQ(host.Now(), 0) << step;
+        EXPECT_THAT(host.lines("ExecuteMethode("), ::testing::IsEmpty()) << step;
+        EXPECT_THAT(host.lines("SetValue("), ::testing::IsEmpty()) << step;
+        EXPECT_EQ(host.read(*host.FindElement("probe"), 0x30001).GetDoubleValue(), 0) << step;
+    }
+    // The same steps, one event each, run.
+    Host host;
+    RunScenarioText(host, World(R"([{"run": {"element": "probe", "index": 8}}, {"advance": 700},
+                                   {"expect": {"element": "probe", "aid": "0x10001", "value": 5}}])"),
+                    "s.json");
+    EXPECT_EQ(host.Now(), 700);
+    EXPECT_EQ(host.lines("ExecuteMethode(").size(), 1u);
+}
+
+// qelhost reports a failed scenario by its exit code and the reader's message; a scenario
+// whose checks hold exits 0 and says nothing.
+TEST(Scenario, QelhostExitsOneWithTheMessageOfAFailedExpectation) {
+    char self[4096] = {};
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    ASSERT_GT(n, 0);
+    const std::string bin = std::string(self, static_cast<size_t>(n)).substr(0, std::string(self).rfind('/'));
+    const char* modules = std::getenv("QEL_LIBRARY_PATH");
+    const std::string file = ::testing::TempDir() + "qelhost_expect.json";
+    auto run = [&](const std::string& timeline) {
+        std::ofstream(file) << World(timeline);
+        const std::string command = "\"" + bin + "/qelhost\" --quiet " +
+                                    (modules ? "--modules \"" + std::string(modules) + "\" " : "") + "\"" + file +
+                                    "\" 2>&1; echo exit-$?";
+        std::string out;
+        if (FILE* p = popen(command.c_str(), "r")) {
+            char buf[512];
+            while (size_t got = fread(buf, 1, sizeof buf, p)) out.append(buf, got);
+            pclose(p);
+        }
+        return out;
+    };
+    struct Case {
+        const char* timeline;
+        std::string output;
+    };
+    const Case cases[] = {
+        {R"([{"expect": {"element": "probe", "aid": "0x30999", "value": 0}}])",
+         "qelhost: " + file + ": timeline[0].expect: no level serves this attribute\nexit-1\n"},
+        {R"([{"expect": {"element": "probe", "aid": "0x30999", "value": null}}])",
+         "qelhost: " + file + ": timeline[0].expect: no level serves this attribute\nexit-1\n"},
+        {R"([{"expect": {"element": "probe", "aid": "0x10001", "value": 6}}])",
+         "qelhost: " + file + ": timeline[0].expect: expected 6, read 5\nexit-1\n"},
+        {R"([{"advance": 5, "expect": {"element": "probe", "aid": "0x10001", "value": 5}}])",
+         "qelhost: " + file + ": timeline[0]: a step holds one event, not 2: " +
+             R"({"advance":5,"expect":{"aid":"0x10001","element":"probe","value":5}})" + "\nexit-1\n"},
+        {R"([{"expect": {"element": "probe", "aid": "0x10001", "value": 5}}])", "exit-0\n"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(run(c.timeline), c.output) << c.timeline;
+    std::remove(file.c_str());
+}
+
+// Each bound the reader refuses past holds its last value: those read without an error.
+TEST(Scenario, TheLastValueInsideEachBoundIsRead) {
+    const std::string accepted[] = {
+        World(R"([{"answers": {"TIME": {"0": 1, "64": 2}}}])"),
+        World(R"([{"run": {"element": "probe", "index": 1}}])"),
+        World(R"([{"write": {"element": "probe", "aid": "0x30001", "value": {"id": 13}}}])"),
+        World(R"([{"write": {"element": "probe", "aid": "0x30001", "value": {"id": 0}}}])"),
+        World(R"([{"write": {"element": "probe", "aid": "0x30001", "value": {"pile": [], "size": 2147483647}}}])"),
+        World(R"([{"advance": 0}, {"localTime": "23:59:59"}, {"localTime": "2024-12-31 00:00"}])"),
+        R"({"tracePileEntries": 2147483647, "localTime": "2024-01-01 00:00:00"})",
+        R"({"elements": [{"module": "qeltest_root", "table": {"generate": 14, "set": {"0": 5}}, "kidIndex": 13}]})",
+    };
+    for (const std::string& text : accepted) EXPECT_EQ(ErrorOf(text), "") << text;
+    // The first and last records are inside the table; neither holds a method key of the probe.
+    for (int index : {0, 13})
+        EXPECT_THAT(ErrorOf(World(R"([{"run": {"element": "probe", "index": )" + std::to_string(index) + "}}]")),
+                    HasSubstr("s.json: timeline[0].run: no level of the element serves that key"))
+            << index;
+    // A generated table of 1 or of 100000 records is made; the class then judges its kind.
+    EXPECT_THAT(ErrorOf(R"({"elements": [{"module": "qeltest_root", "table": {"generate": 1}, "kidIndex": 0}]})"),
+                HasSubstr("s.json: elements[0]: module 'qeltest_root' refused kind"));
+    EXPECT_EQ(ErrorOf(R"({"elements": [{"module": "qeltest_root", "table": {"generate": 100000}, "kidIndex": 13}]})"), "");
+}
+
 TEST(Scenario, MissingFileIsNamed) {
     Host host;
-    EXPECT_THROW(qel::engine::RunScenarioFile(host, "/nonexistent/x.json"), ScenarioError);
+    try {
+        qel::engine::RunScenarioFile(host, "/nonexistent/x.json");
+        ADD_FAILURE() << "a missing file was read";
+    } catch (const ScenarioError& e) {
+        EXPECT_STREQ(e.what(), "/nonexistent/x.json: cannot be read");
+    }
 }
 
 }  // namespace

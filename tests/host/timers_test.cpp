@@ -114,6 +114,7 @@ struct ModelTimer {
     uint32_t period;
     int32_t remaining;
     int32_t id;
+    int32_t arg;
 };
 
 class Model {
@@ -129,12 +130,12 @@ public:
             if (t.element == element && t.key == key) return &t;
         return nullptr;
     }
-    int32_t Start(int element, uint32_t key, uint32_t period, int32_t count, bool keepPending) {
+    int32_t Start(int element, uint32_t key, uint32_t period, int32_t count, bool keepPending, int32_t arg) {
         if (ModelTimer* t = Pending(element, key)) {
             if (keepPending) return t->id;
             Remove(t->id);
         }
-        timers.push_back({element, key, now + period, seq++, period, count > 0 ? count : -1, nextId});
+        timers.push_back({element, key, now + period, seq++, period, count > 0 ? count : -1, nextId, arg});
         return nextId++;
     }
     bool Remove(int32_t id) {
@@ -176,6 +177,7 @@ TEST(EngineTimers, RunAsAPlainListWouldThroughStartsStopsQuitsAndDestroys) {
     host.ClearTrace();
     Model model;
     std::vector<tRef> refs;
+    std::map<int32_t, tRef> byId;
     std::mt19937 random(11);
     auto keyOf = [](int32_t index) { return static_cast<uint32_t>(Host::id(index)); };
     auto living = [&]() {
@@ -211,12 +213,15 @@ TEST(EngineTimers, RunAsAPlainListWouldThroughStartsStopsQuitsAndDestroys) {
             const uint32_t period = random() % 8 == 0 ? 0 : 5 + random() % 60;
             const int32_t count = period == 0 ? 1 + static_cast<int32_t>(random() % 3) : static_cast<int32_t>(random() % 4) - 1;
             const bool keep = random() % 3 == 0;
-            const tRef ref = host.StartTimer(e, keyOf(index), period, count, keep);
-            ASSERT_EQ(ref.w0, model.Start(i, keyOf(index), period, count, keep)) << step;
+            const int32_t arg = step - 1500;  // each start its own, some below 0
+            const tRef ref = host.StartTimer(e, keyOf(index), period, count, keep, arg);
+            ASSERT_EQ(ref.w0, model.Start(i, keyOf(index), period, count, keep, arg)) << step;
             refs.push_back(ref);
+            byId[ref.w0] = ref;
         } else if (op < 65 && !refs.empty()) {
             const tRef ref = refs[random() % refs.size()];
             EXPECT_EQ(host.StopTimer(ref), model.Remove(ref.w0)) << step;
+            EXPECT_EQ(host.TimerArgument(ref), std::nullopt) << step;
         } else if (op < 70) {
             const uint32_t key = keyOf(static_cast<int32_t>(1 + random() % 60));
             ModelTimer* pending = model.Pending(i, key);
@@ -228,6 +233,8 @@ TEST(EngineTimers, RunAsAPlainListWouldThroughStartsStopsQuitsAndDestroys) {
             model.Advance(ms);
         }
         ASSERT_EQ(host.PendingTimerCount(), model.timers.size()) << step;
+        // Each pending timer keeps the argument it was started with, whoever held its slot before.
+        for (const ModelTimer& t : model.timers) ASSERT_EQ(host.TimerArgument(byId.at(t.id)), t.arg) << step;
         for (int k : living())
             for (int32_t index : {1, 7, 30, 201})
                 ASSERT_EQ(host.TimerPending(*elements[static_cast<size_t>(k)], keyOf(index)),

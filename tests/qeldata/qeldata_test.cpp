@@ -239,11 +239,36 @@ TEST(QelData, MatricesAreEqualOnlyWithTheSameChoicesAndWeights) {
     EXPECT_FALSE(base == matrix(2, {{1, 5}}));
 }
 
+// The text keeps the kind it was built with, through copies, moves and piles; a text made
+// otherwise, or a value that stops being a text, has none.
 TEST(QelData, TextFromUL3Info) {
-    QelData v(3.0);
-    v.BuildFromUL3Info(15, 5, " Bob ");
-    EXPECT_EQ(v.GetType(), QelData::TYPE_TEXT);
-    EXPECT_EQ(v.GetText(), " Bob ");
+    for (int32_t kind : {15, 14, 16}) {
+        QelData v(3.0);
+        v.BuildFromUL3Info(kind, 5, " Bob ");
+        EXPECT_EQ(v.GetType(), QelData::TYPE_TEXT) << kind;
+        EXPECT_EQ(v.GetText(), " Bob ") << kind;
+        EXPECT_EQ(v.GetTextKind(), kind);
+        QelData pile;
+        pile.PileAppend(v);
+        pile.AddPile(Text("plain"));
+        EXPECT_EQ(pile.PileAt(2)->GetTextKind(), kind);
+        EXPECT_EQ(pile.PileAt(1)->GetTextKind(), -1) << kind;
+        QelData assigned(Text("old"));
+        assigned = *pile.PileAt(2);
+        EXPECT_EQ(assigned.GetTextKind(), kind);
+        QelData moved(std::move(assigned));
+        EXPECT_EQ(moved.GetTextKind(), kind);
+        moved.SetDoubleValue(1);
+        EXPECT_EQ(moved.GetTextKind(), -1) << kind;
+    }
+    EXPECT_EQ(QelData().GetTextKind(), -1);
+    QelData number(4.0);
+    QelData built;
+    built.BuildFromUL3Info(15, 2, "ab");
+    number = built;
+    EXPECT_EQ(number.GetTextKind(), 15);
+    number = QelData(2.0);
+    EXPECT_EQ(number.GetTextKind(), -1);
 }
 
 }  // namespace

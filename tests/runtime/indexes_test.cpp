@@ -309,6 +309,25 @@ TEST(AttributeIndex, ThreeLevelsReachTheFirstListingFromEveryLevel) {
     QelData out;
     ASSERT_TRUE(leaf.Cqeltest_derived::GetValue(QelData(Cqeltest_root::AID_COUNTER, IDT_AID), out));
     EXPECT_EQ(out.GetDoubleValue(), leaf.counter.GetDoubleValue());
+    // What the middle level does not list goes on to the root's member, each operation its own.
+    const QelData counter(Cqeltest_root::AID_COUNTER, IDT_AID);
+    ASSERT_TRUE(leaf.Cqeltest_derived::SetValue(counter, QelData(3.0)));
+    EXPECT_EQ(leaf.counter.GetDoubleValue(), 3);
+    ASSERT_TRUE(leaf.Cqeltest_derived::SetMinValue(counter, 1.5));
+    ASSERT_TRUE(leaf.Cqeltest_derived::SetMaxValue(counter, 9.5));
+    EXPECT_EQ(leaf.counter.GetDoubleMinValue(), 1.5);
+    EXPECT_EQ(leaf.counter.GetDoubleMaxValue(), 9.5);
+    QelData low, high;
+    ASSERT_TRUE(leaf.Cqeltest_derived::GetMinValue(counter, low));
+    ASSERT_TRUE(leaf.Cqeltest_derived::GetMaxValue(counter, high));
+    EXPECT_EQ(low.GetDoubleValue(), 1.5);
+    EXPECT_EQ(high.GetDoubleValue(), 9.5);
+    const QelData unlisted(qel::aid::Make(1, 999), IDT_AID);
+    QelData none(-1.0);
+    EXPECT_FALSE(leaf.Cqeltest_derived::SetValue(unlisted, QelData(1.0)));
+    EXPECT_FALSE(leaf.Cqeltest_derived::GetMaxValue(unlisted, none));
+    EXPECT_FALSE(leaf.Cqeltest_derived::SetMinValue(unlisted, 1));
+    EXPECT_EQ(none.GetDoubleValue(), -1);
     EXPECT_FALSE(leaf.Cqeltest_root::GetValue(own, out));
     EXPECT_FALSE(leaf.Cqeltest_root::SetMinValue(own, 1));
     ASSERT_TRUE(leaf.Cqeltest_derived::SetMaxValue(own, 8));

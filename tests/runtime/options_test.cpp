@@ -31,6 +31,15 @@ TEST_F(Options, EveryUseIsCountedAndAFailedBindIsRetried) {
     auto& c = host.create("qeltest_variant", Cqeltest_variant::kKind, kTable, 0);
     EXPECT_EQ(b.lpiUseCount, 2);
     EXPECT_NE(b.lpiLibrary, nullptr);  // the second load bound it
+    // Once bound, a load only counts its use.
+    const int inits = host.lpiInitCalls;
+    void* const library = b.lpiLibrary;
+    auto& d = host.create("qeltest_variant", Cqeltest_variant::kKind, kTable, 0);
+    EXPECT_EQ(b.lpiUseCount, 3);
+    EXPECT_EQ(host.lpiInitCalls, inits);
+    EXPECT_EQ(b.lpiLibrary, library);
+    host.Destroy(d);
+    EXPECT_EQ(b.lpiUseCount, 2);
     host.Destroy(a);
     EXPECT_NE(b.lpiLibrary, nullptr);
     host.Destroy(c);
@@ -43,12 +52,15 @@ TEST_F(Options, EveryUseIsCountedAndAFailedBindIsRetried) {
 TEST_F(Options, StartLogicStartsOnlyAnIdleEntry) {
     auto& e = host.create("qeltest_variant", Cqeltest_variant::kKind, kTable, 0);
     auto& v = As(e);
-    const tRef first = v.StartLogic(Host::id(Cqeltest_variant::kTick), 100, 0xFFFFFFFFu);
+    const tRef first = v.StartLogic(Host::id(Cqeltest_variant::kTick), 100, 2);
     EXPECT_FALSE(first.IsEmpty());
     EXPECT_TRUE(v.StartLogic(Host::id(Cqeltest_variant::kTick), 50, 1).IsEmpty());
     EXPECT_EQ(e.logic()->GetLogicEntry(Cqeltest_variant::kTick - 1).period, 100);
-    host.Advance(350);
-    EXPECT_EQ(v.ticks.GetDoubleValue(), 3);
+    host.Advance(199);
+    EXPECT_EQ(v.ticks.GetDoubleValue(), 1);
+    host.Advance(151);  // its two runs, no third
+    EXPECT_EQ(v.ticks.GetDoubleValue(), 2);
+    EXPECT_EQ(host.PendingTimerCount(), 0u);
 }
 
 TEST_F(Options, NoChangeMessageFromALevelWithoutOnValueChanged) {
@@ -62,8 +74,35 @@ TEST_F(Options, CopyOwnsItsTablesAndItsBindingUse) {
     auto& e = host.create("qeltest_variant", Cqeltest_variant::kKind, kTable, 0);
     auto& original = As(e);
     original.signal = QelData(4.0);
+    // The engine's fields, each a value of its own, so that one copied into another shows.
+    original.engineFlag = true;
+    original.experienceCount = 3;
+    original.activationMask = 5;
+    original.notifyEnabled = true;
+    original.engineValue = 41;
+    original.engineMark = true;
+    original.engineWord1 = 42;
+    original.engineWord2 = 43;
+    auto expectFields = [&](const Cqeltest_variant& c) {
+        EXPECT_EQ(c.surface, original.surface);
+        EXPECT_EQ(c.logicCount, original.logicCount);
+        EXPECT_EQ(c.variableCount, original.variableCount);
+        EXPECT_TRUE(c.engineFlag);
+        EXPECT_EQ(c.experienceCount, 3);
+        EXPECT_EQ(c.activationMask, 5);
+        EXPECT_TRUE(c.notifyEnabled);
+        EXPECT_EQ(c.engineValue, 41);
+        EXPECT_TRUE(c.engineMark);
+        EXPECT_EQ(c.engineWord1, 42);
+        EXPECT_EQ(c.engineWord2, 43);
+        for (int32_t i = 0; i < original.logicCount; ++i) {
+            EXPECT_EQ(c.logicEntries[i].key, original.logicEntries[i].key) << i;
+            EXPECT_EQ(c.logicEntries[i].trampoline, original.logicEntries[i].trampoline) << i;
+        }
+    };
     {
         Cqeltest_variant copy(original);
+        expectFields(copy);
         EXPECT_EQ(original.QelLpiBinding().lpiUseCount, 2);
         EXPECT_NE(copy.logicEntries, original.logicEntries);
         EXPECT_NE(copy.qelLevel_.idInfo, original.qelLevel_.idInfo);
@@ -79,6 +118,15 @@ TEST_F(Options, CopyOwnsItsTablesAndItsBindingUse) {
         EXPECT_NE(other.qelLevel_.idInfo, copy.qelLevel_.idInfo);
     }
     EXPECT_EQ(original.QelLpiBinding().lpiUseCount, 1);
+    {
+        Cqeltest_variant assigned(original);
+        assigned.engineFlag = assigned.notifyEnabled = assigned.engineMark = false;
+        assigned.experienceCount = assigned.activationMask = assigned.engineValue = 0;
+        assigned.engineWord1 = assigned.engineWord2 = 0;
+        assigned = original;
+        expectFields(assigned);
+        EXPECT_NE(assigned.logicEntries, original.logicEntries);
+    }
 }
 
 TEST_F(Options, AMethodThatStopsItsOwnTimerRunsOnce) {

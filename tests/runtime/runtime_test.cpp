@@ -43,6 +43,18 @@ TEST_F(Runtime, FactoryBuildsOnlyItsOwnKind) {
     ASSERT_TRUE(host.Init(e));
     EXPECT_EQ(e.logic()->GetKid(), Host::id(Cqeltest_root::kKind));
     EXPECT_EQ(e.logic()->GetType(), qel::LOGICTYPE_ROOT);
+    // The factory itself: no table, no element; the kind at the class's index, an element.
+    void* lib = dlopen((std::string(getenv("QEL_LIBRARY_PATH")) + "/qeltest_root.so").c_str(), RTLD_NOW);
+    ASSERT_NE(lib, nullptr);
+    auto factory = reinterpret_cast<CElementLogique* (*)(int32_t, CSurface*, T_IDINFO*)>(dlsym(lib, "GetElementLogique"));
+    ASSERT_NE(factory, nullptr);
+    EXPECT_EQ(factory(Host::id(Cqeltest_root::kKind), nullptr, nullptr), nullptr);
+    EXPECT_EQ(factory(Host::id(Cqeltest_root::kKind - 1), nullptr, table.data()), nullptr);
+    CElementLogique* made = factory(Host::id(Cqeltest_root::kKind), nullptr, table.data());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetSurface(), nullptr);
+    delete made;
+    dlclose(lib);
 }
 
 TEST_F(Runtime, VersionIsOne) {
@@ -73,12 +85,45 @@ TEST_F(Runtime, ShortTableIsRefusedByTheLevelThatReadsPastIt) {
     auto table = Host::GeneratedTable(kLeafTable);
     auto& e = host.Create("qeltest_leaf", table, Host::id(Cqeltest_leaf::kKind));
     EXPECT_FALSE(e.logic()->Init(15, table.data()));
+    EXPECT_FALSE(e.logic()->Init(16, table.data()));
     EXPECT_FALSE(e.logic()->Init(17, table.data()));
+    EXPECT_FALSE(e.logic()->Init(kLeafTable, nullptr));  // no table at all
+    EXPECT_FALSE(e.logic()->Init(0, table.data()));
+    EXPECT_FALSE(e.logic()->Init(-3, table.data()));
     EXPECT_TRUE(e.logic()->Init(kLeafTable, table.data()));
-    auto& r = host.Create("qeltest_root", Host::GeneratedTable(14), Host::id(13));
+    auto rootTable = Host::GeneratedTable(14);
+    auto& r = host.Create("qeltest_root", rootTable, Host::id(13));
+    EXPECT_FALSE(r.logic()->Init(13, rootTable.data()));
     EXPECT_TRUE(host.Init(r));
     // The engine refuses a table that does not even hold the kind.
     EXPECT_THROW(host.create("qeltest_root", Cqeltest_root::kKind, 12), std::runtime_error);
+}
+
+// A second Init binds the entries to the new table's keys afresh: the old keys run nothing, and
+// what the engine had written into an entry is cleared.
+TEST_F(Runtime, InitAgainTakesTheNewTablesKeysAndClearsTheEntries) {
+    auto& e = host.create("qeltest_root", Cqeltest_root::kKind, kRootTable, 0);
+    auto& root = As<Cqeltest_root>(e);
+    T_LOGICENTRY* count = e.logic()->GetLogicEntryPtr(Cqeltest_root::kCount - 1);
+    ASSERT_TRUE(host.RunIndex(e, Cqeltest_root::kCount));  // the key index is made after the pointer was handed out
+    ASSERT_EQ(root.counter.GetDoubleValue(), 6);
+    count->period = 300;
+    count->timerArg = 8;
+    count->spare = 9;
+    count->ref = tRef(77, 1);
+    auto table = Host::GeneratedTable(kRootTable);
+    table[Cqeltest_root::kCount].id = 777;
+    ASSERT_TRUE(e.logic()->Init(kRootTable, table.data()));
+    EXPECT_EQ(count->key, 777u);
+    EXPECT_EQ(count->period, 0);
+    EXPECT_EQ(count->timerArg, 0);
+    EXPECT_EQ(count->spare, 0);
+    EXPECT_TRUE(count->ref.IsEmpty());
+    EXPECT_EQ(root.counter.GetDoubleValue(), 5);  // the initial values again
+    EXPECT_EQ(root.id(Cqeltest_root::kCount), 777);
+    EXPECT_FALSE(host.Run(e, static_cast<uint32_t>(Host::id(Cqeltest_root::kCount))));
+    EXPECT_TRUE(host.Run(e, 777));
+    EXPECT_EQ(root.counter.GetDoubleValue(), 6);
 }
 
 TEST_F(Runtime, AnElementThatRefusesItsTableIsDeletedWithoutQuit) {
@@ -161,14 +206,19 @@ TEST_F(Runtime, ActivateBitOneRearmsIdleEntriesWithAPeriod) {
     // The engine gives an entry a period in place.
     T_LOGICENTRY* tick = e.logic()->GetLogicEntryPtr(Cqeltest_root::kTick - 1);
     tick->period = 500;
+    tick->timerArg = 37;  // handed to the engine with the timer
     T_LOGICENTRY* count = e.logic()->GetLogicEntryPtr(Cqeltest_root::kCount - 1);
     count->period = -5;  // no period: never armed
     host.Activate(e, qel::ACTIVATE_TIMERS);
     EXPECT_FALSE(tick->ref.IsEmpty());
     EXPECT_TRUE(count->ref.IsEmpty());
+    EXPECT_EQ(host.PendingTimerCount(), 1u);
+    EXPECT_EQ(host.TimerArgument(tick->ref), 37);
+    EXPECT_EQ(tick->timerArg, 37);
     const tRef armed = tick->ref;
     host.Advance(1600);
     EXPECT_EQ(host.read(e, Cqeltest_root::AID_COUNTER).GetDoubleValue(), 5 + 3);
+    EXPECT_EQ(host.TimerArgument(armed), 37);
     // A running entry is left alone by another re-arm.
     e.logic()->ResetActivation();
     host.Activate(e, qel::ACTIVATE_TIMERS);
@@ -204,11 +254,18 @@ TEST_F(Runtime, StartLogicRearmsOnlyARunningEntry) {
     EXPECT_EQ(host.PendingTimerCount(), 0u);
     T_LOGICENTRY* tick = e.logic()->GetLogicEntryPtr(Cqeltest_root::kTick - 1);
     tick->period = 1000;
+    tick->timerArg = 37;
     host.Activate(e, qel::ACTIVATE_TIMERS);
+    const tRef armed = tick->ref;
+    ASSERT_EQ(host.TimerArgument(armed), 37);
+    // The re-arm hands the engine 0, not the entry's argument, and clears the entry's.
     const tRef fresh = root.StartLogic(Host::id(Cqeltest_root::kTick), 200, 0xFFFFFFFFu);
     EXPECT_FALSE(fresh.IsEmpty());
     EXPECT_EQ(tick->ref, fresh);
     EXPECT_EQ(tick->period, 200);
+    EXPECT_EQ(tick->timerArg, 0);
+    EXPECT_EQ(host.TimerArgument(fresh), 0);
+    EXPECT_EQ(host.TimerArgument(armed), std::nullopt);  // replaced by the engine
     host.Advance(450);
     EXPECT_EQ(host.read(e, Cqeltest_root::AID_COUNTER).GetDoubleValue(), 7);
 }
@@ -230,6 +287,48 @@ TEST_F(Runtime, ScriptTimersRunUntilStoppedAndEndWithQuit) {
     // Quit leaves the entry's reference as it was.
     EXPECT_FALSE(e.logic()->GetLogicEntry(Cqeltest_root::kTick - 1).ref.IsEmpty());
     EXPECT_EQ(Log(e).back(), "root.LogicQuit");
+}
+
+// Each level arms its own entries, a key or a reference no level of its own holds goes to the
+// base, and each level's Quit stops its own running entries.
+TEST_F(Runtime, TimersOfEveryLevelAreArmedRearmedStoppedAndQuit) {
+    auto& e = host.create("qeltest_leaf", Cqeltest_leaf::kKind, kLeafTable, 0);
+    auto& leaf = As<Cqeltest_leaf>(e);
+    T_LOGICENTRY* count = e.logic()->GetLogicEntryPtr(Cqeltest_root::kCount - 1);  // root's
+    T_LOGICENTRY* fail = e.logic()->GetLogicEntryPtr(Cqeltest_root::kFail - 1);    // root's
+    T_LOGICENTRY* echo = e.logic()->GetLogicEntryPtr(Cqeltest_root::kEcho - 1);    // root's
+    T_LOGICENTRY* extra = e.logic()->GetLogicEntryPtr(13);                         // the middle level's
+    T_LOGICENTRY* own = e.logic()->GetLogicEntryPtr(14);                           // the leaf's
+    count->period = 300;
+    fail->period = 900;
+    echo->period = 1300;
+    extra->period = 700;
+    own->period = 1100;
+    host.Activate(e, qel::ACTIVATE_TIMERS);
+    for (T_LOGICENTRY* armed : {count, fail, echo, extra, own}) EXPECT_FALSE(armed->ref.IsEmpty());
+    EXPECT_EQ(host.PendingTimerCount(), 5u);
+
+    const tRef rearmed = leaf.StartLogic(Host::id(Cqeltest_root::kCount), 250, 2);
+    EXPECT_FALSE(rearmed.IsEmpty());
+    EXPECT_EQ(count->ref, rearmed);
+    EXPECT_EQ(count->period, 250);
+    EXPECT_TRUE(leaf.StartLogic(424242, 250, 2).IsEmpty());
+    host.Advance(600);  // two runs, 250 ms apart, then no more
+    EXPECT_EQ(host.read(e, Cqeltest_root::AID_COUNTER).GetDoubleValue(), 5 + 2);
+    EXPECT_EQ(host.PendingTimerCount(), 4u);
+
+    EXPECT_TRUE(leaf.StopLogic(Host::id(Cqeltest_derived::kExtra)));
+    EXPECT_TRUE(extra->ref.IsEmpty());
+    const tRef failing = fail->ref;
+    EXPECT_TRUE(leaf.StopLogic(failing));
+    EXPECT_TRUE(fail->ref.IsEmpty());
+    EXPECT_FALSE(leaf.StopLogic(failing));
+    EXPECT_FALSE(leaf.StopLogic(424242));
+    EXPECT_EQ(host.PendingTimerCount(), 2u);
+    EXPECT_FALSE(echo->ref.IsEmpty());
+    EXPECT_FALSE(own->ref.IsEmpty());
+    ASSERT_TRUE(e.logic()->Quit());  // the levels' own Quit, before the engine drops anything
+    EXPECT_EQ(host.PendingTimerCount(), 0u);
 }
 
 TEST_F(Runtime, QuitRunsMostDerivedLevelFirst) {
@@ -302,16 +401,83 @@ TEST_F(Runtime, GetVariableEnumeratesEveryLevelInOrder) {
     EXPECT_FALSE(e.logic()->GetVariable(0, aid, v));
     EXPECT_FALSE(e.logic()->GetVariable(8, aid, v));
     EXPECT_EQ(aid, 0);
+    host.Write(e, qel::aid::AID_ACTION, QelData(11.0));
+    host.Write(e, Cqeltest_derived::AID_OWN, QelData(61.0));
+    QelData items;
+    items.AddPile(QelData(51.0));
+    host.Write(e, Cqeltest_root::AID_ITEMS, items);
     ASSERT_TRUE(e.logic()->GetVariable(1, aid, v));
     EXPECT_EQ(aid, qel::aid::AID_ACTION);
+    EXPECT_EQ(v.GetDoubleValue(), 11);
+    ASSERT_TRUE(e.logic()->GetVariable(5, aid, v));  // the root's last
+    EXPECT_EQ(aid, Cqeltest_root::AID_ITEMS);
+    EXPECT_EQ(v, items);
     ASSERT_TRUE(e.logic()->GetVariable(6, aid, v));
     EXPECT_EQ(aid, Cqeltest_derived::AID_OWN);
+    EXPECT_EQ(v.GetDoubleValue(), 61);
     // The attribute both levels list is found twice.
     ASSERT_TRUE(e.logic()->GetVariable(7, aid, v));
     EXPECT_EQ(aid, Cqeltest_root::AID_SIGNAL);
     ASSERT_TRUE(e.logic()->GetVariable(2, aid, v));
     EXPECT_EQ(aid, Cqeltest_root::AID_SIGNAL);
     for (int32_t i = -1; i < 3; ++i) EXPECT_FALSE(e.logic()->GetExperienceAID(i, aid));
+}
+
+// A value the block does not hold reads empty, on each side of the block.
+TEST(MethodArguments, AValueOutsideTheBlockReadsEmpty) {
+    _UNIPARAM two(2);
+    two.values[0] = QelData(3.0);
+    two.values[1] = QelData(4.0);
+    _UNIPARAM none(0), negative(-2);
+    EXPECT_EQ(none.values, nullptr);
+    EXPECT_EQ(negative.count, 0);
+    EXPECT_EQ(negative.values, nullptr);
+    struct Case {
+        const _UNIPARAM* block;
+        int32_t index;
+        double value;  // 0: empty
+    };
+    const Case cases[] = {{&two, 0, 3}, {&two, 1, 4}, {&two, 2, 0}, {&two, -1, 0},
+                          {&none, 0, 0}, {&negative, 0, 0}, {nullptr, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.index) + (c.block == &two ? " of two" : c.block ? " of none" : " of no block"));
+        const QelData& v = qel::Arg(c.block, c.index);
+        if (c.value == 0)
+            EXPECT_TRUE(v.IsEmpty());
+        else
+            EXPECT_EQ(v.GetDoubleValue(), c.value);
+    }
+}
+
+// What the engine keeps in an element reads back as it was set, each field its own.
+TEST_F(Runtime, EngineFieldsReadBackWhatWasSet) {
+    auto& e = host.create("qeltest_root", Cqeltest_root::kKind, kRootTable, 0);
+    CElementLogique& l = *e.logic();
+    EXPECT_FALSE(l.IsActivated());
+    l.notifyEnabled = false;
+    EXPECT_FALSE(l.IsNotifyEnabled());
+    l.SetEngineValue(41);
+    l.SetEngineFlag(true);
+    l.SetEngineMark(false);
+    EXPECT_EQ(l.GetEngineValue(), 41);
+    EXPECT_TRUE(l.GetEngineFlag());
+    EXPECT_FALSE(l.GetEngineMark());
+    l.SetEngineFlag(false);
+    l.SetEngineMark(true);
+    EXPECT_FALSE(l.GetEngineFlag());
+    EXPECT_TRUE(l.GetEngineMark());
+    l.EnableNotify();
+    EXPECT_TRUE(l.IsNotifyEnabled());
+    host.Activate(e, qel::ACTIVATE_LOAD);
+    EXPECT_TRUE(l.IsActivated());
+    EXPECT_TRUE(l.ResetActivation());
+    EXPECT_FALSE(l.IsActivated());
+    EXPECT_EQ(l.GetExperienceCount(), 0);
+    EXPECT_TRUE(l.CanExecute(Cqeltest_root::kCount));
+    EXPECT_EQ(l.GetVariableCount(), 5);
+    // Entry i holds the key at index i + 1.
+    EXPECT_EQ(l.GetLogicEntry(Cqeltest_root::kCount - 1).key, static_cast<uint32_t>(Host::id(Cqeltest_root::kCount)));
+    EXPECT_EQ(l.GetLogicEntryPtr(Cqeltest_root::kEcho - 1)->key, static_cast<uint32_t>(Host::id(Cqeltest_root::kEcho)));
 }
 
 TEST_F(Runtime, MissingArgumentsReadAsEmpty) {

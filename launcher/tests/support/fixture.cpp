@@ -32,6 +32,7 @@ void LauncherTest::TearDown() {
     qelwin32::SetDialogHandler(nullptr);
     qelwin32::TraceDefWindowProc(false);
     qelwin32::DriveTickCount(0);
+    qelwin32::FailAllocations(0);
     SetDllDirectoryA(nullptr);
     if (::chdir("/") != 0) ADD_FAILURE() << "cannot leave the test's folders";  // loading may have entered one
     std::error_code ec;

@@ -87,7 +87,7 @@ TEST_F(Loop, TheChanceOfEnteringFollowsThePlayerCount) {
             EXPECT_EQ(Num(r().talkAllowed), 1) << which;
         } else {
             EXPECT_EQ(Num(r().talkAllowed), 7) << which;
-            EXPECT_THAT(Calls(), ElementsAre(Like("RGETPILESIZE(*)"))) << which;
+            EXPECT_THAT(Calls(), ElementsAre("RGETPILESIZE(@room, aid:0x40207, 0, 0)")) << which;
         }
     }
 }
@@ -197,7 +197,7 @@ TEST_F(Loop, LookingLeaves20TimesIn100) {
     Draws({At(20), {99, 100}});
     RunLoop();
     EXPECT_EQ(State(), vp::kAbsent);
-    EXPECT_THAT(Calls(), ElementsAre(Like("RGETPILESIZE(*)")));
+    EXPECT_THAT(Calls(), ElementsAre("RGETPILESIZE(@room, aid:0x40207, 0, 0)"));
     SetState(vp::kLook, vp::kLook);
     Draws({At(0), {100, 100}});  // the longest delay
     RunLoop();

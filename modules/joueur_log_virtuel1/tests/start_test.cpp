@@ -127,6 +127,10 @@ TEST_F(Start, TheNamePileIsFilledOnceWithTheBuildsList) {
     const std::vector<std::string> names = qel::test::PileTexts(r().namePile);
     ASSERT_EQ(names.size(), 200u);
     for (int n = 0; n < 200; ++n) EXPECT_EQ(names[static_cast<size_t>(n)], std::string(P::Names()[n])) << n;
+    // Each name is built as a text of kind 15 in the scratch member, which keeps the last.
+    for (int n = 1; n <= 200; ++n) EXPECT_EQ(r().namePile.PileAt(n)->GetTextKind(), 15) << n;
+    EXPECT_EQ(Base(Cjoueur_log::scratch).GetText(), std::string(P::Names()[199]));
+    EXPECT_EQ(Base(Cjoueur_log::scratch).GetTextKind(), 15);
     for (int k = 0; k < 3; ++k) Write(aid::AID_BASIC_SIGNAL, N(k));
     EXPECT_EQ(qel::test::PileTexts(r().namePile), names);
     Write(aid::AID_4_293, qel::test::Pile({N(1)}));

@@ -34,7 +34,7 @@ TEST_F(Loop501, TheChanceOfEnteringFollowsTheHourOnly) {
 TEST_F(Loop501, EnteringShowsTheAvatarUnderANewIdentityAndSetsADelay) {
     Draws({{0, 99}, At(0), {100, 100}});
     RunLoop();
-    EXPECT_THAT(Calls(), ElementsAre(Like("RGETPILESIZE(@room, aid:0x40207, %, 0)"), Like("FLOOR(%, %)"),
+    EXPECT_THAT(Calls(), ElementsAre("RGETPILESIZE(@room, aid:0x40207, 3, 0)", Like("FLOOR(%, %)"),
                                      "SETFANTOME(@player, -1, -1, -1, 1)", "SETPARENT(@player, @room)",
                                      "SETPOSITION(@player, 5, 0, 0, 0)", "SHOW(@player)", "STOPLOGIC(id#265)",
                                      "STARTLOGIC(id#265, 4000, -1, empty)"));
@@ -99,7 +99,7 @@ TEST_F(Loop501, LookingLeavesByHidingOnceIn100) {
     Draws({At(1)});
     RunLoop();
     EXPECT_EQ(State(), vp::kAbsent);
-    EXPECT_THAT(Calls(), ElementsAre(Like("RGETPILESIZE(*)")));
+    EXPECT_THAT(Calls(), ElementsAre("RGETPILESIZE(@room, aid:0x40207, 3, 0)"));
     SetState(vp::kLook, vp::kLook);
     r().lookFlag = N(0);
     Clear();

@@ -68,7 +68,7 @@ TEST_F(Club, EnteringShowsTheAvatarAndSetsANewDelay) {
     host.SetLocalTime(AtHour(17));  // 100 %
     Draws({{0, 99}, At(0), {100, 100}});
     RunLoop();
-    EXPECT_THAT(Calls(), ElementsAre(Like("RGETPILESIZE(*)"), Like("FLOOR(%, %)"), "SETFANTOME(@player, -1, -1, -1, 1)",
+    EXPECT_THAT(Calls(), ElementsAre("RGETPILESIZE(@room, aid:0x40207, 0, 0)", Like("FLOOR(%, %)"), "SETFANTOME(@player, -1, -1, -1, 1)",
                                      "SETPARENT(@player, @room)", "SETPOSITION(@player, 5, 0, 0, 0)", "SHOW(@player)",
                                      "STOPLOGIC(id#260)", "STARTLOGIC(id#260, 11000, -1, empty)"));
     EXPECT_EQ(Num(host.read(*e, aid::AID_PLAYER)), 41);
@@ -76,7 +76,7 @@ TEST_F(Club, EnteringShowsTheAvatarAndSetsANewDelay) {
     r().identitySlot = N(1);
     Draws({{0, 49}, At(0), kAny});
     RunLoop();
-    EXPECT_THAT(Calls(), ElementsAre(Like("RGETPILESIZE(*)"), Like("FLOOR(%, %)")));
+    EXPECT_THAT(Calls(), ElementsAre("RGETPILESIZE(@room, aid:0x40207, 0, 0)", Like("FLOOR(%, %)")));
     EXPECT_EQ(State(), vp::kAbsent);
 }
 

@@ -64,12 +64,12 @@ CObjectHandle* Element::GetObjectHandle(int32_t*, CElementLogique*) { return thi
 
 const SITID* Element::GetSITID() { return &object_->sit; }
 
-tRef Element::StartLogicTimer(T_LOGICMSG* msg, uint32_t period, int32_t, uint32_t count) {
+tRef Element::StartLogicTimer(T_LOGICMSG* msg, uint32_t period, int32_t timerArg, uint32_t count) {
     if (!msg) return tRef();
     Element* target = msg->target ? engine_.ElementOf(msg->target) : this;
     if (!target) target = this;
     const int32_t n = count == 0xFFFFFFFFu ? -1 : static_cast<int32_t>(count);
-    return engine_.StartTimer(*target, msg->key, period, n, false);
+    return engine_.StartTimer(*target, msg->key, period, n, false, timerArg);
 }
 
 int32_t Element::StopLogicTimer(T_LOGICENTRY* entry) {
@@ -401,7 +401,7 @@ void Engine::MoveObject(Object& o, double x, double y, double z) {
 
 // ---------------------------------------------------------------- time and timers
 
-tRef Engine::StartTimer(Element& e, uint32_t key, uint32_t period, int32_t count, bool keepPending) {
+tRef Engine::StartTimer(Element& e, uint32_t key, uint32_t period, int32_t count, bool keepPending, int32_t timerArg) {
     if (e.quit_ || !e.alive()) return tRef();  // timed runs end with the element's Quit
     const TimerQueue::Slot pending = timers_.ByOwner(e.number(), key);
     if (pending != TimerQueue::kNoSlot) {
@@ -418,9 +418,19 @@ tRef Engine::StartTimer(Element& e, uint32_t key, uint32_t period, int32_t count
     t.period = period;
     t.remaining = count > 0 ? count : -1;
     t.ref = tRef(nextTimer_++, 0);
-    const tRef ref = timers_[timers_.Insert(t)].ref;
+    const TimerQueue::Slot slot = timers_.Insert(t);
+    // A slot freed by a stop keeps a stale argument until the next timer to take it sets its own.
+    if (slot >= timerArgs_.size()) timerArgs_.resize(slot + 1, 0);
+    timerArgs_[slot] = timerArg;
+    const tRef ref = timers_[slot].ref;
     MarkEntry(e, key, ref, period);
     return ref;
+}
+
+std::optional<int32_t> Engine::TimerArgument(const tRef& ref) const {
+    const TimerQueue::Slot s = timers_.Find(ref);
+    if (s == TimerQueue::kNoSlot) return std::nullopt;
+    return timerArgs_[s];
 }
 
 // The engine records a timed run in the element's entry for that key, so that the

@@ -298,6 +298,21 @@ public:
 
     void Step(const json& j, const std::string& where) {
         if (!j.is_object() || j.empty()) Fail(where, "expected one event");
+        // One event a step: the chain below runs the first it finds, and a second would be lost.
+        static constexpr const char* kEvents[] = {"advance", "run",    "write",   "click",  "answer",
+                                                  "key",     "finish", "watch",   "move",   "quit",
+                                                  "destroy", "expect", "answers", "localTime"};
+        std::vector<std::string> events;
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            bool known = false;
+            for (const char* name : kEvents) known = known || it.key() == name;
+            if (known)
+                events.push_back(it.key());
+            else if (it.key() != "event" || !j.contains("click"))
+                Fail(where, "unknown event \"" + it.key() + "\" in " + j.dump());
+        }
+        if (events.size() != 1)
+            Fail(where, "a step holds one event, not " + std::to_string(events.size()) + ": " + j.dump());
         if (j.contains("advance")) {
             const int64_t ms = Int(j["advance"], where + ".advance");
             if (ms < 0) Fail(where + ".advance", "time only moves forward");

@@ -36,10 +36,10 @@ public:
     // timers) is copied field by field, and a move only hands the heap part over.
     QelData(const QelData& o)
         : type_(o.type_), id_(o.id_), value_(o.value_), min_(o.min_), max_(o.max_), sit_(o.sit_), ref_(o.ref_),
-          heap_(o.heap_ ? CopyHeap(*o.heap_) : nullptr) {}
+          textKind_(o.textKind_), heap_(o.heap_ ? CopyHeap(*o.heap_) : nullptr) {}
     QelData(QelData&& o) noexcept
         : type_(o.type_), id_(o.id_), value_(o.value_), min_(o.min_), max_(o.max_), sit_(o.sit_), ref_(o.ref_),
-          heap_(o.heap_) {
+          textKind_(o.textKind_), heap_(o.heap_) {
         o.heap_ = nullptr;
     }
     QelData& operator=(const QelData& o) {
@@ -101,6 +101,8 @@ public:
     const QelData* ChainAt(int32_t i) const;  // i from 1
 
     void BuildFromUL3Info(int32_t kind, int32_t length, const char* text);
+    // The kind the text was built with by BuildFromUL3Info; -1 for any other value.
+    int32_t GetTextKind() const { return textKind_; }
 
     // Another element's attribute, through the engine (this value designates the object).
     QelData GetValue(CSurface* surface, const QelData& attribute) const;
@@ -139,6 +141,7 @@ private:
         max_ = o.max_;
         sit_ = o.sit_;
         ref_ = o.ref_;
+        textKind_ = o.textKind_;
     }
     double numeric() const;
     bool hasNumeric() const;
@@ -151,5 +154,6 @@ private:
     double max_ = 0.0;
     SITID sit_;
     tRef ref_;
+    int32_t textKind_ = -1;  // fills the padding before heap_: the value keeps its size
     Heap* heap_ = nullptr;
 };

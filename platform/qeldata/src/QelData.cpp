@@ -54,6 +54,7 @@ void QelData::clearPayload() {
     value_ = 0.0;
     sit_ = SITID();
     ref_ = tRef();
+    textKind_ = -1;
 }
 
 void QelData::SetType(int32_t type, int32_t n) {
@@ -197,9 +198,9 @@ const QelData* QelData::ChainAt(int32_t i) const {
 }
 
 void QelData::BuildFromUL3Info(int32_t kind, int32_t length, const char* text) {
-    (void)kind;  // the only kind in use is the text kind
     clearPayload();
     type_ = TYPE_TEXT;
+    textKind_ = kind;
     if (text && length > 0) heap().text.assign(text, static_cast<size_t>(length));
 }
 

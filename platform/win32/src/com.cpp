@@ -1,4 +1,5 @@
 // Class lookup and creation through the emulated registry, BSTRs and variants.
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "qelwin32/com.h"
+#include "qelwin32/environment.h"
 
 extern "C" {
 const IID IID_IUnknown = {0x00000000, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
@@ -39,6 +41,16 @@ bool ReadString(HKEY root, const std::string& subkey, const char* value, std::st
     return true;
 }
 
+std::atomic<int> g_failAllocations{0};  // allocations still to refuse (tests)
+
+// Takes one refusal if any is left.
+bool RefuseAllocation() {
+    int left = g_failAllocations.load();
+    while (left > 0 && !g_failAllocations.compare_exchange_weak(left, left - 1)) {
+    }
+    return left > 0;
+}
+
 struct BstrHeader {
     UINT length;
 };
@@ -48,7 +60,7 @@ extern "C" {
 
 HRESULT CoInitialize(void*) { return S_OK; }
 
-void* CoTaskMemAlloc(size_t size) { return std::malloc(size ? size : 1); }
+void* CoTaskMemAlloc(size_t size) { return RefuseAllocation() ? nullptr : std::malloc(size ? size : 1); }
 void CoTaskMemFree(void* block) { std::free(block); }
 void CoUninitialize() {}
 
@@ -145,3 +157,7 @@ HRESULT VariantClear(VARIANT* v) {
     return S_OK;
 }
 }
+
+namespace qelwin32 {
+void FailAllocations(int count) { g_failAllocations = count; }
+}  // namespace qelwin32

@@ -39,6 +39,9 @@ QEL_EXPORT void SetTimeSource(DWORD (*source)());
 QEL_EXPORT void SetCycleCounter(uint64_t (*counter)());
 QEL_EXPORT uint64_t ReadCycleCounter();
 
+// Memory running out: the next `count` CoTaskMemAlloc calls fail (return null); 0 or less ends it.
+QEL_EXPORT void FailAllocations(int count);
+
 // Message boxes are answered by a handler (tests); without one, MB_OK gives IDOK and a yes/no
 // question IDNO. Every box is recorded on the "messagebox" channel as "caption|text".
 using MessageBoxHandler = std::function<int(HWND owner, const std::string& text, const std::string& caption, UINT type)>;

@@ -286,12 +286,15 @@ public:
     // ---- timer service
     // Arms a run of key on e after period ms, repeating count times (0 or -1: until stopped).
     // With keepPending, a run already pending for (e, key) is kept and its reference returned.
-    tRef StartTimer(Element& e, uint32_t key, uint32_t period, int32_t count, bool keepPending);
+    // The timer argument is kept with the timer; the engine's runs of it do not use it.
+    tRef StartTimer(Element& e, uint32_t key, uint32_t period, int32_t count, bool keepPending, int32_t timerArg = 0);
     // With an owner, only a timer of that element is stopped.
     bool StopTimer(const tRef& ref, bool clearEntry = false, const Element* owner = nullptr);
     int StopTimers(Element& e, uint32_t key);  // every pending run of the key
     bool TimerPending(Element& e, uint32_t key) const;
     size_t PendingTimerCount() const { return timers_.size(); }
+    // The timer argument a pending timer was started with; none once it no longer runs.
+    std::optional<int32_t> TimerArgument(const tRef& ref) const;
 
     // ---- message service
     void Post(Element& target, uint32_t key, const _UNIPARAM* payload);
@@ -411,6 +414,7 @@ private:
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<std::unique_ptr<Element>> elements_;
     TimerQueue timers_;  // one pending run per element and key, earliest first
+    std::vector<int32_t> timerArgs_;  // by timer slot: the argument of the timer that holds it
     std::unordered_map<const CElementLogique*, Element*> byLogic_;
     // The handles and key codes each element registered (some may have ended since: a quit checks).
     std::unordered_map<const Element*, std::vector<int32_t>> activitiesOf_, keysOf_;
