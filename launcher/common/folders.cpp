@@ -78,6 +78,8 @@ private:
 bool EraseFolder(const std::string& folder, bool removeItself) {
     bool result = true;
     std::error_code ec;
+    // A link in the folder's place is the entry to go: what it points to is never emptied.
+    if (fs::is_symlink(fs::symlink_status(folder, ec))) return !removeItself || ::unlink(folder.c_str()) == 0;
     fs::directory_iterator it(folder, ec), end;
     if (ec) return true;
     for (; it != end; it.increment(ec)) {

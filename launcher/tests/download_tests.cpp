@@ -1,8 +1,11 @@
 // Downloads with resume, as the installation makes them: the extractor is the first file, so
 // an installation whose next file is missing ends with 3 once the extractor is in place.
+#include <atomic>
 #include <filesystem>
+#include <functional>
 
 #include "install_fixture.h"
+#include "qelwin32/win32.h"
 
 namespace launchertest {
 namespace {
@@ -53,6 +56,8 @@ TEST_F(DownloadTest, ErrorStatusIsAFailureAndNothingIsKept) {
         EXPECT_EQ(Run(), 3) << status;
         EXPECT_FALSE(Exists(Target())) << status;
     }
+    // The failed download ends the fetch: there is nothing to check against the digest.
+    EXPECT_TRUE(Lines("debug", "qelLaunch: 7z.exe does not match").empty());
 }
 
 TEST_F(DownloadTest, FileNotMatchingItsPinnedDigestIsRemoved) {
@@ -65,6 +70,7 @@ TEST_F(DownloadTest, FileNotMatchingItsPinnedDigestIsRemoved) {
     server_->Serve("/download/7z.exe", Extractor());
     EXPECT_EQ(Run(), 3);  // no digest: never kept
     EXPECT_FALSE(Exists(Target()));
+    EXPECT_EQ(Lines("debug", "qelLaunch: 7z.exe does not match its pinned digest").size(), 2u);
 }
 
 TEST_F(DownloadTest, InterruptedTransferResumesWhereTheDataEnded) {
@@ -146,6 +152,33 @@ TEST_F(DownloadTest, RangeAnswerForAChangedCopyStartsOverFromZero) {
         EXPECT_TRUE(Lines("messagebox").empty()) << served;  // no interruption to report
         EXPECT_FALSE(Exists(Date()));
     }
+}
+
+TEST_F(DownloadTest, DateFileThatCannotBeWrittenStopsTheTransfer) {
+    WriteFile(Date() + "/occupied", "a folder stands where the date goes");
+    EXPECT_EQ(Run(), 3);
+    EXPECT_EQ(server_->RequestsFor("/download/7z.exe").size(), 1u);
+    // No byte is kept for a copy it cannot name.
+    EXPECT_FALSE(Exists(Temp()));
+    EXPECT_FALSE(Exists(Target()));
+    EXPECT_TRUE(Lines("messagebox").empty());
+    EXPECT_TRUE(Lines("debug", "qelLaunch: m_totalSize=").empty());
+}
+
+TEST_F(DownloadTest, RangeAnswerWithoutALengthThatEndsEarlyIsAskedForAgain) {
+    WriteFile(Temp(), extractor_.substr(0, 40000));
+    WriteFile(Date(), Extractor().lastModified);
+    Script s = Extractor();
+    s.sendLength = false;  // the total comes with the range alone
+    s.cutAfter = 100000;
+    server_->Serve("/download/7z.exe", s);
+    EXPECT_EQ(Run(), 3);
+    EXPECT_EQ(ReadFile(Target()), extractor_);
+    const auto requests = server_->RequestsFor("/download/7z.exe");
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].headers.at("range"), "bytes=40000-");
+    EXPECT_EQ(requests[1].headers.at("range"), "bytes=140000-");
+    EXPECT_EQ(Lines("messagebox", "Transfert interrompu|").size(), 1u);
 }
 
 TEST_F(DownloadTest, WithoutAnyValidatorTheTransferStartsAgain) {
@@ -241,29 +274,52 @@ TEST_F(DownloadTest, CancelAsksWhetherToKeepThePartialData) {
     Script s = Extractor();
     s.chunk = 65536;
     s.pauseMs = 20;
-    server_->Serve("/download/7z.exe", s);
-    for (int answer : {IDNO, IDYES}) {
+    struct Posted {
+        UINT msg;
+        WPARAM wp;
+    };
+    struct Row {
+        const char* name;
+        std::vector<Posted> posted;
+        int answer;  // 0: the download is not stopped
+    };
+    const Row rows[] = {
+        {"Cancel button", {{WM_COMMAND, IDCANCEL}}, IDNO},
+        {"Escape", {{WM_KEYDOWN, 0x1B}}, IDYES},
+        {"closed", {{WM_CLOSE, 0}}, IDNO},
+        // Another command (one numbered as the Escape key among them) and the keys beside Escape.
+        {"neither", {{WM_COMMAND, IDOK}, {WM_COMMAND, 0x1B}, {WM_KEYDOWN, 0x1A}, {WM_KEYDOWN, 0x1C}}, 0},
+    };
+    for (const Row& row : rows) {
+        server_->Serve("/download/7z.exe", s);
         qelwin32::ClearRecorded("messagebox");
-        // The Cancel button is pressed from outside once a third of the file is in.
+        // Posted to the dialog from outside once a third of the file is in.
         std::atomic<bool> stop{false};
         std::thread clicker([&] {
             for (int i = 0; i < 2000 && !stop; ++i) {
                 HWND dialog = FindWindowA("QelLaunchProgress", nullptr);
                 std::error_code ec;
                 if (dialog && std::filesystem::file_size(Temp(), ec) > extractor_.size() / 3 && !ec) {
-                    PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+                    for (const Posted& p : row.posted) PostMessageA(dialog, p.msg, p.wp, 0);
                     return;
                 }
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             }
         });
-        qelwin32::SetMessageBoxHandler([&](HWND, const std::string&, const std::string&, UINT) { return answer; });
-        EXPECT_EQ(Run(), 3);
+        qelwin32::SetMessageBoxHandler([&](HWND, const std::string&, const std::string&, UINT) { return row.answer; });
+        EXPECT_EQ(Run(), 3) << row.name;
         stop = true;
         clicker.join();
-        EXPECT_EQ(Lines("messagebox", "Arrêt du transfert|Le transfert n'est pas terminé.").size(), 1u);
-        EXPECT_FALSE(Exists(Target()));
-        EXPECT_EQ(Exists(Temp()), answer == IDNO);
+        EXPECT_EQ(Lines("messagebox", "Arrêt du transfert|Le transfert n'est pas terminé.").size(), row.answer ? 1u : 0u)
+            << row.name;
+        EXPECT_EQ(Lines("messagebox").size(), row.answer ? 1u : 0u) << row.name;
+        if (row.answer) {
+            EXPECT_FALSE(Exists(Target())) << row.name;
+            EXPECT_EQ(Exists(Temp()), row.answer == IDNO) << row.name;
+        } else {
+            EXPECT_TRUE(ReadFile(Target()) == extractor_) << row.name;
+            EXPECT_FALSE(Exists(Temp())) << row.name;
+        }
     }
 }
 
@@ -271,6 +327,7 @@ TEST_F(DownloadTest, TargetThatCannotBeReplacedFailsTheDownload) {
     WriteFile(Target() + "/occupied", "a folder stands where the file goes");
     EXPECT_EQ(Run(), 3);
     EXPECT_EQ(ReadFile(Temp()), extractor_);  // the data stays for a later attempt
+    EXPECT_EQ(ReadFile(Date()), Extractor().lastModified);  // with the copy it belongs to
     EXPECT_TRUE(Exists(Target() + "/occupied"));
 }
 
@@ -283,40 +340,98 @@ TEST_F(DownloadTest, KeptPartialDataIsResumedByALaterInstallation) {
     EXPECT_EQ(ReadFile(Target()), extractor_);
 }
 
+// A clock that moves a second at every reading: any transfer is slow by it.
+DWORD SlowClock() {
+    static std::atomic<DWORD> t{1};
+    return t += 1000;
+}
+
 TEST_F(DownloadTest, ProgressBarAndLightsFollowTheTransfer) {
     Script s;
     s.body = extractor_.substr(0, 250000);
     s.cutAfter = 200001;
-    server_->Serve("/download/7z.exe", s);
     SetString("software\\hestrand\\qelLaunch", "sha256:7z.exe", qellaunch::Sha256(s.body));
-    int range = -1, pos = -1;
-    uint32_t lights[3] = {};
-    int32_t rate = -1;
+    struct Row {
+        const char* name;
+        qelwin32::TickSource clock;  // null: the real one
+    };
+    for (const Row& row : {Row{"loopback", nullptr}, Row{"slow", SlowClock}}) {
+        server_->Serve("/download/7z.exe", s);
+        int range = -1, pos = -1;
+        uint32_t lights[3] = {};
+        int32_t rate = -1;
+        qelwin32::SetMessageBoxHandler([&](HWND, const std::string&, const std::string&, UINT) {
+            HWND dialog = FindWindowA("QelLaunchProgress", nullptr);
+            HWND bar = GetDlgItem(dialog, 201);
+            range = static_cast<int>(SendMessageA(bar, PBM_GETRANGE, FALSE, 0));
+            pos = static_cast<int>(SendMessageA(bar, PBM_GETPOS, 0, 0));
+            SendMessageA(dialog, WM_PAINT, 0, 0);
+            qelwin32::FrameSnapshot snap;
+            qelwin32::Snapshot(dialog, &snap);
+            for (int i = 0; i < 3; ++i) {
+                RECT item{}, whole{};
+                GetWindowRect(GetDlgItem(dialog, 209 + i), &item);
+                GetWindowRect(dialog, &whole);
+                lights[i] = snap.At(item.left - whole.left + 1, item.top - whole.top + 1);
+            }
+            rate = page_->CallLong(2);  // the property debit
+            return IDOK;
+        });
+        qelwin32::SetTickSource(row.clock);
+        const int32_t result = Run();
+        qelwin32::SetTickSource(nullptr);
+        EXPECT_EQ(result, 3) << row.name;
+        EXPECT_EQ(range, 2) << row.name;  // 250 units of 1000 bytes, by hundreds
+        EXPECT_EQ(pos, 2) << row.name;    // at 200,000 bytes
+        // One light, by the rate of the last update: red below 100, orange to 199, green above.
+        ASSERT_GE(rate, 0) << row.name;
+        if (row.clock) EXPECT_LT(rate, 100) << row.name;
+        const uint32_t expected[3] = {rate < 100 ? 0xFF0000u : 0, rate >= 100 && rate < 200 ? 0xFF8200u : 0,
+                                      rate >= 200 ? 0x00FF00u : 0};
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(lights[i], expected[i]) << row.name << " " << 209 + i << " at rate " << rate;
+    }
+}
+
+TEST_F(DownloadTest, ProgressDialogIsShownAndCentredAtEveryAttempt) {
+    Script s = Extractor();
+    s.cutAfter = static_cast<int64_t>(extractor_.size() * 3 / 10);
+    s.cuts = 2;  // two interruptions, then the rest
+    server_->Serve("/download/7z.exe", s);
+    int screenW = 0, screenH = 0;
+    qelwin32::GetScreenSize(&screenW, &screenH);
+    struct Seen {
+        RECT rect;
+        bool visible;
+        std::string title;
+    };
+    std::vector<Seen> seen;
     qelwin32::SetMessageBoxHandler([&](HWND, const std::string&, const std::string&, UINT) {
         HWND dialog = FindWindowA("QelLaunchProgress", nullptr);
-        HWND bar = GetDlgItem(dialog, 201);
-        range = static_cast<int>(SendMessageA(bar, PBM_GETRANGE, FALSE, 0));
-        pos = static_cast<int>(SendMessageA(bar, PBM_GETPOS, 0, 0));
-        SendMessageA(dialog, WM_PAINT, 0, 0);
-        qelwin32::FrameSnapshot snap;
-        qelwin32::Snapshot(dialog, &snap);
-        for (int i = 0; i < 3; ++i) {
-            RECT item{}, whole{};
-            GetWindowRect(GetDlgItem(dialog, 209 + i), &item);
-            GetWindowRect(dialog, &whole);
-            lights[i] = snap.At(item.left - whole.left + 1, item.top - whole.top + 1);
-        }
-        rate = page_->CallLong(2);  // the property debit
+        Seen now{};
+        GetWindowRect(dialog, &now.rect);
+        char title[256] = {};
+        GetWindowTextA(dialog, title, sizeof title);
+        now.title = title;
+        // Moved away and hidden, as a user could leave it: the next attempt puts it back.
+        SetWindowPos(dialog, nullptr, 3, 5, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        now.visible = ShowWindow(dialog, SW_HIDE) != 0;  // what it was
+        seen.push_back(now);
         return IDOK;
     });
     EXPECT_EQ(Run(), 3);
-    EXPECT_EQ(range, 2);  // 250 units of 1000 bytes, by hundreds
-    EXPECT_EQ(pos, 2);    // at 200,000 bytes
-    // One light, by the rate of the last update: red below 100, orange to 199, green above.
-    ASSERT_GE(rate, 0);
-    const uint32_t expected[3] = {rate < 100 ? 0xFF0000u : 0, rate >= 100 && rate < 200 ? 0xFF8200u : 0,
-                                  rate >= 200 ? 0x00FF00u : 0};
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(lights[i], expected[i]) << 209 + i << " at rate " << rate;
+    EXPECT_EQ(ReadFile(Target()), extractor_);
+    ASSERT_EQ(seen.size(), 2u);
+    for (size_t i = 0; i < seen.size(); ++i) {
+        const RECT& r = seen[i].rect;
+        const int w = r.right - r.left, h = r.bottom - r.top;
+        EXPECT_EQ(w, 286) << i;  // 191 by 70 dialog units
+        EXPECT_EQ(h, 113) << i;
+        EXPECT_EQ(r.left, (screenW - w) / 2) << i;
+        EXPECT_EQ(r.top, (screenH - h) / 2) << i;
+        EXPECT_TRUE(seen[i].visible) << i;
+        EXPECT_EQ(seen[i].title, "Téléchargement de Tirnel en cours...") << i;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 
 #include "folders.h"
@@ -31,8 +32,29 @@ bool WaitForEnd(Page& page) {
     return false;
 }
 
+std::string Contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Every entry of a tree with its kind and content: "d" for a folder, "l>target", "f:content".
+std::map<std::string, std::string> Tree(const std::string& root) {
+    std::map<std::string, std::string> out;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string rel = fs::relative(it->path(), root).string();
+        if (it->is_symlink()) out[rel] = "l>" + fs::read_symlink(it->path()).string();
+        else if (it->is_directory()) out[rel] = "d";
+        else out[rel] = "f:" + Contents(it->path().string());
+    }
+    return out;
+}
+
 TEST_F(InstallTest, WholeInstallationThenLoadAndLaunch) {
-    ServeArchive(MakeArchive(EngineTree()));
+    // A two-letter folder and a name that only starts with "..": neither is a parent part.
+    const std::string tree = EngineTree();
+    WriteFile(tree + "/UI/..notes", "notes\n");
+    ServeArchive(MakeArchive(tree));
     const std::string cwd = Cwd();
     EXPECT_EQ(InstallQEL(ArchiveUrl()), 0);
     EXPECT_EQ(Cwd(), cwd);  // the extractor ran in its own directory
@@ -52,6 +74,7 @@ TEST_F(InstallTest, WholeInstallationThenLoadAndLaunch) {
         EXPECT_FALSE(Exists(Folder() + gone)) << gone;
     EXPECT_FALSE(Exists(programs_ + "/Hestrand/Tirnel.staging"));
     EXPECT_EQ(ReadFile(Folder() + "/GUI/textures/readme.txt"), "Textures\n");
+    EXPECT_EQ(ReadFile(Folder() + "/UI/..notes"), "notes\n");
     EXPECT_EQ(page_->CallLong(6), 1034);
     EXPECT_EQ(page_->CallLong(11), 1);
     page_->Call(5, {Page::Str("-world 1")});
@@ -118,15 +141,73 @@ TEST_F(InstallTest, CorruptArchiveLeavesThePreviousInstallation) {
     ServeArchive(MakeArchive(EngineTree()));
     ASSERT_EQ(InstallQEL(ArchiveUrl()), 0);
     const std::string config = ReadFile(Folder() + "/System/configuration.ini");
-    std::string broken = ReadFile(MakeArchive(EngineTree("X:\\other", "9.9.9.9")));
-    broken.resize(broken.size() / 2);
-    Script s;
-    s.body = broken;
-    server_->Serve("/files/tirnel.7z", s);
-    EXPECT_EQ(InstallQEL(ArchiveUrl()), 6);
-    EXPECT_EQ(ReadFile(Folder() + "/System/configuration.ini"), config);
-    EXPECT_TRUE(Exists(Folder() + "/System/tirnel.so"));
-    EXPECT_FALSE(Exists(programs_ + "/Hestrand/Tirnel.staging"));
+    const std::string engine = ReadFile(Folder() + "/System/tirnel.so");
+    const std::string tree = EngineTree("X:\\other", "9.9.9.9");
+    WriteFile(tree + "/GUI/new.txt", "only in the new archive");
+    const std::string whole = ReadFile(MakeArchive(tree));
+    ASSERT_GT(whole.size(), 4096u);
+    struct Row {
+        const char* name;
+        std::string body;
+        size_t extractorRuns;  // the listing alone, or the listing and the extraction
+    };
+    std::string damaged = whole;
+    // The packed data follows the 32-byte start header; the names are at the end.
+    for (size_t i = 64; i < 64 + 256; ++i) damaged[i] = static_cast<char>(~damaged[i]);
+    const Row rows[] = {{"cut in half", whole.substr(0, whole.size() / 2), 1},
+                        {"packed data damaged", damaged, 2}};
+    for (const Row& row : rows) {
+        Script s;
+        s.body = row.body;
+        server_->Serve("/files/tirnel.7z", s);
+        qelwin32::ClearRecorded("debug");
+        EXPECT_EQ(InstallQEL(ArchiveUrl()), 6) << row.name;
+        EXPECT_EQ(Lines("debug", "qelLaunch: Launching 7z.exe").size(), row.extractorRuns) << row.name;
+        EXPECT_EQ(ReadFile(Folder() + "/System/configuration.ini"), config) << row.name;
+        EXPECT_TRUE(ReadFile(Folder() + "/System/tirnel.so") == engine) << row.name;
+        EXPECT_FALSE(Exists(Folder() + "/GUI/new.txt")) << row.name;
+        for (const char* gone : {"/Hestrand/Tirnel.staging", "/Hestrand/Tirnel.previous"})
+            EXPECT_FALSE(Exists(programs_ + gone)) << row.name << gone;
+        std::string value;
+        EXPECT_FALSE(GetString(kKey, "version", &value)) << row.name;
+    }
+}
+
+// What an earlier run left where the extraction goes: a folder is emptied and a link removed
+// (what it points to is left alone); a file fails the installation before the extractor runs.
+TEST_F(InstallTest, WhatStandsWhereTheExtractionGoes) {
+    ServeArchive(MakeArchive(EngineTree()));
+    const std::string staging = programs_ + "/Hestrand/Tirnel.staging", outside = root_ + "/outside";
+    struct Row {
+        const char* name;
+        std::function<void()> place;
+        int32_t result;
+        size_t extractorRuns;
+    };
+    const Row rows[] = {
+        {"a leftover folder", [&] { WriteFile(staging + "/System/stale.txt", "stale"); }, 0, 2},
+        {"a file", [&] { WriteFile(staging, "a file where the folder goes"); }, 6, 0},
+        {"a link to a folder",
+         [&] {
+             WriteFile(outside + "/keep.txt", "keep");
+             fs::create_directories(programs_ + "/Hestrand");
+             fs::create_symlink(outside, staging);
+         },
+         0, 2},
+    };
+    for (const Row& row : rows) {
+        fs::remove_all(Folder());
+        fs::remove(staging);
+        row.place();
+        qelwin32::ClearRecorded("debug");
+        EXPECT_EQ(InstallQEL(ArchiveUrl()), row.result) << row.name;
+        EXPECT_EQ(Lines("debug", "qelLaunch: Launching 7z.exe").size(), row.extractorRuns) << row.name;
+        EXPECT_FALSE(Exists(Folder() + "/System/stale.txt")) << row.name;
+        EXPECT_EQ(Exists(Folder() + "/System/configuration.ini"), row.result == 0) << row.name;
+    }
+    EXPECT_EQ(ReadFile(outside + "/keep.txt"), "keep");
+    EXPECT_EQ(Tree(outside).size(), 1u);  // nothing was extracted through the link
+    EXPECT_FALSE(Exists(staging));
 }
 
 // The previous installation has a file where the new archive holds a folder: the new tree
@@ -145,24 +226,6 @@ TEST_F(InstallTest, FolderOfTheArchiveWhereTheInstallationHasAFile) {
     EXPECT_EQ(ReadFile(Folder() + "/Saved/game.sav"), "kept");
     for (const char* gone : {"/Hestrand/Tirnel.staging", "/Hestrand/Tirnel.previous"})
         EXPECT_FALSE(Exists(programs_ + gone)) << gone;
-}
-
-std::string Contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// Every entry of a tree with its kind and content: "d" for a folder, "l>target", "f:content".
-std::map<std::string, std::string> Tree(const std::string& root) {
-    std::map<std::string, std::string> out;
-    std::error_code ec;
-    for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string rel = fs::relative(it->path(), root).string();
-        if (it->is_symlink()) out[rel] = "l>" + fs::read_symlink(it->path()).string();
-        else if (it->is_directory()) out[rel] = "d";
-        else out[rel] = "f:" + Contents(it->path().string());
-    }
-    return out;
 }
 
 using SwitchTest = LauncherTest;
@@ -208,6 +271,28 @@ TEST_F(SwitchTest, InstallSwitchIsAllOrNothing) {
         EXPECT_EQ(Tree(staging), oldStaging) << failAt;
         EXPECT_FALSE(Exists(backup)) << failAt;
     }
+    // A move back that fails as well: whatever was set aside and could not return stays in the
+    // backup, which is kept, and the switch says it failed.
+    for (int failAt = 2; failAt <= moves; ++failAt)
+        for (int undoFails = 1; undoFails < failAt; ++undoFails) {
+            build();
+            fs::remove_all(backup);
+            int n = 0;
+            EXPECT_FALSE(qellaunch::SwitchFolderInto(staging, live, backup, [&](const std::string& a, const std::string& b) {
+                ++n;
+                return n != failAt && n != failAt + undoFails && std::rename(a.c_str(), b.c_str()) == 0;
+            })) << failAt << "/" << undoFails;
+            EXPECT_EQ(n, 2 * failAt - 1) << failAt << "/" << undoFails;  // every other move still tried back
+            EXPECT_TRUE(Exists(backup)) << failAt << "/" << undoFails;
+            const auto nowLive = Tree(live), kept = Tree(backup);
+            for (const auto& [path, what] : oldLive) {
+                if (what == "d") continue;
+                const auto l = nowLive.find(path), k = kept.find(path);
+                EXPECT_TRUE((l != nowLive.end() && l->second == what) || (k != kept.end() && k->second == what))
+                    << path << " lost at " << failAt << "/" << undoFails;
+            }
+        }
+    fs::remove_all(backup);
     // A backup left from before is never written into.
     build();
     WriteFile(backup + "/left.txt", "left");
@@ -329,6 +414,23 @@ TEST_F(InstallTest, QuietInstallationRunsOnAWorkerWithoutDialog) {
     // The worker writes its last line after the end is shown.
     for (int i = 0; i < 6000 && Lines("debug", "qelLaunch: m_nInstallError=").empty(); ++i) page_->Pump(5);
     EXPECT_EQ(Lines("debug", "qelLaunch: m_nInstallError=0").size(), 1u);
+    // The worker says who it is before any line of its installation and its download.
+    std::vector<std::string> seen;
+    for (std::string line : Lines("debug", "qelLaunch: ")) {
+        if (!line.empty() && line.back() == '\n') line.pop_back();
+        for (const char* kept : {"qelLaunch: Launching thread", "qelLaunch: Bkgnd", "qelLaunch: coinitialize",
+                                 "qelLaunch: avant EnterCriticalSection", "qelLaunch: m_totalSize=2656"})
+            if (line.rfind(kept, 0) == 0 && seen.size() < 6) seen.push_back(line);
+    }
+    ASSERT_EQ(seen.size(), 6u);
+    char page[32];
+    std::snprintf(page, sizeof page, "TID=0x%x", static_cast<unsigned>(GetCurrentThreadId()));
+    const std::string worker = seen[1].substr(seen[1].find("TID="));
+    EXPECT_NE(worker, page);
+    EXPECT_EQ(seen, (std::vector<std::string>{"qelLaunch: Launching thread " + std::string(page),
+                                              "qelLaunch: Bkgnd global func " + worker, "qelLaunch: coinitialize ok",
+                                              "qelLaunch: Bkgnd ocx func " + worker,
+                                              "qelLaunch: avant EnterCriticalSection", "qelLaunch: m_totalSize=2656"}));
     // Later installations of this control are quiet too.
     EXPECT_EQ(InstallQEL(ArchiveUrl()), 0);
     stop = true;

@@ -1,4 +1,5 @@
 // The splash image painted by the control and the plug-in, and the control's machine report.
+#include <dlfcn.h>
 #include <sys/sysinfo.h>
 #include <unistd.h>
 
@@ -13,6 +14,8 @@ constexpr const char* kKey = "software\\hestrand\\tirnel";
 
 struct Tga {
     int width = 640, height = 480, depth = 24, idLength = 0, mapType = 0, imageType = 2;
+    // The colour map's entries and bits per entry; its bytes are written only with a map type.
+    int mapEntries = 0, mapBits = 0;
     // Colour of the pixel at (x, y) counted from the top of the image, as 0x00RRGGBB.
     static uint32_t Colour(int x, int y) { return static_cast<uint32_t>(((x & 0xFF) << 16) | ((y & 0xFF) << 8) | 0x40); }
     std::string Bytes(size_t cutTo = std::string::npos) const {
@@ -20,12 +23,16 @@ struct Tga {
         h[0] = static_cast<char>(idLength);
         h[1] = static_cast<char>(mapType);
         h[2] = static_cast<char>(imageType);
+        h[5] = static_cast<char>(mapEntries & 0xFF);
+        h[6] = static_cast<char>(mapEntries >> 8);
+        h[7] = static_cast<char>(mapBits);
         h[12] = static_cast<char>(width & 0xFF);
         h[13] = static_cast<char>(width >> 8);
         h[14] = static_cast<char>(height & 0xFF);
         h[15] = static_cast<char>(height >> 8);
         h[16] = static_cast<char>(depth);
         std::string out = h + std::string(static_cast<size_t>(idLength), 'I');
+        if (mapType != 0) out += std::string(static_cast<size_t>(mapEntries * ((mapBits + 7) / 8)), 'M');
         for (int row = height - 1; row >= 0 && out.size() < cutTo; --row)  // bottom row first
             for (int x = 0; x < width; ++x) {
                 const uint32_t c = Colour(x, row);
@@ -105,16 +112,28 @@ TEST_F(SplashTest, ImagesThatAreNotPlainTrueColourShowTheText) {
     }
 }
 
-TEST_F(SplashTest, IdentificationFieldIsSkippedAndThirtyTwoBitsRead) {
+TEST_F(SplashTest, IdentificationFieldAndColourMapAreSkippedAndThirtyTwoBitsRead) {
     Tga t;
     t.idLength = 7;
     t.depth = 32;
     t.width = 64;
     t.height = 32;
-    Installed(t.Bytes());
-    const auto s = PaintControl(64, 132);  // y = -50 + (132 - 32 + 50) / 2 = 25
-    EXPECT_EQ(s.At(0, 25), Tga::Colour(0, 0));
-    EXPECT_EQ(s.At(63, 56), Tga::Colour(63, 31));
+    // A map the true-colour image does not use (15-bit entries: two bytes each), and the map
+    // fields filled in without a map, which then holds no bytes.
+    Tga unused = t, absent = t;
+    unused.mapType = 2;
+    unused.mapEntries = 300;
+    unused.mapBits = 15;
+    absent.mapEntries = 300;
+    absent.mapBits = 24;
+    const std::pair<const char*, Tga> rows[] = {{"identification", t}, {"unused map", unused}, {"no map", absent}};
+    for (const auto& [name, tga] : rows) {
+        Installed(tga.Bytes());
+        const auto s = PaintControl(64, 132);  // y = -50 + (132 - 32 + 50) / 2 = 25
+        EXPECT_TRUE(s.texts.empty()) << name;
+        EXPECT_EQ(s.At(0, 25), Tga::Colour(0, 0)) << name;
+        EXPECT_EQ(s.At(63, 56), Tga::Colour(63, 31)) << name;
+    }
 }
 
 TEST_F(SplashTest, ScreenOfSixteenBitsShowsTheText) {
@@ -241,6 +260,12 @@ TEST_F(MachineTest, ReportWithTheSystemLibrariesAndTheDirectXKey) {
     EXPECT_EQ(Measure().card, std::string(99, 'g'));
     ::unsetenv("QEL_STANDIN_ADAPTER");
     ::unsetenv("QEL_STANDIN_BROWSER_VERSION");
+    // Each library is let go once it has answered.
+    for (const char* lib : {"Shdocvw.so", "d3d8.so"}) {
+        void* h = ::dlopen((SystemStandInFolder() + "/" + lib).c_str(), RTLD_NOW | RTLD_NOLOAD);
+        EXPECT_EQ(h, nullptr) << lib;
+        if (h) ::dlclose(h);
+    }
 }
 
 // The engine's folder becomes the current one when it loads: look-alikes of the system
