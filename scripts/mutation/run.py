@@ -247,6 +247,11 @@ def record(results, lock, progress, mutant, status, detail, tree, seconds=0.0):
 # The parts beside the modules: the launcher, the runtime, the stand-in's parts
 
 
+def whole(spec):
+    """What a part's holders need built: its own tests' targets, or the whole tree."""
+    return ["all"] if spec["holders"] == "all" else spec["own"]
+
+
 def part_baseline(tree, name, progress, args):
     """A part's tests and the whole suite, unchanged, run once in whichever tree comes first:
     (time-out, tests that fail with no mutant in place), or why there is none."""
@@ -261,7 +266,7 @@ def part_baseline(tree, name, progress, args):
         entry["event"].wait()
         return entry["result"]
     try:
-        ok, out = tree.build_targets(["all"], args.build_timeout)
+        ok, out = tree.build_targets(whole(spec), args.build_timeout)
         if not ok:
             result = "the unchanged tree does not build: " + first_error(out)
         else:
@@ -299,7 +304,7 @@ def run_part_task(tree, task, results, lock, progress, args):
     timeout, broken = base
     # Digests of the unchanged objects, taken once per tree (the baseline built them all).
     if not getattr(tree, "object_digests", None):
-        tree.build_targets(["all"], args.build_timeout)
+        tree.build_targets(whole(spec), args.build_timeout)
         tree.object_digests = {p: tree.digest(p) for p in tree.objects()}
     path = tree.file(rel)
     with open(path, encoding="utf-8") as f:
@@ -351,5 +356,5 @@ def run_part_task(tree, task, results, lock, progress, args):
             for p, t in tree.objects().items():
                 if before.get(p) != t:
                     os.remove(p)
-            tree.build_targets(["all"], args.build_timeout)
+            tree.build_targets(whole(spec), args.build_timeout)
         record(results, lock, progress, m, status, detail, tree, time.time() - began)
