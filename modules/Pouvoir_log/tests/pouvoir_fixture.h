@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,7 @@ protected:
     Object* home = nullptr;
     Object* controller = nullptr;
     Object* rival = nullptr;
+    Object* rival2 = nullptr;  // a second other player after the first, never the target
     Object* back = nullptr;  // where the power goes back after its effect
 
     // The module, its kind index and table size (the missile power's differ).
@@ -38,7 +41,8 @@ protected:
         host.SetParent(e->object(), home);
         controller = &host.CreateObject("controller");
         rival = &host.CreateObject("rival");
-        controller->attributes[aid::AID_PLAYER_SLOTS] = Pile({Obj(host.User()), Obj(*rival)});
+        rival2 = &host.CreateObject("rival2");
+        controller->attributes[aid::AID_PLAYER_SLOTS] = Pile({Obj(host.User()), Obj(*rival), Obj(*rival2)});
         host.Write(*e, aid::AID_CONTROLLER, Obj(*controller));
         host.Write(*e, aid::AID_1_240, QelData(1.0));
         host.Write(*e, aid::AID_1_625, QelData(2500.0));
@@ -71,6 +75,23 @@ protected:
         std::vector<std::string> out;
         for (const std::string& c : host.callArgs(e))
             if (c.rfind(name + "(", 0) == 0) out.push_back(c);
+        return out;
+    }
+    // Every member of the power as the trace shows it, and where its object stands: what a
+    // refusal leaves as it was.
+    std::vector<std::string> Snapshot(std::initializer_list<QelData P::*> except = {}) {
+        std::vector<std::string> out;
+        for (QelData P::*m :
+             {&P::value3_92, &P::actionNumber, &P::actionArg2, &P::actionArg1, &P::shotNumber, &P::shotTarget, &P::player,
+              &P::homeParent, &P::powerState, &P::handledState, &P::huntArgument, &P::posX, &P::posY, &P::posZ,
+              &P::flightDistance, &P::flightDuration, &P::takeable, &P::controller, &P::returnParent, &P::actionPile493,
+              &P::actionPile484, &P::actionPile485, &P::actionPile486, &P::actionPile487, &P::actionKeys,
+              &P::actionValues, &P::shotAllowed, &P::translateHandle, &P::soundHandle, &P::netInfo1, &P::netInfo2,
+              &P::requester, &P::requestArg1, &P::requestedKey, &P::pileEntry, &P::shotFlying, &P::targetShot5,
+              &P::targetShot6, &P::spareObject, &P::shot4Parent, &P::firstId, &P::secondId, &P::noTarget,
+              &P::pileSizeExtra, &P::pileCount, &P::pileIndex})
+            out.push_back(std::find(except.begin(), except.end(), m) != except.end() ? "-" : host.Describe(p().*m, e));
+        out.push_back("parent " + std::to_string(e->object().parent));
         return out;
     }
     int32_t Activity(const std::string& kind) const {

@@ -78,13 +78,23 @@ TEST_F(Power, TakingAsksTheTakerForItsActionOneAndArmsTheSixShots) {
     EXPECT_TRUE(qel::IsFree(p().actionArg2));
     EXPECT_EQ(p().actionNumber.GetDoubleValue(), 0);
     host.ClearTrace();
+    const std::vector<std::string> armed = Snapshot();
     host.RunIndex(*e, P::kFirstScript);  // Armement again: nothing
     EXPECT_THAT(Calls(), IsEmpty());
+    EXPECT_EQ(Snapshot(), armed);
 }
 
 TEST_F(Power, ActionNumbersCountByTheirFloorAndAnUntakeablePowerStillConsumesTheRequest) {
     host.Write(*e, aid::AID_1_240, QelData(0.0));
+    // The request is consumed (its number and arguments taken in), and nothing else is written or called.
+    const auto request = {&P::actionNumber, &P::actionArg2, &P::actionArg1, &P::requester, &P::requestArg1, &P::requestedKey};
+    const std::vector<std::string> untaken = Snapshot(request);
+    host.ClearTrace();
     Take();
+    EXPECT_THAT(Calls(), IsEmpty());
+    EXPECT_EQ(Snapshot(request), untaken);
+    EXPECT_FALSE(host.User().attributes.count(aid::AID_ACTION));
+    EXPECT_FALSE(host.User().attributes.count(aid::AID_ACTION_ARG1));
     EXPECT_EQ(State(), 0);
     EXPECT_EQ(p().actionNumber.GetDoubleValue(), 0);
     host.Write(*e, aid::AID_1_240, QelData(1.0));
@@ -144,10 +154,11 @@ TEST_F(Power, EachShotFiresWhenAllowedAndIsRefusedOtherwise) {
             } else {
                 EXPECT_EQ(State(), 2);
                 EXPECT_EQ(Handled(), 2);
+                // The firing sound, the refusal and its sound: nothing launched, nobody asked.
+                EXPECT_THAT(host.callNames(e), ElementsAre("SOUNDSTART2", "SHOWOUTPUTTEXT", "SOUNDSTART2"));
                 EXPECT_THAT(CallsOf("SHOWOUTPUTTEXT"), ElementsAre("SHOWOUTPUTTEXT(30119)"));
-                EXPECT_THAT(CallsOf("HUNT"), IsEmpty());
-                EXPECT_THAT(CallsOf("SETPARENT"), IsEmpty());
                 EXPECT_TRUE(p().shotTarget == before);
+                EXPECT_EQ(host.User().attributes[aid::AID_ACTION].GetDoubleValue(), 0);
             }
             host.User().attributes[aid::AID_ACTION] = QelData(0.0);
             for (auto& [h, a] : std::map<int32_t, qel::engine::Activity>(host.activities)) host.activities.erase(h);
@@ -159,9 +170,11 @@ TEST_F(Power, AKeyAfterTheShotDoesNothing) {
     Shot(4);
     ASSERT_EQ(State(), 3);
     host.ClearTrace();
+    const std::vector<std::string> launched = Snapshot();
     Shot(5);
     Fire(1);
     EXPECT_THAT(Calls(), IsEmpty());
+    EXPECT_EQ(Snapshot(), launched);
 }
 
 TEST_F(Power, ShotOneHomesOnTheFirstOtherPlayerAndIsRefusedWithoutOne) {
@@ -169,6 +182,9 @@ TEST_F(Power, ShotOneHomesOnTheFirstOtherPlayerAndIsRefusedWithoutOne) {
     host.ClearTrace();
     Shot(1);
     EXPECT_EQ(p().shotTarget.GetSITID(), rival->sit);
+    // The search stops at the first other player: the second one is never read.
+    EXPECT_THAT(ArgsOf("RPILEENTRY"), ElementsAre("RPILEENTRY(@controller, aid:0x40207, 1, 1)",
+                                                  "RPILEENTRY(@controller, aid:0x40207, 2, @user)"));
     EXPECT_THAT(ArgsOf("HUNT"), ElementsAre("HUNT(@power, @rival, empty, 6000, 200, id#13)"));
     EXPECT_EQ(e->object().parent, 0);  // it left its rest
     host.Finish(Activity("HUNT"));     // the hunt ends: the hit, then the base effect at once
@@ -182,11 +198,17 @@ TEST_F(Power, ShotOneHomesOnTheFirstOtherPlayerAndIsRefusedWithoutOne) {
     host.ClearTrace();
     Shot(1);
     // The list is read entry by entry up to its size, and no further.
-    EXPECT_THAT(ArgsOf("RGETPILESIZE"), ElementsAre("RGETPILESIZE(@controller, aid:0x40207, 0, 2)"));
+    EXPECT_THAT(ArgsOf("RGETPILESIZE"), ElementsAre("RGETPILESIZE(@controller, aid:0x40207, 0, 3)"));
     EXPECT_THAT(ArgsOf("RPILEENTRY"), ElementsAre("RPILEENTRY(@controller, aid:0x40207, 1, 1)"));
     EXPECT_EQ(p().noTarget.GetDoubleValue(), 1);
     EXPECT_EQ(State(), 2);
     EXPECT_THAT(CallsOf("SHOWOUTPUTTEXT"), ElementsAre("SHOWOUTPUTTEXT(30119)"));
+    // Refused: no launch, no net query, the power left where it was, nobody asked.
+    EXPECT_THAT(host.callNames(e),
+                ElementsAre("SOUNDSTART2", "RGETPILESIZE", "RPILEENTRY", "SHOWOUTPUTTEXT", "SOUNDSTART2"));
+    EXPECT_TRUE(p().shotTarget == qel::NoObject());
+    EXPECT_EQ(host.User().attributes[aid::AID_ACTION].GetDoubleValue(), 16);  // still the first launch's request
+    EXPECT_EQ(e->object().parent, back->index);
     // The next trigger clears the flag: shot 3 launches on the local user.
     p().powerState = p().handledState = QelData(1.0);
     host.ClearTrace();

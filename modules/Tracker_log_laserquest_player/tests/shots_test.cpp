@@ -1,5 +1,7 @@
 // A laser-quest player's shots: refused clicks, a hit and its chain home, a time-out, a hit
 // after the end of the game, and a hunt that ends after the time-out; the score's bounds.
+#include <functional>
+
 #include "player_fixture.h"
 
 using namespace player_test;
@@ -15,20 +17,47 @@ protected:
         StopTimer(C::kgestionChrono);
         Clear();
     }
+    // Every member but the two the click itself writes, and those a scan of the roster works
+    // in when `scanned`; with the effects lock and the pending shot time-out.
+    std::vector<std::string> Snapshot(bool scanned = false) {
+        std::vector<std::string> out;
+        for (QelData C::*m :
+             {&C::value1_507, &C::value1_547, &C::masterObject, &C::passive, &C::huntSetting1, &C::pointsPerHit,
+              &C::pointsLostPerHit, &C::shotSeconds, &C::playerLimit, &C::huntSetting2, &C::huntSetting3, &C::netEvent,
+              &C::endSignal, &C::hitSignal, &C::slot1, &C::slot2, &C::slot3, &C::slot4, &C::slot5, &C::slot6, &C::slot7,
+              &C::slot8, &C::slot9, &C::slot10, &C::score, &C::inGame, &C::secondsLeft, &C::messageNumber, &C::players,
+              &C::scores, &C::ranks, &C::order, &C::playerCount, &C::localUser, &C::projectile, &C::projectileHome,
+              &C::target, &C::shotActive, &C::workRank, &C::workPosition, &C::scoresReceived, &C::shotEffect,
+              &C::blastEffect1, &C::blastEffect2, &C::chronoSize, &C::numberSize, &C::resultsMillis, &C::rowPlayer,
+              &C::workNumber, &C::workA, &C::workB, &C::rowRank, &C::compareIndex, &C::userElement, &C::ownIndex})
+            out.push_back(host.Describe(r().*m, e));
+        if (!scanned)
+            for (QelData C::*m : {&C::scanIndex, &C::entryObject}) out.push_back(host.Describe(r().*m, e));
+        out.push_back(host.Describe(Lock(), e));
+        out.push_back(Pending(C::kEteintProjectile) ? "time-out pending" : "no time-out");
+        return out;
+    }
+    // A refused click: no call, nothing written.
+    void ExpectRefused(const std::function<void()>& click, bool scanned = false) {
+        Clear();
+        const std::vector<std::string> before = Snapshot(scanned);
+        click();
+        EXPECT_THAT(Calls(), IsEmpty());
+        EXPECT_EQ(Snapshot(scanned), before);
+    }
 };
 
 TEST_F(Shots, AClickFiresOnlyAtAnotherRosterPlayerDuringTheGameWithNoShotUnderWay) {
     Object& stranger = host.CreateObject("stranger");
     r().lastClicked = Obj(stranger);
-    Run(C::kClicCible);
-    host.Click(e->object());  // its own element
-    EXPECT_THAT(CallsOf("HUNT"), IsEmpty());
+    ExpectRefused([&] { Run(C::kClicCible); }, true);
+    ExpectRefused([&] { host.Click(e->object()); }, true);  // its own element
     for (const auto& [member, value] :
          std::vector<std::pair<QelData C::*, double>>{{&C::inGame, 0}, {&C::passive, 1}, {&C::shotActive, 1}}) {
+        SCOPED_TRACE(value);
         const QelData kept = r().*member;
         r().*member = QelData(value);
-        host.Click(*other1);
-        EXPECT_THAT(CallsOf("HUNT"), IsEmpty());
+        ExpectRefused([&] { host.Click(*other1); });
         r().*member = kept;
     }
     host.Click(*other2);
@@ -39,9 +68,13 @@ TEST_F(Shots, AClickFiresOnlyAtAnotherRosterPlayerDuringTheGameWithNoShotUnderWa
     EXPECT_TRUE(r().target == Obj(*other2));
     EXPECT_EQ(Num(r().shotActive), 1);
     EXPECT_EQ(Num(Lock()), 1);
-    Clear();
-    host.Click(*other1);  // a second click while the shot flies
-    EXPECT_THAT(Calls(), IsEmpty());
+    ExpectRefused([&] { host.Click(*other1); });  // a second click, on another player, while the shot flies
+    EXPECT_TRUE(r().lastClicked == Obj(*other1));
+    // The hit tells the player fired at, not the one clicked last.
+    host.Finish(Hunt());
+    EXPECT_THAT(CallsOf("NETSETVALUE"), ElementsAre("NETSETVALUE(@other2, aid:0x302D2, 1, empty)"));
+    EXPECT_EQ(Num(other2->attributes[aid::AID_3_722]), 1);
+    EXPECT_FALSE(other1->attributes.count(aid::AID_3_722));
 }
 
 TEST_F(Shots, AHitExplodesScoresTellsTheTargetAndBringsTheProjectileHomeTwoSecondsLater) {

@@ -74,10 +74,14 @@ TEST_F(Diamonds, TheAngleStaysBelow360AndADifferenceOf001OrMoreNeverCounts) {
 TEST_F(Diamonds, AMovingDiamondRefusesEveryDiamondClickSilently) {
     for (const DiamondCase& d : kDiamonds) {
         r().diamantEnMouvement = QelData(1.0);
+        // The click and its lookup are taken in; nothing else is written.
+        const auto click = {&C::objetClique, &C::objetClique2, &C::objet, &C::indexClic};
+        const std::vector<std::string> before = Members(click);
         Clear();
         Click(d.control);
         EXPECT_THAT(Calls(), SizeIs(1)) << d.name;  // the lookup only
         EXPECT_EQ(Num(r().*d.angle), -180) << d.name;
+        EXPECT_EQ(Members(click), before) << d.name;
     }
 }
 

@@ -36,13 +36,21 @@ class Load : public Room {};
 
 TEST_F(Load, OnLoadSetsTheSceneUpWatchesTheExitsAndRegistersTheTwelveControls) {
     Make(0);
+    // The exit pile declares room for a fourth exit: the exits are counted by the size query's
+    // first answer, that room, and the fourth pass takes the last exit held again.
+    QelData exits = r().pileCliquables;
+    exits.SetDoubleMaxValue(4);
+    Write(aid::AID_CLICKABLE_PILE, exits);
     host.Activate(*e, 4);
     EXPECT_THAT(r().pileSauvegarde.PileSize(), 6);
     Clear();
     host.Activate(*e, 2);
-    EXPECT_THAT(Calls(), ElementsAreArray(Matching(LoadCalls())));
+    std::vector<std::string> expected = LoadCalls();
+    expected.insert(expected.begin() + 26, {"WATCH(@user, @exit3, 0, -1, 1)",
+                                            "CALLBACKONEVENT(@exit3, 0, 1, id#5, aid:0x100B5, aid:0x100B7)"});
+    EXPECT_THAT(Calls(), ElementsAreArray(Matching(expected)));
     EXPECT_EQ(r().joueur, Obj(host.User()));
-    EXPECT_EQ(Num(r().taillePile), 3);
+    EXPECT_EQ(Num(r().taillePile), 4);
     EXPECT_EQ(host.watches.size(), 3u);
     EXPECT_TRUE(Pending(C::kGestionBruit));
     EXPECT_TRUE(Pending(C::kGestionMusic));
@@ -119,10 +127,12 @@ TEST_F(Exits, OnlyAMeetingWithTheFirstExitAsksAndEveryOneAsksAgain) {
 
 TEST_F(Exits, AnEventOfFewerThanThreeValuesOrNoneChangesNothing) {
     r().indexSortie = QelData(-7.0);
+    const std::vector<std::string> before = Members();
     Meet({Obj(host.User()), Obj(*exits[0])});
     Meet({});
     EXPECT_THAT(Calls(), IsEmpty());
     EXPECT_EQ(Num(r().indexSortie), -7);
+    EXPECT_EQ(Members(), before);
     Meet({Obj(host.User()), Obj(*exits[0]), QelData(0.0)});  // three are enough
     EXPECT_THAT(CallsOf("ASKQUESTION"), SizeIs(1));
 }

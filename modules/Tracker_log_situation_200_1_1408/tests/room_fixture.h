@@ -2,6 +2,7 @@
 // Drives the laser-and-diamond room through the headless engine with a small world of its own:
 // object n of the room is the world object "o<n>", three exits report two codes, and the
 // player stands far from every shutter unless a test moves it.
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,17 @@ protected:
     static std::string Ran(int32_t index) { return "ExecuteMethode(" + Key(index) + ")"; }
     // The handles the engine gave back in the room's calls of `name`, in order, as the trace shows them.
     std::vector<std::string> Returned(const std::string& name) const { return host.returnedOf(*e, name); }
+    // Every member of the room in their order as the trace shows them, those named shown as "-":
+    // what a refusal leaves as it was.
+    std::vector<std::string> Members(std::initializer_list<QelData C::*> except = {}) {
+        std::vector<std::string> out;
+        for (QelData* m = &r().attribut3_30; m <= &r().valeurSauvee6; ++m) {
+            bool skip = false;
+            for (QelData C::*x : except) skip = skip || m == &(r().*x);
+            out.push_back(skip ? "-" : host.Describe(*m, e));
+        }
+        return out;
+    }
     // The ambient sound stopped, for tests of one routine at a time.
     void Quiet() {
         StopTimer(C::kGestionBruit);

@@ -32,12 +32,19 @@ class Load : public SecretRoom {};
 
 TEST_F(Load, APlayerIsSetUpOnceAndLaterLoadsOnlyAskWhoTheUserIs) {
     Make(0);
+    // The zone pile declares room for a fifth zone: the zones are counted by the size query's
+    // first answer, that room, and the fifth pass watches the last zone held again.
+    QelData room = r().zones;
+    room.SetDoubleMaxValue(5);
+    Write(aid::AID_CLICKABLE_PILE, room);
     Clear();
     host.Activate(*e, 2);
-    EXPECT_THAT(Calls(), ElementsAreArray(PlayerLoad()));
+    std::vector<std::string> load = PlayerLoad();
+    load.insert(load.begin() + 12, "WATCH(@user, @zone4, 0, -1, 1)");
+    EXPECT_THAT(Calls(), ElementsAreArray(load));
     EXPECT_TRUE(host.User().attributes[aid::AID_CONTROLLER] == Obj(controller));
     EXPECT_EQ(Num(r().loaded), 1);
-    EXPECT_EQ(Num(r().pileCount), 4);
+    EXPECT_EQ(Num(r().pileCount), 5);
     EXPECT_EQ(Num(r().soundStep), 1);
     Clear();
     EXPECT_TRUE(Run(C::kOnLoad));
@@ -66,10 +73,24 @@ TEST_F(Load, AUserNotReportedAsAPlayerGetsNothingUntilALoadFindsOne) {
     for (double flag : {0.0, 2.0}) {
         host.SetAnswer("ISPLAYER", [flag](qel::engine::LpiCall& c) { c[1] = QelData(flag); });
         Make(0);
+        // Every member, in their order: only the user and its flag are taken in.
+        const auto members = [this] {
+            std::vector<std::string> out;
+            for (const QelData* m = &r().signal30; m <= &r().pileCount; ++m)
+                out.push_back(m == &r().localUser || m == &r().rearmDelay ? "-" : host.Describe(*m, e));
+            return out;
+        };
+        const std::vector<std::string> before = members();
         Clear();
         host.Activate(*e, 2);
         EXPECT_THAT(Calls(), ElementsAre("GETUSERSID(empty)", "ISPLAYER(@user, empty)")) << flag;
+        EXPECT_EQ(members(), before);
+        EXPECT_TRUE(r().localUser == Obj(host.User()));
+        EXPECT_EQ(Num(r().rearmDelay), flag);
         EXPECT_EQ(Num(r().loaded), 0);
+        EXPECT_EQ(host.User().attributes.count(aid::AID_CONTROLLER), 0u);
+        EXPECT_TRUE(host.watches.empty());
+        EXPECT_TRUE(host.clicks.empty());
         EXPECT_FALSE(Pending(C::kGestionBruit));
     }
     host.ClearAnswer("ISPLAYER");

@@ -13,6 +13,11 @@ class Load : public Shuttle {};
 
 TEST_F(Load, APlayerGetsLabelsFrictionTheShuttlesShadowsWatchesAndTwoTimersButNoPageCode) {
     Make(0);
+    // The exit pile declares room for two exits more than it holds: the size query's first
+    // answer, the loop's bound, is that room, its second the exits held.
+    QelData exitPile = r().clickablePile;
+    exitPile.SetDoubleMaxValue(kExits + 2);
+    Write(aid::AID_CLICKABLE_PILE, exitPile);
     Clear();
     host.Activate(*e, 6);
     std::vector<std::string> expected = {"CLEANPILE(empty)", "GETUSERSID(empty)", "SETCAMERAPOS(0.8)",
@@ -22,6 +27,8 @@ TEST_F(Load, APlayerGetsLabelsFrictionTheShuttlesShadowsWatchesAndTwoTimersButNo
     expected.push_back("SETSHADOWLIGHTS([@shadow1], [@shadow2])");
     expected.push_back("GETPILESIZE(*, 4, 0)");  // the shuttle loop's bound, handed in
     for (int32_t k = 1; k <= kExits; ++k) expected.push_back("WATCH(@user, @exit" + std::to_string(k) + ", 0, -1, 1)");
+    // Past the last entry the holder keeps the last exit.
+    for (int32_t k = 1; k <= 2; ++k) expected.push_back("WATCH(@user, @exit" + std::to_string(kExits) + ", 0, -1, 1)");
     for (int32_t k = 2; k <= 5; ++k) expected.push_back("WATCH(@user, @transfer" + std::to_string(k) + ", 0, -1, 1)");
     expected.push_back("STARTLOGIC(id#8, 5047, -1, empty)");
     expected.push_back("STARTLOGIC(id#9, 20009, -1, empty)");
@@ -29,6 +36,8 @@ TEST_F(Load, APlayerGetsLabelsFrictionTheShuttlesShadowsWatchesAndTwoTimersButNo
     EXPECT_EQ(host.User().attributes.count(aid::AID_CONTROLLER), 0u);
     EXPECT_EQ(Num(r().counter), 6);
     EXPECT_EQ(Num(r().tempValue), 1);
+    EXPECT_EQ(Num(r().countLimit), kExits + 2);
+    EXPECT_EQ(Num(r().entryCount), kExits);
 }
 
 TEST_F(Load, TheSoundCycleStartsAfter5047MsAndTheMusicAfter20009Ms) {
@@ -49,9 +58,22 @@ TEST_F(Load, TheSoundCycleStartsAfter5047MsAndTheMusicAfter20009Ms) {
 TEST_F(Load, AUserWhoIsNoPlayerGetsOnlyTheCameraPosition) {
     host.SetAnswer("ISPLAYER", [](qel::engine::LpiCall& c) { c[1] = QelData(0.0); });
     Make(0);
+    // Every member, in their order: only the user and its flag are taken in.
+    const auto members = [this] {
+        std::vector<std::string> out;
+        for (const QelData* m = &r().promptTrigger; m <= &r().savedValue6; ++m)
+            out.push_back(m == &r().player || m == &r().tempValue ? "-" : host.Describe(*m, e));
+        return out;
+    };
+    const std::vector<std::string> before = members();
     Clear();
     host.Activate(*e, 2);
     EXPECT_THAT(Calls(), ElementsAre("GETUSERSID(empty)", "SETCAMERAPOS(0.8)", "ISPLAYER(@user, empty)"));
+    EXPECT_EQ(members(), before);
+    EXPECT_TRUE(r().player == Obj(host.User()));
+    EXPECT_EQ(Num(r().tempValue), 0);
+    EXPECT_EQ(host.User().attributes.count(aid::AID_CONTROLLER), 0u);
+    EXPECT_TRUE(host.watches.empty());
     EXPECT_FALSE(Pending(C::kGestionBruit));
     EXPECT_FALSE(Pending(C::kGestionMusiqueAmbiance));
 }

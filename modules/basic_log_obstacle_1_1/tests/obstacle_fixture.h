@@ -3,6 +3,7 @@
 // trackers (12: two passing zones, 10: three parts), with its own zone, two pass effects and
 // their rates, a plain controller object (its writes show in the trace as the obstacle's), a
 // placement object, and the local user riding a mount.
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -88,7 +89,10 @@ protected:
         Write(aid::AID_1_507, Obj(controller));
         Write(aid::AID_1_494, Obj(placement));
         if (effects) {
-            Write(aid::AID_4_542, test::Pile({Obj(effect1), Obj(effect2)}));
+            // Room for four effects, two held: an effect walk goes by the two held.
+            QelData held = test::Pile({Obj(effect1), Obj(effect2)});
+            held.SetDoubleMaxValue(4);
+            Write(aid::AID_4_542, held);
             Write(aid::AID_4_499, test::Pile({QelData(1200.0), QelData(3400.0)}));
         }
         Ride(mount);
@@ -104,6 +108,18 @@ protected:
     int Enter(const Object& zone) { return host.RaiseWatch(e, 0, 0, &zone); }
     std::vector<std::string> Calls() const { return host.callArgs(e); }
     QelData Read(int32_t aid) { return host.read(*e, aid); }
+    // Every attribute the obstacle serves but the signal, as the trace shows it: what a signal
+    // that builds and arms nothing leaves as it was.
+    std::map<int32_t, std::string> Attributes() {
+        std::map<int32_t, std::string> out;
+        CElementLogique& l = *e->logic();
+        for (int32_t i = 1; i <= l.GetVariableCount(); ++i) {
+            int32_t a = 0;
+            QelData v;
+            if (l.GetVariable(i, a, v) && a != aid::AID_BASIC_SIGNAL) out[a] = host.Describe(v, e);
+        }
+        return out;
+    }
     static std::string Key(int32_t index) { return "id#" + std::to_string(index); }
 };
 

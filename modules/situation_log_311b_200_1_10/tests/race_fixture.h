@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -93,9 +94,23 @@ protected:
         QelData slots;
         slots.PileClear();
         for (Object* p : players) slots.PileAppend(Obj(*p));
+        // Room for eight racers, more than any race here holds: the players are counted by the
+        // size query's second answer, not by that room.
+        slots.SetDoubleMaxValue(8);
         host.Write(*e, aid::AID_PLAYER_SLOTS, slots);
     }
     R& r() { return *static_cast<R*>(e->logic()); }
+    // Every attribute the scene serves but the signal, as the trace shows it: what an ignored
+    // signal leaves as it was.
+    std::map<int32_t, std::string> Attributes() {
+        std::map<int32_t, std::string> out;
+        for (int32_t i = 1; i <= r().GetVariableCount(); ++i) {
+            int32_t a = 0;
+            QelData v;
+            if (r().GetVariable(i, a, v) && a != aid::AID_BASIC_SIGNAL) out[a] = host.Describe(v, e);
+        }
+        return out;
+    }
     void Run(int32_t index, const std::vector<QelData>& args = {}) { host.RunIndex(*e, index, args); }
     void Signal(const QelData& v) { host.Write(*e, aid::AID_BASIC_SIGNAL, v); }
     static std::string Key(int32_t index) { return "id#" + std::to_string(index); }

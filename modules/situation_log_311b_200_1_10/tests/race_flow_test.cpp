@@ -34,9 +34,12 @@ TEST_F(Race, ASecondPassWithinTwentySecondsIsIgnoredAndTheLastLapFinishes) {
     Signal(Obj(User()));
     host.ClearTrace();
     r().raceClock = QelData(45.0);  // 20 s later: not more than the least interval
+    std::map<int32_t, std::string> before = Attributes();
     Signal(Obj(User()));
     EXPECT_EQ(Numbers(r().AID_4_654), (std::vector<double>{1, 0}));
     EXPECT_THAT(Published(), IsEmpty());
+    EXPECT_THAT(Calls(), ElementsAre("CHECKPILE([@user, @p2], 1000, @user, 3) \u2192 [3]=1"));  // the racer looked up only
+    EXPECT_EQ(Attributes(), before);
     r().raceClock = QelData(45.5);
     Signal(Obj(User()));
     EXPECT_EQ(Numbers(r().AID_4_654), (std::vector<double>{2, 0}));
@@ -46,9 +49,12 @@ TEST_F(Race, ASecondPassWithinTwentySecondsIsIgnoredAndTheLastLapFinishes) {
     EXPECT_THAT(Published(), Contains("aid:0x40108, 45.5, 1"));
     // A pass by someone who does not race changes no pile.
     host.ClearTrace();
+    before = Attributes();
     Signal(Obj(*p3));
     EXPECT_EQ(Numbers(r().AID_4_654), (std::vector<double>{2, 0}));
     EXPECT_THAT(Published(), IsEmpty());
+    EXPECT_THAT(Calls(), ElementsAre("CHECKPILE([@user, @p2], 1000, @p3, 3) \u2192 [3]=0"));
+    EXPECT_EQ(Attributes(), before);
     // The last racer finishing ends the race.
     r().raceClock = QelData(60.0);
     Signal(Obj(*p2));
@@ -194,11 +200,17 @@ TEST_F(Race, ACourseIsChosenOnlyBetweenRacesAndOnlyWhenItChanges) {
     EXPECT_FALSE(element[3][1]->attributes.count(aid::AID_ACTION));  // course 3 is not touched
     EXPECT_TRUE(Pending(R::kStopSound));
     host.ClearTrace();
+    std::map<int32_t, std::string> before = Attributes();
     Signal(QelData(2.0));  // the same course
-    EXPECT_THAT(CallsOf("STARTANIMTRANSLATE"), IsEmpty());
+    EXPECT_THAT(Calls(), IsEmpty());
+    EXPECT_EQ(Attributes(), before);
     r().raceState = QelData(1.0);
+    before = Attributes();
     Signal(QelData(3.0));  // during a race
+    EXPECT_THAT(Calls(), IsEmpty());
+    EXPECT_EQ(Attributes(), before);
     EXPECT_EQ(r().AID_1_567.GetDoubleValue(), 2);
+    EXPECT_FALSE(element[3][1]->attributes.count(aid::AID_ACTION));
     host.ClearTrace();
     host.Advance(4000);  // the course sound ends
     EXPECT_THAT(Calls(), Contains(StartsWith("SOUNDSTOP(")));

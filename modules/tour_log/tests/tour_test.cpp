@@ -1,6 +1,8 @@
 // The tour machine driven through the engine: its action and interaction tables, loading and
 // quitting, its power switch and energiser, the lever's recipe test, the fabrication and the
 // container and code requests.
+#include <map>
+
 #include "tour_fixture.h"
 
 namespace tour_test {
@@ -200,6 +202,37 @@ protected:
         Request(5, QelData(SITID()), requester);
     }
     void Code(double code) { host.Write(*tour, AID_1_454, QelData(code)); }
+    // Every attribute the machine serves but the action request's three, as the trace shows it.
+    std::map<int32_t, std::string> Attributes() {
+        std::map<int32_t, std::string> out;
+        C& c = As(*tour);
+        for (int32_t i = 1; i <= c.GetVariableCount(); ++i) {
+            int32_t a = 0;
+            QelData v;
+            if (!c.GetVariable(i, a, v) || a == AID_ACTION || a == AID_ACTION_ARG1 || a == AID_ACTION_ARG2) continue;
+            out[a] = host.Describe(v, tour);
+        }
+        return out;
+    }
+    // A refused pull: the lever's swing with the error sound and the text after `calls`, and of
+    // the attributes only the last product cleared (and the recipe searched for, `recipe`): nothing
+    // else written, nothing timed.
+    void ExpectRefusedPull(double text, std::vector<std::string> calls = {}, const char* recipe = nullptr) {
+        std::map<int32_t, std::string> expected = Attributes();
+        const size_t timers = host.PendingTimerCount();
+        host.ClearTrace();
+        Pull(60);
+        calls.push_back("STARTANIM");
+        calls.push_back("SHOWOUTPUTENCENTRY");
+        EXPECT_EQ(host.callNames(tour), calls);
+        EXPECT_THAT(Shown(), ElementsAre(std::to_string(static_cast<int>(text))));
+        EXPECT_THAT(Named("STARTANIM"),
+                    ElementsAre(AllOf(HasSubstr("STARTANIM(id#30, 0.3, 0, 1, 1, 1, "), HasSubstr(", id#6)"))));
+        expected[AID_1_507] = "no-object";
+        if (recipe) expected[AID_1_547] = recipe;
+        EXPECT_EQ(Attributes(), expected);
+        EXPECT_EQ(host.PendingTimerCount(), timers);
+    }
     // Code 2013: two of ingredient 1, none of 2, one of 3, three of 4.
     void Stock(int fours = 3) {
         Ingredient(1, "one a");
@@ -210,22 +243,29 @@ protected:
 };
 
 TEST_F(Lever, APullOnAMachineThatIsOffShowsText8) {
-    Request(5);
-    EXPECT_THAT(Shown(), ElementsAre("8"));
-    EXPECT_EQ(Num(AID_1_476), 0);
     // The lever swings there and back, then the error sound.
-    EXPECT_THAT(Named("STARTANIM"), ElementsAre(AllOf(HasSubstr("STARTANIM(id#30, 0.3, 0, 1, 1, 1, "), HasSubstr(", id#6)"))));
+    ExpectRefusedPull(8);
+    EXPECT_EQ(Num(AID_1_476), 0);
 }
 
 TEST_F(Lever, TheThresholdAgainstTheMeanOfLevelAndExperience) {
     Stock();
     SwitchOn();
     for (const auto& [row, passes] : {std::pair{1, true}, {2, false}}) {
-        host.Write(*tour, AID_4_454, qel::test::Pile({row == 1 ? QelData(2013.0) : QelData(1.0), row == 1 ? QelData(1.0) : QelData(2013.0)}));
+        // The code table declares room for five codes: the search runs over the two it holds.
+        QelData codes = qel::test::Pile({row == 1 ? QelData(2013.0) : QelData(1.0), row == 1 ? QelData(1.0) : QelData(2013.0)});
+        codes.SetDoubleMaxValue(5);
+        host.Write(*tour, AID_4_454, codes);
         Code(2013);
         host.Write(*tour, AID_1_476, QelData(0.0));
         host.ClearTrace();
         Pull(60);  // level 40: a mean of 50, against thresholds 50 and 51
+        const std::string table = row == 1 ? "[2013, 1]" : "[1, 2013]";
+        // The row slot goes in as the previous search left it (none before the first).
+        EXPECT_THAT(host.callArgsOf(*tour, "CHECKPILE"),
+                    ElementsAre("CHECKPILE(" + table + ", 2, 2013, " + (row == 1 ? "empty" : "1") + ")"));
+        EXPECT_EQ(As(*tour).pileCount.GetDoubleValue(), 2);
+        EXPECT_EQ(As(*tour).pileCountAux.GetDoubleValue(), 5);
         EXPECT_EQ(Num(AID_1_547), row);
         EXPECT_EQ(Num(AID_1_479), 60);
         EXPECT_EQ(Shown(), passes ? std::vector<std::string>{} : std::vector<std::string>{"11"});
@@ -250,11 +290,9 @@ TEST_F(Lever, TheThresholdAgainstTheMeanOfLevelAndExperience) {
 TEST_F(Lever, ACodeNotInTheTableIsRefusedWithText10) {
     SwitchOn();
     Code(99);
-    Pull(60);
-    EXPECT_THAT(Shown(), ElementsAre("10"));
+    ExpectRefusedPull(10, {"GETPILESIZE", "CHECKPILE"}, "0");
     EXPECT_EQ(Num(AID_1_547), 0);
     EXPECT_EQ(Num(AID_1_476), 0);
-    EXPECT_THAT(Named("STARTANIM"), ElementsAre(AllOf(HasSubstr("STARTANIM(id#30, 0.3, 0, 1, 1, 1,"), HasSubstr(", id#6)"))));
 }
 
 TEST_F(Lever, DecodingReadsTheFourQuantitiesAndStopsAtTheFirstShortage) {
