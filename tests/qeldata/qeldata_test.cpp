@@ -26,6 +26,10 @@ TEST(QelData, TypeCodes) {
     EXPECT_EQ(m.MatrixColumns(), 4);
     m.SetType(0, -1);
     EXPECT_TRUE(m.IsEmpty());
+    // The engine's own codes: modules compare with them and set a matrix by its code.
+    EXPECT_EQ(QelData(2.5).GetType(), 2);
+    EXPECT_EQ(QelData(SITID(1, 0, 0)).GetType(), 3);
+    EXPECT_EQ(QelData::TYPE_MATRIX, 13);
 }
 
 TEST(QelData, IdentifiersGiveBackTheirNumber) {
