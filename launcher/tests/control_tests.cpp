@@ -75,7 +75,9 @@ TEST_F(ControlTest, VersionTextsReadAsNumbers) {
                  {"err99999999999", INT32_MIN}};
     for (const auto& c : cases) {
         SetString(kKey, "version", c.text);
-        EXPECT_EQ(page_.CallLong(D::kGetTirnelVersion), c.number) << c.text.substr(0, 20);
+        int32_t number = 0;
+        EXPECT_EQ(KeysLeftOpen([&] { number = page_.CallLong(D::kGetTirnelVersion); }), 0) << c.text.substr(0, 20);
+        EXPECT_EQ(number, c.number) << c.text.substr(0, 20);
     }
 }
 
@@ -122,6 +124,7 @@ TEST_F(ControlTest, LoadFrameworkNeedsTheRegisteredFolder) {
     EXPECT_EQ(page_.CallLong(D::kLoadFramework), 1);
     EXPECT_EQ(qelwin32::Recorded("tirnel").size(), 5u);  // loaded once
     EXPECT_FALSE(Lines("debug", "qelLaunch: Framework loaded=1").empty());
+    EXPECT_EQ(Lines("debug", "qelLaunch: Loading Framework").size(), 5u);  // every load begun, none once loaded
 }
 
 Page* g_reentrantPage = nullptr;
@@ -347,7 +350,9 @@ TEST_F(ControlTest, WindowMessagesReachTheirExportsWhileRunning) {
         }
     }
     EXPECT_EQ(SendMessageA(hwnd, WM_SETCURSOR, 9, MAKELONG(1, WM_MOUSEMOVE)), 7);
-    EXPECT_EQ(SendMessageA(hwnd, 0x0135, 11, 12), 0x1234);  // a control colour: the engine's brush
+    // The control colours, 0x0132 to 0x0138: the engine's brush; their neighbours: the default.
+    for (UINT msg : {0x0131u, 0x0132u, 0x0135u, 0x0138u, 0x0139u})
+        EXPECT_EQ(SendMessageA(hwnd, msg, 11, 12), msg == 0x0131u || msg == 0x0139u ? 0 : 0x1234) << std::hex << msg;
 }
 
 // The whole application range, each number with its own export (or none) and its own
@@ -457,6 +462,12 @@ TEST_F(ControlTest, DestroyingTheWindowStopsARunningEngineOnce) {
     EXPECT_EQ(Lines("defwindowproc", destroy).size(), 1u);  // the default handling once
     EXPECT_EQ(page_.ControlWindow(), nullptr);
     EXPECT_FALSE(Lines("debug", "qelLaunch: OnDestroy hWnd=").empty());
+    // A window of the stopped engine goes without a word to it.
+    page_.Activate();
+    ASSERT_NE(page_.ControlWindow(), nullptr);
+    qelwin32::ClearRecorded("tirnel");
+    page_.Deactivate();
+    EXPECT_TRUE(Lines("tirnel").empty());
 }
 
 TEST_F(ControlTest, ResizeRepaintsTheWindow) {
@@ -466,7 +477,11 @@ TEST_F(ControlTest, ResizeRepaintsTheWindow) {
     qelwin32::FrameSnapshot before, after;
     ASSERT_TRUE(qelwin32::Snapshot(hwnd, &before));
     SetWindowPos(hwnd, nullptr, 0, 0, 400, 300, SWP_NOMOVE | SWP_NOZORDER);
+    qelwin32::TraceDefWindowProc(true);
     SendMessageA(hwnd, WM_SIZE, 0, MAKELONG(400, 300));
+    char size[64];
+    std::snprintf(size, sizeof size, "%p 0x0005", static_cast<void*>(hwnd));
+    EXPECT_EQ(qelwin32::Recorded("defwindowproc"), (std::vector<std::string>{size}));  // the message as it came
     page_.Pump();
     ASSERT_TRUE(qelwin32::Snapshot(hwnd, &after));
     EXPECT_EQ(after.paints, before.paints + 1);
@@ -532,7 +547,50 @@ TEST_F(ControlTest, PropertiesReadBackWhatThePageWrites) {
         EXPECT_EQ(r.lVal, id * 11);
     }
     EXPECT_EQ(page_.Call(99, {}), DISP_E_MEMBERNOTFOUND);
-    EXPECT_EQ(page_.Call(D::kLaunchQEL, {Page::Long(1)}), DISP_E_TYPEMISMATCH);
+    // Arguments of another type or number: refused, with no result and nothing done.
+    SetString(kKey, "version", "1.0.0.1");
+    const struct {
+        const char* name;
+        DISPID id;
+        std::vector<VARIANT> args;
+        HRESULT hr;
+    } refused[] = {{"launch", D::kLaunchQEL, {Page::Long(1)}, DISP_E_TYPEMISMATCH},
+                   {"asp, second", D::kAspToQellog, {Page::Str("a"), Page::Long(1)}, DISP_E_TYPEMISMATCH},
+                   {"asp, one", D::kAspToQellog, {Page::Str("a")}, DISP_E_BADPARAMCOUNT},
+                   {"framework name", D::kSetFrameworkName, {Page::Long(1)}, DISP_E_TYPEMISMATCH}};
+    for (const auto& r : refused) {
+        VARIANT result;
+        VariantInit(&result);
+        EXPECT_EQ(page_.Call(r.id, r.args, &result), r.hr) << r.name;
+        EXPECT_EQ(result.vt, VT_EMPTY) << r.name;
+    }
+    EXPECT_EQ(page_.CallLong(D::kGetTirnelVersion), 1001);  // the key is still the one it was
+    EXPECT_TRUE(Lines("messagebox").empty());
+}
+
+TEST_F(ControlTest, EventSinksComeAndGoByTheirOwnCookies) {
+    LoadAndStart();
+    auto fire = Hook<void (*)(int32_t, int32_t, int32_t)>("StandInQellogToAsp");
+    ASSERT_NE(fire, nullptr);
+    IEventSource* source = nullptr;
+    ASSERT_EQ(page_.Control()->QueryInterface(IID_IEventSource, reinterpret_cast<void**>(&source)), S_OK);
+    EventSink first, second;
+    DWORD a = 77, b = 77;  // what the caller's variables held before is no cookie
+    EXPECT_EQ(source->Advise(nullptr, &a), E_POINTER);
+    EXPECT_EQ(source->Advise(&first, nullptr), E_POINTER);
+    EXPECT_EQ(a, 77u);
+    ASSERT_EQ(source->Advise(&first, &a), S_OK);
+    ASSERT_EQ(source->Advise(&second, &b), S_OK);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(source->Unadvise(a), S_OK);
+    EXPECT_EQ(source->Unadvise(a), E_INVALIDARG);  // already gone
+    fire(1, 2, 3);
+    page_.Pump();
+    EXPECT_TRUE(first.events.empty());
+    ASSERT_EQ(second.events.size(), 1u);
+    EXPECT_EQ(second.events[0].args, (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(source->Unadvise(b), S_OK);
+    source->Release();
 }
 
 }  // namespace

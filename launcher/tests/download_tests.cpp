@@ -106,15 +106,18 @@ TEST_F(DownloadTest, StoredPartIsContinuedWhenTheServerCopyIsUnchanged) {
     EXPECT_EQ(requests[0].headers.at("range"), "bytes=40000-");
 }
 
-TEST_F(DownloadTest, RangeAnswerFromAnotherStartIsRefused) {
-    WriteFile(Temp(), extractor_.substr(0, 40000));
-    WriteFile(Date(), Extractor().lastModified);
-    Script s = Extractor();
-    s.skewRange = 100;
-    server_->Serve("/download/7z.exe", s);
-    EXPECT_EQ(Run(), 3);
-    EXPECT_FALSE(Exists(Target()));
-    EXPECT_EQ(ReadFile(Temp()), extractor_.substr(0, 40000));  // nothing appended at the wrong place
+TEST_F(DownloadTest, RangeAnswerFromAnotherStartOrWithAnUnreadableTotalIsRefused) {
+    Script skewed = Extractor(), unreadable = Extractor();
+    skewed.skewRange = 100;
+    unreadable.rangeTotal = "x";  // neither a number nor "*"
+    for (const Script& s : {skewed, unreadable}) {
+        WriteFile(Temp(), extractor_.substr(0, 40000));
+        WriteFile(Date(), Extractor().lastModified);
+        server_->Serve("/download/7z.exe", s);
+        EXPECT_EQ(Run(), 3) << s.rangeTotal;
+        EXPECT_FALSE(Exists(Target())) << s.rangeTotal;
+        EXPECT_EQ(ReadFile(Temp()), extractor_.substr(0, 40000)) << s.rangeTotal;  // nothing appended
+    }
 }
 
 TEST_F(DownloadTest, ChangedServerCopyIsFetchedWholeAndTheDateRefreshed) {
@@ -189,6 +192,46 @@ TEST_F(DownloadTest, WithoutAnyValidatorTheTransferStartsAgain) {
     EXPECT_EQ(Run(), 3);
     EXPECT_EQ(ReadFile(Target()), extractor_);
     EXPECT_EQ(server_->RequestsFor("/download/7z.exe")[0].headers.count("range"), 0u);
+}
+
+// A header longer than its buffer reads as absent: a date of more than 259 characters names no
+// copy to resume, a length of more than 31 (leading zeros) leaves the size unknown.
+TEST_F(DownloadTest, DateAndLengthAreReadUpToTheirLongestValues) {
+    struct Row {
+        const char* name;
+        std::string date;
+        size_t lengthWidth;
+        bool resumed;
+        bool sized;  // the first answer's size is known
+    };
+    const std::string date = Extractor().lastModified;
+    const Row rows[] = {{"date of 259", std::string(259, 'd'), 0, true, true},
+                        {"date of 260", std::string(260, 'd'), 0, false, true},
+                        {"length of 31", date, 31, true, true},
+                        {"length of 32", date, 32, true, false}};
+    for (const Row& row : rows) {
+        Script s = Extractor();
+        s.lastModified = row.date;
+        s.lengthWidth = row.lengthWidth;
+        s.cutAfter = 100000;
+        server_->Serve("/download/7z.exe", s);
+        const size_t before = server_->RequestsFor("/download/7z.exe").size();
+        qelwin32::ClearRecorded("debug");
+        EXPECT_EQ(Run(), 3) << row.name;
+        EXPECT_TRUE(ReadFile(Target()) == extractor_) << row.name;
+        const auto requests = server_->RequestsFor("/download/7z.exe");
+        ASSERT_EQ(requests.size(), before + 2) << row.name;
+        if (row.resumed) {
+            EXPECT_EQ(requests[before + 1].headers.at("range"), "bytes=100000-") << row.name;
+            EXPECT_EQ(requests[before + 1].headers.at("if-range"), row.date) << row.name;
+        } else {
+            EXPECT_EQ(requests[before + 1].headers.count("range"), 0u) << row.name;
+        }
+        const auto totals = Lines("debug", "qelLaunch: m_totalSize=");
+        ASSERT_FALSE(totals.empty()) << row.name;
+        EXPECT_EQ(totals[0], "qelLaunch: m_totalSize=" + std::to_string(row.sized ? extractor_.size() / 1000 : 0) + "\n")
+            << row.name;
+    }
 }
 
 TEST_F(DownloadTest, ServerIgnoringRangeRestartsFromTheStart) {
@@ -346,20 +389,30 @@ DWORD SlowClock() {
     return t += 1000;
 }
 
+// A clock that stands at `T`: the first 100,000 bytes come at 100,000 / T kilobytes a second.
+template <DWORD T>
+DWORD StillClock() {
+    return T;
+}
+
 TEST_F(DownloadTest, ProgressBarAndLightsFollowTheTransfer) {
     Script s;
     s.body = extractor_.substr(0, 250000);
-    s.cutAfter = 200001;
-    SetString("software\\hestrand\\qelLaunch", "sha256:7z.exe", qellaunch::Sha256(s.body));
+    s.cutAfter = 100000;  // the first update comes with the last byte of the first answer
+    SetString("software\\hestrand\\qelLaunch", "sha256:7z.exe", Digest(s.body));
     struct Row {
         const char* name;
         qelwin32::TickSource clock;  // null: the real one
+        int32_t rate;                // -1: whatever the clock gives
     };
-    for (const Row& row : {Row{"loopback", nullptr}, Row{"slow", SlowClock}}) {
+    const Row rows[] = {{"loopback", nullptr, -1},         {"slow", SlowClock, -1},
+                        {"200", StillClock<500>, 200},     {"199", StillClock<501>, 199},
+                        {"100", StillClock<1000>, 100},    {"99", StillClock<1001>, 99}};
+    for (const Row& row : rows) {
         server_->Serve("/download/7z.exe", s);
         int range = -1, pos = -1;
         uint32_t lights[3] = {};
-        int32_t rate = -1;
+        int32_t rate = -1, total = -1, transfered = -1;
         qelwin32::SetMessageBoxHandler([&](HWND, const std::string&, const std::string&, UINT) {
             HWND dialog = FindWindowA("QelLaunchProgress", nullptr);
             HWND bar = GetDlgItem(dialog, 201);
@@ -375,6 +428,8 @@ TEST_F(DownloadTest, ProgressBarAndLightsFollowTheTransfer) {
                 lights[i] = snap.At(item.left - whole.left + 1, item.top - whole.top + 1);
             }
             rate = page_->CallLong(2);  // the property debit
+            total = page_->CallLong(1);
+            transfered = page_->CallLong(3);
             return IDOK;
         });
         qelwin32::SetTickSource(row.clock);
@@ -382,10 +437,17 @@ TEST_F(DownloadTest, ProgressBarAndLightsFollowTheTransfer) {
         qelwin32::SetTickSource(nullptr);
         EXPECT_EQ(result, 3) << row.name;
         EXPECT_EQ(range, 2) << row.name;  // 250 units of 1000 bytes, by hundreds
-        EXPECT_EQ(pos, 2) << row.name;    // at 200,000 bytes
+        EXPECT_EQ(pos, 1) << row.name;    // at 100,000 bytes
+        EXPECT_EQ(total, 250) << row.name;
+        EXPECT_EQ(transfered, 100) << row.name;
         // One light, by the rate of the last update: red below 100, orange to 199, green above.
         ASSERT_GE(rate, 0) << row.name;
-        if (row.clock) EXPECT_LT(rate, 100) << row.name;
+        if (row.clock == SlowClock) {
+            EXPECT_LT(rate, 100) << row.name;
+        }
+        if (row.rate >= 0) {
+            EXPECT_EQ(rate, row.rate) << row.name;
+        }
         const uint32_t expected[3] = {rate < 100 ? 0xFF0000u : 0, rate >= 100 && rate < 200 ? 0xFF8200u : 0,
                                       rate >= 200 ? 0x00FF00u : 0};
         for (int i = 0; i < 3; ++i)
@@ -411,7 +473,7 @@ TEST_F(DownloadTest, ProgressDialogIsShownAndCentredAtEveryAttempt) {
         Seen now{};
         GetWindowRect(dialog, &now.rect);
         char title[256] = {};
-        GetWindowTextA(dialog, title, sizeof title);
+        SendMessageA(dialog, WM_GETTEXT, sizeof title, reinterpret_cast<LPARAM>(title));  // as another window asks
         now.title = title;
         // Moved away and hidden, as a user could leave it: the next attempt puts it back.
         SetWindowPos(dialog, nullptr, 3, 5, 0, 0, SWP_NOSIZE | SWP_NOZORDER);

@@ -80,6 +80,8 @@ TEST_F(InstallTest, WholeInstallationThenLoadAndLaunch) {
     page_->Call(5, {Page::Str("-world 1")});
     EXPECT_EQ(Lines("tirnel", "StartTirnel [-world 1]").size(), 1u);
     EXPECT_EQ(Lines("debug", "qelLaunch: errNo=0").size(), 1u);
+    EXPECT_EQ(Lines("debug", "qelLaunch: Launched no calling MsgWaitForMultipleObjects").size(), 2u);  // each run
+    EXPECT_FALSE(Exists(root_ + "/programs-x86/Hestrand"));
 }
 
 TEST_F(InstallTest, BaseWithoutTheMakerFolderLeavesTheConfigurationAsItWas) {
@@ -163,6 +165,9 @@ TEST_F(InstallTest, CorruptArchiveLeavesThePreviousInstallation) {
         qelwin32::ClearRecorded("debug");
         EXPECT_EQ(InstallQEL(ArchiveUrl()), 6) << row.name;
         EXPECT_EQ(Lines("debug", "qelLaunch: Launching 7z.exe").size(), row.extractorRuns) << row.name;
+        struct stat st {};
+        ASSERT_EQ(::stat((Folder() + "/7z.exe").c_str(), &st), 0) << row.name;
+        EXPECT_EQ(st.st_mode & 07777, 0700u) << row.name;  // the extractor it ran is its owner's alone
         EXPECT_EQ(ReadFile(Folder() + "/System/configuration.ini"), config) << row.name;
         EXPECT_TRUE(ReadFile(Folder() + "/System/tirnel.so") == engine) << row.name;
         EXPECT_FALSE(Exists(Folder() + "/GUI/new.txt")) << row.name;
@@ -219,7 +224,11 @@ TEST_F(InstallTest, FolderOfTheArchiveWhereTheInstallationHasAFile) {
     WriteFile(Folder() + "/GUI/textures", "an old file");
     WriteFile(Folder() + "/Saved/game.sav", "kept");
     ServeArchive(MakeArchive(EngineTree("C:\\Program Files\\Hestrand\\Tirnel\\data", "2.0.0.5")));
+    qelwin32::ClearRecorded("debug");
     EXPECT_EQ(InstallQEL(ArchiveUrl()), 0);
+    // Of the folders said to be made, only the one the first installation removed is made again.
+    EXPECT_EQ(Lines("debug", "qelLaunch: going to create "),
+              (std::vector<std::string>{"qelLaunch: going to create " + Folder() + "/Formats\n"}));
     EXPECT_EQ(ReadFile(Folder() + "/GUI/textures/readme.txt"), "Textures\n");
     EXPECT_EQ(page_->CallLong(6), 2005);
     EXPECT_NE(ReadFile(Folder() + "/System/configuration.ini").find("TirnelVersion=2.0.0.5"), std::string::npos);
@@ -321,6 +330,50 @@ TEST_F(InstallTest, EntryWithAnAbsolutePathFailsTheInstallation) {
     EXPECT_EQ(InstallQEL(ArchiveUrl()), 6);
     EXPECT_FALSE(Exists(tree + "/System/configuration.ini"));  // nothing was written at the stored path
     EXPECT_FALSE(Exists(Folder() + "/System"));
+}
+
+// An archive of another format the extractor reads, one of whose names climbs out of the staging.
+TEST_F(InstallTest, EntryWithAParentPartFailsTheInstallation) {
+    const std::string archive = root_ + "/parent.zip";
+    HANDLE p = qelwin32::StartProcess(QEL_PYTHON,
+                                      {"-c",
+                                       "import sys, zipfile\n"
+                                       "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
+                                       "    z.writestr('System/configuration.ini', '[Dir]')\n"
+                                       "    z.writestr('System/../../evil.txt', 'evil')\n",
+                                       archive},
+                                      root_);
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(WaitForSingleObject(p, 60000), WAIT_OBJECT_0);
+    CloseHandle(p);
+    ServeArchive(archive);
+    EXPECT_EQ(InstallQEL(ArchiveUrl()), 6);
+    EXPECT_EQ(Lines("debug", "qelLaunch: Launching 7z.exe").size(), 1u);  // the listing alone
+    EXPECT_FALSE(Exists(Folder() + "/System/configuration.ini"));
+    EXPECT_FALSE(Exists(Folder() + "/evil.txt"));
+    EXPECT_FALSE(Exists(programs_ + "/Hestrand/evil.txt"));
+}
+
+// A page window whose timer counts the ticks it handles while the extraction's staging exists.
+std::string g_staging;
+int g_ticksWhileExtracting = 0;
+LRESULT ClockProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_TIMER && fs::exists(g_staging)) ++g_ticksWhileExtracting;
+    return DefWindowProcA(hwnd, msg, wp, lp);
+}
+
+TEST_F(InstallTest, PageMessagesAreHandledWhileTheExtractorRuns) {
+    ServeArchive(MakeArchive(EngineTree()));
+    g_staging = programs_ + "/Hestrand/Tirnel.staging";
+    g_ticksWhileExtracting = 0;
+    RegisterWindowProc("InstallTestClock", ClockProc);
+    HWND clock = CreateWindowExA(0, "InstallTestClock", "clock", 0, 0, 0, 10, 10, nullptr, 0, nullptr);
+    ASSERT_NE(clock, nullptr);
+    SetTimer(clock, 1, 1, nullptr);
+    EXPECT_EQ(InstallQEL(ArchiveUrl()), 0);
+    KillTimer(clock, 1);
+    DestroyWindow(clock);
+    EXPECT_GT(g_ticksWhileExtracting, 0);
 }
 
 TEST_F(InstallTest, BlockedFoldersGiveTheirResults) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -105,6 +106,7 @@ TEST_F(PluginTest, ValuesAndTheScriptableObject) {
     NPVariant r{};
     EXPECT_TRUE(a->_class->invokeDefault(a, nullptr, 0, &r));
     EXPECT_EQ(r.value.intValue, 44);
+    EXPECT_TRUE(a->_class->invokeDefault(a, nullptr, 0, nullptr));  // a host that takes no result
     EXPECT_FALSE(a->_class->hasProperty(a, host_->HostFuncs().getstringidentifier("progress")));
     EXPECT_FALSE(Lines("debug", "npQelLaunch hasProperty progress").empty());
     EXPECT_EQ(a->_class->setProperty, nullptr);
@@ -204,7 +206,7 @@ TEST_F(PluginTest, LoadFrameworkBeforeAnyWindowWaitsAndGivesNothing) {
     Install();
     qelwin32::DriveTickCount(50000);
     EXPECT_EQ(CallInt("LoadFramework"), 0);
-    EXPECT_GE(GetTickCount(), 51000u);  // about a second of waiting
+    EXPECT_EQ(GetTickCount(), 51000u);  // a second, looked at every 100 ms
     qelwin32::DriveTickCount(0);
 }
 
@@ -214,6 +216,7 @@ TEST_F(PluginTest, EngineRunsInThePluginWindowAndCallsThePage) {
     EXPECT_EQ(std::filesystem::current_path().string(), cwd);  // the library folder was set instead
     HWND hwnd = PluginWindow();
     ASSERT_NE(hwnd, nullptr);
+    ASSERT_NE(host_->PageWindow(), nullptr);
     EXPECT_EQ(GetParent(hwnd), host_->PageWindow());
     const std::string pile = "pile", table = "table";
     EXPECT_EQ(CallInt("AspToQellog", {PluginHost::String(pile), PluginHost::String(table)}), 405);
@@ -381,9 +384,28 @@ TEST_F(PluginTest, PageCallRunAfterShutdownDoesNothing) {
     g_deferred.data = nullptr;
 }
 
+// Counts the page calls the plug-in hands the host, and hands them on.
+std::atomic<int> g_handed{0};
+void (*g_handOn)(NPP, void (*)(void*), void*) = nullptr;
+void CountedAsyncCall(NPP npp, void (*fn)(void*), void* data) {
+    g_handOn(npp, fn, data);
+    ++g_handed;
+}
+
 TEST_F(PluginTest, ShutdownStopsTheEngineEndsTheThreadAndUnloads) {
+    HMODULE kept = LoadLibraryA(QEL_PLUGIN_PATH);  // a browser that keeps the library after a shutdown
+    ASSERT_NE(kept, nullptr);
     StartEngine();
     ASSERT_TRUE(Hook<void (*)()>("StandInTerminated"));
+    auto fire = Hook<void (*)(int32_t, int32_t, int32_t)>("StandInQellogToAsp");
+    ASSERT_NE(fire, nullptr);
+    g_handed = 0;
+    g_handOn = host_->HostFuncs().pluginthreadasynccall;
+    host_->HostFuncs().pluginthreadasynccall = CountedAsyncCall;
+    fire(1, 2, 3);  // its page call waits on this thread until the shutdown
+    for (int i = 0; i < 500 && !g_handed; ++i) Sleep(10);
+    ASSERT_EQ(g_handed, 1);
+    host_->HostFuncs().pluginthreadasynccall = g_handOn;
     host_->Destroy();  // the engine goes on in the window
     EXPECT_TRUE(Lines("tirnel", "ProcOnStopQel").empty());
     EXPECT_EQ(host_->Shutdown(), NPERR_NO_ERROR);
@@ -395,6 +417,51 @@ TEST_F(PluginTest, ShutdownStopsTheEngineEndsTheThreadAndUnloads) {
     EXPECT_LT(stop, free);
     EXPECT_EQ(PluginWindow(), nullptr);
     EXPECT_EQ(Hook<void (*)()>("StandInTerminated"), nullptr);  // unloaded
+    // Initialised again, the same library starts a window thread of its own.
+    ASSERT_TRUE(host_->Load(QEL_PLUGIN_PATH));
+    ASSERT_EQ(host_->New(), NPERR_NO_ERROR);
+    ASSERT_EQ(host_->SetWindow(320, 200), NPERR_NO_ERROR);
+    EXPECT_EQ(CallInt("LoadFramework"), 1);
+    EXPECT_NE(PluginWindow(), nullptr);
+    host_->Pump(50);
+    EXPECT_TRUE(host_->Evaluated().empty());  // the first one's page call ended with it
+    EXPECT_EQ(host_->Shutdown(), NPERR_NO_ERROR);
+    FreeLibrary(kept);
+}
+
+// What the host gives a plug-in: a window whose one property is its document, scripts run on
+// an object, values given back, objects of a class that may fail to allocate.
+TEST_F(PluginTest, HostObjectsAndCallsAreThoseOfAPage) {
+    auto& f = host_->HostFuncs();
+    NPP_t npp{};
+    const int objects = PluginHost::LiveObjects();
+    NPObject* window = nullptr;
+    ASSERT_EQ(f.getvalue(&npp, NPNVWindowNPObject, &window), NPERR_NO_ERROR);
+    NPVariant document{}, other{};
+    EXPECT_FALSE(f.getproperty(&npp, window, f.getstringidentifier("location"), &other));
+    ASSERT_TRUE(f.getproperty(&npp, window, f.getstringidentifier("document"), &document));
+    ASSERT_EQ(document.type, NPVariantType_Object);
+    EXPECT_FALSE(f.getproperty(&npp, document.value.objectValue, f.getstringidentifier("document"), &other));
+    const std::string script = "javascript:Terminated()";
+    NPString text{script.c_str(), static_cast<uint32_t>(script.size())};
+    NPVariant result{};
+    result.type = NPVariantType_Int32;
+    EXPECT_FALSE(f.evaluate(&npp, nullptr, &text, &result));
+    EXPECT_FALSE(f.evaluate(&npp, document.value.objectValue, nullptr, &result));
+    EXPECT_TRUE(host_->Evaluated().empty());
+    EXPECT_TRUE(f.evaluate(&npp, document.value.objectValue, &text, &result));
+    EXPECT_EQ(result.type, NPVariantType_Void);
+    EXPECT_TRUE(f.evaluate(&npp, document.value.objectValue, &text, nullptr));  // no result asked for
+    EXPECT_EQ(host_->Evaluated(), (std::vector<std::string>{script, script}));
+    f.releasevariantvalue(&document);
+    EXPECT_EQ(document.type, NPVariantType_Void);
+    f.releaseobject(window);
+    EXPECT_EQ(PluginHost::LiveObjects(), objects);
+    NPClass failing{};
+    failing.structVersion = 3;
+    failing.allocate = [](NPP, NPClass*) -> NPObject* { return nullptr; };
+    EXPECT_EQ(f.createobject(&npp, &failing), nullptr);
+    EXPECT_EQ(PluginHost::LiveObjects(), objects);
 }
 
 // What the window thread did for the message sent, without the paints it may handle meanwhile.
@@ -457,10 +524,19 @@ TEST_F(PluginTest, WindowMessagesReachTheEngineBeforeItsWindowProc) {
         EXPECT_EQ(Unprompted("defwindowproc").size(), f.tail ? 1u : 0u) << f.name;
         EXPECT_EQ(r, f.result) << f.name;
     }
+    // The running engine paints the window itself; once stopped the splash returns.
+    qelwin32::FrameSnapshot snap;
+    SendMessageA(hwnd, WM_PAINT, 0, 0);
+    ASSERT_TRUE(qelwin32::Snapshot(hwnd, &snap));
+    EXPECT_TRUE(snap.texts.empty());
     // The stop message: ProcOnStopQel, a repaint, and the default procedure's answer.
     qelwin32::ClearRecorded("tirnel");
     EXPECT_EQ(SendMessageA(hwnd, 0x8004, 0, 0), 0);
     EXPECT_EQ(qelwin32::Recorded("tirnel"), (std::vector<std::string>{"ProcOnStopQel 0,0"}));
+    SendMessageA(hwnd, WM_PAINT, 0, 0);
+    ASSERT_TRUE(qelwin32::Snapshot(hwnd, &snap));
+    ASSERT_EQ(snap.texts.size(), 1u);
+    EXPECT_EQ(snap.texts[0].text, "No image available");
 }
 
 TEST_F(PluginTest, WithoutEngineCursorAndWheelAnswerOne) {
@@ -498,6 +574,12 @@ std::string PluginWithout(const std::string& folder, const std::string& name) {
 
 using PluginHostLoad = LauncherTest;
 
+bool StillLoaded(const std::string& path) {
+    void* h = ::dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (h) ::dlclose(h);
+    return h != nullptr;
+}
+
 TEST_F(PluginHostLoad, RefusesALibraryWithoutItsEntryPointsAndCallsNothing) {
     for (const char* missing : {"NP_GetEntryPoints", "NP_Initialize", "NP_Shutdown"}) {
         const std::string path = PluginWithout(root_, missing);
@@ -505,6 +587,7 @@ TEST_F(PluginHostLoad, RefusesALibraryWithoutItsEntryPointsAndCallsNothing) {
         PluginHost host;
         EXPECT_FALSE(host.Load(path)) << missing;
         EXPECT_EQ(host.Library(), nullptr) << missing;
+        EXPECT_FALSE(StillLoaded(path)) << missing;  // let go again
         EXPECT_EQ(host.PluginFuncs().newp, nullptr) << missing;  // its entry points were not asked for
         EXPECT_EQ(host.PluginFuncs().version, 0) << missing;
     }
@@ -519,6 +602,7 @@ TEST_F(PluginHostLoad, RefusesALibraryWithoutItsEntryPointsAndCallsNothing) {
     host.HostFuncs().version = 0x0100;  // a table the plug-in does not take
     EXPECT_FALSE(host.Load(QEL_PLUGIN_PATH));
     EXPECT_EQ(host.Library(), nullptr);
+    EXPECT_FALSE(StillLoaded(QEL_PLUGIN_PATH));
     host.HostFuncs().version = 0x0016;
     ASSERT_TRUE(host.Load(QEL_PLUGIN_PATH));
     EXPECT_NE(host.Library(), nullptr);

@@ -231,6 +231,37 @@ TEST_F(ControlServerTest, TypeLibraryIsRegisteredAndDescribesThePageInterface) {
     byIid->Release();
 }
 
+// Each class under its ProgID and its class identifier; the control with the keys a container reads.
+TEST_F(ControlServerTest, ClassesAreRegisteredUnderTheirNamesAndIdentifiers) {
+    const std::string control = "CLSID\\" + Text(control_), page = "CLSID\\" + Text(propPage_);
+    const struct {
+        std::string key;
+        const char* name;
+        std::string value;
+    } rows[] = {
+        {"QELLAUNCH.QelLaunchCtrl.1", "", "QelLaunch Control"},
+        {"QELLAUNCH.QelLaunchCtrl.1\\CLSID", "", Text(control_)},
+        {control, "", "QelLaunch Control"},
+        {control + "\\ProgID", "", "QELLAUNCH.QelLaunchCtrl.1"},
+        {control + "\\InprocServer32", "ThreadingModel", "Apartment"},
+        {control + "\\Control", "", ""},
+        {control + "\\MiscStatus\\1", "", "131473"},
+        {control + "\\TypeLib", "", Text(libid_)},
+        {control + "\\Version", "", "1.0"},
+        {"QELLAUNCH.QelLaunchPropPage.1", "", "QelLaunch Property Page"},
+        {"QELLAUNCH.QelLaunchPropPage.1\\CLSID", "", Text(propPage_)},
+        {page, "", "QelLaunch Property Page"},
+        {page + "\\ProgID", "", "QELLAUNCH.QelLaunchPropPage.1"},
+        {page + "\\InprocServer32", "ThreadingModel", "Apartment"},
+        {page + "\\Control", "", "<no key>"},
+    };
+    for (const auto& r : rows) EXPECT_EQ(Default(r.key, r.name), r.value) << r.key << " " << r.name;
+    const std::string module = Default(control + "\\InprocServer32");
+    EXPECT_EQ(std::filesystem::canonical(module), std::filesystem::canonical(QEL_CONTROL_PATH));
+    EXPECT_EQ(Default(page + "\\InprocServer32"), module);
+    EXPECT_EQ(Default(control + "\\ToolboxBitmap32"), module + ", 1");
+}
+
 TEST_F(ControlServerTest, UnregisteringRemovesTheTypeLibraryWithTheClasses) {
     CLSID clsid;
     GUID iids[2];
@@ -563,7 +594,7 @@ TEST_F(ControlServerTest, PropertyExchangeKeepsTheVersionAndTheExtentOnly) {
     ASSERT_EQ(persist->Save(&saved, TRUE, TRUE), S_OK);
     using Values = std::map<std::string, int32_t>;
     EXPECT_EQ(saved.values, (Values{{"_Version", 0x10000}, {"_ExtentX", 2646}, {"_ExtentY", 1323}, {"_StockProps", 0}}));
-    page_.Activate(0, 0, 640, 480);  // the container gives the control its size
+    page_.Activate(30, 20, 640, 480);  // the container gives the control its place and size
     saved.values.clear();
     ASSERT_EQ(persist->Save(&saved, TRUE, TRUE), S_OK);
     EXPECT_EQ(saved.values.at("_ExtentX"), 16933);

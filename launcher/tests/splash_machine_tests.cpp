@@ -59,6 +59,9 @@ protected:
         Page page;
         EXPECT_TRUE(page.Create());
         page.Activate(0, 0, width, height);
+        // What stood there before (an engine's last frame) is painted over.
+        RECT all{0, 0, width, height};
+        FillRectColor(GetDC(page.ControlWindow()), &all, RGB(255, 255, 255));
         page.Pump();
         qelwin32::FrameSnapshot snap;
         EXPECT_TRUE(qelwin32::Snapshot(page.ControlWindow(), &snap));
@@ -294,6 +297,27 @@ TEST_F(MachineTest, SystemLibrariesComeFromTheSystemFolderOnly) {
     EXPECT_EQ(c.card, "Stand-in display adapter");
     ::unsetenv("QEL_STANDIN_PROTECTED");
     ::unsetenv("QEL_STANDIN_BROWSER_VERSION");
+}
+
+// An argument of another type than the page's references: refused before anything is written.
+TEST_F(MachineTest, CapsRefuseAnArgumentOfAnotherTypeAndWriteNothing) {
+    for (int wrong = 0; wrong < 5; ++wrong) {
+        int32_t longs[4] = {-1, -1, -1, -1};
+        BSTR card = nullptr;
+        VARIANT a[5];
+        for (int i = 0; i < 4; ++i) {
+            a[i].vt = VT_I4 | VT_BYREF;
+            a[i].plVal = &longs[i];
+        }
+        a[4].vt = VT_BSTR | VT_BYREF;
+        a[4].pbstrVal = &card;
+        a[wrong].vt &= ~VT_BYREF;  // by value, its pointer still in place
+        std::vector<VARIANT> reversed(std::rbegin(a), std::rend(a));
+        DISPPARAMS p{reversed.data(), 5};
+        EXPECT_EQ(page_.Control()->Invoke(15, DISPATCH_METHOD, &p, nullptr), DISP_E_TYPEMISMATCH) << wrong;
+        EXPECT_EQ(std::vector<int32_t>(longs, longs + 4), std::vector<int32_t>(4, -1)) << wrong;
+        EXPECT_EQ(card, nullptr) << wrong;
+    }
 }
 
 TEST_F(MachineTest, InfoFillsVariants) {

@@ -18,7 +18,7 @@ void LauncherTest::SetUp() {
     std::filesystem::create_directories(programs_);
     qelwin32::SetRegistryFolder(root_ + "/registry");
     qelwin32::SetSpecialFolder(CSIDL_PROGRAM_FILES, programs_);
-    qelwin32::SetSpecialFolder(CSIDL_PROGRAM_FILESX86, programs_);
+    qelwin32::SetSpecialFolder(CSIDL_PROGRAM_FILESX86, root_ + "/programs-x86");  // a 32-bit process's, never ours
     qelwin32::SetSystemFolder(root_ + "/system");  // none of the optional system libraries
     qelwin32::SetMessageBoxHandler(nullptr);
     for (const char* channel : {"debug", "tirnel", "messagebox", "page", "defwindowproc", "dialog"}) qelwin32::ClearRecorded(channel);
@@ -64,6 +64,21 @@ void LauncherTest::SetBinary(const std::string& subkey, const std::string& name,
                              static_cast<DWORD>(bytes.size())),
               ERROR_SUCCESS);
     RegCloseKey(key);
+}
+
+// The layer numbers key handles in the order it opens them: those the call opened lie between
+// a key opened before it and one opened after.
+int LauncherTest::KeysLeftOpen(const std::function<void()>& call) {
+    HKEY before = nullptr, after = nullptr;
+    EXPECT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "", 0, KEY_READ, &before), ERROR_SUCCESS);
+    call();
+    EXPECT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "", 0, KEY_READ, &after), ERROR_SUCCESS);
+    int open = 0;
+    for (uintptr_t h = reinterpret_cast<uintptr_t>(before) + 1; h < reinterpret_cast<uintptr_t>(after); ++h)
+        if (RegCloseKey(reinterpret_cast<HKEY>(h)) == ERROR_SUCCESS) ++open;
+    RegCloseKey(before);
+    RegCloseKey(after);
+    return open;
 }
 
 bool LauncherTest::GetString(const std::string& subkey, const std::string& name, std::string* value) {

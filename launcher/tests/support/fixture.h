@@ -2,6 +2,7 @@
 // Each test gets its own registry, program-files folder and answers to message boxes.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ protected:
     static bool Exists(const std::string& path);
     // Lines recorded on a channel that start with `prefix`.
     static std::vector<std::string> Lines(const std::string& channel, const std::string& prefix = {});
+    // Registry keys `call` opened and left open (it closes them).
+    static int KeysLeftOpen(const std::function<void()>& call);
 
     std::string root_;      // the test's own folder
     std::string programs_;  // the program-files folder

@@ -157,10 +157,14 @@ void TestHttpServer::Handle(int fd) {
     out = "HTTP/1.1 " + std::to_string(status) + (status == 206 ? " Partial Content" : status == 200 ? " OK" : " Error") +
           "\r\nConnection: close\r\n";
     if (!script.lastModified.empty()) out += "Last-Modified: " + script.lastModified + "\r\n";
-    if (script.sendLength) out += "Content-Length: " + std::to_string(body.size()) + "\r\n";
+    if (script.sendLength) {
+        std::string length = std::to_string(body.size());
+        if (length.size() < script.lengthWidth) length.insert(0, script.lengthWidth - length.size(), '0');
+        out += "Content-Length: " + length + "\r\n";
+    }
     if (status == 206)
         out += "Content-Range: bytes " + std::to_string(static_cast<int64_t>(start) + script.skewRange) + "-" + std::to_string(script.body.size() - 1) + "/" +
-               std::to_string(script.body.size()) + "\r\n";
+               (script.rangeTotal.empty() ? std::to_string(script.body.size()) : script.rangeTotal) + "\r\n";
     out += "\r\n";
     if (!SendAll(fd, out.data(), out.size())) return;
     size_t limit = body.size();

@@ -19,7 +19,7 @@ void InstallTest::SetUp() {
         Script s;
         s.body = body;
         server_->Serve(std::string("/download/") + name, s);
-        SetString(settings, std::string("sha256:") + name, qellaunch::Sha256(body));
+        SetString(settings, std::string("sha256:") + name, Digest(body));
     }
     page_ = std::make_unique<Page>();
     ASSERT_TRUE(page_->Create());
@@ -62,6 +62,21 @@ void InstallTest::ServeArchive(const std::string& archivePath) {
     Script s;
     s.body = ReadFile(archivePath);
     server_->Serve("/files/tirnel.7z", s);
+}
+
+std::string InstallTest::Digest(const std::string& bytes) {
+    const std::string in = root_ + "/digest.in", out = root_ + "/digest.out";
+    WriteFile(in, bytes);
+    HANDLE p = qelwin32::StartProcess(
+        QEL_PYTHON, {"-c", "import hashlib, sys; print(hashlib.sha256(open(sys.argv[1], 'rb').read()).hexdigest())", in},
+        root_, out);
+    EXPECT_NE(p, nullptr);
+    if (!p) return {};
+    EXPECT_EQ(WaitForSingleObject(p, 60000), WAIT_OBJECT_0);
+    CloseHandle(p);
+    const std::string digest = ReadFile(out).substr(0, 64);
+    EXPECT_EQ(digest.size(), 64u);
+    return digest;
 }
 
 int32_t InstallTest::InstallQEL(const std::string& url) { return page_->CallLong(7, {Page::Str(url)}); }

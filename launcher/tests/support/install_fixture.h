@@ -23,6 +23,8 @@ protected:
     std::string EngineTree(const std::string& base = "C:\\Program Files\\Hestrand\\Tirnel\\data",
                            const std::string& version = "1.0.3.4");
     void ServeArchive(const std::string& archivePath);
+    // The SHA-256 digest of `bytes` in hex, as a tool other than the launcher gives it.
+    std::string Digest(const std::string& bytes);
     int32_t InstallQEL(const std::string& url);
     std::string Folder() const { return programs_ + "/Hestrand/Tirnel"; }
     std::string ArchiveUrl() const { return server_->Url("/files/tirnel.7z"); }
