@@ -4,6 +4,7 @@
 #include "pouvoir_fixture.h"
 
 #include "element_test.h"
+#include "frame_checks.h"
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
@@ -23,6 +24,23 @@ protected:
     void Fire(int n) { host.RunIndex(*e, P::kTir1 + n - 1); }
 };
 
+const qel::test::AttributeRow<P> kAttributes[] = {
+    {1, aid::AID_3_92, &P::value3_92},          {2, aid::AID_ACTION, &P::actionNumber},
+    {3, aid::AID_ACTION_ARG2, &P::actionArg2},  {4, aid::AID_ACTION_ARG1, &P::actionArg1},
+    {5, aid::AID_1_431, &P::shotNumber},        {6, aid::AID_1_748, &P::shotTarget},
+    {7, aid::AID_PLAYER, &P::player},           {8, aid::AID_1_358, &P::homeParent},
+    {9, aid::AID_1_750, &P::powerState},        {10, aid::AID_1_703, &P::handledState},
+    {11, aid::AID_1_573, &P::huntArgument},     {12, aid::AID_POS_X, &P::posX},
+    {13, aid::AID_POS_Y, &P::posY},             {14, aid::AID_POS_Z, &P::posZ},
+    {15, aid::AID_1_625, &P::flightDistance},   {16, aid::AID_1_301, &P::flightDuration},
+    {17, aid::AID_1_240, &P::takeable},         {18, aid::AID_CONTROLLER, &P::controller},
+    {19, aid::AID_1_494, &P::returnParent},     {20, aid::AID_4_493, &P::actionPile493},
+    {21, aid::AID_4_484, &P::actionPile484},    {22, aid::AID_4_485, &P::actionPile485},
+    {23, aid::AID_4_486, &P::actionPile486},    {24, aid::AID_4_487, &P::actionPile487},
+    {25, aid::AID_PILE_ACTION_KID, &P::actionKeys}, {26, aid::AID_PILE_ACTION_VALUE, &P::actionValues},
+    {27, aid::AID_4_749, &P::shotAllowed},
+};
+
 TEST_F(Power, ServesItsTwentySevenAttributesAndPostsOnlyForKindThree) {
     int32_t a = 0;
     QelData v;
@@ -39,6 +57,8 @@ TEST_F(Power, ServesItsTwentySevenAttributesAndPostsOnlyForKindThree) {
     host.Write(*e, aid::AID_3_92, QelData(2.0));
     EXPECT_EQ(host.lines("PostLogicMessage").size(), 1u);
     EXPECT_THROW(host.create("Pouvoir_log", P::kKind, P::kTableShare - 1), std::runtime_error);
+    p().notifyEnabled = false;  // an action number would run its request
+    qel::test::ExpectAttributeMembers<P>(host, *e, kAttributes);
 }
 
 TEST_F(Power, InitAndActivationGiveTheStartingValuesAndOneAction) {
@@ -336,7 +356,15 @@ TEST_F(Power, TheBasesTrailHooksDoNothing) {
     EXPECT_EQ(State(), 0);
 }
 
-TEST_F(Power, EveryScriptNeedsASurface) { qel::test::ExpectOwnScriptsNeedASurface(host, p()); }
+// Taken and every shot allowed, so that no guard after the surface's would stop a script.
+TEST_F(Power, EveryScriptNeedsASurface) {
+    p().handledState = QelData(P::STATE_TAKEN);
+    p().powerState = QelData(P::STATE_REST);
+    p().takeable = QelData(1.0);
+    const std::vector<std::string> before = Snapshot();
+    qel::test::ExpectOwnScriptsNeedASurface(host, p());
+    EXPECT_EQ(Snapshot(), before);
+}
 
 TEST_F(Power, TwoPowersShareOneBinding) {
     auto& second = host.create("Pouvoir_log", P::kKind, P::kTableShare);

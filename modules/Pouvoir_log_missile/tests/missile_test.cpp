@@ -1,6 +1,7 @@
 // The missile power on the power base: its frame, its particle sorting and the timeline of a hit.
 #include "../../Pouvoir_log/tests/pouvoir_fixture.h"
 #include "Pouvoir_log_missile.h"
+#include "element_test.h"
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
@@ -151,6 +152,10 @@ TEST_F(Missile, ShotThreeStopsTheTrailWithoutTheMissileEffect) {
     host.Finish(Activity("HUNT"));
     EXPECT_THAT(CallsOf("FXSETPARAM"), ElementsAre("FXSETPARAM(@fx1, 0, 0, -999, -999, -999)"));
     EXPECT_TRUE(CallsOf("STARTANIMSCALE").empty());
+}
+
+TEST_F(Missile, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
+    qel::test::ExpectOwnScriptsNeedASurface(host, m());
 }
 
 TEST_F(Missile, ACopyOwnsItsTablesAndItsBindingUse) {

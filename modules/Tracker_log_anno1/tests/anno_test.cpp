@@ -107,6 +107,7 @@ TEST_F(Anno, TheExplosionIsNearOnlyBelow500) {
         Make();
         Command(aid::AID_3_507, 1);  // s1 at x 100
         UserAt(100 - at);
+        host.User().position[2] = 7;  // level with s1: the distance is `at` exactly
         r().soundHandle = QelData(9008.0);
         Clear();
         Command(aid::AID_3_185, 0);
@@ -144,6 +145,7 @@ TEST_F(Anno, TheExplosionIsNearOnlyBelow500) {
         Advance(5000);
         host.Destroy(*e);
         UserAt(0);
+        host.User().position[2] = 0;
     }
 }
 

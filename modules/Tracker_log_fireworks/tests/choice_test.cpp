@@ -30,6 +30,27 @@ TEST_F(Choice, EachColourButtonSetsItsRowsChoiceAndColoursEverySystemInItsGroup)
     }
 }
 
+// A clicked object found past the twelfth entry, or not found (0), is no colour button: it only searches.
+TEST_F(Choice, AClickOnNoColourButtonChangesNothing) {
+    Object& extra = host.CreateObject("extra");
+    r().colourButtons.PileAppend(Obj(extra));
+    Object& stray = host.CreateObject("stray");
+    for (Object* o : {&extra, &stray}) {
+        SCOPED_TRACE(o->name);
+        Write(aid::AID_1_623, QelData(5.0));
+        Clear();
+        r().clicked = Obj(*o);
+        EXPECT_TRUE(Run(C::kClicColor));
+        EXPECT_THAT(Calls(), ElementsAre("CHECKPILE([@button1, @button2, @button3, @button4, @button5, @button6, "
+                                         "@button7, @button8, @button9, @button10, @button11, @button12, @extra], "
+                                         "1000, @" + o->name + ", -1)"));
+        EXPECT_EQ(Num(r().pileIndex), o == &extra ? 13 : 0);
+        EXPECT_EQ(Num(r().firstColour), 1);
+        EXPECT_EQ(Num(r().secondColour), 12);
+        EXPECT_EQ(Busy(), 5);
+    }
+}
+
 TEST_F(Choice, AButtonNearTheLargeScaleShrinksAndAnyOtherGrowsBack) {
     struct Case {
         double y;

@@ -1,5 +1,6 @@
 // A laser-quest player: its frame, loading as the local user's element or another player's,
 // the alerts, the countdown, the end and hit signals, the relay slots and the roster.
+#include "element_test.h"
 #include "frame_checks.h"
 #include "player_fixture.h"
 
@@ -54,6 +55,11 @@ TEST_F(Player, EachAttributeIsStoredInItsOwnMember) {
     e = &host.Spawn(kModule, Host::GeneratedTable(C::kTableShare), C::kKind, "frame", 0);
     r().notifyEnabled = false;  // a relay slot's change message would forward it and empty it
     qel::test::ExpectAttributeMembers<C>(host, *e, kOwnAttributes);
+}
+
+TEST_F(Player, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
+    Make();
+    qel::test::ExpectOwnScriptsNeedASurface(host, r());
 }
 
 TEST_F(Player, TheLevelServesAid1623FromTheBaseAndItsInitialValues) {

@@ -41,8 +41,8 @@ TEST_F(Gondola, TheFrameHoldsWhatEveryModuleOwes) {
 
 TEST_F(Gondola, EachAttributeServesItsMemberAndTheNetEventChangesNothing) {
     Make(3, {}, 0);
-    EXPECT_TRUE(r().tracker == QelData(0.0) && r().tracker.GetType() == QelData::TYPE_NUMBER);
-    EXPECT_TRUE(r().grandParent == QelData(0.0) && r().grandParent.GetType() == QelData::TYPE_NUMBER);
+    for (const QelData* m : {&r().tracker, &r().grandParent, &r().targetX})
+        EXPECT_TRUE(*m == QelData(0.0) && m->GetType() == QelData::TYPE_NUMBER);
     EXPECT_TRUE(r().spareE.IsEmpty());
     EXPECT_TRUE(r().ball.IsEmpty());
     EXPECT_EQ(qel::test::Place(r().waypointPile, r().tracker), 34);

@@ -127,7 +127,12 @@ TEST_F(Frame, ActivationRunsOnLoadOnlyForItsFirstBitTwo) {
 
 TEST_F(Frame, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
     Make(1);
+    r().work1 = QelData(5.0);
+    Write(aid::AID_1_623, QelData(5.0));
     qel::test::ExpectOwnScriptsNeedASurface(host, r());
+    // Nor is anything written: the block's value kept out, the busy flag left.
+    EXPECT_EQ(Num(r().work1), 5);
+    EXPECT_EQ(Num(host.read(*e, aid::AID_1_623)), 5);
 }
 
 }  // namespace

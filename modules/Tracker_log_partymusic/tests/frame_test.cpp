@@ -54,7 +54,9 @@ TEST_F(Frame, InitGivesZeroesAndLeavesTheObjectsEmpty) {
 
 TEST_F(Frame, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
     Make();
+    r().ballParticles = QelData(5.0);
     qel::test::ExpectOwnScriptsNeedASurface(host, r());
+    EXPECT_EQ(Num(r().ballParticles), 5);  // nor is the block's element taken
 }
 
 }  // namespace

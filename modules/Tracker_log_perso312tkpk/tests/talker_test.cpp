@@ -43,7 +43,8 @@ TEST_F(Talker, EachAttributeServesItsMemberAndInitSetsTheVariables) {
     Make(0);
     const C& c = r();
     for (const QelData* m : {&c.moveSpeed, &c.moveArg, &c.spare38, &c.spare58}) EXPECT_EQ(Num(*m), 1);
-    for (const QelData* m : {&c.moveAnim, &c.mood, &c.talkClock, &c.group3Set, &c.loopIndex, &c.spare67})
+    for (const QelData* m :
+         {&c.moveAnim, &c.mood, &c.talkClock, &c.group3Set, &c.loopIndex, &c.spare67, &c.exprDuration})
         EXPECT_TRUE(*m == QelData(0.0) && m->GetType() == QelData::TYPE_NUMBER) << qel::test::Place(c.codeSource, *m);
     for (const QelData* m : {&c.localUser, &c.spare33, &c.exprHandle, &c.speechHandle, &c.talkEntry, &c.blinkDraw})
         EXPECT_TRUE(m->IsEmpty()) << qel::test::Place(c.codeSource, *m);
@@ -169,6 +170,12 @@ TEST_F(Talker, SpeechSaysTheListInTurnOncePerCycle) {
     EXPECT_EQ(Number(aid::AID_1_437), 3);
     EXPECT_EQ(Number(aid::AID_1_52), 1);
     EXPECT_TRUE(Read(aid::AID_1_439).IsEmpty());  // the user only while the line starts
+    // A cycle with no line left in the list says nothing.
+    Write(aid::AID_4_454, Pile({}));
+    Run(C::kGestion);
+    Clear();
+    Run(C::kClic);
+    EXPECT_THAT(CallsOf("GETENCENTRY"), IsEmpty());
 }
 
 // Near is up to 2000 inclusive; far plays movement 29 on a draw below 15, near one of the rows.
@@ -273,7 +280,9 @@ TEST_F(Talker, TheBlinkClosesTheEyesOnADrawBelow50) {
 
 TEST_F(Talker, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
     Make();
+    r().mood = QelData(5.0);
     qel::test::ExpectOwnScriptsNeedASurface(host, r());
+    EXPECT_EQ(Num(r().mood), 5);  // a click without a surface raises nothing
 }
 
 }  // namespace

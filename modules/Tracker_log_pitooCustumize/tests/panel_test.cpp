@@ -119,7 +119,8 @@ TEST_F(Balance, TheButtonsMovePointsWithinTheBoundsAndTheTotalIsBroughtToTwenty)
         {"9.5 plus", {9.5, 3.5, 3.5, 3.5}, 2, {10, 10.0 / 3, 10.0 / 3, 10.0 / 3}},
         {"plus past an empty one", {5, 0, 7.5, 7.5}, 2, {17.0 / 3, 0, 43.0 / 6, 43.0 / 6}},
         {"minus below one", {2.0 / 3, 58.0 / 9, 58.0 / 9, 58.0 / 9}, 1, {0, 20.0 / 3, 20.0 / 3, 20.0 / 3}},
-        {"0 minus", {0, 5, 7, 8}, 1, {0, 5, 7, 8}},
+        // One above 10 as the world may give it: a minus from 0 must not clamp it into the first.
+        {"0 minus", {0, 12, 3, 5}, 1, {0, 12, 3, 5}},
         {"10 plus", {10, 5, 3, 2}, 2, {10, 5, 3, 2}},
         {"all 10 halved", {10, 10, 10, 10}, 5, {5, 5, 5, 5}},
         {"total not 20", {1, 2, 3, 4}, 0, {2, 4, 6, 8}},

@@ -84,6 +84,35 @@ TEST_F(Frame, InitGivesTheStartValuesAndLeavesTheAttributesEmpty) {
     EXPECT_EQ(qel::test::Place(c.missileSignal, c.work5), 59);
 }
 
+const qel::test::AttributeRow<C> kMembers[] = {
+    {1, aid::AID_3_283, &C::missileSignal}, {2, aid::AID_3_264, &C::chronoStartSignal}, {3, aid::AID_3_184, &C::resultSignal},
+    {4, aid::AID_3_189, &C::playerCountSignal}, {5, aid::AID_3_190, &C::partialRankSignal}, {6, aid::AID_3_193, &C::finishSignal},
+    {7, aid::AID_TRACKER_SIGNAL, &C::lapSignal}, {8, aid::AID_3_185, &C::trapSignal}, {9, aid::AID_3_709, &C::trapVictim},
+    {10, aid::AID_1_523, &C::missileTarget}, {11, aid::AID_1_654, &C::lapCount}, {12, aid::AID_PLAYER_SLOTS, &C::playerSlots},
+    {13, aid::AID_RANKING, &C::ranking}, {14, aid::AID_4_264, &C::finishTimes}, {15, aid::AID_4_654, &C::lapsDone},
+    {16, aid::AID_1_567, &C::served567}, {17, aid::AID_CHRONO, &C::chronoServed}, {18, aid::AID_4_192, &C::zonePolygon1},
+    {19, aid::AID_4_185, &C::zonePolygon2}, {20, aid::AID_4_193, &C::zonePolygon3}, {21, aid::AID_4_188, &C::zonePolygon4},
+    {22, aid::AID_4_189, &C::zonePolygon5}, {23, aid::AID_4_190, &C::zonePolygon6}, {24, aid::AID_4_559, &C::zoneObjects1},
+    {25, aid::AID_4_560, &C::zoneObjects2}, {26, aid::AID_4_561, &C::zoneObjects3}, {27, aid::AID_4_562, &C::zoneObjects4},
+    {28, aid::AID_4_563, &C::zoneObjects5}, {29, aid::AID_4_564, &C::zoneObjects6}, {30, aid::AID_4_591, &C::allZoneObjects},
+    {31, aid::AID_4_51, &C::lodObjects}, {32, aid::AID_4_40, &C::lodStates}, {33, aid::AID_1_51, &C::lodDistance},
+    {34, aid::AID_OBJECT_PILE, &C::sceneObjects}, {35, aid::AID_4_494, &C::shownZoneObjects}, {36, aid::AID_4_558, &C::zoneObjectsWork},
+    {37, aid::AID_4_467, &C::zoneObjectsNext}, {38, aid::AID_1_192, &C::currentZone}, {39, aid::AID_1_507, &C::watchedObject},
+    {40, aid::AID_CONTROLLER, &C::controller}, {41, aid::AID_1_494, &C::cameraObject}, {42, aid::AID_SAVE_PILE, &C::savePile},
+    {43, aid::AID_1_449, &C::speechParam1}, {44, aid::AID_1_450, &C::speechParam2}, {45, aid::AID_2_305, &C::served305},
+    {46, aid::AID_2_306, &C::served306}, {47, aid::AID_1_398, &C::served398}, {48, aid::AID_1_393, &C::served393},
+    {49, aid::AID_1_351, &C::served351}, {50, aid::AID_1_392, &C::served392}, {51, aid::AID_1_448, &C::served448},
+    {52, aid::AID_1_52, &C::served52}, {53, aid::AID_1_731, &C::served731},
+};
+
+// Written with notification off: the mailboxes would run their requests and empty themselves.
+TEST_F(Frame, EachAttributeIsStoredInItsOwnMember) {
+    Element& bare = Bare();
+    ASSERT_TRUE(host.Init(bare));
+    static_cast<C*>(bare.logic())->notifyEnabled = false;
+    qel::test::ExpectAttributeMembers<C>(host, bare, kMembers);
+}
+
 TEST_F(Frame, TheAttributesInOrderAndOnlyTheNineMailboxesPost) {
     Element& bare = Bare();
     ASSERT_TRUE(host.Init(bare));

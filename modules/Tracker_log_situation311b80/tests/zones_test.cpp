@@ -74,6 +74,16 @@ TEST_F(Zones, StillInTheZoneTheCheckOnlyRearmsItselfAndTheNextZoneIsEnteredWitho
     EXPECT_EQ(Num(r().currentZone), 1);
 }
 
+// A zone number outside 1 to 6 lists no objects: the walk goes over what the last walk left of
+// its work list (nothing), so what the zone before showed goes down.
+TEST_F(Zones, AZoneNumberOutsideOneToSixListsNothing) {
+    Enter(2);
+    Clear();
+    Enter(7);
+    EXPECT_THAT(CallsOf("HIDE"), ElementsAre("HIDE(@decor2)"));
+    EXPECT_THAT(qel::test::PileNumbers(r().zoneObjectsNext), IsEmpty());
+}
+
 TEST_F(Zones, AJumpSearchesEveryZoneAndOutsideEveryZoneEverythingShowsOnce) {
     Enter(3);
     StandIn(5);

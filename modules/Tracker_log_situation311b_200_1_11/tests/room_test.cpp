@@ -12,6 +12,30 @@ namespace {
 constexpr int32_t kBaseAttributes = 4;
 
 
+// The level's rows in GetVariable's order.
+const qel::test::AttributeRow<C> kOwnAttributes[] = {
+    {1, aid::AID_3_283, &C::AID_3_283}, {2, aid::AID_3_264, &C::AID_3_264}, {3, aid::AID_3_184, &C::AID_3_184},
+    {4, aid::AID_3_189, &C::AID_3_189}, {5, aid::AID_3_190, &C::AID_3_190}, {6, aid::AID_3_193, &C::AID_3_193},
+    {7, aid::AID_TRACKER_SIGNAL, &C::AID_TRACKER_SIGNAL}, {8, aid::AID_3_185, &C::AID_3_185}, {9, aid::AID_3_709, &C::AID_3_709},
+    {10, aid::AID_1_523, &C::AID_1_523}, {11, aid::AID_1_654, &C::AID_1_654}, {12, aid::AID_PLAYER_SLOTS, &C::AID_PLAYER_SLOTS},
+    {13, aid::AID_RANKING, &C::AID_RANKING}, {14, aid::AID_4_264, &C::AID_4_264}, {15, aid::AID_4_654, &C::AID_4_654},
+    {16, aid::AID_1_567, &C::AID_1_567}, {17, aid::AID_CHRONO, &C::AID_CHRONO}, {18, aid::AID_4_51, &C::AID_4_51},
+    {19, aid::AID_4_40, &C::AID_4_40}, {20, aid::AID_1_51, &C::AID_1_51}, {21, aid::AID_OBJECT_PILE, &C::AID_OBJECT_PILE},
+    {22, aid::AID_1_507, &C::AID_1_507}, {23, aid::AID_CONTROLLER, &C::AID_CONTROLLER}, {24, aid::AID_1_494, &C::AID_1_494},
+    {25, aid::AID_SAVE_PILE, &C::AID_SAVE_PILE}, {26, aid::AID_1_449, &C::AID_1_449}, {27, aid::AID_1_450, &C::AID_1_450},
+    {28, aid::AID_2_305, &C::AID_2_305}, {29, aid::AID_2_306, &C::AID_2_306}, {30, aid::AID_1_398, &C::AID_1_398},
+    {31, aid::AID_1_393, &C::AID_1_393}, {32, aid::AID_1_351, &C::AID_1_351}, {33, aid::AID_1_392, &C::AID_1_392},
+    {34, aid::AID_1_448, &C::AID_1_448}, {35, aid::AID_1_52, &C::AID_1_52}, {36, aid::AID_1_731, &C::AID_1_731},
+    {37, aid::AID_1_557, &C::AID_1_557}, {38, aid::AID_4_557, &C::AID_4_557},
+};
+
+// Written with notification off: the mailboxes would run their requests and empty themselves.
+TEST_F(Room, EachAttributeIsStoredInItsOwnMember) {
+    Make(false);
+    r().notifyEnabled = false;
+    qel::test::ExpectAttributeMembers<C>(host, *e, kOwnAttributes);
+}
+
 TEST_F(Room, TheFactoryTheKeysTheAttributesAndTheSlots) {
     host.LoadModule(kModule);
     EXPECT_THROW(host.Create(kModule, Host::GeneratedTable(C::kTableShare), Host::id(33)), std::runtime_error);
@@ -45,6 +69,13 @@ TEST_F(Room, TheFactoryTheKeysTheAttributesAndTheSlots) {
     EXPECT_EQ(SlotOf(&C::Conseil), 32);
     EXPECT_EQ(SlotOf(&C::Remonte), 62);
     EXPECT_EQ(Num(c.gainLimit), 6);
+    // The six camera settings start as the room gives them.
+    const std::pair<const QelData*, double> camera[] = {{&c.cameraVar1, 2},   {&c.cameraVar2, 0.4}, {&c.cameraVar3, 0.4},
+                                                        {&c.cameraVar4, 0.4}, {&c.cameraVar5, 0.8}, {&c.cameraVar6, 0}};
+    for (const auto& [member, start] : camera) {
+        EXPECT_EQ(member->GetType(), QelData::TYPE_NUMBER) << start;
+        EXPECT_EQ(Num(*member), start);
+    }
     EXPECT_EQ(qel::test::Place(c.AID_3_283, c.bestDistance), 92);
     EXPECT_EQ(qel::test::Place(c.AID_3_283, c.AID_1_557), 83);
     EXPECT_FALSE(c.Init(C::kTableShare - 1, const_cast<T_IDINFO*>(e.table().data())));
@@ -150,6 +181,22 @@ TEST_F(SecondRoom, TheMiniMapDrawsEveryEntryButTheUserAndTheEmptyObject) {
     EXPECT_THAT(labels[0], Like("DISPLAYLABEL(9, 3216, empty, empty, empty, 20, 16777215, %, %, 8, 2900)"));
     EXPECT_THAT(labels[1], Like("DISPLAYLABEL(10, 3216, empty, empty, empty, 20, 16777215, %, %, 8, 2900)"));
     EXPECT_THAT(labels[2], Like("DISPLAYLABEL(11, 3216, empty, empty, empty, 20, 255, %, %, 8, 2900)"));
+}
+
+// The far pass looks only at dropped details: a hidden and a shown one as near stay as they are.
+TEST_F(SecondRoom, TheFarPassBringsBackOnlyADroppedDetail) {
+    Make(false);
+    Object& hidden = host.CreateObject("hidden");
+    Object& shown = host.CreateObject("shown");
+    Object& dropped = host.CreateObject("dropped");
+    for (Object* o : {&hidden, &shown, &dropped}) host.MoveObject(*o, 10, 0, 0);
+    r().AID_4_51 = Pile({Obj(hidden), Obj(shown), Obj(dropped)});
+    r().AID_4_40 = NumberPile({0, 1, 2});
+    r().AID_1_51 = QelData(100.0);
+    Clear();
+    Run(C::kGestionLODDetailLoin);
+    EXPECT_THAT(CallsOf("GETDISTANCE"), ElementsAre(Like("GETDISTANCE(@user, @dropped, %)")));
+    EXPECT_THAT(qel::test::PileNumbers(r().AID_4_40), ElementsAre(0, 1, 0));
 }
 
 TEST_F(SecondRoom, TheSpeechEndLeavesTheSpeechFlag) {

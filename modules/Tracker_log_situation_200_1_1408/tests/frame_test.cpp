@@ -158,7 +158,10 @@ TEST_F(Frame, InitGivesTheInitialValuesAndLeavesTheOthersEmpty) {
         {c.codeSortie, 0},      {c.nombreTemp, 0},      {c.ecartAngle, 0},        {c.objet2, 0},
         {c.indexBoucle, 0},     {c.taillePile, 0},      {c.refSon, 0},            {c.valeurSauvee1, 2},
         {c.positionCamera, 0.8}, {c.valeurSauvee3, 0.4}, {c.valeurSauvee4, 0.4},  {c.valeurSauvee5, 0.8},
-        {c.valeurSauvee6, 0},
+        {c.valeurSauvee6, 0},   {c.etatVolet75, 0},     {c.etatVolet89, 0},       {c.etatVolet97, 0},
+        {c.animVolet1, 0},      {c.animVolet89, 0},     {c.animVolet97, 0},       {c.animVolet105, 0},
+        {c.diamantSorti1, 0},   {c.diamantSorti89, 0},  {c.diamantSorti97, 0},    {c.diamantSorti105, 0},
+        {c.laserAllume1, 0},    {c.laserAllume89, 0},   {c.laserAllume97, 0},     {c.refSonFusion1, 0},
     };
     for (const auto& i : initial) {
         EXPECT_EQ(i.member.GetType(), QelData::TYPE_NUMBER);

@@ -185,11 +185,13 @@ TEST_F(Exit, ANoPutsTheMountOrTheUserOnFootBackAtTheReturnPoint) {
         bool mounted;
         std::string moved;
     };
+    Write(aid::AID_4_745, Pile({QelData(7.0), QelData(45.0)}));  // the world's: the stay leaves it alone
     for (const Case& c : {Case{true, O(kMount)}, Case{false, "@user"}}) {
         Mounted(c.mounted);
         Meet(kExit);
         Clear();
         Answer(0);
+        EXPECT_EQ(qel::test::PileNumbers(host.read(*e, aid::AID_4_745)), (std::vector<double>{7, 45}));
         EXPECT_THAT(Calls(), ElementsAre("HIDE(" + c.moved + ")", "CHANGEMOVINGANIMATIONSPEEDS(" + c.moved + ", 0)",
                                          "SETPARENT(" + c.moved + ", " + O(kReturn1) + ")",
                                          "SETPOSITION(" + c.moved + ", 5, 0, 0, 0)",

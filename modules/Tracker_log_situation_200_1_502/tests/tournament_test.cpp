@@ -10,6 +10,32 @@ using qel::test::SlotOf;
 
 namespace {
 
+// The level's rows in GetVariable's order.
+const qel::test::AttributeRow<C> kOwnAttributes[] = {
+    {1, aid::AID_3_595, &C::AID_3_595}, {2, aid::AID_4_595, &C::AID_4_595}, {3, aid::AID_2_595, &C::AID_2_595},
+    {4, aid::AID_1_595, &C::AID_1_595}, {5, aid::AID_3_30, &C::AID_3_30}, {6, aid::AID_4_30, &C::AID_4_30},
+    {7, aid::AID_3_283, &C::AID_3_283}, {8, aid::AID_3_264, &C::AID_3_264}, {9, aid::AID_3_184, &C::AID_3_184},
+    {10, aid::AID_3_189, &C::AID_3_189}, {11, aid::AID_3_190, &C::AID_3_190}, {12, aid::AID_3_193, &C::AID_3_193},
+    {13, aid::AID_TRACKER_SIGNAL, &C::AID_TRACKER_SIGNAL}, {14, aid::AID_3_185, &C::AID_3_185}, {15, aid::AID_3_709, &C::AID_3_709},
+    {16, aid::AID_1_523, &C::AID_1_523}, {17, aid::AID_1_654, &C::AID_1_654}, {18, aid::AID_PLAYER_SLOTS, &C::AID_PLAYER_SLOTS},
+    {19, aid::AID_RANKING, &C::AID_RANKING}, {20, aid::AID_4_264, &C::AID_4_264}, {21, aid::AID_4_654, &C::AID_4_654},
+    {22, aid::AID_1_567, &C::AID_1_567}, {23, aid::AID_CHRONO, &C::AID_CHRONO}, {24, aid::AID_4_494, &C::AID_4_494},
+    {25, aid::AID_4_558, &C::AID_4_558}, {26, aid::AID_4_467, &C::AID_4_467}, {27, aid::AID_1_192, &C::AID_1_192},
+    {28, aid::AID_1_507, &C::AID_1_507}, {29, aid::AID_CONTROLLER, &C::AID_CONTROLLER}, {30, aid::AID_1_494, &C::AID_1_494},
+    {31, aid::AID_SAVE_PILE, &C::AID_SAVE_PILE}, {32, aid::AID_1_449, &C::AID_1_449}, {33, aid::AID_1_450, &C::AID_1_450},
+    {34, aid::AID_2_306, &C::AID_2_306}, {35, aid::AID_1_398, &C::AID_1_398}, {36, aid::AID_1_393, &C::AID_1_393},
+    {37, aid::AID_1_351, &C::AID_1_351}, {38, aid::AID_1_392, &C::AID_1_392}, {39, aid::AID_1_448, &C::AID_1_448},
+    {40, aid::AID_1_52, &C::AID_1_52}, {41, aid::AID_1_731, &C::AID_1_731}, {42, aid::AID_4_720, &C::AID_4_720},
+    {43, aid::AID_4_721, &C::AID_4_721}, {44, aid::AID_4_722, &C::AID_4_722}, {45, aid::AID_4_723, &C::AID_4_723},
+};
+
+// Written with notification off: the mailboxes would run their requests and empty themselves.
+TEST_F(Tournament, EachAttributeIsStoredInItsOwnMember) {
+    Make(false);
+    r().notifyEnabled = false;
+    qel::test::ExpectAttributeMembers<C>(host, *e, kOwnAttributes);
+}
+
 TEST_F(Tournament, TheFactoryTheKeysTheAttributesAndTheSlots) {
     host.LoadModule(kModule);
     EXPECT_THROW(host.Create(kModule, Host::GeneratedTable(C::kTableShare), Host::id(32)), std::runtime_error);
@@ -45,7 +71,9 @@ TEST_F(Tournament, TheFactoryTheKeysTheAttributesAndTheSlots) {
 
 TEST_F(Tournament, EveryScriptNeedsASurfaceAndTheBindingIsAllOrNothingInItsOrder) {
     Make();
+    r().localWinner = QelData(1.0);
     qel::test::ExpectOwnScriptsNeedASurface(host, r());
+    EXPECT_EQ(Num(r().localWinner), 1) << "no script writes without a surface";
     using namespace qel::lpi;
     const std::vector<Id> order = {
         SHOWOUTPUTENCENTRY.id, STOPLOGIC.id,   STARTLOGIC.id,  FLOOR.id,        STARTDIRE.id,     SETCAMERA.id,
@@ -226,6 +254,23 @@ TEST_F(Heat, ALocalWinnerIsReportedWithItsFinishValuePlus40000AndScoresWhenTheLi
     EXPECT_THAT(Calls(), ElementsAre("DISPLAYLABEL(13, no-id, 25, empty, empty, 40, 255, 0.2, 0.5, 0, 5000)",
                                      "SOUNDSTART2(id#34, 40, 50, 100, 0, 0, 0, empty)",
                                      "STARTLOGIC(id#12, 7000, -1, empty)", "STOPLOGIC(id#11)"));
+}
+
+// A results message for nobody shows no list, but its hook still reads the first ranker's finish,
+// which a show request then compares when the show pile has no first entry.
+TEST_F(Heat, AResultForNobodyStillReadsTheFirstRankersFinish) {
+    Object& shown = host.CreateObject("gift");
+    r().AID_1_595 = Obj(shown);
+    r().AID_2_595 = QelData(5800.0);
+    QelData none;
+    none.PileClear();
+    r().AID_4_595 = none;
+    r().AID_4_264 = NumberPile({5200, 5400, 6000});
+    Write(aid::AID_3_184, QelData(0.0));
+    EXPECT_THAT(CallsOf("LISTINIT"), IsEmpty());
+    Clear();
+    Write(aid::AID_3_595, QelData(1.0));
+    EXPECT_THAT(CallsOf("SHOW"), ElementsAre("SHOW(@gift)"));
 }
 
 // A seed whose first draw of the room's generator is `draw` (0 or 100).

@@ -72,7 +72,8 @@ TEST_F(Frame, InitGivesTheStartValuesAndActivationRebuildsTheSavePile) {
                                       Num(c.chronoY),       Num(c.scoreValue),   Num(c.spare13),
                                       Num(c.spare46),       Num(c.stormState),   Num(c.pickupBlocked)};
     EXPECT_EQ(race, (std::vector<double>{-10, -10, 300, -1, 40, 3, 80, 30, -1, 50, 0, 0}));
-    for (const QelData* m : {&c.stormState, &c.pickupBlocked, &c.cameraFollowing, &c.adviceIndex, &c.nextDelay})
+    for (const QelData* m :
+         {&c.stormState, &c.pickupBlocked, &c.cameraFollowing, &c.adviceIndex, &c.nextDelay, &c.work})
         EXPECT_EQ(m->GetType(), QelData::TYPE_NUMBER);
     const std::vector<double> camera = {Num(c.savedValue),   Num(c.cameraPosition), Num(c.cameraApplied),
                                         Num(c.cameraOnFoot), Num(c.cameraMounted),  Num(c.cameraFollowing)};

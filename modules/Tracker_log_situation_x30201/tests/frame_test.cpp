@@ -109,6 +109,7 @@ TEST_F(Frame, ActivationRebuildsTheSavePileAndOnSaveWritesItEntryByEntry) {
 
 TEST_F(Frame, WithoutASurfaceEveryScriptAnswersFalse) {
     Make(0);
+    r().raceState = QelData(1.0);  // a finished run, whose question would report the time
     qel::test::ExpectOwnScriptsNeedASurface(host, r());
 }
 

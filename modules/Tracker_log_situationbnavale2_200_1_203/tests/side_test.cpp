@@ -508,8 +508,10 @@ protected:
         Write(aid::AID_4_282, Board(booked));
         r().lastHit = QelData(lastHit);
         r().targetMarker = QelData(marker);
+        r().signal = QelData(6.0);  // the turn's signal, as it stands when the shot runs
         Clear();
         Run(C::kTirBato);
+        EXPECT_EQ(host.read(*e, aid::AID_TRACKER_SIGNAL).GetDoubleValue(), 6);
         const std::vector<std::string> w = WritesInto("rival");
         EXPECT_THAT(w, ElementsAre(Like("SetValue(@rival, aid:0x100C0, *"), "SetValue(@rival, aid:0x300C0, 3)"));
         EXPECT_THAT(CallsOf("STOPLOGIC"), ElementsAre("STOPLOGIC(id#11)"));
@@ -584,11 +586,13 @@ TEST_F(Shooting, TakingACellOutOfTheUntriedPileKeepsTheOrder) {
         double value;
         std::vector<double> after;
         double count;
+        std::vector<double> before = {1, 2, 3, 4, 5};
     };
+    // A -1 the world left inside the live part, after the cell: the search stops at the cell.
     for (const Case& c : {Case{3, {1, 2, 4, 5, -1}, 4}, Case{1, {2, 3, 4, 5, -1}, 4}, Case{5, {1, 2, 3, 4, 5}, 4},
-                          Case{9, {1, 2, 3, 4, 5}, 5}}) {
+                          Case{9, {1, 2, 3, 4, 5}, 5}, Case{3, {1, 2, -1, -1, 5}, 4, {1, 2, 3, -1, 5}}}) {
         Make();
-        r().untried = NumberPile({1, 2, 3, 4, 5});
+        r().untried = NumberPile(c.before);
         r().untriedCount = QelData(5.0);
         r().shotToRemove = QelData(c.value);
         Run(C::kTassePileTrouver);

@@ -58,6 +58,17 @@ TEST_F(Match, TheFirstTurnGoesToTheRoomWithoutShooterSide) {
     EXPECT_EQ(match.attributes[aid::AID_BASIC_SIGNAL], QelData(3.0));  // both were ready
 }
 
+// Run in the room that does not shoot, the turn's opening only stops its own timer.
+TEST_F(Match, TheTurnsOpeningInTheRoomThatDoesNotShootOnlyStopsItself) {
+    R(b).shotChrono = QelData(7.0);
+    Clear();
+    host.RunIndex(b, C::kPhase2Suite);
+    EXPECT_THAT(Calls(b), ElementsAre("STOPLOGIC(id#" + std::to_string(C::kPhase2Suite) + ")"));
+    EXPECT_EQ(Num(R(b).shotChrono), 7);
+    EXPECT_FALSE(Pending(b, C::kLanceChronoTir));
+    EXPECT_EQ(Registered(b, W(b).Target(5), 0, C::kOnShootMap), 0u);
+}
+
 TEST_F(Match, TheShotChronoShowsNineteenToZeroAndTheTwentyFirstTickPassesTheTurn) {
     host.Advance(20999);
     std::vector<std::string> shown;

@@ -115,7 +115,8 @@ TEST_F(Frame, InitGivesTheInitialValues) {
     const C& c = R(e);
     for (const QelData* m : {&c.shipTurn1, &c.shipTurn2, &c.shipTurn3, &c.shipTurn4, &c.shipTurn5, &c.placementChrono,
                              &c.shotChrono, &c.playerLeaving, &c.matchResult, &c.musicHandle, &c.endSoundHandle,
-                             &c.rotationLock, &c.cameraMode, &c.cameraSpeed, &c.cameraPreset, &c.layHeight}) {
+                             &c.rotationLock, &c.cameraMode, &c.cameraSpeed, &c.cameraPreset, &c.layHeight,
+                             &c.workEntry}) {
         EXPECT_EQ(m->GetType(), QelData::TYPE_NUMBER);
         EXPECT_EQ(Num(*m), 0);
     }

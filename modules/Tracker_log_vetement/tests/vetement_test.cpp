@@ -114,7 +114,7 @@ TEST_F(Clothing, TheSkinWalksTenEntriesOfThePartListOnEmptyPiles) {
 TEST_F(Clothing, AMaterialGoesOntoItsSlotsParts) {
     const struct {
         double slot;
-        std::vector<std::string> parts;  // on piles holding -1 from entry 6, part 40 at 1 to 5
+        std::vector<std::string> parts;  // on piles holding -1 from entry 6, selectors 6, 40, 7 at 1 to 5
     } cases[] = {{1, {"2", "3", "1", "40", "40"}},
                  {1.9, {"2", "3", "1", "40", "40"}},
                  {2, {"27", "28", "32", "33", "40"}},
@@ -127,7 +127,7 @@ TEST_F(Clothing, AMaterialGoesOntoItsSlotsParts) {
         SCOPED_TRACE(c.slot);
         Make();
         QelData p1 = Pile({}), p2 = Pile({}), p3 = Pile({});
-        for (int k = 0; k < 5; ++k) p1.PileAppend(QelData(0.0)), p2.PileAppend(QelData(40.0)), p3.PileAppend(QelData(0.0));
+        for (int k = 0; k < 5; ++k) p1.PileAppend(QelData(6.0)), p2.PileAppend(QelData(40.0)), p3.PileAppend(QelData(7.0));
         for (int k = 0; k < 5; ++k) p1.PileAppend(QelData(-1.0)), p2.PileAppend(QelData(-1.0)), p3.PileAppend(QelData(-1.0));
         Write(aid::AID_4_484, p1);
         Write(aid::AID_4_485, p2);
@@ -138,7 +138,12 @@ TEST_F(Clothing, AMaterialGoesOntoItsSlotsParts) {
         Clear();
         Run(C::kChangeMatiere);
         EXPECT_THAT(Parts("CHANGETEXTURE"), ElementsAreArray(c.parts));
-        EXPECT_THAT(CallsOf("CHANGETEXTURE").front(), Like("CHANGETEXTURE(@user, 0, *, 0, 0, 502)"));
+        // A written part has 0 on both sides; an entry the list held keeps its own three.
+        std::vector<std::string> calls;
+        for (const std::string& part : c.parts)
+            calls.push_back(part == "40" ? "CHANGETEXTURE(@user, 6, 40, 7, 0, 502)"
+                                         : "CHANGETEXTURE(@user, 0, " + part + ", 0, 0, 502)");
+        EXPECT_THAT(CallsOf("CHANGETEXTURE"), ElementsAreArray(calls));
         EXPECT_EQ(r().partSelectorPile1.PileSize(), 20);
         host.Destroy(*e);
     }

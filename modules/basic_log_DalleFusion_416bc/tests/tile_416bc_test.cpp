@@ -92,6 +92,11 @@ TEST_F(Tile, LoadingStretchesTheBoxBindsTheKeysAndReleasesTheUserASecondLater) {
     EXPECT_THAT(Calls(), ElementsAre("SETBOUNDINGBOX(@tile, 10, 20, 30, 40, 50, 60)"));
 }
 
+TEST_F(Tile, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
+    Make();
+    qel::test::ExpectOwnScriptsNeedASurface(host, r());
+}
+
 // The collision sound's handle takes the motor's place: the motor does not start over it.
 TEST_F(Tile, ACollisionSoundsPushesAndTurnsAtRandom) {
     Make();

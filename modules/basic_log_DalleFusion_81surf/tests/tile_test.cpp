@@ -52,6 +52,11 @@ TEST_F(Tile81, InitSetsTheScriptVariablesOnly) {
     for (int32_t k = 0; k < 10; ++k) EXPECT_EQ(Num(r().served733[k]), 733 + k) << k;
 }
 
+TEST_F(Tile81, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
+    Make(k81surf);
+    qel::test::ExpectOwnScriptsNeedASurface(host, r());
+}
+
 // Each run of OnLoad reads the box as it stands and stretches it; OnSave gives back what it read.
 TEST_F(Tile81, LoadingStretchesTheBoxEachTimeAndASecondLaterAsksForTheMount) {
     Make(k81surf, false);

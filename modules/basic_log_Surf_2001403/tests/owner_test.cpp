@@ -65,9 +65,42 @@ TEST_F(Owner, InitSetsTheScriptVariablesAndTheActionPileIsTheBasesOwn) {
     EXPECT_EQ(Num(r().driveState), 2);
 }
 
+// The level's rows in GetVariable's order (null: a slot of the base's members).
+const test::AttributeRow<C> kOwnAttributes[] = {
+    {1, aid::AID_3_552, &C::driveState},     {2, aid::AID_1_358, nullptr},
+    {3, aid::AID_2_358, &C::value2358},      {4, aid::AID_1_693, nullptr},
+    {5, aid::AID_1_698, &C::value698},       {6, aid::AID_1_699, &C::value699},
+    {7, aid::AID_1_704, &C::value704},       {8, aid::AID_1_121, &C::value121},
+    {9, aid::AID_1_119, &C::value119},       {10, aid::AID_CONTROLLER, &C::controller},
+    {11, aid::AID_1_547, &C::value547},      {12, aid::AID_1_455, &C::rating},
+    {13, aid::AID_1_111, &C::value111},      {14, aid::AID_1_705, &C::value705},
+    {15, aid::AID_1_628, &C::value628},      {16, aid::AID_1_336, &C::value336},
+    {17, aid::AID_1_619, &C::value619},      {18, aid::AID_1_654, &C::value654},
+    {19, aid::AID_1_477, &C::value477},      {20, aid::AID_1_707, &C::value707},
+    {21, aid::AID_1_751, &C::value751},      {22, aid::AID_1_733, nullptr},
+    {23, aid::AID_1_734, nullptr},           {24, aid::AID_1_735, nullptr},
+    {25, aid::AID_1_736, nullptr},           {26, aid::AID_1_737, nullptr},
+    {27, aid::AID_1_738, nullptr},           {28, aid::AID_1_739, nullptr},
+    {29, aid::AID_1_740, nullptr},           {30, aid::AID_1_741, nullptr},
+    {31, aid::AID_1_742, nullptr},           {32, aid::AID_1_719, &C::value719},
+    {33, aid::AID_1_718, &C::value718},      {34, aid::AID_1_717, &C::value717},
+    {35, aid::AID_1_715, &C::maxSpeed},      {36, aid::AID_1_716, &C::value716},
+    {37, aid::AID_PILE_ACTION_KID, nullptr}, {38, aid::AID_PILE_ACTION_VALUE, nullptr},
+    {39, aid::AID_4_542, &C::pile542},       {40, aid::AID_OBJECT_PILE, &C::effects},
+    {41, aid::AID_4_557, &C::particles},     {42, aid::AID_PLAYER, &C::playerValue},
+    {43, aid::AID_1_623, &C::value623},
+};
+
+TEST_F(Owner, EachAttributeIsStoredInItsOwnMember) {
+    Make(false);
+    test::ExpectAttributeMembers<C>(host, *e, kOwnAttributes);
+}
+
 // The owner actions come out numbered 1 to 4, in the order they are added.
 TEST_F(Owner, ActivationOffersTheOwnerActionsFilesTheParticleSystemsAndLoads) {
     Make(false);
+    Object& dock = host.CreateObject("dock");
+    host.SetParent(e->object(), &dock);
     host.Activate(*e, 7);
     EXPECT_THAT(Calls(), ElementsAre("ENUMERATE(@board, kid:0x7F000007, empty)", "GETPILESIZE([@wake, @spray], empty, empty)",
                                      "SETPILEINDEX(empty, 1, @wake)", "SETPILEINDEX([@wake], 2, @spray)", "BLOCKUSER(2)",
@@ -79,7 +112,8 @@ TEST_F(Owner, ActivationOffersTheOwnerActionsFilesTheParticleSystemsAndLoads) {
     EXPECT_TRUE(Read(aid::AID_PILE_ACTION_VALUE) == Pile({QelData(0.0), QelData(0.0), QelData(2000.0), QelData(400.0)}));
     EXPECT_TRUE(Read(aid::AID_OBJECT_PILE) == Pile({Obj(wake), Obj(spray)}));
     EXPECT_TRUE(Read(aid::AID_PLAYER) == Obj(host.User()));
-    EXPECT_TRUE(Read(aid::AID_2_358) == Read(aid::AID_1_358));
+    EXPECT_TRUE(Read(aid::AID_1_358) == Obj(dock)) << "UPDATEPARENT gives the parent";
+    EXPECT_TRUE(Read(aid::AID_2_358) == Obj(dock)) << "AID_1_358 as OnLoad found it";
 }
 
 TEST_F(Owner, WithoutParticleSystemsTheEffectPileStaysAsItWas) {

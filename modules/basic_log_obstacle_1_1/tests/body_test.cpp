@@ -2,6 +2,7 @@
 // and building at activation, the controller's signals, the end of a burst and the mount put
 // back.
 #include "base_checks.h"
+#include "element_test.h"
 #include "frame_checks.h"
 #include "obstacle_fixture.h"
 
@@ -42,6 +43,21 @@ TEST_F(Body, WholeFrameSlotsAndAllOrNothingBinding) {
     EXPECT_EQ(test::SlotOf(&C::InitObstacle), 37);
     EXPECT_EQ(test::SlotOf(&C::OnEvent), 42);
     EXPECT_EQ(test::SlotOf(&C::ReplaceMonture), 44);
+}
+
+const test::AttributeRow<C> kAttributes[] = {
+    {1, aid::AID_BASIC_SIGNAL, &C::signal},   {2, aid::AID_OBJECT_PILE, &C::passZones},
+    {3, aid::AID_4_494, &C::parts},           {4, aid::AID_4_542, &C::passEffects},
+    {5, aid::AID_4_499, &C::passRates},       {6, aid::AID_PLAYER, &C::player},
+    {7, aid::AID_1_431, &C::value431},        {8, aid::AID_WATCH_ZONE, &C::ownZone},
+    {9, aid::AID_1_43, &C::passed},           {10, aid::AID_1_494, &C::placement},
+    {11, aid::AID_1_507, &C::controller},     {12, aid::AID_1_455, &C::penalty},
+};
+
+TEST_F(Body, EachAttributeIsStoredInItsOwnMember) {
+    Make();
+    r().notifyEnabled = false;  // the signal's change message would set it back to 0
+    test::ExpectAttributeMembers<C>(host, *e, kAttributes);
 }
 
 TEST_F(Body, InitSetsTheScriptVariablesAndLeavesTheAttributesEmpty) {
@@ -165,6 +181,13 @@ TEST_F(Body, ReplaceMontureMarksTheMountOfTheLastArmingAndMovesTheOneRiddenNow) 
     EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#16)", "SETPARENT(@other, @placement)", "SETPOSITION(@other, 5, 0, 0, 0)",
                                      "FXSHOWHIDE(@other, 3, 100, 100, 100, 500, empty, empty)"));
     EXPECT_THAT(host.lines("SetValue(@"), ElementsAre("SetValue(@mount, aid:0x1017B, 0)"));
+}
+
+// Armed, so that a script run without a surface would have a mount to move and a burst to end.
+TEST_F(Body, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
+    Make();
+    Signal(2);
+    qel::test::ExpectOwnScriptsNeedASurface(host, r());
 }
 
 }  // namespace

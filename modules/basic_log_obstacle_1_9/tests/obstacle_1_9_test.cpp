@@ -122,5 +122,10 @@ TEST_F(Obstacle, ReplaceMontureFadesTheMountInAndClearsTheArmedMountsMark) {
     EXPECT_THAT(host.lines("SetValue(@mount"), ElementsAre("SetValue(@mount, aid:0x1017B, 0)"));
 }
 
+TEST_F(Obstacle, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
+    Make();
+    qel::test::ExpectOwnScriptsNeedASurface(host, r());
+}
+
 }  // namespace
 }  // namespace obstacle19_test

@@ -100,9 +100,14 @@ TEST_F(Course, ALaterRunDoesNotCountWhatAnEarlierRunPassed) {
     Make();
     Enter(start);
     Report(14);
+    Advance(2000);
     Enter(finish);
     Advance(3000);
     Enter(start);
+    Clear();
+    Advance(1000);
+    EXPECT_THAT(CallsOf("DISPLAYNUMBER"), ElementsAre("DISPLAYNUMBER(6, 1, 70, 16737380, 0.5, 0.9, 0, 4000)"))
+        << "the chrono counts from 0 again";
     Clear();
     Enter(finish);
     EXPECT_THAT(PageReports(), ElementsAre("QELLOGTOASP(no-id, 7, 91)", "QELLOGTOASP(no-id, 50, 20091)"));

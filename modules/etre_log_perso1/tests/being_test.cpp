@@ -184,6 +184,9 @@ TEST_F(Being, ItTalksOnItsOwnWhenTheUserIsNear) {
         EXPECT_EQ(Num(r().talkMode), c.talks ? 1 : 2);
         if (c.talks) {
             EXPECT_EQ(Num(r().talkClock), 0);
+            // The own range's first line, not the calm range the clicks had left.
+            const std::string own = std::to_string(static_cast<int32_t>(Num(r().talkFirst1)));
+            EXPECT_THAT(CallsOf("GETENCENTRY"), ElementsAre(Like("GETENCENTRY(no-id, " + own + ", *")));
         }
     }
 }

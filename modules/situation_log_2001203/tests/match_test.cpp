@@ -2,6 +2,7 @@
 // linked, the placement countdown of 61 ticks, the first turn drawn at 50, the outside events
 // and the closing, and the place bookkeeping at loading.
 #include "base_checks.h"
+#include "frame_checks.h"
 #include "match_fixture.h"
 
 using namespace match_test;
@@ -50,6 +51,30 @@ TEST_F(Match, StandsOverTheSituationBaseWithItsEntriesAndFortySixAttributesNoneO
         std::vector<I>(C::QelLpiBinding().names.begin(), C::QelLpiBinding().names.end()),
         ElementsAre(I::TIME, I::SETSHADOWLIGHTS, I::SETSHADOWCASTER, I::SETPILEINDEX, I::UPDATEPARENT, I::STARTLOGIC,
                     I::STOPLOGIC, I::PILEENTRY, I::ADDPILE, I::SETPARENT, I::SETPOSITION, I::HIDE, I::SHOW));
+}
+
+// The level's rows in GetVariable's order, the base's members among them.
+const qel::test::AttributeRow<C> kOwnAttributes[] = {
+    {1, aid::AID_4_496, &C::hiddenObjects}, {2, aid::AID_4_494, &C::placeTrackers}, {3, aid::AID_4_577, &C::AID_4_577},
+    {4, aid::AID_4_557, &C::AID_4_557}, {5, aid::AID_4_669, &C::morningPreset}, {6, aid::AID_4_670, &C::fineDayPreset},
+    {7, aid::AID_4_671, &C::badWeatherDayPreset}, {8, aid::AID_4_672, &C::eveningPreset}, {9, aid::AID_4_673, &C::nightPreset},
+    {10, aid::AID_4_674, &C::darkNightPreset}, {11, aid::AID_4_675, &C::anguishDayPreset}, {12, aid::AID_4_676, &C::anguishNightPreset},
+    {13, aid::AID_4_677, &C::warmDayPreset}, {14, aid::AID_4_678, &C::coldDayPreset}, {15, aid::AID_4_679, &C::customPreset1},
+    {16, aid::AID_4_680, &C::customPreset2}, {17, aid::AID_4_681, &C::customPreset3}, {18, aid::AID_4_682, &C::customPreset4},
+    {19, aid::AID_4_683, &C::customPreset5}, {20, aid::AID_4_684, &C::customPreset6}, {21, aid::AID_4_685, &C::customPreset7},
+    {22, aid::AID_4_686, &C::customPreset8}, {23, aid::AID_4_559, &C::extraPile1}, {24, aid::AID_4_560, &C::extraPile2},
+    {25, aid::AID_4_561, &C::extraPile3}, {26, aid::AID_4_562, &C::extraPile4}, {27, aid::AID_4_563, &C::extraPile5},
+    {28, aid::AID_4_564, &C::extraPile6}, {29, aid::AID_4_565, &C::extraPile7}, {30, aid::AID_OBJECT_PILE, &C::AID_OBJECT_PILE},
+    {31, aid::AID_4_30, &C::AID_4_30}, {32, aid::AID_2_264, &C::clockStart}, {33, aid::AID_1_475, &C::ambienceLight1},
+    {34, aid::AID_1_476, &C::ambienceLight2}, {35, aid::AID_1_466, &C::ambienceLight3}, {36, aid::AID_1_478, &C::ambienceLight4},
+    {37, aid::AID_1_347, &C::AID_1_347}, {38, aid::AID_PLAYER_SLOTS, &C::AID_PLAYER_SLOTS}, {39, aid::AID_4_282, &C::AID_4_282},
+    {40, aid::AID_1_282, &C::AID_1_282}, {41, aid::AID_4_192, &C::fadeInArg1}, {42, aid::AID_4_185, &C::fadeInArg2},
+    {43, aid::AID_1_192, &C::AID_1_192}, {44, aid::AID_1_185, &C::AID_1_185}, {45, aid::AID_4_400, &C::AID_4_400},
+    {46, aid::AID_4_401, &C::AID_4_401},
+};
+
+TEST_F(Match, EachAttributeIsStoredInItsOwnMember) {
+    qel::test::ExpectAttributeMembers<C>(host, *e, kOwnAttributes);
 }
 
 TEST_F(Match, InitSetsThePlaceTheWeatherAndTheSituationToClose) {

@@ -237,6 +237,27 @@ TEST_F(CreatureRace, TheSceneReopensOnceTheSlotsAreEmpty) {
     EXPECT_FALSE(Pending(R::kAccueilOK));
 }
 
+// With no mount in the pile the check measures whatever the slot member holds: after a start
+// wait with empty slots, nobody (not the rider the wait before found first).
+TEST_F(CreatureRace, WithNoMountsTheCheckAfterAnEmptyStartWaitMeasuresNoRider) {
+    QelData none;
+    none.PileClear();
+    host.Write(*e, aid::AID_4_690, none);
+    Slots({&User()});
+    Run(R::kAttenteDepart);
+    EXPECT_THAT(CallsOf("GETDISTANCE"), Contains(StartsWith("GETDISTANCE(@user, @user, ")));
+    Slots({});
+    host.ClearTrace();
+    Run(R::kAttenteDepart);
+    const auto measured = CallsOf("GETDISTANCE2D");
+    EXPECT_EQ(measured.size(), 4u);
+    for (const std::string& m : measured) EXPECT_THAT(m, StartsWith("GETDISTANCE2D(no-object, "));
+}
+
+TEST_F(CreatureRace, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
+    qel::test::ExpectOwnScriptsNeedASurface(host, r());
+}
+
 TEST_F(CreatureRace, OnlyStrayMountsGoBackToTheirStands) {
     r().mountStates = Pile({QelData(1.0), QelData(2.0), QelData(0.0), QelData(2.0)});
     host.ClearTrace();
@@ -323,6 +344,14 @@ TEST_F(CreatureRace, TheRaceStateIsServedAndTheBasePilesStandTwice) {
     EXPECT_EQ(Numbers(r().AID_4_577), (std::vector<double>{3}));
     host.Write(*e, aid::AID_4_193, Pile({QelData(9.0)}));
     EXPECT_EQ(Numbers(r().scores), (std::vector<double>{9}));
+    // The race's piles, each in its own member.
+    const std::pair<int32_t, QelData R::*> piles[] = {{aid::AID_PLAYER_SLOTS, &R::playerSlots},
+                                                      {aid::AID_4_702, &R::racers},
+                                                      {aid::AID_4_264, &R::finishTimes},
+                                                      {aid::AID_4_265, &R::lastPassTimes}};
+    for (size_t n = 0; n < std::size(piles); ++n) host.Write(*e, piles[n].first, Pile({QelData(70.0 + n)}));
+    for (size_t n = 0; n < std::size(piles); ++n)
+        EXPECT_EQ(Numbers(r().*piles[n].second), (std::vector<double>{70.0 + n})) << n;
 }
 
 // The scene's load arms the race's five timers, the ambience's reference kept in its member.

@@ -39,6 +39,11 @@ TEST_F(Course, InitGivesTheBuildsStartValues) {
     EXPECT_EQ(k().fireworkRateNow7.GetDoubleValue(), k401 ? 1 : 3);
     EXPECT_EQ(k().closeTarget, QelData(Host::id(84), IDT_KID));
     EXPECT_EQ(k().currentPlace.GetDoubleValue(), 1);
+    // The cues start free: a number 0, which SoundCue requires before it plays.
+    for (const QelData* cue : {&k().cue1Busy, &k().cue2Busy, &k().cue3Busy, &k().cue4Busy, &k().cue5Busy}) {
+        EXPECT_EQ(cue->GetType(), QelData::TYPE_NUMBER);
+        EXPECT_EQ(cue->GetDoubleValue(), 0);
+    }
 #if !COURSE_IS_401
     EXPECT_EQ(k().pointsGoal.GetDoubleValue(), x.goal);
     EXPECT_EQ(k().surpriseKind.GetDoubleValue(), -1);
@@ -83,6 +88,14 @@ TEST_F(Course, TheLevelServesItsThirtyNineAttributesTheBasesAmongThem) {
     EXPECT_EQ(k().extraPile8.PileSize(), 1);  // the base's member
     host.Write(*e, aid::AID_CLICK, QelData(3.0));
     EXPECT_EQ(k().AID_CLICK.GetDoubleValue(), 3);
+    // The rows after the situations' common ones: each attribute in its own member.
+    const std::pair<int32_t, QelData K::*> rows[] = {{aid::AID_1_623, &K::extraValue2},
+                                                     {aid::AID_4_559, &K::extraPile1},
+                                                     {aid::AID_4_560, &K::extraPile2},
+                                                     {aid::AID_4_561, &K::extraPile3},
+                                                     {aid::AID_4_567, &K::extraPile9}};
+    for (size_t n = 0; n < std::size(rows); ++n) host.Write(*e, rows[n].first, QelData(600.0 + n));
+    for (size_t n = 0; n < std::size(rows); ++n) EXPECT_EQ((k().*rows[n].second).GetDoubleValue(), 600.0 + n) << n;
 }
 
 TEST_F(Course, TheModuleBindsItsBuildsList) {

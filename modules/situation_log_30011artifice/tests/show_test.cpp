@@ -32,6 +32,7 @@ TEST_F(Show, StandsOverTheSituationBaseWithItsEntriesAndThirtySevenAttributesNon
                                              {32, aid::AID_OBJECT_PILE},
                                              {34, aid::AID_1_507},
                                              {35, aid::AID_1_362},
+                                             {36, aid::AID_4_566},
                                              {37, aid::AID_4_567}}) {
         int32_t a = 0;
         QelData v;
@@ -55,6 +56,23 @@ TEST_F(Show, StandsOverTheSituationBaseWithItsEntriesAndThirtySevenAttributesNon
     EXPECT_EQ(Num(c.salvo6Max), 500);
     EXPECT_EQ(Num(c.salvo7Max), 2);
     EXPECT_TRUE(c.workObject == qel::NoObject());
+    // Each attribute in its own member (the object pile aside, as above).
+    const std::pair<int32_t, QelData C::*> members[] = {
+        {aid::AID_4_496, &C::hiddenObjects}, {aid::AID_4_494, &C::placeTrackers}, {aid::AID_4_577, &C::AID_4_577},
+        {aid::AID_4_557, &C::AID_4_557}, {aid::AID_1_479, &C::experienceCatalogue}, {aid::AID_4_669, &C::morningPreset},
+        {aid::AID_4_670, &C::fineDayPreset}, {aid::AID_4_671, &C::badWeatherDayPreset}, {aid::AID_4_672, &C::eveningPreset},
+        {aid::AID_4_673, &C::nightPreset}, {aid::AID_4_674, &C::darkNightPreset}, {aid::AID_4_675, &C::anguishDayPreset},
+        {aid::AID_4_676, &C::anguishNightPreset}, {aid::AID_4_677, &C::warmDayPreset}, {aid::AID_4_678, &C::coldDayPreset},
+        {aid::AID_4_679, &C::customPreset1}, {aid::AID_4_680, &C::customPreset2}, {aid::AID_4_681, &C::customPreset3},
+        {aid::AID_4_682, &C::customPreset4}, {aid::AID_4_683, &C::customPreset5}, {aid::AID_4_684, &C::customPreset6},
+        {aid::AID_4_685, &C::customPreset7}, {aid::AID_4_686, &C::customPreset8}, {aid::AID_1_475, &C::ambienceLight1},
+        {aid::AID_1_476, &C::ambienceLight2}, {aid::AID_1_466, &C::ambienceLight3}, {aid::AID_1_478, &C::ambienceLight4},
+        {aid::AID_1_623, &C::extraValue2}, {aid::AID_4_559, &C::extraPile1}, {aid::AID_4_560, &C::extraPile2},
+        {aid::AID_4_561, &C::extraPile3}, {aid::AID_2_264, &C::clockStart}, {aid::AID_1_507, &C::cinemaCamera},
+        {aid::AID_1_362, &C::AID_1_362}, {aid::AID_4_566, &C::extraPile8}, {aid::AID_4_567, &C::extraPile9},
+    };
+    for (size_t n = 0; n < std::size(members); ++n) ASSERT_TRUE(host.Write(*e, members[n].first, QelData(500.0 + n))) << n;
+    for (size_t n = 0; n < std::size(members); ++n) EXPECT_EQ(Num(c.*members[n].second), 500.0 + n) << n;
 }
 
 TEST_F(Show, EveryScriptNeedsASurface) {

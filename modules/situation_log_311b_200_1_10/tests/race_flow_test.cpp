@@ -303,6 +303,7 @@ TEST_F(Race, TheStartWaitRestartsTheCountDownWhenPlayersComeAndHoldsItForAnother
 
 TEST_F(Race, TheTimeLimitEndsTheRaceAndTheNextCountDownFollows) {
     Racing({&User(), p2}, 2);
+    r().previousRacerCount = QelData(5.0);  // a count apart from the race's
     r().previousRaceState = QelData(1.0);
     r().startLaunched = QelData(1.0);
     r().raceClock = QelData(2 * R::kLapTime);  // the limit compares strictly
@@ -312,6 +313,7 @@ TEST_F(Race, TheTimeLimitEndsTheRaceAndTheNextCountDownFollows) {
     Run(R::kGestion);
     EXPECT_EQ(r().raceState.GetDoubleValue(), 0);
     EXPECT_EQ(r().raceClock.GetDoubleValue(), -70);
+    EXPECT_EQ(r().previousRacerCount.GetDoubleValue(), 2) << "what the next start wait compares the slots with";
     EXPECT_THAT(host.callArgs(e), Contains("STARTLOGIC(" + Key(R::kAttenteDepart) + ", 3100, -1, empty)"));
     EXPECT_TRUE(Pending(R::kAffichRetourBercail));
     EXPECT_FALSE(Pending(R::kClassementEnCourse));

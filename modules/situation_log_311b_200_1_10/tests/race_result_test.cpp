@@ -3,6 +3,7 @@
 // its tie-break, saving the winner, the losers, the saved state and the frame.
 #include <algorithm>
 
+#include "element_test.h"
 #include "race_fixture.h"
 
 using namespace race_test;
@@ -164,16 +165,23 @@ void NetInfo(Host& host, double first, double second) {
 
 TEST_F(Race, TheFinalRankingBreaksTiesByTheLowerSlot) {
     Racing({p2, p3, &User()});
-    r().AID_4_264 = Pile({QelData(50.0), QelData(40.0), QelData(40.0)});
+    r().AID_4_264 = Pile({QelData(40.0), QelData(50.0), QelData(40.0)});
     Run(R::kResultatCourse);
-    EXPECT_EQ(Numbers(r().AID_4_193), (std::vector<double>{50, 40, 40}));
-    EXPECT_EQ(Numbers(r().AID_RANKING), (std::vector<double>{2, 3, 1}));
+    EXPECT_EQ(Numbers(r().AID_4_193), (std::vector<double>{40, 50, 40}));
+    EXPECT_EQ(Numbers(r().AID_RANKING), (std::vector<double>{1, 3, 2}));
     const double lap = R::kLapTime;
     EXPECT_THAT(Published(),
-                ElementsAre(std::string(kRankingAid) + ", 2, 1", "aid:0x40108, 50, 1", std::string(kRankingAid) + ", 3, 2",
-                            "aid:0x40108, 40, 2", std::string(kRankingAid) + ", 1, 3", "aid:0x40108, 40, 3",
+                ElementsAre(std::string(kRankingAid) + ", 1, 1", "aid:0x40108, 40, 1", std::string(kRankingAid) + ", 3, 2",
+                            "aid:0x40108, 50, 2", std::string(kRankingAid) + ", 2, 3", "aid:0x40108, 40, 3",
                             "aid:0x10108, " + std::to_string(int(lap)) + ", 4", "aid:0x10237, 1, 4", "aid:0x300B8, 3, 4"));
     EXPECT_TRUE(Pending(R::kAurevoirLooser));  // the first racer is not the local player
+    // A racer is not compared with itself: the last value compared is the second's, and a stand
+    // pile shorter than the mounts leaves it where the far mount's stand would be.
+    r().AID_4_188 = Pile({});
+    host.MoveObject(*mount[1], 5000, 0, 0);
+    host.ClearTrace();
+    Run(R::kCheckPitukai);
+    EXPECT_THAT(CallsOf("GETDISTANCE2D"), ElementsAre("GETDISTANCE2D(@m1, 50, 5000)"));
 }
 
 TEST_F(Race, WithNoFinisherTheDrawsDecideNothingIsSavedAndEveryoneIsSentAway) {
@@ -318,6 +326,15 @@ TEST_F(Race, TheFrameServesTheBuildsAttributesAndKeys) {
     ASSERT_TRUE(e->logic()->GetVariable(88 + 38, a, v));
     EXPECT_EQ(a, kSecond ? aid::AID_2_264 : aid::AID_4_744);
     EXPECT_EQ(host.Write(*e, aid::AID_4_744, Pile({QelData(1.0)})), !kSecond);
+    // The base's extra piles served again, each from its own member.
+    const struct {
+        int32_t aid;
+        const QelData& member;
+    } extras[] = {{aid::AID_4_559, r().extraPile1}, {aid::AID_4_560, r().extraPile2}, {aid::AID_4_561, r().extraPile3},
+                  {aid::AID_4_562, r().extraPile4}, {aid::AID_4_564, r().extraPile6}, {aid::AID_4_566, r().extraPile8},
+                  {aid::AID_4_567, r().extraPile9}};
+    for (const auto& x : extras) ASSERT_TRUE(host.Write(*e, x.aid, Pile({QelData(x.aid)}))) << x.aid;
+    for (const auto& x : extras) EXPECT_EQ(Numbers(x.member), std::vector<double>{double(x.aid)}) << x.aid;
     EXPECT_EQ(r().lapTimeLimit.GetDoubleValue(), kSecond ? 400 : 300);
     EXPECT_EQ(r().lapTimeLimitA.GetDoubleValue(), kSecond ? 400 : 300);
     EXPECT_EQ(R::kRaceKind, kSecond ? 114 : 115);
@@ -334,15 +351,23 @@ TEST_F(Race, TheFrameServesTheBuildsAttributesAndKeys) {
     EXPECT_EQ(r().raceClockOrigin.GetDoubleValue(), origin + 5);
 }
 
+TEST_F(Race, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
+    Racing({p2, &User()});
+    qel::test::ExpectOwnScriptsNeedASurface(host, r());
+}
+
 TEST_F(Race, TheAmbienceCyclesThroughItsSevenSteps) {
     const double delays[] = {30000, kSecond ? 30000.0 : 15000.0, 30000, kSecond ? 30000.0 : 15000.0,
                              kSecond ? 10000.0 : 15000.0, 30000, kSecond ? 10000.0 : 15000.0};
     host.Advance(59999);
     EXPECT_EQ(r().ambiencePhase.GetDoubleValue(), 1);
+    // The ambience each step asks for, and so puts in place.
+    const double modes[] = {52, 51, kSecond ? 53.0 : 52.0, kSecond ? 51.0 : 53.0, 54, kSecond ? 51.0 : 52.0, 55};
     host.Advance(1);  // its first run
     for (int step = 1; step <= 7; ++step) {
         SCOPED_TRACE(step);
         EXPECT_EQ(r().ambiencePhase.GetDoubleValue(), step + 1);
+        EXPECT_EQ(r().ambienceMode.GetDoubleValue(), modes[step - 1]);
         host.ClearTrace();
         host.Advance(static_cast<int64_t>(delays[step - 1]) - 1);
         EXPECT_EQ(r().ambiencePhase.GetDoubleValue(), step + 1);

@@ -181,7 +181,9 @@ TEST_F(Tour, ChargesNameNoPlayerAndAFailedOneStopsBeforeDisconnecting) {
     ASSERT_NE(unplug, calls.end());
     EXPECT_LT(stop, unplug);
     EXPECT_THAT(Shown(), ElementsAre("54", "7"));
-    EXPECT_THAT(Named("SOUNDSTART"), Contains(HasSubstr("SOUNDSTART(id#32,")));
+    EXPECT_THAT(Named("SOUNDSTART"), ElementsAre("SOUNDSTART(id#35, 50, 50, 100, 0, 2) \u2192 [5]=5",
+                                                 "SOUNDSTART(id#32, 50, 50, 100, 0, 5) \u2192 [5]=7"))
+        << "the disconnection's sound, then the error's";
 }
 
 TEST_F(Tour, StopLeavesTheConsumptionClockAsItWas) {
@@ -377,6 +379,28 @@ TEST_F(Lever, TheProductComesIntoTheContainerAndTheIngredientsAreConsumed) {
     EXPECT_EQ(As(*tour).fabricating.GetDoubleValue(), 0);
     EXPECT_EQ(As(*tour).fabricationStart.GetDoubleValue(), 0);
     EXPECT_EQ(As(*tour).elapsedBefore.GetDoubleValue(), 0);
+}
+
+// The ingredient kind a later run consumes is the last digit's that asked for some, and the
+// element KILL gives back goes back into the run's slot.
+TEST_F(Tour, ADestructionLeavesItsLastAskedKindAndAKillIsHandedBack) {
+    Object& loose = host.CreateObject("loose three", kIngredient);  // outside the container
+    loose.attributes[AID_2_502] = QelData(1.0);
+    C& t = As(*tour);
+    t.codeDigit1 = QelData(0.0);
+    t.codeDigit2 = QelData(0.0);
+    t.codeDigit3 = QelData(1.0);
+    t.codeDigit4 = QelData(0.0);
+    EXPECT_TRUE(t.Destruction(nullptr));
+    EXPECT_EQ(t.destroyCount.GetDoubleValue(), 1) << "the container holds none";
+    host.SetAnswer("KILL", [](qel::engine::LpiCall& c) { c[0] = QelData(); });
+    _UNIPARAM p(1);
+    p.values[0] = Obj(loose);
+    host.ClearTrace();
+    EXPECT_TRUE(t.KillComposant(&p));
+    EXPECT_THAT(Named("KILL"), ElementsAre("KILL(@loose three) \u2192 [0]=empty"));
+    EXPECT_TRUE(p.values[0].IsEmpty());
+    EXPECT_EQ(t.destroyCount.GetDoubleValue(), 0);
 }
 
 TEST_F(Lever, SwitchingOffDuringAFabricationAbandonsItAndReleasesAHeldProduct) {

@@ -98,7 +98,14 @@ TEST_F(Frame, ActivationRunsLogicActivateAndOnLoadAndKeysRunTheirMethods) {
 
 TEST_F(Frame, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
     Make();
+    r().objectState = QelData(1.0);
+    r().particleState = QelData(2.0);
+    r().soundState = QelData(0.5);
     qel::test::ExpectOwnScriptsNeedASurface(host, r());
+    // Nor is a strand put back.
+    EXPECT_EQ(Num(r().objectState), 1);
+    EXPECT_EQ(Num(r().particleState), 2);
+    EXPECT_EQ(Num(r().soundState), 0.5);
 }
 
 }  // namespace

@@ -38,6 +38,18 @@ TEST_F(ChaseCamera, APresetFromAnotherResetsFirstTheSameOneTwiceAndF2FromTheStan
     EXPECT_EQ(Num(r().cameraState), 0);
 }
 
+// F2 resets only a preset that holds the camera: a held camera without a preset (a scripted one)
+// and a preset whose hold has ended are both left alone.
+TEST_F(ChaseCamera, F2NeedsBothTheHoldAndAPreset) {
+    MakeQuiet();
+    r().cameraState = QelData(2.0);
+    EXPECT_THAT(Press(kF2), IsEmpty());
+    Press(kF5);
+    r().cameraState = QelData(0.0);
+    EXPECT_THAT(Press(kF2), IsEmpty());
+    EXPECT_EQ(Num(r().cameraPreset), 3);
+}
+
 TEST_F(ChaseCamera, TheCloseCameraIsForAPlayerOnFootOnly) {
     MakeQuiet();
     EXPECT_THAT(Press(kF3), ElementsAre("SETPARENT(@camera, @user)", "SETPOSITION(@camera, 5, 0, 140, 25)",
