@@ -8,6 +8,7 @@
 
 #include "TrackerAmbiance_log.h"
 #include "effect_routines.h"
+#include "frame_checks.h"
 #include "testhost.h"
 
 using ::testing::Contains;
@@ -98,6 +99,21 @@ protected:
 
 // ---------------------------------------------------------------- frame
 
+// The action (place 1) is taken back to 0 by its own change message, so only its place is checked.
+const qel::test::AttributeRow<C> kAttributes[] = {
+    {2, AID_2_534, &C::served2534},
+    {3, AID_PILE_ACTION_KID, &C::actionKeys}, {4, AID_PILE_ACTION_VALUE, &C::actionValues},
+    {5, AID_POS_X, &C::posX},              {6, AID_POS_Y, &C::posY},
+    {7, AID_POS_Z, &C::posZ},              {8, AID_1_358, &C::parent},
+    {9, AID_1_541, &C::triggerDistance},   {10, AID_CONTROLLER, &C::controller},
+    {11, AID_1_433, &C::trackerSwitch},    {12, AID_1_431, &C::triggerKind},
+    {13, AID_1_41, &C::waveSound},         {14, AID_1_398, &C::waveVolume},
+    {15, AID_1_581, &C::waveLoop},         {16, AID_CHRONO, &C::loopPeriod},
+    {17, AID_1_623, &C::served623},        {18, AID_1_507, &C::visualValue},
+    {19, AID_1_514, &C::soundValue},       {20, AID_1_468, &C::soundValue468},
+    {21, AID_1_480, &C::soundValue480},
+};
+
 TEST_F(Trigger, FactoryBuildsOnlyItsKindAndStartsEmpty) {
     auto table = Host::GeneratedTable(C::kTableSize);
     host.LoadModule("TrackerAmbiance_log");
@@ -137,6 +153,7 @@ TEST_F(Trigger, AttributesInOrderAndOnlyTheActionPostsAChange) {
     }
     EXPECT_FALSE(host.Write(e, AID_3_431, QelData(1.0)));
     EXPECT_FALSE(host.Read(e, AID_3_431, v));
+    qel::test::ExpectAttributeMembers<C>(host, e, kAttributes);
 }
 
 TEST_F(Trigger, ValuesReadByValueAndBounds) {

@@ -92,4 +92,21 @@ TEST_F(Help, ItsPanelsComeBack60200MsAfterTheirSlideBlinkEntryThreeAndShowTheirL
     EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre("SOUNDSTART2(id#25, 50, 50, 83, 0, 0, 0, empty)"));
 }
 
+// The blink stops at the hide that takes its count past the limit of 40: a hide at 40 goes on.
+TEST_F(Help, ABlinkStopsAtTheHideThatTakesItsCountPastForty) {
+    Make();
+    const std::string label = "DISPLAYLABEL(31, no-id, 21, no-id, -100, 60, 16777215, 0.5, 0.9, 8, 999)";
+    r().blinkShown1 = QelData(1);
+    Count(1) = QelData(39);
+    Clear();
+    Run(BlinkKey(1));
+    EXPECT_THAT(Calls(), ElementsAre("HIDE(@marker1)", label));
+    EXPECT_EQ(Num(Count(1)), 40);
+    r().blinkShown1 = QelData(1);
+    Clear();
+    Run(BlinkKey(1));
+    EXPECT_THAT(Calls(), ElementsAre("HIDE(@marker1)", "STOPLOGIC(" + Key(BlinkKey(1)) + ")", label));
+    EXPECT_EQ(Num(Count(1)), -1);
+}
+
 }  // namespace

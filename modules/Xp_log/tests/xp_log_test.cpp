@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "Xp_log.h"
+#include "element_test.h"
+#include "frame_checks.h"
 #include "qel/values.h"
 #include "testhost.h"
 
@@ -71,6 +73,23 @@ protected:
     }
 };
 
+const qel::test::AttributeRow<C> kAttributes[] = {
+    {1, aid::AID_ACTION, &C::action},          {2, aid::AID_ACTION_ARG2, &C::actionArg2},
+    {3, aid::AID_ACTION_ARG1, &C::actionArg1}, {4, aid::AID_4_484, &C::actionPile484},
+    {5, aid::AID_4_485, &C::actionPile485},    {6, aid::AID_4_486, &C::actionPile486},
+    {7, aid::AID_4_487, &C::actionPile487},    {8, aid::AID_4_493, &C::actionPile493},
+    {9, aid::AID_PILE_ACTION_KID, &C::actionKeys}, {10, aid::AID_PILE_ACTION_VALUE, &C::actionValues},
+    {11, aid::AID_4_557, &C::particlePile},    {12, aid::AID_POS_X, &C::posX},
+    {13, aid::AID_POS_Y, &C::posY},            {14, aid::AID_POS_Z, &C::posZ},
+    {15, aid::AID_1_358, &C::parentObject},    {16, aid::AID_CONTROLLER, &C::controller},
+    {17, aid::AID_1_433, &C::enabled},         {18, aid::AID_1_511, &C::appeared},
+    {19, aid::AID_1_479, &C::rewardKind},      {20, aid::AID_PLAYER, &C::localUser},
+    {21, aid::AID_1_516, &C::rewardAmount},    {22, aid::AID_1_475, &C::particle1},
+    {23, aid::AID_1_476, &C::particle2},       {24, aid::AID_1_466, &C::particle3},
+    {25, aid::AID_1_478, &C::particle4},       {26, aid::AID_1_106, &C::particle5},
+    {27, aid::AID_1_494, &C::returnParent},    {28, aid::AID_1_623, &C::auxValue},
+};
+
 TEST_F(Star, ServesItsTwentyEightAttributesAndPostsForTheActionOnly) {
     Make(1);
     int32_t a = 0;
@@ -86,6 +105,13 @@ TEST_F(Star, ServesItsTwentyEightAttributesAndPostsForTheActionOnly) {
     EXPECT_TRUE(host.lines("PostLogicMessage").empty());
     EXPECT_EQ(host.read(*e, aid::AID_1_479).GetDoubleValue(), 3);
     EXPECT_THROW(host.create("Xp_log", C::kKind, C::kTableShare - 1), std::runtime_error);
+    host.Write(*e, aid::AID_1_433, QelData(0.0));  // disabled: the action written stays as written
+    qel::test::ExpectAttributeMembers<C>(host, *e, kAttributes);
+}
+
+TEST_F(Star, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
+    Make(1);
+    qel::test::ExpectOwnScriptsNeedASurface(host, x());
 }
 
 TEST_F(Star, ActivationBuildsActionOneAndSortsTheSystemsIntoTheirSlots) {

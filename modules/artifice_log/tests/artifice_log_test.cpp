@@ -8,6 +8,7 @@
 
 #include "artifice_log.h"
 #include "effect_values.h"
+#include "element_test.h"
 #include "testhost.h"
 
 using ::testing::ElementsAre;
@@ -429,6 +430,11 @@ TEST_F(Fireworks, WithoutASurfaceAChannelMakesNoCallNotEvenItsStop) {
     EXPECT_FALSE(a().AnimAvi1(nullptr));
     a().surface = s;
     EXPECT_THAT(Names(), IsEmpty());
+}
+
+TEST_F(Fireworks, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
+    Ready(4);
+    qel::test::ExpectOwnScriptsNeedASurface(host, a());
 }
 
 // ---------------------------------------------------------------- object channels

@@ -1,4 +1,6 @@
 // The trap's frame, its activation, its states and the four requests.
+#include "element_test.h"
+#include "frame_checks.h"
 #include "piege_fixture.h"
 
 using ::testing::ElementsAre;
@@ -6,6 +8,21 @@ using ::testing::IsEmpty;
 using namespace piege_test;
 
 namespace {
+
+const qel::test::AttributeRow<C> kAttributes[] = {
+    {1, aid::AID_3_557, &C::actionRequest}, {2, aid::AID_ACTION_ARG2, &C::actionArgument}, {3, aid::AID_POS_X, &C::posX},
+    {4, aid::AID_POS_Y, &C::posY}, {5, aid::AID_POS_Z, &C::posZ}, {6, aid::AID_1_431, &C::trapKind},
+    {7, aid::AID_1_358, &C::currentParent}, {8, aid::AID_1_240, &C::value1_240}, {9, aid::AID_1_703, &C::publishedState},
+    {10, aid::AID_1_360, &C::returnParent}, {11, aid::AID_1_707, &C::value1_707}, {12, aid::AID_1_751, &C::value1_751},
+    {13, aid::AID_1_523, &C::objective}, {14, aid::AID_CONTROLLER, &C::controller}, {15, aid::AID_1_301, &C::actionDuration},
+    {16, aid::AID_1_556, &C::elementOffsetY}, {17, aid::AID_1_569, &C::mountOffsetY}, {18, aid::AID_1_568, &C::elementOffsetZ},
+    {19, aid::AID_1_570, &C::mountOffsetZ}, {20, aid::AID_1_573, &C::huntArgument}, {21, aid::AID_1_455, &C::value1_455},
+    {22, aid::AID_PLAYER_SLOTS, &C::playerSlots}, {23, aid::AID_4_192, &C::emittersGroup1}, {24, aid::AID_4_708, &C::ratesGroup1},
+    {25, aid::AID_4_185, &C::emittersGroup2}, {26, aid::AID_4_709, &C::ratesGroup2}, {27, aid::AID_RANKING, &C::emittersGroup3},
+    {28, aid::AID_4_710, &C::ratesGroup3}, {29, aid::AID_4_188, &C::emittersGroup4}, {30, aid::AID_4_711, &C::ratesGroup4},
+    {31, aid::AID_4_550, &C::soundPile}, {32, aid::AID_4_634, &C::soundHandlePile}, {33, aid::AID_4_400, &C::foundEmitters},
+    {34, aid::AID_4_401, &C::foundRates}, {35, aid::AID_1_494, &C::netRelay},
+};
 
 TEST_F(Trap, ServesItsThirtyFiveAttributesInTheirOrder) {
     int32_t aid = 0;
@@ -22,6 +39,11 @@ TEST_F(Trap, ServesItsThirtyFiveAttributesInTheirOrder) {
     EXPECT_EQ(t().GetType(), qel::LOGICTYPE_ROOT);
     EXPECT_EQ(t().GetLogicCount(), 30);
     EXPECT_FALSE(host.Write(*e, 0x10065, QelData(1.0)));
+    qel::test::ExpectAttributeMembers<C>(host, *e, kAttributes);
+}
+
+TEST_F(Trap, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
+    qel::test::ExpectOwnScriptsNeedASurface(host, t());
 }
 
 TEST_F(Trap, InitRefusesATableWithoutTheKindAndGivesTheScriptVariablesTheirValues) {

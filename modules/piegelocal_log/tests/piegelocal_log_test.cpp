@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "element_test.h"
+#include "frame_checks.h"
 #include "piegelocal_log.h"
 #include "qel/values.h"
 #include "testhost.h"
@@ -48,6 +50,13 @@ protected:
     QelData Request() { return trap->attributes[aid::AID_3_557]; }
 };
 
+const qel::test::AttributeRow<C> kAttributes[] = {
+    {1, aid::AID_3_703, &C::trapStateSignal}, {2, aid::AID_ACTION_ARG2, &C::actionArg2},
+    {3, aid::AID_2_51, &C::presenceHalfSize}, {4, aid::AID_2_432, &C::actionHalfSize},
+    {5, aid::AID_2_556, &C::boxHeight},       {6, aid::AID_1_358, &C::parentObject},
+    {7, aid::AID_1_703, &C::publishedState},  {8, aid::AID_1_623, &C::auxValue},
+};
+
 TEST_F(LocalTrap, LoadFindsTheTrapAndTheLocalPlayer) {
     EXPECT_EQ(l().trapObject.GetSITID(), trap->sit);
     EXPECT_EQ(l().localUser.GetSITID(), host.User().sit);
@@ -62,6 +71,12 @@ TEST_F(LocalTrap, LoadFindsTheTrapAndTheLocalPlayer) {
     EXPECT_EQ(a, aid::AID_1_623);
     EXPECT_FALSE(l().GetVariable(9, a, v));
     EXPECT_THROW(host.create("piegelocal_log", C::kKind, C::kTableShare - 1), std::runtime_error);
+    qel::test::ExpectAttributeMembers<C>(host, *e, kAttributes);
+}
+
+// The local player's element, so that every script passes its player check.
+TEST_F(LocalTrap, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
+    qel::test::ExpectOwnScriptsNeedASurface(host, l());
 }
 
 TEST_F(LocalTrap, AtRestThePickUpBoxIsSetAndThePlayerWatched) {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "effect_values.h"
+#include "element_test.h"
+#include "frame_checks.h"
 #include "specialeffect_log.h"
 #include "testhost.h"
 
@@ -75,6 +77,17 @@ protected:
 
 // ---------------------------------------------------------------- frame
 
+const qel::test::AttributeRow<C> kAttributes[] = {
+    {1, AID_ACTION, &C::action},           {2, AID_PILE_ACTION_KID, &C::pileActionKid},
+    {3, AID_PILE_ACTION_VALUE, &C::pileActionValue}, {4, AID_OBJECT_PILE, &C::objectPile},
+    {5, AID_SAVE_PILE, &C::savePile},      {6, AID_4_469, &C::animObjects},
+    {7, AID_4_483, &C::animHandles},       {8, AID_4_431, &C::animKinds},
+    {9, AID_POS_X, &C::posX},              {10, AID_POS_Y, &C::posY},
+    {11, AID_POS_Z, &C::posZ},             {12, AID_1_557, &C::mode},
+    {13, AID_1_431, &C::startSoundSwitch}, {14, AID_1_433, &C::enabled},
+    {15, AID_1_301, &C::duration},         {16, AID_1_41, &C::reappearSound},
+};
+
 TEST_F(SpecialEffect, FrameServesSixteenAttributesAndSeventeenEntries) {
     Make(false);
     int32_t aid = 0;
@@ -91,6 +104,8 @@ TEST_F(SpecialEffect, FrameServesSixteenAttributesAndSeventeenEntries) {
     EXPECT_TRUE(host.read(*e, AID_1_301).IsEmpty());  // Init sets no attribute
     EXPECT_THROW(host.Create("specialeffect_log", Host::GeneratedTable(C::kTableSize), Host::id(3)),
                  std::runtime_error);
+    // An action above 4 is ignored: every written value stays in its member.
+    qel::test::ExpectAttributeMembers<C>(host, *e, kAttributes);
 }
 
 TEST_F(SpecialEffect, InitRefusesATableShorterThanTheScriptsRead) {
@@ -203,6 +218,19 @@ TEST_F(SpecialEffect, SaveAndLoadInModeOne) {
     EXPECT_EQ(s().creationIndex.GetDoubleValue(), 3.0);
     EXPECT_EQ(s().effectRunning.GetDoubleValue(), 1.0);
     EXPECT_EQ(s().createdObject.GetSITID(), thing.sit);
+}
+
+// Outside mode 1 only the running flag is saved: the other entries of a save pile the world
+// gave stay as they were, whatever the creation index holds.
+TEST_F(SpecialEffect, SaveOutsideModeOneWritesOnlyTheRunningFlag) {
+    Make(false);
+    host.Write(*e, AID_SAVE_PILE, Pile({QelData(7.0), QelData(0.0), QelData(9.0)}));
+    s().creationIndex = QelData(3.0);
+    s().effectRunning = QelData(1.0);
+    host.ClearTrace();
+    host.RunIndex(*e, C::kOnSave);
+    EXPECT_THAT(Names(), ElementsAre("SETPILEINDEX"));
+    EXPECT_TRUE(s().savePile == Pile({QelData(7.0), QelData(1.0), QelData(9.0)}));
 }
 
 // ---------------------------------------------------------------- child animation and Stop
@@ -437,13 +465,19 @@ TEST_F(MagicCreation, TheMagicPileIsReleasedOneByOneAndThenTheSwitchGoesOff) {
 }
 
 TEST_F(MagicCreation, AnEntryThatIsNoObjectIsSkippedAndTheIndexStillAdvances) {
-    host.Write(*e, AID_OBJECT_PILE, Pile({qel::shared::NoObject(), QelData(things[1]->sit)}));
-    host.ClearTrace();
-    Action(1);
-    EXPECT_THAT(Names(), ElementsAre("GETPILESIZE"));
-    EXPECT_EQ(s().creationIndex.GetDoubleValue(), 2.0);
-    EXPECT_EQ(s().effectRunning.GetDoubleValue(), 1.0);
-    EXPECT_EQ(s().creationFailed.GetDoubleValue(), 1.0);
+    // No object, and a number 0, which reads as empty without being no object.
+    for (const QelData& entry : {qel::shared::NoObject(), QelData(0.0)}) {
+        SCOPED_TRACE(entry.GetType());
+        s().creationIndex = QelData(1.0);
+        s().effectRunning = QelData(0.0);
+        host.Write(*e, AID_OBJECT_PILE, Pile({entry, QelData(things[1]->sit)}));
+        host.ClearTrace();
+        Action(1);
+        EXPECT_THAT(Names(), ElementsAre("GETPILESIZE"));
+        EXPECT_EQ(s().creationIndex.GetDoubleValue(), 2.0);
+        EXPECT_EQ(s().effectRunning.GetDoubleValue(), 1.0);
+        EXPECT_EQ(s().creationFailed.GetDoubleValue(), 1.0);
+    }
 }
 
 TEST_F(MagicCreation, IndexZeroCreatesNothing) {
@@ -479,6 +513,7 @@ TEST_F(MagicCreation, WithoutASurfaceEveryMethodReturnsFalseAndCallsNothing) {
     EXPECT_FALSE(s().AnimChild(nullptr));
     s().surface = surface;
     EXPECT_THAT(Names(), IsEmpty());
+    qel::test::ExpectOwnScriptsNeedASurface(host, s());
 }
 
 }  // namespace
