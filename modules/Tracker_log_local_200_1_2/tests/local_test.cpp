@@ -1,6 +1,7 @@
 // The local scene 200_1_2: its frame, the start for a player on foot, on a mount and a
 // non-player, the presets on their keys, the saved camera state and the replay question.
 #include "base_checks.h"
+#include "element_test.h"
 #include "frame_checks.h"
 #include "room_fixture_base.h"
 
@@ -66,6 +67,16 @@ TEST_F(Local, AttributesInitialValuesAndCopies) {
     EXPECT_TRUE(Run(C::kOnEvent));
     EXPECT_THAT(Calls(), IsEmpty());
     qel::test::ExpectDeepCopy<CTracker_log, C>(r(), [](C& x) -> QelData& { return x.cameraPos; });
+}
+
+TEST_F(Local, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
+    // Mounted, so that the camera test would choose another distance than the one in force.
+    host.User().attributes[aid::AID_PLAYER_MOUNT] = Obj(*mount);
+    Make();
+    ASSERT_EQ(Num(r().cameraPos), 0.4);
+    qel::test::ExpectOwnScriptsNeedASurface(host, r());
+    EXPECT_EQ(Num(r().cameraPos), 0.4);
+    EXPECT_EQ(Num(r().cameraPosApplied), 0.4);
 }
 
 TEST_F(Local, TheStartForAPlayerOnFootOnAMountAndANonPlayer) {

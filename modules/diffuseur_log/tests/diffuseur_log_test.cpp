@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "diffuseur_log.h"
+#include "element_test.h"
 #include "frame_checks.h"
 #include "testhost.h"
 
@@ -96,6 +97,10 @@ protected:
         return out;
     }
 };
+
+TEST_F(Diffuser, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
+    qel::test::ExpectOwnScriptsNeedASurface(host, As(*d));
+}
 
 TEST_F(Diffuser, ActivationCollectsHidesAndSorts) {
     C& c = As(*d);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "element_test.h"
 #include "frame_checks.h"
 #include "rotate_log.h"
 #include "testhost.h"
@@ -54,6 +55,23 @@ protected:
     double State() { return host.read(*e, AID_1_433).GetDoubleValue(); }
     std::vector<std::string> Calls() { return host.calls(e); }
 };
+
+TEST_F(Platform, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
+    qel::test::ExpectOwnScriptsNeedASurface(host, As(*e));
+    // Nor is a pending action request taken: the request stays as it was written.
+    C& c = As(*e);
+    c.action = QelData(1.0);
+    _UNIPARAM changed(1);
+    changed.values[0] = QelData(AID_ACTION, IDT_AID);
+    CSurface* kept = c.surface;
+    c.surface = nullptr;
+    host.ClearTrace();
+    EXPECT_FALSE(c.OnValueChanged(&changed));
+    c.surface = kept;
+    EXPECT_EQ(c.action.GetDoubleValue(), 1);
+    EXPECT_EQ(State(), 0);
+    EXPECT_THAT(host.calls(), IsEmpty());
+}
 
 TEST_F(Platform, ActivationRecordsTheStartPositionAndTheTurnAsAction1) {
     EXPECT_EQ(host.read(*e, AID_1_192).GetDoubleValue(), 10);
