@@ -187,6 +187,18 @@ TEST_F(Pibuo, TheExpressionMapsTheWholeExcitementAsEveryPibuoDoes) {
     }
 }
 
+// Without a surface nothing is drawn either: the blink's draw is still the next one after.
+TEST_F(Pibuo, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
+    Make();
+    r().blinkRoll = N(77);
+    Draws({{10, 20}, {80, 90}});
+    qel::test::ExpectOwnScriptsNeedASurface(host, r());
+    EXPECT_EQ(r().blinkRoll.GetDoubleValue(), 77);
+    Clear();
+    Run(C::kCligneOeil);
+    EXPECT_THAT(Names(), ElementsAre("STARTEXPR"));
+}
+
 // ---------------------------------------------------------------- the slap
 
 TEST_F(Pibuo, TheWatchSlapsNearerThanFourHundredInEveryStateButFour) {

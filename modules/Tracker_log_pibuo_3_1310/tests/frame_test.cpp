@@ -58,6 +58,14 @@ TEST_F(Villager, PositionsThirtyNineToFortyOneAndTheSignalsMessageThatChangesNot
     EXPECT_THAT(host.lines("PostLogicMessage"), IsEmpty());
 }
 
+// Without a surface no script answers or calls, nor counts its runs.
+TEST_F(Villager, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
+    Make();
+    r().marcheCount = N(28);
+    qel::test::ExpectOwnScriptsNeedASurface(host, r());
+    EXPECT_EQ(r().marcheCount.GetDoubleValue(), 28);
+}
+
 TEST_F(Villager, InitsStartValues) {
     Make(96, 0);
     EXPECT_EQ(r().lastPosX.GetDoubleValue(), 10000);
