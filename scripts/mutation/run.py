@@ -200,25 +200,27 @@ def baseline(tree, rel, holders, progress, args):
                 result = "the unchanged tree does not build: " + first_error(out)
             else:
                 tree.built |= set(targets)
-                label = "^" + re.escape(rel) + "$"
-                # One run for every tree: it may take the whole machine.
-                code, failed, durations, out = tree.run_tests(label, 600, stop_on_failure=False, names=names,
-                                                              jobs=os.cpu_count())
-                broken = sorted(n for n, _ in failed)
-                if code != 0 and not broken:
-                    result = "the unchanged tree's tests do not run: " + out[-300:]
-                else:
-                    if broken:
-                        # Tests that fail without a mutant say nothing of one: left out, and said.
-                        with progress["lock"]:
-                            progress.setdefault("broken", set()).update(broken)
-                    timeout = max(args.min_timeout, int(args.timeout_factor * max(durations or [1.0])) + 1)
-                    result = (timeout, broken)
+                result = unchanged_tests(tree, "^" + re.escape(rel) + "$", names, 600, progress, args)
     except Exception as e:  # a tree that cannot run still lets the others go on
         result = f"the baseline failed: {e}"
     entry["result"] = result
     entry["event"].set()
     return result
+
+
+def unchanged_tests(tree, label, names, limit, progress, args):
+    """Runs a selection with no mutant in place: (time-out, tests that fail), or why it cannot run.
+    One run for every tree: it may take the whole machine."""
+    code, failed, durations, out = tree.run_tests(label, limit, stop_on_failure=False, names=names,
+                                                  jobs=os.cpu_count())
+    broken = sorted(n for n, _ in failed)
+    if code != 0 and not broken:
+        return "the unchanged tree's tests do not run: " + out[-300:]
+    if broken:
+        # Tests that fail without a mutant say nothing of one: left out, and said.
+        with progress["lock"]:
+            progress.setdefault("broken", set()).update(broken)
+    return max(args.min_timeout, int(args.timeout_factor * max(durations or [1.0])) + 1), broken
 
 
 def first_error(out):
@@ -271,16 +273,7 @@ def part_baseline(tree, name, progress, args):
             result = "the unchanged tree does not build: " + first_error(out)
         else:
             label = None if spec["holders"] == "all" else "^" + re.escape(spec["label"]) + "$"
-            code, failed, durations, out = tree.run_tests(label, 900, stop_on_failure=False, jobs=os.cpu_count())
-            broken = sorted(n for n, _ in failed)
-            if code != 0 and not broken:
-                result = "the unchanged tree's tests do not run: " + out[-300:]
-            else:
-                if broken:
-                    with progress["lock"]:
-                        progress.setdefault("broken", set()).update(broken)
-                timeout = max(args.min_timeout, int(args.timeout_factor * max(durations or [1.0])) + 1)
-                result = (timeout, broken)
+            result = unchanged_tests(tree, label, None, 900, progress, args)
     except Exception as e:
         result = f"the baseline failed: {e}"
     entry["result"] = result
