@@ -428,7 +428,8 @@ TEST_F(MagicCreation, SynchroComesBackEverySecondWhileTheShrinkingRuns) {
     host.Finish(Running("STARTANIMSCALE"));
     host.ClearTrace();
     host.Advance(1000);
-    EXPECT_EQ(Count("STARTANIMSCALE"), 1u);
+    // The growth back to the scale read at the start: the retries' timer went to its own member.
+    EXPECT_THAT(CallsOf("STARTANIMSCALE"), ElementsAre(StartsWith("STARTANIMSCALE(@one, 2, 2, 2, 1, 1, 1, ")));
     EXPECT_FALSE(Pending(C::kSynchro1));
 }
 
