@@ -376,6 +376,8 @@ TEST_F(PluginTest, PageCallRunAfterShutdownDoesNothing) {
         data = g_deferred.data;
     }
     ASSERT_NE(fn, nullptr);
+    // The page closes as a browser closes it: the instance first, then the library.
+    ASSERT_EQ(host_->Destroy(), NPERR_NO_ERROR);
     ASSERT_EQ(host_->ShutdownFn()(), NPERR_NO_ERROR);
     fn(data);  // the library is still loaded; its host table is gone
     host_->Pump(0);
