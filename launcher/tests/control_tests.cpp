@@ -72,6 +72,7 @@ TEST_F(ControlTest, VersionTextsReadAsNumbers) {
                  // 260 bytes with the terminator fill the buffer exactly; one more does not fit.
                  {"1.0.3.4" + std::string(252, ' ') + std::string(1, '\0'), 1034},
                  {"1.0.3.4" + std::string(253, ' ') + std::string(1, '\0'), -999},
+                 {"1.0.3.4" + std::string(253, ' '), -999},  // 260 bytes without a terminator
                  {"err99999999999", INT32_MIN}};
     for (const auto& c : cases) {
         SetString(kKey, "version", c.text);
@@ -545,6 +546,9 @@ TEST_F(ControlTest, PropertiesReadBackWhatThePageWrites) {
         VariantInit(&r);
         ASSERT_EQ(page_.Call(id, {}, &r, DISPATCH_PROPERTYGET), S_OK);
         EXPECT_EQ(r.lVal, id * 11);
+        // A put by reference (flag 8) is no put: the value stays.
+        page_.Call(id, {Page::Long(id * 13)}, nullptr, 8);
+        EXPECT_EQ(page_.CallLong(id), id * 11);
     }
     EXPECT_EQ(page_.Call(99, {}), DISP_E_MEMBERNOTFOUND);
     // Arguments of another type or number: refused, with no result and nothing done.
@@ -557,7 +561,8 @@ TEST_F(ControlTest, PropertiesReadBackWhatThePageWrites) {
     } refused[] = {{"launch", D::kLaunchQEL, {Page::Long(1)}, DISP_E_TYPEMISMATCH},
                    {"asp, second", D::kAspToQellog, {Page::Str("a"), Page::Long(1)}, DISP_E_TYPEMISMATCH},
                    {"asp, one", D::kAspToQellog, {Page::Str("a")}, DISP_E_BADPARAMCOUNT},
-                   {"framework name", D::kSetFrameworkName, {Page::Long(1)}, DISP_E_TYPEMISMATCH}};
+                   {"framework name", D::kSetFrameworkName, {Page::Long(1)}, DISP_E_TYPEMISMATCH},
+                   {"move, a string", D::kMoveParent, {Page::Str("abcd"), Page::Long(1)}, DISP_E_TYPEMISMATCH}};
     for (const auto& r : refused) {
         VARIANT result;
         VariantInit(&result);

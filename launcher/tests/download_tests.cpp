@@ -55,6 +55,9 @@ TEST_F(DownloadTest, ErrorStatusIsAFailureAndNothingIsKept) {
         server_->Serve("/download/7z.exe", s);
         EXPECT_EQ(Run(), 3) << status;
         EXPECT_FALSE(Exists(Target())) << status;
+        // The installation stops at the extractor: nothing after it is asked for or made.
+        EXPECT_TRUE(server_->RequestsFor("/download/7z.dll").empty()) << status;
+        EXPECT_FALSE(Exists(Folder() + "/Formats")) << status;
     }
     // The failed download ends the fetch: there is nothing to check against the digest.
     EXPECT_TRUE(Lines("debug", "qelLaunch: 7z.exe does not match").empty());
@@ -284,12 +287,16 @@ TEST_F(DownloadTest, WithoutLengthTheCleanEndIsComplete) {
 }
 
 TEST_F(DownloadTest, RedirectIsFollowed) {
-    Script r;
-    r.redirectTo = "/elsewhere/7z.exe";
-    server_->Serve("/download/7z.exe", r);
-    server_->Serve("/elsewhere/7z.exe", Extractor());
-    EXPECT_EQ(Run(), 3);
-    EXPECT_EQ(ReadFile(Target()), extractor_);
+    for (int status : {301, 302, 303, 307, 308}) {
+        Script r;
+        r.redirectTo = "/elsewhere/7z.exe";
+        r.redirectStatus = status;
+        server_->Serve("/download/7z.exe", r);
+        server_->Serve("/elsewhere/7z.exe", Extractor());
+        DeleteFileA(Target().c_str());
+        EXPECT_EQ(Run(), 3) << status;
+        EXPECT_EQ(ReadFile(Target()), extractor_) << status;
+    }
 }
 
 TEST_F(DownloadTest, RedirectsAreBoundedAndStayOnTheWeb) {
@@ -411,7 +418,7 @@ TEST_F(DownloadTest, ProgressBarAndLightsFollowTheTransfer) {
     for (const Row& row : rows) {
         server_->Serve("/download/7z.exe", s);
         int range = -1, pos = -1;
-        uint32_t lights[3] = {};
+        uint32_t lights[3] = {}, above[3] = {}, background = 0;
         int32_t rate = -1, total = -1, transfered = -1;
         qelwin32::SetMessageBoxHandler([&](HWND, const std::string&, const std::string&, UINT) {
             HWND dialog = FindWindowA("QelLaunchProgress", nullptr);
@@ -426,7 +433,9 @@ TEST_F(DownloadTest, ProgressBarAndLightsFollowTheTransfer) {
                 GetWindowRect(GetDlgItem(dialog, 209 + i), &item);
                 GetWindowRect(dialog, &whole);
                 lights[i] = snap.At(item.left - whole.left + 1, item.top - whole.top + 1);
+                above[i] = snap.At(item.left - whole.left + 1, item.top - whole.top - 1);
             }
+            background = snap.At(1, 1);
             rate = page_->CallLong(2);  // the property debit
             total = page_->CallLong(1);
             transfered = page_->CallLong(3);
@@ -450,8 +459,10 @@ TEST_F(DownloadTest, ProgressBarAndLightsFollowTheTransfer) {
         }
         const uint32_t expected[3] = {rate < 100 ? 0xFF0000u : 0, rate >= 100 && rate < 200 ? 0xFF8200u : 0,
                                       rate >= 200 ? 0x00FF00u : 0};
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(lights[i], expected[i]) << row.name << " " << 209 + i << " at rate " << rate;
+            EXPECT_EQ(above[i], background) << row.name << " " << 209 + i;  // no light spills over its top
+        }
     }
 }
 
@@ -465,11 +476,46 @@ TEST_F(DownloadTest, ProgressDialogIsShownAndCentredAtEveryAttempt) {
     struct Seen {
         RECT rect;
         bool visible;
-        std::string title;
+        std::string title, version;
+        bool tempOpen = false;
     };
     std::vector<Seen> seen;
+    // The dialog's items, in their order: class, text, id, style and place within the dialog.
+    struct Item {
+        std::string cls, text;
+        int id;
+        intptr_t style;
+        RECT rect;
+        bool operator==(const Item& o) const {
+            return cls == o.cls && text == o.text && id == o.id && style == o.style && rect.left == o.rect.left &&
+                   rect.top == o.rect.top && rect.right == o.rect.right && rect.bottom == o.rect.bottom;
+        }
+    };
+    struct Items {
+        HWND dialog;
+        std::vector<Item> list;
+    } items{};
     qelwin32::SetMessageBoxHandler([&](HWND, const std::string&, const std::string&, UINT) {
         HWND dialog = FindWindowA("QelLaunchProgress", nullptr);
+        if (seen.empty()) {
+            items.dialog = dialog;
+            EnumChildWindows(
+                dialog,
+                [](HWND hwnd, LPARAM param) -> BOOL {
+                    auto* into = reinterpret_cast<Items*>(param);
+                    char cls[64] = {}, text[64] = {};
+                    GetClassNameA(hwnd, cls, sizeof cls);
+                    if (GetDlgCtrlID(hwnd) != 202) GetWindowTextA(hwnd, text, sizeof text);  // 202: the status
+                    RECT r{}, whole{};
+                    GetWindowRect(hwnd, &r);
+                    GetWindowRect(into->dialog, &whole);
+                    into->list.push_back(Item{cls, text, GetDlgCtrlID(hwnd), GetWindowLongPtrA(hwnd, GWL_STYLE),
+                                              RECT{r.left - whole.left, r.top - whole.top, r.right - whole.left,
+                                                   r.bottom - whole.top}});
+                    return TRUE;
+                },
+                reinterpret_cast<LPARAM>(&items));
+        }
         Seen now{};
         GetWindowRect(dialog, &now.rect);
         char title[256] = {};
@@ -478,12 +524,37 @@ TEST_F(DownloadTest, ProgressDialogIsShownAndCentredAtEveryAttempt) {
         // Moved away and hidden, as a user could leave it: the next attempt puts it back.
         SetWindowPos(dialog, nullptr, 3, 5, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
         now.visible = ShowWindow(dialog, SW_HIDE) != 0;  // what it was
+        GetString("software\\hestrand\\tirnel", "version", &now.version);  // "0" while it installs
+        // The partial data is closed while the user is asked.
+        std::error_code ec;
+        for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd", ec))
+            if (std::filesystem::read_symlink(fd.path(), ec) == Temp()) now.tempOpen = true;
         seen.push_back(now);
         return IDOK;
     });
     EXPECT_EQ(Run(), 3);
     EXPECT_EQ(ReadFile(Target()), extractor_);
     ASSERT_EQ(seen.size(), 2u);
+    // The template's dialog units, at 3/2 across and 13/8 down.
+    const intptr_t shown = WS_CHILD | WS_VISIBLE;
+    const std::vector<Item> template_ = {
+        {"BUTTON", "Cancel", IDCANCEL, shown, {201, 6, 276, 28}},
+        {"msctls_progress32", "", 201, shown, {10, 89, 275, 102}},
+        {"EDIT", "", 202, shown, {10, 6, 190, 84}},
+        {"STATIC", ">2000kbps", 0, shown, {202, 32, 256, 45}},
+        {"STATIC", ">1000kbps", 0, shown, {202, 50, 256, 63}},
+        {"STATIC", "<1000kbps", 0, shown, {202, 68, 256, 81}},
+        {"BUTTON", "", 211, shown, {264, 30, 276, 44}},
+        {"BUTTON", "", 210, shown, {264, 48, 276, 62}},
+        {"BUTTON", "", 209, shown, {264, 66, 276, 80}},
+    };
+    ASSERT_EQ(items.list.size(), template_.size());
+    for (size_t i = 0; i < template_.size(); ++i) {
+        const Item& a = items.list[i];
+        EXPECT_TRUE(a == template_[i]) << i << ": " << a.cls << " '" << a.text << "' " << a.id << " style " << std::hex
+                                       << a.style << std::dec << " " << a.rect.left << "," << a.rect.top << ","
+                                       << a.rect.right << "," << a.rect.bottom;
+    }
     for (size_t i = 0; i < seen.size(); ++i) {
         const RECT& r = seen[i].rect;
         const int w = r.right - r.left, h = r.bottom - r.top;
@@ -492,6 +563,8 @@ TEST_F(DownloadTest, ProgressDialogIsShownAndCentredAtEveryAttempt) {
         EXPECT_EQ(r.left, (screenW - w) / 2) << i;
         EXPECT_EQ(r.top, (screenH - h) / 2) << i;
         EXPECT_TRUE(seen[i].visible) << i;
+        EXPECT_EQ(seen[i].version, "0") << i;
+        EXPECT_FALSE(seen[i].tempOpen) << i;
         EXPECT_EQ(seen[i].title, "Téléchargement de Tirnel en cours...") << i;
     }
 }

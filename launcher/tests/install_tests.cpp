@@ -1,5 +1,7 @@
 // Installation from a page: the result numbers, the files and registry values it leaves, the
 // staging of the extraction, and the engine it installs loaded and started afterwards.
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -80,6 +82,8 @@ TEST_F(InstallTest, WholeInstallationThenLoadAndLaunch) {
     page_->Call(5, {Page::Str("-world 1")});
     EXPECT_EQ(Lines("tirnel", "StartTirnel [-world 1]").size(), 1u);
     EXPECT_EQ(Lines("debug", "qelLaunch: errNo=0").size(), 1u);
+    EXPECT_EQ(Lines("debug", "qelLaunch: avant dlg").size(), 1u);
+    EXPECT_EQ(Lines("debug", "qelLaunch: avant GetHTTPFile").size(), 1u);
     EXPECT_EQ(Lines("debug", "qelLaunch: Launched no calling MsgWaitForMultipleObjects").size(), 2u);  // each run
     EXPECT_FALSE(Exists(root_ + "/programs-x86/Hestrand"));
 }
@@ -91,6 +95,15 @@ TEST_F(InstallTest, BaseWithoutTheMakerFolderLeavesTheConfigurationAsItWas) {
               "[Dir]\r\nBase=D:\\Games\\World\r\nData=D:\\Games\\World\\Worlds\r\n\r\n[update]\r\n"
               "TirnelVersion=2.0.0.1\r\n[run]\r\ntirnel=1\r\n");
     EXPECT_EQ(page_->CallLong(6), 2001);
+}
+
+TEST_F(InstallTest, BaseWithForwardSlashesIsReplacedToo) {
+    // The first "hestrand" is only part of a name; the second follows a forward slash.
+    ServeArchive(MakeArchive(EngineTree("C:/Xhestrand/Program Files/Hestrand/Tirnel/data", "2.0.0.1")));
+    EXPECT_EQ(InstallQEL(ArchiveUrl()), 0);
+    EXPECT_EQ(ReadFile(Folder() + "/System/configuration.ini"),
+              "[Dir]\r\nBase=" + Folder() + "/data\r\nData=" + Folder() +
+                  "/data\\Worlds\r\n\r\n[update]\r\nTirnelVersion=2.0.0.1\r\n[run]\r\ntirnel=1\r\n");
 }
 
 TEST_F(InstallTest, ArchiveAddressOffTheAllowListFailsWithoutAConnection) {
@@ -137,6 +150,17 @@ TEST_F(InstallTest, MissingArchiveFailsAndKeepsTheExtractor) {
     EXPECT_TRUE(GetString(kKey, "configfile", &value));
     for (const char* kept : {"/7z.exe", "/Formats/7z.dll", "/Codecs/LZMA.dll", "/Codecs/Branch.dll"})
         EXPECT_TRUE(Exists(Folder() + kept)) << kept;
+}
+
+TEST_F(InstallTest, ExtractorThatCannotBeStartedIsSaidAndFails) {
+    Script notAProgram;
+    notAProgram.body = "not a program";
+    server_->Serve("/download/7z.exe", notAProgram);
+    SetString("software\\hestrand\\qelLaunch", "sha256:7z.exe", Digest(notAProgram.body));
+    ServeArchive(MakeArchive(EngineTree()));
+    EXPECT_EQ(InstallQEL(ArchiveUrl()), 6);
+    EXPECT_EQ(Lines("messagebox"), (std::vector<std::string>{"Tirnel|Impossible d'extraire le fichier compressé..."}));
+    EXPECT_FALSE(Exists(Folder() + "/System/tirnel.so"));
 }
 
 TEST_F(InstallTest, CorruptArchiveLeavesThePreviousInstallation) {
@@ -518,6 +542,7 @@ TEST_F(InstallTest, DestroyingTheControlStopsItsWorker) {
     EXPECT_NE(page_->CallLong(8, {Page::Str(ArchiveUrl())}), 0);
     for (int i = 0; i < 2000 && !Exists(Folder() + "/7z.tmp"); ++i) page_->Pump(2);
     page_->Release();  // waits for the worker, which ends at its quit message
+    EXPECT_EQ(Lines("debug", "qelLaunch: deleting Instance").size(), 1u);
     EXPECT_FALSE(Lines("debug", "qelLaunch: Instance deleted").empty());
     EXPECT_FALSE(Exists(Folder() + "/7z.exe"));
     EXPECT_TRUE(Exists(Folder() + "/7z.tmp"));  // kept for a later resume
@@ -540,6 +565,22 @@ TEST_F(InstallTest, InstallationUnderWayKeepsTheKeyItBeganWith) {
     EXPECT_EQ(value, "1.0.3.4");
     EXPECT_FALSE(GetString("software\\hestrand\\other", "version", &value));
     EXPECT_EQ(page_->CallLong(6), -1000);  // the control itself reads the other key from now on
+}
+
+TEST_F(InstallTest, LockTakingDescriptorZeroIsReleased) {
+    // A host may run with its standard input closed: the lock file then gets descriptor 0.
+    ServeArchive(MakeArchive(EngineTree()));
+    const int saved = ::dup(0);
+    ASSERT_GE(saved, 0);
+    ::close(0);
+    const int result = InstallQEL(ArchiveUrl());
+    const int fd = ::open((programs_ + "/Hestrand/.install.lock").c_str(), O_RDWR | O_CLOEXEC);
+    const bool free = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    if (fd >= 0) ::close(fd);
+    ::dup2(saved, 0);
+    ::close(saved);
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(free);
 }
 
 TEST_F(InstallTest, TwoControlsInstallIntoTheSameFolderOneAfterTheOther) {

@@ -147,12 +147,21 @@ TEST_F(PluginTest, MethodsWithoutTheEngine) {
     Call("LaunchQEL", {PluginHost::String(a), PluginHost::String(b)});
     Call("LaunchQEL", {PluginHost::Int(1)});
     EXPECT_EQ(Lines("messagebox").size(), 1u);
+    std::vector<UINT> types;
+    qelwin32::SetMessageBoxHandler([&](HWND, const std::string&, const std::string&, UINT type) {
+        types.push_back(type);
+        return IDOK;
+    });
     Call("LaunchQEL", {PluginHost::String(blanks)});
+    qelwin32::SetMessageBoxHandler(nullptr);
     EXPECT_EQ(Lines("messagebox", "Launch Error|No arguments for tirnel engine. Program wont start.").size(), 1u);
+    EXPECT_EQ(types, (std::vector<UINT>{MB_OK}));
     EXPECT_EQ(CallInt("AspToQellog", {PluginHost::String(a), PluginHost::String(b)}), 0);  // not bound
     EXPECT_EQ(CallInt("SetTirnelFocus"), 0);
     EXPECT_EQ(GetFocus(), PluginWindow());
     EXPECT_EQ(PluginHost::LiveStrings(), 0);  // every name the plug-in asked for was given back
+    EXPECT_EQ(host_->HostFuncs().utf8fromidentifier(nullptr), nullptr);  // no name, no copy
+    EXPECT_EQ(PluginHost::LiveStrings(), 0);
 }
 
 TEST_F(PluginTest, CommandBlankUpToItsFirstNulStartsNothing) {

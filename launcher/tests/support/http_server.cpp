@@ -137,7 +137,7 @@ void TestHttpServer::Handle(int fd) {
         return;
     }
     if (!script.redirectTo.empty()) {
-        out = "HTTP/1.1 302 Found\r\nLocation: " + script.redirectTo + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+        out = "HTTP/1.1 " + std::to_string(script.redirectStatus) + " Moved\r\nLocation: " + script.redirectTo + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
         SendAll(fd, out.data(), out.size());
         return;
     }

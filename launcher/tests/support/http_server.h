@@ -27,6 +27,7 @@ struct Script {
     size_t chunk = 0;
     int pauseMs = 0;
     std::string redirectTo;  // a path on this server
+    int redirectStatus = 302;
     int64_t skewRange = 0;   // added to the start a range answer announces (a faulty server)
     std::string rangeTotal;  // what a range answer names as the total ("": the body's size)
     size_t lengthWidth = 0;  // the length sent with leading zeros up to this many digits
