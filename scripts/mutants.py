@@ -70,7 +70,7 @@ from mutation.report import rescore, write_report  # noqa: E402
 from mutation.run import Task, holders_of, run_worker  # noqa: E402
 from mutation.trees import WorkTree, snapshot  # noqa: E402
 from mutation.units import (PARTS, Finder, Uses, expand_units, load_equivalents, load_groups, load_index,  # noqa: E402
-                            module_sources, parse_spec, part_of, sample, users)
+                            module_sources, parse_counts, part_of, sample, users)
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
@@ -172,12 +172,12 @@ def main():
 
     # Again: the mutants are found by identifier among all of a unit's, whatever the sample.
     every = previous or args.ids
-    module_spec = {"any": 0} if every else parse_spec(args.per_module, {"first": 10, "new": 25})
-    part_spec = {"any": 0} if every else parse_spec(args.per_part, {"first": 100, "new": 100})
-    counts = {n: part_spec if n in PARTS else module_spec for n in names}
-    per_module = ", ".join(f"{k}={v}" for k, v in module_spec.items())
+    module_counts = {"any": 0} if every else parse_counts(args.per_module, {"first": 10, "new": 25})
+    part_counts = {"any": 0} if every else parse_counts(args.per_part, {"first": 100, "new": 100})
+    counts = {n: part_counts if n in PARTS else module_counts for n in names}
+    per_module = ", ".join(f"{k}={v}" for k, v in module_counts.items())
     if any(n in PARTS for n in names):
-        per_module += "; parts " + ", ".join(f"{k}={v}" for k, v in part_spec.items())
+        per_module += "; parts " + ", ".join(f"{k}={v}" for k, v in part_counts.items())
     chosen = sample(modules, uses, names, args.seed, counts, equivalents, finder, modules_dir)
     if previous:
         keep = {e["id"] for es in previous["modules"].values() for e in es

@@ -8,7 +8,6 @@ import shlex
 
 from .text_kinds import Mutant, code_only
 
-from . import NEW_KINDS  # noqa: F401 (the kinds this file makes)
 
 _ci = None
 

@@ -249,15 +249,15 @@ def record(results, lock, progress, mutant, status, detail, tree, seconds=0.0):
 # The parts beside the modules: the launcher, the runtime, the stand-in's parts
 
 
-def whole(spec):
+def whole(part):
     """What a part's holders need built: its own tests' targets, or the whole tree."""
-    return ["all"] if spec["holders"] == "all" else spec["own"]
+    return ["all"] if part["holders"] == "all" else part["own"]
 
 
 def part_baseline(tree, name, progress, args):
     """A part's tests and the whole suite, unchanged, run once in whichever tree comes first:
     (time-out, tests that fail with no mutant in place), or why there is none."""
-    spec = PARTS[name]
+    part = PARTS[name]
     with progress["lock"]:
         entry = progress["baselines"].setdefault("part:" + name, {"event": threading.Event(), "result": None,
                                                                   "owner": None})
@@ -268,11 +268,11 @@ def part_baseline(tree, name, progress, args):
         entry["event"].wait()
         return entry["result"]
     try:
-        ok, out = tree.build_targets(whole(spec), args.build_timeout)
+        ok, out = tree.build_targets(whole(part), args.build_timeout)
         if not ok:
             result = "the unchanged tree does not build: " + first_error(out)
         else:
-            label = None if spec["holders"] == "all" else "^" + re.escape(spec["label"]) + "$"
+            label = None if part["holders"] == "all" else "^" + re.escape(part["label"]) + "$"
             result = unchanged_tests(tree, label, None, 900, progress, args)
     except Exception as e:
         result = f"the baseline failed: {e}"
@@ -288,7 +288,7 @@ def run_part_task(tree, task, results, lock, progress, args):
     come out as the unchanged ones changes nothing: same code."""
     rel = task.rel
     name = part_of(rel)
-    spec = PARTS[name]
+    part = PARTS[name]
     base = part_baseline(tree, name, progress, args)
     if isinstance(base, str):
         for m in task.mutants:
@@ -297,12 +297,12 @@ def run_part_task(tree, task, results, lock, progress, args):
     timeout, broken = base
     # Digests of the unchanged objects, taken once per tree (the baseline built them all).
     if not getattr(tree, "object_digests", None):
-        tree.build_targets(whole(spec), args.build_timeout)
+        tree.build_targets(whole(part), args.build_timeout)
         tree.object_digests = {p: tree.digest(p) for p in tree.objects()}
     path = tree.file(rel)
     with open(path, encoding="utf-8") as f:
         original = f.read()
-    own_label = "^" + re.escape(spec["label"]) + "$"
+    own_label = "^" + re.escape(part["label"]) + "$"
     for m in task.mutants:
         began = time.time()
         before = tree.objects()
@@ -310,18 +310,18 @@ def run_part_task(tree, task, results, lock, progress, args):
         tree.apply(rel, m.apply(original))
         status, detail = None, ""
         try:
-            ok, out = tree.build_targets(spec["own"], args.build_timeout)
+            ok, out = tree.build_targets(part["own"], args.build_timeout)
             if not ok:
                 status, detail = "did not compile", first_error(out)
             else:
                 changed = [p for p, t in tree.objects().items() if before.get(p) != t]
                 if changed and all(tree.digest(p) == tree.object_digests.get(p) for p in changed):
                     status = "same code"
-            phases = [(own_label, spec.get("names"), spec["own"])]
-            if spec["holders"] == "all":
+            phases = [(own_label, part.get("names"), part["own"])]
+            if part["holders"] == "all":
                 phases.append((None, None, ["all"]))
-            elif spec.get("names"):
-                phases.append((own_label, None, spec["own"]))
+            elif part.get("names"):
+                phases.append((own_label, None, part["own"]))
             for k, (label, names, targets) in enumerate(phases):
                 if status:
                     break
@@ -349,5 +349,5 @@ def run_part_task(tree, task, results, lock, progress, args):
             for p, t in tree.objects().items():
                 if before.get(p) != t:
                     os.remove(p)
-            tree.build_targets(whole(spec), args.build_timeout)
+            tree.build_targets(whole(part), args.build_timeout)
         record(results, lock, progress, m, status, detail, tree, time.time() - began)

@@ -313,20 +313,20 @@ def expand_units(names):
 
 def part_files(name, source_root):
     """A part's own sources, as paths from the checkout's root: its tests and test aids left out."""
-    spec = PARTS[name]
+    part = PARTS[name]
     files = []
-    for d in spec["dirs"]:
+    for d in part["dirs"]:
         for dirpath, dirnames, filenames in os.walk(os.path.join(source_root, d)):
             rel_dir = os.path.relpath(dirpath, source_root)
-            dirnames[:] = sorted(x for x in dirnames if x != "tests" and os.path.join(rel_dir, x) not in spec.get("skip", []))
+            dirnames[:] = sorted(x for x in dirnames if x != "tests" and os.path.join(rel_dir, x) not in part.get("skip", []))
             files += [os.path.join(rel_dir, f) for f in sorted(filenames) if f.endswith((".cpp", ".h"))]
     return files
 
 
 def part_of(rel):
     """The part a file (a path from the root) belongs to, or None: a module's file."""
-    for name, spec in PARTS.items():
-        if any(rel.startswith(d + "/") for d in spec["dirs"]):
+    for name, part in PARTS.items():
+        if any(rel.startswith(d + "/") for d in part["dirs"]):
             return name
     return None
 
@@ -340,7 +340,7 @@ def source_path(source_root, rel):
 # Finding every kind in a file, once
 
 
-def parse_spec(text, default):
+def parse_counts(text, default):
     """`25` (that many of any kind) or `first=10,new=25`: how many a unit draws of each family."""
     if text is None:
         return dict(default)
