@@ -418,11 +418,8 @@ tRef Engine::StartTimer(Element& e, uint32_t key, uint32_t period, int32_t count
     t.period = period;
     t.remaining = count > 0 ? count : -1;
     t.ref = tRef(nextTimer_++, 0);
-    const TimerQueue::Slot slot = timers_.Insert(t);
-    // A slot freed by a stop keeps a stale argument until the next timer to take it sets its own.
-    if (slot >= timerArgs_.size()) timerArgs_.resize(slot + 1, 0);
-    timerArgs_[slot] = timerArg;
-    const tRef ref = timers_[slot].ref;
+    t.argument = timerArg;
+    const tRef ref = timers_[timers_.Insert(t)].ref;
     MarkEntry(e, key, ref, period);
     return ref;
 }
@@ -430,7 +427,7 @@ tRef Engine::StartTimer(Element& e, uint32_t key, uint32_t period, int32_t count
 std::optional<int32_t> Engine::TimerArgument(const tRef& ref) const {
     const TimerQueue::Slot s = timers_.Find(ref);
     if (s == TimerQueue::kNoSlot) return std::nullopt;
-    return timerArgs_[s];
+    return timers_[s].argument;
 }
 
 // The engine records a timed run in the element's entry for that key, so that the

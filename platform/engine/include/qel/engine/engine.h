@@ -414,7 +414,6 @@ private:
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<std::unique_ptr<Element>> elements_;
     TimerQueue timers_;  // one pending run per element and key, earliest first
-    std::vector<int32_t> timerArgs_;  // by timer slot: the argument of the timer that holds it
     std::unordered_map<const CElementLogique*, Element*> byLogic_;
     // The handles and key codes each element registered (some may have ended since: a quit checks).
     std::unordered_map<const Element*, std::vector<int32_t>> activitiesOf_, keysOf_;

@@ -33,6 +33,7 @@ public:
         uint32_t period = 0;
         int32_t remaining = -1;  // -1: until stopped
         tRef ref;                // the number given (first word) and the slot (second word)
+        int32_t argument = 0;    // what the arming call was given; its runs do not use it
     };
 
     bool empty() const { return live_ == 0; }
