@@ -177,35 +177,40 @@ def run_worker(tree, tasks, results, lock, progress, args):
             record(results, lock, progress, m, status, detail, tree, time.time() - began)
 
 
-def baseline(tree, rel, holders, progress, args):
-    """The unchanged code's tests of a file, run once in whichever tree comes first: (time-out,
-    tests that fail with no mutant in place), or why there is none."""
+def once(progress, key, tree, compute):
+    """compute(), run in whichever tree asks first; the others wait for its result. A tree that
+    cannot run it still lets the others go on, with the reason as the result."""
     with progress["lock"]:
-        entry = progress["baselines"].setdefault(rel, {"event": threading.Event(), "result": None, "owner": None})
+        entry = progress["baselines"].setdefault(key, {"event": threading.Event(), "result": None, "owner": None})
         mine = entry["owner"] is None
         if mine:
             entry["owner"] = tree
     if not mine:
         entry["event"].wait()
         return entry["result"]
-    prefixes = progress["file_prefixes"][rel]
     try:
-        part = Part(holders, [], prefixes)
-        targets, names = part.targets, part.names
-        if not targets:
-            result = "no test is labelled with the file"
-        else:
-            ok, out = tree.build_targets(targets, args.build_timeout)
-            if not ok:
-                result = "the unchanged tree does not build: " + first_error(out)
-            else:
-                tree.built |= set(targets)
-                result = unchanged_tests(tree, "^" + re.escape(rel) + "$", names, 600, progress, args)
-    except Exception as e:  # a tree that cannot run still lets the others go on
-        result = f"the baseline failed: {e}"
-    entry["result"] = result
+        entry["result"] = compute()
+    except Exception as e:
+        entry["result"] = f"the baseline failed: {e}"
     entry["event"].set()
-    return result
+    return entry["result"]
+
+
+def baseline(tree, rel, holders, progress, args):
+    """The unchanged code's tests of a file, run once: (time-out, tests that fail with no mutant
+    in place), or why there is none."""
+
+    def compute():
+        part = Part(holders, [], progress["file_prefixes"][rel])
+        if not part.targets:
+            return "no test is labelled with the file"
+        ok, out = tree.build_targets(part.targets, args.build_timeout)
+        if not ok:
+            return "the unchanged tree does not build: " + first_error(out)
+        tree.built |= set(part.targets)
+        return unchanged_tests(tree, "^" + re.escape(rel) + "$", part.names, 600, progress, args)
+
+    return once(progress, rel, tree, compute)
 
 
 def unchanged_tests(tree, label, names, limit, progress, args):
@@ -255,30 +260,18 @@ def whole(part):
 
 
 def part_baseline(tree, name, progress, args):
-    """A part's tests and the whole suite, unchanged, run once in whichever tree comes first:
-    (time-out, tests that fail with no mutant in place), or why there is none."""
+    """A part's tests and the whole suite, unchanged, run once: (time-out, tests that fail with
+    no mutant in place), or why there is none."""
     part = PARTS[name]
-    with progress["lock"]:
-        entry = progress["baselines"].setdefault("part:" + name, {"event": threading.Event(), "result": None,
-                                                                  "owner": None})
-        mine = entry["owner"] is None
-        if mine:
-            entry["owner"] = tree
-    if not mine:
-        entry["event"].wait()
-        return entry["result"]
-    try:
+
+    def compute():
         ok, out = tree.build_targets(whole(part), args.build_timeout)
         if not ok:
-            result = "the unchanged tree does not build: " + first_error(out)
-        else:
-            label = None if part["holders"] == "all" else "^" + re.escape(part["label"]) + "$"
-            result = unchanged_tests(tree, label, None, 900, progress, args)
-    except Exception as e:
-        result = f"the baseline failed: {e}"
-    entry["result"] = result
-    entry["event"].set()
-    return result
+            return "the unchanged tree does not build: " + first_error(out)
+        label = None if part["holders"] == "all" else "^" + re.escape(part["label"]) + "$"
+        return unchanged_tests(tree, label, None, 900, progress, args)
+
+    return once(progress, "part:" + name, tree, compute)
 
 
 def run_part_task(tree, task, results, lock, progress, args):
