@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <utility>
 
 #include "QelData.h"
@@ -212,6 +213,49 @@ TEST(QelData, SetDoubleValueMakesANumberAndKeepsBounds) {
     EXPECT_EQ(v.GetType(), QelData::TYPE_NUMBER);
     EXPECT_EQ(v.GetDoubleValue(), 37.5);
     EXPECT_EQ(v.GetDoubleMaxValue(), 100);
+}
+
+// Emptying a value, or making it a pile, drops everything it held: the value reads as a new
+// one, and given another type afterwards it brings nothing of the old payload along.
+TEST(QelData, AValueMadeAnewKeepsNothingOfWhatItHeld) {
+    QelData text;
+    text.BuildFromUL3Info(14, 3, "Bob");
+    const struct {
+        const char* name;
+        QelData held;
+    } sources[] = {
+        {"number", QelData(5.0)},
+        {"aid", QelData(0x301E2, IDT_AID)},
+        {"object", QelData(SITID(1, 2, 3))},
+        {"timer", QelData(tRef(3, 1))},
+        {"text", text},
+    };
+    const struct {
+        const char* name;
+        void (*remake)(QelData&);
+        int32_t type;
+    } remakes[] = {
+        {"emptied", [](QelData& v) { v.SetType(QelData::TYPE_EMPTY, -1); }, QelData::TYPE_EMPTY},
+        {"cleared as a pile", [](QelData& v) { v.PileClear(); }, QelData::TYPE_PILE},
+        {"given an entry", [](QelData& v) { v.AddPile(QelData(8.0)); }, QelData::TYPE_PILE},
+        {"given a last entry", [](QelData& v) { v.PileAppend(QelData(8.0)); }, QelData::TYPE_PILE},
+    };
+    for (const auto& s : sources) {
+        for (const auto& r : remakes) {
+            SCOPED_TRACE(std::string(s.name) + " " + r.name);
+            QelData v = s.held;
+            r.remake(v);
+            EXPECT_EQ(v.GetType(), r.type);
+            EXPECT_EQ(v.GetID(), -1);
+            v.SetType(QelData::TYPE_NUMBER, 0);
+            EXPECT_EQ(v.GetDoubleValue(), 0);
+            EXPECT_EQ(v.GetText(), "0");
+            EXPECT_EQ(v.GetID(), -1);
+            EXPECT_TRUE(v.GetSITID() == SITID());
+            EXPECT_TRUE(v.GetTimer() == tRef());
+            EXPECT_EQ(v.GetTextKind(), -1);
+        }
+    }
 }
 
 TEST(QelData, MatrixRowsInTheOrderAdded) {

@@ -468,13 +468,24 @@ TEST_F(ElementTest, QueriesAcrossElementsReadTheirAttributes) {
     const QelData none = run(REQUET2, query)[11];
     EXPECT_TRUE(none.IsObject() && none.GetSITID().IsNone());
 
+    // Within range but of another kind: neither written nor counted.
+    Element& stranger = spawn("stranger");
+    stranger.object().kind = e->object().kind + 1;
     engine.MoveObject(high.object(), 1000, 0, 0);
     auto put = run(PROXIPUT, {Kid(e->object().kind), QelData(-1.0), QelData(500.0), Aid(R::AID_COUNTER),
                               QelData(4.0), QelData(0.0), QelData()});
     EXPECT_EQ(put[6].GetDoubleValue(), 1);
     EXPECT_EQ(counter(&low), 4);
     EXPECT_EQ(counter(&high), 9);
+    EXPECT_EQ(counter(&stranger), 5);
     EXPECT_EQ(counter(), 5);
+    const auto take = run(PROXITAKE, {Kid(e->object().kind), QelData(-1.0), QelData(500.0), QelData(), QelData(),
+                                      QelData(0.0), QelData()});
+    EXPECT_EQ(take[6].GetDoubleValue(), 1);
+    EXPECT_EQ(run(PROXITAKE, {Kid(e->object().kind), QelData(-1.0), QelData(2000.0), QelData(), QelData(),
+                              QelData(0.0), QelData()})[6]
+                  .GetDoubleValue(),
+              2);
 }
 
 }  // namespace

@@ -189,6 +189,9 @@ TEST_F(LpiTest, RemovePileIndexClosesTheGap) {
     for (const PileCase& c : cases) {
         const auto out = call(REMOVEPILEINDEX, {Pile({A, B, C}), QelData(c.index)});
         EXPECT_EQ(Texts(out[0]), c.expected) << "index " << c.index;
+        // An index outside the pile is told on the call's line.
+        const bool removed = c.expected.size() < 3;
+        EXPECT_EQ(lastLine().find("  (no such entry)") == std::string::npos, removed) << lastLine();
     }
 }
 

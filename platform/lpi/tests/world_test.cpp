@@ -167,6 +167,16 @@ TEST_F(World, AttributesOfOtherObjectsAreWrittenWholeOrByPileEntry) {
     call(NETSETVALUE, {of(box), Aid(aid::Make(1, 9)), of(shelf), QelData(1.0)});
     EXPECT_EQ(box.attributes[aid::Make(3, 8)].GetDoubleValue(), 4);
     EXPECT_EQ(box.attributes[aid::Make(1, 9)].GetSITID(), shelf.sit);
+    // A value made a kind is no longer an object, whatever words it kept of one: nothing is written.
+    QelData retyped = of(box);
+    retyped.SetType(QelData::TYPE_KID, 0);
+    const size_t held = box.attributes.size();
+    call(SETVALUE, {retyped, Aid(aid::Make(1, 4)), QelData(3.0)});
+    EXPECT_NE(lastLine().find("  (no such object)"), std::string::npos) << lastLine();
+    call(NETSETVALUE, {retyped, Aid(aid::Make(1, 4)), QelData(3.0), QelData()});
+    EXPECT_NE(lastLine().find("  (no such object)"), std::string::npos) << lastLine();
+    EXPECT_EQ(box.attributes.count(aid::Make(1, 4)), 0u);
+    EXPECT_EQ(box.attributes.size(), held);
 }
 
 TEST_F(World, KeptStateAnswersLaterQueries) {
