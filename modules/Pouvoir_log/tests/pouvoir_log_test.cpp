@@ -193,6 +193,8 @@ TEST_F(Power, AKeyAfterTheShotDoesNothing) {
     const std::vector<std::string> launched = Snapshot();
     Shot(5);
     Fire(1);
+    // The trigger, launch and effect steps run by their keys: each state is handled already.
+    for (int32_t step : {P::kFirstScript + 8, P::kFirstScript + 10, P::kFirstScript + 15}) host.RunIndex(*e, step);
     EXPECT_THAT(Calls(), IsEmpty());
     EXPECT_EQ(Snapshot(), launched);
 }

@@ -261,6 +261,7 @@ TEST_F(Trigger, ActionNumbersRunTheirMethods) {
         {2, 1, 1, {}},                      // already on: nothing
         {3, 1, 0, {}},                      // desactiveTracker
         {4, 0, 1, {C::kDeclenchementVis}},  // reActiveTracker goes straight to the visual trigger
+        {4, 1, 1, {}},                      // already on: nothing
         {5, 1, 0, {}},                      // desactiveTracker2
         {5, 0, 0, {}},
         {6, 0, 0, {}},    // no such action

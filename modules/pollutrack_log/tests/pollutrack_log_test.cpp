@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "frame_checks.h"
 #include "pollutrack_log.h"
 #include "qelwin32/win32.h"
 #include "testhost.h"
@@ -89,6 +90,13 @@ protected:
 
 // ---------------------------------------------------------------- frame
 
+const qel::test::AttributeRow<C> kAttributes[] = {
+    {1, AID_3_460, &C::levelModifier}, {2, AID_2_460, &C::evolutionLimit}, {3, AID_2_461, &C::evolutionRate},
+    {4, AID_POS_X, &C::posX},          {5, AID_POS_Y, &C::posY},           {6, AID_POS_Z, &C::posZ},
+    {7, AID_1_460, &C::pollutionLevel}, {8, AID_1_501, &C::startPending},  {9, AID_1_106, &C::particleObject},
+    {10, AID_1_455, &C::auxValue},
+};
+
 TEST_F(Trail, FactoryBuildsOnlyItsKind) {
     auto table = Host::GeneratedTable(C::kTableSize);
     host.LoadModule("pollutrack_log");
@@ -126,6 +134,8 @@ TEST_F(Trail, AttributesInOrderAndOnlyTheModifierPostsAChange) {
     ASSERT_TRUE(e.logic()->GetMinValue(QelData(AID_2_461, IDT_AID), bound));
     EXPECT_EQ(bound.GetDoubleValue(), -4);
     EXPECT_FALSE(e.logic()->GetMaxValue(QelData(AID_ACTION, IDT_AID), bound));
+    // The start flag holds 3 from the loop above: the modifier's change only moves the level, written after it.
+    qel::test::ExpectAttributeMembers<C>(host, e, kAttributes);
 }
 
 TEST_F(Trail, QuitWithNothingRunningStopsNothing) {
