@@ -78,6 +78,33 @@ TEST_F(Fireworks, ServesItsTwentySixAttributesInOrder) {
     EXPECT_EQ(aid, AID_ACTION);
     ASSERT_TRUE(a().GetVariable(26, aid, v));
     EXPECT_EQ(aid, AID_1_501);
+    // Each attribute is served by its own member: every member holds a value of its own.
+    const struct {
+        int32_t aid;
+        QelData C::*member;
+    } served[] = {
+        {AID_ACTION, &C::action},          {AID_ACTION_ARG2, &C::actionArg2},
+        {AID_ACTION_ARG1, &C::actionArg1}, {AID_3_301, &C::durationRequest},
+        {AID_3_626, &C::attachModeRequest}, {AID_2_508, &C::attr2_508},
+        {AID_2_509, &C::attr2_509},        {AID_2_510, &C::attr2_510},
+        {AID_PILE_ACTION_KID, &C::pileActionKid}, {AID_PILE_ACTION_VALUE, &C::pileActionValue},
+        {AID_SAVE_PILE, &C::savePile},     {AID_4_625, &C::translatePile},
+        {AID_4_624, &C::rotatePile},       {AID_POS_X, &C::posX},
+        {AID_POS_Y, &C::posY},             {AID_POS_Z, &C::posZ},
+        {AID_1_358, &C::parentObject},     {AID_1_623, &C::attr1_623},
+        {AID_1_433, &C::enabled},          {AID_1_301, &C::duration},
+        {AID_1_626, &C::attachMode},       {AID_1_624, &C::rotateMode},
+        {AID_1_625, &C::translateMode},    {AID_1_628, &C::rotateDelayFactor},
+        {AID_1_629, &C::translateDelayFactor}, {AID_1_501, &C::attr1_501},
+    };
+    for (int32_t i = 1; i <= 26; ++i) a().*served[i - 1].member = QelData(100.0 + i);
+    for (int32_t i = 1; i <= 26; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(a().GetVariable(i, aid, v));
+        EXPECT_EQ(aid, served[i - 1].aid);
+        EXPECT_EQ(v, QelData(100.0 + i));
+        EXPECT_EQ(host.read(*e, served[i - 1].aid), QelData(100.0 + i));
+    }
     EXPECT_FALSE(a().GetVariable(0, aid, v));
     EXPECT_FALSE(a().GetVariable(27, aid, v));
     EXPECT_EQ(a().GetKid(), Host::id(C::kKind));
@@ -238,18 +265,39 @@ TEST_F(Fireworks, RotateModeIsTakenAsAWholeNumber) {
 }
 
 TEST_F(Fireworks, SaveThenLoadGivesEveryMemberItsValueButTheUserComesFromTheEngine) {
+    // The saved state's entries, 1 to 25, each member given a value of its own.
+    QelData C::* const entries[C::kSavedEntries] = {
+        &C::launched,     &C::userId,        &C::attachedToUser, &C::pendingVideo0, &C::channel0Child,
+        &C::videoScreen2, &C::videoScreen1,  &C::videoScreen0,   &C::openingHandle, &C::translateHandle,
+        &C::rotateHandle, &C::logicTimer,    &C::pendingVideo2,  &C::videoChild2,   &C::pendingVideo1,
+        &C::videoChild1,  &C::objectChild2,  &C::objectChild1,   &C::soundChild2,   &C::soundChild1,
+        &C::lightChild2,  &C::lightChild1,   &C::startPosZ,      &C::startPosY,     &C::startPosX,
+    };
+    for (int32_t k = 1; k <= C::kSavedEntries; ++k) a().*entries[k - 1] = QelData(200.0 + k);
     a().launched = QelData(1.0);
     a().rotateHandle = QelData(17.0);
     Object& light = AddChild("light", qel::KID_SYS_LIGHT, {});
     a().lightChild2 = QelData(light.sit);
     a().startPosY = QelData(9.0);
-    a().userId = QelData(light.sit);
+    a().userId = QelData(host.CreateObject("stranger", 0).sit);
+    std::vector<QelData> kept;
+    for (QelData C::*m : entries) kept.push_back(a().*m);
     host.RunIndex(*e, C::kOnSave);
+    ASSERT_EQ(a().savePile.PileSize(), 25);
+    for (int32_t k = 1; k <= C::kSavedEntries; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(*a().savePile.PileAt(k), kept[k - 1]);
+    }
+    for (QelData C::*m : entries) a().*m = QelData(-1.0);
     a().launched = QelData(0.0);
     a().rotateHandle = QelData(0.0);
     a().lightChild2 = qel::shared::NoObject();
     a().startPosY = QelData(0.0);
     a().OnLoad(nullptr);
+    for (int32_t k = 1; k <= C::kSavedEntries; ++k) {
+        SCOPED_TRACE(k);
+        if (k != 2) EXPECT_EQ(a().*entries[k - 1], kept[k - 1]);
+    }
     EXPECT_EQ(a().launched.GetDoubleValue(), 1.0);
     EXPECT_EQ(a().rotateHandle.GetDoubleValue(), 17.0);
     EXPECT_EQ(a().lightChild2.GetSITID(), light.sit);
@@ -806,6 +854,11 @@ TEST_F(Fireworks, AttachingToTheUserBringsTheEffectThereAndGivesItBack) {
     host.SetParent(e->object(), &holder);
     host.Write(*e, AID_1_626, QelData(1.0));
     a().lastActionArg2 = QelData(host.User().sit);
+    // The place it was last read at, which the move to the user's origin replaces.
+    host.MoveObject(e->object(), 11, 12, 13);
+    host.Write(*e, AID_POS_X, QelData(11.0));
+    host.Write(*e, AID_POS_Y, QelData(12.0));
+    host.Write(*e, AID_POS_Z, QelData(13.0));
     host.ClearTrace();
     host.RunIndex(*e, C::kDeplaceEffect);
     EXPECT_THAT(Names(), ElementsAre("UPDATEPARENT", "SETPARENT", "UPDATEPOSITION", "SETPARENT"));
@@ -814,6 +867,11 @@ TEST_F(Fireworks, AttachingToTheUserBringsTheEffectThereAndGivesItBack) {
     EXPECT_THAT(CallsOf("UPDATEPOSITION"), ElementsAre("UPDATEPOSITION(" + own + ", 4)"));
     EXPECT_EQ(a().attachedToUser.GetDoubleValue(), 1.0);
     EXPECT_EQ(a().posX.GetDoubleValue(), 0.0);
+    EXPECT_EQ(a().posY.GetDoubleValue(), 0.0);
+    EXPECT_EQ(a().posZ.GetDoubleValue(), 0.0);
+    EXPECT_EQ(e->object().position[0], 0.0);
+    EXPECT_EQ(e->object().position[1], 0.0);
+    EXPECT_EQ(e->object().position[2], 0.0);
     EXPECT_EQ(e->object().parent, holder.index);
     EXPECT_EQ(a().savedParent.GetSITID(), holder.sit);
 }

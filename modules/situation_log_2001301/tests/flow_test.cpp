@@ -88,6 +88,27 @@ TEST_F(Mission, AGoalEventInAnotherStageOnlyAdvancesItAndNoneAfterTheShooting) {
     EXPECT_THAT(CallsOf("SOUNDSTART2"), IsEmpty());
 }
 
+// The stage's places: stage 6 keeps its goal zone and returns to entry 22; a stage outside 1 to 6
+// changes neither.
+TEST_F(Mission, StageSixKeepsItsGoalZoneAndAStageOutsideTheCourseMovesNothing) {
+    const struct {
+        double stage;
+        int ret;  // the entry of the return point afterwards
+    } cases[] = {{6, 22}, {6.9, 22}, {7, 98}, {0, 98}, {-1, 98}, {12, 98}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stage);
+        m().stage = QelData(c.stage);
+        m().stageGoalZone = O(99);
+        m().stageReturnPoint = O(98);
+        host.ClearTrace();
+        Run(M::kScriptPlace_ActuPosition);
+        EXPECT_EQ(host.Describe(m().stageGoalZone), "@o99");
+        EXPECT_EQ(host.Describe(m().stageReturnPoint), "@o" + std::to_string(c.ret));
+        EXPECT_EQ(Stage(), c.stage);
+        EXPECT_THAT(Calls(), IsEmpty());
+    }
+}
+
 TEST_F(Mission, ExternalEventsCountByTheirWholePart) {
     const struct {
         double signal;
@@ -543,9 +564,13 @@ TEST_F(Mission, TheKideoCutScenesOpeningStepsFollowAtTheirDelays) {
     m().returnLoopHandle1 = QelData(611.0);
     m().returnLoopHandle2 = QelData(612.0);
     m().kideoSoundHandle3 = QelData(613.0);
+    m().cameraSpeed = QelData(3.0);  // left by an earlier cut
+    m().cameraMode = QelData(4.0);
+    objects[67]->attributes[aid::AID_1_523] = O(153);
     host.ClearTrace();
     Run(M::kScriptPlace_CinematiqueKideo);
     EXPECT_EQ(m().cineStep.GetDoubleValue(), 20);
+    EXPECT_THAT(ArgsOf("SETCAMERA"), ElementsAre("SETCAMERA(@o67, 0, 0, 0, @o153, 0, 0, 0, 1, 0, 1, 0, 0)"));
     EXPECT_THAT(ArgsOf("SOUNDSTOP"), ElementsAre("SOUNDSTOP(611)", "SOUNDSTOP(612)"));  // the return's loops
     const std::pair<double, double> chain[] = {{1000, 30}, {3000, 40}, {500, 50}, {100, 60}, {4900, 61}};
     double step = 20;
@@ -829,6 +854,12 @@ TEST_F(Mission, TheClosingShotLeavesAndGivesBackThePlayersPreset) {
     host.PressKey(115);  // F4
     ASSERT_EQ(m().camPreset.GetDoubleValue(), 2);
     objects[111]->attributes[aid::AID_1_301] = QelData(4.0);  // the shot's camera lasts 4 s
+    // The shot's camera names its subject; the work slot still holds another camera, with another.
+    objects[111]->attributes[aid::AID_1_523] = O(150);
+    m().workObject2 = O(112);
+    objects[112]->attributes[aid::AID_1_523] = O(151);
+    m().cameraSpeed = QelData(3.0);
+    m().cameraMode = QelData(4.0);
     m().scratchHandle = QelData(558.0);
     host.ClearTrace();
     Run(M::kScriptPlace_LancePetiteCineFin);
@@ -838,6 +869,10 @@ TEST_F(Mission, TheClosingShotLeavesAndGivesBackThePlayersPreset) {
     EXPECT_EQ(m().camPreset.GetDoubleValue(), 2);  // kept through CameraF2
     EXPECT_EQ(m().savedCinemaMode.GetDoubleValue(), 2);
     EXPECT_EQ(CallsOf("SETCAMERA").size(), 2u);  // the default view, then the shot
+    EXPECT_EQ(ArgsOf("SETCAMERA").back(), "SETCAMERA(@o111, 0, 0, 0, @o150, 0, 0, 0, 1, 0, 1, 0, 0)");
+    EXPECT_EQ(objects[111]->attributes[aid::AID_ACTION].GetDoubleValue(), 6);
+    EXPECT_EQ(objects[150]->attributes[aid::AID_ACTION].GetDoubleValue(), 6);
+    EXPECT_FALSE(objects[151]->attributes.count(aid::AID_ACTION));
     host.PressKey(114);  // no preset while the shot holds the camera
     EXPECT_EQ(m().camPreset.GetDoubleValue(), 2);
     host.ClearTrace();
@@ -846,6 +881,71 @@ TEST_F(Mission, TheClosingShotLeavesAndGivesBackThePlayersPreset) {
     EXPECT_EQ(m().camPreset.GetDoubleValue(), 2);
     EXPECT_THAT(Calls(), Contains("SETPOSITION(@camera, 5, 30, 80, -200)"));
     EXPECT_THAT(CallsOf("BLOCKUSER"), ElementsAre("BLOCKUSER(0)"));
+}
+
+// The return cut-scene takes the camera from a preset whose code is not the preset mode's, and
+// its end gives both back; an end while the scene does not hold the camera does nothing.
+TEST_F(Mission, TheReturnCutSceneKeepsThePresetAndTheModeApartAndGivesThemBack) {
+    host.PressKey(117);  // F6
+    ASSERT_EQ(m().camPreset.GetDoubleValue(), 4);
+    ASSERT_EQ(m().inCinema.GetDoubleValue(), 2);
+    objects[182]->attributes[aid::AID_1_523] = O(152);
+    m().cameraSpeed = QelData(3.0);
+    m().cameraMode = QelData(4.0);
+    host.ClearTrace();
+    Run(M::kScriptPlace_CineRetour);
+    EXPECT_EQ(m().inCinema.GetDoubleValue(), 1);
+    EXPECT_EQ(m().savedCinemaMode.GetDoubleValue(), 2);
+    EXPECT_EQ(m().savedCamPreset.GetDoubleValue(), 4);
+    EXPECT_EQ(m().camPreset.GetDoubleValue(), 4);
+    EXPECT_EQ(ArgsOf("SETCAMERA").back(), "SETCAMERA(@o182, 0, 0, 0, @o152, 0, 0, 0, 0, 0, 2, 0, 0)");
+    EXPECT_THAT(ArgsOf("BLOCKUSER"), ElementsAre("BLOCKUSER(1)"));
+    EXPECT_EQ(objects[182]->attributes[aid::AID_ACTION].GetDoubleValue(), 6);
+    EXPECT_EQ(objects[152]->attributes[aid::AID_ACTION].GetDoubleValue(), 6);
+    host.ClearTrace();
+    Run(M::kScriptPlace_FinCineRetour);
+    EXPECT_EQ(m().inCinema.GetDoubleValue(), 2);
+    EXPECT_EQ(m().camPreset.GetDoubleValue(), 4);
+    EXPECT_EQ(ArgsOf("SETCAMERA").front(), "SETCAMERA(empty, 0, 0, 0, empty, 0, 0, 0, 0, 0, 2, 0, 0)");
+    EXPECT_THAT(ArgsOf("BLOCKUSER"), ElementsAre("BLOCKUSER(0)"));
+    for (double mode : {2.0, 0.0}) {
+        SCOPED_TRACE(mode);
+        m().inCinema = QelData(mode);
+        host.ClearTrace();
+        Run(M::kScriptPlace_FinCineRetour);
+        EXPECT_THAT(host.callArgs(e),
+                    ElementsAre("STOPLOGIC(id#" + std::to_string(KeyOf(M::kScriptPlace_FinCineRetour)) + ")"));
+        EXPECT_EQ(m().inCinema.GetDoubleValue(), mode);
+    }
+}
+
+// A change of place leaves the situation only for the player bound for the leave place (1000):
+// another requester bound there, or the player bound for a place of no scenery, asks nothing.
+TEST_F(Mission, OnlyThePlayerBoundForTheLeavePlaceLeavesTheSituation) {
+    const struct {
+        bool player;
+        double target;
+        bool leaves;
+        double placeAfter;
+    } cases[] = {{true, 1000, true, 1000}, {false, 1000, false, 1}, {true, 3, false, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.player) + " to " + std::to_string(c.target));
+        m().currentPlace = QelData(1.0);
+        m().actionRequester = c.player ? User() : O(30);
+        m().targetPlace = QelData(c.target);
+        host.ClearTrace();
+        Run(M::kScriptPlace_nouveauLieu);
+        EXPECT_EQ(m().currentPlace.GetDoubleValue(), c.placeAfter);
+        // The player's old place keeps its tracker and mode; the leave asks the next-level question.
+        std::vector<std::string> expected;
+        if (c.player) expected = {"SETPILEINDEX([no-object], 1, no-object)", "SETPILEINDEX([0], 1, 0)"};
+        if (c.leaves) {
+            expected.push_back("ITER(@user, id#" + std::to_string(M::kChercheVoleur) + ")");
+            expected.push_back("ASKQUESTION(" + std::to_string(M::QUESTION_NEXT_LEVEL) + ", id#" +
+                               std::to_string(M::kFinMission) + ")");
+        }
+        EXPECT_EQ(host.callArgs(e), expected);
+    }
 }
 
 // Run by the engine's key only: the stage-5 goal leaves the world and the user gets the controls back.
