@@ -255,8 +255,14 @@ TEST_F(ControlTest, CallbacksAfterTheLoadingControlIsGoneReachNobody) {
     LoadAndStart();
     auto fire = Hook<void (*)(int32_t, int32_t, int32_t)>("StandInQellogToAsp");
     ASSERT_NE(fire, nullptr);
+    const std::string destroyed =
+        "qelLaunch: OnDestroy hWnd=" + std::to_string(reinterpret_cast<intptr_t>(page_.ControlWindow())) + " \n";
+    qelwin32::ClearRecorded("debug");
     page_.Release();  // the engine stays loaded for the other control
     EXPECT_TRUE(Loaded("full"));
+    EXPECT_EQ(Lines("debug", "qelLaunch: "),
+              (std::vector<std::string>{"qelLaunch: deleting Instance\n", destroyed, "qelLaunch: Instance deleted\n",
+                                        "qelLaunch: refcount=1\n"}));
     fire(1, 2, 3);
     other.Pump();
     EXPECT_TRUE(other.sink.events.empty());

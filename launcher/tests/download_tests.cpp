@@ -381,6 +381,32 @@ TEST_F(DownloadTest, TargetThatCannotBeReplacedFailsTheDownload) {
     EXPECT_TRUE(Exists(Target() + "/occupied"));
 }
 
+// A target must fit the system's path buffer with its terminator: one of MAX_PATH characters is
+// refused before anything is asked for or written.
+TEST_F(DownloadTest, TargetPathMustBeShorterThanMaxPath) {
+    const std::string below = "/Hestrand/Tirnel/7z.exe";
+    for (const size_t length : {size_t{MAX_PATH - 1}, size_t{MAX_PATH}}) {
+        programs_ = root_ + "/" + std::string(length - below.size() - root_.size() - 1, 'p');
+        std::filesystem::create_directories(programs_);
+        qelwin32::SetSpecialFolder(CSIDL_PROGRAM_FILES, programs_);
+        ASSERT_EQ(Target().size(), length);
+        const bool fits = length < MAX_PATH;
+        const size_t before = server_->RequestsFor("/download/7z.exe").size();
+        qelwin32::ClearRecorded("debug");
+        EXPECT_EQ(Run(), 3) << length;
+        EXPECT_EQ(server_->RequestsFor("/download/7z.exe").size(), before + (fits ? 1 : 0)) << length;
+        if (fits) {
+            EXPECT_EQ(ReadFile(Target()), extractor_) << length;
+        } else {
+            EXPECT_FALSE(Exists(Target())) << length;
+            EXPECT_FALSE(Exists(Temp())) << length;
+            EXPECT_FALSE(Exists(Date())) << length;
+            EXPECT_TRUE(Lines("debug", "qelLaunch: m_totalSize=").empty()) << length;
+        }
+        EXPECT_TRUE(Lines("messagebox").empty()) << length;
+    }
+}
+
 TEST_F(DownloadTest, KeptPartialDataIsResumedByALaterInstallation) {
     WriteFile(Temp(), extractor_.substr(0, 123456));
     WriteFile(Date(), Extractor().lastModified);
@@ -405,26 +431,36 @@ DWORD StillClock() {
 TEST_F(DownloadTest, ProgressBarAndLightsFollowTheTransfer) {
     Script s;
     s.body = extractor_.substr(0, 250000);
-    s.cutAfter = 100000;  // the first update comes with the last byte of the first answer
+    s.cutAfter = 100000;  // an update comes with the last byte of each of the two answers cut short
+    s.cuts = 2;
     SetString("software\\hestrand\\qelLaunch", "sha256:7z.exe", Digest(s.body));
     struct Row {
         const char* name;
         qelwin32::TickSource clock;  // null: the real one
-        int32_t rate;                // -1: whatever the clock gives
+        qelwin32::TickSource later;  // from the first interruption on
+        int32_t rate;                // at both updates; -1: whatever the clock gives
     };
-    const Row rows[] = {{"loopback", nullptr, -1},         {"slow", SlowClock, -1},
-                        {"200", StillClock<500>, 200},     {"199", StillClock<501>, 199},
-                        {"100", StillClock<1000>, 100},    {"99", StillClock<1001>, 99}};
-    for (const Row& row : rows) {
-        server_->Serve("/download/7z.exe", s);
+    // A still clock at T, then at 2T: the second update's rate counts from the first update.
+    const Row rows[] = {{"loopback", nullptr, nullptr, -1},
+                        {"slow", SlowClock, SlowClock, -1},
+                        {"200", StillClock<500>, StillClock<1000>, 200},
+                        {"199", StillClock<501>, StillClock<1002>, 199},
+                        {"100", StillClock<1000>, StillClock<2000>, 100},
+                        {"99", StillClock<1001>, StillClock<2002>, 99}};
+    struct Seen {
         int range = -1, pos = -1;
         uint32_t lights[3] = {}, above[3] = {}, background = 0;
         int32_t rate = -1, total = -1, transfered = -1;
+    };
+    for (const Row& row : rows) {
+        server_->Serve("/download/7z.exe", s);
+        std::vector<Seen> seen;
         qelwin32::SetMessageBoxHandler([&](HWND, const std::string&, const std::string&, UINT) {
+            Seen now;
             HWND dialog = FindWindowA("QelLaunchProgress", nullptr);
             HWND bar = GetDlgItem(dialog, 201);
-            range = static_cast<int>(SendMessageA(bar, PBM_GETRANGE, FALSE, 0));
-            pos = static_cast<int>(SendMessageA(bar, PBM_GETPOS, 0, 0));
+            now.range = static_cast<int>(SendMessageA(bar, PBM_GETRANGE, FALSE, 0));
+            now.pos = static_cast<int>(SendMessageA(bar, PBM_GETPOS, 0, 0));
             SendMessageA(dialog, WM_PAINT, 0, 0);
             qelwin32::FrameSnapshot snap;
             qelwin32::Snapshot(dialog, &snap);
@@ -432,36 +468,45 @@ TEST_F(DownloadTest, ProgressBarAndLightsFollowTheTransfer) {
                 RECT item{}, whole{};
                 GetWindowRect(GetDlgItem(dialog, 209 + i), &item);
                 GetWindowRect(dialog, &whole);
-                lights[i] = snap.At(item.left - whole.left + 1, item.top - whole.top + 1);
-                above[i] = snap.At(item.left - whole.left + 1, item.top - whole.top - 1);
+                now.lights[i] = snap.At(item.left - whole.left + 1, item.top - whole.top + 1);
+                now.above[i] = snap.At(item.left - whole.left + 1, item.top - whole.top - 1);
             }
-            background = snap.At(1, 1);
-            rate = page_->CallLong(2);  // the property debit
-            total = page_->CallLong(1);
-            transfered = page_->CallLong(3);
+            now.background = snap.At(1, 1);
+            now.rate = page_->CallLong(2);  // the property debit
+            now.total = page_->CallLong(1);
+            now.transfered = page_->CallLong(3);
+            seen.push_back(now);
+            qelwin32::SetTickSource(row.later);
             return IDOK;
         });
         qelwin32::SetTickSource(row.clock);
         const int32_t result = Run();
         qelwin32::SetTickSource(nullptr);
         EXPECT_EQ(result, 3) << row.name;
-        EXPECT_EQ(range, 2) << row.name;  // 250 units of 1000 bytes, by hundreds
-        EXPECT_EQ(pos, 1) << row.name;    // at 100,000 bytes
-        EXPECT_EQ(total, 250) << row.name;
-        EXPECT_EQ(transfered, 100) << row.name;
-        // One light, by the rate of the last update: red below 100, orange to 199, green above.
-        ASSERT_GE(rate, 0) << row.name;
-        if (row.clock == SlowClock) {
-            EXPECT_LT(rate, 100) << row.name;
-        }
-        if (row.rate >= 0) {
-            EXPECT_EQ(rate, row.rate) << row.name;
-        }
-        const uint32_t expected[3] = {rate < 100 ? 0xFF0000u : 0, rate >= 100 && rate < 200 ? 0xFF8200u : 0,
-                                      rate >= 200 ? 0x00FF00u : 0};
-        for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(lights[i], expected[i]) << row.name << " " << 209 + i << " at rate " << rate;
-            EXPECT_EQ(above[i], background) << row.name << " " << 209 + i;  // no light spills over its top
+        ASSERT_EQ(seen.size(), 2u) << row.name;
+        for (int k = 0; k < 2; ++k) {
+            const Seen& at = seen[k];
+            EXPECT_EQ(at.range, 2) << row.name << " " << k;  // 250 units of 1000 bytes, by hundreds
+            EXPECT_EQ(at.pos, k + 1) << row.name << " " << k;  // at 100,000 and 200,000 bytes
+            EXPECT_EQ(at.total, 250) << row.name << " " << k;
+            EXPECT_EQ(at.transfered, 100 * (k + 1)) << row.name << " " << k;
+            // One light, by the rate of the last update: red below 100, orange to 199, green above.
+            const int32_t rate = at.rate;
+            ASSERT_GE(rate, 0) << row.name << " " << k;
+            if (row.clock == SlowClock) {
+                EXPECT_LT(rate, 100) << row.name << " " << k;
+            }
+            if (row.rate >= 0) {
+                EXPECT_EQ(rate, row.rate) << row.name << " " << k;
+            }
+            const uint32_t expected[3] = {rate < 100 ? 0xFF0000u : 0, rate >= 100 && rate < 200 ? 0xFF8200u : 0,
+                                          rate >= 200 ? 0x00FF00u : 0};
+            for (int i = 0; i < 3; ++i) {
+                const std::string where =
+                    std::string(row.name) + " " + std::to_string(k) + " " + std::to_string(209 + i);
+                EXPECT_EQ(at.lights[i], expected[i]) << where << " at rate " << rate;
+                EXPECT_EQ(at.above[i], at.background) << where;  // no light spills over its top
+            }
         }
     }
 }

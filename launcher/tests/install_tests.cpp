@@ -539,13 +539,26 @@ TEST_F(InstallTest, DestroyingTheControlStopsItsWorker) {
     slow.chunk = 16384;
     slow.pauseMs = 10;
     server_->Serve("/download/7z.exe", slow);
-    EXPECT_NE(page_->CallLong(8, {Page::Str(ArchiveUrl())}), 0);
-    for (int i = 0; i < 2000 && !Exists(Folder() + "/7z.tmp"); ++i) page_->Pump(2);
-    page_->Release();  // waits for the worker, which ends at its quit message
-    EXPECT_EQ(Lines("debug", "qelLaunch: deleting Instance").size(), 1u);
-    EXPECT_FALSE(Lines("debug", "qelLaunch: Instance deleted").empty());
-    EXPECT_FALSE(Exists(Folder() + "/7z.exe"));
-    EXPECT_TRUE(Exists(Folder() + "/7z.tmp"));  // kept for a later resume
+    // Destroyed during the download, or at once: the worker may not have run a line of its own
+    // yet, and must still get the quit message.
+    for (const bool atOnce : {false, true}) {
+        fs::remove_all(Folder());
+        qelwin32::ClearRecorded("debug");
+        const size_t before = server_->Requests().size();
+        Page page;
+        ASSERT_TRUE(page.Create());
+        EXPECT_NE(page.CallLong(8, {Page::Str(ArchiveUrl())}), 0) << atOnce;
+        for (int i = 0; !atOnce && i < 2000 && !Exists(Folder() + "/7z.tmp"); ++i) page.Pump(2);
+        page.Release();  // waits for the worker, which ends at its quit message
+        EXPECT_EQ(Lines("debug", "qelLaunch: deleting Instance").size(), 1u) << atOnce;
+        EXPECT_FALSE(Lines("debug", "qelLaunch: Instance deleted").empty()) << atOnce;
+        EXPECT_EQ(Lines("debug", "qelLaunch: m_nInstallError=3").size(), 1u) << atOnce;
+        EXPECT_FALSE(Exists(Folder() + "/7z.exe")) << atOnce;
+        EXPECT_TRUE(Exists(Folder() + "/7z.tmp")) << atOnce;  // kept for a later resume
+        const auto requests = server_->Requests();
+        ASSERT_EQ(requests.size(), before + 1) << atOnce;  // nothing after the extractor
+        EXPECT_EQ(requests.back().path, "/download/7z.exe") << atOnce;
+    }
 }
 
 TEST_F(InstallTest, InstallationUnderWayKeepsTheKeyItBeganWith) {

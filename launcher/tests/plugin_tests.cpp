@@ -194,6 +194,31 @@ TEST_F(PluginTest, FrameLibraryComesFromTheSystemFolderOnly) {
     ::unsetenv("QEL_STANDIN_PROTECTED");
 }
 
+// MoveParent moves the page's window, the plug-in window's parent, by two whole numbers; other
+// arguments move nothing.
+TEST_F(PluginTest, MoveParentMovesThePageWindowByTwoNumbers) {
+    ASSERT_EQ(host_->SetWindow(320, 200), NPERR_NO_ERROR);
+    ASSERT_EQ(CallInt("LoadFramework"), 0);  // waits for the window thread
+    ASSERT_EQ(GetParent(PluginWindow()), host_->PageWindow());
+    const auto at = [&] {
+        RECT r{};
+        GetWindowRect(host_->PageWindow(), &r);
+        return std::vector<LONG>{r.left, r.top, r.right - r.left};
+    };
+    const std::vector<LONG> start = at();
+    const std::string ten = "10";
+    const std::vector<NPVariant> refused[] = {{PluginHost::String(ten), PluginHost::Int(20)},
+                                              {PluginHost::Int(10), PluginHost::String(ten)},
+                                              {PluginHost::Int(10)},
+                                              {PluginHost::Int(10), PluginHost::Int(20), PluginHost::Int(30)}};
+    for (size_t i = 0; i < std::size(refused); ++i) {
+        Call("MoveParent", refused[i]);
+        EXPECT_EQ(at(), start) << i;
+    }
+    Call("MoveParent", {PluginHost::Int(10), PluginHost::Int(20)});
+    EXPECT_EQ(at(), (std::vector<LONG>{start[0] + 10, start[1] + 20, start[2]}));
+}
+
 TEST_F(PluginTest, LaterWindowsRepaintButNeitherMoveNorResize) {
     ASSERT_EQ(host_->SetWindow(320, 200), NPERR_NO_ERROR);
     ASSERT_EQ(CallInt("LoadFramework"), 0);
@@ -440,6 +465,43 @@ TEST_F(PluginTest, ShutdownStopsTheEngineEndsTheThreadAndUnloads) {
     FreeLibrary(kept);
 }
 
+// A host that takes the window thread's page call only when the test lets it.
+std::atomic<bool> g_held{false}, g_letGo{false};
+void HeldAsyncCall(NPP npp, void (*fn)(void*), void* data) {
+    g_held = true;
+    while (!g_letGo) Sleep(5);
+    g_handOn(npp, fn, data);
+}
+
+// A window thread held up outside the plug-in is waited for ten seconds: the shutdown then says
+// so and succeeds, leaving the engine loaded; a later shutdown finds the thread ended and unloads.
+TEST_F(PluginTest, ShutdownDoesNotWaitWithoutEndForAThreadHeldUp) {
+    StartEngine();
+    auto fire = Hook<void (*)(int32_t, int32_t, int32_t)>("StandInQellogToAsp");
+    ASSERT_NE(fire, nullptr);
+    g_held = g_letGo = false;
+    g_handOn = host_->HostFuncs().pluginthreadasynccall;
+    host_->HostFuncs().pluginthreadasynccall = HeldAsyncCall;
+    fire(1, 2, 3);
+    for (int i = 0; i < 500 && !g_held; ++i) Sleep(10);
+    ASSERT_TRUE(g_held);
+    ASSERT_EQ(host_->Destroy(), NPERR_NO_ERROR);
+    const DWORD start = GetTickCount();
+    EXPECT_EQ(host_->ShutdownFn()(), NPERR_NO_ERROR);
+    EXPECT_GE(GetTickCount() - start, 9900u);
+    const std::string said = "npQelLaunch window thread did not end\n";
+    EXPECT_EQ(Lines("debug", said), (std::vector<std::string>{said}));
+    EXPECT_NE(Hook<void (*)()>("StandInTerminated"), nullptr);  // still loaded
+    EXPECT_TRUE(Lines("tirnel", "TirnelDLLFree").empty());
+    g_letGo = true;
+    host_->HostFuncs().pluginthreadasynccall = g_handOn;
+    EXPECT_EQ(host_->ShutdownFn()(), NPERR_NO_ERROR);
+    EXPECT_EQ(Lines("debug", said).size(), 1u);
+    EXPECT_EQ(Lines("tirnel", "TirnelDLLFree").size(), 1u);
+    EXPECT_EQ(Hook<void (*)()>("StandInTerminated"), nullptr);
+    host_->Pump(0);  // the page call let go runs, or is dropped, here
+}
+
 // What the host gives a plug-in: a window whose one property is its document, scripts run on
 // an object, values given back, objects of a class that may fail to allocate.
 TEST_F(PluginTest, HostObjectsAndCallsAreThoseOfAPage) {
@@ -550,6 +612,19 @@ TEST_F(PluginTest, WindowMessagesReachTheEngineBeforeItsWindowProc) {
     EXPECT_EQ(snap.texts[0].text, "No image available");
 }
 
+// The window closed while the engine runs: the engine is told not to restart, then stopped, and
+// hears nothing more of the window.
+TEST_F(PluginTest, WindowClosedWhileRunningStopsTheEngine) {
+    StartEngine();
+    HWND hwnd = PluginWindow();
+    KillTimer(hwnd, 1000);
+    ASSERT_TRUE(PostMessageA(hwnd, WM_CLOSE, 0, 0));
+    host_->Pump(5000, [&] { return !IsWindow(hwnd); });
+    ASSERT_FALSE(IsWindow(hwnd));
+    EXPECT_EQ(Unprompted("tirnel"),
+              (std::vector<std::string>{"ProcWindowProc 0x0010,0,0", "SetWantRestart 0", "ProcOnStopQel 0,0"}));
+}
+
 TEST_F(PluginTest, WithoutEngineCursorAndWheelAnswerOne) {
     ASSERT_EQ(host_->SetWindow(320, 200), NPERR_NO_ERROR);
     ASSERT_EQ(CallInt("LoadFramework"), 0);
@@ -647,7 +722,7 @@ TEST_F(PluginHostLoad, ProgramSplitsACallsArgumentsAtEveryComma) {
     };
     std::vector<std::string> args = {
         "-c", std::string(kSanitized ? "" : "ulimit -v 2000000 || exit 9; ") + "exec /usr/bin/timeout -s KILL 60 \"$0\" \"$@\"",
-        QEL_PLUGIN_HOST, QEL_PLUGIN_PATH, "LoadFramework"};
+        QEL_PLUGIN_HOST, QEL_PLUGIN_PATH, "LoadFramework", "wait:20"};  // a wait runs the page's calls, no method
     std::vector<std::string> expected = {"LoadFramework -> 1"};
     for (const auto& [call, answer] : calls) {
         args.push_back(call);

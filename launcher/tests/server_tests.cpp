@@ -325,6 +325,12 @@ TEST_F(ControlServerTest, PropertyPageComesFromItsFactoryAndTheFrameShowsIt) {
     EXPECT_EQ(info.size.cx, 375);  // 250 by 62 dialog units
     EXPECT_EQ(info.size.cy, 100);
     CoTaskMemFree(info.pszTitle);
+    HRSRC r = FindResourceA(module_, MAKEINTRESOURCEA(200), RT_DIALOG);
+    ASSERT_NE(r, nullptr);
+    const auto* t = static_cast<const qelwin32::DialogTemplate*>(LockResource(LoadResource(module_, r)));
+    EXPECT_STREQ(t->font, "MS Sans Serif");
+    EXPECT_EQ(t->pointSize, 8);
+    EXPECT_EQ(t->style, DS_SETFONT | WS_CHILD);
     EXPECT_EQ(page->IsPageDirty(), S_FALSE);
     page_.Release();
     EXPECT_EQ(Call("DllCanUnloadNow"), S_FALSE);  // the page alone keeps the module
@@ -430,6 +436,11 @@ TEST_F(ControlServerTest, PropertyPageWindowLivesFromActivateToDeactivate) {
     std::vector<HWND> made = PageDialogsOf(parent);
     ASSERT_EQ(made.size(), 1u);
     EXPECT_TRUE(same(placed(made[0]), first));  // where the frame asked
+    // The page handles its initialisation alone: any other message gets the default handling.
+    EXPECT_TRUE(SendMessageA(made[0], WM_SETTEXT, 0, reinterpret_cast<LPARAM>("General")));
+    char text[16] = {};
+    GetWindowTextA(made[0], text, sizeof text);
+    EXPECT_STREQ(text, "General");
     EXPECT_EQ(page->Activate(parent, &second, TRUE), S_OK);  // already made: the same window, not moved
     EXPECT_EQ(PageDialogsOf(parent), made);
     EXPECT_TRUE(same(placed(made[0]), first));

@@ -3,6 +3,8 @@
 #include <sys/sysinfo.h>
 #include <unistd.h>
 
+#include <atomic>
+
 #include "fixture.h"
 #include "page.h"
 #include "plugin_host.h"
@@ -85,6 +87,8 @@ TEST_F(SplashTest, ImageIsUprightCentredAndRaised) {
     EXPECT_EQ(s.At(80, 35), Tga::Colour(0, 0));
     EXPECT_EQ(s.At(80 + 639, 35 + 479), Tga::Colour(639, 479));
     EXPECT_EQ(s.At(80 + 10, 35 + 200), Tga::Colour(10, 200));
+    EXPECT_EQ(s.At(80, 35 + 200), Tga::Colour(0, 200));  // each row's first pixel its own
+    EXPECT_EQ(s.At(80, 35 + 479), Tga::Colour(0, 479));
     EXPECT_EQ(s.At(79, 35), 0u);
     EXPECT_EQ(s.At(80, 34), 0u);
     EXPECT_EQ(s.At(80, 35 + 480), 0u);
@@ -189,21 +193,16 @@ TEST_F(SplashTest, PluginCentresInItsWholeWindowAndRepaintsEverySecond) {
     host.Shutdown();
 }
 
+std::atomic<DWORD> g_clock{0};
+
 class MachineTest : public LauncherTest {
 protected:
     void SetUp() override {
         LauncherTest::SetUp();
-        // A clock that moves 1 ms per reading and a processor that counts 6e9 cycles in the wait.
-        qelwin32::SetTimeSource([]() -> DWORD {
-            static DWORD t = 0;
-            return ++t;
-        });
-        qelwin32::SetCycleCounter([]() -> uint64_t {
-            static uint64_t c = 0;
-            const uint64_t now = c;
-            c += 6000000000ull;
-            return now;
-        });
+        // A clock that moves 1 ms per reading and a 6 GHz processor that counts by that clock:
+        // the measure shows how long its wait was.
+        qelwin32::SetTimeSource([]() -> DWORD { return ++g_clock; });
+        qelwin32::SetCycleCounter([]() -> uint64_t { return g_clock * 6000000ull; });
         ASSERT_TRUE(page_.Create());
     }
     void TearDown() override {
@@ -242,7 +241,7 @@ TEST_F(MachineTest, ReportWithoutTheOptionalLibraries) {
     struct sysinfo info {};
     ::sysinfo(&info);
     EXPECT_EQ(c.ram, static_cast<int32_t>((static_cast<uint64_t>(info.totalram) * info.mem_unit) >> 10));
-    EXPECT_EQ(c.cpu, 6000);  // the whole difference, not its low 32 bits
+    EXPECT_EQ(c.cpu, 6006);  // 1001 ms: the whole difference, not its low 32 bits
     EXPECT_EQ(c.dx, 0);
     EXPECT_EQ(c.ie, 0);
     EXPECT_EQ(c.card, "");
@@ -292,6 +291,10 @@ TEST_F(MachineTest, SystemLibrariesComeFromTheSystemFolderOnly) {
     EXPECT_EQ(c.card, "");
     qelwin32::SetSystemFolder(SystemStandInFolder());
     EXPECT_EQ(page_.CallLong(13), 2);
+    const std::string frame = SystemStandInFolder() + "/ieframe.so";
+    void* h = ::dlopen(frame.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    EXPECT_EQ(h, nullptr);  // let go once it has answered
+    if (h) ::dlclose(h);
     c = Measure();
     EXPECT_EQ(c.ie, 0x0801);
     EXPECT_EQ(c.card, "Stand-in display adapter");
@@ -331,7 +334,7 @@ TEST_F(MachineTest, InfoFillsVariants) {
     DISPPARAMS p{reversed.data(), 5};
     ASSERT_EQ(page_.Control()->Invoke(16, DISPATCH_METHOD, &p, nullptr), S_OK);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(out[i].vt, VT_I4);
-    EXPECT_EQ(out[1].lVal, 6000);
+    EXPECT_EQ(out[1].lVal, 6006);
     EXPECT_EQ(out[4].vt, VT_BSTR);
     VariantClear(&out[4]);
     VARIANT wrong = Page::Long(1);
