@@ -204,7 +204,8 @@ def baseline(tree, rel, holders, progress, args):
         part = Part(holders, [], progress["file_prefixes"][rel])
         if not part.targets:
             return "no test is labelled with the file"
-        ok, out = tree.build_targets(part.targets, args.build_timeout)
+        # The other trees wait for this one: it takes the whole machine, as the tests below do.
+        ok, out = tree.build_targets(part.targets, args.build_timeout, jobs=os.cpu_count())
         if not ok:
             return "the unchanged tree does not build: " + first_error(out)
         tree.built |= set(part.targets)
@@ -265,7 +266,7 @@ def part_baseline(tree, name, progress, args):
     part = PARTS[name]
 
     def compute():
-        ok, out = tree.build_targets(whole(part), args.build_timeout)
+        ok, out = tree.build_targets(whole(part), args.build_timeout, jobs=os.cpu_count())
         if not ok:
             return "the unchanged tree does not build: " + first_error(out)
         label = None if part["holders"] == "all" else "^" + re.escape(part["label"]) + "$"

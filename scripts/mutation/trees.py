@@ -86,9 +86,9 @@ class WorkTree:
                              check=True, capture_output=True, text=True, env=self.env).stdout
         return label, [t["name"] for t in json.loads(out)["tests"]]
 
-    def build_targets(self, targets, timeout):
+    def build_targets(self, targets, timeout, jobs=None):
         try:
-            r = subprocess.run(["ninja", "-C", self.build, "-j", str(self.build_jobs), *targets],
+            r = subprocess.run(["ninja", "-C", self.build, "-j", str(jobs or self.build_jobs), *targets],
                                capture_output=True, text=True, timeout=timeout, env=self.env)
         except subprocess.TimeoutExpired:
             return False, "build timed out"
