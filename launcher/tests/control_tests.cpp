@@ -8,6 +8,7 @@
 
 #include "engine_api.h"
 #include "fixture.h"
+#include "layer_watch.h"
 #include "page.h"
 
 namespace launchertest {
@@ -61,7 +62,11 @@ protected:
 };
 
 TEST_F(ControlTest, VersionTextsReadAsNumbers) {
-    EXPECT_EQ(page_.CallLong(D::kGetTirnelVersion), -1000);  // no key
+    int32_t none = 0;
+    // Asked for reading only: a user who may not change the machine's keys reads them too.
+    EXPECT_EQ(KeysOpened([&] { none = page_.CallLong(D::kGetTirnelVersion); }),
+              (std::vector<std::string>{"HKEY_LOCAL_MACHINE\\software\\hestrand\\tirnel 0x1"}));
+    EXPECT_EQ(none, -1000);  // no key
     CreateKey(kKey);
     EXPECT_EQ(page_.CallLong(D::kGetTirnelVersion), -999);  // no value
     const struct {
@@ -247,6 +252,12 @@ TEST_F(ControlTest, CallbacksBecomeEventsInOrderOnThePageThread) {
     EXPECT_EQ(page_.sink.events[4].id, 2);
     EXPECT_TRUE(page_.sink.events[4].args.empty());
     EXPECT_FALSE(Lines("debug", "qelLaunch: QellogToAsp situ=0x02001301, type=10, value=3").empty());
+    // Sent rather than posted, the event messages answer 0; one whose record is gone fires nothing.
+    HWND hwnd = page_.ControlWindow();
+    EXPECT_EQ(SendMessageA(hwnd, 0x802D, 0, 12345), 0);
+    EXPECT_EQ(SendMessageA(hwnd, 0x802E, 0, 0), 0);
+    ASSERT_EQ(page_.sink.events.size(), 6u);
+    EXPECT_EQ(page_.sink.events[5].id, 2);
 }
 
 TEST_F(ControlTest, CallbacksAfterTheLoadingControlIsGoneReachNobody) {
@@ -431,7 +442,12 @@ TEST_F(ControlTest, EveryApplicationMessageReachesItsOwnExport) {
 TEST_F(ControlTest, StoppedEngineStillGetsItsExportsButNotTheWindowProc) {
     LoadAndStart();
     HWND hwnd = page_.ControlWindow();
+    page_.Pump();
+    qelwin32::ClearRecorded("tirnel");
+    // An engine that runs the thread's messages as it takes the wish: the stop is not among them.
+    ::setenv("QEL_STANDIN_PUMP_ON_RESTART", "1", 1);
     page_.Call(D::kCloseTirnel, {});
+    ::unsetenv("QEL_STANDIN_PUMP_ON_RESTART");
     EXPECT_EQ(Lines("tirnel"), (std::vector<std::string>{"SetWantRestart 0"}));
     page_.Pump();  // the stop message: ProcOnStopQel, then the splash returns
     EXPECT_EQ(Lines("tirnel", "ProcOnStopQel"), (std::vector<std::string>{"ProcOnStopQel 0,0"}));

@@ -49,11 +49,19 @@ TEST_F(DownloadTest, CompleteFileIsRenamedAndItsDateFileDeleted) {
 }
 
 TEST_F(DownloadTest, ErrorStatusIsAFailureAndNothingIsKept) {
+    std::vector<std::string> said;
     for (int status : {404, 500}) {
         Script s = Extractor();
         s.status = status;
         server_->Serve("/download/7z.exe", s);
+        // What a page left in the transfer's properties is not this transfer's.
+        for (const DISPID prop : {1, 2, 3})
+            ASSERT_EQ(page_->Call(prop, {Page::Long(10 + prop)}, nullptr, DISPATCH_PROPERTYPUT), S_OK);
         EXPECT_EQ(Run(), 3) << status;
+        for (const DISPID prop : {1, 2, 3}) EXPECT_EQ(page_->CallLong(prop), 0) << status << "/" << prop;
+        said.push_back("qelLaunch: HTTP status " + std::to_string(status) + " for " +
+                       server_->Url("/download/7z.exe") + "\n");
+        EXPECT_EQ(Lines("debug", "qelLaunch: HTTP status"), said) << status;
         EXPECT_FALSE(Exists(Target())) << status;
         // The installation stops at the extractor: nothing after it is asked for or made.
         EXPECT_TRUE(server_->RequestsFor("/download/7z.dll").empty()) << status;
@@ -81,11 +89,13 @@ TEST_F(DownloadTest, InterruptedTransferResumesWhereTheDataEnded) {
     s.cutAfter = static_cast<int64_t>(extractor_.size() * 6 / 10);
     server_->Serve("/download/7z.exe", s);
     std::vector<std::string> texts;
-    qelwin32::SetMessageBoxHandler([&](HWND, const std::string& text, const std::string&, UINT) {
+    std::vector<UINT> types;
+    qelwin32::SetMessageBoxHandler([&](HWND, const std::string& text, const std::string&, UINT type) {
         // The dialog shows the amounts reached so far.
         char buffer[512] = {};
         GetWindowTextA(GetDlgItem(FindWindowA("QelLaunchProgress", nullptr), 202), buffer, sizeof buffer);
         texts.push_back(buffer);
+        types.push_back(type);
         return text.rfind("Le transfert a été interrompu", 0) == 0 ? IDOK : IDNO;
     });
     EXPECT_EQ(Run(), 3);
@@ -97,6 +107,7 @@ TEST_F(DownloadTest, InterruptedTransferResumesWhereTheDataEnded) {
     EXPECT_EQ(Lines("messagebox", "Transfert interrompu|").size(), 1u);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_NE(texts[0].find("Téléchargés : 15"), std::string::npos) << texts[0];
+    EXPECT_EQ(types, (std::vector<UINT>{MB_OK}));  // a notice: the transfer goes on whatever the answer
 }
 
 TEST_F(DownloadTest, StoredPartIsContinuedWhenTheServerCopyIsUnchanged) {
@@ -324,13 +335,13 @@ TEST_F(DownloadTest, CancelAsksWhetherToKeepThePartialData) {
     Script s = Extractor();
     s.chunk = 65536;
     s.pauseMs = 20;
-    struct Posted {
+    struct Sent {
         UINT msg;
         WPARAM wp;
     };
     struct Row {
         const char* name;
-        std::vector<Posted> posted;
+        std::vector<Sent> sent;
         int answer;  // 0: the download is not stopped
     };
     const Row rows[] = {
@@ -343,23 +354,38 @@ TEST_F(DownloadTest, CancelAsksWhetherToKeepThePartialData) {
     for (const Row& row : rows) {
         server_->Serve("/download/7z.exe", s);
         qelwin32::ClearRecorded("messagebox");
-        // Posted to the dialog from outside once a third of the file is in.
+        // Sent to the dialog from outside once a third of the file is in: each one it handles
+        // answers 0.
         std::atomic<bool> stop{false};
+        std::vector<LRESULT> answers;
+        // Once the dialog has taken the stop, not one more block comes in.
+        int32_t atStop = -1, atQuestion = -2;
         std::thread clicker([&] {
             for (int i = 0; i < 2000 && !stop; ++i) {
                 HWND dialog = FindWindowA("QelLaunchProgress", nullptr);
                 std::error_code ec;
                 if (dialog && std::filesystem::file_size(Temp(), ec) > extractor_.size() / 3 && !ec) {
-                    for (const Posted& p : row.posted) PostMessageA(dialog, p.msg, p.wp, 0);
+                    for (const Sent& p : row.sent) answers.push_back(SendMessageA(dialog, p.msg, p.wp, 0));
+                    atStop = page_->CallLong(3);  // transferedSize
                     return;
                 }
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             }
         });
-        qelwin32::SetMessageBoxHandler([&](HWND, const std::string&, const std::string&, UINT) { return row.answer; });
+        UINT type = 0;
+        qelwin32::SetMessageBoxHandler([&](HWND, const std::string&, const std::string&, UINT asked) {
+            atQuestion = page_->CallLong(3);
+            type = asked;
+            return row.answer;
+        });
         EXPECT_EQ(Run(), 3) << row.name;
         stop = true;
         clicker.join();
+        EXPECT_EQ(answers, std::vector<LRESULT>(row.sent.size(), 0)) << row.name;
+        if (row.answer) {
+            EXPECT_EQ(atQuestion, atStop) << row.name;
+            EXPECT_EQ(type, static_cast<UINT>(MB_YESNO)) << row.name;
+        }
         EXPECT_EQ(Lines("messagebox", "Arrêt du transfert|Le transfert n'est pas terminé.").size(), row.answer ? 1u : 0u)
             << row.name;
         EXPECT_EQ(Lines("messagebox").size(), row.answer ? 1u : 0u) << row.name;

@@ -2,6 +2,8 @@
 // staging of the extraction, and the engine it installs loaded and started afterwards.
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -84,22 +86,28 @@ TEST_F(InstallTest, WholeInstallationThenLoadAndLaunch) {
     EXPECT_EQ(Lines("debug", "qelLaunch: errNo=0").size(), 1u);
     EXPECT_EQ(Lines("debug", "qelLaunch: avant dlg").size(), 1u);
     EXPECT_EQ(Lines("debug", "qelLaunch: avant GetHTTPFile").size(), 1u);
+    EXPECT_EQ(Lines("debug", "qelLaunch: a"),
+              (std::vector<std::string>{"qelLaunch: avant EnterCriticalSection\n",
+                                        "qelLaunch: apres EnterCriticalSection\n", "qelLaunch: avant dlg\n",
+                                        "qelLaunch: avant GetHTTPFile\n"}));
     EXPECT_EQ(Lines("debug", "qelLaunch: Launched no calling MsgWaitForMultipleObjects").size(), 2u);  // each run
     EXPECT_FALSE(Exists(root_ + "/programs-x86/Hestrand"));
 }
 
-TEST_F(InstallTest, BaseWithoutTheMakerFolderLeavesTheConfigurationAsItWas) {
-    ServeArchive(MakeArchive(EngineTree("D:\\Games\\World", "2.0.0.1")));
+TEST_F(InstallTest, BaseWithoutTheEngineFolderLeavesTheConfigurationAsItWas) {
+    // The maker's folder, but another one than the engine's below it.
+    ServeArchive(MakeArchive(EngineTree("D:\\Hestrand\\World", "2.0.0.1")));
     EXPECT_EQ(InstallQEL(ArchiveUrl()), 0);
     EXPECT_EQ(ReadFile(Folder() + "/System/configuration.ini"),
-              "[Dir]\r\nBase=D:\\Games\\World\r\nData=D:\\Games\\World\\Worlds\r\n\r\n[update]\r\n"
+              "[Dir]\r\nBase=D:\\Hestrand\\World\r\nData=D:\\Hestrand\\World\\Worlds\r\n\r\n[update]\r\n"
               "TirnelVersion=2.0.0.1\r\n[run]\r\ntirnel=1\r\n");
     EXPECT_EQ(page_->CallLong(6), 2001);
 }
 
 TEST_F(InstallTest, BaseWithForwardSlashesIsReplacedToo) {
-    // The first "hestrand" is only part of a name; the second follows a forward slash.
-    ServeArchive(MakeArchive(EngineTree("C:/Xhestrand/Program Files/Hestrand/Tirnel/data", "2.0.0.1")));
+    // The first "hestrand" is only part of a name, though "/tirnel" follows it; the second
+    // follows a forward slash.
+    ServeArchive(MakeArchive(EngineTree("C:/Xhestrand/Tirnel/Program Files/Hestrand/Tirnel/data", "2.0.0.1")));
     EXPECT_EQ(InstallQEL(ArchiveUrl()), 0);
     EXPECT_EQ(ReadFile(Folder() + "/System/configuration.ini"),
               "[Dir]\r\nBase=" + Folder() + "/data\r\nData=" + Folder() +
@@ -108,9 +116,14 @@ TEST_F(InstallTest, BaseWithForwardSlashesIsReplacedToo) {
 
 TEST_F(InstallTest, ArchiveAddressOffTheAllowListFailsWithoutAConnection) {
     SetString(kKey, "version", "1.0.0.1");
+    // A listed origin whose name holds a character no host name has, though it would reach the
+    // server (names below "localhost" are loopback ones): the list never takes it.
+    const std::string odd = "http://a_b.localhost:" + std::to_string(server_->Port());
+    SetString("software\\hestrand\\qelLaunch", "AllowedOrigins", server_->Origin() + " " + odd);
     for (const std::string& url : {std::string("ftp://127.0.0.1/tirnel.7z"), std::string("file:///etc/passwd"),
                                    std::string("http://localhost:1/tirnel.7z"), server_->Origin() + "@evil/x.7z",
-                                   std::string("https://127.0.0.1:") + std::to_string(server_->Port()) + "/t.7z"}) {
+                                   std::string("https://127.0.0.1:") + std::to_string(server_->Port()) + "/t.7z",
+                                   odd + "/files/tirnel.7z"}) {
         EXPECT_EQ(InstallQEL(url), 5) << url;
         EXPECT_EQ(page_->CallLong(9), -5);
     }
@@ -135,11 +148,24 @@ TEST_F(InstallTest, EveryRedirectOfTheArchiveIsCheckedAgainstTheAllowList) {
     EXPECT_EQ(server_->RequestsFor("/files/moved.7z").size(), 1u);
     EXPECT_TRUE(other.Requests().empty());
     EXPECT_FALSE(Exists(Folder() + "/System/configuration.ini"));
-    // Once the other origin is on the list the same chain installs its archive.
-    SetString("software\\hestrand\\qelLaunch", "AllowedOrigins", server_->Origin() + " " + other.Origin());
-    EXPECT_EQ(InstallQEL(ArchiveUrl()), 0);
-    EXPECT_EQ(other.RequestsFor("/files/tirnel.7z").size(), 1u);
-    EXPECT_EQ(page_->CallLong(6), 1034);
+    // Once the other origin is on the list the same chain installs its archive, whichever way
+    // its host is written: a name with a hyphen, a bracketed address.
+    const std::string port = ":" + std::to_string(other.Port());
+    std::vector<std::string> origins{other.Origin(), "http://qel-other.localhost" + port};
+    // The bracketed form needs the machine to have IPv6 sockets at all.
+    if (const int s = ::socket(AF_INET6, SOCK_STREAM, 0); s >= 0) {
+        ::close(s);
+        origins.push_back("http://[::ffff:127.0.0.1]" + port);
+    }
+    size_t asked = 0;
+    for (const std::string& origin : origins) {
+        second.redirectTo = origin + "/files/tirnel.7z";
+        server_->Serve("/files/moved.7z", second);
+        SetString("software\\hestrand\\qelLaunch", "AllowedOrigins", server_->Origin() + " " + origin);
+        EXPECT_EQ(InstallQEL(ArchiveUrl()), 0) << origin;
+        EXPECT_EQ(other.RequestsFor("/files/tirnel.7z").size(), ++asked) << origin;
+        EXPECT_EQ(page_->CallLong(6), 1034) << origin;
+    }
 }
 
 TEST_F(InstallTest, MissingArchiveFailsAndKeepsTheExtractor) {
@@ -333,13 +359,73 @@ TEST_F(SwitchTest, InstallSwitchIsAllOrNothing) {
     EXPECT_EQ(Tree(live), oldLive);
 }
 
+// While it lives, this thread's file accesses are checked as nobody's, who owns `folder`'s
+// tree: root deletes below a read-only folder whatever its marks say. Only where the process
+// is root; `ok` is false where it cannot take that identity.
+class AsNobody {
+public:
+    explicit AsNobody(const std::string& folder) {
+        if (::geteuid() != 0) return;
+        std::error_code ec;
+        bool owned = ::lchown(folder.c_str(), kNobody, kNobody) == 0;
+        for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+            owned = ::lchown(it->path().c_str(), kNobody, kNobody) == 0 && owned;
+        ::setfsuid(kNobody);
+        switched_ = ::setfsuid(kNobody) == static_cast<int>(kNobody);
+        ok = owned && !ec && switched_;
+    }
+    ~AsNobody() {
+        if (switched_) ::setfsuid(0);
+    }
+    bool ok = true;
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    bool switched_ = false;
+};
+
+// Read-only folders are made writable on the way down: a user who is not root empties them too.
+TEST_F(SwitchTest, EraseEmptiesReadOnlyFolders) {
+    const std::string top = root_ + "/top";
+    for (const bool removeItself : {false, true}) {
+        WriteFile(top + "/plain.txt", "plain");
+        WriteFile(top + "/locked/file.txt", "file");
+        WriteFile(top + "/locked/deeper/inner.txt", "inner");
+        for (const char* file : {"/locked/file.txt", "/locked/deeper/inner.txt"}) ::chmod((top + file).c_str(), 0444);
+        for (const char* folder : {"/locked/deeper", "/locked"}) ::chmod((top + folder).c_str(), 0555);
+        AsNobody nobody(root_);
+        if (!nobody.ok) GTEST_SKIP() << "cannot take another user's identity";
+        // Without the marks taken away, the folder's entries stay.
+        if (::unlink((top + "/locked/file.txt").c_str()) == 0) GTEST_SKIP() << "read-only folders stop no one here";
+        EXPECT_TRUE(qellaunch::EraseFolder(top, removeItself)) << removeItself;
+        EXPECT_EQ(Exists(top), !removeItself);
+        if (!removeItself) {
+            EXPECT_EQ(Tree(top), (std::map<std::string, std::string>{}));
+        }
+    }
+}
+
 TEST_F(InstallTest, LinkPointingOutOfTheInstallationFailsIt) {
-    const std::string tree = EngineTree();
-    fs::create_symlink("/etc", tree + "/System/outside");
-    ServeArchive(MakeArchive(tree, true));
-    EXPECT_EQ(InstallQEL(ArchiveUrl()), 6);
-    EXPECT_FALSE(Exists(Folder() + "/System/outside"));
-    EXPECT_FALSE(Exists(Folder() + "/System/configuration.ini"));
+    // One the archive holds, named from the root (the extractor makes it one into its output
+    // folder, named from the root still); and one climbing out of the staging from where it
+    // stands, which this extractor refuses but another may let through: a wrapper makes it.
+    const std::string letsThrough =
+        "#!/bin/sh\n\"" QEL_7ZZ "\" \"$@\" || exit $?\n"
+        "[ \"$1\" = x ] || exit 0\n"
+        "for a; do case \"$a\" in -o*) ln -s ../../.. \"${a#-o}/System/outside\";; esac; done\n";
+    const std::pair<const char*, std::string> rows[] = {{"/etc", extractor_}, {nullptr, letsThrough}};
+    for (const auto& [link, extractor] : rows) {
+        const std::string tree = EngineTree();
+        if (link) fs::create_symlink(link, tree + "/System/outside");
+        Script s;
+        s.body = extractor;
+        server_->Serve("/download/7z.exe", s);
+        SetString("software\\hestrand\\qelLaunch", "sha256:7z.exe", Digest(extractor));
+        ServeArchive(MakeArchive(tree, true));
+        EXPECT_EQ(InstallQEL(ArchiveUrl()), 6) << !link;
+        EXPECT_FALSE(Exists(Folder() + "/System/outside")) << !link;
+        EXPECT_FALSE(Exists(Folder() + "/System/configuration.ini")) << !link;
+    }
 }
 
 TEST_F(InstallTest, EntryWithAnAbsolutePathFailsTheInstallation) {
@@ -356,26 +442,36 @@ TEST_F(InstallTest, EntryWithAnAbsolutePathFailsTheInstallation) {
     EXPECT_FALSE(Exists(Folder() + "/System"));
 }
 
-// An archive of another format the extractor reads, one of whose names climbs out of the staging.
+// An archive of another format the extractor reads, one of whose names climbs out of the staging;
+// or whose listing holds a parent part on a line of its own (a comment): a name an extractor
+// prints over several lines could not be told from it.
 TEST_F(InstallTest, EntryWithAParentPartFailsTheInstallation) {
-    const std::string archive = root_ + "/parent.zip";
-    HANDLE p = qelwin32::StartProcess(QEL_PYTHON,
-                                      {"-c",
-                                       "import sys, zipfile\n"
-                                       "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
-                                       "    z.writestr('System/configuration.ini', '[Dir]')\n"
-                                       "    z.writestr('System/../../evil.txt', 'evil')\n",
-                                       archive},
-                                      root_);
-    ASSERT_NE(p, nullptr);
-    ASSERT_EQ(WaitForSingleObject(p, 60000), WAIT_OBJECT_0);
-    CloseHandle(p);
-    ServeArchive(archive);
-    EXPECT_EQ(InstallQEL(ArchiveUrl()), 6);
-    EXPECT_EQ(Lines("debug", "qelLaunch: Launching 7z.exe").size(), 1u);  // the listing alone
-    EXPECT_FALSE(Exists(Folder() + "/System/configuration.ini"));
-    EXPECT_FALSE(Exists(Folder() + "/evil.txt"));
-    EXPECT_FALSE(Exists(programs_ + "/Hestrand/evil.txt"));
+    const std::pair<const char*, const char*> entries[] = {{"System/../../evil.txt", ""},
+                                                           {"System/evil.txt", "../../../evil.txt"}};
+    for (const auto& [name, comment] : entries) {
+        const std::string archive = root_ + "/parent.zip";
+        HANDLE p = qelwin32::StartProcess(QEL_PYTHON,
+                                          {"-c",
+                                           "import sys, zipfile\n"
+                                           "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
+                                           "    z.writestr('System/configuration.ini', '[Dir]')\n"
+                                           "    entry = zipfile.ZipInfo(sys.argv[2])\n"
+                                           "    entry.comment = sys.argv[3].encode()\n"
+                                           "    z.writestr(entry, 'evil')\n",
+                                           archive, name, comment},
+                                          root_);
+        ASSERT_NE(p, nullptr);
+        ASSERT_EQ(WaitForSingleObject(p, 60000), WAIT_OBJECT_0);
+        CloseHandle(p);
+        ServeArchive(archive);
+        qelwin32::ClearRecorded("debug");
+        EXPECT_EQ(InstallQEL(ArchiveUrl()), 6) << name;
+        EXPECT_EQ(Lines("debug", "qelLaunch: Launching 7z.exe").size(), 1u) << name;  // the listing alone
+        EXPECT_FALSE(Exists(Folder() + "/System/configuration.ini")) << name;
+        EXPECT_FALSE(Exists(Folder() + "/System/evil.txt")) << name;
+        EXPECT_FALSE(Exists(Folder() + "/evil.txt")) << name;
+        EXPECT_FALSE(Exists(programs_ + "/Hestrand/evil.txt")) << name;
+    }
 }
 
 // A page window whose timer counts the ticks it handles while the extraction's staging exists.
@@ -583,16 +679,34 @@ TEST_F(InstallTest, InstallationUnderWayKeepsTheKeyItBeganWith) {
 TEST_F(InstallTest, LockTakingDescriptorZeroIsReleased) {
     // A host may run with its standard input closed: the lock file then gets descriptor 0.
     ServeArchive(MakeArchive(EngineTree()));
+    // A cut transfer asks the page to go on while the installation holds the lock.
+    Script cut;
+    cut.body = extractor_;
+    cut.cutAfter = 100000;
+    server_->Serve("/download/7z.exe", cut);
+    auto lockIsFree = [&] {
+        const int fd = ::open((programs_ + "/Hestrand/.install.lock").c_str(), O_RDWR | O_CLOEXEC);
+        const bool free = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        if (fd >= 0) ::close(fd);
+        return free;
+    };
+    int asked = 0;
+    bool freeMeanwhile = true;
+    qelwin32::SetMessageBoxHandler([&](HWND, const std::string&, const std::string&, UINT) {
+        ++asked;
+        freeMeanwhile = lockIsFree();
+        return IDOK;
+    });
     const int saved = ::dup(0);
     ASSERT_GE(saved, 0);
     ::close(0);
     const int result = InstallQEL(ArchiveUrl());
-    const int fd = ::open((programs_ + "/Hestrand/.install.lock").c_str(), O_RDWR | O_CLOEXEC);
-    const bool free = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-    if (fd >= 0) ::close(fd);
+    const bool free = lockIsFree();
     ::dup2(saved, 0);
     ::close(saved);
     EXPECT_EQ(result, 0);
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(freeMeanwhile);
     EXPECT_TRUE(free);
 }
 

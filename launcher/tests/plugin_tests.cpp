@@ -97,6 +97,15 @@ TEST_F(PluginTest, ValuesAndTheScriptableObject) {
     ASSERT_EQ(f.getvalue(&dummy, NPPVpluginDescriptionString, &text), NPERR_NO_ERROR);
     EXPECT_STREQ(text, "<a href=\"https://www.hestrand.example/\">Tirnel Launch</a> plugin.");
     EXPECT_EQ(f.getvalue(&dummy, static_cast<NPPVariable>(99), &text), NPERR_GENERIC_ERROR);
+    // While the host cannot make objects there is no scriptable object, and a call is refused.
+    const auto create = host_->HostFuncs().createobject;
+    host_->HostFuncs().createobject = [](NPP, NPClass*) -> NPObject* { return nullptr; };
+    NPObject* none = nullptr;
+    EXPECT_EQ(f.getvalue(&dummy, NPPVpluginScriptableNPObject, &none), NPERR_GENERIC_ERROR);
+    EXPECT_EQ(none, nullptr);
+    NPVariant refused{};
+    EXPECT_FALSE(host_->Invoke("GetWindowsVersion", {}, &refused));
+    host_->HostFuncs().createobject = create;
     NPObject* a = host_->Scriptable();
     NPObject* b = nullptr;
     ASSERT_EQ(f.getvalue(&dummy, NPPVpluginScriptableNPObject, &b), NPERR_NO_ERROR);
@@ -767,6 +776,23 @@ TEST(PluginHostProgram, ReportsThePluginVersionOnlyBesideItsPluginsFolder) {
         EXPECT_EQ(first, expected) << program;
     }
     ::unsetenv("QEL_REGISTRY_DIR");
+    std::filesystem::remove_all(dir);
+}
+
+// A plug-in the program cannot load ends the run with 1 before any call.
+TEST(PluginHostProgram, PluginThatCannotBeLoadedEndsTheRunAtOnce) {
+    char pattern[] = "/tmp/qel-host-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::string dir = pattern;
+    HANDLE p = qelwin32::StartProcess(QEL_PLUGIN_HOST, {dir + "/absent.so", "GetPluginVersion"}, dir, dir + "/out.txt");
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(WaitForSingleObject(p, 30000), WAIT_OBJECT_0);
+    DWORD code = 0;
+    GetExitCodeProcess(p, &code);
+    CloseHandle(p);
+    EXPECT_EQ(code, 1u);
+    std::ifstream in(dir + "/out.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "");
     std::filesystem::remove_all(dir);
 }
 

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "fixture.h"
+#include "layer_watch.h"
 #include "page.h"
 #include "qelwin32/dialog.h"
 #include "qelwin32/typelib.h"
@@ -374,7 +375,9 @@ TEST_F(ControlServerTest, PropertyPageComesFromItsFactoryAndTheFrameShowsIt) {
     });
     page_.Activate();
     IInPlaceControl* inplace = Query<IInPlaceControl>(IID_IInPlaceControl);
+    const long blocks = LiveTaskBlocks();
     EXPECT_EQ(inplace->DoPropertiesVerb(), S_OK);
+    EXPECT_EQ(LiveTaskBlocks(), blocks);  // the page list and what the page told the frame
     inplace->Release();
     EXPECT_EQ(caption, "QelLaunch Control Properties");
     EXPECT_EQ(tab, "General");
@@ -627,6 +630,7 @@ TEST_F(ControlServerTest, PropertyExchangeKeepsTheVersionAndTheExtentOnly) {
     // Without a bag nothing is read or written.
     EXPECT_EQ(persist->Load(nullptr, nullptr), E_POINTER);
     EXPECT_EQ(persist->Save(nullptr, TRUE, TRUE), E_POINTER);
+    EXPECT_EQ(persist->GetClassID(nullptr), E_POINTER);
     saved.values.clear();
     ASSERT_EQ(persist->Save(&saved, FALSE, TRUE), S_OK);
     EXPECT_EQ(saved.values, (Values{{"_Version", 0x10000}, {"_ExtentX", 2646}, {"_ExtentY", 1323}, {"_StockProps", 0}}));

@@ -6,6 +6,7 @@
 #include <atomic>
 
 #include "fixture.h"
+#include "layer_watch.h"
 #include "page.h"
 #include "plugin_host.h"
 
@@ -81,7 +82,9 @@ protected:
 
 TEST_F(SplashTest, ImageIsUprightCentredAndRaised) {
     Installed(Tga{}.Bytes());
+    const long bitmaps = LiveBitmaps();
     const auto s = PaintControl(800, 600, root_ + "/splash.png");
+    EXPECT_EQ(LiveBitmaps(), bitmaps);  // the image goes with its control
     ASSERT_TRUE(s.texts.empty());
     // x = (800 - 640) / 2; y = -50 + (600 - 480 + 50) / 2: 25 pixels above the true centre.
     EXPECT_EQ(s.At(80, 35), Tga::Colour(0, 0));
@@ -111,8 +114,12 @@ TEST_F(SplashTest, ImagesThatAreNotPlainTrueColourShowTheText) {
     mapped.mapType = 1;
     Tga huge;
     huge.width = huge.height = 65535;
+    Tga noColumns, noRows;  // one side empty, the other not
+    noColumns.width = 0;
+    noRows.height = 0;
     const std::string cases[] = {eightBit.Bytes(), compressed.Bytes(), mapped.Bytes(), Tga{}.Bytes(5000),
-                                 huge.Bytes(100), std::string("short"), std::string()};
+                                 huge.Bytes(100),  noColumns.Bytes(),  noRows.Bytes(), std::string("short"),
+                                 std::string()};
     for (const std::string& bytes : cases) {
         Installed(bytes);
         EXPECT_TRUE(SaysNoImage(PaintControl(320, 200))) << bytes.size();
@@ -255,11 +262,17 @@ TEST_F(MachineTest, ReportWithTheSystemLibrariesAndTheDirectXKey) {
         SetString("SOFTWARE\\Microsoft\\DirectX", "Version", text);
         EXPECT_EQ(Measure().dx, number) << text;
     }
+    qelwin32::ClearRecorded("d3d8");
     Caps c = Measure();
     EXPECT_EQ(c.ie, 0x0801);
     EXPECT_EQ(c.card, "Stand-in display adapter");
-    ::setenv("QEL_STANDIN_ADAPTER", std::string(150, 'g').c_str(), 1);
-    EXPECT_EQ(Measure().card, std::string(99, 'g'));
+    // The adapter object is let go once it has answered.
+    EXPECT_EQ(Lines("d3d8"), (std::vector<std::string>{"Direct3DCreate8 220", "GetAdapterIdentifier 0,0", "Release"}));
+    // At most 99 characters: one of 100 is cut as one of 150 is.
+    for (const size_t length : {size_t{99}, size_t{100}, size_t{150}}) {
+        ::setenv("QEL_STANDIN_ADAPTER", std::string(length, 'g').c_str(), 1);
+        EXPECT_EQ(Measure().card, std::string(99, 'g')) << length;
+    }
     ::unsetenv("QEL_STANDIN_ADAPTER");
     ::unsetenv("QEL_STANDIN_BROWSER_VERSION");
     // Each library is let go once it has answered.
@@ -340,6 +353,19 @@ TEST_F(MachineTest, InfoFillsVariants) {
     VARIANT wrong = Page::Long(1);
     DISPPARAMS bad{&wrong, 1};
     EXPECT_EQ(page_.Control()->Invoke(16, DISPATCH_METHOD, &bad, nullptr), DISP_E_BADPARAMCOUNT);
+    // An argument by value, its pointer still in place: refused before anything is written.
+    for (int by = 0; by < 5; ++by) {
+        for (int i = 0; i < 5; ++i) {
+            VariantInit(&out[i]);
+            refs[i].vt = VT_VARIANT | VT_BYREF;
+            refs[i].pvarVal = &out[i];
+        }
+        refs[by].vt = VT_VARIANT;
+        std::vector<VARIANT> args(std::rbegin(refs), std::rend(refs));
+        DISPPARAMS q{args.data(), 5};
+        EXPECT_EQ(page_.Control()->Invoke(16, DISPATCH_METHOD, &q, nullptr), DISP_E_TYPEMISMATCH) << by;
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(out[i].vt, VT_EMPTY) << by << "/" << i;
+    }
 }
 
 }  // namespace

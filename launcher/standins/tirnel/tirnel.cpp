@@ -54,7 +54,14 @@ ENGINE_EXPORT int32_t TirnelDLLFree() {
     g_running = false;
     return 1;
 }
-ENGINE_EXPORT void SetWantRestart(int32_t restart) { Rec("SetWantRestart", std::to_string(restart)); }
+ENGINE_EXPORT void SetWantRestart(int32_t restart) {
+    Rec("SetWantRestart", std::to_string(restart));
+    // One that runs its thread's messages as it takes the wish (QEL_STANDIN_PUMP_ON_RESTART).
+    if (const char* env = std::getenv("QEL_STANDIN_PUMP_ON_RESTART"); env && *env == '1') {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    }
+}
 ENGINE_EXPORT uint8_t IsTirnelStopped() { return g_running ? 0 : 1; }
 ENGINE_EXPORT void StartTirnel(const char* cmd, HWND window) {
     Rec("StartTirnel", std::string("[") + (cmd ? cmd : "") + "] " + std::to_string(reinterpret_cast<uintptr_t>(window)));

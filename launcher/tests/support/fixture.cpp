@@ -21,7 +21,8 @@ void LauncherTest::SetUp() {
     qelwin32::SetSpecialFolder(CSIDL_PROGRAM_FILESX86, root_ + "/programs-x86");  // a 32-bit process's, never ours
     qelwin32::SetSystemFolder(root_ + "/system");  // none of the optional system libraries
     qelwin32::SetMessageBoxHandler(nullptr);
-    for (const char* channel : {"debug", "tirnel", "messagebox", "page", "defwindowproc", "dialog"}) qelwin32::ClearRecorded(channel);
+    for (const char* channel : {"debug", "tirnel", "messagebox", "page", "defwindowproc", "dialog", "d3d8"})
+        qelwin32::ClearRecorded(channel);
     qelwin32::SetWindowsVersion(6, 1);
     qelwin32::SetScreenDepth(32);
     SetDllDirectoryA(nullptr);

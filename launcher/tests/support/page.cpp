@@ -1,6 +1,7 @@
 #include "page.h"
 
 #include <chrono>
+#include <cstdint>
 #include <thread>
 
 #include "qelwin32/environment.h"
@@ -18,7 +19,11 @@ HRESULT EventSink::QueryInterface(REFIID iid, void** out) {
 
 HRESULT EventSink::Invoke(DISPID id, uint16_t, DISPPARAMS* params, VARIANT*) {
     Event e{id, {}};
-    for (uint32_t i = params ? params->cArgs : 0; i > 0; --i) e.args.push_back(params->rgvarg[i - 1].lVal);
+    // A page's script sees a number only in an argument typed as one.
+    for (uint32_t i = params ? params->cArgs : 0; i > 0; --i) {
+        const VARIANT& v = params->rgvarg[i - 1];
+        e.args.push_back(v.vt == VT_I4 ? v.lVal : INT32_MIN);
+    }
     events.push_back(e);
     return S_OK;
 }

@@ -10,7 +10,7 @@ namespace launchertest {
 
 struct Event {
     DISPID id;
-    std::vector<int32_t> args;
+    std::vector<int32_t> args;  // each one's number; INT32_MIN where it is not a VT_I4
 };
 
 class EventSink final : public IDispatch {

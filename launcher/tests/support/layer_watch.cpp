@@ -1,0 +1,92 @@
+#include "layer_watch.h"
+
+#include <dlfcn.h>
+
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+
+// These as the layer declares them, seen from outside this program.
+#include "qelwin32/com.h"
+#include "qelwin32/winapi.h"
+
+namespace {
+std::atomic<long> g_live{0}, g_bitmaps{0};
+std::mutex g_keysMutex;
+bool g_watchingKeys = false;
+std::vector<std::string> g_keys;
+
+template <typename Fn>
+Fn Layer(const char* name) {
+    return reinterpret_cast<Fn>(::dlsym(RTLD_NEXT, name));
+}
+
+std::string RootName(HKEY root) {
+    if (root == HKEY_CLASSES_ROOT) return "HKEY_CLASSES_ROOT";
+    if (root == HKEY_CURRENT_USER) return "HKEY_CURRENT_USER";
+    if (root == HKEY_LOCAL_MACHINE) return "HKEY_LOCAL_MACHINE";
+    char text[32];
+    std::snprintf(text, sizeof text, "%#zx", reinterpret_cast<size_t>(root));
+    return text;
+}
+}  // namespace
+
+extern "C" void* CoTaskMemAlloc(size_t size) {
+    static const auto alloc = Layer<void* (*)(size_t)>("CoTaskMemAlloc");
+    void* block = alloc(size);
+    if (block) ++g_live;
+    return block;
+}
+
+extern "C" void CoTaskMemFree(void* block) {
+    static const auto release = Layer<void (*)(void*)>("CoTaskMemFree");
+    if (block) --g_live;
+    release(block);
+}
+
+extern "C" HBITMAP CreateBitmap32(int width, int height, const void* bgra) {
+    static const auto create = Layer<HBITMAP (*)(int, int, const void*)>("CreateBitmap32");
+    HBITMAP bitmap = create(width, height, bgra);
+    if (bitmap) ++g_bitmaps;
+    return bitmap;
+}
+
+extern "C" BOOL DeleteObject(HBITMAP bitmap) {
+    static const auto remove = Layer<BOOL (*)(HBITMAP)>("DeleteObject");
+    const BOOL deleted = remove(bitmap);
+    if (deleted) --g_bitmaps;
+    return deleted;
+}
+
+extern "C" LONG RegOpenKeyExA(HKEY root, const char* subkey, DWORD options, DWORD access, HKEY* out) {
+    static const auto open = Layer<LONG (*)(HKEY, const char*, DWORD, DWORD, HKEY*)>("RegOpenKeyExA");
+    {
+        std::lock_guard lock(g_keysMutex);
+        if (g_watchingKeys) {
+            char mask[16];
+            std::snprintf(mask, sizeof mask, " %#x", static_cast<unsigned>(access));
+            g_keys.push_back(RootName(root) + "\\" + (subkey ? subkey : "") + mask);
+        }
+    }
+    return open(root, subkey, options, access, out);
+}
+
+namespace launchertest {
+
+long LiveTaskBlocks() { return g_live.load(); }
+
+long LiveBitmaps() { return g_bitmaps.load(); }
+
+std::vector<std::string> KeysOpened(const std::function<void()>& call) {
+    {
+        std::lock_guard lock(g_keysMutex);
+        g_keys.clear();
+        g_watchingKeys = true;
+    }
+    call();
+    std::lock_guard lock(g_keysMutex);
+    g_watchingKeys = false;
+    return std::move(g_keys);
+}
+
+}  // namespace launchertest

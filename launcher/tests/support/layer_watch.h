@@ -1,0 +1,21 @@
+#pragma once
+// What the layer's task memory, bitmaps and registry are asked, in this process. The test
+// program defines CoTaskMemAlloc, CoTaskMemFree, CreateBitmap32, DeleteObject and RegOpenKeyExA
+// itself: an executable's symbols come before a library's, so the layer, the control and the
+// plug-in all call these, which take note and hand each call on to the layer's own.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace launchertest {
+
+// Blocks of task memory given out and not yet freed.
+long LiveTaskBlocks();
+
+// Bitmaps made and not yet deleted.
+long LiveBitmaps();
+
+// The keys `call` opened (on any thread), each as "<root>\<subkey> <access in hex>".
+std::vector<std::string> KeysOpened(const std::function<void()>& call);
+
+}  // namespace launchertest
