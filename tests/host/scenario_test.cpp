@@ -78,6 +78,15 @@ TEST(Scenario, ChildrenAreHandedOverInOrder) {
     host.RunIndex(*e, Cqeltest_root::kIterate);
     EXPECT_EQ(host.lines("ExecuteMethode(id#12, @a)").size(), 1u);
     EXPECT_EQ(host.lines("ExecuteMethode(id#12, @b)").size(), 1u);
+    // An object value whose other words are not 0 is no object of this world, whatever its first.
+    const int32_t box = host.FindObject("box")->index;
+    for (const SITID& elsewhere : {SITID(box, 1, 0), SITID(box, 0, 1)}) {
+        host.Write(*e, Cqeltest_root::AID_ITEMS, QelData(elsewhere));
+        host.ClearTrace();
+        host.RunIndex(*e, Cqeltest_root::kIterate);
+        EXPECT_EQ(host.lines("ITER(").size(), 1u);
+        EXPECT_EQ(host.lines("ExecuteMethode(id#12").size(), 0u) << elsewhere.w1 << "," << elsewhere.w2;
+    }
 }
 
 // A generated table may hold another element's identifiers; an object may bear a tracker number.
@@ -104,6 +113,21 @@ TEST(Scenario, TablesSetRecordsAndObjectsBearTrackerNumbers) {
                     "s.json");
     EXPECT_EQ(placed.FindElement("probe")->object().tracker, 51);
     EXPECT_EQ(placed.FindElement("probe")->object().parent, placed.FindObject("room")->index);
+    // A listed table: plain identifiers, or [id, extra] records.
+    std::string records;
+    for (int32_t i = 0; i < 14; ++i) {
+        const std::string id = std::to_string(Host::id(i));
+        records += (i ? ", " : "") + (i == 4 ? "[" + id + ", 61]" : i == 9 ? "[" + id + ", -8]" : id);
+    }
+    Host listed;
+    RunScenarioText(listed, R"({"elements": [{"label": "probe", "module": "qeltest_root", "table": [)" + records +
+                                R"(], "kidIndex": 13}]})",
+                    "s.json");
+    std::vector<std::pair<int32_t, int32_t>> read;
+    for (const T_IDINFO& r : listed.FindElement("probe")->table()) read.emplace_back(r.id, r.extra);
+    std::vector<std::pair<int32_t, int32_t>> expected;
+    for (int32_t i = 0; i < 14; ++i) expected.emplace_back(Host::id(i), i == 4 ? 61 : i == 9 ? -8 : 0);
+    EXPECT_EQ(read, expected);
     EXPECT_THAT(ErrorOf(R"({"elements": [{"module": "qeltest_root", "table": {"generate": 14, "set": {"14": 1}},
                                           "kidIndex": 13}]})"),
                 HasSubstr("s.json: elements[0].table.set.14: index outside the table of 14 records"));
@@ -210,6 +234,14 @@ TEST(Scenario, TheLocalClockFollowsTheVirtualClockFromTheScenariosSetting) {
         EXPECT_EQ(day.tm_mday, 6);  // 23:59:58 + 2 s is past midnight
         host.SetLocalTime(Host::kDefaultLocalStart + 3600 * 13);
         EXPECT_EQ(hourMinute(), "13:0:0");
+    }
+    {
+        // A date with a time of no seconds: each field read into its own place.
+        Host host;
+        RunScenarioText(host, R"({"localTime": "2025-11-20 08:40"})", "s.json");
+        const std::tm t = qelwin32::localtime(qelwin32::time(nullptr));
+        EXPECT_EQ(std::vector<int>({t.tm_year, t.tm_mon, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec}),
+                  std::vector<int>({125, 10, 20, 8, 40, 0}));
     }
     const std::time_t real = std::time(nullptr);
     EXPECT_LE(std::abs(qelwin32::time(nullptr) - real), 2);

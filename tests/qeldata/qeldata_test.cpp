@@ -204,6 +204,15 @@ TEST(QelData, PlusJoinsTextsAndChainsMovementCodes) {
     EXPECT_EQ(walk.ChainAt(1)->GetID(), 0xB20402);
     EXPECT_EQ(walk.ChainAt(4)->GetSITID(), SITID(4, 0, 0));
     EXPECT_EQ(walk.ChainAt(6)->GetKID(), 1012);
+    // A single code is a chain of one; a value of another kind is none.
+    const QelData code(0x090107, IDT_DEX);
+    EXPECT_EQ(code.ChainSize(), 1);
+    EXPECT_EQ(code.ChainAt(1), &code);
+    EXPECT_EQ(code.ChainAt(2), nullptr);
+    for (const QelData& other : {QelData(1012, IDT_KID), QelData(SITID(4, 0, 0)), QelData(3.0), QelData()}) {
+        EXPECT_EQ(other.ChainSize(), 0) << other.GetType();
+        EXPECT_EQ(other.ChainAt(1), nullptr) << other.GetType();
+    }
 }
 
 TEST(QelData, SetDoubleValueMakesANumberAndKeepsBounds) {
@@ -215,8 +224,9 @@ TEST(QelData, SetDoubleValueMakesANumberAndKeepsBounds) {
     EXPECT_EQ(v.GetDoubleMaxValue(), 100);
 }
 
-// Emptying a value, or making it a pile, drops everything it held: the value reads as a new
-// one, and given another type afterwards it brings nothing of the old payload along.
+// Emptying a value, or making it a pile or a matrix, drops everything it held: the value reads
+// as a new one, and given another type afterwards it brings nothing of the old payload along
+// (a matrix keeps only its column count, where identifiers keep their number).
 TEST(QelData, AValueMadeAnewKeepsNothingOfWhatItHeld) {
     QelData text;
     text.BuildFromUL3Info(14, 3, "Bob");
@@ -234,11 +244,13 @@ TEST(QelData, AValueMadeAnewKeepsNothingOfWhatItHeld) {
         const char* name;
         void (*remake)(QelData&);
         int32_t type;
+        int32_t id;
     } remakes[] = {
-        {"emptied", [](QelData& v) { v.SetType(QelData::TYPE_EMPTY, -1); }, QelData::TYPE_EMPTY},
-        {"cleared as a pile", [](QelData& v) { v.PileClear(); }, QelData::TYPE_PILE},
-        {"given an entry", [](QelData& v) { v.AddPile(QelData(8.0)); }, QelData::TYPE_PILE},
-        {"given a last entry", [](QelData& v) { v.PileAppend(QelData(8.0)); }, QelData::TYPE_PILE},
+        {"emptied", [](QelData& v) { v.SetType(QelData::TYPE_EMPTY, -1); }, QelData::TYPE_EMPTY, -1},
+        {"cleared as a pile", [](QelData& v) { v.PileClear(); }, QelData::TYPE_PILE, -1},
+        {"given an entry", [](QelData& v) { v.AddPile(QelData(8.0)); }, QelData::TYPE_PILE, -1},
+        {"given a last entry", [](QelData& v) { v.PileAppend(QelData(8.0)); }, QelData::TYPE_PILE, -1},
+        {"made a matrix", [](QelData& v) { v.SetType(QelData::TYPE_MATRIX, 3); }, QelData::TYPE_MATRIX, 3},
     };
     for (const auto& s : sources) {
         for (const auto& r : remakes) {
@@ -246,11 +258,11 @@ TEST(QelData, AValueMadeAnewKeepsNothingOfWhatItHeld) {
             QelData v = s.held;
             r.remake(v);
             EXPECT_EQ(v.GetType(), r.type);
-            EXPECT_EQ(v.GetID(), -1);
+            EXPECT_EQ(v.GetID(), r.id);
             v.SetType(QelData::TYPE_NUMBER, 0);
             EXPECT_EQ(v.GetDoubleValue(), 0);
             EXPECT_EQ(v.GetText(), "0");
-            EXPECT_EQ(v.GetID(), -1);
+            EXPECT_EQ(v.GetID(), r.id);
             EXPECT_TRUE(v.GetSITID() == SITID());
             EXPECT_TRUE(v.GetTimer() == tRef());
             EXPECT_EQ(v.GetTextKind(), -1);

@@ -606,11 +606,16 @@ TEST_F(Trigger, ScriptsWithoutSurfaceDoNothing) {
                          &C::desactiveTracker, &C::reActiveTracker, &C::detection,        &C::declenchementVis,
                          &C::declenchementSon, &C::declenchementWave, &C::boucleSon,      &C::attente,
                          &C::OnLoad,           &C::LogicActivate,   &C::LogicQuit};
+    // A pending request of action 1 and its change message: not taken either.
+    t.action = QelData(1.0);
+    _UNIPARAM changed(1);
+    changed.values[0] = QelData(AID_ACTION, IDT_AID);
     CSurface* s = t.surface;
     t.surface = nullptr;
-    for (M m : methods) EXPECT_FALSE((t.*m)(nullptr));
+    for (M m : methods) EXPECT_FALSE((t.*m)(&changed));
     t.surface = s;
     EXPECT_THAT(host.calls(), IsEmpty());
+    EXPECT_EQ(t.action.GetDoubleValue(), 1);
     EXPECT_EQ(t.actionKeys.PileSize(), 5);
     EXPECT_EQ(host.read(e, AID_1_433).GetDoubleValue(), 1);
 }

@@ -75,7 +75,9 @@ TEST_F(Frame, ActivationRunsLogicActivateThenOnLoadEachOnce) {
 
 TEST_F(Frame, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
     Make(3);
+    Write(aid::AID_1_623, QelData(7.0));
     qel::test::ExpectOwnScriptsNeedASurface(host, r());
+    EXPECT_EQ(Busy(), 7);  // nor is the busy marker touched
 }
 
 }  // namespace

@@ -44,6 +44,12 @@ TEST_F(ZedaCompanion, FrameServesFortyEightAttributesAndPostsForTheRequestChanne
     }
     EXPECT_EQ(r().moodCheckDelay.GetDoubleValue(), 5094);
     EXPECT_EQ(r().spotCount9.GetDoubleValue(), 0);
+    // Init's zeroed script members hold the number 0, not an empty value.
+    for (const QelData* m : {&r().animNumber, &r().exprWeight, &r().walkTarget, &r().scratch6, &r().exprTime,
+                             &r().walking, &r().spotCount8, &r().spotCount9}) {
+        EXPECT_EQ(m->GetType(), QelData::TYPE_NUMBER) << qel::test::Place(r().animNumber, *m);
+        EXPECT_EQ(m->GetDoubleValue(), 0) << qel::test::Place(r().animNumber, *m);
+    }
 }
 
 TEST_F(ZedaCompanion, StartUpPutsOnTheZedaBodyStartsSevenTimersAndTheWalkChoice) {

@@ -256,7 +256,12 @@ TEST_F(Patch, AClickOnTheMushroomOrThePickedObjectShowsItsLabel) {
 
 TEST_F(Patch, EveryScriptNeedsASurface) {
     Make(kModule);
+    // A click waiting on the mushroom: without a surface the click script leaves it untaken.
+    Write(aid::AID_CLICK, Obj(*host.FindObject("mushroom")));
+    const QelData before = r().picker;
     qel::test::ExpectOwnScriptsNeedASurface(host, r());
+    EXPECT_EQ(r().picker, before);
+    EXPECT_NE(r().picker, r().click);
 }
 
 }  // namespace

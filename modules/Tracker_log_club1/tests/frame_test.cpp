@@ -63,7 +63,9 @@ TEST_F(Frame, InitGivesThePeriodAndThePlaysAndZeroesTheScratch) {
 
 TEST_F(Frame, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
     Make(10);
+    r().particleIndex = QelData(7.0);
     qel::test::ExpectOwnScriptsNeedASurface(host, r());
+    EXPECT_EQ(Num(r().particleIndex), 7);  // nor is the particle walk started
 }
 
 }  // namespace

@@ -30,24 +30,36 @@ TEST_F(Choice, EachColourButtonSetsItsRowsChoiceAndColoursEverySystemInItsGroup)
     }
 }
 
-// A clicked object found past the twelfth entry, or not found (0), is no colour button: it only searches.
-TEST_F(Choice, AClickOnNoColourButtonChangesNothing) {
-    Object& extra = host.CreateObject("extra");
-    r().colourButtons.PileAppend(Obj(extra));
-    Object& stray = host.CreateObject("stray");
-    for (Object* o : {&extra, &stray}) {
-        SCOPED_TRACE(o->name);
-        Write(aid::AID_1_623, QelData(5.0));
-        Clear();
-        r().clicked = Obj(*o);
-        EXPECT_TRUE(Run(C::kClicColor));
-        EXPECT_THAT(Calls(), ElementsAre("CHECKPILE([@button1, @button2, @button3, @button4, @button5, @button6, "
-                                         "@button7, @button8, @button9, @button10, @button11, @button12, @extra], "
-                                         "1000, @" + o->name + ", -1)"));
-        EXPECT_EQ(Num(r().pileIndex), o == &extra ? 13 : 0);
-        EXPECT_EQ(Num(r().firstColour), 1);
-        EXPECT_EQ(Num(r().secondColour), 12);
-        EXPECT_EQ(Busy(), 5);
+// A clicked object found past the last button of its row (the twelfth colour, the second type), or
+// not found (0), is no button of that row: it only searches.
+TEST_F(Choice, AClickOnNoColourOrTypeButtonChangesNothing) {
+    struct Row {
+        QelData C::*buttons;
+        int32_t method;
+        std::string listed;  // the row's buttons as the search shows them
+        double past;         // the index the search gives the extra entry
+        std::string name;
+    };
+    std::string colours;
+    for (int32_t b = 1; b <= 12; ++b) colours += "@button" + std::to_string(b) + ", ";
+    for (const Row& row : {Row{&C::colourButtons, C::kClicColor, colours, 13, "Colour"},
+                           Row{&C::typeButtons, C::kClicType, "@type1, @type2, ", 3, "Type"}}) {
+        Object& extra = host.CreateObject("extra" + row.name);
+        (r().*row.buttons).PileAppend(Obj(extra));
+        Object& stray = host.CreateObject("stray" + row.name);
+        for (Object* o : {&extra, &stray}) {
+            SCOPED_TRACE(o->name);
+            Write(aid::AID_1_623, QelData(5.0));
+            Clear();
+            r().clicked = Obj(*o);
+            EXPECT_TRUE(Run(row.method));
+            EXPECT_THAT(Calls(), ElementsAre("CHECKPILE([" + row.listed + O(&extra) + "], 1000, " + O(o) + ", -1)"));
+            EXPECT_EQ(Num(r().pileIndex), o == &extra ? row.past : 0);
+            EXPECT_EQ(Num(r().firstColour), 1);
+            EXPECT_EQ(Num(r().secondColour), 12);
+            EXPECT_EQ(Num(r().chosenType), 1);
+            EXPECT_EQ(Busy(), 5);
+        }
     }
 }
 

@@ -309,6 +309,7 @@ TEST_F(Glutton, TheEyeDrawWindows) {
                                {19.005, 19.02, 0.99}};
     for (const auto& t : tilts) {
         Draws({{t[0], t[1]}});
+        r().eyeObject1 = r().eyeObject2 = QelData();  // the tilt fetches its eyes itself
         Clear();
         Run(C::kRegardeHautBas);
         EXPECT_NEAR(r().lookVerticalAngle.GetDoubleValue(), t[2], 0.02) << t[0];

@@ -170,6 +170,12 @@ TEST_F(BuiltIsland, AClickShowsTheBlockAgainWithItsLabelsAndMovesTheAnchor) {
     EXPECT_EQ(NodeOf(8, 2).shown, true);
     EXPECT_EQ(NodeOf(8, 1).shown, false);
     EXPECT_EQ(Num(r().translationBusy), 1);
+    // The step leaves its loop count (one step to variant 2) in the scratch value that the next
+    // ambience run hands FLOOR.
+    NextRand({0, 0});
+    Clear();
+    Run(C::kAmbiance);
+    EXPECT_THAT(CallsOf("FLOOR"), ElementsAre("FLOOR(0, 1)"));
     // A second click while the anchor moves steps and shows, but starts no movement.
     Click(ClickOf(8, 2));
     EXPECT_EQ(Choices()[7], 3);

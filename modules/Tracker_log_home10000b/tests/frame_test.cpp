@@ -2,6 +2,7 @@
 // initial values, activation without a LogicActivate of its own, copies and the binding.
 #include <cstdlib>
 
+#include "element_test.h"
 #include "frame_checks.h"
 #include "home_fixture.h"
 #include "qelwin32/win32.h"
@@ -222,6 +223,16 @@ TEST_F(Frame, WithoutKillNothingStaysBoundAndWithoutTheHooksAllIsBound) {
     EXPECT_FALSE(r().qelLevel_.bound);
     EXPECT_EQ(binding.lpiLibrary, nullptr);
     EXPECT_EQ(binding.lpiUseCount, 0);
+}
+
+// Without a surface no script of the room's own acts: none calls the engine, and the band script
+// leaves its loop index alone though the home data hold a band colour.
+TEST_F(Frame, WithoutASurfaceEveryScriptAnswersFalseCallsNothingAndKeepsItsValues) {
+    Make(0);
+    r().homeData = Numbers({0, 5});
+    r().loopIndex = QelData(-7.0);
+    qel::test::ExpectOwnScriptsNeedASurface(host, r());
+    EXPECT_EQ(Num(r().loopIndex), -7);
 }
 
 TEST_F(Frame, TheFrameHoldsWhatEveryModuleOwes) {

@@ -35,7 +35,9 @@ protected:
 
 TEST_F(Results, TheEndReportsTheScoreToTheMastersSlotOfTheOwnPosition) {
     // Positions 1 to 10 have a slot; the eleventh sends nothing.
-    for (const auto& [own, count] : {std::pair{1, 4}, std::pair{10, 11}, std::pair{11, 11}}) {
+    for (const auto& [own, count] : {std::pair{1, 4}, std::pair{2, 3}, std::pair{3, 5}, std::pair{4, 4}, std::pair{5, 6},
+                                     std::pair{6, 7}, std::pair{7, 9}, std::pair{8, 8}, std::pair{9, 10},
+                                     std::pair{10, 11}, std::pair{11, 11}}) {
         SCOPED_TRACE(own);
         Roster(count, own, std::to_string(own) + "_");
         r().score = QelData(-3);

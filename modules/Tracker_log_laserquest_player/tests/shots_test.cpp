@@ -136,6 +136,28 @@ TEST_F(Shots, AShotShortOfItsTargetIsSwitchedOffAndALateHuntEndGivesNothing) {
     EXPECT_EQ(Num(r().shotActive), 1);
 }
 
+// A step of a shot that is already over (its time-out ran, or a hit came back late) stops its
+// own timers and touches nothing else, the effects lock included.
+TEST_F(Shots, AStepOfAShotAlreadyOverOnlyStopsItsTimers) {
+    const struct {
+        int32_t key;
+        std::vector<std::string> calls;
+    } steps[] = {
+        {C::kExplosion, {"STOPLOGIC(id#21)", "STOPLOGIC(id#8)"}},
+        {C::kFinExplosion, {"STOPLOGIC(id#6)"}},
+        {C::kRepProjectile, {"STOPLOGIC(id#7)"}},
+        {C::kEteintProjectile, {"STOPLOGIC(id#8)"}},
+    };
+    for (const auto& s : steps) {
+        r().shotActive = QelData(0.0);
+        Clear();
+        const std::vector<std::string> before = Snapshot();
+        EXPECT_TRUE(Run(s.key)) << s.key;
+        EXPECT_EQ(Calls(), s.calls) << s.key;
+        EXPECT_EQ(Snapshot(), before) << s.key;
+    }
+}
+
 TEST_F(Shots, TheEndOfTheGameDoesNotStopAShotUnderWay) {
     host.Click(*other1);
     Write(aid::AID_3_721, QelData(1));

@@ -39,22 +39,29 @@ TEST_F(Chain, NeighboursAreExaminedUpRightDownLeftAndOnlyThoseInsideTheGrid) {
     r().setUpDone = QelData(0.0);
     Run(C::kOnLoad);
     StopTimer(C::kLocalise);
+    // Each cell's column differs from the one before it, so a column floored before it is
+    // computed shows in the second FLOOR.
     const struct {
         double cell;
         std::vector<std::string> examined;
+        std::string row, column;  // FLOOR's arguments
     } cases[] = {
-        {1, {"2", "26"}},
-        {25, {"50", "24"}},
-        {52, {"27", "53", "77", "51"}},
-        {601, {"576", "602"}},
-        {625, {"600", "624"}},
-        {13, {"14", "38", "12"}},
-        {26, {"1", "27", "51"}},
+        {1, {"2", "26"}, "1", "1"},
+        {25, {"50", "24"}, "1.96", "25"},
+        {52, {"27", "53", "77", "51"}, "3.04", "2"},
+        {601, {"576", "602"}, "25", "1"},
+        {625, {"600", "624"}, "25.96", "25"},
+        {13, {"14", "38", "12"}, "1.48", "13"},
+        {26, {"1", "27", "51"}, "2", "1"},
     };
     for (const auto& k : cases) {
         r().ownCell = QelData(k.cell);
         Clear();
         Run(C::kCheckNextCells);
+        const std::vector<std::string> floors = CallsOf("FLOOR");
+        ASSERT_GE(floors.size(), 2u) << k.cell;
+        EXPECT_EQ(floors[0], "FLOOR(" + k.row + ", empty)") << k.cell;
+        EXPECT_EQ(floors[1], "FLOOR(" + k.column + ", empty)") << k.cell;
         std::vector<std::string> examined;
         for (const std::string& c : CallsOf("RPILEENTRY")) {
             const size_t at = c.find("aid:0x4005C, ") + 13;

@@ -75,6 +75,15 @@ TEST_F(Villager, InitsStartValues) {
     EXPECT_EQ(r().animSpeed.GetDoubleValue(), 1);
     EXPECT_EQ(r().animRepeat.GetDoubleValue(), 1);
     EXPECT_EQ(r().excitement.GetDoubleValue(), 0);
+    // Every other script variable starts as the number 0, not as an empty value.
+    for (const QelData* m : {&r().animNumber, &r().blinkEndKey, &r().exprWeight, &r().exprIndex, &r().shownExprIndex,
+                             &r().exprHold, &r().playerDistance, &r().walkTarget, &r().idleTime, &r().animHandle,
+                             &r().speechIndex, &r().silence, &r().scratch1, &r().scratch2, &r().scratch3,
+                             &r().walkAnimNumber, &r().exprTime, &r().exprId, &r().floorResult, &r().walking,
+                             &r().restlessness, &r().marcheCount, &r().walkMode}) {
+        EXPECT_EQ(m->GetType(), QelData::TYPE_NUMBER);
+        EXPECT_EQ(m->GetDoubleValue(), 0);
+    }
 }
 
 TEST_F(Villager, StartUpPutsOnTheDuraravaruBodyAndStartsItsTimersWithItsPeriods) {

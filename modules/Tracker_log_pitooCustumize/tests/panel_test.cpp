@@ -113,6 +113,7 @@ TEST_F(Balance, TheButtonsMovePointsWithinTheBoundsAndTheTotalIsBroughtToTwenty)
         std::array<double, 4> before;
         int32_t button;  // 0: an object not in the pile
         std::array<double, 4> after;
+        bool untouched = false;  // a button at its bound moves nothing: the values come back bit for bit
     };
     const Case cases[] = {
         {"5/5/5/5 plus", {5, 5, 5, 5}, 2, {6, 14.0 / 3, 14.0 / 3, 14.0 / 3}},
@@ -120,8 +121,10 @@ TEST_F(Balance, TheButtonsMovePointsWithinTheBoundsAndTheTotalIsBroughtToTwenty)
         {"plus past an empty one", {5, 0, 7.5, 7.5}, 2, {17.0 / 3, 0, 43.0 / 6, 43.0 / 6}},
         {"minus below one", {2.0 / 3, 58.0 / 9, 58.0 / 9, 58.0 / 9}, 1, {0, 20.0 / 3, 20.0 / 3, 20.0 / 3}},
         // One above 10 as the world may give it: a minus from 0 must not clamp it into the first.
-        {"0 minus", {0, 12, 3, 5}, 1, {0, 12, 3, 5}},
-        {"10 plus", {10, 5, 3, 2}, 2, {10, 5, 3, 2}},
+        {"0 minus", {0, 12, 3, 5}, 1, {0, 12, 3, 5}, true},
+        {"10 plus", {10, 5, 3, 2}, 2, {10, 5, 3, 2}, true},
+        // A share of a third taken and given back would not leave 0.02 as it was.
+        {"10 plus, a small fourth", {10, 4.98, 5, 0.02}, 2, {10, 4.98, 5, 0.02}, true},
         {"all 10 halved", {10, 10, 10, 10}, 5, {5, 5, 5, 5}},
         {"total not 20", {1, 2, 3, 4}, 0, {2, 4, 6, 8}},
         {"third minus", {5, 5, 5, 5}, 5, {16.0 / 3, 16.0 / 3, 4, 16.0 / 3}},
@@ -158,6 +161,8 @@ TEST_F(Balance, TheButtonsMovePointsWithinTheBoundsAndTheTotalIsBroughtToTwenty)
         }
         const std::array<double, 4> v = Values();
         for (int32_t k = 0; k < 4; ++k) EXPECT_NEAR(v[k], c.after[k], 1e-9) << k;
+        if (c.untouched)
+            for (int32_t k = 0; k < 4; ++k) EXPECT_EQ(v[k], c.before[k]) << k;
         for (double x : v) EXPECT_FALSE(std::isnan(x));
         EXPECT_EQ(CallsOf("STARTANIMSCALE").size(), 4u);  // Affich ran
     }

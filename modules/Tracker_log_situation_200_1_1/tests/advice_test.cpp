@@ -37,6 +37,14 @@ TEST_F(Frame, IsTheRuntimesFrameWithTheScenesTablesAndBindsAllOrNothing) {
     r().notifyEnabled = false;
     qel::test::ExpectAttributeMembers<C>(host, *e, kAttributes);
     EXPECT_EQ(Num(r().spare15), -1);
+    // Init's zeros are numbers, not empty values that read as 0.
+    for (const QelData* m : {&r().soundStep, &r().questionPending, &r().choiceIndex, &r().progressValue, &r().spare22,
+                             &r().spare23, &r().exitDestination, &r().tempValue, &r().spare26, &r().spare27,
+                             &r().spare28, &r().spare29, &r().spare30, &r().counter, &r().countLimit,
+                             &r().entryCount, &r().spare37, &r().adviceStep, &r().adviceCount}) {
+        EXPECT_EQ(m->GetType(), QelData::TYPE_NUMBER);
+        EXPECT_EQ(Num(*m), 0);
+    }
     EXPECT_EQ(qel::test::PileNumbers(r().savePile), std::vector<double>{});
 }
 
@@ -178,6 +186,16 @@ TEST_F(Exits, SavingWritesTheSixValuesIntoEntriesOneToSix) {
 }
 
 TEST_F(Exits, TheAdviceTextsShowInTurnAndFromTheSixthRunAPendingRunIsCancelledFirst) {
+    // A run without a surface shows nothing and counts nothing: the cancelling still waits for
+    // the sixth run below.
+    CSurface* kept = r().surface;
+    r().surface = nullptr;
+    Clear();
+    EXPECT_FALSE(r().AffichConseils(nullptr));
+    r().surface = kept;
+    EXPECT_THAT(Calls(), IsEmpty());
+    EXPECT_EQ(Num(r().adviceCount), 0);
+    EXPECT_EQ(Num(r().adviceStep), 0);
     const int32_t texts[] = {27, 28, 29, 27, 28, 29, 27};
     for (int32_t run = 1; run <= 7; ++run) {
         Clear();

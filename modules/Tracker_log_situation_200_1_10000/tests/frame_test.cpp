@@ -97,8 +97,13 @@ TEST_F(Frame, InitGivesTheStartValuesAndTheEntriesTheirKeys) {
     EXPECT_EQ(Num(c.modeCamera), 2);
     for (const QelData* m : {&c.posCamera, &c.posCameraAppliquee, &c.posCameraPied}) EXPECT_EQ(Num(*m), 0.4);
     EXPECT_EQ(Num(c.posCameraMonture), 0.8);
-    for (const QelData* m : {&c.cameraAttachee, &c.choixPoupee, &c.cibleJoueur, &c.numeroConsigne, &c.choixMusique})
+    // Numbers 0, not empty values that read as 0.
+    for (const QelData* m : {&c.cameraAttachee, &c.choixPoupee, &c.cibleJoueur, &c.numeroConsigne, &c.choixMusique,
+                             &c.compteur, &c.indexMatiere, &c.premiereMatiere, &c.nombrePoupees, &c.taillePileSecond,
+                             &c.reserve3, &c.reserve4, &c.numeroMatiere, &c.rouge, &c.vert, &c.bleu}) {
+        EXPECT_EQ(m->GetType(), QelData::TYPE_NUMBER);
         EXPECT_TRUE(*m == QelData(0.0));
+    }
     for (const QelData* m : {&c.idJoueur, &c.objetCourant, &c.reserve5, &c.objetSortie, &c.lookSignal})
         EXPECT_TRUE(m->IsEmpty());
     EXPECT_EQ(c.GetLogicEntry(c.qelLevel_.firstLogic + 22).key, static_cast<uint32_t>(Host::id(41)));
@@ -126,7 +131,10 @@ TEST_F(Frame, ActivationRebuildsTheSavePileAndOnSaveWritesItEntryByEntry) {
 
 TEST_F(Frame, WithoutASurfaceEveryScriptAnswersFalse) {
     Make(0);
+    // A fixed view on: without a surface no preset leaves it.
+    r().cameraAttachee = QelData(1.0);
     qel::test::ExpectOwnScriptsNeedASurface(host, r());
+    EXPECT_EQ(Num(r().cameraAttachee), 1);
 }
 
 }  // namespace

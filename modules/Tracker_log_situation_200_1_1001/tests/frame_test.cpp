@@ -63,6 +63,10 @@ TEST_F(Frame, InitGivesTheInitialValuesAndTheSlotsFollowTheEntryTable) {
         {&c.grille2Busy, 0},  {&c.stairsBusy, 0},   {&c.noiseIndex, 0},     {&c.spare38, 0},
         {&c.pileSize2, 0},    {&c.saveValue1, 2},   {&c.cameraPos, 0.4},    {&c.cameraPosApplied, 0.4},
         {&c.cameraPosOnFoot, 0.4}, {&c.cameraPosMounted, 0.8}, {&c.presetCameraActive, 0},
+        {&c.moveHandle, 0},   {&c.clickedIndex, 0}, {&c.spare30, 0},        {&c.spare31, 0},
+        {&c.exitValue, 0},    {&c.scratchValue, 0}, {&c.spare34, 0},        {&c.spare35, 0},
+        {&c.spare36, 0},      {&c.spare37, 0},      {&c.loopIndex, 0},      {&c.pileSize1, 0},
+        {&c.soundHandle, 0},
     };
     for (const auto& [member, value] : numbers) {
         EXPECT_EQ(member->GetType(), QelData::TYPE_NUMBER);
@@ -74,7 +78,15 @@ TEST_F(Frame, InitGivesTheInitialValuesAndTheSlotsFollowTheEntryTable) {
     EXPECT_EQ(SlotOf(&C::ClicObjet), 32);
     EXPECT_EQ(SlotOf(&C::GestionBruit), 32 + 13);
     EXPECT_EQ(SlotOf(&C::OnSave), 32 + 19);
-    qel::test::ExpectOwnScriptsNeedASurface(host, r());
+    // Without a surface nothing is taken in: the lever click leaves its work object empty and
+    // each movement's end leaves its busy flag set.
+    C& w = r();
+    constexpr QelData C::*kBusy[] = {&C::grille1Busy, &C::wallBusy, &C::grille2Busy, &C::stairsBusy};
+    w.clickedObject = Obj(host.User());
+    for (QelData C::*busy : kBusy) w.*busy = QelData(1.0);
+    qel::test::ExpectOwnScriptsNeedASurface(host, w);
+    EXPECT_TRUE(w.workObject.IsEmpty());
+    for (QelData C::*busy : kBusy) EXPECT_EQ(Num(w.*busy), 1);
 }
 
 }  // namespace

@@ -70,4 +70,21 @@ TEST_F(Load, TheNoiseStartsFiveSecondsAfterTheSetUpAndOnlyTheFirstDrawSeedsTheLi
     EXPECT_EQ(C::QelRandom().Next(), expected.Next());
 }
 
+// The eleventh step plays the last noise; a step written past the cycle plays nothing. Either
+// way the cycle starts over at step 0.
+TEST_F(Load, TheLastNoiseStepPlaysItsNoiseAndAStepPastTheCyclePlaysNone) {
+    Make();
+    const struct {
+        double step;
+        std::vector<std::string> sounds;
+    } cases[] = {{10, {"SOUNDSTART2(id#40, 50, 50, 80, 0, 0, 1000, empty)"}}, {11, {}}};
+    for (const auto& k : cases) {
+        r().noiseIndex = QelData(k.step);
+        Clear();
+        Run(C::kGestionBruit);
+        EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAreArray(k.sounds)) << k.step;
+        EXPECT_EQ(r().noiseIndex.GetDoubleValue(), 0) << k.step;
+    }
+}
+
 }  // namespace

@@ -13,8 +13,13 @@ const std::string kDefaultCamera = "SETCAMERA(empty, 0, 0, 0, empty, 0, 0, 0, 1e
 
 class Stage : public LoadedRoom {
 protected:
-    // The player at an offset from the plinth, which stands at the origin.
-    void PlayerOnPlinthAt(double x, double y, double z) { host.MoveObject(host.User(), x, y, z); }
+    // The player at an offset from the plinth, which stands off the origin on every axis so that
+    // an offset taken the wrong way round shows.
+    void PlayerOnPlinthAt(double x, double y, double z) {
+        constexpr double kPlinthAt[3] = {300, 40, -500};
+        host.MoveObject(*host.FindObject("o16"), kPlinthAt[0], kPlinthAt[1], kPlinthAt[2]);
+        host.MoveObject(host.User(), kPlinthAt[0] + x, kPlinthAt[1] + y, kPlinthAt[2] + z);
+    }
     void ToTopOfLiquid() {
         ASSERT_TRUE(End(C::kphase2MonteeLiquide));
         Clear();
@@ -150,6 +155,11 @@ TEST_F(Stage, MeetingThePlinthZoneCarriesThePlayerOnceWhileItIsIdleAndAnExitMetA
     Clear();
     Meet(*zone, 1);
     EXPECT_THAT(Calls(), IsEmpty());
+    // A block of fewer than three values, or none at all, is no meeting.
+    for (const std::vector<QelData>& block : {std::vector<QelData>{Obj(*zone), QelData(0.0)}, std::vector<QelData>{}}) {
+        EXPECT_TRUE(Run(C::kOnEvent, block)) << block.size();
+        EXPECT_THAT(Calls(), IsEmpty()) << block.size();
+    }
     Meet(*exits[1]);
     EXPECT_THAT(Calls(), ElementsAreArray(AllLike({"CHECKPILE(*, 1000, @exit2, -1)", "ASKQUESTION(37111, id#6)"})));
     EXPECT_TRUE(r().clickedObject == Obj(*exits[1]));

@@ -57,4 +57,11 @@ TEST_F(Frame, AttributesInitialValuesAndCopies) {
     qel::test::ExpectDeepCopy<CTracker_log, C>(r(), [](C& x) -> QelData& { return x.codeValue; });
 }
 
+TEST_F(Frame, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
+    Make(0);
+    r().busy = QelData(1.0);  // a press animation running: its end must not clear it
+    qel::test::ExpectOwnScriptsNeedASurface(host, r());
+    EXPECT_EQ(Num(r().busy), 1);
+}
+
 }  // namespace

@@ -55,6 +55,22 @@ TEST_F(Load, AnEmptyClickablePileWatchesNothingAndTheRestRunsAllTheSame) {
     EXPECT_THAT(CallsOf("STARTLOGIC"), SizeIs(2));
 }
 
+// A pile that declares room for three exits but holds two: the room counts its exits from the
+// declared size (the query's first result), the third turn on the last exit found.
+TEST_F(Load, TheExitLoopRunsToTheSizeThePileDeclares) {
+    Make(0);
+    QelData pile = Pile({Obj(*exits[0]), Obj(*exits[1])});
+    pile.SetDoubleMaxValue(3);
+    Write(aid::AID_CLICKABLE_PILE, pile);
+    Clear();
+    host.Activate(*e, 2);
+    EXPECT_EQ(Num(r().clickableCount), 3);
+    EXPECT_EQ(Num(r().pileSideResult), 2);
+    const std::string first = "WATCH(@user, " + host.Describe(Obj(*exits[0]), e) + ", 0, -1, 1)";
+    const std::string second = "WATCH(@user, " + host.Describe(Obj(*exits[1]), e) + ", 0, -1, 1)";
+    EXPECT_THAT(CallsOf("WATCH"), ElementsAre(first, second, second));
+}
+
 TEST_F(Load, TheFirstAmbientSoundIsSoundSixtyFiveFiveSecondsAfterLoading) {
     Make();
     StopTimer(C::kGestionEvenementMidFreq);

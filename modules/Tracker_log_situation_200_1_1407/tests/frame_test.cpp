@@ -63,7 +63,10 @@ TEST_F(Frame, TheSeventeenAttributesFollowTheBasesAndInitGivesItsValues) {
     EXPECT_EQ(SlotOf(&C::ClicJeu), 32);
     EXPECT_EQ(SlotOf(&C::GestionBruit), 44);
     EXPECT_EQ(SlotOf(&C::OnSave), 47);
+    // Without a surface a click on an exit is not taken in.
+    r().clickedObject = Obj(host.User());
     qel::test::ExpectOwnScriptsNeedASurface(host, r());
+    EXPECT_TRUE(c.currentObject.IsEmpty());
 }
 
 }  // namespace

@@ -50,8 +50,10 @@ TEST_F(Load, ANeverWrittenFlagSetsUpOnceWatchingEveryTriggerAndPlayingTheFirstSt
     // Init's zeros, those of the variables no method reads included.
     for (const QelData* m : {&r().triggerIndex, &r().soundStep, &r().spare13, &r().spare14, &r().spare15, &r().exitValue,
                              &r().rearmDelay, &r().spare18, &r().spare19, &r().spare20, &r().spare21, &r().spare22,
-                             &r().loopIndex, &r().pileCount, &r().pileCount2, &r().loopSound})
+                             &r().loopIndex, &r().pileCount, &r().pileCount2, &r().loopSound}) {
+        EXPECT_EQ(m->GetType(), QelData::TYPE_NUMBER);  // a number, not an empty value that reads as 0
         EXPECT_TRUE(*m == QelData(0.0));
+    }
     Clear();
     host.Activate(*e, 2);
     EXPECT_THAT(Calls(), ElementsAreArray(AllLike(PlayerLoad(true))));

@@ -50,8 +50,10 @@ TEST_F(Load, ANeverWrittenFlagSetsUpOncePlayingTheSoundLabelsShadowsControllerAn
     // Init's zeros, those of the variables no method reads included.
     for (const QelData* m : {&r().spare10, &r().soundStep, &r().pileSize, &r().pileSizeAux, &r().spare15, &r().spare16,
                              &r().rearmDelay, &r().spare18, &r().spare19, &r().spare20, &r().spare21, &r().spare22,
-                             &r().spare25, &r().spare26, &r().spare27, &r().loopSound})
+                             &r().spare25, &r().spare26, &r().spare27, &r().loopSound}) {
+        EXPECT_EQ(m->GetType(), QelData::TYPE_NUMBER);  // a number, not an empty value that reads as 0
         EXPECT_TRUE(*m == QelData(0.0));
+    }
     EXPECT_TRUE(r().spare23.IsEmpty());
     Clear();
     host.Activate(*e, 2);

@@ -380,7 +380,7 @@ TEST_F(Sounds, TheMusicStopsTheLastTrackAndPicksOneOfSevenOverFiveTracks) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.draw);
         C::QelRandom().Seed(qel::test::SeedForDraws({k.draw, k.delayDraw}));
-        const QelData before = r().musicHandle;
+        const QelData before = r().musicHandle, sack = r().sack;
         r().exitCode = QelData(3121.0);  // what the exit left in the pick's member
         Clear();
         Run(C::kGestionMusiqueAmbiance);
@@ -394,6 +394,7 @@ TEST_F(Sounds, TheMusicStopsTheLastTrackAndPicksOneOfSevenOverFiveTracks) {
         EXPECT_THAT(host.callsOf(*e, "SOUNDSTART2").at(0), EndsWith("[7]=" + host.Describe(r().musicHandle)));
         EXPECT_THAT(calls[4], Like(std::string("STARTLOGIC(id#25, ") + k.delay + ", -1, empty)"));
         EXPECT_TRUE(Pending(C::kGestionMusiqueAmbiance));
+        EXPECT_TRUE(r().sack == sack) << "the draw is kept in a work member of its own";
         StopTimer(C::kGestionMusiqueAmbiance);
     }
 }

@@ -1,5 +1,7 @@
 // The camera routines as the course holds them: the carrier check, a hung preset and the test.
 #include "course_fixture.h"
+#include "room_camera_presets.h"
+#include "script_named_camera.h"
 
 using namespace course_test;
 
@@ -32,6 +34,15 @@ TEST_F(Camera, PresetF3HangsTheCameraObjectOnTheMountAndF2GivesTheDefaultBack) {
     ASSERT_TRUE(host.PressKey(113));
     EXPECT_THAT(Calls(), ElementsAre("SETCAMERA(empty, 0, 0, 0, empty, 0, 0, 0, 0.1, 0, 2, 0, 0)"));
     EXPECT_EQ(Num(r().cameraAttachee), 0);
+}
+
+// The room's views all end their settings in 0: a view whose five settings differ shows each
+// SETCAMERA slot [8] to [12] taken from its own place.
+TEST_F(Camera, AHungViewHandsItsFiveSettingsToSetCameraInOrder) {
+    constexpr qel::shared::HungCamera view{qel::shared::PRESET_F4, 50, 80, -200, 100, {0.1, 0.2, 3, 0.4, 5}, false, 0};
+    Clear();
+    ASSERT_TRUE(qel::shared::RoomFixedView(r(), qel::shared::ScriptNamedCamera<C>(), view));
+    EXPECT_THAT(CallsOf("SETCAMERA"), ElementsAre("SETCAMERA(@o22, 0, 0, 0, @o22, 0, 0, 100, 0.1, 0.2, 3, 0.4, 5)"));
 }
 
 #if COURSE_FIRST

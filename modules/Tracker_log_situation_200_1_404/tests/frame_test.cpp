@@ -213,6 +213,7 @@ TEST_F(Frame, InitGivesTheStartValuesAndTheEntriesTheirKeys) {
     EXPECT_EQ(Num(c.resultatCourse), -99);
     EXPECT_EQ(Num(c.tailleTexte), 40);
     EXPECT_TRUE(qel::IsFree(c.porteurSuivi));
+    EXPECT_EQ(c.porteurSuivi.GetType(), qel::NoObject().GetType());  // the free object, not an empty value
     EXPECT_EQ(qel::test::PileNumbers(QelData()).size(), 0u);
     const std::vector<double> camera = {Num(c.modeCamera),    Num(c.posCamera),        Num(c.posCameraAppliquee),
                                         Num(c.posCameraPied), Num(c.posCameraMonture), Num(c.cameraAttachee)};
@@ -223,6 +224,12 @@ TEST_F(Frame, InitGivesTheStartValuesAndTheEntriesTheirKeys) {
 #elif COURSE_RACE
     EXPECT_EQ(Num(c.scoreCourse), 10);
     EXPECT_TRUE(c.verrouEvenement == QelData(0.0));
+#endif
+#if !COURSE_RACE
+    for (const QelData* m : {&c.valeurSortie, &c.numeroPiege, &c.indexPile}) {
+        EXPECT_EQ(m->GetType(), QelData::TYPE_NUMBER);  // a number, not an empty value that reads as 0
+        EXPECT_EQ(Num(*m), 0);
+    }
 #endif
     for (const QelData* m : {&c.idJoueur, &c.objetCourant, &c.monture, &c.startTime}) EXPECT_TRUE(m->IsEmpty());
     EXPECT_EQ(c.GetLogicEntry(c.qelLevel_.firstLogic + (C::kLogicActivate - 3)).key,

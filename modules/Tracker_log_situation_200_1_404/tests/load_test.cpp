@@ -48,6 +48,12 @@ TEST_F(Load, APlayerIsWatchedAgainstTheFinishTheExitsAndTheTrapsAndTheArrivalIsR
     for (const QelData* m : {&r().startTime, &r().signal184, &r().signal190, &r().signal193}) EXPECT_EQ(Num(*m), -99);
     EXPECT_TRUE(r().porteurSuivi == Obj(*objects[kMount]));  // primed: the first check finds no change
     EXPECT_EQ(Num(r().sonEnCours), 1);
+#if COURSE_RACE
+    // A load after some advice starts the advice over from its first text.
+    r().numeroConseil = QelData(3.0);
+    Run(C::kOnLoad);
+    EXPECT_EQ(Num(r().numeroConseil), 0);
+#endif
 }
 
 TEST_F(Load, TheFirstBuildWatchesSixTrapEntriesWhateverThePileHoldsAndTheRaceEveryEntry) {

@@ -111,6 +111,17 @@ TEST_F(Frame, TheAttributesFollowTheBasesAndInitsValuesAreSet) {
 #endif
     for (const QelData* m : {&r().soundStep, &r().choiceIndex})
         EXPECT_TRUE(*m == QelData(0.0) && m->GetType() == QelData::TYPE_NUMBER);
+#if SCENE_BUILD != SCENE_2
+    // The rest of Init's zeros, numbers too, not empty values that read as 0.
+    for (const QelData* m : {&r().promptStage, &r().spare22, &r().spare23, &r().spare24, &r().exitDestination,
+                             &r().tempValue, &r().spare28, &r().spare29, &r().spare30, &r().spare31, &r().counter,
+                             &r().countLimit, &r().entryCount})
+        EXPECT_TRUE(*m == QelData(0.0) && m->GetType() == QelData::TYPE_NUMBER);
+#if SCENE_SECOND_LAYOUT
+    for (const QelData* m : {&r().spare25, &r().spare32})
+        EXPECT_TRUE(*m == QelData(0.0) && m->GetType() == QelData::TYPE_NUMBER);
+#endif
+#endif
     EXPECT_EQ(Num(r().savedValue2), 0.4);
     r().notifyEnabled = true;
     Clear();

@@ -48,8 +48,10 @@ TEST_F(Frame, TheMembersStandInTheirOrderWithInitsValuesAndOnlyTheKindThreeWrite
     for (const QelData* m : {&c.eventBusy, &c.choiceIndex, &c.soundStep, &c.spare23, &c.promptStage, &c.spare25,
                              &c.destinationIndex, &c.musicDraw, &c.spare28, &c.exitDestination, &c.tempValue,
                              &c.spare31, &c.spare32, &c.spare33, &c.spare34, &c.spare35, &c.counter, &c.countLimit,
-                             &c.entryCount})
+                             &c.entryCount}) {
+        EXPECT_EQ(m->GetType(), QelData::TYPE_NUMBER);  // a number, not an empty value that reads as 0
         EXPECT_TRUE(*m == QelData(0.0));
+    }
     EXPECT_TRUE(c.destination.IsEmpty());
     EXPECT_TRUE(c.musicHandle.IsEmpty());
     EXPECT_EQ(c.qelLevel_.firstVariable, 4);

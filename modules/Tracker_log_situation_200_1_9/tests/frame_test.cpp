@@ -85,7 +85,10 @@ TEST_F(Frame, InitSetsTheScriptNumbersAndSavedValuesAndLeavesEveryAttributeEmpty
     EXPECT_EQ(SlotOf(&C::Action30), 75);
     EXPECT_EQ(SlotOf(&C::GestionMusique), 77);
     EXPECT_EQ(SlotOf(&C::OnSave), 79);
+    // Without a surface the code test leaves the last match it found standing.
+    r().comboFound = QelData(1.0);
     qel::test::ExpectOwnScriptsNeedASurface(host, r());
+    EXPECT_EQ(Num(c.comboFound), 1);
 }
 
 }  // namespace

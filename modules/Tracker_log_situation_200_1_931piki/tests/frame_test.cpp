@@ -51,6 +51,10 @@ TEST_F(Frame, TheSeventeenAttributesFollowTheBasesAndInitGivesItsValues) {
         {&c.spare12, -1},  {&c.spare30, 3},    {&c.spare31, 97},   {&c.spare32, 50},     {&c.spare45, 0},
         {&c.eventLatch, 0}, {&c.filmDelay, 0}, {&c.noiseStep, 0},  {&c.savedValue1, 2},  {&c.savedValue2, 0.8},
         {&c.savedValue3, 0.4}, {&c.savedValue5, 0.8}, {&c.savedValue6, 0},
+        {&c.clickableIndex, 0}, {&c.sceneIndex, 0}, {&c.sceneClickIndex, 0}, {&c.messageNumber, 0},
+        {&c.filmSteps, 0},  {&c.spare33, 0},    {&c.spare34, 0},    {&c.spare35, 0},      {&c.spare36, 0},
+        {&c.exitCode, 0},   {&c.scratchNumber, 0}, {&c.spare39, 0}, {&c.spare40, 0},      {&c.loopIndex, 0},
+        {&c.pileCount, 0},  {&c.spare44, 0},    {&c.savedValue4, 0.4},
     };
     for (const auto& [member, value] : numbers) {
         EXPECT_EQ(member->GetType(), QelData::TYPE_NUMBER);

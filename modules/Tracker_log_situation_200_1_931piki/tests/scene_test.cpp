@@ -28,6 +28,16 @@ TEST_F(Load, OnLoadWatchesAndRegistersTheClickablesThenTheSceneObjectsThenArmsTh
     EXPECT_THAT(Calls(), ElementsAreArray(AllLike(expected)));
 }
 
+class Camera : public LoadedScene {};
+
+// The fixed view F3 hangs the presets' camera on the local user, on foot here, and looks through it.
+TEST_F(Camera, PresetF3HangsTheCameraOnTheUser) {
+    Clear();
+    Run(C::kCameraF3);
+    EXPECT_THAT(Calls(), ElementsAre("SETPARENT(@camera, @user)", "SETPOSITION(@camera, 5, 0, 140, 25)",
+                                     "SETCAMERA(@camera, 0, 0, 0, @camera, 0, 0, 100, 0, 0, 2, 0.5, 0)"));
+}
+
 class Events : public LoadedScene {};
 
 TEST_F(Events, OnlyTheFirstEventOrSceneClickIsRecordedForGood) {

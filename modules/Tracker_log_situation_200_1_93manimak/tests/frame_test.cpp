@@ -63,6 +63,8 @@ TEST_F(Frame, InitSetsItsNumbersEmptiesTheWorkObjectsAndLeavesTheRest) {
         {&c.loopIndex, 0},    {&c.doorSteps, 0},       {&c.button6Used, 0}, {&c.pendingFilms, 0},
         {&c.saveValue1, 2},   {&c.cameraPos, 0.8},     {&c.cameraPosApplied, 0.4}, {&c.cameraPosOnFoot, 0.4},
         {&c.cameraPosMounted, 0.8}, {&c.presetCameraActive, 0},
+        {&c.spare28, 0},      {&c.pickedValue, 0},     {&c.scratchValue, 0}, {&c.spare31, 0},
+        {&c.spare32, 0},      {&c.spare33, 0},         {&c.spare34, 0},     {&c.spare35, 0},
     };
     for (const auto& [member, value] : numbers) {
         EXPECT_EQ(member->GetType(), QelData::TYPE_NUMBER);

@@ -70,6 +70,27 @@ TEST_F(Team, TheDecodedTeamChoosesTheBaseTheShipPiecesArrivalAndLabels) {
     EXPECT_EQ(Num(c.messageNumber), 18);
 }
 
+// The team is read on a signal of 1 for a player only: another signal for a player, or a 1 for a
+// user who is none, asks ISPLAYER and leaves the signal and the team data as they are.
+TEST_F(Team, OnlyASignalOfOneForAPlayerReadsTheTeam) {
+    const struct {
+        double signal;
+        double player;
+    } cases[] = {{2, 1}, {1, 0}};
+    for (const auto& k : cases) {
+        host.SetAnswer("ISPLAYER", [player = k.player](qel::engine::LpiCall& c) { c[1] = QelData(player); });
+        std::vector<QelData> pile(26, QelData(0.0));
+        for (double v : {3.0, 0.0, 0.0, 2.0}) pile.push_back(QelData(v));
+        Write(aid::AID_4_30, Pile(pile));
+        const double pieces = Num(r().pieceNumber);
+        Clear();
+        Write(aid::AID_3_30, QelData(k.signal));
+        EXPECT_THAT(Calls(), ElementsAre("ISPLAYER(@user, empty)")) << k.signal;
+        EXPECT_EQ(Num(r().teamSignal), k.signal);
+        EXPECT_EQ(Num(r().pieceNumber), pieces) << k.signal;
+    }
+}
+
 // An exit pile that declares room for three entries but holds two: the watch loop runs to the
 // size the engine gives in slot 1, the third turn on the last exit found.
 TEST_F(Team, TheExitLoopRunsToTheSizeThePileDeclares) {

@@ -52,6 +52,40 @@ TEST(Frame, BothBuildsAreTheSameFrameUnderTheirOwnNames) {
 
 class Grid : public Side {};
 
+// Without a surface no script answers true, calls the engine or moves a member: the numbered
+// members hold values of their own first, so that a stray store into any of them shows.
+TEST_F(Grid, WithoutASurfaceEveryScriptAnswersFalseCallsNothingAndMovesNoMember) {
+    Make();
+    const std::vector<QelData C::*> numbers = {
+        &C::signal, &C::localUser, &C::controller, &C::isPlayer, &C::pilePosition, &C::shotToRemove, &C::spare6,
+        &C::spare7, &C::work, &C::floored, &C::ownEntry, &C::cell, &C::ship, &C::ignored, &C::shipLength, &C::alongRow,
+        &C::retry, &C::searching, &C::lastHit, &C::targetMarker, &C::lowestHit, &C::highestHit, &C::untriedCount,
+        &C::foundShip, &C::opponent, &C::match, &C::shotCell, &C::answer, &C::hitShip, &C::timerSlot, &C::shooter,
+        &C::examined, &C::spare37, &C::spare38, &C::draw, &C::spare40, &C::red, &C::green, &C::blue, &C::spare44,
+        &C::spare45, &C::spare46, &C::spare47, &C::row, &C::column, &C::rowOffset, &C::columnOffset, &C::firstRow,
+        &C::firstColumn, &C::lastRow, &C::lastColumn, &C::startColumn, &C::startRow, &C::baseColumn};
+    // A ship beside every cell the neighbour tests could read, and a shooter's turn, so that a
+    // script run past the check would find something to do.
+    for (size_t i = 0; i < numbers.size(); ++i) r().*numbers[i] = QelData(2.0 + double(i) / 100);
+    r().row = r().column = r().cell = QelData(5.0);
+    r().shooter = QelData(1.0);
+    r().signal = QelData(1.0);
+    std::vector<std::pair<int, double>> ships;
+    for (int k = 1; k <= 81; ++k) ships.push_back({k, 3});
+    r().tracking = r().ownBoard = Board(ships);
+    const std::vector<QelData> before = [&] {
+        std::vector<QelData> v;
+        for (QelData C::*m : numbers) v.push_back(r().*m);
+        return v;
+    }();
+    const std::vector<double> untried = Numbers(r().untried), board = Numbers(r().ownBoard);
+    qel::test::ExpectOwnScriptsNeedASurface(host, r());
+    for (size_t i = 0; i < numbers.size(); ++i) EXPECT_TRUE(r().*numbers[i] == before[i]) << "member #" << i;
+    EXPECT_EQ(Numbers(r().untried), untried);
+    EXPECT_EQ(Numbers(r().ownBoard), board);
+    EXPECT_EQ(Numbers(r().tracking), board);
+}
+
 TEST_F(Grid, InitValuesAttributesAndOnlyTheSignalPosts) {
     Make();
     EXPECT_EQ(r().untriedCount.GetDoubleValue(), 81);
@@ -274,17 +308,21 @@ TEST_F(Grid, ACellPastAShortTrackingBoardIsTakenAsNotShot) {
 }
 
 // Off the grid the candidate is refused with -1 and nothing else is touched; on its edge cells
-// it is looked at.
-TEST_F(Grid, ACandidateOffTheGridIsRefusedAndLeavesTheSearchAsItWas) {
+// it is looked at. Inside, a cell shot before (with no ship about) or one next to a known ship
+// is refused too: only an unshot cell with no ship about ends the search.
+TEST_F(Grid, ACandidateOffTheGridShotOrNextToAShipIsRefusedAndLeavesTheSearchAsItWas) {
     struct Case {
         double cell;
         double work;  // -1 refused, else the tracking entry
         double searching;
+        std::vector<std::pair<int, double>> tracking = {};
+        double found = 0;
     };
-    for (const Case& c : {Case{0, -1, 1}, Case{82, -1, 1}, Case{1, 0, 0}, Case{81, 0, 0}}) {
+    for (const Case& c : {Case{0, -1, 1}, Case{82, -1, 1}, Case{1, 0, 0}, Case{81, 0, 0}, Case{40, -1, 1, {{40, -1}}},
+                          Case{40, 0, 1, {{50, 12}}, 1}}) {
         SCOPED_TRACE(c.cell);
         Make();
-        r().tracking = Board({});
+        r().tracking = Board(c.tracking);
         r().targetMarker = QelData(0.0);
         r().foundShip = QelData(0.0);
         r().searching = QelData(1.0);
@@ -294,8 +332,8 @@ TEST_F(Grid, ACandidateOffTheGridIsRefusedAndLeavesTheSearchAsItWas) {
         EXPECT_TRUE(Run(C::kRegarde));
         EXPECT_EQ(r().work.GetDoubleValue(), c.work);
         EXPECT_EQ(r().searching.GetDoubleValue(), c.searching);
-        EXPECT_EQ(r().foundShip.GetDoubleValue(), 0);
-        if (c.work < 0) {
+        EXPECT_EQ(r().foundShip.GetDoubleValue(), c.found);
+        if (c.cell < 1 || c.cell > 81) {
             EXPECT_THAT(Calls(), IsEmpty());
         }
     }

@@ -191,6 +191,18 @@ TEST_F(Cameras, TheFollowCameraRidesOnTheProjectileAndGlidesBackToTheFixedShot) 
     EXPECT_EQ(Times(a, "SETCAMERA(@a.obj1,"), (std::vector<int64_t>{4300}));
 }
 
+// An introduction while the room already holds the camera: its sound and the block only; no
+// preset is taken over, no rig is asked and no camera or timer is set.
+TEST_F(Cameras, AnIntroductionWhileTheRoomHoldsTheCameraOnlySoundsAndBlocks) {
+    R(a).savedCameraMode = QelData(7.0);
+    host.RunIndex(a, C::kPlanIntro);
+    EXPECT_THAT(Calls(a), ElementsAre("STOPLOGIC(id#" + std::to_string(C::kPlanIntro) + ")",
+                                      StartsWith("SOUNDSTART2(id#101, 50, 50, 100, 0, 0, 0,"), "BLOCKUSER(1)"));
+    EXPECT_EQ(Num(R(a).cameraMode), 1);
+    EXPECT_EQ(Num(R(a).savedCameraMode), 7);
+    EXPECT_EQ(W(a).Entry(50).attributes.count(aid::AID_ACTION), 0u);
+}
+
 TEST_F(Cameras, WithoutTheRoomsCameraTheShotsOnlyBlockAndTheSinkingStillReturns) {
     R(a).cameraMode = QelData(2.0);
     host.RunIndex(a, C::kFaitBougerCamTir2);

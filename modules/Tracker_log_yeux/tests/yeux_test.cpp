@@ -51,6 +51,15 @@ TEST_F(Eyes, FrameServesThePileAlone) {
     f.binding = {GETUSERSID.id, ISPLAYER.id, STARTLOGIC.id, STOPLOGIC.id, PILEENTRY.id, STARTANIMROTATE.id,
                  SETPOSITION.id};
     qel::test::ExpectFrame<C>(host, f);
+    // Init gives each of the twenty script variables the number 0.
+    Make(1, 0);
+    for (const QelData* m : {&r().lookHorizontalAngle, &r().lookVerticalAngle, &r().recaleCount, &r().spare4,
+                             &r().spare5, &r().spare6, &r().playerFlag, &r().glanceDraw, &r().tiltDraw, &r().spare10,
+                             &r().spare11, &r().spare12, &r().spare13, &r().spare14, &r().spare15, &r().userId,
+                             &r().eyeObject1, &r().eyeObject2, &r().animHandle, &r().spare20}) {
+        EXPECT_EQ(m->GetType(), QelData::TYPE_NUMBER);
+        EXPECT_EQ(m->GetDoubleValue(), 0);
+    }
 }
 
 // Only an answer of 1 starts the cycle, 2000 ms on and every 2003 ms after.
@@ -140,7 +149,11 @@ TEST_F(Eyes, TheThirtiethCycleSetsTheEyesAtRest) {
 
 TEST_F(Eyes, EveryScriptNeedsASurface) {
     Make();
+    // Without a surface no look fetches the eyes from the pile.
+    r().eyeObject1 = r().eyeObject2 = QelData();
     qel::test::ExpectOwnScriptsNeedASurface(host, r());
+    EXPECT_TRUE(r().eyeObject1.IsEmpty());
+    EXPECT_TRUE(r().eyeObject2.IsEmpty());
 }
 
 }  // namespace

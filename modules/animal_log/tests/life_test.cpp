@@ -797,7 +797,25 @@ TEST_F(animal_log_Life, ScriptsWithoutASurfaceDoNothing) {
     EXPECT_FALSE(lone.Evenement(nullptr));
     EXPECT_FALSE(lone.Choc(nullptr));
     EXPECT_FALSE(lone.GromActivate(nullptr));
+    EXPECT_FALSE(lone.SeTourner(nullptr));
+    EXPECT_FALSE(lone.PiloteDex(nullptr));
     EXPECT_EQ(lone.AID_4_542.PileSize(), 0);
+    // The ends of the part animations keep their handle and mark.
+    const struct {
+        bool (C::*end)(_UNIPARAM*);
+        QelData C::*handle;
+        QelData C::*mark;
+    } ends[] = {{&C::SortieAnimMains, &C::handsAnimHandle, &C::handsAnimMark},
+                {&C::SortieAnimTete, &C::headAnimHandle, &C::headAnimMark},
+                {&C::SortieExprVisage, &C::faceAnimHandle, &C::faceAnimMark},
+                {&C::SortieAnimGlobale, &C::globalAnimHandle, &C::globalAnimMark}};
+    for (const auto& end : ends) {
+        lone.*end.handle = QelData(7.0);
+        lone.*end.mark = QelData(8.0);
+        EXPECT_FALSE((lone.*end.end)(nullptr));
+        EXPECT_EQ((lone.*end.handle).GetDoubleValue(), 7);
+        EXPECT_EQ((lone.*end.mark).GetDoubleValue(), 8);
+    }
 }
 
 }  // namespace

@@ -202,6 +202,7 @@ TEST_F(Hits, AFallHidesTheGromAndShowsItAgainOnItsFold) {
     EXPECT_EQ(g.moveStopped.GetDoubleValue(), 1);
     EXPECT_THAT(Calls(e, "STOPLOGIC"), ElementsAre("STOPLOGIC(id#453)", "STOPLOGIC(id#457)"));
     EXPECT_TRUE(Called(e, "STARTLOGIC(id#458, 500, -1, empty)"));
+    g.moveStopped = N(0);  // down is what holds it back, not the stopped walk
     host.ClearTrace();
     Run(e, G::kChuteGrom);  // down already
     EXPECT_THAT(Calls(e, "FXSHOWHIDE"), IsEmpty());
@@ -311,13 +312,16 @@ TEST_F(Vision, DetectionPollsForPibuosAndHandsOverToTheSighting) {
 TEST_F(Vision, ARiddenPibuoInViewRaisesTheAlarmUntilItHasGone) {
     Object& idle = Pibuo("idle", 0, 0, 500);
     Object& ridden = Pibuo("ridden", 1, 0, 500);
-    hunt.attributes[aid::AID_4_596] = Pile({Obj(idle), Obj(ridden)});
+    Object& after = Pibuo("after", 1, 50, 500);  // in view too, but the first sighting ends the search
+    hunt.attributes[aid::AID_4_596] = Pile({Obj(idle), Obj(ridden), Obj(after)});
     Object& s = Star("s", 0, 2000);
     Stars({Obj(s)});
+    host.NewHandle();  // the leg's handle is then not 1, the value of the moving flag
     Run(e, G::kDemarrerQueteEtoile);
     const QelData destination = g.destination;
     const QelData leg = g.questMoveHandle;
     ASSERT_NE(Running(leg), nullptr);
+    ASSERT_NE(leg.GetDoubleValue(), g.moving.GetDoubleValue());
     g.alertAnimHandle = N(901);  // an alert long over
     host.ClearTrace();
     Run(e, G::kControlerChampVisionPibuo);

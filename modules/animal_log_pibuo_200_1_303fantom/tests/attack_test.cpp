@@ -69,7 +69,9 @@ TEST_F(Attack, TheThirdQuickAttackFails) {
     const Spacing cases[] = {
         {"three quick, then a fourth", {{0, 'A'}, {1000, 'A'}, {1000, 'A'}, {1000, 'A'}}, "oofo"},
         {"3000 ms apart", {{0, 'A'}, {3000, 'A'}, {3000, 'A'}, {3000, 'A'}}, "oooo"},
-        {"reset between the second and third", {{0, 'A'}, {1000, 'A'}, {500, 'R'}, {500, 'A'}}, "ooo"},
+        {"reset between the second and third, then two more",
+         {{0, 'A'}, {1000, 'A'}, {500, 'R'}, {500, 'A'}, {1000, 'A'}, {1000, 'A'}},
+         "oooof"},
         {"just under 3000 ms", {{0, 'A'}, {2999, 'A'}, {2999, 'A'}}, "oof"},
     };
     int n = 0;
@@ -215,6 +217,13 @@ TEST_F(Attack, WithoutATargetOnlyTheWindUpShows) {
     host.Advance(1000);
     for (int32_t n : {65, 110, 111, 112}) EXPECT_EQ(host.lines("FXSETPARAM(@pibuo.fx" + std::to_string(n) + ", 0, " +
                                                                std::to_string(10 * n + 1)).size(), 0u) << n;
+    EXPECT_THAT(host.lines("SOUNDSTART2(id#472"), IsEmpty());
+    // The third quick attack, called off, has nothing to hit either.
+    host.ClearTrace();
+    p.attackCount = N(2);
+    Request();
+    host.Advance(1000);
+    EXPECT_THAT(host.lines("STARTANIM(id#304, 1, 0, 1, 1, 1, empty, empty)"), ::testing::SizeIs(1));
     EXPECT_THAT(host.lines("SOUNDSTART2(id#472"), IsEmpty());
 }
 

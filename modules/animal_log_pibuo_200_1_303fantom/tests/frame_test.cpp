@@ -59,10 +59,15 @@ TEST_F(Frame, EmptiedMindMethodsRunByEitherKey) {
         EXPECT_TRUE(host.RunIndex(e, index)) << index;
         EXPECT_THAT(Calls(e), IsEmpty()) << index;
     }
+    As(e).attackCount = N(2);
+    host.ClearTrace();
     e.logic()->surface = nullptr;
-    for (auto m : {&P::dialoguemngr, &P::LogicActivatePerso, &P::OnLoadPerso, &P::LogicActivate, &P::CriPibuo})
+    for (auto m : {&P::dialoguemngr, &P::LogicActivatePerso, &P::OnLoadPerso, &P::LogicActivate, &P::CriPibuo,
+                   &P::RAZcoup, &P::SecouerLaCamera, &P::debloqueJoueur, &P::JouerSonAttaque, &P::StopParticule})
         EXPECT_FALSE((As(e).*m)(nullptr));
     e.logic()->surface = &e;
+    EXPECT_THAT(Calls(e), IsEmpty());
+    EXPECT_EQ(As(e).attackCount.GetDoubleValue(), 2);  // no reset without a surface
 }
 
 TEST_F(Frame, CopiesOwnTheirTableAndBindingUse) {

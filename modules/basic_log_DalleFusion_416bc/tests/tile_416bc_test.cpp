@@ -74,6 +74,25 @@ TEST_F(Tile, InitValuesAndNoStrengthServed) {
     EXPECT_THAT(Calls(), IsEmpty());
 }
 
+// The level's rows in GetVariable's order (null: a slot of the base's members or of the ten).
+const test::AttributeRow<C> kOwnAttributes[] = {
+    {1, aid::AID_3_552, &C::driveState},  {2, aid::AID_1_693, nullptr},       {3, aid::AID_4_542, &C::pile542},
+    {4, aid::AID_1_698, &C::value698},    {5, aid::AID_1_699, &C::value699},  {6, aid::AID_1_704, &C::value704},
+    {7, aid::AID_1_121, &C::value121},    {8, aid::AID_1_119, &C::value119},  {9, aid::AID_1_494, &C::given494},
+    {10, aid::AID_OBJECT_PILE, &C::pile}, {11, aid::AID_1_733, nullptr},      {12, aid::AID_1_734, nullptr},
+    {13, aid::AID_1_735, nullptr},        {14, aid::AID_1_736, nullptr},      {15, aid::AID_1_737, nullptr},
+    {16, aid::AID_1_738, nullptr},        {17, aid::AID_1_739, nullptr},      {18, aid::AID_1_740, nullptr},
+    {19, aid::AID_1_741, nullptr},        {20, aid::AID_1_742, nullptr},      {21, aid::AID_1_719, &C::value719},
+    {22, aid::AID_1_718, &C::value718},   {23, aid::AID_1_717, &C::value717}, {24, aid::AID_1_715, &C::value715},
+    {25, aid::AID_1_716, &C::value716},
+};
+
+TEST_F(Tile, EachAttributeIsStoredInItsOwnMember) {
+    Make(false);
+    r().notifyEnabled = false;  // a drive state written runs nothing
+    test::ExpectAttributeMembers<C>(host, *e, kOwnAttributes);
+}
+
 TEST_F(Tile, LoadingStretchesTheBoxBindsTheKeysAndReleasesTheUserASecondLater) {
     Make(false);
     host.Activate(*e, 7);

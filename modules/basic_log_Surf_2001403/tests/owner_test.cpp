@@ -170,6 +170,29 @@ TEST_F(Owner, ARequestRunsTheOwnerActionOfItsNumber) {
     EXPECT_TRUE(Read(aid::AID_ACTION_ARG2) == Obj(rider));
 }
 
+// Without a surface every script answers false and calls nothing; a request's change message
+// then leaves the request pending, its number and both arguments as they were written.
+TEST_F(Owner, WithoutASurfaceEveryScriptAnswersFalseAndARequestStaysPending) {
+    Make();
+    test::ExpectOwnScriptsNeedASurface(host, r());
+    r().notifyEnabled = false;
+    Write(aid::AID_ACTION_ARG1, Obj(rider));
+    Write(aid::AID_ACTION_ARG2, Obj(fin));
+    Write(aid::AID_ACTION, QelData(2.0));
+    r().notifyEnabled = true;
+    CSurface* kept = r().surface;
+    r().surface = nullptr;
+    Clear();
+    _UNIPARAM change(1);
+    change.values[0] = qel::Aid(aid::AID_ACTION);
+    EXPECT_FALSE(r().OnValueChanged(&change));
+    r().surface = kept;
+    EXPECT_THAT(Calls(), IsEmpty());
+    EXPECT_EQ(Num(Read(aid::AID_ACTION)), 2);
+    EXPECT_TRUE(Read(aid::AID_ACTION_ARG1) == Obj(rider));
+    EXPECT_TRUE(Read(aid::AID_ACTION_ARG2) == Obj(fin));
+}
+
 TEST_F(Owner, TheMaximumSpeedFollowsTheRatingUnbounded) {
     Make();
     for (auto [rating, speed] : {std::pair{10.0, 150.0}, {5.0, 100.0}, {0.0, 50.0}, {20.0, 250.0}}) {

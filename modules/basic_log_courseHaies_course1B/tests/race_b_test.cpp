@@ -44,6 +44,15 @@ TEST_F(RaceB, InitSetsTheScriptVariablesOnly) {
         EXPECT_TRUE(m->IsEmpty());
 }
 
+// Without a surface every script answers false and calls nothing; the player another element
+// wrote stays (a load would put the local user there).
+TEST_F(RaceB, WithoutASurfaceEveryScriptAnswersFalseCallsNothingAndKeepsThePlayer) {
+    Make();
+    Write(aid::AID_PLAYER, Obj(runner2));
+    test::ExpectOwnScriptsNeedASurface(host, r());
+    EXPECT_TRUE(Read(aid::AID_PLAYER) == Obj(runner2));
+}
+
 TEST_F(RaceB, LoadingFillsTheParticlePileKeepsTracker3AndWatchesTracker2Only) {
     Make(5);
     EXPECT_TRUE(host.read(*e, aid::AID_4_793) == Pile({Obj(spark), Obj(dust)}));

@@ -143,6 +143,7 @@ TEST_F(Diffuser, ActivationCollectsHidesAndSorts) {
 // passes over the systems held, once each.
 TEST_F(Diffuser, AParticlePileDeclaringMoreRoomIsSortedOverItsEntriesOnly) {
     Element& e = Make(0, 0, "roomy");
+    ASSERT_EQ(As(e).pileSize.GetDoubleValue(), 4) << "the first sort's count";
     Object& first = host.CreateObject("roomy first", qel::KID_SYS_PARTICLES);
     first.attributes[AID_1_293] = QelData(1.0);
     Object& second = host.CreateObject("roomy second", qel::KID_SYS_PARTICLES);
@@ -154,6 +155,10 @@ TEST_F(Diffuser, AParticlePileDeclaringMoreRoomIsSortedOverItsEntriesOnly) {
     host.ClearTrace();
     host.Activate(e, 4);
     EXPECT_EQ(host.callsOf(e, "ITERMIN").size(), 2u);
+    // Both result slots go in empty, whatever the sort at the first activation left.
+    EXPECT_EQ(As(e).pileSize.GetDoubleValue(), 2);
+    EXPECT_THAT(host.callsOf(e, "GETPILESIZE"),
+                ElementsAre("GETPILESIZE([@roomy second, @roomy first], empty, empty) \u2192 [1]=6 \u2192 [2]=2"));
     EXPECT_EQ(host.Describe(As(e).emitter1), "@roomy first");
     EXPECT_EQ(host.Describe(As(e).emitter2), "@roomy second");
 }

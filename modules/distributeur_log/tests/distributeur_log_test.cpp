@@ -147,6 +147,9 @@ TEST_F(Dispenser, LoadingFindsItsInteriorAndMarksWhatLiesUnderIt) {
 }
 
 TEST_F(Dispenser, OpeningAndClosingFollowTheMarkAndTheInterior) {
+    // Handles from 3 on: none of them is one of the shrinking's literal 1s.
+    host.NewHandle();
+    host.NewHandle();
     // Closed, with a closed interior: it opens, the effect grows, the distance check starts.
     Request(6);
     EXPECT_EQ(stock.attributes[AID_ACTION].GetDoubleValue(), 8);
@@ -162,15 +165,21 @@ TEST_F(Dispenser, OpeningAndClosingFollowTheMarkAndTheInterior) {
     // Again before the interior has opened: the mark and the interior disagree.
     host.ClearTrace();
     Request(6);
-    EXPECT_THAT(Named("SHOWOUTPUTENCENTRY"), ElementsAre("SHOWOUTPUTENCENTRY(id#24, 51)"));
-    EXPECT_THAT(Named("SOUNDSTART"), ElementsAre(HasSubstr("SOUNDSTART(id#25, 50, 50, 100, 0,")));
+    EXPECT_THAT(host.callArgs(d),
+                ElementsAre("SHOWOUTPUTENCENTRY(id#24, 51)", "SOUNDSTART(id#25, 50, 50, 100, 0, empty)"));
     // Open, with an open interior: it closes, and StopFx follows the shrinking.
     stock.attributes[AID_1_433] = QelData(1.0);
     stock.attributes.erase(AID_ACTION);
     host.ClearTrace();
+    const QelData growing = As(*d).scaleAnimHandle;
     Request(6);
     EXPECT_EQ(Num(AID_1_91), 1);
     EXPECT_EQ(stock.attributes[AID_ACTION].GetDoubleValue(), 8);
+    EXPECT_THAT(host.callArgs(d), ElementsAre("STOPLOGIC(id#" + std::to_string(C::kDistanceJoueur) + ")",
+                                              "STARTANIMSCALE(@sparks, 1, 1, 1, 1, 1, 1, " + host.Describe(growing) +
+                                                  ", id#" + std::to_string(C::kStopFx) + ")"));
+    EXPECT_FALSE(As(*d).scaleAnimHandle == growing);
+    EXPECT_THAT(host.returnedOf(*d, "STARTANIMSCALE"), ElementsAre(host.Describe(As(*d).scaleAnimHandle)));
     EXPECT_FALSE(Checking(C::kDistanceJoueur));
     host.ClearTrace();
     host.FinishAll();

@@ -1,5 +1,8 @@
 // The container interior's activation, loading and saving, its action table, and opening,
 // closing and locking.
+#include <iterator>
+
+#include "element_test.h"
 #include "inside_fixture.h"
 
 namespace inside_test {
@@ -69,6 +72,13 @@ TEST_F(Interior, TheOwnerLearnsItsInterior) {
     EXPECT_EQ(host.read(Make(0, &stall, "stall's"), AID_1_431).GetDoubleValue(), 1);
 }
 
+TEST_F(Interior, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
+    // A count the scripts could clear: it stays as it is.
+    As(*inside).contents = QelData(2.0);
+    qel::test::ExpectOwnScriptsNeedASurface(host, As(*inside));
+    EXPECT_EQ(Num(AID_1_467), 2);
+}
+
 TEST_F(Interior, ActionNumbersRunTheirMethods) {
     const struct {
         double number;
@@ -96,11 +106,12 @@ TEST_F(Interior, ActionNumbersRunTheirMethods) {
 }
 
 TEST_F(Interior, LoadingSettlesWhatWasSaved) {
-    // A closing under way is finished, an interior found open and unsettled closes with its
-    // animation, and an opening saved while the interior still read closed is settled idle.
+    // Found open at its first loading, it is closed at once, whatever was saved; then a closing
+    // under way is finished, an interior found open and unsettled closes with its animation, and
+    // an opening saved while the interior still read closed is settled idle.
     const struct {
         double saved, open, openAfter, stateAfter;
-    } cases[] = {{2, 1, 0, 0}, {-1, 1, 1, 2}, {0, 1, 1, 0}, {1, 0, 0, 0},
+    } cases[] = {{0, 1, 0, 0}, {2, 1, 0, 0}, {-1, 1, 1, 2}, {0, 1, 1, 0}, {1, 0, 0, 0},
                  // Once the first closing is behind it: an opening under way ends open, a closing closed.
                  {1, 1, 1, 0}, {2, 1, 0, 0}};
     for (const auto& k : cases) {
@@ -122,7 +133,8 @@ TEST_F(Interior, LoadingSettlesWhatWasSaved) {
         host.Write(*inside, AID_1_433, QelData(0.0));
         As(*inside).openingState = QelData(0.0);
     }
-    EXPECT_EQ(As(*inside).savePile.PileSize(), 3 + 3 * 6) << "every save pushes three values";
+    EXPECT_EQ(As(*inside).savePile.PileSize(), 3 + 3 * static_cast<int32_t>(std::size(cases)))
+        << "every save pushes three values";
 }
 
 TEST_F(Interior, TheToggleOpensAClosedAndClosesAnOpenIdleInterior) {
@@ -145,6 +157,10 @@ TEST_F(Interior, TheToggleOpensAClosedAndClosesAnOpenIdleInterior) {
     Request(8, QelData(SITID()), &other);
     EXPECT_EQ(State(), 2);
     EXPECT_THAT(Named("STARTANIMSCALE"), ElementsAre(HasSubstr("STARTANIMSCALE(empty, 0.002, 0.003, 0.004, 0.2, 1, 1")));
+    host.ClearTrace();
+    Request(8);
+    EXPECT_THAT(Calls(), IsEmpty()) << "nor during the closing";
+    EXPECT_EQ(State(), 2);
     host.FinishAll();
     EXPECT_EQ(Num(AID_1_433), 0);
     EXPECT_FALSE(inside->object().shown);

@@ -123,11 +123,18 @@ protected:
         dispenser.attributes[AID_1_467] = QelData(2.0);
         dispenser.attributes[AID_1_426] = QelData(31.0);
         dispenser.attributes[AID_1_492] = QelData(32.0);
-        player.attributes[AID_1_701] = QelData(10.0);
+        player.attributes[AID_1_701] = QelData(15.0);  // not the tenth the owner keeps
         thing.attributes[AID_1_412] = QelData(100.0);
     }
     void Offer(int32_t answer) {
+        host.ClearTrace();
         Request(6, Obj(thing));
+        // The question is all: the putting-in waits for the answer.
+        EXPECT_THAT(host.callArgs(inside),
+                    ElementsAre("ITER(@stock, id#" + std::to_string(C::kIterCount) + ")", "UPDATEPARENT(@stock)",
+                                "TYPEOBJET(@dispenser, 1027, 0)",
+                                "ASKQUESTION(20045, id#" + std::to_string(C::kAjouteDsDistrib) + ")"));
+        EXPECT_FALSE(host.pending(*inside, C::kAjouteEltDsInside2));
         ASSERT_EQ(host.questions.size(), 1u);
         EXPECT_EQ(host.questions.front().text, 20045) << "the sale's own question";
         host.ClearTrace();
@@ -139,7 +146,7 @@ TEST_F(Sale, TheOwnerBuysAtTheValueLessATenth) {
     thing.attributes[AID_1_426] = QelData(5.0);  // the seller's own mark
     thing.attributes[AID_1_492] = QelData(0.0);
     Offer(1);
-    EXPECT_EQ(player.attributes[AID_1_701].GetDoubleValue(), 100);
+    EXPECT_EQ(player.attributes[AID_1_701].GetDoubleValue(), 15 + 90);
     EXPECT_EQ(dispenser.attributes[AID_1_701].GetDoubleValue(), 0) << "money equal to the price buys";
     EXPECT_EQ(dispenser.attributes[AID_1_467].GetDoubleValue(), 3);
     EXPECT_EQ(thing.attributes[AID_1_426].GetDoubleValue(), 31);
@@ -160,7 +167,15 @@ TEST_F(Sale, RefusedForMoneyAndForAnotherPlayersMark) {
         Offer(1);
         EXPECT_EQ(Shown(), k.texts) << k.money;
         EXPECT_EQ(ErrorSounds(), static_cast<long>(k.texts.size()));
-        EXPECT_EQ(player.attributes[AID_1_701].GetDoubleValue(), 10);
+        // Each refusal's text, then its error sound.
+        std::vector<std::string> feedback, expected;
+        for (const std::string& c : Calls()) {
+            if (c.rfind("SHOWOUTPUTENCENTRY(", 0) == 0) feedback.push_back("text");
+            if (c.rfind("SOUNDSTART(id#31,", 0) == 0) feedback.push_back("sound");
+        }
+        for (size_t i = 0; i < k.texts.size(); ++i) expected.insert(expected.end(), {"text", "sound"});
+        EXPECT_EQ(feedback, expected) << k.money;
+        EXPECT_EQ(player.attributes[AID_1_701].GetDoubleValue(), 15);
         EXPECT_EQ(dispenser.attributes[AID_1_701].GetDoubleValue(), k.money);
         EXPECT_EQ(thing.parent, 0);
         EXPECT_EQ(As(*inside).addInProgress.GetDoubleValue(), 0);

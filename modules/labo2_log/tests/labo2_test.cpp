@@ -1,5 +1,6 @@
 // The second laboratory driven through the engine: its frame and limits, its activation and
 // particle sort, the recipe test, a run to its end or stopped, and its working effects.
+#include "element_test.h"
 #include "frame_checks.h"
 #include "labo2_fixture.h"
 #include "../../pontdeau_log/tests/seed_after_draws.h"
@@ -53,6 +54,10 @@ TEST_F(Lab2, LimitsAndDispatchOfTheFrame) {
     EXPECT_FALSE(c.StopLogic(Host::id(C::kFx)));
     EXPECT_FALSE(c.StopLogic(tRef()));
     EXPECT_FALSE(c.ExecuteMethode(static_cast<uint32_t>(Host::id(C::kKind)), nullptr));
+}
+
+TEST_F(Lab2, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
+    qel::test::ExpectOwnScriptsNeedASurface(host, As(*lab));
 }
 
 TEST_F(Lab2, TheErrorSoundPlaysItsOwnSoundForTheLocalPlayerAlone) {
@@ -210,9 +215,25 @@ TEST_F(Lab2, TheFormulaVisitedLastAndNeverTheContainerItself) {
     host.ClearTrace();
     EXPECT_TRUE(As(*lab).farfouille(&itself));
     EXPECT_TRUE(As(*lab).farfouille(nullptr));
+    // The search keeps the element handed first; a run handed none keeps what it had.
+    Object& held = host.CreateObject("held");
+    As(*lab).foundObject = Obj(held);
+    _UNIPARAM none(0);
     EXPECT_TRUE(As(*lab).chercheObj(nullptr));
+    EXPECT_TRUE(As(*lab).chercheObj(&none));
+    EXPECT_TRUE(As(*lab).foundObject == Obj(held));
+    _UNIPARAM two(2);
+    two.values[0] = Obj(box);
+    two.values[1] = Obj(held);
+    EXPECT_TRUE(As(*lab).chercheObj(&two));
+    EXPECT_TRUE(As(*lab).foundObject == Obj(box));
     EXPECT_EQ(As(*lab).ingredientCodes.PileSize(), 3);
     EXPECT_THAT(host.calls(lab), IsEmpty());
+    // A kill run handed no element, as the engine may run it.
+    EXPECT_TRUE(As(*lab).killIngredient(nullptr));
+    EXPECT_TRUE(As(*lab).killIngredient(&none));
+    EXPECT_THAT(host.callArgs(lab), ElementsAre("SETPARENT(empty, @lab2 tracker)", "KILL(empty)",
+                                                "SETPARENT(empty, @lab2 tracker)", "KILL(empty)"));
 }
 
 // ---------------------------------------------------------------- a run

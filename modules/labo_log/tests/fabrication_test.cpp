@@ -177,7 +177,10 @@ TEST_F(Fabrication, TheProductIsMadeAndOneElementPerIngredientConsumed) {
     // The salt's code is not its type: it matches the recipe by its type alone.
     Fill({kHerb, kHerb, kHerb, kStone});
     Content("salt", kSalt).kind2 = 9503;
-    Content("pebble", kStone).attributes[AID_1_431] = QelData(42.0);
+    // The pebble is a stone by its code alone, its type none of the recipe's.
+    Object& pebble = Content("pebble", kStone);
+    pebble.kind = 9501;
+    pebble.attributes[AID_1_431] = QelData(42.0);
     Run(100);
     EXPECT_EQ(Num(AID_1_431), 42) << "the last stone in the container gives its value";
     host.Advance(15000);

@@ -167,6 +167,7 @@ TEST_F(Lab, LoadingSwitchedOnRestoresTheSwitchAndAFabricationUnderWay) {
         host.Write(e, AID_CHRONO, QelData(12.0));
         host.Write(e, AID_1_301, QelData(30.0));
         host.Write(e, AID_1_431, QelData(8.0));
+        host.Write(e, AID_2_159, QelData(3.0));  // beside the stone's value, in a member of its own
         As(e).elapsedBefore = QelData(7.0);  // left from before the load
         e.logic()->ResetActivation();
         host.ClearTrace();
@@ -181,6 +182,31 @@ TEST_F(Lab, LoadingSwitchedOnRestoresTheSwitchAndAFabricationUnderWay) {
         EXPECT_EQ(host.read(e, AID_1_466).GetDoubleValue(), k.done == 0 ? 1 : 5) << "left alone with no fabrication";
         EXPECT_EQ(As(e).elapsedBefore.GetDoubleValue(), k.done == 0 ? 12 : 0);
         EXPECT_EQ(As(e).fabricationTime.GetDoubleValue(), k.done == 0 ? 30 : 0);
+        if (k.done == 0) {
+            EXPECT_EQ(As(e).stoneValue.GetDoubleValue(), 8) << "the stone's value comes back for the product";
+            // The tick timer the world kept goes on from the 12 s spent before the load.
+            host.RunIndex(e, C::kTempoFabrication);
+            EXPECT_EQ(host.read(e, AID_CHRONO).GetDoubleValue(), 12);
+            host.Advance(17000);
+            host.RunIndex(e, C::kTempoFabrication);
+            EXPECT_EQ(host.read(e, AID_CHRONO).GetDoubleValue(), 29);
+            EXPECT_EQ(host.read(e, AID_1_466).GetDoubleValue(), 1) << "1 s short of its time";
+            // A press on the run switch, at its middle, ends the run and shuts the laboratory down,
+            // whatever the fabrication mark the world gave.
+            ASSERT_EQ(host.read(e, AID_1_436).GetDoubleValue(), 0);
+            const C& l = As(e);
+            const std::string run = host.Describe(l.runAnim), power = host.Describe(l.switchAnim),
+                              work1 = host.Describe(l.workAnim1), work2 = host.Describe(l.workAnim2);
+            host.ClearTrace();
+            Request(e, 5);
+            EXPECT_THAT(host.callArgs(&e),
+                        ElementsAre("STOPLOGIC(" + Key(C::kTempoFabrication) + ")",
+                                    "STARTANIM(" + Key(C::kRunAnim) + ", 0.3, 0.5, 1, 1, 1, " + run + ", empty)",
+                                    "STOPLOGIC(" + Key(C::kConso) + ")", "STOPLOGIC(" + Key(C::kTempoFabrication) + ")",
+                                    "STARTANIM(" + Key(C::kSwitchAnim) + ", 0.3, 0.5, 1, 1, 1, " + power + ", empty)",
+                                    "STOPANIM(" + work1 + ")", "STOPANIM(" + work2 + ")"));
+            EXPECT_EQ(host.read(e, AID_1_466).GetDoubleValue(), 0);
+        }
     }
 }
 

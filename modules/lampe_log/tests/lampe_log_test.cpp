@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "element_test.h"
 #include "frame_checks.h"
 #include "lampe_log.h"
 #include "testhost.h"
@@ -235,6 +236,53 @@ TEST_F(Lamp, EnergisersAreUnpluggedOnlyWhenOfferedAgain) {
     Request(3);
     As(*lamp).Stop(nullptr);
     EXPECT_THAT(Names(), IsEmpty());
+}
+
+// Taking asks the requester to take the lamp (the argument first); a lamp that may not be taken
+// sends nothing.
+TEST_F(Lamp, TakenOnlyWhileItMayBe) {
+    lamp = &Make(0);
+    for (const auto& [takeable, other159] : {std::pair{1.0, 0.0}, {0.0, 1.0}}) {
+        host.Write(*lamp, AID_2_159, QelData(other159));
+        host.Write(*lamp, AID_1_240, QelData(takeable));
+        other.attributes.clear();
+        host.ClearTrace();
+        Request(1, QelData(SITID()), &other);
+        if (takeable == 1) {
+            EXPECT_THAT(host.lines("SetValue(@other player"),
+                        ElementsAre("SetValue(@other player, aid:0x301E3, @lamp)", "SetValue(@other player, aid:0x301E2, 1)"));
+        } else {
+            EXPECT_TRUE(other.attributes.empty());
+            EXPECT_THAT(Names(), IsEmpty());
+        }
+    }
+}
+
+TEST_F(Lamp, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
+    lamp = &Make(0, 0, true);
+    qel::test::ExpectOwnScriptsNeedASurface(host, As(*lamp));
+    EXPECT_TRUE(host.read(*lamp, AID_1_162) == Obj(energiser)) << "still plugged in";
+    // Nor is a pending request taken: the request and its two arguments stay as they were written.
+    Object& used = host.CreateObject("used");
+    C& c = As(*lamp);
+    c.action = QelData(1.0);
+    c.actionArg2 = Obj(other);
+    c.actionArg1 = Obj(used);
+    const QelData keyBefore = c.actionKey;
+    _UNIPARAM changed(1);
+    changed.values[0] = QelData(AID_ACTION, IDT_AID);
+    CSurface* kept = c.surface;
+    c.surface = nullptr;
+    host.ClearTrace();
+    EXPECT_FALSE(c.OnValueChanged(&changed));
+    c.surface = kept;
+    EXPECT_EQ(c.action.GetDoubleValue(), 1);
+    EXPECT_TRUE(c.actionArg2 == Obj(other));
+    EXPECT_TRUE(c.actionArg1 == Obj(used));
+    EXPECT_TRUE(c.actionArg2Value.IsEmpty());
+    EXPECT_TRUE(c.actionArg1Value.IsEmpty());
+    EXPECT_TRUE(c.actionKey == keyBefore);
+    EXPECT_THAT(host.calls(), IsEmpty());
 }
 
 }  // namespace

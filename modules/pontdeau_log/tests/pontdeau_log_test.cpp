@@ -119,6 +119,12 @@ TEST_F(Bridge, TablesAfterActivation) {
     EXPECT_EQ(c.rowObjectKind.PileAt(1)->GetKID(), Host::id(25));
     EXPECT_TRUE(*c.rowObjectKind.PileAt(2) == QelData(SITID()));
     EXPECT_EQ(host.Describe(c.particle4), "@bridge particles 4");
+    // AID_2_323 in a member of its own, not the notice of a bridge that came down.
+    const QelData notice = c.downNotice;
+    host.Write(*bridge, AID_2_323, QelData(7.0));
+    EXPECT_EQ(c.attr2_323.GetDoubleValue(), 7);
+    EXPECT_EQ(Num(*bridge, AID_2_323), 7);
+    EXPECT_TRUE(c.downNotice == notice);
     // Two particle systems of orders 3 and 7: slot 3 gets the first, the second goes nowhere.
     Element& few = Make("few", 0, 0, {3, 7});
     EXPECT_EQ(host.Describe(As(few).particle3), "@few particles 1");
@@ -136,9 +142,13 @@ TEST_F(Bridge, RequestsAndTheVerbsThatDoNothing) {
     host.Write(*bridge, AID_1_433, QelData(0.0));
     host.Write(*bridge, AID_1_557, QelData(1.0));
     host.Write(*bridge, AID_1_240, QelData(1.0));
+    host.ClearTrace();
     Request(*bridge, 1, &other);
     EXPECT_TRUE(other.attributes[AID_ACTION_ARG1] == Obj(bridge->object()));
     EXPECT_EQ(other.attributes[AID_ACTION].GetDoubleValue(), 1);
+    // The argument first, so that it is in place when the request is handled.
+    EXPECT_THAT(host.lines("SetValue(@other player"),
+                ElementsAre("SetValue(@other player, aid:0x301E3, @bridge)", "SetValue(@other player, aid:0x301E2, 1)"));
     host.Write(*bridge, AID_1_240, QelData(0.0));
     other.attributes.clear();
     Request(*bridge, 1, &other);

@@ -93,9 +93,19 @@ TEST_F(Platform, Action1TurnsAndStopsTheTurn) {
     EXPECT_THAT(Calls(), ElementsAre("STARTANIMROTATE(@platform, 0, 1, 0, 360, 1, 12, 1, -1, empty, empty) \u2192 [9]=" +
                                      host.Describe(As(*e).rotationHandle)));
     const std::string turn = host.Describe(As(*e).rotationHandle);
+    // The stop runs the end methods of the rotations it ends, another element's among them:
+    // those still read the platform as turning.
+    std::vector<double> stateDuringStop;
+    host.SetAnswer("STOPANIMPROC", [&](qel::engine::LpiCall& c) {
+        stateDuringStop.push_back(State());
+        host.EndActivity(static_cast<int32_t>(c[2].GetDoubleValue()));
+    });
     host.ClearTrace();
     host.Write(*e, AID_ACTION, QelData(1.0));
+    host.ClearAnswer("STOPANIMPROC");
     EXPECT_EQ(State(), 0);
+    EXPECT_THAT(stateDuringStop, ElementsAre(1));
+    EXPECT_TRUE(host.activities.empty());
     EXPECT_THAT(Calls(), ElementsAre(HasSubstr("STOPANIMPROC(@platform, 1, " + turn + ")")));
     // 0 runs nothing; a state other than 0 or 1 does nothing either.
     host.ClearTrace();

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "element_test.h"
 #include "frame_checks.h"
 #include "rotate_log_local.h"
 #include "testhost.h"
@@ -104,6 +105,16 @@ TEST_F(LocalPlatform, ItsOwnAttributesAndTheStartPositionListedTwice) {
     EXPECT_EQ(v13.GetDoubleValue(), 1);
     host.Write(p, AID_1_192, QelData(9.0));
     EXPECT_EQ(As(p).startX.GetDoubleValue(), 9);
+    // The signal and AID_1_623 each in a member of its own.
+    host.Write(p, AID_1_623, QelData(6.0));
+    EXPECT_EQ(As(p).trackerSignal.GetDoubleValue(), 5);
+    EXPECT_EQ(As(p).attr1_623.GetDoubleValue(), 6);
+    EXPECT_EQ(host.read(p, AID_TRACKER_SIGNAL).GetDoubleValue(), 5);
+}
+
+TEST_F(LocalPlatform, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
+    Element& p = Make(true, 1);
+    qel::test::ExpectOwnScriptsNeedASurface(host, As(p));
 }
 
 TEST_F(LocalPlatform, TheBaseEntryOfKey1RunsThisLevelsTurnWithoutTheTest) {

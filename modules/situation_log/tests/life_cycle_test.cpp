@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "element_test.h"
 #include "situation_fixture.h"
 
 using namespace situation_test;
@@ -217,7 +218,9 @@ TEST_F(LifeCycle, SaveRefreshesEntriesOneToSeventeenOnly) {
     for (int32_t k = 18; k <= 29; ++k) EXPECT_EQ(s().savePile.PileAt(k)->GetDoubleValue(), -7.0) << k;
 }
 
-TEST(SituationWithoutSurface, EveryScriptMethodRefusesAndChangesNothing) {
+class SituationWithoutSurface : public Situation {};
+
+TEST_F(SituationWithoutSurface, EveryScriptMethodRefusesAndChangesNothing) {
     auto table = Host::GeneratedTable(C::kTableSize);
     C c(nullptr);
     ASSERT_TRUE(c.Init(C::kTableSize, table.data()));
@@ -230,4 +233,25 @@ TEST(SituationWithoutSurface, EveryScriptMethodRefusesAndChangesNothing) {
     EXPECT_EQ(c.weather.GetDoubleValue(), 3.0);
     EXPECT_EQ(c.fogEnd.GetDoubleValue(), 9.0);
     EXPECT_TRUE(c.pileActionKid.IsEmpty());
+
+    // The same on an element the engine runs, its surface taken away: no call reaches the
+    // engine, and no preset's record is read into the ambience parameters.
+    Make(0);
+    std::vector<double> record;
+    for (int32_t k = 1; k <= C::kRecordSize; ++k) record.push_back(100.0 + k);
+    for (QelData C::*preset : {&C::customPreset1, &C::customPreset2, &C::customPreset3, &C::customPreset4,
+                               &C::customPreset5, &C::customPreset6, &C::customPreset7, &C::customPreset8})
+        s().*preset = Numbers(record);
+    const QelData C::*parameters[] = {
+        &C::backgroundRed, &C::backgroundGreen, &C::backgroundBlue, &C::ambientRed,      &C::ambientGreen,
+        &C::ambientBlue,   &C::fogRed,          &C::fogGreen,       &C::fogBlue,         &C::fogStart,
+        &C::fogEnd,        &C::light1Red,       &C::light1Green,    &C::light1Blue,      &C::light1Intensity,
+        &C::light2Red,     &C::light2Green,     &C::light2Blue,     &C::light2Intensity, &C::light3Red,
+        &C::light3Green,   &C::light3Blue,      &C::light3Intensity, &C::light4Red,      &C::light4Green,
+        &C::light4Blue,    &C::light4Intensity};
+    std::vector<QelData> before;
+    for (const QelData C::*m : parameters) before.push_back(s().*m);
+    qel::test::ExpectOwnScriptsNeedASurface(host, s());
+    for (size_t k = 0; k < before.size(); ++k) EXPECT_EQ(s().*parameters[k], before[k]) << k + 1;
+    EXPECT_TRUE(s().pileActionKid.IsEmpty());
 }

@@ -229,7 +229,8 @@ TEST_F(Frame, EveryMethodWithoutASurfaceAnswersFalse) {
                    &H::GererEtreVirtuel, &H::JoueurTransformePibuo, &H::DeclencherChuteBonus, &H::RendreJoueurInvisible,
                    &H::DemarrerFxInvisibilite, &H::DeclencherFoudrePibuo, &H::InitPassageKitoi, &H::Retour,
                    &H::nouveauLieu, &H::OnLoad, &H::OnSave, &H::LogicActivate, &H::VictoireJoueur, &H::Rejouer,
-                   &H::Question, &H::ReduireBoite, &H::verifierFilsPibuo})
+                   &H::Question, &H::ReduireBoite, &H::verifierFilsPibuo, &H::FaireFlotterEtoile,
+                   &H::ArreterFlotterEtoile, &H::RepererEtoile, &H::LibererRepere})
         EXPECT_FALSE(WithoutSurface(m));
     EXPECT_THAT(Calls(), IsEmpty());
 }

@@ -254,6 +254,45 @@ TEST_F(CreatureRace, WithNoMountsTheCheckAfterAnEmptyStartWaitMeasuresNoRider) {
     for (const std::string& m : measured) EXPECT_THAT(m, StartsWith("GETDISTANCE2D(no-object, "));
 }
 
+// The activation lays the save pile: the base's seventeen values, then the race's twelve as
+// they stand, in the order the race saves them.
+TEST_F(CreatureRace, TheActivationLaysTheRacesValuesBehindTheBasesInTheSavePile) {
+    QelData R::*const saved[] = {&R::raceClock,     &R::slotPileSize, &R::lastPlayerCount,
+                                 &R::playerCount,   &R::raceState,    &R::lastRaceState,
+                                 &R::gateOpen,      &R::currentPlace, &R::targetPlace,
+                                 &R::lapsToRun,     &R::raceStart,    &R::savedValue29};
+    std::vector<double> expected;
+    for (size_t k = 0; k < std::size(saved); ++k) {
+        r().*saved[k] = QelData(300.0 + double(k));
+        expected.push_back(300.0 + double(k));
+    }
+    Run(R::kOwnLogicActivate);
+    const std::vector<double> pile = Numbers(r().savePile);
+    ASSERT_EQ(pile.size(), 29u);
+    EXPECT_EQ(std::vector<double>(pile.begin() + 17, pile.end()), expected);
+}
+
+// The way back: the transit scenery shown, every object of the hidden pile hidden, then place 1
+// entered again.
+TEST_F(CreatureRace, TheWayBackShowsTheTransitHidesThePlacesObjectsAndEntersPlaceOne) {
+    QelData hidden;
+    hidden.PileClear();
+    for (const char* name : {"h1", "h2", "h3", "h4", "h5", "h6"}) hidden.PileAppend(Obj(host.CreateObject(name)));
+    host.Write(*e, aid::AID_4_496, hidden);
+    host.Write(*e, aid::AID_1_344, Obj(host.CreateObject("transit")));
+    r().targetPlace = QelData(4.0);
+    host.ClearTrace();
+    Run(R::kOwnRetour);
+    EXPECT_EQ(r().targetPlace.GetDoubleValue(), 1);
+    // Place 1 shows the local user entries 1 to 5; the place's own hides come after the six.
+    EXPECT_THAT(CallsOf("SHOW"), ElementsAre("SHOW(@transit)", "SHOW(@h1)", "SHOW(@h2)", "SHOW(@h3)", "SHOW(@h4)",
+                                             "SHOW(@h5)"));
+    const std::vector<std::string> hides = CallsOf("HIDE");
+    ASSERT_GE(hides.size(), 6u);
+    EXPECT_THAT(std::vector<std::string>(hides.begin(), hides.begin() + 6),
+                ElementsAre("HIDE(@h1)", "HIDE(@h2)", "HIDE(@h3)", "HIDE(@h4)", "HIDE(@h5)", "HIDE(@h6)"));
+}
+
 TEST_F(CreatureRace, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
     qel::test::ExpectOwnScriptsNeedASurface(host, r());
 }
@@ -335,6 +374,14 @@ TEST_F(CreatureRace, ARiderAtACheckpointCountsAndOtherValuesDoNot) {
     EXPECT_EQ(Numbers(r().passCounts), (std::vector<double>{0, 1}));
     EXPECT_THAT(Published(), ElementsAre(std::string(kLaps) + ", 0, 1", std::string(kLaps) + ", 1, 2",
                                          std::string(kSignal) + ", 1, empty"));
+    // The pass handed over is used up: OnEvent run again by its key counts nothing, even past
+    // the least interval after it.
+    r().raceClock = QelData(50.0);
+    host.ClearTrace();
+    Run(R::kOnEvent);
+    EXPECT_EQ(Numbers(r().passCounts), (std::vector<double>{0, 1}));
+    EXPECT_THAT(CallsOf("CHECKPILE"), IsEmpty());
+    EXPECT_THAT(Published(), IsEmpty());
 }
 
 TEST_F(CreatureRace, TheRaceStateIsServedAndTheBasePilesStandTwice) {
@@ -352,6 +399,12 @@ TEST_F(CreatureRace, TheRaceStateIsServedAndTheBasePilesStandTwice) {
     for (size_t n = 0; n < std::size(piles); ++n) host.Write(*e, piles[n].first, Pile({QelData(70.0 + n)}));
     for (size_t n = 0; n < std::size(piles); ++n)
         EXPECT_EQ(Numbers(r().*piles[n].second), (std::vector<double>{70.0 + n})) << n;
+    // The base's extra piles the level serves again: each written apart reads back its own.
+    const int32_t extras[] = {aid::AID_4_559, aid::AID_4_560, aid::AID_4_561, aid::AID_4_562,
+                              aid::AID_4_564, aid::AID_4_566, aid::AID_4_567};
+    for (size_t n = 0; n < std::size(extras); ++n) host.Write(*e, extras[n], Pile({QelData(80.0 + n)}));
+    for (size_t n = 0; n < std::size(extras); ++n)
+        EXPECT_EQ(Numbers(host.read(*e, extras[n])), (std::vector<double>{80.0 + n})) << n;
 }
 
 // The scene's load arms the race's five timers, the ambience's reference kept in its member.

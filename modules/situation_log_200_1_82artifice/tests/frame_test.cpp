@@ -56,7 +56,12 @@ TEST_F(Course, InitGivesTheBuildsStartValues) {
 #endif
 }
 
-TEST_F(Course, EveryScriptNeedsASurface) { qel::test::ExpectOwnScriptsNeedASurface(host, k()); }
+TEST_F(Course, EveryScriptNeedsASurface) {
+    // An outside event without a surface leaves the points of the last one standing.
+    k().pointsPerEvent = QelData(-5.0);
+    qel::test::ExpectOwnScriptsNeedASurface(host, k());
+    EXPECT_EQ(k().pointsPerEvent.GetDoubleValue(), -5);
+}
 
 TEST_F(Course, EachEntryAnswersItsKeyAndOnLoadTakesTheBasesKey) {
     const int32_t last = k401 ? 138 : 141;

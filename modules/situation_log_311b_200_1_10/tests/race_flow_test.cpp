@@ -331,9 +331,11 @@ TEST_F(AloneRace, ARaceOfOneIsFollowedByTwentySeconds) {
     r().AID_4_264 = Pile({QelData(50.0)});
     r().raceState = QelData(0.0);
     r().lapTimeLimit = QelData(1.0);
+    r().lapTimeLimitA = QelData(111.0);  // a lone racer's limit, apart from a group's
+    r().lapTimeLimitB = QelData(222.0);
     Run(R::kGestion);
     EXPECT_EQ(r().raceClock.GetDoubleValue(), -20);
-    EXPECT_EQ(r().lapTimeLimit.GetDoubleValue(), R::kLapTime);
+    EXPECT_EQ(r().lapTimeLimit.GetDoubleValue(), 111);
 }
 
 // The scene's load arms the race's five timers, the ambience's reference kept in its member.

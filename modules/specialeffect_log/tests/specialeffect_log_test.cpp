@@ -200,7 +200,9 @@ TEST_F(SpecialEffect, NoStartSoundWhenItsSwitchIsOneButTheStopStillStopsTheHandl
 
 TEST_F(SpecialEffect, SaveAndLoadInModeOne) {
     Make(true, {});
-    // After activation alone, OnLoad read what LogicActivate put in the save pile.
+    // LogicActivate gives the save pile its three entries (index, running flag, no object)...
+    EXPECT_TRUE(s().savePile == Pile({QelData(1.0), QelData(0.0), qel::shared::NoObject()}));
+    // ...and OnLoad, right after it, read them back.
     EXPECT_EQ(s().creationIndex.GetDoubleValue(), 1.0);
     EXPECT_EQ(s().effectRunning.GetDoubleValue(), 0.0);
     EXPECT_TRUE(qel::shared::IsFree(s().createdObject));
@@ -224,6 +226,7 @@ TEST_F(SpecialEffect, SaveAndLoadInModeOne) {
 // gave stay as they were, whatever the creation index holds.
 TEST_F(SpecialEffect, SaveOutsideModeOneWritesOnlyTheRunningFlag) {
     Make(false);
+    EXPECT_EQ(s().savePile.PileSize(), 0);  // activation adds no entries outside mode 1
     host.Write(*e, AID_SAVE_PILE, Pile({QelData(7.0), QelData(0.0), QelData(9.0)}));
     s().creationIndex = QelData(3.0);
     s().effectRunning = QelData(1.0);

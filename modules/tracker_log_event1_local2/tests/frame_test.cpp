@@ -101,11 +101,14 @@ TEST_F(Frame, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
     r().objectState = QelData(1.0);
     r().particleState = QelData(2.0);
     r().soundState = QelData(0.5);
+    r().chrono = QelData(9.0);
     qel::test::ExpectOwnScriptsNeedASurface(host, r());
-    // Nor is a strand put back.
+    // Nor is a strand put back, nor the clock read.
     EXPECT_EQ(Num(r().objectState), 1);
     EXPECT_EQ(Num(r().particleState), 2);
     EXPECT_EQ(Num(r().soundState), 0.5);
+    EXPECT_EQ(r().chrono.GetType(), QelData::TYPE_NUMBER);
+    EXPECT_EQ(Num(r().chrono), 9);
 }
 
 }  // namespace

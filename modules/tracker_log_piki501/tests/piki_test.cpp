@@ -192,10 +192,13 @@ TEST_F(Piki, ANearPlayerHearsALineWithAThirdOfTheUrgeAsItsChance) {
         r().exprWeight = N(0.5);
         r().animIndex = N(1);
         r().talkUrge = N(k.urge);
+        r().talkStep = N(1);  // the chatter goes on with its second line; the draw is kept apart
         NextRand(k.draw);
         Clear();
         Gestion();
         EXPECT_EQ(CallsOf("STARTDIRE").size(), k.speaks ? 1u : 0u) << k.urge << " " << k.draw;
+        if (k.speaks && k.urge < 98)
+            EXPECT_THAT(CallsOf("STARTDIRE"), ElementsAre(StartsWith("STARTDIRE(\"line 41\", 0, 1, "))) << k.urge;
         EXPECT_EQ(r().talkUrge.GetDoubleValue(), k.speaks ? 0 : std::min(k.urge + 3, 100.0)) << k.urge;
     }
 }

@@ -81,6 +81,7 @@ TEST_F(ChasePlayer, TheAttackKeyStrikesWithTheMountAndShakesTheCameraOnFootNothi
     Ride();
     for (int32_t key : {79, 48}) {
         pibuo->attributes.erase(aid::AID_3_200);
+        r().shakeFrequency = QelData(50.0);  // as a light shake leaves it: the strike sets its own
         Clear();
         ASSERT_TRUE(host.PressKey(key));
         EXPECT_EQ(Num(pibuo->attributes[aid::AID_3_200]), 1) << key;

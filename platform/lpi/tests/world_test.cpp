@@ -162,6 +162,9 @@ TEST_F(World, AttributesOfOtherObjectsAreWrittenWholeOrByPileEntry) {
     call(NETSETVALUE, {of(box), Aid(aid::Make(4, 7)), QelData(7.0), QelData(2e9)});  // a wild entry
     EXPECT_EQ(Numbers(box.attributes[aid::Make(4, 7)]), (std::vector<double>{1, 5, 0, 6}));
     EXPECT_NE(lastLine().find("no pile entry to write"), std::string::npos);
+    // Scripts also name an attribute by its number: the same attribute, read and written by entry.
+    call(NETSETVALUE, {of(box), QelData(static_cast<double>(aid::Make(4, 7))), QelData(3.0), QelData(3.0)});
+    EXPECT_EQ(Numbers(box.attributes[aid::Make(4, 7)]), (std::vector<double>{1, 5, 3, 6}));
     // An index given with an attribute that holds no pile does not turn it into one.
     call(NETSETVALUE, {of(box), Aid(aid::Make(3, 8)), QelData(4.0), QelData(-1.0)});
     call(NETSETVALUE, {of(box), Aid(aid::Make(1, 9)), of(shelf), QelData(1.0)});
@@ -231,7 +234,10 @@ TEST_F(World, PolygonTestOnTheGroundPlane) {
     }
     struct {
         double x, z, inside;
-    } cases[] = {{5, 5, 1}, {11, 5, 0}, {5, -1, 0}, {9.9, 0.1, 1}};
+    } cases[] = {{5, 5, 1}, {11, 5, 0}, {5, -1, 0}, {9.9, 0.1, 1},
+                 // on an edge: the south and west edges hold the point, the north and east ones do not,
+                 // so that two polygons sharing an edge never both hold it
+                 {5, 0, 1}, {0, 5, 1}, {5, 10, 0}, {10, 5, 0}};
     for (const auto& c : cases) {
         place(box, c.x, 0, c.z);
         EXPECT_EQ(call(TESTPOLYGON, {of(box), polygon, QelData()})[2].GetDoubleValue(), c.inside) << c.x << "," << c.z;
@@ -372,39 +378,43 @@ TEST_F(World, TimeIsTheVirtualClockInSeconds) {
     EXPECT_TRUE(engine.closed);
 }
 
-// Starters: slot of the handle, slot of the end key (-1: none), argc.
+// Starters: slot of the handle, slot of the end key (-1: none), slot of what it acts on (-1:
+// none), argc.
 struct StarterCase {
     T_LPIPROC fn;
     const char* name;
     int handle;
     int endKey;
+    int subject;
     int argc;
 };
 
 const StarterCase kStarterCases[] = {
-    {STARTANIM, "STARTANIM", 6, 7, 8},
-    {STARTANIMAMBIENTLIGHT, "STARTANIMAMBIENTLIGHT", 9, -1, 11},
-    {STARTANIMBACKGROUNDCOLOR, "STARTANIMBACKGROUNDCOLOR", 9, 10, 11},
-    {STARTANIMCOLOR, "STARTANIMCOLOR", 18, 19, 20},
-    {STARTANIMFOG, "STARTANIMFOG", 16, -1, 18},
-    {STARTANIMLIGHT, "STARTANIMLIGHT", 19, 20, 21},
-    {STARTANIMROTATE, "STARTANIMROTATE", 9, 10, 11},
-    {STARTANIMSCALE, "STARTANIMSCALE", 7, 8, 9},
-    {STARTANIMTEXTUREMOVE, "STARTANIMTEXTUREMOVE", 12, 13, 14},
-    {STARTANIMTRANSLATE, "STARTANIMTRANSLATE", 7, 8, 9},
-    {STARTANIMTRANSLATE2, "STARTANIMTRANSLATE2", 7, 8, 9},
-    {STARTEXPR, "STARTEXPR", 4, 5, 6},
-    {STARTDIRE, "STARTDIRE", 5, 6, 8},
-    {STARTDEX, "STARTDEX", 1, 2, 3},
-    {SCRIPT, "SCRIPT", 1, 0, 2},
-    {SOUNDSTART, "SOUNDSTART", 5, -1, 6},
-    {SOUNDSTART2, "SOUNDSTART2", 7, -1, 8},
+    {STARTANIM, "STARTANIM", 6, 7, 0, 8},
+    {STARTANIMAMBIENTLIGHT, "STARTANIMAMBIENTLIGHT", 9, -1, -1, 11},
+    {STARTANIMBACKGROUNDCOLOR, "STARTANIMBACKGROUNDCOLOR", 9, 10, -1, 11},
+    {STARTANIMCOLOR, "STARTANIMCOLOR", 18, 19, 0, 20},
+    {STARTANIMFOG, "STARTANIMFOG", 16, -1, -1, 18},
+    {STARTANIMLIGHT, "STARTANIMLIGHT", 19, 20, 0, 21},
+    {STARTANIMROTATE, "STARTANIMROTATE", 9, 10, 0, 11},
+    {STARTANIMSCALE, "STARTANIMSCALE", 7, 8, 0, 9},
+    {STARTANIMTEXTUREMOVE, "STARTANIMTEXTUREMOVE", 12, 13, 0, 14},
+    {STARTANIMTRANSLATE, "STARTANIMTRANSLATE", 7, 8, 0, 9},
+    {STARTANIMTRANSLATE2, "STARTANIMTRANSLATE2", 7, 8, 0, 9},
+    {STARTEXPR, "STARTEXPR", 4, 5, 0, 6},
+    {STARTDIRE, "STARTDIRE", 5, 6, 0, 8},
+    {STARTDEX, "STARTDEX", 1, 2, 0, 3},
+    {SCRIPT, "SCRIPT", 1, 0, -1, 2},
+    {SOUNDSTART, "SOUNDSTART", 5, -1, 0, 6},
+    {SOUNDSTART2, "SOUNDSTART2", 7, -1, 0, 8},
 };
 
-TEST_F(World, StartersHandBackDistinctHandlesAndKeepTheirEndKey) {
+TEST_F(World, StartersHandBackDistinctHandlesAndKeepTheirEndKeyAndSubject) {
     std::vector<int32_t> handles;
     for (const StarterCase& s : kStarterCases) {
-        std::vector<QelData> slots(static_cast<size_t>(s.argc));
+        // Every other slot distinct, so that a subject taken from the wrong slot shows.
+        std::vector<QelData> slots;
+        for (int k = 0; k < s.argc; ++k) slots.emplace_back(100.0 + k);
         if (s.endKey >= 0) slots[static_cast<size_t>(s.endKey)] = Kid(1005);
         const auto out = call(s.fn, slots);
         ASSERT_EQ(out[static_cast<size_t>(s.handle)].GetType(), QelData::TYPE_NUMBER) << s.name;
@@ -418,6 +428,12 @@ TEST_F(World, StartersHandBackDistinctHandlesAndKeepTheirEndKey) {
             EXPECT_EQ(a.endKey, std::optional<uint32_t>(1005)) << s.name;
         else
             EXPECT_FALSE(a.endKey) << s.name;
+        if (s.subject >= 0) {
+            EXPECT_EQ(a.subject.GetType(), QelData::TYPE_NUMBER) << s.name;
+            EXPECT_EQ(a.subject.GetDoubleValue(), 100.0 + s.subject) << s.name;
+        } else {
+            EXPECT_EQ(a.subject.GetType(), QelData::TYPE_EMPTY) << s.name;
+        }
     }
 }
 
