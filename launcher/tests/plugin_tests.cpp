@@ -10,6 +10,7 @@
 #include <functional>
 #include <iterator>
 #include <mutex>
+#include <optional>
 
 #include "fixture.h"
 #include "plugin_host.h"
@@ -718,6 +719,20 @@ constexpr bool kSanitized = false;
 constexpr bool kSanitized = false;
 #endif
 
+// Runs a program to its end, its output in `out`: its exit code, or none when it does not start
+// or does not end within `wait` ms.
+std::optional<DWORD> RunToItsEnd(const std::string& program, const std::vector<std::string>& args,
+                                 const std::string& dir, const std::string& out, DWORD wait = 30000) {
+    HANDLE p = qelwin32::StartProcess(program, args, dir, out);
+    if (!p) return std::nullopt;
+    const bool ended = WaitForSingleObject(p, wait) == WAIT_OBJECT_0;
+    DWORD code = 0;
+    if (ended) GetExitCodeProcess(p, &code);
+    CloseHandle(p);
+    if (!ended) return std::nullopt;
+    return code;
+}
+
 TEST_F(PluginHostLoad, ProgramSplitsACallsArgumentsAtEveryComma) {
     SetString(kKey, "configfile", StandInFolder("full") + "/configuration.ini");
     ::setenv("QEL_REGISTRY_DIR", (root_ + "/registry").c_str(), 1);
@@ -738,14 +753,9 @@ TEST_F(PluginHostLoad, ProgramSplitsACallsArgumentsAtEveryComma) {
         expected.push_back(answer);
     }
     const std::string out = root_ + "/out.txt";
-    HANDLE p = qelwin32::StartProcess("/bin/sh", args, root_, out);
+    const std::optional<DWORD> code = RunToItsEnd("/bin/sh", args, root_, out, 90000);
     ::unsetenv("QEL_REGISTRY_DIR");
-    ASSERT_NE(p, nullptr);
-    ASSERT_EQ(WaitForSingleObject(p, 90000), WAIT_OBJECT_0);
-    DWORD code = 1;
-    GetExitCodeProcess(p, &code);
-    CloseHandle(p);
-    EXPECT_EQ(code, 0u);
+    EXPECT_EQ(code, std::optional<DWORD>(0));
     std::ifstream in(out);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
@@ -762,14 +772,10 @@ TEST(PluginHostProgram, ReportsThePluginVersionOnlyBesideItsPluginsFolder) {
     for (const auto& [program, expected] :
          {std::pair{std::string(QEL_PLUGIN_HOST), "GetPluginVersion -> 1007"},
           std::pair{dir + "/qelPluginHost", "GetPluginVersion -> 0"}}) {
-        HANDLE p = qelwin32::StartProcess(program, {QEL_PLUGIN_PATH, "GetPluginVersion", "GetInstallProgress"}, dir,
-                                          dir + "/out.txt");
-        ASSERT_NE(p, nullptr);
-        ASSERT_EQ(WaitForSingleObject(p, 30000), WAIT_OBJECT_0);
-        DWORD code = 1;
-        GetExitCodeProcess(p, &code);
-        CloseHandle(p);
-        EXPECT_EQ(code, 0u);
+        EXPECT_EQ(RunToItsEnd(program, {QEL_PLUGIN_PATH, "GetPluginVersion", "GetInstallProgress"}, dir,
+                              dir + "/out.txt"),
+                  std::optional<DWORD>(0))
+            << program;
         std::ifstream in(dir + "/out.txt");
         std::string first;
         std::getline(in, first);
@@ -784,13 +790,8 @@ TEST(PluginHostProgram, PluginThatCannotBeLoadedEndsTheRunAtOnce) {
     char pattern[] = "/tmp/qel-host-XXXXXX";
     ASSERT_NE(::mkdtemp(pattern), nullptr);
     const std::string dir = pattern;
-    HANDLE p = qelwin32::StartProcess(QEL_PLUGIN_HOST, {dir + "/absent.so", "GetPluginVersion"}, dir, dir + "/out.txt");
-    ASSERT_NE(p, nullptr);
-    ASSERT_EQ(WaitForSingleObject(p, 30000), WAIT_OBJECT_0);
-    DWORD code = 0;
-    GetExitCodeProcess(p, &code);
-    CloseHandle(p);
-    EXPECT_EQ(code, 1u);
+    EXPECT_EQ(RunToItsEnd(QEL_PLUGIN_HOST, {dir + "/absent.so", "GetPluginVersion"}, dir, dir + "/out.txt"),
+              std::optional<DWORD>(1));
     std::ifstream in(dir + "/out.txt");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "");
     std::filesystem::remove_all(dir);

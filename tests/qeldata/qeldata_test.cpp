@@ -128,6 +128,7 @@ TEST(QelData, Equality) {
         {"empty = no-object", QelData(), QelData(SITID()), true},
         {"empty = empty text", QelData(), Text(""), true},
         {"empty = empty pile", QelData(), [] { QelData p; p.PileClear(); return p; }(), true},
+        {"a pile is no number", [] { QelData p; p.AddPile(QelData(0.0)); return p; }(), QelData(0.0), false},
         {"numbers by value", QelData(2.0), QelData(2.0), true},
         {"objects by words", QelData(SITID(1, 2, 3)), QelData(SITID(1, 2, 3)), true},
         {"different objects", QelData(SITID(1, 2, 3)), QelData(SITID(1, 2, 4)), false},
@@ -322,6 +323,14 @@ TEST(QelData, TextFromUL3Info) {
         EXPECT_EQ(moved.GetTextKind(), -1) << kind;
     }
     EXPECT_EQ(QelData().GetTextKind(), -1);
+    // Info of no characters, or with no text at all, is an empty text of its kind.
+    for (const auto& [length, text] : {std::pair<int32_t, const char*>{-1, "Bob"}, {3, nullptr}, {0, "Bob"}}) {
+        QelData v(3.0);
+        v.BuildFromUL3Info(14, length, text);
+        EXPECT_EQ(v.GetType(), QelData::TYPE_TEXT) << length;
+        EXPECT_EQ(v.GetText(), "") << length;
+        EXPECT_EQ(v.GetTextKind(), 14) << length;
+    }
     QelData number(4.0);
     QelData built;
     built.BuildFromUL3Info(15, 2, "ab");

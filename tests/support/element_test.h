@@ -161,4 +161,17 @@ void ExpectOwnScriptsNeedASurface(Host& host, C& element) {
     EXPECT_THAT(host.calls(), ::testing::IsEmpty());
 }
 
+// An attribute change delivered while the element has no surface: what OnValueChanged answers.
+template <class C>
+bool ChangeWithoutASurface(Host& host, C& element, int32_t aid) {
+    _UNIPARAM changed(1);
+    changed.values[0] = QelData(aid, IDT_AID);
+    CSurface* kept = element.surface;
+    element.surface = nullptr;
+    host.ClearTrace();
+    const bool handled = element.OnValueChanged(&changed);
+    element.surface = kept;
+    return handled;
+}
+
 }  // namespace qel::test

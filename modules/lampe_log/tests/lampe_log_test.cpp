@@ -269,13 +269,7 @@ TEST_F(Lamp, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
     c.actionArg2 = Obj(other);
     c.actionArg1 = Obj(used);
     const QelData keyBefore = c.actionKey;
-    _UNIPARAM changed(1);
-    changed.values[0] = QelData(AID_ACTION, IDT_AID);
-    CSurface* kept = c.surface;
-    c.surface = nullptr;
-    host.ClearTrace();
-    EXPECT_FALSE(c.OnValueChanged(&changed));
-    c.surface = kept;
+    EXPECT_FALSE(qel::test::ChangeWithoutASurface(host, c, AID_ACTION));
     EXPECT_EQ(c.action.GetDoubleValue(), 1);
     EXPECT_TRUE(c.actionArg2 == Obj(other));
     EXPECT_TRUE(c.actionArg1 == Obj(used));

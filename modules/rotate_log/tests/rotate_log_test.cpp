@@ -61,13 +61,7 @@ TEST_F(Platform, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
     // Nor is a pending action request taken: the request stays as it was written.
     C& c = As(*e);
     c.action = QelData(1.0);
-    _UNIPARAM changed(1);
-    changed.values[0] = QelData(AID_ACTION, IDT_AID);
-    CSurface* kept = c.surface;
-    c.surface = nullptr;
-    host.ClearTrace();
-    EXPECT_FALSE(c.OnValueChanged(&changed));
-    c.surface = kept;
+    EXPECT_FALSE(qel::test::ChangeWithoutASurface(host, c, AID_ACTION));
     EXPECT_EQ(c.action.GetDoubleValue(), 1);
     EXPECT_EQ(State(), 0);
     EXPECT_THAT(host.calls(), IsEmpty());
