@@ -292,21 +292,24 @@ TEST_F(Piki, AnAnswerToAClickStopsTheWalkAndTheCancelledKeyAndTurnsToThePlayer) 
 }
 
 TEST_F(Piki, TalkRangesWrapAndABackwardRangeSaysItsFirstEntry) {
+    // Calm before each click: 90 after it or any lower value (the rescue's 0 too) keeps the calm range.
     struct {
         double first, last;
         std::vector<std::string> lines;
-    } cases[] = {{20, 22, {"20", "21", "22", "20"}}, {25, 25, {"25", "25"}}, {22, 20, {"22", "22", "22"}}};
+        double calm;
+    } cases[] = {{20, 22, {"20", "21", "22", "20"}, 100}, {25, 25, {"25", "25"}, 50}, {22, 20, {"22", "22", "22"}, 0}};
     for (const auto& k : cases) {
         Make();
         Texts();
         Write(aid::AID_1_184, N(k.first));
         Write(aid::AID_1_188, N(k.last));
         for (const std::string& line : k.lines) {
-            Write(aid::AID_1_286, N(100));
+            Write(aid::AID_1_286, N(k.calm));
             Clear();
             Click();
             EXPECT_THAT(CallsOf("STARTDIRE"), ElementsAre(StartsWith("STARTDIRE(\"line " + line + "\"")))
-                << k.first << "-" << k.last;
+                << k.first << "-" << k.last << " calm " << k.calm;
+            EXPECT_EQ(r().calm.GetDoubleValue(), k.calm - 10) << k.calm;
         }
     }
 }
