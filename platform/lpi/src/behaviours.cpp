@@ -159,6 +159,9 @@ bool SetEntry(QelData& pile, int32_t i, const QelData& v) {
     QelData grown;
     grown.PileClear();
     for (int32_t k = i; k >= 1; --k) grown.AddPile(k == i ? v : k <= n ? *pile.PileAt(k) : QelData());
+    // The pile keeps its bounds: the size a scene declared is still what GETPILESIZE gives first.
+    grown.SetDoubleMinValue(pile.GetDoubleMinValue());
+    grown.SetDoubleMaxValue(pile.GetDoubleMaxValue());
     pile = std::move(grown);
     return true;
 }

@@ -1,4 +1,6 @@
 // Entry points that compute on the values they are given: numbers, matrices and piles.
+#include <algorithm>
+
 #include "lpi_test.h"
 
 namespace lpitest {
@@ -169,6 +171,15 @@ TEST_F(LpiTest, SetPileIndexWritesInPlaceAppendsAndPads) {
     }
     const auto fromEmpty = call(SETPILEINDEX, {QelData(), QelData(1.0), X});
     EXPECT_EQ(Texts(fromEmpty[0]), (std::vector<std::string>{"x"}));
+    // A pile that grows keeps the size its scene declared, written in place or past its end.
+    for (double index : {2.0, 3.0, 4.0}) {
+        QelData declared = Pile({A, B});
+        declared.SetDoubleMaxValue(5);
+        const auto grown = call(SETPILEINDEX, {declared, QelData(index), X});
+        const auto size = call(GETPILESIZE, {grown[0], QelData(-1.0), QelData(-1.0)});
+        EXPECT_EQ(size[1].GetDoubleValue(), 5) << index;
+        EXPECT_EQ(size[2].GetDoubleValue(), std::max(2.0, index)) << index;
+    }
     // A wild index changes nothing instead of filling the memory.
     for (double wild : {65537.0, 2e9, 1e300}) {
         const auto out = call(SETPILEINDEX, {Pile({A, B, C}), QelData(wild), X});
