@@ -18,7 +18,7 @@ constexpr const char* kKey = "software\\hestrand\\tirnel";
 
 struct D {
     enum : DISPID {
-        kLaunchQEL = 5, kGetTirnelVersion = 6, kGetInstallProgress = 9, kCloseTirnel = 10, kLoadFramework = 11,
+        kLaunchQEL = 5, kGetTirnelVersion = 6, kInstallQEL = 7, kQuietInstall = 8, kGetInstallProgress = 9, kCloseTirnel = 10, kLoadFramework = 11,
         kAspToQellog = 12, kGetWindowsVersion = 13, kSetTirnelFocus = 14, kMoveParent = 17, kSetFrameworkName = 18
 };
     };
@@ -168,7 +168,9 @@ TEST_F(ControlTest, AnEngineLackingOneExportIsNotUsedAtAll) {
 
 TEST_F(ControlTest, LaunchStartsTheEngineInTheWindowWithTheCommandUnchanged) {
     Install();
-    page_.Activate();
+    // The window reads the splash's folder from the key, for reading only.
+    EXPECT_EQ(KeysOpened([&] { page_.Activate(); }),
+              (std::vector<std::string>{"HKEY_LOCAL_MACHINE\\software\\hestrand\\tirnel 0x1"}));
     EXPECT_EQ(page_.CallLong(D::kLoadFramework), 1);
     page_.Call(D::kLaunchQEL, {Page::Str("   ")});
     EXPECT_EQ(Lines("messagebox"),
@@ -580,7 +582,11 @@ TEST_F(ControlTest, PropertiesReadBackWhatThePageWrites) {
         DISPID id;
         std::vector<VARIANT> args;
         HRESULT hr;
+        uint16_t flags = DISPATCH_METHOD;
     } refused[] = {{"launch", D::kLaunchQEL, {Page::Long(1)}, DISP_E_TYPEMISMATCH},
+                   {"install, a number", D::kInstallQEL, {Page::Long(1)}, DISP_E_TYPEMISMATCH},
+                   {"quiet install, none", D::kQuietInstall, {}, DISP_E_BADPARAMCOUNT},
+                   {"put total size, a string", 1, {Page::Str("7")}, DISP_E_TYPEMISMATCH, DISPATCH_PROPERTYPUT},
                    {"asp, second", D::kAspToQellog, {Page::Str("a"), Page::Long(1)}, DISP_E_TYPEMISMATCH},
                    {"asp, one", D::kAspToQellog, {Page::Str("a")}, DISP_E_BADPARAMCOUNT},
                    {"framework name", D::kSetFrameworkName, {Page::Long(1)}, DISP_E_TYPEMISMATCH},
@@ -588,9 +594,11 @@ TEST_F(ControlTest, PropertiesReadBackWhatThePageWrites) {
     for (const auto& r : refused) {
         VARIANT result;
         VariantInit(&result);
-        EXPECT_EQ(page_.Call(r.id, r.args, &result), r.hr) << r.name;
+        EXPECT_EQ(page_.Call(r.id, r.args, &result, r.flags), r.hr) << r.name;
         EXPECT_EQ(result.vt, VT_EMPTY) << r.name;
     }
+    EXPECT_EQ(page_.CallLong(1), 11);  // the refused put left the total size alone
+    EXPECT_EQ(page_.CallLong(D::kGetInstallProgress), 0);  // no install began
     EXPECT_EQ(page_.CallLong(D::kGetTirnelVersion), 1001);  // the key is still the one it was
     EXPECT_TRUE(Lines("messagebox").empty());
 }

@@ -447,7 +447,10 @@ TEST_F(InstallTest, EntryWithAnAbsolutePathFailsTheInstallation) {
 // prints over several lines could not be told from it.
 TEST_F(InstallTest, EntryWithAParentPartFailsTheInstallation) {
     const std::pair<const char*, const char*> entries[] = {{"System/../../evil.txt", ""},
-                                                           {"System/evil.txt", "../../../evil.txt"}};
+                                                           {"System/evil.txt", "../../../evil.txt"},
+                                                           // the only parent part is the line's last
+                                                           {"System/evil.txt", "evil/.."},
+                                                           {"C:", ""}};  // a drive and nothing after it
     for (const auto& [name, comment] : entries) {
         const std::string archive = root_ + "/parent.zip";
         HANDLE p = qelwin32::StartProcess(QEL_PYTHON,

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "fixture.h"
+#include "layer_watch.h"
 #include "plugin_host.h"
 
 namespace launchertest {
@@ -76,6 +77,7 @@ TEST(PluginModule, EntryPointsCheckTheHostTable) {
     NPNetscapeFuncs future{};
     future.version = 0x0100;
     EXPECT_EQ(init(&future), NPERR_INCOMPATIBLE_VERSION_ERROR);
+    EXPECT_EQ(entry(nullptr), NPERR_INVALID_FUNCTABLE_ERROR);
     NPPluginFuncs funcs{};
     funcs.size = 1234;
     EXPECT_EQ(entry(&funcs), NPERR_NO_ERROR);
@@ -576,6 +578,7 @@ TEST_F(PluginTest, WindowMessagesReachTheEngineBeforeItsWindowProc) {
         {"mouse left of the window", WM_MOUSEMOVE, 0, MAKELONG(static_cast<WORD>(-5), 7), "ProcOnMouseMove 0,65531,7",
          true, 0},
         {"right up", WM_RBUTTONUP, 2, MAKELONG(3, 4), "ProcOnRButtonUp 2,3,4", true, 0},
+        {"left up", WM_LBUTTONUP, 1, MAKELONG(8, 9), "ProcOnLButtonUp 1,8,9", true, 0},
         {"other timer", WM_TIMER, 7, 0, "ProcOnTimer 7", true, 0},
         {"set cursor", WM_SETCURSOR, 0, MAKELONG(1, WM_MOUSEMOVE), "", false, 7},
         {"dialog code", WM_GETDLGCODE, 0, 0, "", false, 0x81},
@@ -583,13 +586,16 @@ TEST_F(PluginTest, WindowMessagesReachTheEngineBeforeItsWindowProc) {
          "ProcOnMouseWheel 4,65416,300,200", false, 1},
         {"ctl colour 16-bit", WM_CTLCOLOR, 9, 0, "", true, 0},
         {"app message", 0x8006, 3, 4, "ProcOnNetworkEvent 3,4", true, 0},
+        {"first app message", 0x8002, 5, 6, "ProcOnFirstStart 5,6", true, 0},
         {"app message without export", 0x8005, 3, 4, "", true, 0},
     };
     qelwin32::TraceDefWindowProc(true);
     for (const PluginForwarded& f : table) {
         qelwin32::ClearRecorded("tirnel");
         qelwin32::ClearRecorded("defwindowproc");
+        const long erasing = launchertest::Invalidations(true);
         const LRESULT r = SendMessageA(hwnd, f.msg, f.wp, f.lp);
+        EXPECT_EQ(launchertest::Invalidations(true), erasing) << f.name;
         std::vector<std::string> expected;
         if (f.msg == WM_SETCURSOR) {
             expected.push_back("ProcOnSetCursor " + std::to_string(reinterpret_cast<uintptr_t>(hwnd)) + ",1,32");
@@ -609,14 +615,19 @@ TEST_F(PluginTest, WindowMessagesReachTheEngineBeforeItsWindowProc) {
     }
     // The running engine paints the window itself; once stopped the splash returns.
     qelwin32::FrameSnapshot snap;
+    const long openPaints = launchertest::OpenPaints();
     SendMessageA(hwnd, WM_PAINT, 0, 0);
+    EXPECT_EQ(launchertest::OpenPaints(), openPaints);
     ASSERT_TRUE(qelwin32::Snapshot(hwnd, &snap));
     EXPECT_TRUE(snap.texts.empty());
     // The stop message: ProcOnStopQel, a repaint, and the default procedure's answer.
     qelwin32::ClearRecorded("tirnel");
+    const long erasing = launchertest::Invalidations(true);
     EXPECT_EQ(SendMessageA(hwnd, 0x8004, 0, 0), 0);
+    EXPECT_EQ(launchertest::Invalidations(true), erasing + 1);
     EXPECT_EQ(qelwin32::Recorded("tirnel"), (std::vector<std::string>{"ProcOnStopQel 0,0"}));
     SendMessageA(hwnd, WM_PAINT, 0, 0);
+    EXPECT_EQ(launchertest::OpenPaints(), openPaints);
     ASSERT_TRUE(qelwin32::Snapshot(hwnd, &snap));
     ASSERT_EQ(snap.texts.size(), 1u);
     EXPECT_EQ(snap.texts[0].text, "No image available");

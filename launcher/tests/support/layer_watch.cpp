@@ -11,7 +11,8 @@
 #include "qelwin32/winapi.h"
 
 namespace {
-std::atomic<long> g_live{0}, g_bitmaps{0};
+std::atomic<long> g_live{0}, g_bitmaps{0}, g_openPaints{0};
+std::atomic<long> g_erasing{0}, g_keeping{0};
 std::mutex g_keysMutex;
 bool g_watchingKeys = false;
 std::vector<std::string> g_keys;
@@ -65,13 +66,42 @@ extern "C" LONG RegOpenKeyExA(HKEY root, const char* subkey, DWORD options, DWOR
         if (g_watchingKeys) {
             char mask[16];
             std::snprintf(mask, sizeof mask, " %#x", static_cast<unsigned>(access));
-            g_keys.push_back(RootName(root) + "\\" + (subkey ? subkey : "") + mask);
+            std::string key = RootName(root) + "\\" + (subkey ? subkey : "") + mask;
+            if (options) {  // reserved: zero in every call, shown only when it is not
+                char extra[32];
+                std::snprintf(extra, sizeof extra, " options %#x", static_cast<unsigned>(options));
+                key += extra;
+            }
+            g_keys.push_back(key);
         }
     }
     return open(root, subkey, options, access, out);
 }
 
+extern "C" HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
+    static const auto begin = Layer<HDC (*)(HWND, PAINTSTRUCT*)>("BeginPaint");
+    HDC dc = begin(hwnd, ps);
+    if (dc) ++g_openPaints;
+    return dc;
+}
+
+extern "C" BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
+    static const auto end = Layer<BOOL (*)(HWND, const PAINTSTRUCT*)>("EndPaint");
+    --g_openPaints;
+    return end(hwnd, ps);
+}
+
+extern "C" BOOL InvalidateRect(HWND hwnd, const RECT* rc, BOOL erase) {
+    static const auto invalidate = Layer<BOOL (*)(HWND, const RECT*, BOOL)>("InvalidateRect");
+    ++(erase ? g_erasing : g_keeping);
+    return invalidate(hwnd, rc, erase);
+}
+
 namespace launchertest {
+
+long OpenPaints() { return g_openPaints.load(); }
+
+long Invalidations(bool erase) { return (erase ? g_erasing : g_keeping).load(); }
 
 long LiveTaskBlocks() { return g_live.load(); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the layer's task memory, bitmaps and registry are asked, in this process. The test
-// program defines CoTaskMemAlloc, CoTaskMemFree, CreateBitmap32, DeleteObject and RegOpenKeyExA
-// itself: an executable's symbols come before a library's, so the layer, the control and the
+// program defines CoTaskMemAlloc, CoTaskMemFree, CreateBitmap32, DeleteObject, RegOpenKeyExA,
+// BeginPaint, EndPaint and InvalidateRect itself: an executable's symbols come before a library's, so the layer, the control and the
 // plug-in all call these, which take note and hand each call on to the layer's own.
 #include <functional>
 #include <string>
@@ -15,7 +15,14 @@ long LiveTaskBlocks();
 // Bitmaps made and not yet deleted.
 long LiveBitmaps();
 
-// The keys `call` opened (on any thread), each as "<root>\<subkey> <access in hex>".
+// BeginPaint calls not yet matched by an EndPaint.
+long OpenPaints();
+
+// InvalidateRect calls so far that asked for the background to be erased (or not).
+long Invalidations(bool erase);
+
+// The keys `call` opened (on any thread), each as "<root>\<subkey> <access in hex>", followed by
+// " options <hex>" where the options are not zero.
 std::vector<std::string> KeysOpened(const std::function<void()>& call);
 
 }  // namespace launchertest

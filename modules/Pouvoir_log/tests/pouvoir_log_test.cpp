@@ -66,8 +66,10 @@ TEST_F(Power, InitAndActivationGiveTheStartingValuesAndOneAction) {
     EXPECT_EQ(p().firstId.GetKID(), Host::id(0));
     EXPECT_EQ(p().secondId.GetKID(), Host::id(1));
     for (const QelData* object : {&p().requester, &p().requestArg1, &p().pileEntry, &p().targetShot5, &p().targetShot6,
-                                  &p().spareObject, &p().shot4Parent})
+                                  &p().spareObject, &p().shot4Parent}) {
+        EXPECT_TRUE(object->IsObject());  // no object, not merely empty
         EXPECT_TRUE(qel::IsFree(*object));
+    }
     for (const QelData* number : {&p().translateHandle, &p().soundHandle, &p().netInfo1, &p().netInfo2, &p().shotFlying,
                                   &p().noTarget, &p().pileSizeExtra, &p().pileCount, &p().pileIndex})
         EXPECT_TRUE(*number == QelData(0.0));

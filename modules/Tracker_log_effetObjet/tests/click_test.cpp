@@ -148,6 +148,25 @@ TEST_F(Clicks, TheGuardRefusesClicksUntilTheEndTimer) {
 }
 
 // Types 1 and 2 grow again from the scale reached; 3 and 4 from 1 whatever the scale.
+// Type 4 scales over half the duration, type 3 over all of it.
+TEST_F(Clicks, TheScaleOfTypeFourTakesHalfTheDuration) {
+    const struct {
+        double type;
+        const char* scale;
+    } cases[] = {{3, "STARTANIMSCALE(@user, 1.5, 1.25, 1.5, 3, 2, 1, empty, empty)"},
+                 {4, "STARTANIMSCALE(@user, 1.5, 1.25, 1.5, 1.5, 10, 7, empty, empty)"}};
+    int32_t n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        Settings s;
+        s.type = c.type;
+        s.d = 3;
+        Make(s, 0, 7, "effect" + std::to_string(++n));
+        Click();
+        EXPECT_THAT(CallsOf("STARTANIMSCALE"), ElementsAre(c.scale));
+    }
+}
+
 TEST_F(Clicks, GrowingStartsFromTheCurrentScaleOrFromOne) {
     Settings s;
     s.type = 1;

@@ -109,6 +109,19 @@ TEST_F(Gondola, AClickMarksTheFirstPikiAndStartsTheWalkOnce) {
     EXPECT_THAT(Calls(), ElementsAre("FXSETPARAM(@sparks, 0, 0, -9999, -9999, -9999)", "STOPLOGIC(id#10)"));
 }
 
+// A walk whose flag is cleared from outside mid-way starts again from the glide out.
+TEST_F(Gondola, AClickAfterTheWalkFlagWasClearedStartsOverFromTheGlideOut) {
+    Make(3, {true});
+    ClickBall();
+    Finish(C::kFinMarche);  // now at the first waypoint
+    Write(aid::AID_1_433, QelData(0.0));
+    Clear();
+    ClickBall();
+    EXPECT_THAT(CallsOf("STARTDEX"), IsEmpty());
+    EXPECT_THAT(CallsOf("STARTANIMTRANSLATE"), ElementsAre(Like("STARTANIMTRANSLATE(@gondola, 100, 5, 0, 6, 2, 1, empty, id#7)")));
+    EXPECT_EQ(Walking(), 1);
+}
+
 // Steps 0 to N + 1: a glide out, a movement to each waypoint, the glide back, the settling.
 TEST_F(Gondola, TheWalkGoesOutAlongEachWaypointAndBack) {
     for (int32_t n : {0, 3}) {

@@ -37,7 +37,8 @@ TEST_F(Clothing, TheFrameHoldsWhatEveryModuleOwes) {
 
 TEST_F(Clothing, EachAttributeServesItsMemberAndTheLoadTakesTheAvatar) {
     Make(0);
-    for (const QelData* m : {&r().lookNumber, &r().textureArg, &r().colourRed, &r().colourBlue, &r().counter})
+    for (const QelData* m : {&r().lookNumber, &r().textureArg, &r().colourRed, &r().colourGreen, &r().colourBlue,
+                             &r().skinColourEntry, &r().counter})
         EXPECT_TRUE(*m == QelData(0.0) && m->GetType() == QelData::TYPE_NUMBER);
     EXPECT_TRUE(r().avatar.IsEmpty());
     EXPECT_TRUE(r().turbanTarget.IsEmpty());
@@ -199,7 +200,10 @@ TEST_F(Clothing, ALookNumberPicksItsEntries) {
 
 TEST_F(Clothing, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
     Make();
+    Choose(3);
+    r().counter = QelData(5.0);
     qel::test::ExpectOwnScriptsNeedASurface(host, r());
+    EXPECT_EQ(r().counter, QelData(5.0));  // the turban's choice is not read
 }
 
 }  // namespace

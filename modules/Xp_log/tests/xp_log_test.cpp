@@ -117,6 +117,7 @@ TEST_F(Star, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
 TEST_F(Star, ActivationBuildsActionOneAndSortsTheSystemsIntoTheirSlots) {
     Make(1, 1, {5, 1, 9, 2.9});
     EXPECT_EQ(x().actionKey.GetKID(), -1);  // no key picked yet: an unknown action runs nothing
+    for (const QelData* arg : {&x().lastActionArg1, &x().lastActionArg2}) EXPECT_TRUE(arg->IsObject() && qel::IsFree(*arg));
     ASSERT_EQ(x().actionKeys.PileSize(), 1);
     EXPECT_EQ(x().actionKeys.PileAt(1)->GetKID(), Host::id(C::kApparition));
     EXPECT_EQ(x().actionPile487.PileAt(1)->GetDoubleValue(), 1);

@@ -154,6 +154,7 @@ TEST_F(Fireworks, InitGivesTheChannelsNoObjectAndTheUserFlagZero) {
     C& f = *static_cast<C*>(fresh.logic());
     EXPECT_TRUE(f.userId.IsObject());
     EXPECT_TRUE(qel::shared::IsFree(f.userId));
+    EXPECT_EQ(f.attachedToUser.GetType(), QelData::TYPE_NUMBER);
     EXPECT_EQ(f.attachedToUser.GetDoubleValue(), 0.0);
     ASSERT_TRUE(host.RunIndex(fresh, C::kOnSave));
     ASSERT_GE(f.savePile.PileSize(), 2);

@@ -106,6 +106,11 @@ TEST_F(Diffuser, ActivationCollectsHidesAndSorts) {
     C& c = As(*d);
     EXPECT_THAT(qel::test::PileNumbers(c.rowAction), ElementsAre(1, 2));
     EXPECT_EQ(c.rowObjectKind.PileAt(2)->GetKID(), Host::id(14));
+    // Every column has a cell per row, and the kinds are what AID_4_493 hands out.
+    for (QelData* column : {&c.rowPart1, &c.rowPart2, &c.rowPart3, &c.rowObjectKind}) EXPECT_EQ(column->PileSize(), 2);
+    QelData kinds = host.read(*d, AID_4_493);
+    ASSERT_EQ(kinds.PileSize(), 2);
+    EXPECT_EQ(kinds.PileAt(2)->GetKID(), Host::id(14));
     EXPECT_EQ(c.pileActionKid.PileAt(1)->GetKID(), Host::id(C::kInitCrache));
     EXPECT_EQ(c.pileActionKid.PileAt(2)->GetKID(), Host::id(C::kAnalyser));
     EXPECT_THAT(qel::test::PileNumbers(c.pileActionValue), ElementsAre(400, 2000));

@@ -43,7 +43,11 @@ TEST_F(Trap, ServesItsThirtyFiveAttributesInTheirOrder) {
 }
 
 TEST_F(Trap, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
+    // A state apart from the published one: a script run without a surface must not publish it.
+    t().trapState = QelData(3.0);
+    t().publishedState = QelData(1.0);
     qel::test::ExpectOwnScriptsNeedASurface(host, t());
+    EXPECT_EQ(t().publishedState, QelData(1.0));
 }
 
 TEST_F(Trap, InitRefusesATableWithoutTheKindAndGivesTheScriptVariablesTheirValues) {
@@ -52,6 +56,8 @@ TEST_F(Trap, InitRefusesATableWithoutTheKindAndGivesTheScriptVariablesTheirValue
     C& f = *static_cast<C*>(fresh.logic());
     EXPECT_EQ(f.trapState.GetDoubleValue(), 0);
     EXPECT_EQ(f.ghostFlag.GetDoubleValue(), 1);
+    for (const QelData* number : {&f.soundMode, &f.pileSizeExtra, &f.lookupResult, &f.onMount, &f.deployTime})
+        EXPECT_EQ(number->GetType(), QelData::TYPE_NUMBER);
     EXPECT_TRUE(qel::IsFree(f.holder));
     EXPECT_TRUE(qel::IsFree(f.target));
     EXPECT_TRUE(qel::IsFree(f.stateTracker));

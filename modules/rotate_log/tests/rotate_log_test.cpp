@@ -166,6 +166,15 @@ TEST_F(Platform, EachTranslationThatEndsStartsTheNextFromTheStart) {
     EXPECT_EQ(host.read(p, AID_1_433).GetDoubleValue(), 1);
 }
 
+// The stop guards only its own run: the quit script run by key leaves a load free to resume.
+TEST_F(Platform, AfterTheQuitScriptALoadResumesTheTranslation) {
+    Element& p = Make(1, 0, 3, "again");
+    host.Run(p, static_cast<uint32_t>(Host::id(C::kLogicQuit)));
+    host.ClearTrace();
+    host.Run(p, static_cast<uint32_t>(Host::id(C::kOnLoad)));
+    EXPECT_THAT(host.callNames(&p), ElementsAre("SETPOSITION", "STARTANIMTRANSLATE2"));
+}
+
 TEST_F(Platform, ActivatedTwiceByKeyTheTurnIsTwoActions) {
     host.Run(*e, static_cast<uint32_t>(Host::id(C::kLogicActivate)));
     ASSERT_EQ(As(*e).pileActionKid.PileSize(), 2);

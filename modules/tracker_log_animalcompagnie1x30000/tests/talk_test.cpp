@@ -197,6 +197,14 @@ TEST_F(Talk, TheEngineEventSaysEntrySixtySevenSignalsThePartnerAndEndsTheWalk) {
     EXPECT_EQ(CallsOf("STOPDEX").size(), 2u);  // its own, then FinMarche's
     EXPECT_THAT(Names(), Not(Contains("FXSETPARAM")));
     EXPECT_THAT(CallsOf("STARTLOGIC"), Contains("STARTLOGIC(id#27, 2990, -1, empty)"));
+
+    // An event line without text says nothing and leaves the listener as it was.
+    host.ClearAnswer("GETENCENTRY");
+    Write(aid::AID_1_439, Obj(host.User()));
+    Clear();
+    Run(C::kOnEvent, {Obj(e->object()), Obj(fruit), N(0)});
+    EXPECT_THAT(CallsOf("STARTDIRE"), IsEmpty());
+    EXPECT_EQ(Read(aid::AID_1_439), Obj(host.User()));
 }
 
 }  // namespace

@@ -100,9 +100,13 @@ TEST_F(BasicBase, PilesStartEmptyAndNoRequestIsPending) {
         EXPECT_EQ(b.baseMember(m).GetType(), QelData::TYPE_PILE) << m;
         EXPECT_EQ(b.baseMember(m).PileSize(), 0) << m;
     }
+    // A number and two objects, not empty values that would compare equal to them.
+    EXPECT_EQ(b.baseMember(Base::actionNumber).GetType(), QelData::TYPE_NUMBER);
     EXPECT_EQ(b.baseMember(Base::actionNumber).GetDoubleValue(), 0);
-    EXPECT_EQ(b.baseMember(Base::actionArg1), QelData(SITID()));
-    EXPECT_EQ(b.baseMember(Base::actionArg2), QelData(SITID()));
+    for (int32_t m : {Base::actionArg1, Base::actionArg2}) {
+        EXPECT_EQ(b.baseMember(m).GetType(), QelData::TYPE_OBJECT) << m;
+        EXPECT_EQ(b.baseMember(m), QelData(SITID())) << m;
+    }
 }
 
 TEST_F(BasicBase, BaseAttributesAndWhoAnnouncesThem) {
