@@ -532,10 +532,7 @@ TEST_F(InstallTest, EraseBeforeInstallEmptiesTheFolderButNotWhatLinksPointTo) {
 
 TEST_F(InstallTest, SecondInstallationOfTheSameControlIsRefused) {
     ServeArchive(MakeArchive(EngineTree()));
-    Script s;
-    s.body = extractor_;
-    s.cutAfter = 100000;
-    server_->Serve("/download/7z.exe", s);
+    ServeCutExtractor();
     int32_t second = 0, progress = 0;
     size_t requests = 0;
     qelwin32::SetMessageBoxHandler([&](HWND, const std::string&, const std::string&, UINT) {
@@ -553,10 +550,7 @@ TEST_F(InstallTest, SecondInstallationOfTheSameControlIsRefused) {
 
 TEST_F(InstallTest, AnotherControlOnTheInstallingThreadIsRefused) {
     ServeArchive(MakeArchive(EngineTree()));
-    Script s;
-    s.body = extractor_;
-    s.cutAfter = 100000;
-    server_->Serve("/download/7z.exe", s);
+    ServeCutExtractor();
     Page other;
     ASSERT_TRUE(other.Create());
     int32_t second = 0, progress = 0;
@@ -633,11 +627,7 @@ TEST_F(InstallTest, QuietInstallationThatEndsShowsItsOwnResult) {
 
 TEST_F(InstallTest, DestroyingTheControlStopsItsWorker) {
     ServeArchive(MakeArchive(EngineTree()));
-    Script slow;
-    slow.body = extractor_;
-    slow.chunk = 16384;
-    slow.pauseMs = 10;
-    server_->Serve("/download/7z.exe", slow);
+    ServeSlowExtractor();
     // Destroyed during the download, or at once: the worker may not have run a line of its own
     // yet, and must still get the quit message.
     for (const bool atOnce : {false, true}) {
@@ -662,11 +652,7 @@ TEST_F(InstallTest, DestroyingTheControlStopsItsWorker) {
 
 TEST_F(InstallTest, InstallationUnderWayKeepsTheKeyItBeganWith) {
     ServeArchive(MakeArchive(EngineTree()));
-    Script slow;
-    slow.body = extractor_;
-    slow.chunk = 16384;
-    slow.pauseMs = 10;
-    server_->Serve("/download/7z.exe", slow);
+    ServeSlowExtractor();
     EXPECT_NE(page_->CallLong(8, {Page::Str(ArchiveUrl())}), 0);
     for (int i = 0; i < 2000 && !Exists(Folder() + "/7z.tmp"); ++i) page_->Pump(2);
     EXPECT_EQ(page_->CallLong(18, {Page::Str("other")}), 1);  // the page names another key meanwhile
@@ -683,10 +669,7 @@ TEST_F(InstallTest, LockTakingDescriptorZeroIsReleased) {
     // A host may run with its standard input closed: the lock file then gets descriptor 0.
     ServeArchive(MakeArchive(EngineTree()));
     // A cut transfer asks the page to go on while the installation holds the lock.
-    Script cut;
-    cut.body = extractor_;
-    cut.cutAfter = 100000;
-    server_->Serve("/download/7z.exe", cut);
+    ServeCutExtractor();
     auto lockIsFree = [&] {
         const int fd = ::open((programs_ + "/Hestrand/.install.lock").c_str(), O_RDWR | O_CLOEXEC);
         const bool free = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;

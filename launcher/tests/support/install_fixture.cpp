@@ -64,6 +64,21 @@ void InstallTest::ServeArchive(const std::string& archivePath) {
     server_->Serve("/files/tirnel.7z", s);
 }
 
+void InstallTest::ServeCutExtractor() {
+    Script s;
+    s.body = extractor_;
+    s.cutAfter = 100000;
+    server_->Serve("/download/7z.exe", s);
+}
+
+void InstallTest::ServeSlowExtractor() {
+    Script s;
+    s.body = extractor_;
+    s.chunk = 16384;
+    s.pauseMs = 10;
+    server_->Serve("/download/7z.exe", s);
+}
+
 std::string InstallTest::Digest(const std::string& bytes) {
     const std::string in = root_ + "/digest.in", out = root_ + "/digest.out";
     WriteFile(in, bytes);

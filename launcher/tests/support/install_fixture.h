@@ -23,6 +23,11 @@ protected:
     std::string EngineTree(const std::string& base = "C:\\Program Files\\Hestrand\\Tirnel\\data",
                            const std::string& version = "1.0.3.4");
     void ServeArchive(const std::string& archivePath);
+    // The extractor, its transfer cut after 100,000 bytes: the installation asks the page
+    // whether to go on, and waits there.
+    void ServeCutExtractor();
+    // The extractor in 16 KiB pieces 10 ms apart: the installation stays under way a while.
+    void ServeSlowExtractor();
     // The SHA-256 digest of `bytes` in hex, as a tool other than the launcher gives it.
     std::string Digest(const std::string& bytes);
     int32_t InstallQEL(const std::string& url);
