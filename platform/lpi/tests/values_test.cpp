@@ -174,8 +174,10 @@ TEST_F(LpiTest, SetPileIndexWritesInPlaceAppendsAndPads) {
     // A pile that grows keeps the size its scene declared, written in place or past its end.
     for (double index : {2.0, 3.0, 4.0}) {
         QelData declared = Pile({A, B});
+        declared.SetDoubleMinValue(1);
         declared.SetDoubleMaxValue(5);
         const auto grown = call(SETPILEINDEX, {declared, QelData(index), X});
+        EXPECT_EQ(grown[0].GetDoubleMinValue(), 1) << index;  // both its bounds
         const auto size = call(GETPILESIZE, {grown[0], QelData(-1.0), QelData(-1.0)});
         EXPECT_EQ(size[1].GetDoubleValue(), 5) << index;
         EXPECT_EQ(size[2].GetDoubleValue(), std::max(2.0, index)) << index;
