@@ -339,9 +339,11 @@ def run_part_task(tree, task, results, lock, progress, args):
             tree.restore(rel, original)
             # The file gets its old time back and only what was compiled with the mutant goes, so
             # that a widely included header does not rebuild the whole tree (from the cache) each time.
+            # Only the part's own targets are built again now: the rest waits for the next mutant
+            # that reaches its holders, so one its own tests catch costs no whole-tree build.
             os.utime(path, ns=(stat.st_atime_ns, stat.st_mtime_ns))
             for p, t in tree.objects().items():
                 if before.get(p) != t:
                     os.remove(p)
-            tree.build_targets(whole(part), args.build_timeout)
+            tree.build_targets(part["own"], args.build_timeout)
         record(results, lock, progress, m, status, detail, tree, time.time() - began)
