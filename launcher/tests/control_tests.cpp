@@ -234,6 +234,22 @@ TEST_F(ControlTest, LaunchWithoutEngineStartsNothing) {
     EXPECT_TRUE(qelwin32::Recorded("tirnel").empty());
 }
 
+// Each quiet installation's worker handle is closed: by the next installation once the worker
+// has ended, the last one by the control as it goes.
+TEST_F(ControlTest, WorkerHandlesAreClosedByTheNextInstallationAndTheControl) {
+    const long before = LiveThreadHandles();
+    for (int run = 0; run < 2; ++run) {
+        // An address off the allow-list: the worker ends at once with 5.
+        const int32_t number = page_.CallLong(D::kQuietInstall, {Page::Str("ftp://127.0.0.1/tirnel.7z")});
+        ASSERT_NE(number, 0) << run;
+        ASSERT_EQ(WaitForSingleObject(reinterpret_cast<HANDLE>(static_cast<intptr_t>(number)), 10000), WAIT_OBJECT_0);
+        EXPECT_EQ(page_.CallLong(D::kGetInstallProgress), -5) << run;
+        EXPECT_EQ(LiveThreadHandles(), before + 1) << run;
+    }
+    page_.Release();
+    EXPECT_EQ(LiveThreadHandles(), before);
+}
+
 TEST_F(ControlTest, CallbacksBecomeEventsInOrderOnThePageThread) {
     LoadAndStart();
     auto fire = Hook<void (*)(int32_t, int32_t, int32_t)>("StandInQellogToAsp");
@@ -539,12 +555,42 @@ TEST_F(ControlTest, MoveParentMovesTheHolderWithinItsOwnParent) {
     RECT r{0, 0, 320, 200};
     inplace->InPlaceActivate(holder, &r);
     inplace->Release();
-    page_.Call(D::kMoveParent, {Page::Long(10), Page::Long(20)});
+    // A page's variable may come by reference, as script engines pass them.
+    int32_t top = 20;
+    VARIANT byRef;
+    byRef.vt = VT_I4 | VT_BYREF;
+    byRef.plVal = &top;
+    EXPECT_EQ(page_.Call(D::kMoveParent, {Page::Long(10), byRef}), S_OK);
     RECT now{};
     GetWindowRect(holder, &now);
     EXPECT_EQ(now.left, 110);
     EXPECT_EQ(now.top, 70);
     EXPECT_EQ(now.right - now.left, 400);
+    page_.Deactivate();
+    DestroyWindow(holder);
+}
+
+// The window takes the rectangle the container gives, relative to its parent; without one it
+// is empty, in the parent's corner.
+TEST_F(ControlTest, ActivationPlacesTheWindowWhereTheContainerAsks) {
+    HWND holder = CreateWindowExA(0, "TestHolder", "holder", WS_CHILD, 100, 50, 400, 300, page_.PageWindow(), 0, nullptr);
+    IInPlaceControl* inplace = nullptr;
+    ASSERT_EQ(page_.Control()->QueryInterface(IID_IInPlaceControl, reinterpret_cast<void**>(&inplace)), S_OK);
+    const auto placed = [&] {
+        RECT outer{}, r{};
+        GetWindowRect(holder, &outer);
+        GetWindowRect(page_.ControlWindow(), &r);
+        return std::vector<LONG>{r.left - outer.left, r.top - outer.top, r.right - outer.left, r.bottom - outer.top};
+    };
+    const RECT given{30, 40, 350, 240};
+    ASSERT_EQ(inplace->InPlaceActivate(holder, &given), S_OK);
+    ASSERT_NE(page_.ControlWindow(), nullptr);
+    EXPECT_EQ(placed(), (std::vector<LONG>{30, 40, 350, 240}));
+    page_.Deactivate();
+    ASSERT_EQ(inplace->InPlaceActivate(holder, nullptr), S_OK);
+    ASSERT_NE(page_.ControlWindow(), nullptr);
+    EXPECT_EQ(placed(), (std::vector<LONG>{0, 0, 0, 0}));
+    inplace->Release();
     page_.Deactivate();
     DestroyWindow(holder);
 }
@@ -577,6 +623,9 @@ TEST_F(ControlTest, PropertiesReadBackWhatThePageWrites) {
     EXPECT_EQ(page_.Call(99, {}), DISP_E_MEMBERNOTFOUND);
     // Arguments of another type or number: refused, with no result and nothing done.
     SetString(kKey, "version", "1.0.0.1");
+    VARIANT nullRef;
+    nullRef.vt = VT_I4 | VT_BYREF;
+    nullRef.plVal = nullptr;
     const struct {
         const char* name;
         DISPID id;
@@ -590,7 +639,8 @@ TEST_F(ControlTest, PropertiesReadBackWhatThePageWrites) {
                    {"asp, second", D::kAspToQellog, {Page::Str("a"), Page::Long(1)}, DISP_E_TYPEMISMATCH},
                    {"asp, one", D::kAspToQellog, {Page::Str("a")}, DISP_E_BADPARAMCOUNT},
                    {"framework name", D::kSetFrameworkName, {Page::Long(1)}, DISP_E_TYPEMISMATCH},
-                   {"move, a string", D::kMoveParent, {Page::Str("abcd"), Page::Long(1)}, DISP_E_TYPEMISMATCH}};
+                   {"move, a string", D::kMoveParent, {Page::Str("abcd"), Page::Long(1)}, DISP_E_TYPEMISMATCH},
+                   {"move, a reference to nothing", D::kMoveParent, {Page::Long(1), nullRef}, DISP_E_TYPEMISMATCH}};
     for (const auto& r : refused) {
         VARIANT result;
         VariantInit(&result);

@@ -85,29 +85,38 @@ TEST_F(DownloadTest, FileNotMatchingItsPinnedDigestIsRemoved) {
 }
 
 TEST_F(DownloadTest, InterruptedTransferResumesWhereTheDataEnded) {
-    Script s = Extractor();
-    s.cutAfter = static_cast<int64_t>(extractor_.size() * 6 / 10);
-    server_->Serve("/download/7z.exe", s);
-    std::vector<std::string> texts;
-    std::vector<UINT> types;
-    qelwin32::SetMessageBoxHandler([&](HWND, const std::string& text, const std::string&, UINT type) {
-        // The dialog shows the amounts reached so far.
-        char buffer[512] = {};
-        GetWindowTextA(GetDlgItem(FindWindowA("QelLaunchProgress", nullptr), 202), buffer, sizeof buffer);
-        texts.push_back(buffer);
-        types.push_back(type);
-        return text.rfind("Le transfert a été interrompu", 0) == 0 ? IDOK : IDNO;
-    });
-    EXPECT_EQ(Run(), 3);
-    EXPECT_EQ(ReadFile(Target()), extractor_);
-    const auto requests = server_->RequestsFor("/download/7z.exe");
-    ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(requests[1].headers.at("range"), "bytes=" + std::to_string(s.cutAfter) + "-");
-    EXPECT_EQ(requests[1].headers.at("if-range"), s.lastModified);
-    EXPECT_EQ(Lines("messagebox", "Transfert interrompu|").size(), 1u);
-    ASSERT_EQ(texts.size(), 1u);
-    EXPECT_NE(texts[0].find("Téléchargés : 15"), std::string::npos) << texts[0];
-    EXPECT_EQ(types, (std::vector<UINT>{MB_OK}));  // a notice: the transfer goes on whatever the answer
+    Script broken = Extractor(), short_ = Extractor();
+    broken.cutAfter = short_.cutAfter = static_cast<int64_t>(extractor_.size() * 6 / 10);
+    // Ends its coding cleanly short of the length it announced: as much an interruption.
+    short_.chunked = true;
+    for (const Script& s : {broken, short_}) {
+        const char* name = s.chunked ? "ended short" : "broken off";
+        DeleteFileA(Target().c_str());
+        qelwin32::ClearRecorded("messagebox");
+        server_->Serve("/download/7z.exe", s);
+        const size_t before = server_->RequestsFor("/download/7z.exe").size();
+        std::vector<std::string> texts;
+        std::vector<UINT> types;
+        qelwin32::SetMessageBoxHandler([&](HWND, const std::string& text, const std::string&, UINT type) {
+            // The dialog shows the amounts reached so far.
+            char buffer[512] = {};
+            GetWindowTextA(GetDlgItem(FindWindowA("QelLaunchProgress", nullptr), 202), buffer, sizeof buffer);
+            texts.push_back(buffer);
+            types.push_back(type);
+            return text.rfind("Le transfert a été interrompu", 0) == 0 ? IDOK : IDNO;
+        });
+        EXPECT_EQ(Run(), 3) << name;
+        EXPECT_TRUE(ReadFile(Target()) == extractor_) << name;
+        const auto requests = server_->RequestsFor("/download/7z.exe");
+        ASSERT_EQ(requests.size(), before + 2) << name;
+        EXPECT_EQ(requests[before + 1].headers.at("range"), "bytes=" + std::to_string(s.cutAfter) + "-") << name;
+        EXPECT_EQ(requests[before + 1].headers.at("if-range"), s.lastModified) << name;
+        EXPECT_EQ(Lines("messagebox", "Transfert interrompu|").size(), 1u) << name;
+        ASSERT_EQ(texts.size(), 1u) << name;
+        EXPECT_NE(texts[0].find("Téléchargés : 15"), std::string::npos) << name << ": " << texts[0];
+        // A notice: the transfer goes on whatever the answer.
+        EXPECT_EQ(types, (std::vector<UINT>{MB_OK})) << name;
+    }
 }
 
 TEST_F(DownloadTest, StoredPartIsContinuedWhenTheServerCopyIsUnchanged) {
@@ -171,15 +180,34 @@ TEST_F(DownloadTest, RangeAnswerForAChangedCopyStartsOverFromZero) {
     }
 }
 
-TEST_F(DownloadTest, DateFileThatCannotBeWrittenStopsTheTransfer) {
-    WriteFile(Date() + "/occupied", "a folder stands where the date goes");
-    EXPECT_EQ(Run(), 3);
-    EXPECT_EQ(server_->RequestsFor("/download/7z.exe").size(), 1u);
-    // No byte is kept for a copy it cannot name.
-    EXPECT_FALSE(Exists(Temp()));
-    EXPECT_FALSE(Exists(Target()));
-    EXPECT_TRUE(Lines("messagebox").empty());
-    EXPECT_TRUE(Lines("debug", "qelLaunch: m_totalSize=").empty());
+TEST_F(DownloadTest, FolderWhereTheDateOrTheDataGoesStopsTheTransfer) {
+    struct Row {
+        const char* name;
+        bool atDate;  // else at the partial data, beside a date the server's copy still has
+    };
+    for (const Row& row : {Row{"date", true}, Row{"data", false}}) {
+        const std::string folder = row.atDate ? Date() : Temp();
+        std::filesystem::remove_all(Date());
+        std::filesystem::remove_all(Temp());
+        WriteFile(folder + "/occupied", "a folder stands where the file goes");
+        if (!row.atDate) WriteFile(Date(), Extractor().lastModified);
+        qelwin32::ClearRecorded("debug");
+        qelwin32::ClearRecorded("messagebox");
+        const size_t before = server_->RequestsFor("/download/7z.exe").size();
+        EXPECT_EQ(Run(), 3) << row.name;
+        const auto requests = server_->RequestsFor("/download/7z.exe");
+        ASSERT_EQ(requests.size(), before + 1) << row.name;
+        // A folder holds no part of the file: there is nothing to resume.
+        EXPECT_EQ(requests[before].headers.count("range"), 0u) << row.name;
+        EXPECT_TRUE(Exists(folder + "/occupied")) << row.name;
+        EXPECT_FALSE(Exists(Target())) << row.name;
+        EXPECT_TRUE(Lines("messagebox").empty()) << row.name;
+        if (row.atDate) {
+            // No byte is kept for a copy it cannot name.
+            EXPECT_FALSE(Exists(Temp())) << row.name;
+            EXPECT_TRUE(Lines("debug", "qelLaunch: m_totalSize=").empty()) << row.name;
+        }
+    }
 }
 
 TEST_F(DownloadTest, RangeAnswerWithoutALengthThatEndsEarlyIsAskedForAgain) {
@@ -329,6 +357,9 @@ TEST_F(DownloadTest, RedirectsAreBoundedAndStayOnTheWeb) {
     EXPECT_EQ(Run(), 3);
     EXPECT_FALSE(Exists(Target()));
     EXPECT_TRUE(other.Requests().empty());
+    EXPECT_EQ(Lines("debug", "qelLaunch: address refused"),
+              (std::vector<std::string>{"qelLaunch: address refused: file:///etc/passwd\n",
+                                        "qelLaunch: address refused: " + other.Url("/download/7z.exe") + "\n"}));
 }
 
 TEST_F(DownloadTest, CancelAsksWhetherToKeepThePartialData) {

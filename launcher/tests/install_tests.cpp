@@ -1,5 +1,6 @@
 // Installation from a page: the result numbers, the files and registry values it leaves, the
 // staging of the extraction, and the engine it installs loaded and started afterwards.
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -11,9 +12,31 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <mutex>
 
 #include "folders.h"
 #include "install_fixture.h"
+
+// The layer's RemoveDirectoryA, but for one folder a test names: it stays, as one another
+// program still holds would.
+namespace {
+std::mutex g_heldMutex;
+std::string g_heldFolder;
+
+void HoldFolder(const std::string& folder) {
+    std::lock_guard lock(g_heldMutex);
+    g_heldFolder = folder;
+}
+}  // namespace
+
+extern "C" BOOL RemoveDirectoryA(const char* path) {
+    static const auto remove = reinterpret_cast<BOOL (*)(const char*)>(::dlsym(RTLD_NEXT, "RemoveDirectoryA"));
+    {
+        std::lock_guard lock(g_heldMutex);
+        if (path && !g_heldFolder.empty() && g_heldFolder == path) return FALSE;
+    }
+    return remove(path);
+}
 
 namespace launchertest {
 namespace {
@@ -104,14 +127,27 @@ TEST_F(InstallTest, BaseWithoutTheEngineFolderLeavesTheConfigurationAsItWas) {
     EXPECT_EQ(page_->CallLong(6), 2001);
 }
 
-TEST_F(InstallTest, BaseWithForwardSlashesIsReplacedToo) {
-    // The first "hestrand" is only part of a name, though "/tirnel" follows it; the second
-    // follows a forward slash.
-    ServeArchive(MakeArchive(EngineTree("C:/Xhestrand/Tirnel/Program Files/Hestrand/Tirnel/data", "2.0.0.1")));
-    EXPECT_EQ(InstallQEL(ArchiveUrl()), 0);
-    EXPECT_EQ(ReadFile(Folder() + "/System/configuration.ini"),
-              "[Dir]\r\nBase=" + Folder() + "/data\r\nData=" + Folder() +
-                  "/data\\Worlds\r\n\r\n[update]\r\nTirnelVersion=2.0.0.1\r\n[run]\r\ntirnel=1\r\n");
+TEST_F(InstallTest, BaseIsReplacedWhereASeparatorComesBeforeTheMakerFolder) {
+    struct Row {
+        std::string base, installed;
+    };
+    const Row rows[] = {
+        // The first "hestrand" is only part of a name, though "/tirnel" follows it; the second
+        // follows a forward slash.
+        {"C:/Xhestrand/Tirnel/Program Files/Hestrand/Tirnel/data", Folder() + "/data"},
+        // No drive: the separator is the base's first character.
+        {"\\Hestrand\\Tirnel\\data", Folder() + "\\data"},
+        // A relative base that starts with the maker's name: no separator before it.
+        {"Hestrand\\Tirnel\\data", "Hestrand\\Tirnel\\data"},
+    };
+    for (const Row& row : rows) {
+        ServeArchive(MakeArchive(EngineTree(row.base, "2.0.0.1")));
+        EXPECT_EQ(InstallQEL(ArchiveUrl()), 0) << row.base;
+        EXPECT_EQ(ReadFile(Folder() + "/System/configuration.ini"),
+                  "[Dir]\r\nBase=" + row.installed + "\r\nData=" + row.installed +
+                      "\\Worlds\r\n\r\n[update]\r\nTirnelVersion=2.0.0.1\r\n[run]\r\ntirnel=1\r\n")
+            << row.base;
+    }
 }
 
 TEST_F(InstallTest, ArchiveAddressOffTheAllowListFailsWithoutAConnection) {
@@ -477,18 +513,32 @@ TEST_F(InstallTest, EntryWithAParentPartFailsTheInstallation) {
     }
 }
 
-// A page window whose timer counts the ticks it handles while the extraction's staging exists.
+// A page window whose timer counts the ticks it handles while the extraction's staging exists,
+// and notes each step of the installation its page shows meanwhile.
 std::string g_staging;
 int g_ticksWhileExtracting = 0;
+Page* g_clockPage = nullptr;
+std::vector<int32_t> g_stepsShown;
 LRESULT ClockProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == WM_TIMER && fs::exists(g_staging)) ++g_ticksWhileExtracting;
+    if (msg == WM_TIMER) {
+        if (fs::exists(g_staging)) ++g_ticksWhileExtracting;
+        const int32_t step = g_clockPage->CallLong(9);
+        if (g_stepsShown.empty() || g_stepsShown.back() != step) g_stepsShown.push_back(step);
+    }
     return DefWindowProcA(hwnd, msg, wp, lp);
 }
 
 TEST_F(InstallTest, PageMessagesAreHandledWhileTheExtractorRuns) {
-    ServeArchive(MakeArchive(EngineTree()));
+    // The archive in pieces: its download lasts some ticks too.
+    Script archive;
+    archive.body = ReadFile(MakeArchive(EngineTree()));
+    archive.chunk = 512;
+    archive.pauseMs = 5;
+    server_->Serve("/files/tirnel.7z", archive);
     g_staging = programs_ + "/Hestrand/Tirnel.staging";
     g_ticksWhileExtracting = 0;
+    g_clockPage = page_.get();
+    g_stepsShown.clear();
     RegisterWindowProc("InstallTestClock", ClockProc);
     HWND clock = CreateWindowExA(0, "InstallTestClock", "clock", 0, 0, 0, 10, 10, nullptr, 0, nullptr);
     ASSERT_NE(clock, nullptr);
@@ -497,6 +547,8 @@ TEST_F(InstallTest, PageMessagesAreHandledWhileTheExtractorRuns) {
     KillTimer(clock, 1);
     DestroyWindow(clock);
     EXPECT_GT(g_ticksWhileExtracting, 0);
+    // The extractor's files, the archive, the extraction: the step after it runs no messages.
+    EXPECT_EQ(g_stepsShown, (std::vector<int32_t>{1, 2, 3}));
 }
 
 TEST_F(InstallTest, BlockedFoldersGiveTheirResults) {
@@ -528,6 +580,25 @@ TEST_F(InstallTest, EraseBeforeInstallEmptiesTheFolderButNotWhatLinksPointTo) {
         EXPECT_EQ(Exists(Folder() + "/link"), erase != 1) << erase;
         EXPECT_EQ(ReadFile(outside + "/keep.txt"), "keep");
     }
+    // A folder in it that cannot be removed fails the erasing, and the installation with it
+    // before anything is registered or fetched.
+    std::string configfile;
+    ASSERT_TRUE(GetString(kKey, "configfile", &configfile));
+    WriteFile(Folder() + "/in use/file.txt", "in use");
+    const size_t requests = server_->Requests().size();
+    qelwin32::ClearRecorded("debug");
+    HoldFolder(Folder() + "/in use");
+    const int32_t result = InstallQEL(ArchiveUrl());
+    HoldFolder("");
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(page_->CallLong(9), -1);
+    EXPECT_TRUE(Exists(Folder() + "/in use"));
+    EXPECT_EQ(server_->Requests().size(), requests);
+    EXPECT_TRUE(Lines("debug", "qelLaunch: going to RegCreateKey").empty());
+    std::string value;
+    EXPECT_FALSE(GetString(kKey, "version", &value));
+    ASSERT_TRUE(GetString(kKey, "configfile", &value));
+    EXPECT_EQ(value, configfile);
 }
 
 TEST_F(InstallTest, SecondInstallationOfTheSameControlIsRefused) {

@@ -8,6 +8,7 @@
 #include "fixture.h"
 #include "http_server.h"
 #include "qelwin32/com.h"
+#include "qelwin32/dialog.h"
 #include "qelwin32/environment.h"
 #include "qelwin32/internet.h"
 
@@ -301,6 +302,34 @@ TEST_F(LayerTest, HttpLeavesRedirectsToTheCallerWhenAsked) {
     EXPECT_EQ(HeaderOf(r, HTTP_QUERY_STATUS_CODE), "200");
     InternetCloseHandle(r);
     InternetCloseHandle(session);
+}
+
+// Ends the dialog with ten times the pressed button's id plus the dialog's parameter.
+LPARAM g_dialogParam = 0;
+INT_PTR EndingProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_INITDIALOG) g_dialogParam = lp;
+    if (msg != WM_COMMAND) return msg == WM_INITDIALOG;
+    EndDialog(hwnd, static_cast<INT_PTR>(LOWORD(wp)) * 10 + g_dialogParam);
+    return TRUE;
+}
+
+// A modal dialog answers what EndDialog was given; one ended by a quit message answers 0 and
+// leaves the quit, with its code, to the loop that owns the thread.
+TEST_F(LayerTest, ModalDialogAnswersItsEndAndLeavesAQuitQueued) {
+    HMODULE module = LoadLibraryA(QEL_CONTROL_PATH);  // its dialog 1, the About box
+    ASSERT_NE(module, nullptr);
+    qelwin32::SetDialogHandler([](HWND dialog) { PostMessageA(dialog, WM_COMMAND, 7, 0); });
+    EXPECT_EQ(DialogBoxParamA(module, MAKEINTRESOURCEA(1), nullptr, EndingProc, 3), 73);
+    qelwin32::SetDialogHandler([](HWND) { PostQuitMessage(9); });
+    EXPECT_EQ(DialogBoxParamA(module, MAKEINTRESOURCEA(1), nullptr, EndingProc, 3), 0);
+    std::vector<WPARAM> quits;
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+        if (msg.message == WM_QUIT) quits.push_back(msg.wParam);
+    EXPECT_EQ(quits, (std::vector<WPARAM>{9}));
+    EXPECT_EQ(DialogBoxParamA(module, MAKEINTRESOURCEA(99), nullptr, EndingProc, 3), -1);  // no such template
+    qelwin32::SetDialogHandler(nullptr);
+    FreeLibrary(module);
 }
 
 TEST_F(LayerTest, TaskMemoryFailsOnlyAsOftenAsATestAsks) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,6 +16,32 @@
 #include "fixture.h"
 #include "layer_watch.h"
 #include "plugin_host.h"
+
+// The layer's answers to the plug-in, but for what a test takes away: the call that sets the
+// library folder (as on a system older than it), or the length of the version's fixed part.
+namespace {
+std::atomic<bool> g_noLibraryFolderCall{false};
+std::atomic<long> g_fixedPartLength{-1};  // the fixed part's length as said, where not -1
+
+template <typename Fn>
+Fn LayerCall(const char* name) {
+    return reinterpret_cast<Fn>(::dlsym(RTLD_NEXT, name));
+}
+}  // namespace
+
+extern "C" FARPROC GetProcAddress(HMODULE module, const char* name) {
+    static const auto get = LayerCall<FARPROC (*)(HMODULE, const char*)>("GetProcAddress");
+    if (g_noLibraryFolderCall && name && std::strcmp(name, "SetDllDirectoryA") == 0) return nullptr;
+    return get(module, name);
+}
+
+extern "C" BOOL VerQueryValueA(const void* block, const char* sub, void** out, UINT* len) {
+    static const auto query = LayerCall<BOOL (*)(const void*, const char*, void**, UINT*)>("VerQueryValueA");
+    const BOOL found = query(block, sub, out, len);
+    const long fixed = g_fixedPartLength;
+    if (found && fixed >= 0 && len && sub && std::strcmp(sub, "\\") == 0) *len = static_cast<UINT>(fixed);
+    return found;
+}
 
 namespace launchertest {
 namespace {
@@ -131,6 +158,19 @@ TEST_F(PluginTest, ValuesAndTheScriptableObject) {
     Call("NoSuchMethod");
     EXPECT_EQ(Lines("debug", "npQelLaunch invoke"),
               (std::vector<std::string>{"npQelLaunch invoke\n", "npQelLaunch invoke\n"}));
+    // A name the host gives no text for (a number, say) is neither a method nor a property.
+    const auto nameText = host_->HostFuncs().utf8fromidentifier;
+    host_->HostFuncs().utf8fromidentifier = [](NPIdentifier) -> char* { return nullptr; };
+    NPVariant untouched{};
+    untouched.type = NPVariantType_Null;
+    EXPECT_FALSE(a->_class->invoke(a, host_->HostFuncs().getstringidentifier("GetWindowsVersion"), nullptr, 0,
+                                   &untouched));
+    EXPECT_EQ(untouched.type, NPVariantType_Null);
+    EXPECT_FALSE(a->_class->hasProperty(a, host_->HostFuncs().getstringidentifier("progress")));
+    host_->HostFuncs().utf8fromidentifier = nameText;
+    EXPECT_EQ(Lines("debug", "npQelLaunch hasProperty"),
+              (std::vector<std::string>{"npQelLaunch hasProperty progress\n", "npQelLaunch hasProperty \n"}));
+    EXPECT_EQ(Lines("debug", "npQelLaunch invoke").size(), 3u);
     EXPECT_EQ(PluginHost::LiveStrings(), 0);
 }
 
@@ -149,7 +189,15 @@ TEST_F(PluginTest, MethodsWithoutTheEngine) {
     EXPECT_EQ(CallInt("GetInstallProgress"), 0);
     SetBinary(kKey, "progress", std::string("\x03\x00\x00\x00", 4));
     EXPECT_EQ(CallInt("GetInstallProgress"), 3);
-    EXPECT_EQ(CallInt("GetPluginVersion"), 1007);
+    // The version is read only from a fixed part given whole.
+    const std::pair<long, int32_t> fixedParts[] = {
+        {-1, 1007}, {0, 0}, {sizeof(VS_FIXEDFILEINFO) - 1, 0}, {sizeof(VS_FIXEDFILEINFO), 1007},
+        {sizeof(VS_FIXEDFILEINFO) + 4, 1007}};
+    for (const auto& [length, version] : fixedParts) {
+        g_fixedPartLength = length;
+        EXPECT_EQ(CallInt("GetPluginVersion"), version) << length;
+    }
+    g_fixedPartLength = -1;
     EXPECT_EQ(Call("GetMachineInfo").type, NPVariantType_Void);
     EXPECT_EQ(Lines("messagebox"), (std::vector<std::string>{"Tirnel|La fonction GetMachineInfo n'est pas implémentée"}));
     for (const char* quiet : {"GetMachineCaps", "InstallQEL", "NoSuchMethod", "launchqel"})
@@ -279,6 +327,26 @@ TEST_F(PluginTest, EngineRunsInThePluginWindowAndCallsThePage) {
                                                             "javascript:Terminated()"}));
     EXPECT_EQ(PluginHost::LiveObjects(), objects);  // the window and document objects were released
     EXPECT_EQ(PluginHost::LiveStrings(), 0);
+}
+
+// Where the system lacks the call that sets the library folder, the engine's folder becomes the
+// current directory instead, and a folder that cannot be entered loads nothing.
+TEST_F(PluginTest, WithoutTheLibraryFolderCallTheEngineFolderBecomesTheCurrentOne) {
+    const std::string cwd = std::filesystem::current_path().string();
+    ASSERT_EQ(host_->SetWindow(640, 480), NPERR_NO_ERROR);
+    g_noLibraryFolderCall = true;
+    SetString(kKey, "configfile", root_ + "/missing/configuration.ini");
+    const int32_t refused = CallInt("LoadFramework");
+    const std::string afterRefusal = std::filesystem::current_path().string();
+    Install();
+    const int32_t loaded = CallInt("LoadFramework");
+    g_noLibraryFolderCall = false;
+    EXPECT_EQ(refused, 0);
+    EXPECT_EQ(afterRefusal, cwd);
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(std::filesystem::current_path().string(), StandInFolder("full"));
+    EXPECT_EQ(Lines("tirnel", "TirnelDLLInit").size(), 1u);
+    std::filesystem::current_path(cwd);
 }
 
 std::function<void()> g_onReentry;

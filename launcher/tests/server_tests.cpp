@@ -210,6 +210,14 @@ TEST_F(ControlServerTest, TypeLibraryIsRegisteredAndDescribesThePageInterface) {
         }
         infos[0]->ReleaseFuncDesc(f);
     }
+    // The four properties, each a plain long.
+    for (UINT i = 0; i < 4; ++i) {
+        VARDESC* v = nullptr;
+        ASSERT_EQ(infos[0]->GetVarDesc(i, &v), S_OK);
+        EXPECT_EQ(v->memid, static_cast<MEMBERID>(i + 1));
+        EXPECT_EQ(v->elemdescVar.vt, VT_I4) << i;
+        infos[0]->ReleaseVarDesc(v);
+    }
     const char* eventNames[] = {"QellogToAsp", "Terminated"};
     for (int i = 0; i < 2; ++i) {
         MEMBERID found = 0;

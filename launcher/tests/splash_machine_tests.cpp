@@ -86,6 +86,12 @@ TEST_F(SplashTest, ImageIsUprightCentredAndRaised) {
     const auto s = PaintControl(800, 600, root_ + "/splash.png");
     EXPECT_EQ(LiveBitmaps(), bitmaps);  // the image goes with its control
     ASSERT_TRUE(s.texts.empty());
+    // A 24-bit file has no fourth byte: the bitmap gets 1 in each pixel's.
+    const std::string bitmap = LastBitmapBytes();
+    ASSERT_EQ(bitmap.size(), 640u * 480 * 4);
+    size_t others = 0;
+    for (size_t i = 3; i < bitmap.size(); i += 4) others += bitmap[i] != 1;
+    EXPECT_EQ(others, 0u);
     // x = (800 - 640) / 2; y = -50 + (600 - 480 + 50) / 2: 25 pixels above the true centre.
     EXPECT_EQ(s.At(80, 35), Tga::Colour(0, 0));
     EXPECT_EQ(s.At(80 + 639, 35 + 479), Tga::Colour(639, 479));
@@ -222,22 +228,44 @@ protected:
         int32_t ram = -1, cpu = -1, dx = -1, ie = -1;
         std::string card;
     };
-    Caps Measure() {
-        Caps c;
+    // GetMachineCaps' references as a page passes them, last first: four longs, then the
+    // adapter's text. `byValue` gives one by value, its pointer still in place.
+    struct CapsArguments {
+        int32_t longs[4] = {-1, -1, -1, -1};
         BSTR card = nullptr;
-        VARIANT a[5];
-        int32_t* longs[4] = {&c.ram, &c.cpu, &c.dx, &c.ie};
-        for (int i = 0; i < 4; ++i) {
-            a[i].vt = VT_I4 | VT_BYREF;
-            a[i].plVal = longs[i];
+        VARIANT reversed[5];
+        DISPPARAMS params{reversed, 5};
+        explicit CapsArguments(BSTR held = nullptr, int byValue = -1) : card(held) {
+            for (int i = 0; i < 4; ++i) {
+                reversed[4 - i].vt = VT_I4 | VT_BYREF;
+                reversed[4 - i].plVal = &longs[i];
+            }
+            reversed[0].vt = VT_BSTR | VT_BYREF;
+            reversed[0].pbstrVal = &card;
+            if (byValue >= 0) reversed[4 - byValue].vt &= ~VT_BYREF;
         }
-        a[4].vt = VT_BSTR | VT_BYREF;
-        a[4].pbstrVal = &card;
-        std::vector<VARIANT> reversed(std::rbegin(a), std::rend(a));
-        DISPPARAMS p{reversed.data(), 5};
-        EXPECT_EQ(page_.Control()->Invoke(15, DISPATCH_METHOD, &p, nullptr), S_OK);
-        c.card.assign(card ? card : "", SysStringLen(card));
-        SysFreeString(card);
+        CapsArguments(const CapsArguments&) = delete;
+    };
+    // GetMachineInfo's five variants by reference, last first, the same way.
+    struct InfoArguments {
+        VARIANT out[5];
+        VARIANT reversed[5];
+        DISPPARAMS params{reversed, 5};
+        explicit InfoArguments(int byValue = -1) {
+            for (int i = 0; i < 5; ++i) {
+                VariantInit(&out[i]);
+                reversed[4 - i].vt = VT_VARIANT | VT_BYREF;
+                reversed[4 - i].pvarVal = &out[i];
+            }
+            if (byValue >= 0) reversed[4 - byValue].vt &= ~VT_BYREF;
+        }
+        InfoArguments(const InfoArguments&) = delete;
+    };
+    Caps Measure() {
+        CapsArguments a;
+        EXPECT_EQ(page_.Control()->Invoke(15, DISPATCH_METHOD, &a.params, nullptr), S_OK);
+        Caps c{a.longs[0], a.longs[1], a.longs[2], a.longs[3], std::string(a.card ? a.card : "", SysStringLen(a.card))};
+        SysFreeString(a.card);
         return c;
     }
     Page page_;
@@ -318,53 +346,44 @@ TEST_F(MachineTest, SystemLibrariesComeFromTheSystemFolderOnly) {
 // An argument of another type than the page's references: refused before anything is written.
 TEST_F(MachineTest, CapsRefuseAnArgumentOfAnotherTypeAndWriteNothing) {
     for (int wrong = 0; wrong < 5; ++wrong) {
-        int32_t longs[4] = {-1, -1, -1, -1};
-        BSTR card = nullptr;
-        VARIANT a[5];
-        for (int i = 0; i < 4; ++i) {
-            a[i].vt = VT_I4 | VT_BYREF;
-            a[i].plVal = &longs[i];
-        }
-        a[4].vt = VT_BSTR | VT_BYREF;
-        a[4].pbstrVal = &card;
-        a[wrong].vt &= ~VT_BYREF;  // by value, its pointer still in place
-        std::vector<VARIANT> reversed(std::rbegin(a), std::rend(a));
-        DISPPARAMS p{reversed.data(), 5};
-        EXPECT_EQ(page_.Control()->Invoke(15, DISPATCH_METHOD, &p, nullptr), DISP_E_TYPEMISMATCH) << wrong;
-        EXPECT_EQ(std::vector<int32_t>(longs, longs + 4), std::vector<int32_t>(4, -1)) << wrong;
-        EXPECT_EQ(card, nullptr) << wrong;
+        CapsArguments a(nullptr, wrong);
+        EXPECT_EQ(page_.Control()->Invoke(15, DISPATCH_METHOD, &a.params, nullptr), DISP_E_TYPEMISMATCH) << wrong;
+        EXPECT_EQ(std::vector<int32_t>(a.longs, a.longs + 4), std::vector<int32_t>(4, -1)) << wrong;
+        EXPECT_EQ(a.card, nullptr) << wrong;
     }
 }
 
+// No memory for the adapter's text: the call fails and the page's string keeps what it held.
+TEST_F(MachineTest, CapsAndInfoWithoutMemoryForTheTextLeaveThePagesStringAlone) {
+    BSTR held = SysAllocString("held");
+    CapsArguments a(held);
+    FailStringAllocations(1);
+    EXPECT_EQ(page_.Control()->Invoke(15, DISPATCH_METHOD, &a.params, nullptr), E_OUTOFMEMORY);
+    FailStringAllocations(0);
+    EXPECT_EQ(a.card, held);
+    SysFreeString(held);
+    InfoArguments info;
+    FailStringAllocations(1);
+    EXPECT_EQ(page_.Control()->Invoke(16, DISPATCH_METHOD, &info.params, nullptr), E_OUTOFMEMORY);
+    FailStringAllocations(0);
+    EXPECT_EQ(info.out[4].vt, VT_EMPTY);
+}
+
 TEST_F(MachineTest, InfoFillsVariants) {
-    VARIANT out[5], refs[5];
-    for (int i = 0; i < 5; ++i) {
-        VariantInit(&out[i]);
-        refs[i].vt = VT_VARIANT | VT_BYREF;
-        refs[i].pvarVal = &out[i];
-    }
-    std::vector<VARIANT> reversed(std::rbegin(refs), std::rend(refs));
-    DISPPARAMS p{reversed.data(), 5};
-    ASSERT_EQ(page_.Control()->Invoke(16, DISPATCH_METHOD, &p, nullptr), S_OK);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(out[i].vt, VT_I4);
-    EXPECT_EQ(out[1].lVal, 6006);
-    EXPECT_EQ(out[4].vt, VT_BSTR);
-    VariantClear(&out[4]);
+    InfoArguments info;
+    ASSERT_EQ(page_.Control()->Invoke(16, DISPATCH_METHOD, &info.params, nullptr), S_OK);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(info.out[i].vt, VT_I4);
+    EXPECT_EQ(info.out[1].lVal, 6006);
+    EXPECT_EQ(info.out[4].vt, VT_BSTR);
+    VariantClear(&info.out[4]);
     VARIANT wrong = Page::Long(1);
     DISPPARAMS bad{&wrong, 1};
     EXPECT_EQ(page_.Control()->Invoke(16, DISPATCH_METHOD, &bad, nullptr), DISP_E_BADPARAMCOUNT);
     // An argument by value, its pointer still in place: refused before anything is written.
     for (int by = 0; by < 5; ++by) {
-        for (int i = 0; i < 5; ++i) {
-            VariantInit(&out[i]);
-            refs[i].vt = VT_VARIANT | VT_BYREF;
-            refs[i].pvarVal = &out[i];
-        }
-        refs[by].vt = VT_VARIANT;
-        std::vector<VARIANT> args(std::rbegin(refs), std::rend(refs));
-        DISPPARAMS q{args.data(), 5};
-        EXPECT_EQ(page_.Control()->Invoke(16, DISPATCH_METHOD, &q, nullptr), DISP_E_TYPEMISMATCH) << by;
-        for (int i = 0; i < 5; ++i) EXPECT_EQ(out[i].vt, VT_EMPTY) << by << "/" << i;
+        InfoArguments refused(by);
+        EXPECT_EQ(page_.Control()->Invoke(16, DISPATCH_METHOD, &refused.params, nullptr), DISP_E_TYPEMISMATCH) << by;
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(refused.out[i].vt, VT_EMPTY) << by << "/" << i;
     }
 }
 

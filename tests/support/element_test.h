@@ -148,9 +148,12 @@ void ExpectBindingOncePerLibrary(Host& host, const std::string& module, int32_t 
     host.Destroy(good);
 }
 
-// Every entry of C's own level answers false and calls nothing without a surface.
+// Every entry of C's own level answers false, calls nothing and writes none of the level's
+// attributes without a surface.
 template <class C>
 void ExpectOwnScriptsNeedASurface(Host& host, C& element) {
+    std::vector<QelData> before;
+    for (const Attribute<C>& a : C::kLevel.attributes) before.push_back(a.Of(element));
     CSurface* kept = element.surface;
     element.surface = nullptr;
     host.ClearTrace();
@@ -159,6 +162,8 @@ void ExpectOwnScriptsNeedASurface(Host& host, C& element) {
     for (int32_t k = 0; k < count; ++k) EXPECT_FALSE(element.logicEntries[first + k].trampoline(&element, nullptr)) << k;
     element.surface = kept;
     EXPECT_THAT(host.calls(), ::testing::IsEmpty());
+    for (size_t k = 0; k < before.size(); ++k)
+        EXPECT_TRUE(C::kLevel.attributes[k].Of(element) == before[k]) << "aid " << C::kLevel.attributes[k].aid;
 }
 
 // An attribute change delivered while the element has no surface: what OnValueChanged answers.

@@ -162,6 +162,7 @@ void TestHttpServer::Handle(int fd) {
         if (length.size() < script.lengthWidth) length.insert(0, script.lengthWidth - length.size(), '0');
         out += "Content-Length: " + length + "\r\n";
     }
+    if (script.chunked) out += "Transfer-Encoding: chunked\r\n";
     if (status == 206)
         out += "Content-Range: bytes " + std::to_string(static_cast<int64_t>(start) + script.skewRange) + "-" + std::to_string(script.body.size() - 1) + "/" +
                (script.rangeTotal.empty() ? std::to_string(script.body.size()) : script.rangeTotal) + "\r\n";
@@ -172,11 +173,18 @@ void TestHttpServer::Handle(int fd) {
     const size_t chunk = script.chunk ? script.chunk : limit;
     for (size_t sent = 0; sent < limit && !stop_;) {
         const size_t n = std::min(chunk, limit - sent);
+        if (script.chunked) {
+            char size[32];
+            std::snprintf(size, sizeof size, "%zx\r\n", n);
+            if (!SendAll(fd, size, std::strlen(size))) return;
+        }
         if (!SendAll(fd, body.data() + sent, n)) return;
+        if (script.chunked && !SendAll(fd, "\r\n", 2)) return;
         sent += n;
         for (int waited = 0; waited < script.pauseMs && sent < limit && !stop_; waited += 10)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+    if (script.chunked && !stop_) SendAll(fd, "0\r\n\r\n", 5);
 }
 
 PythonHttpServer::PythonHttpServer(const std::string& folder) {

@@ -1,8 +1,8 @@
 #pragma once
 // A small HTTP server on 127.0.0.1 for the download tests: each path has a script (status,
-// whether Range is honoured, a cut after N bytes, no length, throttling, a redirect) and
-// every request is logged. It serves one connection at a time and stops by itself after a
-// minute at most.
+// whether Range is honoured, a cut after N bytes, no length, chunked coding, throttling, a
+// redirect) and every request is logged. It serves one connection at a time and stops by
+// itself after a minute at most.
 #include <atomic>
 #include <cstdint>
 #include <map>
@@ -20,6 +20,9 @@ struct Script {
     bool honourRange = true;
     bool honourIfRange = true;  // false: a range is answered even for a changed copy (a faulty server)
     bool sendLength = true;
+    // The body in chunked coding, its length still announced when sendLength: a cut then ends
+    // the coding cleanly, as a server that takes the part for the whole.
+    bool chunked = false;
     // The first `cuts` answers stop after `cutAfter` bytes of their body (-1: never).
     int64_t cutAfter = -1;
     int cuts = 1;

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdio>
 #include <mutex>
+#include <set>
 
 // These as the layer declares them, seen from outside this program.
 #include "qelwin32/com.h"
@@ -16,6 +17,11 @@ std::atomic<long> g_erasing{0}, g_keeping{0};
 std::mutex g_keysMutex;
 bool g_watchingKeys = false;
 std::vector<std::string> g_keys;
+std::mutex g_bitmapMutex;
+std::string g_lastBitmap;
+std::mutex g_threadsMutex;
+std::set<HANDLE> g_threads;
+std::atomic<int> g_failStrings{0};
 
 template <typename Fn>
 Fn Layer(const char* name) {
@@ -48,7 +54,11 @@ extern "C" void CoTaskMemFree(void* block) {
 extern "C" HBITMAP CreateBitmap32(int width, int height, const void* bgra) {
     static const auto create = Layer<HBITMAP (*)(int, int, const void*)>("CreateBitmap32");
     HBITMAP bitmap = create(width, height, bgra);
-    if (bitmap) ++g_bitmaps;
+    if (bitmap) {
+        ++g_bitmaps;
+        std::lock_guard lock(g_bitmapMutex);
+        g_lastBitmap.assign(static_cast<const char*>(bgra), static_cast<size_t>(width) * height * 4);
+    }
     return bitmap;
 }
 
@@ -57,6 +67,35 @@ extern "C" BOOL DeleteObject(HBITMAP bitmap) {
     const BOOL deleted = remove(bitmap);
     if (deleted) --g_bitmaps;
     return deleted;
+}
+
+extern "C" HANDLE CreateThread(void* attributes, size_t stack, LPTHREAD_START_ROUTINE start, void* arg, DWORD flags,
+                               DWORD* threadId) {
+    static const auto create =
+        Layer<HANDLE (*)(void*, size_t, LPTHREAD_START_ROUTINE, void*, DWORD, DWORD*)>("CreateThread");
+    HANDLE thread = create(attributes, stack, start, arg, flags, threadId);
+    if (thread) {
+        std::lock_guard lock(g_threadsMutex);
+        g_threads.insert(thread);
+    }
+    return thread;
+}
+
+extern "C" BOOL CloseHandle(HANDLE h) {
+    static const auto close = Layer<BOOL (*)(HANDLE)>("CloseHandle");
+    {
+        std::lock_guard lock(g_threadsMutex);
+        g_threads.erase(h);
+    }
+    return close(h);
+}
+
+extern "C" BSTR SysAllocString(const char* text) {
+    static const auto alloc = Layer<BSTR (*)(const char*)>("SysAllocString");
+    int left = g_failStrings.load();
+    while (left > 0 && !g_failStrings.compare_exchange_weak(left, left - 1)) {
+    }
+    return left > 0 ? nullptr : alloc(text);
 }
 
 extern "C" LONG RegOpenKeyExA(HKEY root, const char* subkey, DWORD options, DWORD access, HKEY* out) {
@@ -106,6 +145,18 @@ long Invalidations(bool erase) { return (erase ? g_erasing : g_keeping).load(); 
 long LiveTaskBlocks() { return g_live.load(); }
 
 long LiveBitmaps() { return g_bitmaps.load(); }
+
+std::string LastBitmapBytes() {
+    std::lock_guard lock(g_bitmapMutex);
+    return g_lastBitmap;
+}
+
+long LiveThreadHandles() {
+    std::lock_guard lock(g_threadsMutex);
+    return static_cast<long>(g_threads.size());
+}
+
+void FailStringAllocations(int count) { g_failStrings = count; }
 
 std::vector<std::string> KeysOpened(const std::function<void()>& call) {
     {

@@ -1,8 +1,9 @@
 #pragma once
-// What the layer's task memory, bitmaps and registry are asked, in this process. The test
-// program defines CoTaskMemAlloc, CoTaskMemFree, CreateBitmap32, DeleteObject, RegOpenKeyExA,
-// BeginPaint, EndPaint and InvalidateRect itself: an executable's symbols come before a library's, so the layer, the control and the
-// plug-in all call these, which take note and hand each call on to the layer's own.
+// What the layer's task memory, bitmaps, threads, strings and registry are asked, in this process.
+// The test program defines CoTaskMemAlloc, CoTaskMemFree, CreateBitmap32, DeleteObject,
+// CreateThread, CloseHandle, SysAllocString, RegOpenKeyExA, BeginPaint, EndPaint and
+// InvalidateRect itself: an executable's symbols come before a library's, so the layer, the
+// control and the plug-in all call these, which take note and hand each call on to the layer's own.
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +15,15 @@ long LiveTaskBlocks();
 
 // Bitmaps made and not yet deleted.
 long LiveBitmaps();
+
+// The blue, green, red and fourth bytes of each pixel of the last bitmap made, as handed in.
+std::string LastBitmapBytes();
+
+// Thread handles CreateThread gave out and CloseHandle has not closed.
+long LiveThreadHandles();
+
+// The next `count` SysAllocString calls answer null, as when memory runs out (0 calls it off).
+void FailStringAllocations(int count);
 
 // BeginPaint calls not yet matched by an EndPaint.
 long OpenPaints();
