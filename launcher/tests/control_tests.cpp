@@ -115,15 +115,21 @@ TEST_F(ControlTest, FrameworkNameChangesTheKeyOfThisControlOnly) {
 }
 
 TEST_F(ControlTest, LoadFrameworkNeedsTheRegisteredFolder) {
-    EXPECT_EQ(page_.CallLong(D::kLoadFramework), 0);  // no key
+    // Every key the load opens is closed again, whatever it finds.
+    const auto load = [&] {
+        int32_t result = INT32_MIN;
+        EXPECT_EQ(KeysLeftOpen([&] { result = page_.CallLong(D::kLoadFramework); }), 0);
+        return result;
+    };
+    EXPECT_EQ(load(), 0);  // no key
     CreateKey(kKey);
-    EXPECT_EQ(page_.CallLong(D::kLoadFramework), 0);  // no value
+    EXPECT_EQ(load(), 0);  // no value
     SetString(kKey, "configfile", "configuration.ini");
-    EXPECT_EQ(page_.CallLong(D::kLoadFramework), 0);  // no folder part
+    EXPECT_EQ(load(), 0);  // no folder part
     SetString(kKey, "configfile", root_ + "/nowhere/configuration.ini");
-    EXPECT_EQ(page_.CallLong(D::kLoadFramework), 0);  // the folder cannot be entered
+    EXPECT_EQ(load(), 0);  // the folder cannot be entered
     Install();
-    EXPECT_EQ(page_.CallLong(D::kLoadFramework), 1);  // the registry is asked again each time
+    EXPECT_EQ(load(), 1);  // the registry is asked again each time
     EXPECT_EQ(qelwin32::Recorded("tirnel"),
               (std::vector<std::string>{"TirnelDLLInit", "SetQellogToAspCallback", "SetTirnelTerminatedCallback",
                                         "SetPushPopUJ3Callback", "SetGetUJ4MemCallback"}));
@@ -215,6 +221,8 @@ TEST_F(ControlTest, CommandBlankUpToItsFirstNulStartsNothing) {
 
 TEST_F(ControlTest, LaunchWaitsTenSecondsForAWindowThenStartsWithout) {
     Install();
+    page_.Activate();  // a window that came and went: the launch waits for another
+    page_.Deactivate();
     ASSERT_EQ(page_.CallLong(D::kLoadFramework), 1);
     qelwin32::DriveTickCount(100000);
     page_.Call(D::kLaunchQEL, {Page::Str("-world 1")});
@@ -222,6 +230,13 @@ TEST_F(ControlTest, LaunchWaitsTenSecondsForAWindowThenStartsWithout) {
     qelwin32::DriveTickCount(0);
     EXPECT_EQ(Lines("tirnel", "StartTirnel"), (std::vector<std::string>{"StartTirnel [-world 1] 0"}));
     EXPECT_EQ(Lines("debug", "qelLaunch: LaunchQEL requested, hwnd=0, tick=100000").size(), 1u);
+    // A window made while the engine runs: its creation is no message to the engine, what follows is.
+    qelwin32::ClearRecorded("tirnel");
+    page_.Activate();
+    const HWND hwnd = page_.ControlWindow();
+    ASSERT_NE(hwnd, nullptr);
+    SendMessageA(hwnd, WM_TIMER, 5, 0);
+    EXPECT_EQ(Lines("tirnel"), (std::vector<std::string>{"ProcWindowProc 0x0113,5,0", "ProcOnTimer 5"}));
 }
 
 TEST_F(ControlTest, LaunchWithoutEngineStartsNothing) {
@@ -299,10 +314,21 @@ TEST_F(ControlTest, CallbacksAfterTheLoadingControlIsGoneReachNobody) {
     fire(1, 2, 3);
     other.Pump();
     EXPECT_TRUE(other.sink.events.empty());
+    qelwin32::ClearRecorded("debug");
     other.Release();
     EXPECT_FALSE(Loaded("full"));
     EXPECT_FALSE(Lines("tirnel", "TirnelDLLFree").empty());
-    EXPECT_FALSE(Lines("debug", "qelLaunch: Tirnel unloaded").empty());
+    EXPECT_EQ(Lines("debug", "qelLaunch: "),
+              (std::vector<std::string>{"qelLaunch: deleting Instance\n", "qelLaunch: Instance deleted\n",
+                                        "qelLaunch: refcount=0\n", "qelLaunch: clearing variables\n",
+                                        "qelLaunch: Tirnel unloaded\n"}));
+    // Once unloaded, the engine is loaded anew by the next control that asks.
+    Page later;
+    ASSERT_TRUE(later.Create());
+    qelwin32::ClearRecorded("tirnel");
+    EXPECT_EQ(later.CallLong(D::kLoadFramework), 1);
+    EXPECT_TRUE(Loaded("full"));
+    EXPECT_EQ(Lines("tirnel", "TirnelDLLInit"), (std::vector<std::string>{"TirnelDLLInit"}));
 }
 
 TEST_F(ControlTest, EngineMemoryBlocksKeepWhatItStores) {
@@ -582,14 +608,22 @@ TEST_F(ControlTest, ActivationPlacesTheWindowWhereTheContainerAsks) {
         GetWindowRect(page_.ControlWindow(), &r);
         return std::vector<LONG>{r.left - outer.left, r.top - outer.top, r.right - outer.left, r.bottom - outer.top};
     };
-    const RECT given{30, 40, 350, 240};
+    const RECT given{30, 40, 350, 240}, again{5, 6, 70, 80};
     ASSERT_EQ(inplace->InPlaceActivate(holder, &given), S_OK);
-    ASSERT_NE(page_.ControlWindow(), nullptr);
+    const HWND first = page_.ControlWindow();
+    ASSERT_NE(first, nullptr);
     EXPECT_EQ(placed(), (std::vector<LONG>{30, 40, 350, 240}));
+    // Already active: the same window, where it was, and no second activation said.
+    ASSERT_EQ(inplace->InPlaceActivate(holder, &again), S_OK);
+    EXPECT_EQ(page_.ControlWindow(), first);
+    EXPECT_EQ(placed(), (std::vector<LONG>{30, 40, 350, 240}));
+    EXPECT_EQ(Lines("debug", "qelLaunch: Activation"),
+              (std::vector<std::string>{"qelLaunch: Activation avec window\n"}));
     page_.Deactivate();
     ASSERT_EQ(inplace->InPlaceActivate(holder, nullptr), S_OK);
     ASSERT_NE(page_.ControlWindow(), nullptr);
     EXPECT_EQ(placed(), (std::vector<LONG>{0, 0, 0, 0}));
+    EXPECT_EQ(Lines("debug", "qelLaunch: Activation").size(), 2u);
     inplace->Release();
     page_.Deactivate();
     DestroyWindow(holder);

@@ -1,6 +1,9 @@
 // Downloads with resume, as the installation makes them: the extractor is the first file, so
 // an installation whose next file is missing ends with 3 once the extractor is in place.
+#include <sys/resource.h>
+
 #include <atomic>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 
@@ -117,6 +120,39 @@ TEST_F(DownloadTest, InterruptedTransferResumesWhereTheDataEnded) {
         // A notice: the transfer goes on whatever the answer.
         EXPECT_EQ(types, (std::vector<UINT>{MB_OK})) << name;
     }
+}
+
+// A file that cannot grow past a point (a full disk, a size limit) breaks the transfer off there,
+// even where no length tells the data is short: what was written stays for a later attempt.
+TEST_F(DownloadTest, DataThatCannotBeWrittenIsAnInterruptionEvenWithoutALength) {
+    Script s = Extractor();
+    s.sendLength = false;
+    s.chunk = 4096;  // a block at each read, so that the limit falls between two
+    s.pauseMs = 10;
+    server_->Serve("/download/7z.exe", s);
+    constexpr rlim_t kLimit = 64 * 4096;
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    if (before.rlim_cur != RLIM_INFINITY && before.rlim_cur < 4 * kLimit) GTEST_SKIP() << "files already limited";
+    rlimit limited = before;
+    limited.rlim_cur = kLimit;
+    const auto signalWas = std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const int32_t result = Run();
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, signalWas);
+    EXPECT_EQ(result, 3);
+    EXPECT_FALSE(Exists(Target()));
+    EXPECT_TRUE(Lines("debug", "qelLaunch: 7z.exe does not match").empty());  // never taken for the whole
+    EXPECT_TRUE(ReadFile(Temp()) == extractor_.substr(0, kLimit));
+    EXPECT_EQ(ReadFile(Date()), s.lastModified);
+    // Asked once more from where the data ended; that attempt gets no further and ends it.
+    const auto requests = server_->RequestsFor("/download/7z.exe");
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].headers.at("range"), "bytes=" + std::to_string(kLimit) + "-");
+    EXPECT_EQ(Lines("messagebox"),
+              (std::vector<std::string>{"Transfert interrompu|Le transfert a été interrompu.\nLe programme va "
+                                        "essayer de reprendre le téléchargement."}));
 }
 
 TEST_F(DownloadTest, StoredPartIsContinuedWhenTheServerCopyIsUnchanged) {
@@ -485,6 +521,9 @@ DWORD StillClock() {
     return T;
 }
 
+// The progress bar's colour, read back.
+constexpr UINT kGetBarColor = 0x040F;
+
 TEST_F(DownloadTest, ProgressBarAndLightsFollowTheTransfer) {
     Script s;
     s.body = extractor_.substr(0, 250000);
@@ -506,6 +545,7 @@ TEST_F(DownloadTest, ProgressBarAndLightsFollowTheTransfer) {
                         {"99", StillClock<1001>, StillClock<2002>, 99}};
     struct Seen {
         int range = -1, pos = -1;
+        LRESULT barColor = -1;
         uint32_t lights[3] = {}, above[3] = {}, background = 0;
         int32_t rate = -1, total = -1, transfered = -1;
     };
@@ -518,6 +558,7 @@ TEST_F(DownloadTest, ProgressBarAndLightsFollowTheTransfer) {
             HWND bar = GetDlgItem(dialog, 201);
             now.range = static_cast<int>(SendMessageA(bar, PBM_GETRANGE, FALSE, 0));
             now.pos = static_cast<int>(SendMessageA(bar, PBM_GETPOS, 0, 0));
+            now.barColor = SendMessageA(bar, kGetBarColor, 0, 0);
             SendMessageA(dialog, WM_PAINT, 0, 0);
             qelwin32::FrameSnapshot snap;
             qelwin32::Snapshot(dialog, &snap);
@@ -545,6 +586,7 @@ TEST_F(DownloadTest, ProgressBarAndLightsFollowTheTransfer) {
             const Seen& at = seen[k];
             EXPECT_EQ(at.range, 2) << row.name << " " << k;  // 250 units of 1000 bytes, by hundreds
             EXPECT_EQ(at.pos, k + 1) << row.name << " " << k;  // at 100,000 and 200,000 bytes
+            EXPECT_EQ(at.barColor, static_cast<LRESULT>(RGB(0, 200, 0))) << row.name << " " << k;
             EXPECT_EQ(at.total, 250) << row.name << " " << k;
             EXPECT_EQ(at.transfered, 100 * (k + 1)) << row.name << " " << k;
             // One light, by the rate of the last update: red below 100, orange to 199, green above.

@@ -295,6 +295,11 @@ TEST_F(InstallTest, WhatStandsWhereTheExtractionGoes) {
         EXPECT_EQ(Lines("debug", "qelLaunch: Launching 7z.exe").size(), row.extractorRuns) << row.name;
         EXPECT_FALSE(Exists(Folder() + "/System/stale.txt")) << row.name;
         EXPECT_EQ(Exists(Folder() + "/System/configuration.ini"), row.result == 0) << row.name;
+        if (row.result != 0) {  // the extractor is kept, made runnable only with a staging to run it into
+            struct stat st {};
+            ASSERT_EQ(::stat((Folder() + "/7z.exe").c_str(), &st), 0) << row.name;
+            EXPECT_EQ(st.st_mode & 0111, 0u) << row.name;
+        }
     }
     EXPECT_EQ(ReadFile(outside + "/keep.txt"), "keep");
     EXPECT_EQ(Tree(outside).size(), 1u);  // nothing was extracted through the link
@@ -437,6 +442,12 @@ TEST_F(SwitchTest, EraseEmptiesReadOnlyFolders) {
         EXPECT_EQ(Exists(top), !removeItself);
         if (!removeItself) {
             EXPECT_EQ(Tree(top), (std::map<std::string, std::string>{}));
+            // A read-only folder that is kept loses its own mark too.
+            ::chmod(top.c_str(), 0555);
+            EXPECT_TRUE(qellaunch::EraseFolder(top, false));
+            struct stat st {};
+            ASSERT_EQ(::stat(top.c_str(), &st), 0);
+            EXPECT_NE(st.st_mode & S_IWUSR, 0u);
         }
     }
 }

@@ -63,7 +63,7 @@ protected:
     }
     void Install() { SetString(kKey, "configfile", StandInFolder("full") + "/configuration.ini"); }
     NPVariant Call(const std::string& method, const std::vector<NPVariant>& args = {}) {
-        NPVariant r{};
+        NPVariant r = PluginHost::Int(-77);  // left from an earlier call: the host clears it first
         EXPECT_TRUE(host_->Invoke(method, args, &r)) << method;
         return r;
     }
@@ -180,11 +180,12 @@ TEST_F(PluginTest, MethodsWithoutTheEngine) {
     EXPECT_EQ(CallInt("LoadFramework"), 0);  // a failed load leaves no load in progress behind
     EXPECT_EQ(CallInt("GetTirnelVersion"), -1000);
     CreateKey(kKey);
-    EXPECT_EQ(CallInt("GetTirnelVersion"), 0);  // a missing value reads as empty text
+    // A missing value reads as empty text; the key is closed again either way.
+    EXPECT_EQ(KeysLeftOpen([&] { EXPECT_EQ(CallInt("GetTirnelVersion"), 0); }), 0);
     const std::pair<const char*, int32_t> versions[] = {{"1.0.0.1", 1001}, {"err5", -105}, {"1.0.3.4", 1034}};
     for (const auto& [text, number] : versions) {
         SetString(kKey, "version", text);
-        EXPECT_EQ(CallInt("GetTirnelVersion"), number) << text;
+        EXPECT_EQ(KeysLeftOpen([&] { EXPECT_EQ(CallInt("GetTirnelVersion"), number) << text; }), 0) << text;
     }
     EXPECT_EQ(CallInt("GetInstallProgress"), 0);
     SetBinary(kKey, "progress", std::string("\x03\x00\x00\x00", 4));
@@ -327,6 +328,9 @@ TEST_F(PluginTest, EngineRunsInThePluginWindowAndCallsThePage) {
                                                             "javascript:Terminated()"}));
     EXPECT_EQ(PluginHost::LiveObjects(), objects);  // the window and document objects were released
     EXPECT_EQ(PluginHost::LiveStrings(), 0);
+    // The page of a host made after this one has evaluated nothing yet.
+    host_.reset();
+    EXPECT_TRUE(PluginHost().Evaluated().empty());
 }
 
 // Where the system lacks the call that sets the library folder, the engine's folder becomes the

@@ -176,6 +176,19 @@ TEST_F(ControlServerTest, TypeLibraryIsRegisteredAndDescribesThePageInterface) {
         implemented->ReleaseTypeAttr(t);
         implemented->Release();
     }
+    // Past its two, and for a type the library does not hold (the property page), nothing.
+    HREFTYPE none = 7;
+    EXPECT_EQ(infos[2]->GetRefTypeOfImplType(2, &none), TYPE_E_ELEMENTNOTFOUND);
+    EXPECT_EQ(none, 7u);
+    ITypeInfo* byGuid = nullptr;
+    EXPECT_EQ(lib->GetTypeInfoOfGuid(propPage_, &byGuid), TYPE_E_ELEMENTNOTFOUND);
+    EXPECT_EQ(byGuid, nullptr);
+    ASSERT_EQ(lib->GetTypeInfoOfGuid(control_, &byGuid), S_OK);
+    TYPEATTR* found = nullptr;
+    ASSERT_EQ(byGuid->GetTypeAttr(&found), S_OK);
+    EXPECT_TRUE(found->guid == control_);
+    byGuid->ReleaseTypeAttr(found);
+    byGuid->Release();
     // Every member of the page interface by name and identifier, each one the control answers.
     const std::pair<const char*, DISPID> members[] = {
         {"totalSize", 1},          {"debit", 2},           {"transferedSize", 3},     {"EraseBeforeInstall", 4},
@@ -195,21 +208,45 @@ TEST_F(ControlServerTest, TypeLibraryIsRegisteredAndDescribesThePageInterface) {
     ASSERT_EQ(infos[0]->GetNames(12, names, 6, &count), S_OK);
     ASSERT_EQ(count, 3u);
     EXPECT_EQ(Take(names[0]) + " " + Take(names[1]) + " " + Take(names[2]), "AspToQellog nomPile tableau");
-    for (UINT i = 0; i < 15; ++i) {
-        FUNCDESC* f = nullptr;
-        ASSERT_EQ(infos[0]->GetFuncDesc(i, &f), S_OK);
-        if (f->memid == 15) {  // GetMachineCaps(long*, long*, long*, long*, BSTR*)
-            ASSERT_EQ(f->cParams, 5);
-            for (int p = 0; p < 4; ++p) EXPECT_EQ(f->lprgelemdescParam[p].vt, VT_I4 | VT_BYREF);
-            EXPECT_EQ(f->lprgelemdescParam[4].vt, VT_BSTR | VT_BYREF);
-            EXPECT_EQ(f->elemdescFunc.vt, VT_VOID);
+    // A property by its own identifier, not its neighbour's; an unknown one names nothing.
+    ASSERT_EQ(infos[0]->GetNames(2, names, 6, &count), S_OK);
+    ASSERT_EQ(count, 1u);
+    EXPECT_EQ(Take(names[0]), "debit");
+    EXPECT_EQ(infos[0]->GetNames(99, names, 6, &count), TYPE_E_ELEMENTNOTFOUND);
+    EXPECT_EQ(count, 0u);
+    // Each method's and event's result, then its parameters: what a script engine converts.
+    const auto signatures = [](ITypeInfo* info, UINT count) {
+        std::map<MEMBERID, std::vector<VARTYPE>> out;
+        for (UINT i = 0; i < count; ++i) {
+            FUNCDESC* f = nullptr;
+            if (info->GetFuncDesc(i, &f) != S_OK) break;
+            std::vector<VARTYPE>& types = out[f->memid];
+            types.push_back(f->elemdescFunc.vt);
+            for (short p = 0; p < f->cParams; ++p) types.push_back(f->lprgelemdescParam[p].vt);
+            info->ReleaseFuncDesc(f);
         }
-        if (f->memid == 18) {
-            EXPECT_EQ(f->cParams, 1);
-            EXPECT_EQ(f->elemdescFunc.vt, VT_I4);
-        }
-        infos[0]->ReleaseFuncDesc(f);
-    }
+        return out;
+    };
+    const VARTYPE longRef = VT_I4 | VT_BYREF, variantRef = VT_VARIANT | VT_BYREF;
+    const std::map<MEMBERID, std::vector<VARTYPE>> methods = {
+        {5, {VT_VOID, VT_BSTR}},
+        {6, {VT_I4}},
+        {7, {VT_I4, VT_BSTR}},
+        {8, {VT_I4, VT_BSTR}},
+        {9, {VT_I4}},
+        {10, {VT_VOID}},
+        {11, {VT_I4}},
+        {12, {VT_I4, VT_BSTR, VT_BSTR}},
+        {13, {VT_I4}},
+        {14, {VT_I4}},
+        {15, {VT_VOID, longRef, longRef, longRef, longRef, VT_BSTR | VT_BYREF}},
+        {16, {VT_VOID, variantRef, variantRef, variantRef, variantRef, variantRef}},
+        {17, {VT_VOID, VT_I4, VT_I4}},
+        {18, {VT_I4, VT_BSTR}},
+        {DISPID_ABOUTBOX, {VT_VOID}}};
+    EXPECT_EQ(signatures(infos[0], 15), methods);
+    EXPECT_EQ(signatures(infos[1], 2), (std::map<MEMBERID, std::vector<VARTYPE>>{{1, {VT_VOID, VT_I4, VT_I4, VT_I4}},
+                                                                                  {2, {VT_VOID}}}));
     // The four properties, each a plain long.
     for (UINT i = 0; i < 4; ++i) {
         VARDESC* v = nullptr;
@@ -334,6 +371,7 @@ TEST_F(ControlServerTest, PropertyPageComesFromItsFactoryAndTheFrameShowsIt) {
     EXPECT_EQ(info.size.cx, 375);  // 250 by 62 dialog units
     EXPECT_EQ(info.size.cy, 100);
     CoTaskMemFree(info.pszTitle);
+    EXPECT_EQ(page->GetPageInfo(nullptr), E_POINTER);
     HRSRC r = FindResourceA(module_, MAKEINTRESOURCEA(200), RT_DIALOG);
     ASSERT_NE(r, nullptr);
     const auto* t = static_cast<const qelwin32::DialogTemplate*>(LockResource(LoadResource(module_, r)));

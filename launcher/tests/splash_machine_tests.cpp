@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <filesystem>
 
 #include "fixture.h"
 #include "layer_watch.h"
@@ -103,6 +104,28 @@ TEST_F(SplashTest, ImageIsUprightCentredAndRaised) {
     EXPECT_EQ(s.At(80, 35 + 480), 0u);
 }
 
+// A bitmap the system cannot make shows the text; the next activation reads the image again.
+TEST_F(SplashTest, BitmapTheSystemCannotMakeShowsTheTextUntilTheNextActivation) {
+    Installed(Tga{}.Bytes());
+    Page page;
+    ASSERT_TRUE(page.Create());
+    const auto show = [&] {
+        page.Activate(0, 0, 800, 600);
+        page.Pump();
+        qelwin32::FrameSnapshot snap;
+        EXPECT_TRUE(qelwin32::Snapshot(page.ControlWindow(), &snap));
+        page.Deactivate();
+        return snap;
+    };
+    FailBitmaps(1);
+    const auto failed = show();
+    FailBitmaps(0);
+    EXPECT_TRUE(SaysNoImage(failed));
+    const auto shown = show();
+    EXPECT_TRUE(shown.texts.empty());
+    EXPECT_EQ(shown.At(80, 35), Tga::Colour(0, 0));
+}
+
 TEST_F(SplashTest, NarrowWindowShowsTheMiddleOfTheImage) {
     Installed(Tga{}.Bytes());
     const auto s = PaintControl(400, 300);
@@ -153,6 +176,44 @@ TEST_F(SplashTest, IdentificationFieldAndColourMapAreSkippedAndThirtyTwoBitsRead
         EXPECT_TRUE(s.texts.empty()) << name;
         EXPECT_EQ(s.At(0, 25), Tga::Colour(0, 0)) << name;
         EXPECT_EQ(s.At(63, 56), Tga::Colour(63, 31)) << name;
+    }
+}
+
+// The largest image and the longest path are taken; one pixel or one character more is not.
+TEST_F(SplashTest, ImageAndPathAtTheirLimits) {
+    Tga square, overOne, small;
+    square.width = square.height = 4096;  // 2^24 pixels, the limit exactly
+    overOne.width = 673;                  // 673 * 24929 = 2^24 + 1
+    overOne.height = 24929;
+    small.width = 64;
+    small.height = 32;
+    struct Row {
+        const char* name;
+        const Tga& tga;
+        size_t pathLength;  // of the image's path; 0 for the usual folder
+        bool shown;
+    };
+    const Row rows[] = {{"limit of pixels", square, 0, true},
+                        {"one pixel over", overOne, 0, false},
+                        {"longest path", small, MAX_PATH - 1, true},
+                        {"path one over", small, MAX_PATH, false}};
+    const std::string image = "/GUI/textures/splash2.tga";
+    for (const Row& row : rows) {
+        std::string folder = root_ + "/inst";
+        if (row.pathLength) folder = root_ + "/" + std::string(row.pathLength - image.size() - root_.size() - 1, 'p');
+        if (row.pathLength) {
+            ASSERT_EQ((folder + image).size(), row.pathLength) << row.name;
+        }
+        WriteFile(folder + image, row.tga.Bytes());
+        SetString(kKey, "configfile", folder + "/S/c.ini");
+        const auto s = PaintControl(64, 132);
+        std::filesystem::remove_all(folder);
+        EXPECT_EQ(SaysNoImage(s), !row.shown) << row.name;
+        if (!row.shown) continue;
+        // x = (64 - w) / 2, y = -50 + (132 - h + 50) / 2: (0, 25) for 64 x 32, (-2016, -2007) for 4096.
+        const bool big = row.tga.width == 4096;
+        EXPECT_EQ(s.At(0, 25), big ? Tga::Colour(2016, 2032) : Tga::Colour(0, 0)) << row.name;
+        EXPECT_EQ(s.At(63, 0), big ? Tga::Colour(2079, 2007) : 0u) << row.name;
     }
 }
 

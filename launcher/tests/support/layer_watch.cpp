@@ -21,7 +21,15 @@ std::mutex g_bitmapMutex;
 std::string g_lastBitmap;
 std::mutex g_threadsMutex;
 std::set<HANDLE> g_threads;
-std::atomic<int> g_failStrings{0};
+std::atomic<int> g_failStrings{0}, g_failBitmaps{0};
+
+// One of the failures a test asked for, if any is left.
+bool TakeFailure(std::atomic<int>& left) {
+    int n = left.load();
+    while (n > 0 && !left.compare_exchange_weak(n, n - 1)) {
+    }
+    return n > 0;
+}
 
 template <typename Fn>
 Fn Layer(const char* name) {
@@ -53,6 +61,7 @@ extern "C" void CoTaskMemFree(void* block) {
 
 extern "C" HBITMAP CreateBitmap32(int width, int height, const void* bgra) {
     static const auto create = Layer<HBITMAP (*)(int, int, const void*)>("CreateBitmap32");
+    if (TakeFailure(g_failBitmaps)) return nullptr;
     HBITMAP bitmap = create(width, height, bgra);
     if (bitmap) {
         ++g_bitmaps;
@@ -92,10 +101,7 @@ extern "C" BOOL CloseHandle(HANDLE h) {
 
 extern "C" BSTR SysAllocString(const char* text) {
     static const auto alloc = Layer<BSTR (*)(const char*)>("SysAllocString");
-    int left = g_failStrings.load();
-    while (left > 0 && !g_failStrings.compare_exchange_weak(left, left - 1)) {
-    }
-    return left > 0 ? nullptr : alloc(text);
+    return TakeFailure(g_failStrings) ? nullptr : alloc(text);
 }
 
 extern "C" LONG RegOpenKeyExA(HKEY root, const char* subkey, DWORD options, DWORD access, HKEY* out) {
@@ -157,6 +163,8 @@ long LiveThreadHandles() {
 }
 
 void FailStringAllocations(int count) { g_failStrings = count; }
+
+void FailBitmaps(int count) { g_failBitmaps = count; }
 
 std::vector<std::string> KeysOpened(const std::function<void()>& call) {
     {

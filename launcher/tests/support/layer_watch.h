@@ -25,6 +25,9 @@ long LiveThreadHandles();
 // The next `count` SysAllocString calls answer null, as when memory runs out (0 calls it off).
 void FailStringAllocations(int count);
 
+// The next `count` CreateBitmap32 calls answer null, as when the system has none left.
+void FailBitmaps(int count);
+
 // BeginPaint calls not yet matched by an EndPaint.
 long OpenPaints();
 
