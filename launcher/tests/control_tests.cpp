@@ -646,10 +646,13 @@ TEST_F(ControlTest, PropertiesReadBackWhatThePageWrites) {
     for (DISPID id : {1, 2, 3, 4}) {
         EXPECT_EQ(page_.CallLong(id), 0);
         ASSERT_EQ(page_.Call(id, {Page::Long(id * 11)}, nullptr, DISPATCH_PROPERTYPUT), S_OK);
-        VARIANT r;
-        VariantInit(&r);
+        // A result the page reuses still holds its last text: the answer replaces and frees it.
+        const long strings = LiveStrings();
+        VARIANT r = Page::Str("last answer");
         ASSERT_EQ(page_.Call(id, {}, &r, DISPATCH_PROPERTYGET), S_OK);
+        EXPECT_EQ(r.vt, VT_I4);
         EXPECT_EQ(r.lVal, id * 11);
+        EXPECT_EQ(LiveStrings(), strings);
         // A put by reference (flag 8) is no put: the value stays.
         page_.Call(id, {Page::Long(id * 13)}, nullptr, 8);
         EXPECT_EQ(page_.CallLong(id), id * 11);

@@ -6,8 +6,10 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <tuple>
 
 #include "install_fixture.h"
+#include "layer_watch.h"
 #include "qelwin32/win32.h"
 
 namespace launchertest {
@@ -39,7 +41,13 @@ TEST(TransferText, ShowsAmountsRateAndTime) {
 }
 
 TEST_F(DownloadTest, CompleteFileIsRenamedAndItsDateFileDeleted) {
-    EXPECT_EQ(Run(), 3);
+    int32_t result = 0;
+    const auto sessions = SessionsOpened([&] { result = Run(); });
+    EXPECT_EQ(result, 3);
+    // One session a request, each with the system's own proxy settings.
+    EXPECT_EQ(sessions, std::vector<std::string>(server_->Requests().size(),
+                                                 "Mozilla/4.0 (compatible; MSIE 4.01; Windows 98) access 0 proxy "
+                                                 "<null> bypass <null> flags 0"));
     EXPECT_EQ(ReadFile(Target()), extractor_);
     EXPECT_FALSE(Exists(Temp()));
     EXPECT_FALSE(Exists(Date()));
@@ -318,7 +326,7 @@ TEST_F(DownloadTest, ServerIgnoringRangeRestartsFromTheStart) {
     WriteFile(served + "/download/7z.dll", "format library");  // then Python's server has them all
     WriteFile(served + "/download/LZMA.dll", "lzma codec");
     PythonHttpServer python(served);
-    SetString("software\\hestrand\\qelLaunch", "DownloadServer", python.Origin() + "/");
+    SetString("software\\hestrand\\qelLaunch", "DownloadServer", python.Origin());  // the launcher adds the '/'
     WriteFile(Temp(), std::string(40000, 'x'));
     WriteFile(Date(), "Mon, 01 Jun 2026 10:00:00 GMT");
     EXPECT_EQ(Run(), 3);  // Branch.dll is not there
@@ -331,9 +339,23 @@ TEST_F(DownloadTest, ServerThatSendsNothingEndsTheDownload) {
     s.cutAfter = 0;
     s.cuts = -1;  // every answer breaks off before its first byte
     server_->Serve("/download/7z.exe", s);
-    EXPECT_EQ(Run(), 3);
-    EXPECT_EQ(server_->RequestsFor("/download/7z.exe").size(), 1u);
-    EXPECT_FALSE(Exists(Target()));
+    // From the start, or from a stored part: the end of what is held counts as reached.
+    for (const bool stored : {false, true}) {
+        if (stored) {
+            WriteFile(Temp(), extractor_.substr(0, 40000));
+            WriteFile(Date(), Extractor().lastModified);
+        }
+        const size_t before = server_->RequestsFor("/download/7z.exe").size();
+        qelwin32::ClearRecorded("messagebox");
+        EXPECT_EQ(Run(), 3) << stored;
+        EXPECT_EQ(server_->RequestsFor("/download/7z.exe").size(), before + 1) << stored;
+        EXPECT_TRUE(Lines("messagebox").empty()) << stored;
+        EXPECT_FALSE(Exists(Target())) << stored;
+        if (stored) {
+            EXPECT_EQ(server_->RequestsFor("/download/7z.exe").back().headers.at("range"), "bytes=40000-");
+            EXPECT_EQ(ReadFile(Temp()), extractor_.substr(0, 40000));
+        }
+    }
 }
 
 TEST_F(DownloadTest, ServerThatRestartsAndBreaksOffAtTheSameByteEndsTheDownload) {
@@ -396,6 +418,21 @@ TEST_F(DownloadTest, RedirectsAreBoundedAndStayOnTheWeb) {
     EXPECT_EQ(Lines("debug", "qelLaunch: address refused"),
               (std::vector<std::string>{"qelLaunch: address refused: file:///etc/passwd\n",
                                         "qelLaunch: address refused: " + other.Url("/download/7z.exe") + "\n"}));
+    // The scheme's own port, written out or left out, names one origin; another port does not.
+    for (const auto& [listed, asked, refused] :
+         {std::tuple{"http://127.0.0.1:80", "http://127.0.0.1/download/7z.exe", false},
+          std::tuple{"http://127.0.0.1", "http://127.0.0.1:80/download/7z.exe", false},
+          std::tuple{"http://127.0.0.1", "http://127.0.0.1:81/download/7z.exe", true}}) {
+        SetString("software\\hestrand\\qelLaunch", "AllowedOrigins", server_->Origin() + " " + listed);
+        away.redirectTo = asked;
+        server_->Serve("/download/7z.exe", away);
+        qelwin32::ClearRecorded("debug");
+        EXPECT_EQ(Run(), 3) << asked;
+        EXPECT_EQ(Lines("debug", "qelLaunch: address refused"),
+                  refused ? std::vector<std::string>{std::string("qelLaunch: address refused: ") + asked + "\n"}
+                          : std::vector<std::string>{})
+            << listed << " " << asked;
+    }
 }
 
 TEST_F(DownloadTest, CancelAsksWhetherToKeepThePartialData) {

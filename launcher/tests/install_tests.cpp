@@ -616,15 +616,18 @@ TEST_F(InstallTest, SecondInstallationOfTheSameControlIsRefused) {
     ServeArchive(MakeArchive(EngineTree()));
     ServeCutExtractor();
     int32_t second = 0, progress = 0;
-    size_t requests = 0;
+    size_t requests = 0, saidBefore = 0, saidAfter = 0;
     qelwin32::SetMessageBoxHandler([&](HWND, const std::string&, const std::string&, UINT) {
         requests = server_->Requests().size();
+        saidBefore = Lines("debug").size();
         second = InstallQEL(ArchiveUrl());  // the page calls again while the first one waits
+        saidAfter = Lines("debug").size();
         progress = page_->CallLong(9);
         return IDOK;
     });
     EXPECT_EQ(InstallQEL(ArchiveUrl()), 0);
     EXPECT_EQ(second, -1);
+    EXPECT_EQ(saidAfter, saidBefore);  // refused at once: not even a wait for the installation's lock
     EXPECT_EQ(progress, 1);  // the refused result, negated
     EXPECT_EQ(requests, 1u);
     EXPECT_EQ(server_->Requests().size(), requests + 5);  // the resumed extractor and the rest, once each

@@ -18,10 +18,19 @@
 #include "plugin_host.h"
 
 // The layer's answers to the plug-in, but for what a test takes away: the call that sets the
-// library folder (as on a system older than it), or the length of the version's fixed part.
+// library folder (as on a system older than it, or one that refuses the folder), or the length
+// of the version's fixed part.
 namespace {
-std::atomic<bool> g_noLibraryFolderCall{false};
+std::atomic<bool> g_noLibraryFolderCall{false}, g_refusedLibraryFolderCall{false};
 std::atomic<long> g_fixedPartLength{-1};  // the fixed part's length as said, where not -1
+std::mutex g_refusedFoldersLock;
+std::vector<std::string> g_refusedFolders;
+
+BOOL RefuseLibraryFolder(const char* path) {
+    std::lock_guard lock(g_refusedFoldersLock);
+    g_refusedFolders.emplace_back(path ? path : "(null)");
+    return FALSE;
+}
 
 template <typename Fn>
 Fn LayerCall(const char* name) {
@@ -31,7 +40,10 @@ Fn LayerCall(const char* name) {
 
 extern "C" FARPROC GetProcAddress(HMODULE module, const char* name) {
     static const auto get = LayerCall<FARPROC (*)(HMODULE, const char*)>("GetProcAddress");
-    if (g_noLibraryFolderCall && name && std::strcmp(name, "SetDllDirectoryA") == 0) return nullptr;
+    if (name && std::strcmp(name, "SetDllDirectoryA") == 0) {
+        if (g_noLibraryFolderCall) return nullptr;
+        if (g_refusedLibraryFolderCall) return reinterpret_cast<FARPROC>(RefuseLibraryFolder);
+    }
     return get(module, name);
 }
 
@@ -264,9 +276,10 @@ TEST_F(PluginTest, MoveParentMovesThePageWindowByTwoNumbers) {
     const auto at = [&] {
         RECT r{};
         GetWindowRect(host_->PageWindow(), &r);
-        return std::vector<LONG>{r.left, r.top, r.right - r.left};
+        return std::vector<LONG>{r.left, r.top, r.right - r.left, r.bottom - r.top};
     };
     const std::vector<LONG> start = at();
+    EXPECT_EQ(start, (std::vector<LONG>{0, 0, 1024, 768}));  // the host's page, where it made it
     const std::string ten = "10";
     const std::vector<NPVariant> refused[] = {{PluginHost::String(ten), PluginHost::Int(20)},
                                               {PluginHost::Int(10), PluginHost::String(ten)},
@@ -277,7 +290,7 @@ TEST_F(PluginTest, MoveParentMovesThePageWindowByTwoNumbers) {
         EXPECT_EQ(at(), start) << i;
     }
     Call("MoveParent", {PluginHost::Int(10), PluginHost::Int(20)});
-    EXPECT_EQ(at(), (std::vector<LONG>{start[0] + 10, start[1] + 20, start[2]}));
+    EXPECT_EQ(at(), (std::vector<LONG>{start[0] + 10, start[1] + 20, start[2], start[3]}));
 }
 
 TEST_F(PluginTest, LaterWindowsRepaintButNeitherMoveNorResize) {
@@ -351,6 +364,25 @@ TEST_F(PluginTest, WithoutTheLibraryFolderCallTheEngineFolderBecomesTheCurrentOn
     EXPECT_EQ(std::filesystem::current_path().string(), StandInFolder("full"));
     EXPECT_EQ(Lines("tirnel", "TirnelDLLInit").size(), 1u);
     std::filesystem::current_path(cwd);
+}
+
+// A library folder the system refuses loads no engine, nor falls back on the current directory;
+// the page may load again once the folder can be set.
+TEST_F(PluginTest, ARefusedLibraryFolderLoadsNothing) {
+    const std::string cwd = std::filesystem::current_path().string();
+    Install();
+    ASSERT_EQ(host_->SetWindow(640, 480), NPERR_NO_ERROR);
+    g_refusedFolders.clear();
+    g_refusedLibraryFolderCall = true;
+    const int32_t refused = CallInt("LoadFramework");
+    g_refusedLibraryFolderCall = false;
+    EXPECT_EQ(refused, 0);
+    EXPECT_EQ(g_refusedFolders, (std::vector<std::string>{StandInFolder("full")}));
+    EXPECT_TRUE(Lines("tirnel", "TirnelDLLInit").empty());
+    EXPECT_EQ(std::filesystem::current_path().string(), cwd);
+    EXPECT_EQ(CallInt("LoadFramework"), 1);
+    EXPECT_EQ(Lines("tirnel", "TirnelDLLInit").size(), 1u);
+    EXPECT_EQ(g_refusedFolders.size(), 1u);
 }
 
 std::function<void()> g_onReentry;
@@ -593,6 +625,12 @@ TEST_F(PluginTest, HostObjectsAndCallsAreThoseOfAPage) {
     NPP_t npp{};
     const int objects = PluginHost::LiveObjects();
     NPObject* window = nullptr;
+    // Only the window object is given, and only to a place to put it.
+    NPObject* untouched = reinterpret_cast<NPObject*>(&npp);
+    EXPECT_EQ(f.getvalue(&npp, static_cast<NPNVariable>(NPNVWindowNPObject + 1), &untouched), NPERR_GENERIC_ERROR);
+    EXPECT_EQ(untouched, reinterpret_cast<NPObject*>(&npp));
+    EXPECT_EQ(f.getvalue(&npp, NPNVWindowNPObject, nullptr), NPERR_GENERIC_ERROR);
+    EXPECT_EQ(PluginHost::LiveObjects(), objects);
     ASSERT_EQ(f.getvalue(&npp, NPNVWindowNPObject, &window), NPERR_NO_ERROR);
     NPVariant document{}, other{};
     EXPECT_FALSE(f.getproperty(&npp, window, f.getstringidentifier("location"), &other));

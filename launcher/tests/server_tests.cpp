@@ -329,7 +329,7 @@ TEST_F(ControlServerTest, UnregisteringRemovesTheTypeLibraryWithTheClasses) {
     for (const GUID& iid : iids) EXPECT_EQ(Default("Interface\\" + Text(iid)), "<no key>");
     EXPECT_EQ(CLSIDFromProgID("QELLAUNCH.QelLaunchPropPage.1", &clsid), REGDB_E_CLASSNOTREG);
     EXPECT_EQ(Call("DllUnregisterServer"), SELFREG_E_TYPELIB);  // nothing registered
-    EXPECT_EQ(Call("DllRegisterServer"), S_OK);
+    EXPECT_EQ(KeysLeftOpen([&] { EXPECT_EQ(Call("DllRegisterServer"), S_OK); }), 0);
     EXPECT_EQ(LoadRegTypeLib(libid_, 1, 0, 0x409, &lib), S_OK);
     lib->Release();
 }
@@ -372,6 +372,20 @@ TEST_F(ControlServerTest, PropertyPageComesFromItsFactoryAndTheFrameShowsIt) {
     EXPECT_EQ(info.size.cy, 100);
     CoTaskMemFree(info.pszTitle);
     EXPECT_EQ(page->GetPageInfo(nullptr), E_POINTER);
+    PROPPAGEINFO untitled{};
+    qelwin32::FailAllocations(1);  // no memory for the title
+    EXPECT_EQ(page->GetPageInfo(&untitled), E_OUTOFMEMORY);
+    EXPECT_EQ(untitled.pszTitle, nullptr);
+    // The page holds the objects it is given until it is given others.
+    IUnknown* given = page_.Control();
+    const ULONG held = given->AddRef() - 1;
+    given->Release();
+    ASSERT_EQ(page->SetObjects(1, &given), S_OK);
+    EXPECT_EQ(given->AddRef() - 1, held + 1);
+    given->Release();
+    ASSERT_EQ(page->SetObjects(0, nullptr), S_OK);
+    EXPECT_EQ(given->AddRef() - 1, held);
+    given->Release();
     HRSRC r = FindResourceA(module_, MAKEINTRESOURCEA(200), RT_DIALOG);
     ASSERT_NE(r, nullptr);
     const auto* t = static_cast<const qelwin32::DialogTemplate*>(LockResource(LoadResource(module_, r)));

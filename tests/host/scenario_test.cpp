@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 
 #include "qeltest_root.h"
@@ -50,6 +51,10 @@ TEST(Scenario, RunsTimelineAgainstTheElement) {
     EXPECT_THAT(host.TraceText(), HasSubstr("t=1000ms  probe  ExecuteMethode(id#5)  (timer)"));
     EXPECT_THAT(host.TraceText(), HasSubstr("STARTLOGIC(id#5, 1000, -1, timer:none) → [3]=timer#"));
     EXPECT_FALSE(host.FindElement("probe")->alive());
+    // A destroyed element is run no more: nothing is called and nothing traced.
+    host.ClearTrace();
+    EXPECT_FALSE(host.RunIndex(*host.FindElement("probe"), 8));
+    EXPECT_TRUE(host.TraceLines().empty());
 }
 
 // Stored attributes are the world's data from before: they post no change message, and the
@@ -153,7 +158,7 @@ TEST(Scenario, TemplatesAreMarkedAndLongPilesAreCutInTheTrace) {
     EXPECT_FALSE(host.FindObject("plain")->isTemplate);
     EXPECT_EQ(host.Describe(qel::test::Pile({QelData(1.0), QelData(2.0), QelData(3.0)})), "[1, 2, \u2026 3 entries]");
     EXPECT_EQ(host.Describe(qel::test::Pile({QelData(1.0), QelData(2.0)})), "[1, 2]");
-    host.tracePileEntries = 0;
+    RunScenarioText(host, R"({"tracePileEntries": 0})", "s.json");
     EXPECT_EQ(host.Describe(qel::test::Pile({QelData(1.0), QelData(2.0), QelData(3.0)})), "[1, 2, 3]");
     EXPECT_THAT(ErrorOf(R"({"tracePileEntries": -1})"), HasSubstr("s.json: tracePileEntries: expected 0"));
     RunScenarioText(host, World(R"([{"write": {"object": "plain", "aid": "0x40001", "value": {"pile": [1], "size": 625}}}])"),
@@ -564,6 +569,28 @@ TEST(Scenario, TheLastValueInsideEachBoundIsRead) {
     EXPECT_THAT(ErrorOf(R"({"elements": [{"module": "qeltest_root", "table": {"generate": 1}, "kidIndex": 0}]})"),
                 HasSubstr("s.json: elements[0]: module 'qeltest_root' refused kind"));
     EXPECT_EQ(ErrorOf(R"({"elements": [{"module": "qeltest_root", "table": {"generate": 100000}, "kidIndex": 13}]})"), "");
+}
+
+// Modules come from the engine's module directory, not from wherever the DLL directory was
+// pointed since (a variant entry-point library's folder, say).
+TEST(Scenario, ModulesComeFromTheModuleDirectoryWhereverTheDllDirectoryPoints) {
+    const std::string library = std::getenv("QEL_LIBRARY_PATH");
+    const std::filesystem::path dir = ::testing::TempDir() + "qel_module_dir." + std::to_string(getpid());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::filesystem::create_symlink(std::filesystem::absolute(library + "/qeltest_root.so"), dir / "qeltest_aside.so");
+    Host host;
+    host.SetModuleDirectory(dir.string());
+    SetDllDirectoryA(library.c_str());
+    try {
+        RunScenarioText(host, R"({"elements": [{"label": "aside", "module": "qeltest_aside", "table": {"generate": 14},
+                                  "kidIndex": 13}]})",
+                        "s.json");
+    } catch (const ScenarioError& e) {
+        ADD_FAILURE() << e.what();
+    }
+    EXPECT_NE(host.FindElement("aside"), nullptr);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(Scenario, MissingFileIsNamed) {

@@ -37,6 +37,10 @@ TEST(QelData, IdentifiersGiveBackTheirNumber) {
     EXPECT_EQ(QelData(0x301E2, IDT_AID).GetAID(), 0x301E2);
     EXPECT_EQ(QelData(1078, IDT_KID).GetKID(), 1078);
     EXPECT_EQ(QelData(-1, IDT_KID).GetKID(), -1);
+    // Read as a number, each gives its identifier.
+    EXPECT_EQ(QelData(0x301E2, IDT_AID).GetDoubleValue(), 0x301E2);
+    EXPECT_EQ(QelData(1078, IDT_KID).GetDoubleValue(), 1078);
+    EXPECT_EQ(QelData(0x090107, IDT_DEX).GetDoubleValue(), 0x090107);
 }
 
 TEST(QelData, PileAddsInFrontAndNumbersFromOne) {
@@ -210,7 +214,11 @@ TEST(QelData, PlusJoinsTextsAndChainsMovementCodes) {
     EXPECT_EQ(code.ChainSize(), 1);
     EXPECT_EQ(code.ChainAt(1), &code);
     EXPECT_EQ(code.ChainAt(2), nullptr);
-    for (const QelData& other : {QelData(1012, IDT_KID), QelData(SITID(4, 0, 0)), QelData(3.0), QelData()}) {
+    // A pile or a matrix holds its entries as a chain does, yet is none.
+    const QelData pileOfCode = [] { QelData p; p.AddPile(QelData(0x090107, IDT_DEX)); return p; }();
+    const QelData matrix = [] { QelData m; m.MatrixAddRow(1.0, 50.0); return m; }();
+    for (const QelData& other :
+         {QelData(1012, IDT_KID), QelData(SITID(4, 0, 0)), QelData(3.0), QelData(), pileOfCode, matrix}) {
         EXPECT_EQ(other.ChainSize(), 0) << other.GetType();
         EXPECT_EQ(other.ChainAt(1), nullptr) << other.GetType();
     }
@@ -269,6 +277,11 @@ TEST(QelData, AValueMadeAnewKeepsNothingOfWhatItHeld) {
             EXPECT_EQ(v.GetTextKind(), -1);
         }
     }
+    // As a value never given anything reads.
+    QelData fresh;
+    fresh.SetType(QelData::TYPE_NUMBER, 0);
+    EXPECT_EQ(fresh.GetDoubleValue(), 0);
+    EXPECT_EQ(fresh.GetText(), "0");
 }
 
 TEST(QelData, MatrixRowsInTheOrderAdded) {

@@ -1,4 +1,8 @@
 // The frame's per-module options: binding rule, StartLogic rule, change-message rule, deep copy.
+#include <malloc.h>
+
+#include <cstddef>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -126,6 +130,13 @@ TEST_F(Options, CopyOwnsItsTablesAndItsBindingUse) {
         assigned = original;
         expectFields(assigned);
         EXPECT_NE(assigned.logicEntries, original.logicEntries);
+        // Each assignment gives back the entry table it replaces: the heap in use stays put.
+        constexpr int kAssignments = 1000;
+        const auto inUse = [] { return static_cast<std::ptrdiff_t>(mallinfo2().uordblks); };
+        const std::ptrdiff_t before = inUse();
+        for (int k = 0; k < kAssignments; ++k) assigned = original;
+        const auto table = static_cast<std::ptrdiff_t>(sizeof(T_LOGICENTRY)) * original.logicCount;
+        EXPECT_LT(inUse() - before, table * kAssignments / 10);
     }
 }
 

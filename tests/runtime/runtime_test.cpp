@@ -88,6 +88,9 @@ TEST_F(Runtime, ShortTableIsRefusedByTheLevelThatReadsPastIt) {
     EXPECT_FALSE(e.logic()->Init(16, table.data()));
     EXPECT_FALSE(e.logic()->Init(17, table.data()));
     EXPECT_FALSE(e.logic()->Init(kLeafTable, nullptr));  // no table at all
+    // ... and leaves no identifiers behind, at any level.
+    EXPECT_EQ(e.logic()->GetKid(), qel::kNoId);
+    EXPECT_EQ(As<Cqeltest_leaf>(e).Cqeltest_root::id(0), qel::kNoId);
     EXPECT_FALSE(e.logic()->Init(0, table.data()));
     EXPECT_FALSE(e.logic()->Init(-3, table.data()));
     EXPECT_TRUE(e.logic()->Init(kLeafTable, table.data()));

@@ -9,6 +9,7 @@
 
 // These as the layer declares them, seen from outside this program.
 #include "qelwin32/com.h"
+#include "qelwin32/internet.h"
 #include "qelwin32/winapi.h"
 
 namespace {
@@ -22,6 +23,19 @@ std::string g_lastBitmap;
 std::mutex g_threadsMutex;
 std::set<HANDLE> g_threads;
 std::atomic<int> g_failStrings{0}, g_failBitmaps{0};
+std::mutex g_sessionsMutex;
+bool g_watchingSessions = false;
+std::vector<std::string> g_sessions;
+std::mutex g_stringsMutex;
+std::set<BSTR> g_strings;
+
+BSTR Noted(BSTR s) {
+    if (s) {
+        std::lock_guard lock(g_stringsMutex);
+        g_strings.insert(s);
+    }
+    return s;
+}
 
 // One of the failures a test asked for, if any is left.
 bool TakeFailure(std::atomic<int>& left) {
@@ -101,7 +115,21 @@ extern "C" BOOL CloseHandle(HANDLE h) {
 
 extern "C" BSTR SysAllocString(const char* text) {
     static const auto alloc = Layer<BSTR (*)(const char*)>("SysAllocString");
-    return TakeFailure(g_failStrings) ? nullptr : alloc(text);
+    return TakeFailure(g_failStrings) ? nullptr : Noted(alloc(text));
+}
+
+extern "C" BSTR SysAllocStringLen(const char* text, UINT length) {
+    static const auto alloc = Layer<BSTR (*)(const char*, UINT)>("SysAllocStringLen");
+    return Noted(alloc(text, length));
+}
+
+extern "C" void SysFreeString(BSTR s) {
+    static const auto release = Layer<void (*)(BSTR)>("SysFreeString");
+    {
+        std::lock_guard lock(g_stringsMutex);
+        g_strings.erase(s);
+    }
+    release(s);
 }
 
 extern "C" LONG RegOpenKeyExA(HKEY root, const char* subkey, DWORD options, DWORD access, HKEY* out) {
@@ -121,6 +149,24 @@ extern "C" LONG RegOpenKeyExA(HKEY root, const char* subkey, DWORD options, DWOR
         }
     }
     return open(root, subkey, options, access, out);
+}
+
+extern "C" HINTERNET InternetOpenA(const char* agent, DWORD access, const char* proxy, const char* bypass,
+                                   DWORD flags) {
+    static const auto open =
+        Layer<HINTERNET (*)(const char*, DWORD, const char*, const char*, DWORD)>("InternetOpenA");
+    {
+        std::lock_guard lock(g_sessionsMutex);
+        if (g_watchingSessions) {
+            char numbers[48];
+            std::snprintf(numbers, sizeof numbers, " access %#x", static_cast<unsigned>(access));
+            std::string call = std::string(agent ? agent : "<null>") + numbers;
+            call += std::string(" proxy ") + (proxy ? proxy : "<null>") + " bypass " + (bypass ? bypass : "<null>");
+            std::snprintf(numbers, sizeof numbers, " flags %#x", static_cast<unsigned>(flags));
+            g_sessions.push_back(call + numbers);
+        }
+    }
+    return open(agent, access, proxy, bypass, flags);
 }
 
 extern "C" HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
@@ -162,6 +208,11 @@ long LiveThreadHandles() {
     return static_cast<long>(g_threads.size());
 }
 
+long LiveStrings() {
+    std::lock_guard lock(g_stringsMutex);
+    return static_cast<long>(g_strings.size());
+}
+
 void FailStringAllocations(int count) { g_failStrings = count; }
 
 void FailBitmaps(int count) { g_failBitmaps = count; }
@@ -176,6 +227,18 @@ std::vector<std::string> KeysOpened(const std::function<void()>& call) {
     std::lock_guard lock(g_keysMutex);
     g_watchingKeys = false;
     return std::move(g_keys);
+}
+
+std::vector<std::string> SessionsOpened(const std::function<void()>& call) {
+    {
+        std::lock_guard lock(g_sessionsMutex);
+        g_sessions.clear();
+        g_watchingSessions = true;
+    }
+    call();
+    std::lock_guard lock(g_sessionsMutex);
+    g_watchingSessions = false;
+    return std::move(g_sessions);
 }
 
 }  // namespace launchertest

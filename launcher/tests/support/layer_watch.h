@@ -1,9 +1,11 @@
 #pragma once
-// What the layer's task memory, bitmaps, threads, strings and registry are asked, in this process.
+// What the layer's task memory, bitmaps, threads, strings, registry and internet are asked, in
+// this process.
 // The test program defines CoTaskMemAlloc, CoTaskMemFree, CreateBitmap32, DeleteObject,
-// CreateThread, CloseHandle, SysAllocString, RegOpenKeyExA, BeginPaint, EndPaint and
-// InvalidateRect itself: an executable's symbols come before a library's, so the layer, the
-// control and the plug-in all call these, which take note and hand each call on to the layer's own.
+// CreateThread, CloseHandle, SysAllocString, SysAllocStringLen, SysFreeString, RegOpenKeyExA,
+// InternetOpenA, BeginPaint, EndPaint and InvalidateRect itself: an executable's symbols come
+// before a library's, so the layer, the control and the plug-in all call these, which take note
+// and hand each call on to the layer's own.
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,6 +24,9 @@ std::string LastBitmapBytes();
 // Thread handles CreateThread gave out and CloseHandle has not closed.
 long LiveThreadHandles();
 
+// Strings SysAllocString or SysAllocStringLen made and SysFreeString has not freed.
+long LiveStrings();
+
 // The next `count` SysAllocString calls answer null, as when memory runs out (0 calls it off).
 void FailStringAllocations(int count);
 
@@ -37,5 +42,9 @@ long Invalidations(bool erase);
 // The keys `call` opened (on any thread), each as "<root>\<subkey> <access in hex>", followed by
 // " options <hex>" where the options are not zero.
 std::vector<std::string> KeysOpened(const std::function<void()>& call);
+
+// The internet sessions `call` opened (on any thread), each as "<agent> access <hex> proxy <proxy>
+// bypass <bypass> flags <hex>", a null text shown as <null>.
+std::vector<std::string> SessionsOpened(const std::function<void()>& call);
 
 }  // namespace launchertest

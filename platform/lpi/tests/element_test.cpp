@@ -94,6 +94,23 @@ TEST_F(ElementTest, StartLogicCountLimitsTheRuns) {
     }
 }
 
+// A period is kept whole up to the largest of 32 bits; a longer one runs at that largest.
+TEST_F(ElementTest, StartLogicKeepsPeriodsUpToThirtyTwoBits) {
+    struct {
+        double period;
+        int64_t due;
+    } cases[] = {{5e8, 500000000}, {4294967295.0, 4294967295}, {1e10, 4294967295}};
+    for (const auto& c : cases) {
+        const double start = counter();
+        run(STARTLOGIC, {key(R::kCount), QelData(c.period), QelData(1.0), QelData()});
+        engine.Advance(c.due - 1);
+        EXPECT_EQ(counter(), start) << "period " << c.period;
+        engine.Advance(1);
+        EXPECT_EQ(counter(), start + 1) << "period " << c.period;
+        run(STOPLOGIC, {key(R::kCount)});
+    }
+}
+
 TEST_F(ElementTest, StartingAPendingKeyAgainDoesNotPostponeIt) {
     const auto first = run(STARTLOGIC, {key(R::kCount), QelData(1000.0), QelData(-1.0), QelData()});
     engine.Advance(600);

@@ -331,6 +331,7 @@ TEST_F(World, CreateMakesANewObjectUnderItsParent) {
 TEST_F(World, AnObjectMadeFromATemplateIsNamedAfterItAndGetsCopiesOfItsParts) {
     Object& square = engine.CreateObject("square", 4147);
     square.isTemplate = true;
+    square.kind2 = 4146;
     place(square, 10, 20, 30);
     Object& tile = engine.CreateObject("tile", 5);
     tile.kind2 = 4145;
@@ -349,6 +350,7 @@ TEST_F(World, AnObjectMadeFromATemplateIsNamedAfterItAndGetsCopiesOfItsParts) {
         ASSERT_NE(o, nullptr);
         EXPECT_EQ(o->name, "square#" + std::to_string(copy));
         EXPECT_EQ(o->kind, 4147);
+        EXPECT_EQ(o->kind2, 4146);
         EXPECT_FALSE(o->isTemplate);
         EXPECT_EQ(o->parent, shelf.index);
         ASSERT_EQ(o->children.size(), 1u);  // the dead part is not copied
@@ -459,8 +461,13 @@ TEST_F(World, StopsEndTheActivityOfTheirHandle) {
         EXPECT_EQ(engine.activities.size(), before - 1);
         EXPECT_EQ(engine.activities.count(static_cast<int32_t>(started[1].GetDoubleValue())), 0u);
     }
-    call(STOPANIM, {QelData(999.0)});
-    EXPECT_NE(lastLine().find("no such activity"), std::string::npos);
+    // A handle that is no number stops nothing, even where its identifier is a live handle.
+    const QelData live = call(STARTDEX, {QelData(), QelData(), QelData()})[1];
+    for (const QelData& none : {QelData(999.0), Kid(static_cast<int32_t>(live.GetDoubleValue()))}) {
+        call(STOPANIM, {none});
+        EXPECT_NE(lastLine().find("no such activity"), std::string::npos);
+        EXPECT_EQ(engine.activities.count(static_cast<int32_t>(live.GetDoubleValue())), 1u);
+    }
 }
 
 TEST_F(World, StopAnimProcWithoutAHandleStopsThatKindOnTheObject) {

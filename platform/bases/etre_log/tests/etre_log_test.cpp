@@ -63,8 +63,9 @@ TEST_F(EtreBase, DerivedLevelStartsWhereTheBaseEnds) {
     for (int32_t i = 0; i < 184; ++i) EXPECT_EQ(b.GetLogicEntry(i).key, static_cast<uint32_t>(Host::id(i))) << i;
     EXPECT_EQ(b.GetLogicEntry(184).key, static_cast<uint32_t>(Host::id(Base::kOnLoad)));
     EXPECT_EQ(b.GetKid(), Host::id(Being::kKind));
-    // The character's Init runs after the base's.
-    EXPECT_EQ(b.baseMember(Base::inheritedVariable).GetDoubleValue(), 0);
+    // The character's Init runs after the base's; it sets the member at position 255.
+    EXPECT_EQ(b.baseMember(255 - 1).GetType(), QelData::TYPE_NUMBER);  // not left empty
+    EXPECT_EQ(b.baseMember(255 - 1).GetDoubleValue(), 0);
     const int32_t before = Base::QelLpiBinding().lpiUseCount;
     host.Destroy(e);
     EXPECT_EQ(Base::QelLpiBinding().lpiUseCount, before - 1);
@@ -124,18 +125,17 @@ TEST_F(EtreBase, BaseAttributesAreServedAndNeverAnnounced) {
     Being& b = As(e);
     struct Case {
         int32_t aid;
-        int32_t member;
+        int32_t position;  // in the base's members, counted from 1: where derived code finds it
     };
     const Case cases[] = {
-        {aid::AID_CONTROLLER, Base::controller}, {aid::AID_1_346, Base::value346},    {aid::AID_4_542, Base::animPile},
-        {aid::AID_4_343, Base::exprPile},        {aid::AID_1_437, Base::speechState}, {aid::AID_1_439, Base::speechTarget},
-        {aid::AID_1_52, Base::speechMark},       {aid::AID_2_305, Base::value2_305},
+        {aid::AID_CONTROLLER, 4}, {aid::AID_1_346, 47},  {aid::AID_4_542, 242}, {aid::AID_4_343, 243},
+        {aid::AID_1_437, 344},    {aid::AID_1_439, 345}, {aid::AID_1_52, 351},  {aid::AID_2_305, 1},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.aid);
         EXPECT_TRUE(host.Write(e, c.aid, QelData(2.0)));
-        EXPECT_EQ(b.baseMember(c.member).GetDoubleValue(), 2);
+        EXPECT_EQ(b.baseMember(c.position - 1).GetDoubleValue(), 2);
         EXPECT_EQ(host.read(e, c.aid).GetDoubleValue(), 2);
         EXPECT_TRUE(b.SetMinValue(Aid(c.aid), -1));
         QelData lo;

@@ -174,6 +174,29 @@ TEST_F(JoueurBase, BaseAttributesAndWhoAnnouncesThem) {
     EXPECT_FALSE(e.logic()->GetExperienceAID(1, attribute));
 }
 
+// Derived code keeps apart what it stores under two names (a loop index beside a player count).
+TEST_F(JoueurBase, EachNamedMemberIsAPlaceOfItsOwn) {
+    auto& e = player();
+    Player& p = As(e);
+    const int32_t named[] = {
+        Base::actionNumber,      Base::actionObjectA,     Base::actionObjectB,   Base::actionValue,
+        Base::actionKeyPile,     Base::actionValuePile,   Base::animationPile,   Base::expressionPile,
+        Base::sentenceId,        Base::scratch,           Base::secondScratch,   Base::activityPercent,
+        Base::pickValue,         Base::playCount,         Base::hourOfDay,       Base::bodyAnimHandle,
+        Base::lastActionObjectB, Base::lastActionObjectA, Base::lastActionKey,   Base::lastActionValue,
+        Base::loadAnimHandle,    Base::pickedAnimation,   Base::endKey,          Base::expressionMode,
+        Base::expressionWeight,  Base::expressionNumber,  Base::target,          Base::searchIndex,
+        Base::playerCount,       Base::playerCountAux,
+    };
+    for (size_t i = 0; i < std::size(named); ++i) {
+        ASSERT_GE(named[i], 0) << i;
+        ASSERT_LT(named[i], Base::kMemberCount) << i;
+        p.baseMember(named[i]) = QelData(100.0 + static_cast<double>(i));
+    }
+    for (size_t i = 0; i < std::size(named); ++i)
+        EXPECT_EQ(p.baseMember(named[i]).GetDoubleValue(), 100.0 + static_cast<double>(i)) << named[i];
+}
+
 TEST_F(JoueurBase, CopiesAreDeep) {
     auto& e = player();
     qel::test::ExpectDeepCopy<Base>(As(e), [](Player& p) -> QelData& { return p.baseMember(Base::playerCount); });
