@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <mutex>
 #include <set>
+#include <string>
+#include <utility>
 
 // These as the layer declares them, seen from outside this program.
 #include "qelwin32/com.h"
@@ -15,17 +17,37 @@
 namespace {
 std::atomic<long> g_live{0}, g_bitmaps{0}, g_openPaints{0};
 std::atomic<long> g_erasing{0}, g_keeping{0};
-std::mutex g_keysMutex;
-bool g_watchingKeys = false;
-std::vector<std::string> g_keys;
+// Calls of one kind, noted only while a test watches them.
+class CallLog {
+public:
+    bool Watching() const { return watching_; }
+    void Note(std::string call) {
+        std::lock_guard lock(mutex_);
+        if (watching_) calls_.push_back(std::move(call));
+    }
+    std::vector<std::string> During(const std::function<void()>& call) {
+        {
+            std::lock_guard lock(mutex_);
+            calls_.clear();
+            watching_ = true;
+        }
+        call();
+        std::lock_guard lock(mutex_);
+        watching_ = false;
+        return std::move(calls_);
+    }
+
+private:
+    std::mutex mutex_;
+    std::atomic<bool> watching_{false};
+    std::vector<std::string> calls_;
+};
+CallLog g_keys, g_sessions;
 std::mutex g_bitmapMutex;
 std::string g_lastBitmap;
 std::mutex g_threadsMutex;
 std::set<HANDLE> g_threads;
 std::atomic<int> g_failStrings{0}, g_failBitmaps{0};
-std::mutex g_sessionsMutex;
-bool g_watchingSessions = false;
-std::vector<std::string> g_sessions;
 std::mutex g_stringsMutex;
 std::set<BSTR> g_strings;
 
@@ -134,19 +156,16 @@ extern "C" void SysFreeString(BSTR s) {
 
 extern "C" LONG RegOpenKeyExA(HKEY root, const char* subkey, DWORD options, DWORD access, HKEY* out) {
     static const auto open = Layer<LONG (*)(HKEY, const char*, DWORD, DWORD, HKEY*)>("RegOpenKeyExA");
-    {
-        std::lock_guard lock(g_keysMutex);
-        if (g_watchingKeys) {
-            char mask[16];
-            std::snprintf(mask, sizeof mask, " %#x", static_cast<unsigned>(access));
-            std::string key = RootName(root) + "\\" + (subkey ? subkey : "") + mask;
-            if (options) {  // reserved: zero in every call, shown only when it is not
-                char extra[32];
-                std::snprintf(extra, sizeof extra, " options %#x", static_cast<unsigned>(options));
-                key += extra;
-            }
-            g_keys.push_back(key);
+    if (g_keys.Watching()) {
+        char mask[16];
+        std::snprintf(mask, sizeof mask, " %#x", static_cast<unsigned>(access));
+        std::string key = RootName(root) + "\\" + (subkey ? subkey : "") + mask;
+        if (options) {  // reserved: zero in every call, shown only when it is not
+            char extra[32];
+            std::snprintf(extra, sizeof extra, " options %#x", static_cast<unsigned>(options));
+            key += extra;
         }
+        g_keys.Note(std::move(key));
     }
     return open(root, subkey, options, access, out);
 }
@@ -155,16 +174,13 @@ extern "C" HINTERNET InternetOpenA(const char* agent, DWORD access, const char* 
                                    DWORD flags) {
     static const auto open =
         Layer<HINTERNET (*)(const char*, DWORD, const char*, const char*, DWORD)>("InternetOpenA");
-    {
-        std::lock_guard lock(g_sessionsMutex);
-        if (g_watchingSessions) {
-            char numbers[48];
-            std::snprintf(numbers, sizeof numbers, " access %#x", static_cast<unsigned>(access));
-            std::string call = std::string(agent ? agent : "<null>") + numbers;
-            call += std::string(" proxy ") + (proxy ? proxy : "<null>") + " bypass " + (bypass ? bypass : "<null>");
-            std::snprintf(numbers, sizeof numbers, " flags %#x", static_cast<unsigned>(flags));
-            g_sessions.push_back(call + numbers);
-        }
+    if (g_sessions.Watching()) {
+        char numbers[48];
+        std::snprintf(numbers, sizeof numbers, " access %#x", static_cast<unsigned>(access));
+        std::string call = std::string(agent ? agent : "<null>") + numbers;
+        call += std::string(" proxy ") + (proxy ? proxy : "<null>") + " bypass " + (bypass ? bypass : "<null>");
+        std::snprintf(numbers, sizeof numbers, " flags %#x", static_cast<unsigned>(flags));
+        g_sessions.Note(call + numbers);
     }
     return open(agent, access, proxy, bypass, flags);
 }
@@ -217,28 +233,8 @@ void FailStringAllocations(int count) { g_failStrings = count; }
 
 void FailBitmaps(int count) { g_failBitmaps = count; }
 
-std::vector<std::string> KeysOpened(const std::function<void()>& call) {
-    {
-        std::lock_guard lock(g_keysMutex);
-        g_keys.clear();
-        g_watchingKeys = true;
-    }
-    call();
-    std::lock_guard lock(g_keysMutex);
-    g_watchingKeys = false;
-    return std::move(g_keys);
-}
+std::vector<std::string> KeysOpened(const std::function<void()>& call) { return g_keys.During(call); }
 
-std::vector<std::string> SessionsOpened(const std::function<void()>& call) {
-    {
-        std::lock_guard lock(g_sessionsMutex);
-        g_sessions.clear();
-        g_watchingSessions = true;
-    }
-    call();
-    std::lock_guard lock(g_sessionsMutex);
-    g_watchingSessions = false;
-    return std::move(g_sessions);
-}
+std::vector<std::string> SessionsOpened(const std::function<void()>& call) { return g_sessions.During(call); }
 
 }  // namespace launchertest
