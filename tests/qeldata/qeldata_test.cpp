@@ -295,6 +295,15 @@ TEST(QelData, MatrixRowsInTheOrderAdded) {
     EXPECT_EQ(c, 2);
     EXPECT_EQ(w, 9);
     EXPECT_FALSE(m.MatrixRow(3, c, w));
+    // Another value holding entries has no rows: a pile is no matrix.
+    QelData pile;
+    pile.AddPile(QelData(4.0));
+    pile.AddPile(QelData(6.0));
+    EXPECT_EQ(pile.MatrixRows(), 0);
+    c = -1, w = -1;
+    EXPECT_FALSE(pile.MatrixRow(1, c, w));
+    EXPECT_EQ(c, -1);
+    EXPECT_EQ(w, -1);
 }
 
 // A row is its choice and its weight: matrices equal only row for row in both, and in columns.

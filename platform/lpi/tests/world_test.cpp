@@ -1,5 +1,6 @@
 // Entry points that act on the world or answer from it, and the activities they start.
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "lpi_test.h"
@@ -246,18 +247,21 @@ TEST_F(World, PolygonTestOnTheGroundPlane) {
 }
 
 TEST_F(World, CurveDistanceFallsAsTheRacerAdvances) {
+    // Two legs that climb and turn, 60 and 70 long, so that every axis counts in each length.
     QelData curve = Pile({});
-    for (double x : {0.0, 100.0, 200.0}) {
+    for (const auto& w : {std::array<double, 3>{0, 0, 0}, {20, 40, 40}, {80, 70, 20}}) {
         Object& p = engine.CreateObject("waypoint");
-        place(p, x, 0, 0);
+        place(p, w[0], w[1], w[2]);
         curve.PileAppend(of(p));
     }
+    // The racer beside the curve, off it across the leg it is on.
+    const std::array<double, 3> at[] = {{4, -2, 0}, {14, 18, 20}, {52, 51, 30}, {82, 66, 20}};
     std::vector<double> left;
-    for (double x : {0.0, 50.0, 150.0, 200.0}) {
-        place(box, x, 0, 5);
+    for (const auto& r : at) {
+        place(box, r[0], r[1], r[2]);
         left.push_back(call(CURVEDISTANCE, {of(box), curve, QelData()})[2].GetDoubleValue());
     }
-    EXPECT_EQ(left, (std::vector<double>{200, 150, 50, 0}));
+    EXPECT_EQ(left, (std::vector<double>{130, 100, 35, 0}));
     // A racer that cannot be placed leaves the slot as passed.
     EXPECT_EQ(call(CURVEDISTANCE, {QelData(SITID()), curve, QelData(123.0)})[2].GetDoubleValue(), 123);
 }
