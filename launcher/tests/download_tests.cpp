@@ -42,8 +42,12 @@ TEST(TransferText, ShowsAmountsRateAndTime) {
 
 TEST_F(DownloadTest, CompleteFileIsRenamedAndItsDateFileDeleted) {
     int32_t result = 0;
-    const auto sessions = SessionsOpened([&] { result = Run(); });
+    std::vector<std::string> sessions;
+    const auto reads = ReadsAsked([&] { sessions = SessionsOpened([&] { result = Run(); }); });
     EXPECT_EQ(result, 3);
+    // Blocks of 4096 bytes: at least one read a block, and the one that finds the end.
+    EXPECT_GT(reads.size(), extractor_.size() / 4096);
+    EXPECT_EQ(reads, std::vector<std::string>(reads.size(), "4096"));
     // One session a request, each with the system's own proxy settings.
     EXPECT_EQ(sessions, std::vector<std::string>(server_->Requests().size(),
                                                  "Mozilla/4.0 (compatible; MSIE 4.01; Windows 98) access 0 proxy "

@@ -38,6 +38,26 @@ extern "C" BOOL RemoveDirectoryA(const char* path) {
     return remove(path);
 }
 
+// The layer's RegDeleteValueA, but first a call a test names: what the page sees as a value goes.
+namespace {
+std::mutex g_deletingMutex;
+std::function<void()> g_onDeleting;
+
+void OnValueDeleting(std::function<void()> call) {
+    std::lock_guard lock(g_deletingMutex);
+    g_onDeleting = std::move(call);
+}
+}  // namespace
+
+extern "C" LONG RegDeleteValueA(HKEY key, const char* name) {
+    static const auto remove = reinterpret_cast<LONG (*)(HKEY, const char*)>(::dlsym(RTLD_NEXT, "RegDeleteValueA"));
+    {
+        std::lock_guard lock(g_deletingMutex);
+        if (g_onDeleting) g_onDeleting();
+    }
+    return remove(key, name);
+}
+
 namespace launchertest {
 namespace {
 
@@ -567,13 +587,26 @@ TEST_F(InstallTest, BlockedFoldersGiveTheirResults) {
     WriteFile(programs_ + "/Hestrand", "a file where the maker folder goes");
     EXPECT_EQ(InstallQEL(ArchiveUrl()), 1);
     fs::remove(programs_ + "/Hestrand");
-    WriteFile(Folder() + "/Formats", "a file where the folder goes");
-    EXPECT_EQ(InstallQEL(ArchiveUrl()), 4);
-    fs::remove(Folder() + "/Formats");
-    // A registry that cannot take the new key.
+    for (const char* folder : {"/Formats", "/Codecs"}) {
+        WriteFile(Folder() + folder, "a file where the folder goes");
+        EXPECT_EQ(InstallQEL(ArchiveUrl()), 4) << folder;
+        fs::remove(Folder() + folder);
+    }
+    // A registry that takes no value (the key is there by now), on another control's first
+    // installation, so the page sees its progress: with nothing registered it is still 0 when
+    // the failure removes "version", and nothing is fetched.
+    Page other;
+    ASSERT_TRUE(other.Create());
+    const size_t requests = server_->Requests().size();
+    std::vector<int32_t> seen;
     fs::create_directories(root_ + "/registry/registry.dat.new");
-    EXPECT_EQ(InstallQEL(ArchiveUrl()), 2);
+    OnValueDeleting([&] { seen.push_back(other.CallLong(9)); });
+    EXPECT_EQ(other.CallLong(7, {Page::Str(ArchiveUrl())}), 2);
+    OnValueDeleting(nullptr);
     fs::remove(root_ + "/registry/registry.dat.new");
+    EXPECT_EQ(seen, std::vector<int32_t>{0});
+    EXPECT_EQ(other.CallLong(9), -2);
+    EXPECT_EQ(server_->Requests().size(), requests);
     EXPECT_EQ(InstallQEL(ArchiveUrl()), 0);
 }
 
@@ -712,7 +745,13 @@ TEST_F(InstallTest, QuietInstallationThatEndsShowsItsOwnResult) {
 
 TEST_F(InstallTest, DestroyingTheControlStopsItsWorker) {
     ServeArchive(MakeArchive(EngineTree()));
-    ServeSlowExtractor();
+    // Pieces 1.5 s apart: the worker sits in a read when the control goes, and sees its quit
+    // message only once the read ends.
+    Script slow;
+    slow.body = extractor_;
+    slow.chunk = 16384;
+    slow.pauseMs = 1500;
+    server_->Serve("/download/7z.exe", slow);
     // Destroyed during the download, or at once: the worker may not have run a line of its own
     // yet, and must still get the quit message.
     for (const bool atOnce : {false, true}) {

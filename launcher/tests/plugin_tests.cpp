@@ -684,6 +684,7 @@ TEST_F(PluginTest, WindowMessagesReachTheEngineBeforeItsWindowProc) {
     KillTimer(hwnd, 1000);  // its repaints would interleave with the messages sent here
     const PluginForwarded table[] = {
         {"key down", WM_KEYDOWN, 65, MAKELONG(1, 0x1E), "ProcOnKeyDown 65,1,30", true, 0},
+        {"key up", WM_KEYUP, 66, MAKELONG(2, 0xC030), "ProcOnKeyUp 66,2,49200", true, 0},
         {"sys key up", WM_SYSKEYUP, 18, MAKELONG(1, 0xE038), "ProcOnSysKeyDown 18,1,57400", true, 0},
         {"mouse left of the window", WM_MOUSEMOVE, 0, MAKELONG(static_cast<WORD>(-5), 7), "ProcOnMouseMove 0,65531,7",
          true, 0},

@@ -42,7 +42,7 @@ private:
     std::atomic<bool> watching_{false};
     std::vector<std::string> calls_;
 };
-CallLog g_keys, g_sessions;
+CallLog g_keys, g_sessions, g_reads;
 std::mutex g_bitmapMutex;
 std::string g_lastBitmap;
 std::mutex g_threadsMutex;
@@ -185,6 +185,12 @@ extern "C" HINTERNET InternetOpenA(const char* agent, DWORD access, const char* 
     return open(agent, access, proxy, bypass, flags);
 }
 
+extern "C" BOOL InternetReadFile(HINTERNET request, void* buffer, DWORD toRead, DWORD* read) {
+    static const auto readFile = Layer<BOOL (*)(HINTERNET, void*, DWORD, DWORD*)>("InternetReadFile");
+    if (g_reads.Watching()) g_reads.Note(std::to_string(toRead));
+    return readFile(request, buffer, toRead, read);
+}
+
 extern "C" HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
     static const auto begin = Layer<HDC (*)(HWND, PAINTSTRUCT*)>("BeginPaint");
     HDC dc = begin(hwnd, ps);
@@ -236,5 +242,7 @@ void FailBitmaps(int count) { g_failBitmaps = count; }
 std::vector<std::string> KeysOpened(const std::function<void()>& call) { return g_keys.During(call); }
 
 std::vector<std::string> SessionsOpened(const std::function<void()>& call) { return g_sessions.During(call); }
+
+std::vector<std::string> ReadsAsked(const std::function<void()>& call) { return g_reads.During(call); }
 
 }  // namespace launchertest

@@ -3,9 +3,9 @@
 // this process.
 // The test program defines CoTaskMemAlloc, CoTaskMemFree, CreateBitmap32, DeleteObject,
 // CreateThread, CloseHandle, SysAllocString, SysAllocStringLen, SysFreeString, RegOpenKeyExA,
-// InternetOpenA, BeginPaint, EndPaint and InvalidateRect itself: an executable's symbols come
-// before a library's, so the layer, the control and the plug-in all call these, which take note
-// and hand each call on to the layer's own.
+// InternetOpenA, InternetReadFile, BeginPaint, EndPaint and InvalidateRect itself: an
+// executable's symbols come before a library's, so the layer, the control and the plug-in all
+// call these, which take note and hand each call on to the layer's own.
 #include <functional>
 #include <string>
 #include <vector>
@@ -46,5 +46,8 @@ std::vector<std::string> KeysOpened(const std::function<void()>& call);
 // The internet sessions `call` opened (on any thread), each as "<agent> access <hex> proxy <proxy>
 // bypass <bypass> flags <hex>", a null text shown as <null>.
 std::vector<std::string> SessionsOpened(const std::function<void()>& call);
+
+// The byte counts `call` asked of InternetReadFile (on any thread), one a read, in decimal.
+std::vector<std::string> ReadsAsked(const std::function<void()>& call);
 
 }  // namespace launchertest
