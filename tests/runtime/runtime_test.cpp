@@ -40,6 +40,14 @@ TEST_F(Runtime, FactoryBuildsOnlyItsOwnKind) {
     host.LoadModule("qeltest_root");
     EXPECT_THROW(host.Create("qeltest_root", table, Host::id(3)), std::runtime_error);
     auto& e = host.Create("qeltest_root", table, Host::id(Cqeltest_root::kKind));
+    // The object the refused element was to stand on stays dead, with no element: the built one
+    // has an object of its own (of the same name, as no element was counted).
+    const qel::engine::Object* refused = host.FindObject("qeltest_root#1");
+    ASSERT_NE(refused, nullptr);
+    EXPECT_NE(refused, &e.object());
+    EXPECT_FALSE(refused->alive);
+    EXPECT_EQ(refused->element, nullptr);
+    EXPECT_TRUE(e.object().alive);
     ASSERT_TRUE(host.Init(e));
     EXPECT_EQ(e.logic()->GetKid(), Host::id(Cqeltest_root::kKind));
     EXPECT_EQ(e.logic()->GetType(), qel::LOGICTYPE_ROOT);
