@@ -72,15 +72,18 @@ TEST_F(ControlTest, VersionTextsReadAsNumbers) {
     const struct {
         std::string text;
         int32_t number;
+        bool binary = false;  // stored as bytes rather than text: no version
     } cases[] = {{"1.0.3.4", 1034}, {"1.0.0.1", 1001}, {"err5", -105}, {"err  12", -112}, {"err", -100},
                  {"1, 0, 3, 2", 1},  {"abc", 0},       {"2.10", 210},   {std::string(300, '1'), -999},
+                 {"-1.0.0.1", -1001}, {"+2.0", 20},    {"err-5", -95},  {"1.0.3.4", -999, true},
                  // 260 bytes with the terminator fill the buffer exactly; one more does not fit.
                  {"1.0.3.4" + std::string(252, ' ') + std::string(1, '\0'), 1034},
                  {"1.0.3.4" + std::string(253, ' ') + std::string(1, '\0'), -999},
                  {"1.0.3.4" + std::string(253, ' '), -999},  // 260 bytes without a terminator
                  {"err99999999999", INT32_MIN}};
     for (const auto& c : cases) {
-        SetString(kKey, "version", c.text);
+        if (c.binary) SetBinary(kKey, "version", c.text);
+        else SetString(kKey, "version", c.text);
         int32_t number = 0;
         EXPECT_EQ(KeysLeftOpen([&] { number = page_.CallLong(D::kGetTirnelVersion); }), 0) << c.text.substr(0, 20);
         EXPECT_EQ(number, c.number) << c.text.substr(0, 20);
@@ -141,9 +144,65 @@ TEST_F(ControlTest, LoadFrameworkNeedsTheRegisteredFolder) {
 
 Page* g_reentrantPage = nullptr;
 int32_t g_innerLoad = INT32_MIN;
+size_t g_waitsEndedBefore = 99;  // the wait's last lines logged when the page's next message ran
 LRESULT ReentrantPageProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     if (msg == WM_APP + 5 && g_reentrantPage) g_innerLoad = g_reentrantPage->CallLong(D::kLoadFramework);
+    if (msg == WM_APP + 6) {
+        g_waitsEndedBefore = 0;
+        for (const std::string& line : qelwin32::Recorded("debug"))
+            if (line.rfind("qelLaunch: wait finished", 0) == 0) ++g_waitsEndedBefore;
+    }
     return DefWindowProcA(hwnd, msg, wp, lp);
+}
+
+// The engine counts as loaded from the start of its initialisation: a message its window gets
+// meanwhile asks the engine whether it runs, as it would once loaded.
+TEST_F(ControlTest, EngineIsAskedWhileItInitialises) {
+    Install();
+    page_.Activate();
+    PostMessageA(page_.ControlWindow(), WM_APP + 9, 0, 0);
+    ::setenv("QEL_STANDIN_PUMP_ON_INIT", "1", 1);
+    const int32_t loaded = page_.CallLong(D::kLoadFramework);
+    ::unsetenv("QEL_STANDIN_PUMP_ON_INIT");
+    EXPECT_EQ(loaded, 1);
+    auto asked = Hook<int32_t (*)()>("StandInStoppedAskedWhileInitialising");
+    ASSERT_NE(asked, nullptr);
+    EXPECT_GT(asked(), 0);
+}
+
+// Each message run by the wait advances the driven clock by its wParam.
+std::vector<UINT> g_runByWait;
+LRESULT TimedPageProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_APP + 5 && g_reentrantPage) g_innerLoad = g_reentrantPage->CallLong(D::kLoadFramework);
+    if (msg > WM_APP + 5 && msg <= WM_APP + 8) {
+        g_runByWait.push_back(msg - WM_APP);
+        Sleep(static_cast<DWORD>(wp));
+    }
+    return DefWindowProcA(hwnd, msg, wp, lp);
+}
+
+// The wait for another load runs messages for less than 10,000 ms: one taken at 9,999 ms runs,
+// the one taken at 10,000 ms does not.
+TEST_F(ControlTest, WaitForALoadRunsMessagesForLessThanTenSeconds) {
+    Install();
+    RegisterWindowProc("TestPage", TimedPageProc);
+    g_reentrantPage = &page_;
+    g_innerLoad = INT32_MIN;
+    g_runByWait.clear();
+    qelwin32::DriveTickCount(50000);
+    ::setenv("QEL_STANDIN_PUMP_ON_INIT", "1", 1);
+    PostMessageA(page_.PageWindow(), WM_APP + 5, 0, 0);
+    PostMessageA(page_.PageWindow(), WM_APP + 6, 9999, 0);
+    PostMessageA(page_.PageWindow(), WM_APP + 7, 1, 0);
+    PostMessageA(page_.PageWindow(), WM_APP + 8, 0, 0);
+    EXPECT_EQ(page_.CallLong(D::kLoadFramework), 1);
+    ::unsetenv("QEL_STANDIN_PUMP_ON_INIT");
+    g_reentrantPage = nullptr;
+    qelwin32::DriveTickCount(0);
+    EXPECT_EQ(g_innerLoad, 1);
+    EXPECT_EQ(g_runByWait, (std::vector<UINT>{6, 7}));
+    EXPECT_EQ(Lines("debug", "qelLaunch: wait finished"),
+              (std::vector<std::string>{"qelLaunch: wait finished, tick=60000, g_bLoading=1\n"}));
 }
 
 TEST_F(ControlTest, LoadCalledWhileALoadRunsOnTheSameThreadWaitsAndAnswersOne) {
@@ -152,12 +211,19 @@ TEST_F(ControlTest, LoadCalledWhileALoadRunsOnTheSameThreadWaitsAndAnswersOne) {
     g_reentrantPage = &page_;
     ::setenv("QEL_STANDIN_PUMP_ON_INIT", "1", 1);
     PostMessageA(page_.PageWindow(), WM_APP + 5, 0, 0);  // the page script runs while the engine starts
+    PostMessageA(page_.PageWindow(), WM_APP + 6, 0, 0);  // and a message behind it, run by the wait
+    g_waitsEndedBefore = 99;
     EXPECT_EQ(page_.CallLong(D::kLoadFramework), 1);
     ::unsetenv("QEL_STANDIN_PUMP_ON_INIT");
     g_reentrantPage = nullptr;
     EXPECT_EQ(g_innerLoad, 1);
+    EXPECT_EQ(g_waitsEndedBefore, 0u);
     EXPECT_EQ(Lines("debug", "qelLaunch: Wait requested as framework load in progress, tick=").size(), 1u);
     EXPECT_EQ(Lines("debug", "qelLaunch: wait finished, tick=").size(), 1u);
+    // The waiting call began no load of its own.
+    EXPECT_EQ(Lines("debug", "qelLaunch: Loading Framework").size(), 1u);
+    EXPECT_EQ(Lines("debug", "qelLaunch: Framework loaded="),
+              (std::vector<std::string>{"qelLaunch: Framework loaded=1\n"}));
     EXPECT_NE(Lines("debug", "qelLaunch: wait finished")[0].find("g_bLoading=1"), std::string::npos);
     EXPECT_EQ(Lines("tirnel", "TirnelDLLInit").size(), 1u);
 }
@@ -684,6 +750,13 @@ TEST_F(ControlTest, PropertiesReadBackWhatThePageWrites) {
         EXPECT_EQ(page_.Call(r.id, r.args, &result, r.flags), r.hr) << r.name;
         EXPECT_EQ(result.vt, VT_EMPTY) << r.name;
     }
+    // No parameters at all: no argument was given.
+    for (const DISPID id : {D::kLaunchQEL, D::kInstallQEL, D::kSetFrameworkName}) {
+        VARIANT result;
+        VariantInit(&result);
+        EXPECT_EQ(page_.Control()->Invoke(id, DISPATCH_METHOD, nullptr, &result), DISP_E_BADPARAMCOUNT) << id;
+        EXPECT_EQ(result.vt, VT_EMPTY) << id;
+    }
     EXPECT_EQ(page_.CallLong(1), 11);  // the refused put left the total size alone
     EXPECT_EQ(page_.CallLong(D::kGetInstallProgress), 0);  // no install began
     EXPECT_EQ(page_.CallLong(D::kGetTirnelVersion), 1001);  // the key is still the one it was
@@ -704,14 +777,18 @@ TEST_F(ControlTest, EventSinksComeAndGoByTheirOwnCookies) {
     ASSERT_EQ(source->Advise(&first, &a), S_OK);
     ASSERT_EQ(source->Advise(&second, &b), S_OK);
     EXPECT_NE(a, b);
+    EXPECT_EQ(second.Refs(), 2u);  // the control holds each sink it was given
     EXPECT_EQ(source->Unadvise(a), S_OK);
     EXPECT_EQ(source->Unadvise(a), E_INVALIDARG);  // already gone
+    EXPECT_EQ(first.Refs(), 1u);
     fire(1, 2, 3);
     page_.Pump();
     EXPECT_TRUE(first.events.empty());
     ASSERT_EQ(second.events.size(), 1u);
     EXPECT_EQ(second.events[0].args, (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(second.Refs(), 2u);  // what the event took, it gave back
     EXPECT_EQ(source->Unadvise(b), S_OK);
+    EXPECT_EQ(second.Refs(), 1u);
     source->Release();
 }
 

@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <atomic>
+#include <cctype>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -99,6 +100,28 @@ TEST_F(DownloadTest, FileNotMatchingItsPinnedDigestIsRemoved) {
     EXPECT_EQ(Lines("debug", "qelLaunch: 7z.exe does not match its pinned digest").size(), 2u);
 }
 
+// The pinned digest is read with room for 79 characters, and taken without its blanks and in
+// either case: a longer value is no digest, and the file is not kept.
+TEST_F(DownloadTest, PinnedDigestIsReadTrimmedInEitherCaseUpToItsRoom) {
+    std::string upper = Digest(extractor_);
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (const size_t length : {79u, 80u}) {
+        const std::string value = " " + upper + std::string(length - upper.size() - 1, ' ');
+        ASSERT_EQ(value.size(), length);
+        SetString("software\\hestrand\\qelLaunch", "sha256:7z.exe", value);
+        DeleteFileA(Target().c_str());
+        qelwin32::ClearRecorded("debug");
+        EXPECT_EQ(Run(), 3) << length;
+        const bool kept = length < 80;
+        EXPECT_EQ(Exists(Target()), kept) << length;
+        if (kept) {
+            EXPECT_TRUE(ReadFile(Target()) == extractor_);
+        }
+        EXPECT_EQ(Lines("debug", "qelLaunch: 7z.exe does not match its pinned digest").size(), kept ? 0u : 1u)
+            << length;
+    }
+}
+
 TEST_F(DownloadTest, InterruptedTransferResumesWhereTheDataEnded) {
     Script broken = Extractor(), short_ = Extractor();
     broken.cutAfter = short_.cutAfter = static_cast<int64_t>(extractor_.size() * 6 / 10);
@@ -167,14 +190,60 @@ TEST_F(DownloadTest, DataThatCannotBeWrittenIsAnInterruptionEvenWithoutALength) 
                                         "essayer de reprendre le téléchargement."}));
 }
 
-TEST_F(DownloadTest, StoredPartIsContinuedWhenTheServerCopyIsUnchanged) {
-    WriteFile(Temp(), extractor_.substr(0, 40000));
-    WriteFile(Date(), Extractor().lastModified);
-    EXPECT_EQ(Run(), 3);
-    EXPECT_EQ(ReadFile(Target()), extractor_);  // the old and the new bytes joined
+// The block that could not be written is not counted as received: once there is room again, an
+// answer that brings a single byte more is progress, and the transfer goes on to the end.
+TEST_F(DownloadTest, BlockThatCannotBeWrittenIsNotCountedAsReceived) {
+    Script s = Extractor();
+    s.chunk = 4096;  // a block at each read, so that the limit falls between two
+    s.pauseMs = 10;
+    server_->Serve("/download/7z.exe", s);
+    constexpr rlim_t kLimit = 64 * 4096;
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    if (before.rlim_cur != RLIM_INFINITY && before.rlim_cur < 4 * kLimit) GTEST_SKIP() << "files already limited";
+    Script resumed = Extractor();
+    resumed.cutAfter = 1;  // the next answer brings one byte, the one after it the rest
+    int notices = 0;
+    qelwin32::SetMessageBoxHandler([&](HWND, const std::string&, const std::string&, UINT) {
+        if (notices++ == 0) {
+            ::setrlimit(RLIMIT_FSIZE, &before);  // room again
+            server_->Serve("/download/7z.exe", resumed);
+        }
+        return IDOK;
+    });
+    rlimit limited = before;
+    limited.rlim_cur = kLimit;
+    const auto signalWas = std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const int32_t result = Run();
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, signalWas);
+    qelwin32::SetMessageBoxHandler(nullptr);
+    EXPECT_EQ(result, 3);
+    EXPECT_TRUE(ReadFile(Target()) == extractor_);
+    EXPECT_EQ(notices, 2);
     const auto requests = server_->RequestsFor("/download/7z.exe");
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].headers.at("range"), "bytes=40000-");
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[1].headers.at("range"), "bytes=" + std::to_string(kLimit) + "-");
+    EXPECT_EQ(requests[2].headers.at("range"), "bytes=" + std::to_string(kLimit + 1) + "-");
+}
+
+TEST_F(DownloadTest, StoredPartIsContinuedWhenTheServerCopyIsUnchanged) {
+    // The range answer names its total, or "*" for a total it does not know.
+    for (const std::string& total : {std::string(), std::string("*")}) {
+        DeleteFileA(Target().c_str());
+        WriteFile(Temp(), extractor_.substr(0, 40000));
+        WriteFile(Date(), Extractor().lastModified);
+        Script s = Extractor();
+        s.rangeTotal = total;
+        server_->Serve("/download/7z.exe", s);
+        const size_t before = server_->RequestsFor("/download/7z.exe").size();
+        EXPECT_EQ(Run(), 3) << total;
+        EXPECT_TRUE(ReadFile(Target()) == extractor_) << total;  // the old and the new bytes joined
+        const auto requests = server_->RequestsFor("/download/7z.exe");
+        ASSERT_EQ(requests.size(), before + 1) << total;
+        EXPECT_EQ(requests[before].headers.at("range"), "bytes=40000-") << total;
+    }
 }
 
 TEST_F(DownloadTest, RangeAnswerFromAnotherStartOrWithAnUnreadableTotalIsRefused) {

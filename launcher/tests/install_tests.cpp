@@ -16,6 +16,7 @@
 
 #include "folders.h"
 #include "install_fixture.h"
+#include "layer_watch.h"
 
 // The layer's RemoveDirectoryA, but for one folder a test names: it stays, as one another
 // program still holds would.
@@ -186,6 +187,27 @@ TEST_F(InstallTest, ArchiveAddressOffTheAllowListFailsWithoutAConnection) {
     EXPECT_TRUE(server_->Requests().empty());
     std::string value;
     EXPECT_FALSE(GetString(kKey, "version", &value));  // a failed installation leaves no version
+}
+
+// The allow-list is read with room for 1023 characters: a longer one is not read, and only the
+// download server's own origin is allowed.
+TEST_F(InstallTest, AllowListIsReadUpToItsRoom) {
+    const std::string listed = "http://qel-listed.localhost:" + std::to_string(server_->Port());
+    ServeArchive(MakeArchive(EngineTree()));
+    for (const size_t length : {1023u, 1024u}) {
+        const std::string head = server_->Origin() + " ";
+        const std::string value = head + std::string(length - head.size() - listed.size(), ' ') + listed;
+        ASSERT_EQ(value.size(), length);
+        SetString("software\\hestrand\\qelLaunch", "AllowedOrigins", value);
+        const size_t before = server_->Requests().size();
+        const bool read = length < 1024;
+        EXPECT_EQ(InstallQEL(listed + "/files/tirnel.7z"), read ? 0 : 5) << length;
+        if (read) {
+            EXPECT_EQ(page_->CallLong(6), 1034);
+        } else {
+            EXPECT_EQ(server_->Requests().size(), before) << length;  // refused before any connection
+        }
+    }
 }
 
 TEST_F(InstallTest, EveryRedirectOfTheArchiveIsCheckedAgainstTheAllowList) {
@@ -397,12 +419,18 @@ TEST_F(SwitchTest, InstallSwitchIsAllOrNothing) {
         for (int undoFails = 1; undoFails < failAt; ++undoFails) {
             build();
             fs::remove_all(backup);
+            qelwin32::ClearRecorded("debug");
             int n = 0;
+            std::vector<std::string> notBack;  // each move back that failed, as said
             EXPECT_FALSE(qellaunch::SwitchFolderInto(staging, live, backup, [&](const std::string& a, const std::string& b) {
                 ++n;
-                return n != failAt && n != failAt + undoFails && std::rename(a.c_str(), b.c_str()) == 0;
+                const bool moved = n != failAt && n != failAt + undoFails && std::rename(a.c_str(), b.c_str()) == 0;
+                if (n > failAt && !moved) notBack.push_back("qelLaunch: could not move " + a + " back\n");
+                return moved;
             })) << failAt << "/" << undoFails;
             EXPECT_EQ(n, 2 * failAt - 1) << failAt << "/" << undoFails;  // every other move still tried back
+            EXPECT_FALSE(notBack.empty());
+            EXPECT_EQ(Lines("debug", "qelLaunch: could not move"), notBack) << failAt << "/" << undoFails;
             EXPECT_TRUE(Exists(backup)) << failAt << "/" << undoFails;
             const auto nowLive = Tree(live), kept = Tree(backup);
             for (const auto& [path, what] : oldLive) {
@@ -582,11 +610,61 @@ TEST_F(InstallTest, PageMessagesAreHandledWhileTheExtractorRuns) {
     EXPECT_EQ(g_stepsShown, (std::vector<int32_t>{1, 2, 3}));
 }
 
+// Another installation may make a folder between the look and the making: it is used.
+TEST_F(InstallTest, FolderMadeMeanwhileByAnotherIsUsed) {
+    ServeArchive(MakeArchive(EngineTree()));
+    for (const std::string& folder : {programs_ + "/Hestrand", Folder()}) {
+        fs::remove_all(programs_ + "/Hestrand");
+        launchertest::RivalMakesFolder(folder);
+        EXPECT_EQ(InstallQEL(ArchiveUrl()), 0) << folder;
+        EXPECT_EQ(launchertest::RivalFolderPending(), "") << folder;  // the rival came first
+        EXPECT_EQ(ReadFile(Folder() + "/GUI/textures/readme.txt"), "Textures\n") << folder;
+    }
+}
+
+// An extractor run whose end cannot be learnt fails the installation with 7, before anything
+// is extracted.
+TEST_F(InstallTest, ExtractorRunWhoseEndCannotBeLearntFails) {
+    ServeArchive(MakeArchive(EngineTree()));
+    launchertest::FailExitCodes(1);
+    const int32_t result = InstallQEL(ArchiveUrl());
+    launchertest::FailExitCodes(0);
+    EXPECT_EQ(result, 7);
+    EXPECT_EQ(page_->CallLong(9), -7);
+    EXPECT_FALSE(Exists(Folder() + "/System"));
+    EXPECT_FALSE(Exists(programs_ + "/Hestrand/Tirnel.staging"));
+    std::string value;
+    EXPECT_FALSE(GetString(kKey, "version", &value));
+}
+
+// A 32-bit process on a 64-bit system installs under the 32-bit programs' folder.
+TEST_F(InstallTest, ThirtyTwoBitProcessInstallsInTheThirtyTwoBitProgramsFolder) {
+    ServeArchive(MakeArchive(EngineTree()));
+    const std::string x86 = root_ + "/programs-x86";
+    fs::create_directories(x86);
+    launchertest::RunAsWow64(true);
+    const int32_t result = InstallQEL(ArchiveUrl());
+    launchertest::RunAsWow64(false);
+    EXPECT_EQ(result, 0);
+    const std::string folder = x86 + "/Hestrand/Tirnel";
+    EXPECT_EQ(ReadFile(folder + "/GUI/textures/readme.txt"), "Textures\n");
+    std::string value;
+    ASSERT_TRUE(GetString(kKey, "configfile", &value));
+    EXPECT_EQ(value, folder + "/System/configuration.ini");
+    EXPECT_FALSE(Exists(programs_ + "/Hestrand"));
+}
+
 TEST_F(InstallTest, BlockedFoldersGiveTheirResults) {
     ServeArchive(MakeArchive(EngineTree()));
-    WriteFile(programs_ + "/Hestrand", "a file where the maker folder goes");
-    EXPECT_EQ(InstallQEL(ArchiveUrl()), 1);
-    fs::remove(programs_ + "/Hestrand");
+    // The maker's folder, or the engine's in it: nothing is registered or fetched.
+    for (const std::string& blocked : {programs_ + "/Hestrand", Folder()}) {
+        WriteFile(blocked, "a file where the folder goes");
+        EXPECT_EQ(InstallQEL(ArchiveUrl()), 1) << blocked;
+        std::string value;
+        EXPECT_FALSE(GetString(kKey, "configfile", &value)) << blocked;
+        EXPECT_TRUE(server_->Requests().empty()) << blocked;
+        fs::remove(blocked);
+    }
     for (const char* folder : {"/Formats", "/Codecs"}) {
         WriteFile(Folder() + folder, "a file where the folder goes");
         EXPECT_EQ(InstallQEL(ArchiveUrl()), 4) << folder;
@@ -646,11 +724,16 @@ TEST_F(InstallTest, EraseBeforeInstallEmptiesTheFolderButNotWhatLinksPointTo) {
 }
 
 TEST_F(InstallTest, SecondInstallationOfTheSameControlIsRefused) {
-    ServeArchive(MakeArchive(EngineTree()));
-    ServeCutExtractor();
+    // The archive's transfer is cut: the first installation waits at its step 2.
+    Script archive;
+    archive.body = ReadFile(MakeArchive(EngineTree()));
+    archive.cutAfter = static_cast<int64_t>(archive.body.size() / 2);
+    server_->Serve("/files/tirnel.7z", archive);
     int32_t second = 0, progress = 0;
     size_t requests = 0, saidBefore = 0, saidAfter = 0;
+    int held = 0;
     qelwin32::SetMessageBoxHandler([&](HWND, const std::string&, const std::string&, UINT) {
+        held = launchertest::SectionsHeld();  // the first one runs in its section
         requests = server_->Requests().size();
         saidBefore = Lines("debug").size();
         second = InstallQEL(ArchiveUrl());  // the page calls again while the first one waits
@@ -658,12 +741,15 @@ TEST_F(InstallTest, SecondInstallationOfTheSameControlIsRefused) {
         progress = page_->CallLong(9);
         return IDOK;
     });
+    const int heldBefore = launchertest::SectionsHeld();
     EXPECT_EQ(InstallQEL(ArchiveUrl()), 0);
+    EXPECT_EQ(held, heldBefore + 1);
+    EXPECT_EQ(launchertest::SectionsHeld(), heldBefore);  // and left it
     EXPECT_EQ(second, -1);
     EXPECT_EQ(saidAfter, saidBefore);  // refused at once: not even a wait for the installation's lock
-    EXPECT_EQ(progress, 1);  // the refused result, negated
-    EXPECT_EQ(requests, 1u);
-    EXPECT_EQ(server_->Requests().size(), requests + 5);  // the resumed extractor and the rest, once each
+    EXPECT_EQ(progress, 1);  // the refused result, negated, not the running step
+    EXPECT_EQ(requests, 5u);  // the extractor's four files and the archive
+    EXPECT_EQ(server_->Requests().size(), requests + 1);  // the resumed archive, once
 }
 
 TEST_F(InstallTest, AnotherControlOnTheInstallingThreadIsRefused) {
@@ -695,13 +781,20 @@ TEST_F(InstallTest, QuietInstallationRunsOnAWorkerWithoutDialog) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     });
-    EXPECT_NE(page_->CallLong(8, {Page::Str(ArchiveUrl())}), 0);
+    const int32_t handle = page_->CallLong(8, {Page::Str(ArchiveUrl())});
+    EXPECT_NE(handle, 0);
     EXPECT_EQ(page_->CallLong(8, {Page::Str(ArchiveUrl())}), 0);  // one worker at a time
     ASSERT_TRUE(WaitForEnd(*page_));
     EXPECT_EQ(page_->CallLong(9), 5);
     // The worker writes its last line after the end is shown.
     for (int i = 0; i < 6000 && Lines("debug", "qelLaunch: m_nInstallError=").empty(); ++i) page_->Pump(5);
     EXPECT_EQ(Lines("debug", "qelLaunch: m_nInstallError=0").size(), 1u);
+    // The page was given the worker's handle: the thread ends with 0.
+    HANDLE thread = reinterpret_cast<HANDLE>(static_cast<intptr_t>(handle));
+    ASSERT_EQ(WaitForSingleObject(thread, 60000), WAIT_OBJECT_0);
+    DWORD code = 77;
+    EXPECT_TRUE(GetExitCodeThread(thread, &code));
+    EXPECT_EQ(code, 0u);
     // The worker says who it is before any line of its installation and its download.
     std::vector<std::string> seen;
     for (std::string line : Lines("debug", "qelLaunch: ")) {

@@ -19,7 +19,8 @@
 
 // The layer's answers to the plug-in, but for what a test takes away: the call that sets the
 // library folder (as on a system older than it, or one that refuses the folder), or the length
-// of the version's fixed part.
+// of the version's fixed part. The layer has no IsWow64Process: the test program's is handed out
+// (to the control too).
 namespace {
 std::atomic<bool> g_noLibraryFolderCall{false}, g_refusedLibraryFolderCall{false};
 std::atomic<long> g_fixedPartLength{-1};  // the fixed part's length as said, where not -1
@@ -40,6 +41,7 @@ Fn LayerCall(const char* name) {
 
 extern "C" FARPROC GetProcAddress(HMODULE module, const char* name) {
     static const auto get = LayerCall<FARPROC (*)(HMODULE, const char*)>("GetProcAddress");
+    if (name && std::strcmp(name, "IsWow64Process") == 0) return reinterpret_cast<FARPROC>(launchertest::Wow64Process);
     if (name && std::strcmp(name, "SetDllDirectoryA") == 0) {
         if (g_noLibraryFolderCall) return nullptr;
         if (g_refusedLibraryFolderCall) return reinterpret_cast<FARPROC>(RefuseLibraryFolder);
@@ -316,6 +318,18 @@ TEST_F(PluginTest, LoadFrameworkBeforeAnyWindowWaitsAndGivesNothing) {
     EXPECT_EQ(CallInt("LoadFramework"), 0);
     EXPECT_EQ(GetTickCount(), 51000u);  // a second, looked at every 100 ms
     qelwin32::DriveTickCount(0);
+}
+
+// The window and its launcher are ready before the repaint timer is started: the page's load
+// does not wait on the timer.
+TEST_F(PluginTest, LoadFrameworkDoesNotWaitForTheRepaintTimer) {
+    Install();
+    launchertest::HoldTimer(1000);
+    ASSERT_EQ(host_->SetWindow(640, 480), NPERR_NO_ERROR);
+    const int32_t loaded = CallInt("LoadFramework");
+    launchertest::ReleaseTimer();
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(Lines("tirnel", "TirnelDLLInit").size(), 1u);
 }
 
 TEST_F(PluginTest, EngineRunsInThePluginWindowAndCallsThePage) {
@@ -648,6 +662,7 @@ TEST_F(PluginTest, HostObjectsAndCallsAreThoseOfAPage) {
     EXPECT_EQ(result.type, NPVariantType_Void);
     EXPECT_TRUE(f.evaluate(&npp, document.value.objectValue, &text, nullptr));  // no result asked for
     EXPECT_EQ(host_->Evaluated(), (std::vector<std::string>{script, script}));
+    EXPECT_EQ(qelwin32::Recorded("page"), (std::vector<std::string>{script, script}));  // and said on its channel
     f.releasevariantvalue(&document);
     EXPECT_EQ(document.type, NPVariantType_Void);
     f.releaseobject(window);
@@ -690,6 +705,7 @@ TEST_F(PluginTest, WindowMessagesReachTheEngineBeforeItsWindowProc) {
          true, 0},
         {"right up", WM_RBUTTONUP, 2, MAKELONG(3, 4), "ProcOnRButtonUp 2,3,4", true, 0},
         {"left up", WM_LBUTTONUP, 1, MAKELONG(8, 9), "ProcOnLButtonUp 1,8,9", true, 0},
+        {"left down", WM_LBUTTONDOWN, 1, MAKELONG(10, 11), "ProcOnLButtonDown 1,10,11", true, 0},
         {"other timer", WM_TIMER, 7, 0, "ProcOnTimer 7", true, 0},
         {"set cursor", WM_SETCURSOR, 0, MAKELONG(1, WM_MOUSEMOVE), "", false, 7},
         {"dialog code", WM_GETDLGCODE, 0, 0, "", false, 0x81},
@@ -755,6 +771,16 @@ TEST_F(PluginTest, WindowClosedWhileRunningStopsTheEngine) {
     ASSERT_FALSE(IsWindow(hwnd));
     EXPECT_EQ(Unprompted("tirnel"),
               (std::vector<std::string>{"ProcWindowProc 0x0010,0,0", "SetWantRestart 0", "ProcOnStopQel 0,0"}));
+}
+
+// The page's CloseTirnel: the engine is told not to restart, then its window gets the stop.
+TEST_F(PluginTest, CloseTirnelFromThePageStopsTheEngine) {
+    StartEngine();
+    HWND hwnd = PluginWindow();
+    KillTimer(hwnd, 1000);
+    Call("CloseTirnel");
+    host_->Pump(5000, [&] { return !Lines("tirnel", "ProcOnStopQel").empty(); });
+    EXPECT_EQ(Unprompted("tirnel"), (std::vector<std::string>{"SetWantRestart 0", "ProcOnStopQel 0,0"}));
 }
 
 TEST_F(PluginTest, WithoutEngineCursorAndWheelAnswerOne) {
@@ -905,6 +931,64 @@ TEST(PluginHostProgram, ReportsThePluginVersionOnlyBesideItsPluginsFolder) {
     }
     ::unsetenv("QEL_REGISTRY_DIR");
     std::filesystem::remove_all(dir);
+}
+
+// Without a plug-in the program only says how it is used, and ends with 2; a plug-in with no
+// call is a run of its own, which ends with 0 and says nothing.
+TEST_F(PluginHostLoad, ProgramNeedsAPluginButNoCall) {
+    ::setenv("QEL_REGISTRY_DIR", (root_ + "/registry").c_str(), 1);
+    const std::string out = root_ + "/out.txt", said = root_ + "/said.txt";
+    // What it says on its error output too.
+    const std::optional<DWORD> without =
+        RunToItsEnd("/bin/sh", {"-c", "exec \"$0\" 2>&1", QEL_PLUGIN_HOST}, root_, said);
+    const std::optional<DWORD> alone = RunToItsEnd(QEL_PLUGIN_HOST, {QEL_PLUGIN_PATH}, root_, out);
+    ::unsetenv("QEL_REGISTRY_DIR");
+    EXPECT_EQ(without, std::optional<DWORD>(2));
+    EXPECT_EQ(ReadFile(said),
+              std::string("usage: ") + QEL_PLUGIN_HOST + " <plug-in> [method[:arg,arg]]... [wait:<ms>]\n");
+    EXPECT_EQ(alone, std::optional<DWORD>(0));
+    EXPECT_EQ(ReadFile(out), "");
+}
+
+// A call the plug-in refuses (one with no name) is said, the run goes on, and it ends with 1.
+TEST_F(PluginHostLoad, ProgramGoesOnAfterARefusedCallAndEndsWithOne) {
+    ::setenv("QEL_REGISTRY_DIR", (root_ + "/registry").c_str(), 1);
+    const std::string out = root_ + "/out.txt";
+    const std::optional<DWORD> code =
+        RunToItsEnd(QEL_PLUGIN_HOST, {QEL_PLUGIN_PATH, "", "GetInstallProgress"}, root_, out);
+    ::unsetenv("QEL_REGISTRY_DIR");
+    EXPECT_EQ(code, std::optional<DWORD>(1));
+    EXPECT_EQ(ReadFile(out), " -> refused\nGetInstallProgress -> 0\n");
+}
+
+// A wait's length is read in decimal up to its first other character: "5aaaa" is 5 ms (read in
+// any larger base it would be more than a minute).
+TEST_F(PluginHostLoad, ProgramWaitIsReadInDecimal) {
+    ::setenv("QEL_REGISTRY_DIR", (root_ + "/registry").c_str(), 1);
+    const std::string out = root_ + "/out.txt";
+    // Ended after 30 s at the latest, so that a wait read otherwise does not outlive the test.
+    const std::optional<DWORD> code =
+        RunToItsEnd("/bin/sh",
+                    {"-c", "exec /usr/bin/timeout -s KILL 30 \"$0\" \"$@\"", QEL_PLUGIN_HOST, QEL_PLUGIN_PATH,
+                     "wait:5aaaa", "GetInstallProgress"},
+                    root_, out, 60000);
+    ::unsetenv("QEL_REGISTRY_DIR");
+    EXPECT_EQ(code, std::optional<DWORD>(0));
+    EXPECT_EQ(ReadFile(out), "GetInstallProgress -> 0\n");
+}
+
+// The host's end gives back the calls still queued for it and leaves its thread's other
+// messages alone, whatever they carry.
+TEST_F(PluginHostLoad, HostEndFreesOnlyItsOwnQueuedCalls) {
+    static char notTheHosts[32];
+    {
+        PluginHost host;
+        host.HostFuncs().pluginthreadasynccall(nullptr, [](void*) { ADD_FAILURE() << "run after the end"; }, nullptr);
+        // An address no allocator gave out: freeing it would end the process.
+        ASSERT_TRUE(PostThreadMessageA(GetCurrentThreadId(), WM_APP + 1, 0, reinterpret_cast<LPARAM>(notTheHosts + 1)));
+    }
+    MSG msg;
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));  // both were taken off the queue
 }
 
 // A plug-in the program cannot load ends the run with 1 before any call.

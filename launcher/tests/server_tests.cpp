@@ -562,6 +562,7 @@ TEST_F(ControlServerTest, AboutBoxIsDialogOneAndReturnsOnceClosed) {
     EXPECT_EQ(t->style, DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU);  // the font is its own
     std::string caption;
     std::vector<Child> items;
+    std::vector<std::vector<LONG>> places;  // the dialog's size, then each item's place within it
     std::atomic<bool> closed{false};
     std::thread closer;
     HWND shown = nullptr;
@@ -571,6 +572,14 @@ TEST_F(ControlServerTest, AboutBoxIsDialogOneAndReturnsOnceClosed) {
         GetWindowTextA(dialog, text, sizeof text);
         caption = text;
         items = Children(dialog);
+        RECT whole{};
+        GetWindowRect(dialog, &whole);
+        places.push_back({whole.right - whole.left, whole.bottom - whole.top});
+        for (const Child& c : items) {
+            RECT r{};
+            GetWindowRect(c.hwnd, &r);
+            places.push_back({r.left - whole.left, r.top - whole.top, r.right - whole.left, r.bottom - whole.top});
+        }
         closer = std::thread([&, dialog] {  // the user reads it for a while, then presses OK
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             closed = true;
@@ -588,6 +597,10 @@ TEST_F(ControlServerTest, AboutBoxIsDialogOneAndReturnsOnceClosed) {
         {"STATIC", "Lanceur du moteur Tirnel", 0xFFFF, WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT},
         {"BUTTON", "OK", IDOK, WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON}};
     EXPECT_EQ(items, expected);
+    // The template's dialog units, at 3/2 across and 13/8 down: 260 x 62 for the box, the two
+    // texts 170 wide.
+    EXPECT_EQ(places, (std::vector<std::vector<LONG>>{
+                          {390, 100}, {16, 27, 46, 60}, {60, 16, 315, 29}, {60, 40, 315, 53}, {331, 11, 379, 34}}));
     EXPECT_FALSE(IsWindow(shown));
     EXPECT_EQ(Lines("dialog"), (std::vector<std::string>{"About QelLaunch Control"}));
     EXPECT_TRUE(Lines("messagebox").empty());

@@ -1,7 +1,7 @@
 // A stand-in for the engine library: it exports every name the launcher binds, records each
 // call on the "tirnel" channel, runs between StartTirnel and ProcOnStopQel, and lets tests
-// make it call the launcher's callbacks. A variant built with -D<name>=<name>_absent lacks
-// that one export.
+// make it call the launcher's callbacks, or tell how often it was asked whether it stopped
+// while it initialised. A variant built with -D<name>=<name>_absent lacks that one export.
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +16,8 @@ using namespace qellaunch;
 
 namespace {
 std::atomic<bool> g_running{false};  // started on the host thread, asked on the window thread
+std::atomic<bool> g_initialising{false};
+std::atomic<int> g_askedWhileInitialising{0};  // IsTirnelStopped calls made inside TirnelDLLInit
 QellogToAspCallback g_qellog = nullptr;
 TerminatedCallback g_terminated = nullptr;
 PushPopUJ3Callback g_pushPop = nullptr;
@@ -42,11 +44,13 @@ std::string Nums(long long a, long long b, long long c, long long d) { return Nu
 
 ENGINE_EXPORT int32_t TirnelDLLInit(HMODULE) {
     Rec("TirnelDLLInit");
+    g_initialising = true;
     // An engine that runs its thread's messages while it starts up (QEL_STANDIN_PUMP_ON_INIT).
     if (const char* env = std::getenv("QEL_STANDIN_PUMP_ON_INIT"); env && *env == '1') {
         MSG msg;
         while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
     }
+    g_initialising = false;
     return 1;
 }
 ENGINE_EXPORT int32_t TirnelDLLFree() {
@@ -62,7 +66,10 @@ ENGINE_EXPORT void SetWantRestart(int32_t restart) {
         while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
     }
 }
-ENGINE_EXPORT uint8_t IsTirnelStopped() { return g_running ? 0 : 1; }
+ENGINE_EXPORT uint8_t IsTirnelStopped() {
+    if (g_initialising) ++g_askedWhileInitialising;
+    return g_running ? 0 : 1;
+}
 ENGINE_EXPORT void StartTirnel(const char* cmd, HWND window) {
     Rec("StartTirnel", std::string("[") + (cmd ? cmd : "") + "] " + std::to_string(reinterpret_cast<uintptr_t>(window)));
     g_running = true;
@@ -178,3 +185,4 @@ ENGINE_EXPORT void StandInPushPopUJ3(void* buffer, int32_t push) {
 }
 ENGINE_EXPORT int32_t StandInGetUJ4Mem(void** out) { return g_uj4 ? g_uj4(out) : -1; }
 ENGINE_EXPORT bool StandInRunning() { return g_running; }
+ENGINE_EXPORT int32_t StandInStoppedAskedWhileInitialising() { return g_askedWhileInitialising; }

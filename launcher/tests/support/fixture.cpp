@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "layer_watch.h"
 #include "qelwin32/dialog.h"
 
 namespace launchertest {
@@ -34,6 +35,10 @@ void LauncherTest::TearDown() {
     qelwin32::TraceDefWindowProc(false);
     qelwin32::DriveTickCount(0);
     qelwin32::FailAllocations(0);
+    FailExitCodes(0);
+    ReleaseTimer();
+    RivalMakesFolder("");
+    RunAsWow64(false);
     SetDllDirectoryA(nullptr);
     if (::chdir("/") != 0) ADD_FAILURE() << "cannot leave the test's folders";  // loading may have entered one
     std::error_code ec;

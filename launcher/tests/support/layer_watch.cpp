@@ -3,6 +3,8 @@
 #include <dlfcn.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <mutex>
 #include <set>
@@ -50,6 +52,14 @@ std::set<HANDLE> g_threads;
 std::atomic<int> g_failStrings{0}, g_failBitmaps{0};
 std::mutex g_stringsMutex;
 std::set<BSTR> g_strings;
+std::mutex g_rivalMutex;
+std::string g_rivalFolder;
+std::atomic<int> g_failExitCodes{0};
+std::mutex g_timerMutex;
+std::condition_variable g_timerReleased;
+uintptr_t g_heldTimer = 0;  // 0: none held
+std::atomic<bool> g_wow64{false};
+thread_local int t_sectionsHeld = 0;
 
 BSTR Noted(BSTR s) {
     if (s) {
@@ -210,7 +220,90 @@ extern "C" BOOL InvalidateRect(HWND hwnd, const RECT* rc, BOOL erase) {
     return invalidate(hwnd, rc, erase);
 }
 
+extern "C" BOOL CreateDirectoryA(const char* path, void* security) {
+    static const auto create = Layer<BOOL (*)(const char*, void*)>("CreateDirectoryA");
+    {
+        std::lock_guard lock(g_rivalMutex);
+        if (path && !g_rivalFolder.empty() && g_rivalFolder == path) {
+            g_rivalFolder.clear();
+            create(path, security);
+        }
+    }
+    return create(path, security);
+}
+
+extern "C" BOOL GetExitCodeProcess(HANDLE process, DWORD* code) {
+    static const auto get = Layer<BOOL (*)(HANDLE, DWORD*)>("GetExitCodeProcess");
+    return TakeFailure(g_failExitCodes) ? FALSE : get(process, code);
+}
+
+extern "C" uintptr_t SetTimer(HWND hwnd, uintptr_t id, UINT ms, void* proc) {
+    static const auto set = Layer<uintptr_t (*)(HWND, uintptr_t, UINT, void*)>("SetTimer");
+    {
+        std::unique_lock lock(g_timerMutex);
+        if (g_heldTimer && g_heldTimer == id) {
+            g_timerReleased.wait_for(lock, std::chrono::seconds(10), [&] { return g_heldTimer != id; });
+            g_heldTimer = 0;
+        }
+    }
+    return set(hwnd, id, ms, proc);
+}
+
+extern "C" void EnterCriticalSection(CRITICAL_SECTION* cs) {
+    static const auto enter = Layer<void (*)(CRITICAL_SECTION*)>("EnterCriticalSection");
+    enter(cs);
+    ++t_sectionsHeld;
+}
+
+extern "C" BOOL TryEnterCriticalSection(CRITICAL_SECTION* cs) {
+    static const auto tryEnter = Layer<BOOL (*)(CRITICAL_SECTION*)>("TryEnterCriticalSection");
+    const BOOL entered = tryEnter(cs);
+    if (entered) ++t_sectionsHeld;
+    return entered;
+}
+
+extern "C" void LeaveCriticalSection(CRITICAL_SECTION* cs) {
+    static const auto leave = Layer<void (*)(CRITICAL_SECTION*)>("LeaveCriticalSection");
+    --t_sectionsHeld;
+    leave(cs);
+}
+
 namespace launchertest {
+
+int SectionsHeld() { return t_sectionsHeld; }
+
+void RivalMakesFolder(const std::string& path) {
+    std::lock_guard lock(g_rivalMutex);
+    g_rivalFolder = path;
+}
+
+std::string RivalFolderPending() {
+    std::lock_guard lock(g_rivalMutex);
+    return g_rivalFolder;
+}
+
+void FailExitCodes(int count) { g_failExitCodes = count; }
+
+void HoldTimer(uintptr_t id) {
+    std::lock_guard lock(g_timerMutex);
+    g_heldTimer = id;
+}
+
+void ReleaseTimer() {
+    {
+        std::lock_guard lock(g_timerMutex);
+        g_heldTimer = 0;
+    }
+    g_timerReleased.notify_all();
+}
+
+void RunAsWow64(bool wow) { g_wow64 = wow; }
+
+int32_t Wow64Process(void*, int32_t* wow) {
+    if (!wow) return FALSE;
+    *wow = g_wow64 ? TRUE : FALSE;
+    return TRUE;
+}
 
 long OpenPaints() { return g_openPaints.load(); }
 

@@ -1,11 +1,13 @@
 #pragma once
-// What the layer's task memory, bitmaps, threads, strings, registry and internet are asked, in
-// this process.
+// What the layer's task memory, bitmaps, threads, strings, registry, internet, folders, processes
+// and timers are asked, in this process.
 // The test program defines CoTaskMemAlloc, CoTaskMemFree, CreateBitmap32, DeleteObject,
 // CreateThread, CloseHandle, SysAllocString, SysAllocStringLen, SysFreeString, RegOpenKeyExA,
-// InternetOpenA, InternetReadFile, BeginPaint, EndPaint and InvalidateRect itself: an
-// executable's symbols come before a library's, so the layer, the control and the plug-in all
-// call these, which take note and hand each call on to the layer's own.
+// InternetOpenA, InternetReadFile, BeginPaint, EndPaint, InvalidateRect, CreateDirectoryA,
+// GetExitCodeProcess, SetTimer and the critical-section calls itself: an executable's symbols
+// come before a library's, so the layer, the control and the plug-in all call these, which take
+// note and hand each call on to the layer's own.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -32,6 +34,28 @@ void FailStringAllocations(int count);
 
 // The next `count` CreateBitmap32 calls answer null, as when the system has none left.
 void FailBitmaps(int count);
+
+// The next CreateDirectoryA call for `path` finds it made by another program an instant before:
+// the layer makes it, then the call itself fails as on a folder that is there.
+void RivalMakesFolder(const std::string& path);
+// The path a rival is still to make the folder of ("" once it has).
+std::string RivalFolderPending();
+
+// The next `count` GetExitCodeProcess calls fail, as on a handle the system no longer knows.
+void FailExitCodes(int count);
+
+// The next SetTimer call for timer `id`, on any thread, waits there until ReleaseTimer() (for at
+// most 10 s) before it starts the timer.
+void HoldTimer(uintptr_t id);
+void ReleaseTimer();
+
+// IsWow64Process, which the layer lacks, as the test program's GetProcAddress hands it out: it
+// reports a 32-bit process on a 64-bit system while `wow` (false at first).
+void RunAsWow64(bool wow);
+int32_t Wow64Process(void* process, int32_t* wow);
+
+// Critical sections the calling thread has entered and not yet left (each entry counted).
+int SectionsHeld();
 
 // BeginPaint calls not yet matched by an EndPaint.
 long OpenPaints();

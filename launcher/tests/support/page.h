@@ -18,6 +18,7 @@ public:
     HRESULT QueryInterface(REFIID iid, void** out) override;
     ULONG AddRef() override { return ++refs_; }
     ULONG Release() override { return --refs_; }  // owned by the page
+    ULONG Refs() const { return refs_; }
     HRESULT Invoke(DISPID id, uint16_t flags, DISPPARAMS* params, VARIANT* result) override;
     std::vector<Event> events;
 
