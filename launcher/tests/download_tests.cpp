@@ -73,6 +73,8 @@ TEST_F(DownloadTest, ErrorStatusIsAFailureAndNothingIsKept) {
         // What a page left in the transfer's properties is not this transfer's.
         for (const DISPID prop : {1, 2, 3})
             ASSERT_EQ(page_->Call(prop, {Page::Long(10 + prop)}, nullptr, DISPATCH_PROPERTYPUT), S_OK);
+        // An extractor left from before goes too: only a file that has just matched its digest may stay.
+        WriteFile(Target(), "an extractor from an earlier installation");
         EXPECT_EQ(Run(), 3) << status;
         for (const DISPID prop : {1, 2, 3}) EXPECT_EQ(page_->CallLong(prop), 0) << status << "/" << prop;
         said.push_back("qelLaunch: HTTP status " + std::to_string(status) + " for " +
@@ -491,6 +493,8 @@ TEST_F(DownloadTest, RedirectsAreBoundedAndStayOnTheWeb) {
     EXPECT_EQ(Lines("debug", "qelLaunch: address refused"),
               (std::vector<std::string>{"qelLaunch: address refused: file:///etc/passwd\n",
                                         "qelLaunch: address refused: " + other.Url("/download/7z.exe") + "\n"}));
+    // A redirect too many or a refused address ends the fetch there: no answer's status is read.
+    EXPECT_TRUE(Lines("debug", "qelLaunch: HTTP status").empty());
     // The scheme's own port, written out or left out, names one origin; another port does not.
     for (const auto& [listed, asked, refused] :
          {std::tuple{"http://127.0.0.1:80", "http://127.0.0.1/download/7z.exe", false},
