@@ -304,7 +304,10 @@ TEST_F(PluginTest, LaterWindowsRepaintButNeitherMoveNorResize) {
     // The timer is started before the window's first paint: from here only SetWindow repaints.
     ASSERT_TRUE(KillTimer(hwnd, 1000));
     ASSERT_TRUE(qelwin32::Snapshot(hwnd, &before));
+    // The whole window is repainted, its background erased first.
+    const long erasing = launchertest::Invalidations(true);
     ASSERT_EQ(host_->SetWindow(800, 600), NPERR_NO_ERROR);
+    EXPECT_EQ(launchertest::Invalidations(true), erasing + 1);
     host_->Pump(5000, [&] { return qelwin32::Snapshot(hwnd, &after) && after.paints > before.paints; });
     EXPECT_GT(after.paints, before.paints);
     EXPECT_EQ(after.width, 320);
