@@ -62,6 +62,11 @@ TEST_F(DownloadTest, CompleteFileIsRenamedAndItsDateFileDeleted) {
     EXPECT_EQ(requests[0].headers.at("user-agent"), "Mozilla/4.0 (compatible; MSIE 4.01; Windows 98)");
     EXPECT_EQ(page_->CallLong(9), -3);  // GetInstallProgress: the error, negated
     EXPECT_FALSE(Lines("debug", "qelLaunch: m_totalSize=2656").empty());
+    // An empty folder where the file goes is taken away for it.
+    DeleteFileA(Target().c_str());
+    ASSERT_TRUE(std::filesystem::create_directory(Target()));
+    EXPECT_EQ(Run(), 3);
+    EXPECT_EQ(ReadFile(Target()), extractor_);
 }
 
 TEST_F(DownloadTest, ErrorStatusIsAFailureAndNothingIsKept) {

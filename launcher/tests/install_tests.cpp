@@ -104,7 +104,7 @@ TEST_F(InstallTest, WholeInstallationThenLoadAndLaunch) {
     WriteFile(tree + "/UI/..notes", "notes\n");
     ServeArchive(MakeArchive(tree));
     const std::string cwd = Cwd();
-    EXPECT_EQ(InstallQEL(ArchiveUrl()), 0);
+    EXPECT_EQ(KeysLeftOpen([&] { EXPECT_EQ(InstallQEL(ArchiveUrl()), 0); }), 0);
     EXPECT_EQ(Cwd(), cwd);  // the extractor ran in its own directory
     EXPECT_EQ(page_->CallLong(9), 5);
     const std::string config = Folder() + "/System/configuration.ini";

@@ -357,6 +357,16 @@ TEST_F(MachineTest, ReportWithTheSystemLibrariesAndTheDirectXKey) {
     EXPECT_EQ(c.card, "Stand-in display adapter");
     // The adapter object is let go once it has answered.
     EXPECT_EQ(Lines("d3d8"), (std::vector<std::string>{"Direct3DCreate8 220", "GetAdapterIdentifier 0,0", "Release"}));
+    // A page that hands one variable for the DirectX number (0 here) and the browser's finds
+    // the browser's in it: that is written last.
+    {
+        CapsArguments a;
+        a.reversed[4 - 2].plVal = &a.longs[3];
+        EXPECT_EQ(page_.Control()->Invoke(15, DISPATCH_METHOD, &a.params, nullptr), S_OK);
+        EXPECT_EQ(a.longs[3], 0x0801);
+        EXPECT_EQ(a.longs[2], -1);
+        SysFreeString(a.card);
+    }
     // At most 99 characters: one of 100 is cut as one of 150 is.
     for (const size_t length : {size_t{99}, size_t{100}, size_t{150}}) {
         ::setenv("QEL_STANDIN_ADAPTER", std::string(length, 'g').c_str(), 1);
