@@ -51,9 +51,14 @@ TEST(Scenario, RunsTimelineAgainstTheElement) {
     EXPECT_THAT(host.TraceText(), HasSubstr("t=1000ms  probe  ExecuteMethode(id#5)  (timer)"));
     EXPECT_THAT(host.TraceText(), HasSubstr("STARTLOGIC(id#5, 1000, -1, timer:none) → [3]=timer#"));
     EXPECT_FALSE(host.FindElement("probe")->alive());
-    // A destroyed element is run no more: nothing is called and nothing traced.
+    // A destroyed element is run, written and read no more: nothing is called and nothing traced.
     host.ClearTrace();
-    EXPECT_FALSE(host.RunIndex(*host.FindElement("probe"), 8));
+    auto* gone = host.FindElement("probe");
+    EXPECT_FALSE(host.RunIndex(*gone, 8));
+    EXPECT_FALSE(host.Write(*gone, Cqeltest_root::AID_SIGNAL, QelData(4.0)));
+    QelData read(7.0);
+    EXPECT_FALSE(host.Read(*gone, Cqeltest_root::AID_COUNTER, read));
+    EXPECT_TRUE(read == QelData(7.0));
     EXPECT_TRUE(host.TraceLines().empty());
 }
 
@@ -65,10 +70,10 @@ TEST(Scenario, StoredAttributesPostNoChangeMessage) {
                               "table": {"generate": 14}, "kidIndex": 13, "stored": {"0x30001": 2},
                               "attributes": {"0x10001": 5}}],
                               "timeline": [{"expect": {"element": "probe", "aid": "0x30001", "value": 2}},
-                                           {"write": {"element": "probe", "aid": "0x30001", "value": 3}}]})",
+                                           {"write": {"element": "probe", "aid": "0x30001", "value": true}}]})",
                     "s.json");
     EXPECT_EQ(host.lines("PostLogicMessage(key:changed, aid:0x30001, 2)").size(), 0u);
-    EXPECT_EQ(host.lines("PostLogicMessage(key:changed, aid:0x30001, 3)").size(), 1u);
+    EXPECT_EQ(host.lines("PostLogicMessage(key:changed, aid:0x30001, 1)").size(), 1u);  // true is 1
     EXPECT_TRUE(host.FindElement("probe")->logic()->IsNotifyEnabled());
 }
 
@@ -590,7 +595,14 @@ TEST(Scenario, ModulesComeFromTheModuleDirectoryWhereverTheDllDirectoryPoints) {
         ADD_FAILURE() << e.what();
     }
     EXPECT_NE(host.FindElement("aside"), nullptr);
+    // A module is loaded once: another element of it is made though its file is gone since.
     std::filesystem::remove_all(dir);
+    try {
+        host.Spawn("qeltest_aside", qel::engine::Engine::GeneratedTable(14), 13, "again", 0);
+    } catch (const std::runtime_error& e) {
+        ADD_FAILURE() << e.what();
+    }
+    EXPECT_NE(host.FindElement("again"), nullptr);
 }
 
 TEST(Scenario, MissingFileIsNamed) {

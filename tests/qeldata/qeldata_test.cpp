@@ -209,10 +209,13 @@ TEST(QelData, PlusJoinsTextsAndChainsMovementCodes) {
     EXPECT_EQ(walk.ChainAt(1)->GetID(), 0xB20402);
     EXPECT_EQ(walk.ChainAt(4)->GetSITID(), SITID(4, 0, 0));
     EXPECT_EQ(walk.ChainAt(6)->GetKID(), 1012);
+    EXPECT_EQ(walk.ChainAt(0), nullptr);  // both sides of the range
+    EXPECT_EQ(walk.ChainAt(7), nullptr);
     // A single code is a chain of one; a value of another kind is none.
     const QelData code(0x090107, IDT_DEX);
     EXPECT_EQ(code.ChainSize(), 1);
     EXPECT_EQ(code.ChainAt(1), &code);
+    EXPECT_EQ(code.ChainAt(0), nullptr);
     EXPECT_EQ(code.ChainAt(2), nullptr);
     // A pile or a matrix holds its entries as a chain does, yet is none.
     const QelData pileOfCode = [] { QelData p; p.AddPile(QelData(0x090107, IDT_DEX)); return p; }();
@@ -345,9 +348,10 @@ TEST(QelData, TextFromUL3Info) {
         EXPECT_EQ(moved.GetTextKind(), -1) << kind;
     }
     EXPECT_EQ(QelData().GetTextKind(), -1);
-    // Info of no characters, or with no text at all, is an empty text of its kind.
+    // Info of no characters, or with no text at all, is an empty text of its kind, whatever text
+    // the value held before.
     for (const auto& [length, text] : {std::pair<int32_t, const char*>{-1, "Bob"}, {3, nullptr}, {0, "Bob"}}) {
-        QelData v(3.0);
+        QelData v(Text("old"));
         v.BuildFromUL3Info(14, length, text);
         EXPECT_EQ(v.GetType(), QelData::TYPE_TEXT) << length;
         EXPECT_EQ(v.GetText(), "") << length;

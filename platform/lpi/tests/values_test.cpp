@@ -269,6 +269,10 @@ TEST_F(LpiTest, ExperienceIsStoredAndLoadedBack) {
     auto out = call(LOADEXPERIENCE, {Pile({QelData(1.0)})});
     EXPECT_EQ(Numbers(out[0]), (std::vector<double>{1.0}));  // nothing stored yet: the copy stays
     call(SAVEEXPERIENCE, {Pile({QelData(4.0), QelData(5.0)})});
+    // Kept as the experience of the user object, and of no other.
+    ASSERT_EQ(engine.experience.size(), 1u);
+    EXPECT_EQ(engine.experience.begin()->first, engine.User().index);
+    EXPECT_EQ(Numbers(engine.experience.begin()->second), (std::vector<double>{4.0, 5.0}));
     out = call(LOADEXPERIENCE, {Pile({QelData(1.0)})});
     EXPECT_EQ(Numbers(out[0]), (std::vector<double>{4.0, 5.0}));
 }

@@ -210,18 +210,21 @@ TEST_F(World, KeptStateAnswersLaterQueries) {
 TEST_F(World, CollisionsFollowTheBoundingBoxes) {
     place(box, 0, 0, 0);
     place(shelf, 1.5, 0, 0);
-    auto collide = [&] {
+    auto collide = [&](const QelData& a, const QelData& b) {
         std::vector<QelData> slots(9);
-        slots[0] = of(box);
-        slots[1] = of(shelf);
+        slots[0] = a;
+        slots[1] = b;
         return call(TESTCOLLIDE, slots)[2].GetDoubleValue();
     };
-    EXPECT_EQ(collide(), 0);  // two points apart
+    EXPECT_EQ(collide(of(box), of(shelf)), 0);  // two points apart
     call(SETBOUNDINGBOX, {of(box), QelData(-1.0), QelData(-1.0), QelData(-1.0), QelData(1.0), QelData(1.0), QelData(1.0)});
     call(SETBOUNDINGBOX, {of(shelf), QelData(-1.0), QelData(-1.0), QelData(-1.0), QelData(1.0), QelData(1.0), QelData(1.0)});
-    EXPECT_EQ(collide(), 1);
+    EXPECT_EQ(collide(of(box), of(shelf)), 1);
+    // Either object missing: nothing touches.
+    EXPECT_EQ(collide(of(box), QelData(SITID())), 0);
+    EXPECT_EQ(collide(QelData(SITID()), of(shelf)), 0);
     place(shelf, 2.5, 0, 0);
-    EXPECT_EQ(collide(), 0);
+    EXPECT_EQ(collide(of(box), of(shelf)), 0);
 }
 
 TEST_F(World, PolygonTestOnTheGroundPlane) {
@@ -339,6 +342,7 @@ TEST_F(World, AnObjectMadeFromATemplateIsNamedAfterItAndGetsCopiesOfItsParts) {
     place(square, 10, 20, 30);
     Object& tile = engine.CreateObject("tile", 5);
     tile.kind2 = 4145;
+    tile.tracker = 31;
     place(tile, 10, 25, 30);
     engine.SetParent(tile, &square);
     Object& dent = engine.CreateObject("dent", 6);
@@ -364,6 +368,7 @@ TEST_F(World, AnObjectMadeFromATemplateIsNamedAfterItAndGetsCopiesOfItsParts) {
         EXPECT_EQ(part->kind2, 4145);
         EXPECT_EQ(part->position[0], 100);  // at its offset from the new object
         EXPECT_EQ(part->position[1], 5);
+        EXPECT_TRUE(call(GETTRACKER, {made, QelData(31.0), QelData()})[2] == of(*part));  // numbered as its model
         ASSERT_EQ(part->children.size(), 1u);
         EXPECT_EQ(engine.ObjectAt(part->children[0])->name, o->name + ".tile.dent");
     }

@@ -86,7 +86,15 @@ TEST_F(LpiTest, WrongArgumentCountIsAnErrorAndNoSlotIsRead) {
     EXPECT_EQ(lastLine(), "ERROR: TIME called with argc 1 and no argument array, expects 1");
 }
 
-TEST_F(LpiTest, EveryEntryPointRecordsOneLineForEmptySlots) { callEveryName(nullptr); }
+TEST_F(LpiTest, EveryEntryPointRecordsOneLineForEmptySlots) {
+    callEveryName(nullptr);
+    // Called by no element, nothing was registered to call one back.
+    EXPECT_TRUE(engine.questions.empty());
+    EXPECT_TRUE(engine.clicks.empty());
+    EXPECT_TRUE(engine.watches.empty());
+    EXPECT_TRUE(engine.keyBindings.empty());
+    EXPECT_EQ(engine.PendingTimerCount(), 0u);
+}
 
 TEST(LpiWithoutEngine, EntryPointsDoNothingAndTheInitHookAgrees) {
     ASSERT_EQ(engine::Engine::Current(), nullptr);

@@ -120,8 +120,13 @@ TEST_F(JoueurBase, PilesStartEmptyAndNoRequestIsPending) {
         EXPECT_EQ(p.baseMember(m).GetType(), QelData::TYPE_PILE) << m;
         EXPECT_EQ(p.baseMember(m).PileSize(), 0) << m;
     }
+    // The number 0, not an empty value (which would read as 0 too).
+    EXPECT_EQ(p.baseMember(Base::actionNumber).GetType(), QelData::TYPE_NUMBER);
     EXPECT_EQ(p.baseMember(Base::actionNumber).GetDoubleValue(), 0);
-    EXPECT_EQ(p.baseMember(Base::actionObjectB), QelData(SITID()));
+    for (int32_t m : {Base::actionObjectA, Base::actionObjectB}) {  // no object, not an empty value
+        EXPECT_TRUE(p.baseMember(m).IsObject()) << m;
+        EXPECT_EQ(p.baseMember(m), QelData(SITID())) << m;
+    }
     // OnLoad and LogicQuit of the base touch no pile.
     p.Base::OnLoad(nullptr);
     p.Base::LogicQuit(nullptr);
