@@ -244,7 +244,15 @@ TEST_F(ControlTest, LaunchStartsTheEngineInTheWindowWithTheCommandUnchanged) {
     EXPECT_EQ(KeysOpened([&] { page_.Activate(); }),
               (std::vector<std::string>{"HKEY_LOCAL_MACHINE\\software\\hestrand\\tirnel 0x1"}));
     EXPECT_EQ(page_.CallLong(D::kLoadFramework), 1);
+    // The refusal is a box with the one button, in front of the control's window.
+    std::vector<std::pair<HWND, UINT>> boxes;
+    qelwin32::SetMessageBoxHandler([&](HWND owner, const std::string&, const std::string&, UINT type) {
+        boxes.emplace_back(owner, type);
+        return IDOK;
+    });
     page_.Call(D::kLaunchQEL, {Page::Str("   ")});
+    qelwin32::SetMessageBoxHandler(nullptr);
+    EXPECT_EQ(boxes, (std::vector<std::pair<HWND, UINT>>{{page_.ControlWindow(), MB_OK}}));
     EXPECT_EQ(Lines("messagebox"),
               (std::vector<std::string>{"Launch Error|No arguments for tirnel engine. Program wont start."}));
     EXPECT_TRUE(Lines("tirnel", "StartTirnel").empty());
