@@ -281,8 +281,15 @@ TEST_F(Life, ACalmClickAndTheEngineEventLowerTheirNeedByThirtyNotBelowZero) {
     Write(aid::AID_1_345, N(20));
     host.Click(e->object());
     EXPECT_EQ(Number(aid::AID_1_286), 0);
+    // An event whose third value is not 0 is no event: no need lowered, no partner signalled.
+    Clear();
+    Run(C::kOnEvent, {Obj(e->object()), Obj(fruit), N(1)});
+    EXPECT_THAT(Calls(), IsEmpty());
+    EXPECT_EQ(Number(aid::AID_1_345), 20);
+    EXPECT_EQ(partner.attributes.count(aid::AID_TRACKER_SIGNAL), 0u);
     Run(C::kOnEvent, {Obj(e->object()), Obj(fruit), N(0)});
     EXPECT_EQ(Number(aid::AID_1_345), 0);
+    EXPECT_EQ(partner.attributes[aid::AID_TRACKER_SIGNAL].GetDoubleValue(), 1);
     Write(aid::AID_1_286, N(50));
     host.Click(e->object());
     EXPECT_EQ(Number(aid::AID_1_286), 20);

@@ -84,8 +84,13 @@ TEST_F(Anno, TheJumpPlacesAtOnceAndTheExplosionKeepsTheGlidedSpot) {
     Make();
     Command(aid::AID_3_507, 1);
     Clear();
+    // The command still stands while the element is placed: it is cleared once carried out.
+    double commandWhilePlaced = 0;
+    host.SetAnswer("SETPOSITION", [&](qel::engine::LpiCall&) { commandWhilePlaced = Number(aid::AID_TRACKER_SIGNAL); });
     Command(aid::AID_TRACKER_SIGNAL, 3);
     EXPECT_THAT(Calls(), ElementsAre(Like("GETPOSITION(@s3, 1, *)"), "SETPOSITION(@anno, 1, 300, 0, 7)"));
+    EXPECT_EQ(commandWhilePlaced, 3);
+    host.ClearAnswer("SETPOSITION");
     EXPECT_EQ(Read(aid::AID_1_748), Obj(*spots[2]));
     EXPECT_EQ(Num(r().spotIndex), 1);
     Write(aid::AID_1_748, QelData(5.0));

@@ -140,11 +140,14 @@ TEST_F(Proximity, ParleSaysAndShowsAnEntryForTheLocalUserAndGivesTheSpeakerBack)
     // An entry with nothing to say: its fields are kept, nothing is said, shown or changed.
     Write(aid::AID_1_52, QelData(0.0));
     r().speechEntry = QelData(3.0);
+    r().work = QelData(7.5);  // unlike the speaker, so a copy of it would show
     Clear();
     Run(C::kParle);
     EXPECT_THAT(Calls(), ElementsAre("GETENCENTRY(no-id, 3, \"now the special track\", 16.1, 16.2, 16.3)"));
     EXPECT_EQ(Num(r().entryExtra1), 3.1);
     EXPECT_EQ(Num(host.read(*e, aid::AID_1_52)), 0);
+    EXPECT_EQ(Num(r().work), 7.5);
+    EXPECT_TRUE(host.read(*e, aid::AID_1_439) == Obj(before));
 }
 
 TEST_F(Proximity, ParleByKeyRightAfterInitAsksForEntryZero) {

@@ -55,8 +55,10 @@ TEST_F(Frame, EachAttributeServesItsMemberAndAKindThreeWriteRunsANoOp) {
 }
 
 TEST_F(Frame, WithoutASurfaceEveryScriptAnswersFalse) {
-    Make({5, 5, 5, 5}, 0);
+    Make();  // loaded: what OnLoad found is kept by a refused OnLoad
     qel::test::ExpectOwnScriptsNeedASurface(host, r());
+    EXPECT_TRUE(r().localPlayer == Obj(host.User()));
+    EXPECT_TRUE(r().panelObject == Obj(*panel));
 }
 
 class Load : public Panel {};

@@ -186,6 +186,7 @@ TEST_F(Grid, TheFleetIsLaidStraightInsideTheLimitsAndNoTwoShipsTouch) {
     for (uint32_t seed = 1; seed <= 40; ++seed) {
         C::QelRandom().Seed(seed);
         r().ownBoard = Board({});
+        r().ignored = QelData(1.0);  // a stale value the placement must not carry: ship 1 counts too
         Run(C::kPlaceAllBato);
         const std::vector<double> b = Numbers(r().ownBoard);
         ASSERT_EQ(b.size(), 81u);
@@ -575,6 +576,8 @@ TEST_F(Shooting, AFollowedShipIsShotAlongItsRowOrColumn) {
         {"row hits 12, 13 with 11 missed: right of the highest", {{12, 12}, {13, 12}, {11, -1}}, 13, 12, 14},
         {"column hits 13, 22: above the lowest", {{13, 12}, {22, 12}}, 22, 12, 4},
         {"column hits 4, 13: below the highest", {{4, 12}, {13, 12}}, 13, 12, 22},
+        {"column hits 5, 14, below missed: none left, the first untried cell", {{5, 12}, {14, 12}, {23, -1}}, 14, 12,
+         81},
         {"another ship's mark next to the right: left", {{13, 12}, {15, 11}}, 13, 12, 12},
         {"hits 6 apart count as a row", {{10, 12}, {16, 12}}, 16, 12, 11},
         {"hits 7 apart count as a column", {{10, 12}, {17, 12}}, 17, 12, 19},

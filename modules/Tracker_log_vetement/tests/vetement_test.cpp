@@ -73,6 +73,10 @@ TEST_F(Clothing, TheTurbanTakesItsNumberedColour) {
 TEST_F(Clothing, OnlyARequestOfOneIsServedAndOnce) {
     Make();
     Choose(2);
+    // The request still reads 1 while the turban is coloured: -1 comes once it is served.
+    std::vector<double> requestWhileColouring;
+    host.SetAnswer("STARTANIMCOLOR",
+                   [&](qel::engine::LpiCall&) { requestWhileColouring.push_back(Number(aid::AID_3_30)); });
     for (double v : {2.0, 0.5, -1.0, 0.0}) {
         Write(aid::AID_3_30, QelData(v));
         EXPECT_THAT(Calls(), IsEmpty()) << v;
@@ -80,6 +84,7 @@ TEST_F(Clothing, OnlyARequestOfOneIsServedAndOnce) {
     Write(aid::AID_3_30, QelData(1.0));
     Write(aid::AID_3_30, QelData(1.0));
     EXPECT_EQ(CallsOf("STARTANIMCOLOR").size(), 4u);
+    EXPECT_THAT(requestWhileColouring, ElementsAre(1, 1, 1, 1));
     // Two writes before the first message: the first message serves, the second finds -1.
     Clear();
     r().notifyEnabled = false;

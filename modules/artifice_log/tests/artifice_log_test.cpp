@@ -362,12 +362,18 @@ TEST_F(Fireworks, ObjectsPlayAtOnceDelayedOrNotAtAllByTheirGate) {
     Object& now = AddChild("now", 0, {{AID_1_632, QelData(0.0)}});
     Object& later = AddChild("later", 0, {{AID_1_632, QelData(1.0)}, {AID_1_301, QelData(1.0)}});
     AddChild("never", 0, {{AID_1_632, QelData(2.0)}});
+    Object& second = AddChild("second", 0, {{AID_1_632, QelData(1.0)}, {AID_1_301, QelData(0.5)}});
     host.RunIndex(*e, C::kGo);
     EXPECT_EQ(a().channel0Child.GetSITID(), now.sit);
     EXPECT_EQ(a().objectChild1.GetSITID(), later.sit);
-    EXPECT_TRUE(qel::shared::IsFree(a().objectChild2));
+    // Channel 2 was left to the next delayed object.
+    EXPECT_EQ(a().objectChild2.GetSITID(), second.sit);
     EXPECT_TRUE(Pending(C::kAnimObject1));
-    EXPECT_FALSE(Pending(C::kAnimObject2));
+    EXPECT_TRUE(Pending(C::kAnimObject2));
+    // The end frees both channels for the next launch.
+    host.RunIndex(*e, C::kStopEffect);
+    EXPECT_TRUE(qel::shared::IsFree(a().objectChild1));
+    EXPECT_TRUE(qel::shared::IsFree(a().objectChild2));
 }
 
 TEST_F(Fireworks, MediaGoToTheSoundOrTheVideoChannelsByTheirMediaType) {
@@ -918,8 +924,11 @@ TEST_F(Fireworks, PauseAndRestore) {
     Action(3);
     host.Advance(1000);
     EXPECT_EQ(a().launched.GetDoubleValue(), 1.0);
-    // The object moves meanwhile; the end puts it back at its recorded start.
+    // The object moves meanwhile and its place is read; the end puts it back at its recorded start.
     host.MoveObject(e->object(), 40, 50, 60);
+    host.Write(*e, AID_POS_X, QelData(40.0));
+    host.Write(*e, AID_POS_Y, QelData(50.0));
+    host.Write(*e, AID_POS_Z, QelData(60.0));
     host.Advance(4000);
     EXPECT_EQ(a().launched.GetDoubleValue(), 0.0);
     EXPECT_EQ(e->object().position[0], 4.0);

@@ -9,6 +9,13 @@ namespace {
 
 using qel::lpi::Id;
 
+// The base's members, read as a derived level does (a member pointer named through a class
+// that may name it).
+struct BaseMembers : C {
+    static QelData (Cbasic_log::*Members())[Cbasic_log::kMemberCount] { return &BaseMembers::basicMember; }
+};
+QelData& Member(C& c, int32_t position) { return (c.*BaseMembers::Members())[position]; }
+
 TEST_F(Owner, FrameSlotsAndAllOrNothingBinding) {
     std::vector<int32_t> keys = test::kBasicLogEntryKeys;
     for (int32_t k : {10, 11, 12, 4, 13, 14, 15, 16}) keys.push_back(k);
@@ -152,6 +159,7 @@ TEST_F(Owner, ARequestRunsTheOwnerActionOfItsNumber) {
         SCOPED_TRACE(c.number);
         Make();
         Write(aid::AID_1_455, QelData(7.0));
+        Write(aid::AID_ACTION_ARG2, Obj(fin));
         Clear();
         Request(c.number);
         EXPECT_THAT(Calls(), ElementsAreArray(c.calls));
@@ -159,6 +167,9 @@ TEST_F(Owner, ARequestRunsTheOwnerActionOfItsNumber) {
         EXPECT_EQ(Num(Read(aid::AID_ACTION)), 0);
         EXPECT_TRUE(Read(aid::AID_ACTION_ARG1) == qel::NoObject());
         EXPECT_TRUE(Read(aid::AID_ACTION_ARG2) == qel::NoObject());
+        // The base's actions find the request's two arguments in its run members.
+        EXPECT_TRUE(Member(r(), Cbasic_log::runArg1) == Obj(rider));
+        EXPECT_TRUE(Member(r(), Cbasic_log::runArg2) == Obj(fin));
         host.Destroy(*e);
     }
     Make();

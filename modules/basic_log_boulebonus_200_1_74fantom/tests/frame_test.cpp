@@ -103,7 +103,23 @@ TEST_F(Frame, BindsItsEntryPointsOncePerLibraryAllOrNothing) {
     qel::test::ExpectBindingOncePerLibrary<B>(host, kModule, B::kKind, B::kTableShare, names, Id::PILEENTRY);
 }
 
-TEST_F(Frame, OwnScriptsNeedASurface) { qel::test::ExpectOwnScriptsNeedASurface(host, r()); }
+TEST_F(Frame, OwnScriptsNeedASurface) {
+    qel::test::ExpectOwnScriptsNeedASurface(host, r());
+    // Nor is a pending request taken: the number, its arguments and the key stay as written.
+    Write(aid::AID_PILE_ACTION_KID, qel::test::Pile({Kid(B::kDetruireBoule)}));
+    Member(r(), Cbasic_log::actionNumber) = N(1);
+    Member(r(), Cbasic_log::actionArg1) = Obj(player);
+    Member(r(), Cbasic_log::actionArg2) = Obj(pibuo);
+    const int32_t kept[] = {Cbasic_log::runKey, Cbasic_log::runArg1, Cbasic_log::runArg2};
+    std::vector<QelData> before;
+    for (int32_t m : kept) before.push_back(Member(r(), m));
+    EXPECT_FALSE(qel::test::ChangeWithoutASurface(host, r(), aid::AID_ACTION));
+    EXPECT_EQ(Member(r(), Cbasic_log::actionNumber), N(1));
+    EXPECT_EQ(Member(r(), Cbasic_log::actionArg1), Obj(player));
+    EXPECT_EQ(Member(r(), Cbasic_log::actionArg2), Obj(pibuo));
+    for (size_t k = 0; k < before.size(); ++k) EXPECT_TRUE(Member(r(), kept[k]) == before[k]) << k;
+    EXPECT_THAT(host.calls(), ::testing::IsEmpty());
+}
 
 TEST_F(Frame, CopiesOwnTheirTableAndBindingUse) {
     r().bonusKind = N(4);

@@ -267,6 +267,8 @@ TEST_F(Life, AnActionNumberRunsTheMethodOfItsPileEntry) {
         EXPECT_EQ(Num(host.read(*e, aid::AID_ACTION)), c.cleared ? 0 : c.number) << c.number;
         EXPECT_EQ(Member(r(), Cbasic_log::actionArg1), c.cleared ? qel::NoObject() : Obj(player)) << c.number;
         EXPECT_EQ(Member(r(), Cbasic_log::actionArg2), c.cleared ? qel::NoObject() : Obj(pibuo)) << c.number;
+        // The key read from the pile is the run's own: the parent attribute beside it is left alone.
+        EXPECT_EQ(host.read(*e, aid::AID_1_358), Obj(home)) << c.number;
         if (c.cleared) {
             EXPECT_EQ(Member(r(), Cbasic_log::runArg1), Obj(player)) << c.number;
             EXPECT_EQ(Member(r(), Cbasic_log::runArg2), Obj(pibuo)) << c.number;

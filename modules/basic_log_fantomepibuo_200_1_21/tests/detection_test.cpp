@@ -131,7 +131,17 @@ TEST_F(Detection, TheEscapeCountdownEndsAPursuitAtZero) {
     Advance(14000);
     EXPECT_EQ(Num(r().escapeCount), 1);
     EXPECT_EQ(Num(r().pursuitRunning), 1);
+    // The stop hands 0 back in its slot: kept, since the pursuit's end left its handle alone.
+    const int32_t pursuit = static_cast<int32_t>(Num(r().pursuitHandle));
+    ASSERT_NE(pursuit, 0);
+    host.SetAnswer("STOPDEX", [this](qel::engine::LpiCall& c) {
+        host.EndActivity(static_cast<int32_t>(c[0].GetDoubleValue()));
+        c[0] = N(0);
+    });
     Advance(1000);
+    ASSERT_FALSE(CallsOf("STOPDEX").empty());
+    EXPECT_EQ(CallsOf("STOPDEX").back(), "STOPDEX(" + std::to_string(pursuit) + ")");
+    EXPECT_TRUE(r().pursuitHandle == N(0));
     EXPECT_EQ(Published(), (std::vector<double>{14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}));
     EXPECT_EQ(Num(r().pursuitRunning), 0);
     EXPECT_EQ(Num(r().pursuitAborted), 1);

@@ -48,5 +48,10 @@ TEST_F(Course, InitSetsTheScriptVariablesAndLeavesTheOthersUnset) {
     for (const QelData* m : {&c.pileIndex, &c.runSound, &c.signal, &c.obstacles, &c.remaining}) EXPECT_TRUE(m->IsEmpty());
 }
 
+TEST_F(Course, OwnScriptsNeedASurface) {
+    Make();
+    test::ExpectOwnScriptsNeedASurface(host, r());
+}
+
 }  // namespace
 }  // namespace course_test

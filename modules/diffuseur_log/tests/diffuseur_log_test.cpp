@@ -47,6 +47,30 @@ TEST(DiffuserFrame, TablesBindingAndCopies) {
                            Id::STARTANIMTRANSLATE2}});
 }
 
+// Each attribute is served by its own member: a value written through one reaches that member alone.
+TEST(DiffuserFrame, EachAttributeIsItsOwnMember) {
+    static const qel::test::AttributeRow<C> rows[] = {
+        {1, AID_ACTION, &C::action}, {2, AID_ACTION_ARG2, &C::actionArg2},
+        {3, AID_ACTION_ARG1, &C::actionArg1}, {4, AID_2_293, &C::attr2_293},
+        {5, AID_2_159, &C::attr2_159}, {6, AID_POS_X, &C::posX},
+        {7, AID_POS_Y, &C::posY}, {8, AID_POS_Z, &C::posZ},
+        {9, AID_1_358, &C::attr1_358}, {10, AID_1_431, &C::bonusSelector},
+        {11, AID_1_467, &C::baseCount}, {12, AID_1_494, &C::ownTracker},
+        {13, AID_1_192, &C::emitter1}, {14, AID_1_185, &C::emitter2},
+        {15, AID_1_184, &C::emitter3}, {16, AID_1_188, &C::emitter4},
+        {17, AID_1_433, &C::charged}, {18, AID_PLAYER, &C::player},
+        {19, AID_4_493, &C::rowObjectKind}, {20, AID_4_484, &C::rowPart1},
+        {21, AID_4_485, &C::rowPart2}, {22, AID_4_486, &C::rowPart3},
+        {23, AID_4_487, &C::rowAction}, {24, AID_PILE_ACTION_KID, &C::pileActionKid},
+        {25, AID_PILE_ACTION_VALUE, &C::pileActionValue}, {26, AID_4_557, &C::particles},
+        {27, AID_OBJECT_PILE, &C::objectPile},
+    };
+    Host host;
+    Element& e = host.create("diffuseur_log", C::kKind, C::kTableSize, 0);
+    As(e).notifyEnabled = false;  // an action number would run its request
+    qel::test::ExpectAttributeMembers<C>(host, e, rows);
+}
+
 class Diffuser : public ::testing::Test {
 protected:
     Host host;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "distributeur_log.h"
+#include "element_test.h"
 #include "frame_checks.h"
 #include "testhost.h"
 
@@ -40,6 +41,30 @@ TEST(DispenserFrame, TablesBindingAndCopies) {
                            Id::STARTLOGIC, Id::TYPEOBJET, Id::GETUSERSID, Id::GETDISTANCE, Id::STOPLOGIC, Id::REQUET2,
                            Id::FXSETPARAM, Id::STARTANIMSCALE, Id::SOUNDSTART, Id::SHOWOUTPUTENCENTRY,
                            Id::SOUNDSTOP}});
+}
+
+// Each attribute is served by its own member: a value written through one reaches that member alone.
+TEST(DispenserFrame, EachAttributeIsItsOwnMember) {
+    static const qel::test::AttributeRow<C> rows[] = {
+        {1, AID_ACTION, &C::action}, {2, AID_ACTION_ARG1, &C::actionArg1},
+        {3, AID_ACTION_ARG2, &C::actionArg2}, {4, AID_3_431, &C::direction},
+        {5, AID_2_293, &C::attr2_293}, {6, AID_2_451, &C::interior},
+        {7, AID_2_411, &C::attr2_411}, {8, AID_1_426, &C::ownerMark1},
+        {9, AID_1_492, &C::ownerMark2}, {10, AID_1_358, &C::attr1_358},
+        {11, AID_1_501, &C::tradeResult}, {12, AID_1_240, &C::takeFlag},
+        {13, AID_1_91, &C::closed}, {14, AID_1_412, &C::attr1_412},
+        {15, AID_1_455, &C::attr1_455}, {16, AID_1_696, &C::attr1_696},
+        {17, AID_1_701, &C::cash}, {18, AID_1_106, &C::effect},
+        {19, AID_2_159, &C::attr2_159}, {20, AID_2_323, &C::attr2_323},
+        {21, AID_4_493, &C::rowObjectKind}, {22, AID_4_484, &C::rowPart1},
+        {23, AID_4_485, &C::rowPart2}, {24, AID_4_486, &C::rowPart3},
+        {25, AID_4_487, &C::rowAction}, {26, AID_PILE_ACTION_KID, &C::pileActionKid},
+        {27, AID_PILE_ACTION_VALUE, &C::pileActionValue}, {28, AID_4_557, &C::particles},
+    };
+    Host host;
+    Element& e = host.create("distributeur_log", C::kKind, C::kTableSize, 0);
+    As(e).notifyEnabled = false;  // an action number would run its request
+    qel::test::ExpectAttributeMembers<C>(host, e, rows);
 }
 
 class Dispenser : public ::testing::Test {
@@ -144,6 +169,28 @@ TEST_F(Dispenser, LoadingFindsItsInteriorAndMarksWhatLiesUnderIt) {
         host.Activate(*d, 2);
         EXPECT_FALSE(Checking(C::kDistanceJoueur)) << closed << "/" << interiorOpen;
     }
+    // Its interior forgotten: the search finds it again and marks it once more, after the marks of
+    // everything under it.
+    auto reload = [&] {
+        host.Write(*d, AID_2_451, QelData(SITID()));
+        d->logic()->ResetActivation();
+        host.ClearTrace();
+        host.Activate(*d, 2);
+    };
+    reload();
+    EXPECT_TRUE(host.read(*d, AID_2_451) == Obj(stock));
+    const std::string marks[] = {"SetValue(@stock, " + host.Describe(qel::Aid(AID_1_426)) + ", 31)",
+                                 "SetValue(@stock, " + host.Describe(qel::Aid(AID_1_492)) + ", 32)"};
+    EXPECT_THAT(host.lines("SetValue(@stock, "), ElementsAre(marks[0], marks[1], marks[0], marks[1]));
+    // Taken from under it as well: none is found and nothing is marked, not the interior found before.
+    host.SetParent(stock, nullptr);
+    reload();
+    EXPECT_TRUE(host.read(*d, AID_2_451) == QelData(SITID()));
+    EXPECT_THAT(host.lines("SetValue(@stock, "), IsEmpty());
+}
+
+TEST_F(Dispenser, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
+    qel::test::ExpectOwnScriptsNeedASurface(host, As(*d));
 }
 
 TEST_F(Dispenser, OpeningAndClosingFollowTheMarkAndTheInterior) {

@@ -41,6 +41,30 @@ TEST(LampFrame, TablesBindingAndCopies) {
                .startIdle = true});
 }
 
+// Each attribute is served by its own member: a value written through one reaches that member alone.
+TEST(LampFrame, EachAttributeIsItsOwnMember) {
+    static const qel::test::AttributeRow<C> rows[] = {
+        {1, AID_ACTION, &C::action}, {2, AID_ACTION_ARG2, &C::actionArg2},
+        {3, AID_ACTION_ARG1, &C::actionArg1}, {4, AID_2_293, &C::attr2_293},
+        {5, AID_2_412, &C::attr2_412}, {6, AID_2_411, &C::attr2_411},
+        {7, AID_2_240, &C::attr2_240}, {8, AID_2_159, &C::attr2_159},
+        {9, AID_2_323, &C::attr2_323}, {10, AID_2_465, &C::consumptionRate},
+        {11, AID_4_484, &C::rowPart1}, {12, AID_4_485, &C::rowPart2},
+        {13, AID_4_486, &C::rowPart3}, {14, AID_4_487, &C::rowAction},
+        {15, AID_4_493, &C::rowObjectKind}, {16, AID_PILE_ACTION_KID, &C::pileActionKid},
+        {17, AID_PILE_ACTION_VALUE, &C::pileActionValue}, {18, AID_POS_X, &C::posX},
+        {19, AID_POS_Y, &C::posY}, {20, AID_POS_Z, &C::posZ},
+        {21, AID_1_412, &C::attr1_412}, {22, AID_1_358, &C::parentObject},
+        {23, AID_1_426, &C::ownerMark1}, {24, AID_1_492, &C::ownerMark2},
+        {25, AID_1_240, &C::takeFlag}, {26, AID_1_433, &C::lit},
+        {27, AID_1_162, &C::energiser}, {28, AID_1_696, &C::attr1_696},
+    };
+    Host host;
+    Element& e = host.create("lampe_log", C::kKind, C::kTableSize, 0);
+    As(e).notifyEnabled = false;  // an action number would run its request
+    qel::test::ExpectAttributeMembers<C>(host, e, rows);
+}
+
 class Lamp : public ::testing::Test {
 protected:
     Host host;
@@ -131,7 +155,13 @@ TEST_F(Lamp, TheLastLightHandedOverIsTheLamps) {
     lamp->logic()->ResetActivation();
     host.Activate(*lamp, 2);
     EXPECT_TRUE(As(*lamp).lampLight == Obj(second));
+    // Run without the element that ITER hands over (no block, or an empty one): nothing is looked at.
+    host.ClearTrace();
     EXPECT_TRUE(As(*lamp).Recherche(nullptr));
+    _UNIPARAM none(0);
+    EXPECT_TRUE(As(*lamp).Recherche(&none));
+    EXPECT_THAT(host.calls(lamp), IsEmpty());
+    EXPECT_TRUE(As(*lamp).lampLight == Obj(second));
     // With its lights taken out, a load finds none and keeps none from before.
     host.SetParent(second, nullptr);
     host.SetParent(*bulb, nullptr);

@@ -181,6 +181,8 @@ TEST_F(Talk, TheEngineEventSaysEntrySixtySevenSignalsThePartnerAndEndsTheWalk) {
     Write(aid::AID_1_345, N(30));
     Run(C::kOnEvent, {Obj(e->object()), Obj(fruit), N(1)});
     EXPECT_THAT(Calls(), IsEmpty());
+    EXPECT_EQ(partner.attributes.count(aid::AID_TRACKER_SIGNAL), 0u);
+    EXPECT_EQ(Number(aid::AID_1_345), 30);
     r().speechHandle = N(9055);  // a click's line still running: its handle is reused
     r().dexHandle = N(77);
     Write(aid::AID_1_449, N(3));  // the speaker's two options, each in its own slot
