@@ -679,7 +679,7 @@ TEST_F(InstallTest, BlockedFoldersGiveTheirResults) {
     std::vector<int32_t> seen;
     fs::create_directories(root_ + "/registry/registry.dat.new");
     OnValueDeleting([&] { seen.push_back(other.CallLong(9)); });
-    EXPECT_EQ(other.CallLong(7, {Page::Str(ArchiveUrl())}), 2);
+    EXPECT_EQ(KeysLeftOpen([&] { EXPECT_EQ(other.CallLong(7, {Page::Str(ArchiveUrl())}), 2); }), 0);
     OnValueDeleting(nullptr);
     fs::remove(root_ + "/registry/registry.dat.new");
     EXPECT_EQ(seen, std::vector<int32_t>{0});

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstring>
 #include <filesystem>
 
 #include "fixture.h"
@@ -114,6 +115,25 @@ TEST_F(LayerTest, ProfileWritesKeepOrderLineEndsAndCase) {
     EXPECT_EQ(ReadFile(ini),
               "; Engine\r\n[Dir]\r\nBase=C:\\Program Files\\Hestrand\\Tirnel\\data\r\nextra=1\r\n\r\n[Update]\r\n"
               "tirnelversion=2.0.0.0\r\n[run]\r\ntirnel=1\r\n");
+    // The first of two keys is the one read, and a last line without its end is read too.
+    WriteFile(ini, "[Dir]\nBase=first\nbase=second\n[Run]\nTirnel=last");
+    GetPrivateProfileStringA("dir", "base", "", value, sizeof value, ini.c_str());
+    EXPECT_STREQ(value, "first");
+    GetPrivateProfileStringA("run", "tirnel", "", value, sizeof value, ini.c_str());
+    EXPECT_STREQ(value, "last");
+}
+
+TEST_F(LayerTest, CurrentDirectoryTooLongForTheBufferAsksForItsRoom) {
+    char cwd[4096];
+    ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
+    const DWORD n = static_cast<DWORD>(std::strlen(cwd));
+    std::string buffer(n + 1, '#');
+    // Room for the text but not its end: nothing is written, and the room needed is the answer.
+    EXPECT_EQ(GetCurrentDirectoryA(n, buffer.data()), n + 1);
+    EXPECT_EQ(buffer, std::string(n + 1, '#'));
+    EXPECT_EQ(GetCurrentDirectoryA(0, nullptr), n + 1);
+    EXPECT_EQ(GetCurrentDirectoryA(n + 1, buffer.data()), n);
+    EXPECT_STREQ(buffer.c_str(), cwd);
 }
 
 std::atomic<int> g_seen{0};
@@ -141,6 +161,10 @@ TEST_F(LayerTest, QueuesAreFifoAndDeadWindowsAreRefused) {
     EXPECT_EQ(msg.message, WM_PAINT);
     DispatchMessageA(&msg);
     EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    // A hidden window is closed (minimised) as a shown one is, and stays a window.
+    ShowWindow(w, SW_HIDE);
+    EXPECT_TRUE(CloseWindow(w));
+    EXPECT_TRUE(IsWindow(w));
     PostMessageA(w, WM_APP + 1, 9, 0);
     DestroyWindow(w);
     EXPECT_FALSE(IsWindow(w));
@@ -328,6 +352,11 @@ TEST_F(LayerTest, ModalDialogAnswersItsEndAndLeavesAQuitQueued) {
         if (msg.message == WM_QUIT) quits.push_back(msg.wParam);
     EXPECT_EQ(quits, (std::vector<WPARAM>{9}));
     EXPECT_EQ(DialogBoxParamA(module, MAKEINTRESOURCEA(99), nullptr, EndingProc, 3), -1);  // no such template
+    // Enter is the OK button and Escape the cancel, for a procedure that leaves keys alone.
+    for (const auto& [key, answer] : {std::pair<WPARAM, INT_PTR>{0x0D, IDOK * 10 + 3}, {0x1B, IDCANCEL * 10 + 3}}) {
+        qelwin32::SetDialogHandler([key = key](HWND dialog) { PostMessageA(dialog, WM_KEYDOWN, key, 0); });
+        EXPECT_EQ(DialogBoxParamA(module, MAKEINTRESOURCEA(1), nullptr, EndingProc, 3), answer) << key;
+    }
     qelwin32::SetDialogHandler(nullptr);
     FreeLibrary(module);
 }

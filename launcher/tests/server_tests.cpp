@@ -639,6 +639,10 @@ TEST_F(ControlServerTest, VersionBlockReadsThroughTheVersionQuery) {
     EXPECT_FALSE(VerQueryValueA(block.data(), "\\StringFileInfo\\040904B0\\Comments", &value, &len));
     EXPECT_FALSE(VerQueryValueA(block.data(), "\\StringFileInfo\\040C04B0\\InternalName", &value, &len));
     EXPECT_FALSE(GetFileVersionInfoA(QEL_CONTROL_PATH, handle, size - 1, block.data()));  // does not fit
+    // A query with no block, no path or nowhere to answer is refused.
+    EXPECT_FALSE(VerQueryValueA(nullptr, "\\", &value, &len));
+    EXPECT_FALSE(VerQueryValueA(block.data(), nullptr, &value, &len));
+    EXPECT_FALSE(VerQueryValueA(block.data(), "\\", nullptr, &len));
 }
 
 // A property bag of a page's PARAM tags: names and numbers, and what was asked for.
