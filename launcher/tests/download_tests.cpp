@@ -16,6 +16,36 @@
 namespace launchertest {
 namespace {
 
+// While it lives, files may grow to `limit` bytes and a write past that fails (SIGXFSZ is
+// ignored); Lift gives the room back early.
+class FileSizeLimit {
+public:
+    // False where files are already held to less than four times the limit.
+    static bool Possible(rlim_t limit) {
+        rlimit now{};
+        return ::getrlimit(RLIMIT_FSIZE, &now) == 0 && (now.rlim_cur == RLIM_INFINITY || now.rlim_cur >= 4 * limit);
+    }
+    explicit FileSizeLimit(rlim_t limit) : signalWas_(std::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &before_);
+        rlimit limited = before_;
+        limited.rlim_cur = limit;
+        set_ = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit() {
+        Lift();
+        std::signal(SIGXFSZ, signalWas_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool Set() const { return set_; }
+    void Lift() { ::setrlimit(RLIMIT_FSIZE, &before_); }
+
+private:
+    void (*signalWas_)(int);
+    rlimit before_{};
+    bool set_ = false;
+};
+
 class DownloadTest : public InstallTest {
 protected:
     void SetUp() override {
@@ -173,16 +203,13 @@ TEST_F(DownloadTest, DataThatCannotBeWrittenIsAnInterruptionEvenWithoutALength) 
     s.pauseMs = 10;
     server_->Serve("/download/7z.exe", s);
     constexpr rlim_t kLimit = 64 * 4096;
-    rlimit before{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
-    if (before.rlim_cur != RLIM_INFINITY && before.rlim_cur < 4 * kLimit) GTEST_SKIP() << "files already limited";
-    rlimit limited = before;
-    limited.rlim_cur = kLimit;
-    const auto signalWas = std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const int32_t result = Run();
-    ::setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, signalWas);
+    if (!FileSizeLimit::Possible(kLimit)) GTEST_SKIP() << "files already limited";
+    int32_t result = 0;
+    {
+        FileSizeLimit limit(kLimit);
+        ASSERT_TRUE(limit.Set());
+        result = Run();
+    }
     EXPECT_EQ(result, 3);
     EXPECT_FALSE(Exists(Target()));
     EXPECT_TRUE(Lines("debug", "qelLaunch: 7z.exe does not match").empty());  // never taken for the whole
@@ -205,27 +232,24 @@ TEST_F(DownloadTest, BlockThatCannotBeWrittenIsNotCountedAsReceived) {
     s.pauseMs = 10;
     server_->Serve("/download/7z.exe", s);
     constexpr rlim_t kLimit = 64 * 4096;
-    rlimit before{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
-    if (before.rlim_cur != RLIM_INFINITY && before.rlim_cur < 4 * kLimit) GTEST_SKIP() << "files already limited";
+    if (!FileSizeLimit::Possible(kLimit)) GTEST_SKIP() << "files already limited";
     Script resumed = Extractor();
     resumed.cutAfter = 1;  // the next answer brings one byte, the one after it the rest
+    int32_t result = 0;
     int notices = 0;
-    qelwin32::SetMessageBoxHandler([&](HWND, const std::string&, const std::string&, UINT) {
-        if (notices++ == 0) {
-            ::setrlimit(RLIMIT_FSIZE, &before);  // room again
-            server_->Serve("/download/7z.exe", resumed);
-        }
-        return IDOK;
-    });
-    rlimit limited = before;
-    limited.rlim_cur = kLimit;
-    const auto signalWas = std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const int32_t result = Run();
-    ::setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, signalWas);
-    qelwin32::SetMessageBoxHandler(nullptr);
+    {
+        FileSizeLimit limit(kLimit);
+        ASSERT_TRUE(limit.Set());
+        qelwin32::SetMessageBoxHandler([&](HWND, const std::string&, const std::string&, UINT) {
+            if (notices++ == 0) {
+                limit.Lift();  // room again
+                server_->Serve("/download/7z.exe", resumed);
+            }
+            return IDOK;
+        });
+        result = Run();
+        qelwin32::SetMessageBoxHandler(nullptr);
+    }
     EXPECT_EQ(result, 3);
     EXPECT_TRUE(ReadFile(Target()) == extractor_);
     EXPECT_EQ(notices, 2);
