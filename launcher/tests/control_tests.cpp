@@ -486,9 +486,13 @@ TEST_F(ControlTest, WindowMessagesReachTheirExportsWhileRunning) {
         }
     }
     EXPECT_EQ(SendMessageA(hwnd, WM_SETCURSOR, 9, MAKELONG(1, WM_MOUSEMOVE)), 7);
-    // The control colours, 0x0132 to 0x0138: the engine's brush; their neighbours: the default.
+    // The control colours, 0x0132 to 0x0138: the engine's brush, told which kind from 0; their
+    // neighbours: the default.
+    qelwin32::ClearRecorded("tirnel");
     for (UINT msg : {0x0131u, 0x0132u, 0x0135u, 0x0138u, 0x0139u})
         EXPECT_EQ(SendMessageA(hwnd, msg, 11, 12), msg == 0x0131u || msg == 0x0139u ? 0 : 0x1234) << std::hex << msg;
+    EXPECT_EQ(Lines("tirnel", "ProcOnCtlColor"),
+              (std::vector<std::string>{"ProcOnCtlColor 11,12,0", "ProcOnCtlColor 11,12,3", "ProcOnCtlColor 11,12,6"}));
 }
 
 // The whole application range, each number with its own export (or none) and its own
