@@ -654,6 +654,13 @@ TEST_F(PluginTest, HostObjectsAndCallsAreThoseOfAPage) {
     ASSERT_TRUE(f.getproperty(&npp, window, f.getstringidentifier("document"), &document));
     ASSERT_EQ(document.type, NPVariantType_Object);
     EXPECT_FALSE(f.getproperty(&npp, document.value.objectValue, f.getstringidentifier("document"), &other));
+    // No object, or one whose class reads no property, has none.
+    NPClass bare{};
+    NPObject plain{};
+    plain._class = &bare;
+    plain.referenceCount = 1;
+    EXPECT_FALSE(f.getproperty(&npp, nullptr, f.getstringidentifier("document"), &other));
+    EXPECT_FALSE(f.getproperty(&npp, &plain, f.getstringidentifier("document"), &other));
     const std::string script = "javascript:Terminated()";
     NPString text{script.c_str(), static_cast<uint32_t>(script.size())};
     NPVariant result{};
