@@ -861,6 +861,10 @@ TEST_F(PluginHostLoad, RefusesALibraryWithoutItsEntryPointsAndCallsNothing) {
     ASSERT_TRUE(host.Load(QEL_PLUGIN_PATH));
     EXPECT_NE(host.Library(), nullptr);
     EXPECT_EQ(host.New(), NPERR_NO_ERROR);
+    // The shutdown lets the library go.
+    EXPECT_EQ(host.Shutdown(), NPERR_NO_ERROR);
+    EXPECT_EQ(host.Library(), nullptr);
+    EXPECT_FALSE(StillLoaded(QEL_PLUGIN_PATH));
 }
 
 // The host program splits a call's arguments at every comma. Each run is bounded in time and,
