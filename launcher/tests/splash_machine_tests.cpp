@@ -403,6 +403,12 @@ TEST_F(MachineTest, SystemLibrariesComeFromTheSystemFolderOnly) {
     EXPECT_EQ(c.card, "");
     qelwin32::SetSystemFolder(SystemStandInFolder());
     EXPECT_EQ(page_.CallLong(13), 2);
+    // A test that fails (-1 as much as E_FAIL) finds no protected mode, whatever it says of it.
+    for (const char* failed : {"-1", "-2147467259"}) {
+        ::setenv("QEL_STANDIN_PROTECTED_RESULT", failed, 1);
+        EXPECT_EQ(page_.CallLong(13), 1) << failed;
+    }
+    ::unsetenv("QEL_STANDIN_PROTECTED_RESULT");
     const std::string frame = SystemStandInFolder() + "/ieframe.so";
     void* h = ::dlopen(frame.c_str(), RTLD_NOW | RTLD_NOLOAD);
     EXPECT_EQ(h, nullptr);  // let go once it has answered
