@@ -172,6 +172,28 @@ TEST_F(LayerTest, QueuesAreFifoAndDeadWindowsAreRefused) {
     EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));  // the pending post died with it
 }
 
+// A timer's message comes a whole period after it is set, and a period after each one taken.
+TEST_F(LayerTest, TimerFiresAtItsPeriodAndNotBefore) {
+    RegisterWindowProc("LayerTestWnd", CountingProc);
+    qelwin32::DriveTickCount(50000);  // stands still but for Sleep
+    HWND w = CreateWindowExA(0, "LayerTestWnd", "w", 0, 0, 0, 10, 10, nullptr, 0, nullptr);
+    ASSERT_NE(w, nullptr);
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);  // the first paint
+    ASSERT_EQ(SetTimer(w, 7, 100, nullptr), 7u);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) << round;
+        Sleep(99);
+        EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) << round;
+        Sleep(1);
+        ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) << round;
+        EXPECT_EQ(msg.message, static_cast<UINT>(WM_TIMER)) << round;
+        EXPECT_EQ(msg.wParam, 7u) << round;
+    }
+    DestroyWindow(w);
+    qelwin32::DriveTickCount(0);
+}
+
 TEST_F(LayerTest, ThreadQueueExistsBeforeTheThreadRuns) {
     RegisterWindowProc("LayerTestWnd", CountingProc);
     struct Shared {
