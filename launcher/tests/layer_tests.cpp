@@ -172,6 +172,32 @@ TEST_F(LayerTest, QueuesAreFifoAndDeadWindowsAreRefused) {
     EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));  // the pending post died with it
 }
 
+// A window keeps what was drawn on it while it only moves, or is given its own size again; a new
+// size starts it blank.
+TEST_F(LayerTest, OnlyANewSizeClearsAWindowsPixels) {
+    RegisterWindowProc("LayerTestWnd", CountingProc);
+    HWND w = CreateWindowExA(0, "LayerTestWnd", "w", 0, 2, 3, 6, 4, nullptr, 0, nullptr);
+    ASSERT_NE(w, nullptr);
+    const auto firstPixel = [w] {
+        qelwin32::FrameSnapshot snap;
+        EXPECT_TRUE(qelwin32::Snapshot(w, &snap));
+        return snap.pixels.empty() ? 0xFFFFFFFFu : snap.pixels[0];
+    };
+    const RECT all{0, 0, 6, 4};
+    ASSERT_TRUE(FillRectColor(GetDC(w), &all, RGB(0x12, 0x34, 0x56)));
+    ASSERT_EQ(firstPixel(), 0x123456u);
+    EXPECT_TRUE(SetWindowPos(w, nullptr, 9, 11, 0, 0, SWP_NOSIZE | SWP_NOZORDER));
+    EXPECT_EQ(firstPixel(), 0x123456u) << "moved";
+    EXPECT_TRUE(SetWindowPos(w, nullptr, 0, 0, 6, 4, SWP_NOMOVE | SWP_NOZORDER));
+    EXPECT_EQ(firstPixel(), 0x123456u) << "its own size";
+    RECT r{};
+    GetWindowRect(w, &r);
+    EXPECT_EQ((std::vector<LONG>{r.left, r.top, r.right, r.bottom}), (std::vector<LONG>{9, 11, 15, 15}));
+    EXPECT_TRUE(SetWindowPos(w, nullptr, 0, 0, 6, 5, SWP_NOMOVE | SWP_NOZORDER));
+    EXPECT_EQ(firstPixel(), 0u) << "taller";
+    DestroyWindow(w);
+}
+
 // A timer's message comes a whole period after it is set, and a period after each one taken.
 TEST_F(LayerTest, TimerFiresAtItsPeriodAndNotBefore) {
     RegisterWindowProc("LayerTestWnd", CountingProc);
