@@ -73,9 +73,13 @@ TEST(TransferText, ShowsAmountsRateAndTime) {
 
 TEST_F(DownloadTest, CompleteFileIsRenamedAndItsDateFileDeleted) {
     int32_t result = 0;
-    std::vector<std::string> sessions;
-    const auto reads = ReadsAsked([&] { sessions = SessionsOpened([&] { result = Run(); }); });
+    std::vector<std::string> sessions, urls;
+    const auto reads =
+        ReadsAsked([&] { sessions = SessionsOpened([&] { urls = UrlsOpened([&] { result = Run(); }); }); });
     EXPECT_EQ(result, 3);
+    // Fetched afresh, never from a cache, and its redirects left to the launcher.
+    EXPECT_EQ(urls, (std::vector<std::string>{server_->Url("/download/7z.exe") + " flags 0x80200100",
+                                              server_->Url("/download/7z.dll") + " flags 0x80200100"}));
     // Blocks of 4096 bytes: at least one read a block, and the one that finds the end.
     EXPECT_GT(reads.size(), extractor_.size() / 4096);
     EXPECT_EQ(reads, std::vector<std::string>(reads.size(), "4096"));
@@ -524,11 +528,13 @@ TEST_F(DownloadTest, RedirectsAreBoundedAndStayOnTheWeb) {
                                         "qelLaunch: address refused: " + other.Url("/download/7z.exe") + "\n"}));
     // A redirect too many or a refused address ends the fetch there: no answer's status is read.
     EXPECT_TRUE(Lines("debug", "qelLaunch: HTTP status").empty());
-    // The scheme's own port, written out or left out, names one origin; another port does not.
+    // The scheme's own port, written out or left out, names one origin; another port does not,
+    // nor another host of the same scheme.
     for (const auto& [listed, asked, refused] :
          {std::tuple{"http://127.0.0.1:80", "http://127.0.0.1/download/7z.exe", false},
           std::tuple{"http://127.0.0.1", "http://127.0.0.1:80/download/7z.exe", false},
-          std::tuple{"http://127.0.0.1", "http://127.0.0.1:81/download/7z.exe", true}}) {
+          std::tuple{"http://127.0.0.1", "http://127.0.0.1:81/download/7z.exe", true},
+          std::tuple{"https://127.0.0.1:443", "https://localhost/download/7z.exe", true}}) {
         SetString("software\\hestrand\\qelLaunch", "AllowedOrigins", server_->Origin() + " " + listed);
         away.redirectTo = asked;
         server_->Serve("/download/7z.exe", away);
@@ -687,7 +693,7 @@ TEST_F(DownloadTest, ProgressBarAndLightsFollowTheTransfer) {
                         {"100", StillClock<1000>, StillClock<2000>, 100},
                         {"99", StillClock<1001>, StillClock<2002>, 99}};
     struct Seen {
-        int range = -1, pos = -1;
+        int low = -1, range = -1, pos = -1;
         LRESULT barColor = -1;
         uint32_t lights[3] = {}, above[3] = {}, background = 0;
         int32_t rate = -1, total = -1, transfered = -1;
@@ -699,6 +705,7 @@ TEST_F(DownloadTest, ProgressBarAndLightsFollowTheTransfer) {
             Seen now;
             HWND dialog = FindWindowA("QelLaunchProgress", nullptr);
             HWND bar = GetDlgItem(dialog, 201);
+            now.low = static_cast<int>(SendMessageA(bar, PBM_GETRANGE, TRUE, 0));
             now.range = static_cast<int>(SendMessageA(bar, PBM_GETRANGE, FALSE, 0));
             now.pos = static_cast<int>(SendMessageA(bar, PBM_GETPOS, 0, 0));
             now.barColor = SendMessageA(bar, kGetBarColor, 0, 0);
@@ -727,6 +734,7 @@ TEST_F(DownloadTest, ProgressBarAndLightsFollowTheTransfer) {
         ASSERT_EQ(seen.size(), 2u) << row.name;
         for (int k = 0; k < 2; ++k) {
             const Seen& at = seen[k];
+            EXPECT_EQ(at.low, 0) << row.name << " " << k;
             EXPECT_EQ(at.range, 2) << row.name << " " << k;  // 250 units of 1000 bytes, by hundreds
             EXPECT_EQ(at.pos, k + 1) << row.name << " " << k;  // at 100,000 and 200,000 bytes
             EXPECT_EQ(at.barColor, static_cast<LRESULT>(RGB(0, 200, 0))) << row.name << " " << k;

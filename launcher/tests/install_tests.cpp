@@ -855,7 +855,8 @@ TEST_F(InstallTest, DestroyingTheControlStopsItsWorker) {
         ASSERT_TRUE(page.Create());
         EXPECT_NE(page.CallLong(8, {Page::Str(ArchiveUrl())}), 0) << atOnce;
         for (int i = 0; !atOnce && i < 2000 && !Exists(Folder() + "/7z.tmp"); ++i) page.Pump(2);
-        page.Release();  // waits for the worker, which ends at its quit message
+        // Waits for the worker, however long its read takes, which ends at its quit message.
+        EXPECT_EQ(WaitsAsked([&] { page.Release(); }), std::vector<std::string>{"INFINITE"}) << atOnce;
         EXPECT_EQ(Lines("debug", "qelLaunch: deleting Instance").size(), 1u) << atOnce;
         EXPECT_FALSE(Lines("debug", "qelLaunch: Instance deleted").empty()) << atOnce;
         EXPECT_EQ(Lines("debug", "qelLaunch: m_nInstallError=3").size(), 1u) << atOnce;

@@ -44,7 +44,7 @@ private:
     std::atomic<bool> watching_{false};
     std::vector<std::string> calls_;
 };
-CallLog g_keys, g_sessions, g_reads;
+CallLog g_keys, g_sessions, g_urls, g_reads, g_waits;
 std::mutex g_bitmapMutex;
 std::string g_lastBitmap;
 std::mutex g_threadsMutex;
@@ -195,10 +195,28 @@ extern "C" HINTERNET InternetOpenA(const char* agent, DWORD access, const char* 
     return open(agent, access, proxy, bypass, flags);
 }
 
+extern "C" HINTERNET InternetOpenUrlA(HINTERNET session, const char* url, const char* headers, DWORD length,
+                                      DWORD flags, uintptr_t context) {
+    static const auto open =
+        Layer<HINTERNET (*)(HINTERNET, const char*, const char*, DWORD, DWORD, uintptr_t)>("InternetOpenUrlA");
+    if (g_urls.Watching()) {
+        char numbers[32];
+        std::snprintf(numbers, sizeof numbers, " flags %#x", static_cast<unsigned>(flags));
+        g_urls.Note((url ? url : "<null>") + std::string(numbers));
+    }
+    return open(session, url, headers, length, flags, context);
+}
+
 extern "C" BOOL InternetReadFile(HINTERNET request, void* buffer, DWORD toRead, DWORD* read) {
     static const auto readFile = Layer<BOOL (*)(HINTERNET, void*, DWORD, DWORD*)>("InternetReadFile");
     if (g_reads.Watching()) g_reads.Note(std::to_string(toRead));
     return readFile(request, buffer, toRead, read);
+}
+
+extern "C" DWORD WaitForSingleObject(HANDLE object, DWORD ms) {
+    static const auto wait = Layer<DWORD (*)(HANDLE, DWORD)>("WaitForSingleObject");
+    if (g_waits.Watching()) g_waits.Note(ms == INFINITE ? "INFINITE" : std::to_string(ms));
+    return wait(object, ms);
 }
 
 extern "C" HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
@@ -336,6 +354,10 @@ std::vector<std::string> KeysOpened(const std::function<void()>& call) { return 
 
 std::vector<std::string> SessionsOpened(const std::function<void()>& call) { return g_sessions.During(call); }
 
+std::vector<std::string> UrlsOpened(const std::function<void()>& call) { return g_urls.During(call); }
+
 std::vector<std::string> ReadsAsked(const std::function<void()>& call) { return g_reads.During(call); }
+
+std::vector<std::string> WaitsAsked(const std::function<void()>& call) { return g_waits.During(call); }
 
 }  // namespace launchertest

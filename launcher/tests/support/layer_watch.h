@@ -1,12 +1,12 @@
 #pragma once
-// What the layer's task memory, bitmaps, threads, strings, registry, internet, folders, processes
-// and timers are asked, in this process.
+// What the layer's task memory, bitmaps, threads, strings, registry, internet, folders, processes,
+// waits and timers are asked, in this process.
 // The test program defines CoTaskMemAlloc, CoTaskMemFree, CreateBitmap32, DeleteObject,
 // CreateThread, CloseHandle, SysAllocString, SysAllocStringLen, SysFreeString, RegOpenKeyExA,
-// InternetOpenA, InternetReadFile, BeginPaint, EndPaint, InvalidateRect, CreateDirectoryA,
-// GetExitCodeProcess, SetTimer and the critical-section calls itself: an executable's symbols
-// come before a library's, so the layer, the control and the plug-in all call these, which take
-// note and hand each call on to the layer's own.
+// InternetOpenA, InternetOpenUrlA, InternetReadFile, WaitForSingleObject, BeginPaint, EndPaint,
+// InvalidateRect, CreateDirectoryA, GetExitCodeProcess, SetTimer and the critical-section calls
+// itself: an executable's symbols come before a library's, so the layer, the control and the
+// plug-in all call these, which take note and hand each call on to the layer's own.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -71,7 +71,13 @@ std::vector<std::string> KeysOpened(const std::function<void()>& call);
 // bypass <bypass> flags <hex>", a null text shown as <null>.
 std::vector<std::string> SessionsOpened(const std::function<void()>& call);
 
+// The addresses `call` opened with InternetOpenUrlA (on any thread), each as "<url> flags <hex>".
+std::vector<std::string> UrlsOpened(const std::function<void()>& call);
+
 // The byte counts `call` asked of InternetReadFile (on any thread), one a read, in decimal.
 std::vector<std::string> ReadsAsked(const std::function<void()>& call);
+
+// The timeouts `call` gave WaitForSingleObject (on any thread), in decimal or as INFINITE.
+std::vector<std::string> WaitsAsked(const std::function<void()>& call);
 
 }  // namespace launchertest
