@@ -269,6 +269,22 @@ TEST_F(PluginTest, FrameLibraryComesFromTheSystemFolderOnly) {
     ::unsetenv("QEL_STANDIN_PROTECTED");
 }
 
+// The engine's configuration path is read with room for 259 characters and its end: a longer one
+// is not read, and nothing loads.
+TEST_F(PluginTest, ConfigurationPathIsReadUpToItsRoom) {
+    ASSERT_EQ(host_->SetWindow(640, 480), NPERR_NO_ERROR);
+    const std::string tail = "/configuration.ini";
+    for (const size_t length : {260u, 259u}) {  // the refusal first: a loaded engine stays loaded
+        std::string folder = root_ + "/room" + std::to_string(length) + "/";
+        folder += std::string(length - folder.size() - tail.size(), 'd');
+        CopyFile(StandInFolder("full") + "/tirnel.so", folder + "/tirnel.so");
+        ASSERT_EQ((folder + tail).size(), length);
+        SetString(kKey, "configfile", folder + tail);
+        EXPECT_EQ(CallInt("LoadFramework"), length < 260 ? 1 : 0) << length;
+        EXPECT_EQ(Lines("tirnel", "TirnelDLLInit").size(), length < 260 ? 1u : 0u) << length;
+    }
+}
+
 // MoveParent moves the page's window, the plug-in window's parent, by two whole numbers; other
 // arguments move nothing.
 TEST_F(PluginTest, MoveParentMovesThePageWindowByTwoNumbers) {
