@@ -728,10 +728,15 @@ TEST_F(DownloadTest, ProgressBarAndLightsFollowTheTransfer) {
             return IDOK;
         });
         qelwin32::SetTickSource(row.clock);
+        qelwin32::ClearRecorded("debug");
         const int32_t result = Run();
         qelwin32::SetTickSource(nullptr);
         EXPECT_EQ(result, 3) << row.name;
         ASSERT_EQ(seen.size(), 2u) << row.name;
+        // The debug log follows the transfer read by read, up to its whole length.
+        const auto steps = Lines("debug", "qelLaunch: m_totalSize=250, m_transferedSize=");
+        ASSERT_FALSE(steps.empty()) << row.name;
+        EXPECT_EQ(steps.back(), "qelLaunch: m_totalSize=250, m_transferedSize=250\n") << row.name;
         for (int k = 0; k < 2; ++k) {
             const Seen& at = seen[k];
             EXPECT_EQ(at.low, 0) << row.name << " " << k;
