@@ -665,10 +665,36 @@ TEST_F(InstallTest, BlockedFoldersGiveTheirResults) {
         EXPECT_TRUE(server_->Requests().empty()) << blocked;
         fs::remove(blocked);
     }
+    // A key that cannot be made: no value is tried in it, nothing fetched.
+    qelwin32::SetRegistryKeyReadOnly(std::string("HKEY_LOCAL_MACHINE\\") + kKey, true);
+    qelwin32::ClearRecorded("debug");
+    EXPECT_EQ(InstallQEL(ArchiveUrl()), 2);
+    qelwin32::SetRegistryKeyReadOnly(std::string("HKEY_LOCAL_MACHINE\\") + kKey, false);
+    EXPECT_FALSE(Lines("debug", "qelLaunch: going to RegCreateKey").empty());
+    EXPECT_TRUE(Lines("debug", "qelLaunch: going to RegSetValue").empty());
+    EXPECT_TRUE(server_->Requests().empty());
     for (const char* folder : {"/Formats", "/Codecs"}) {
         WriteFile(Folder() + folder, "a file where the folder goes");
         EXPECT_EQ(InstallQEL(ArchiveUrl()), 4) << folder;
         fs::remove(Folder() + folder);
+    }
+    // The last codec missing: the extractor's files are still the step a control's first
+    // installation shows when it fails.
+    {
+        Script missing;
+        missing.status = 404;
+        server_->Serve("/download/Branch.dll", missing);
+        Page fresh;
+        ASSERT_TRUE(fresh.Create());
+        std::vector<int32_t> shown;
+        OnValueDeleting([&] { shown.push_back(fresh.CallLong(9)); });
+        EXPECT_EQ(fresh.CallLong(7, {Page::Str(ArchiveUrl())}), 3);
+        OnValueDeleting(nullptr);
+        EXPECT_EQ(shown, std::vector<int32_t>{1});
+        EXPECT_TRUE(server_->RequestsFor("/files/tirnel.7z").empty());
+        Script branch;
+        branch.body = "branch codec";
+        server_->Serve("/download/Branch.dll", branch);
     }
     // A registry that takes no value (the key is there by now), on another control's first
     // installation, so the page sees its progress: with nothing registered it is still 0 when

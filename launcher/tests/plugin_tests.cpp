@@ -204,6 +204,11 @@ TEST_F(PluginTest, MethodsWithoutTheEngine) {
     EXPECT_EQ(CallInt("GetInstallProgress"), 0);
     SetBinary(kKey, "progress", std::string("\x03\x00\x00\x00", 4));
     EXPECT_EQ(CallInt("GetInstallProgress"), 3);
+    // The progress is read with room for 50 bytes: a longer value reads as none.
+    for (const auto& [length, progress] : {std::pair<size_t, int32_t>{50, 5}, {51, 0}}) {
+        SetBinary(kKey, "progress", std::string("\x05\x00\x00\x00", 4) + std::string(length - 4, '\x07'));
+        EXPECT_EQ(CallInt("GetInstallProgress"), progress) << length;
+    }
     // The version is read only from a fixed part given whole.
     const std::pair<long, int32_t> fixedParts[] = {
         {-1, 1007}, {0, 0}, {sizeof(VS_FIXEDFILEINFO) - 1, 0}, {sizeof(VS_FIXEDFILEINFO), 1007},
