@@ -257,4 +257,27 @@ TEST(EngineTimers, RunAsAPlainListWouldThroughStartsStopsQuitsAndDestroys) {
     EXPECT_EQ(fired, model.fired);
 }
 
+// A timer runs on its message's target, on the asking element when the message names none, and
+// a timer asked without its message starts nothing and hands back no reference.
+TEST(EngineTimers, StartLogicTimerRunsOnItsMessagesTarget) {
+    Host host;
+    qel::engine::Element& asking =
+        host.create("qeltest_wide", Cqeltest_wide::kKind, Cqeltest_wide::kKind + 1, 0, "asking");
+    qel::engine::Element& other = host.create("qeltest_wide", Cqeltest_wide::kKind, Cqeltest_wide::kKind + 1, 0, "other");
+    const uint32_t aimed = static_cast<uint32_t>(Host::id(3)), own = static_cast<uint32_t>(Host::id(4));
+    T_LOGICMSG msg;
+    msg.target = other.logic();
+    msg.key = aimed;
+    EXPECT_NE(asking.StartLogicTimer(&msg, 10, 3, 1), tRef());
+    msg.target = nullptr;
+    msg.key = own;
+    EXPECT_NE(asking.StartLogicTimer(&msg, 10, 3, 1), tRef());
+    EXPECT_EQ((std::vector<bool>{host.TimerPending(other, aimed), host.TimerPending(asking, aimed),
+                                 host.TimerPending(asking, own), host.TimerPending(other, own)}),
+              (std::vector<bool>{true, false, true, false}));
+    const size_t before = host.PendingTimerCount();
+    EXPECT_EQ(asking.StartLogicTimer(nullptr, 10, 3, 1), tRef());
+    EXPECT_EQ(host.PendingTimerCount(), before);
+}
+
 }  // namespace
