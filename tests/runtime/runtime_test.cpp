@@ -148,6 +148,15 @@ TEST_F(Runtime, AnElementThatRefusesItsTableIsDeletedWithoutQuit) {
     EXPECT_FALSE(host.FindElement("short")->alive());
 }
 
+TEST_F(Runtime, AKindIndexOutsideTheTableMakesNoElement) {
+    const std::vector<T_IDINFO> table = {{1, 0}, {2, 0}, {3, 0}, {qel::kNoId, 0}};
+    for (const int32_t index : {4, -1}) {
+        EXPECT_THROW(host.Spawn("qeltest_root", table, index, "outside"), std::runtime_error) << index;
+        EXPECT_EQ(host.FindElement("outside"), nullptr) << index;
+    }
+    EXPECT_THAT(host.lines("Init("), IsEmpty());
+}
+
 TEST_F(Runtime, IdentifiersOutsideTheTableReadAsNoId) {
     auto& e = host.create("qeltest_root", Cqeltest_root::kKind, kRootTable);
     auto& root = As<Cqeltest_root>(e);

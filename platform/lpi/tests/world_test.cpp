@@ -423,9 +423,10 @@ const StarterCase kStarterCases[] = {
 TEST_F(World, StartersHandBackDistinctHandlesAndKeepTheirEndKeyAndSubject) {
     std::vector<int32_t> handles;
     for (const StarterCase& s : kStarterCases) {
-        // Every other slot distinct, so that a subject taken from the wrong slot shows.
+        // Every other slot a distinct method key, so that a subject or an end key taken from
+        // the wrong slot shows.
         std::vector<QelData> slots;
-        for (int k = 0; k < s.argc; ++k) slots.emplace_back(100.0 + k);
+        for (int k = 0; k < s.argc; ++k) slots.push_back(Kid(100 + k));
         if (s.endKey >= 0) slots[static_cast<size_t>(s.endKey)] = Kid(1005);
         const auto out = call(s.fn, slots);
         ASSERT_EQ(out[static_cast<size_t>(s.handle)].GetType(), QelData::TYPE_NUMBER) << s.name;
@@ -440,8 +441,8 @@ TEST_F(World, StartersHandBackDistinctHandlesAndKeepTheirEndKeyAndSubject) {
         else
             EXPECT_FALSE(a.endKey) << s.name;
         if (s.subject >= 0) {
-            EXPECT_EQ(a.subject.GetType(), QelData::TYPE_NUMBER) << s.name;
-            EXPECT_EQ(a.subject.GetDoubleValue(), 100.0 + s.subject) << s.name;
+            EXPECT_EQ(a.subject.GetType(), QelData::TYPE_KID) << s.name;
+            EXPECT_EQ(a.subject.GetKID(), 100 + s.subject) << s.name;
         } else {
             EXPECT_EQ(a.subject.GetType(), QelData::TYPE_EMPTY) << s.name;
         }
