@@ -225,14 +225,19 @@ TEST_F(Frame, WithoutKillNothingStaysBoundAndWithoutTheHooksAllIsBound) {
     EXPECT_EQ(binding.lpiUseCount, 0);
 }
 
-// Without a surface no script of the room's own acts: none calls the engine, and the band script
-// leaves its loop index alone though the home data hold a band colour.
+// Without a surface no script of the room's own acts: none calls the engine, the band script
+// leaves its loop index alone though the home data hold a band colour, and the block scripts
+// leave the catalogue's block alone though blocks to show and put away are named.
 TEST_F(Frame, WithoutASurfaceEveryScriptAnswersFalseCallsNothingAndKeepsItsValues) {
     Make(0);
     r().homeData = Numbers({0, 5});
     r().loopIndex = QelData(-7.0);
+    r().displayBlock = QelData(4.0);
+    r().offBlock = QelData(5.0);
+    r().indexBlock = QelData(-3.0);
     qel::test::ExpectOwnScriptsNeedASurface(host, r());
     EXPECT_EQ(Num(r().loopIndex), -7);
+    EXPECT_EQ(Num(r().indexBlock), -3);
 }
 
 TEST_F(Frame, TheFrameHoldsWhatEveryModuleOwes) {

@@ -62,10 +62,14 @@ TEST_F(Frame, InitGivesTheInitialValuesAndTheKeysAndSlotsFollowTheEntryTable) {
     Make(0);
     const C& c = r();
     const std::pair<const QelData*, double> numbers[] = {
-        {&c.spare12, -1},          {&c.exitIndex, 0},         {&c.grille1Open, 0},      {&c.grille2Busy, 0},
-        {&c.lightOn, 0},           {&c.frictionSet, 0},       {&c.lever4Turned, 0},     {&c.lever5Turned, 0},
-        {&c.liftUp, 0},            {&c.liftBusy, 0},          {&c.plinthUp, 0},         {&c.plinthBusy, 0},
-        {&c.noiseIndex, 0},        {&c.scratchValue, 0},      {&c.spare44, 0},          {&c.soundHandle, 0},
+        {&c.spare12, -1},          {&c.exitIndex, 0},         {&c.grille1Open, 0},      {&c.grille2Open, 0},
+        {&c.grille1Busy, 0},       {&c.grille2Busy, 0},       {&c.lightOn, 0},          {&c.frictionSet, 0},
+        {&c.lever4Turned, 0},      {&c.lever5Turned, 0},      {&c.liftUp, 0},           {&c.liftBusy, 0},
+        {&c.plinthUp, 0},          {&c.plinthBusy, 0},        {&c.noiseIndex, 0},       {&c.moveHandle, 0},
+        {&c.clickedIndex, 0},      {&c.spare36, 0},           {&c.spare37, 0},          {&c.exitValue, 0},
+        {&c.scratchValue, 0},      {&c.spare40, 0},           {&c.spare41, 0},          {&c.spare42, 0},
+        {&c.spare43, 0},           {&c.spare44, 0},           {&c.loopIndex, 0},        {&c.pileSize1, 0},
+        {&c.pileSize2, 0},         {&c.soundHandle, 0},
         {&c.saveValue1, 2},        {&c.cameraPos, 0.4},       {&c.cameraPosApplied, 0.4}, {&c.cameraPosOnFoot, 0.4},
         {&c.cameraPosMounted, 0.8}, {&c.presetCameraActive, 0},
     };

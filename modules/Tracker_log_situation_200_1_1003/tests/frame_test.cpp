@@ -76,7 +76,9 @@ TEST_F(Frame, InitGivesTheInitialValuesAndTheSlotsFollowTheEntryTable) {
     EXPECT_EQ(SlotOf(&C::ClicObjet), 32);
     EXPECT_EQ(SlotOf(&C::GestionBruit), 32 + 13);
     EXPECT_EQ(SlotOf(&C::OnSave), 32 + 21);
+    r().plinthBusy = QelData(1.0);  // a moving plinth stays busy: no movement's end runs without a surface
     qel::test::ExpectOwnScriptsNeedASurface(host, r());
+    EXPECT_EQ(Num(r().plinthBusy), 1);
 }
 
 }  // namespace

@@ -35,6 +35,21 @@ TEST_F(Load, OnLoadSetsThePlayerCameraKeysClicksAndTheFourTimersInOrder) {
 
 class Totem : public LoadedRoom {};
 
+// Each fixed view hangs the camera on the player on foot, noting the player as the holder in
+// the room's work value: no attribute of the room takes it.
+TEST_F(Totem, AFixedViewHangsTheCameraOnThePlayerAndWritesNoAttribute) {
+    const QelData spots = Pile({QelData(7.0), QelData(8.0)});
+    Write(aid::AID_4_745, spots);
+    for (int32_t view : {C::kCameraF3, C::kCameraF4, C::kCameraF6}) {
+        SCOPED_TRACE(view);
+        Clear();
+        ASSERT_TRUE(Run(view));
+        EXPECT_THAT(CallsOf("SETPARENT"), ElementsAre("SETPARENT(@camera, @user)"));
+        EXPECT_TRUE(r().currentObject == Obj(host.User()));
+        EXPECT_TRUE(r().attr4_745 == spots);
+    }
+}
+
 TEST_F(Totem, ARequestLightsTheTotemOnTheNextPollAndTheGriffinFollows6055msLater) {
     r().totemSound = QelData(2201.0);
     Write(aid::AID_3_507, QelData(1.0));

@@ -175,8 +175,8 @@ TEST_F(Rings, TheExitAsksFromEitherClickAndAYesReportsItsValue) {
     EXPECT_THAT(CallsOf("ASKQUESTION"), ElementsAre("ASKQUESTION(37100, id#5)"));
     Clear();
     Write(aid::AID_CLICK, Obj(*clickables[0]));
-    Run(C::kClicObjet);  // a target click that is the exit asks too
-    EXPECT_THAT(CallsOf("ASKQUESTION"), ElementsAre("ASKQUESTION(37100, id#5)"));
+    Run(C::kClicObjet);  // a target click that is the exit asks too, and looks for no target
+    EXPECT_THAT(Calls(), ElementsAreArray(AllLike({"CHECKPILE(*, 1000, @c1, -1)", "ASKQUESTION(37100, id#5)"})));
     Clear();
     Run(C::kSortir, {QelData(1.0)});
     EXPECT_THAT(Calls(), ElementsAre("QELLOGTOASP(no-id, 5, 141001)"));

@@ -60,8 +60,9 @@ TEST_F(Frame, InitSetsTheScriptNumbersAndLeavesEveryAttributeEmpty) {
     Make(0);
     const C& c = r();
     for (const QelData* m : {&c.laserPhase, &c.circleLit, &c.sackBusy, &c.ballState, &c.wallOpen, &c.clickableIndex,
-                             &c.noiseStep, &c.soundSelector, &c.scratch40, &c.spare45, &c.loopIndex, &c.pileCount2,
-                             &c.musicHandle}) {
+                             &c.noiseStep, &c.soundSelector, &c.scratch36, &c.scratch37, &c.spare38, &c.exitCode,
+                             &c.scratch40, &c.green, &c.blue, &c.spare43, &c.spare44, &c.spare45, &c.loopIndex,
+                             &c.pileCount, &c.pileCount2, &c.musicHandle}) {
         EXPECT_EQ(m->GetType(), QelData::TYPE_NUMBER);
         EXPECT_EQ(Num(*m), 0);
     }
@@ -73,7 +74,10 @@ TEST_F(Frame, InitSetsTheScriptNumbersAndLeavesEveryAttributeEmpty) {
     EXPECT_EQ(SlotOf(&C::OnSave), 46);
     EXPECT_EQ(SlotOf(&C::OnEvent), 47);
     EXPECT_EQ(SlotOf(&C::GestionMusiqueAmbiance), 53);
+    // Nor does a script without a surface pick a sound.
+    r().soundSelector = QelData(7.0);
     qel::test::ExpectOwnScriptsNeedASurface(host, r());
+    EXPECT_EQ(Num(c.soundSelector), 7);
 }
 
 }  // namespace

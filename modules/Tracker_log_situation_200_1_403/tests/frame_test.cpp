@@ -75,6 +75,7 @@ TEST_F(Frame, InitGivesTheStartValuesAndTheScriptsTheirSlots) {
     EXPECT_EQ(SlotOf(&C::CameraF2), 40);
     EXPECT_EQ(SlotOf(&C::OnSave), 48);
     qel::test::ExpectOwnScriptsNeedASurface(host, r());
+    EXPECT_EQ(Num(r().chronoCounter), -10);  // no clock tick counted without a surface
 }
 
 TEST_F(Frame, ActivationRebuildsTheSavePileAndOnSaveWritesItsSixEntries) {

@@ -226,6 +226,15 @@ TEST_F(Pickup, AnEventOfAnotherKindAShortBlockOrAnUnknownObjectChangesNoRaceMemb
     EXPECT_EQ(Num(r().collectedCount), 0);
     EXPECT_EQ(Num(r().raceState), -1);
     for (int32_t n = 4; n <= 6; ++n) EXPECT_EQ(Flag(n), 0);
+    // A course whose third slot is free: the unknown object is still no race object.
+    Write(aid::AID_OBJECT_PILE,
+          Pile({Obj(*objects[1]), Obj(*objects[2]), QelData(), QelData(0.0), QelData(0.0), QelData(0.0)}));
+    Clear();
+    Meet(9);
+    EXPECT_THAT(Calls(), ElementsAre("CHECKPILE([@o4, @o5, @o6, @o7], 1000, @o9, -1)",
+                                     "CHECKPILE([@o1, @o2, empty, 0, 0, 0], 1000, @o9, -1)"));
+    EXPECT_EQ(Num(r().collectedCount), 0);
+    for (int32_t n = 3; n <= 6; ++n) EXPECT_EQ(Flag(n), 0);
 }
 
 class Recall : public LoadedRace {};

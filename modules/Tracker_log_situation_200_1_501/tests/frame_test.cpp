@@ -64,9 +64,12 @@ TEST_F(Frame, InitSetsTheScriptNumbersAndSavedValuesAndLeavesEveryAttributeEmpty
     const C& c = r();
     const std::pair<const QelData*, double> numbers[] = {
         {&c.noiseStep, 0},      {&c.instructionStep, 0}, {&c.spare17, -1},     {&c.points, 0},
-        {&c.clickableIndex, 0}, {&c.spare32, 0},         {&c.loopIndex, 0},    {&c.pileCount2, 0},
-        {&c.ambientHandle, 0},  {&c.savedValue1, 2},     {&c.savedValue2, 0.4}, {&c.savedValue3, 0.4},
-        {&c.savedValue4, 0.4},  {&c.savedValue5, 0.8},   {&c.savedValue6, 0},
+        {&c.clickableIndex, 0}, {&c.spare23, 0},         {&c.spare24, 0},      {&c.spare25, 0},
+        {&c.exitCode, 0},       {&c.scratchValue, 0},    {&c.labelY, 0},       {&c.spare29, 0},
+        {&c.spare30, 0},        {&c.spare31, 0},         {&c.spare32, 0},      {&c.loopIndex, 0},
+        {&c.pileCount, 0},      {&c.pileCount2, 0},      {&c.ambientHandle, 0}, {&c.savedValue1, 2},
+        {&c.savedValue2, 0.4},  {&c.savedValue3, 0.4},   {&c.savedValue4, 0.4}, {&c.savedValue5, 0.8},
+        {&c.savedValue6, 0},
     };
     for (const auto& [member, value] : numbers) {
         EXPECT_EQ(member->GetType(), QelData::TYPE_NUMBER);

@@ -67,7 +67,11 @@ TEST_F(Frame, TheTwentyTwoAttributesFollowTheBasesAndInitGivesItsValues) {
     EXPECT_EQ(SlotOf(&C::GestionBruit), 52);
     EXPECT_EQ(SlotOf(&C::OnSave), 55);
     EXPECT_EQ(SlotOf(&C::ReadyToGo), 56);
+    // A click seen without a surface is not taken as the handled object either.
+    r().clickedObject = QelData(4.0);
+    r().handledObject = QelData(7.0);
     qel::test::ExpectOwnScriptsNeedASurface(host, r());
+    EXPECT_EQ(Num(r().handledObject), 7);
 }
 
 }  // namespace

@@ -325,7 +325,10 @@ TEST_F(Mounting, TheMusicDrawsOneOfSevenPicksAndTheNoiseCyclesFourNoises) {
                  {32767, 7, "SOUNDSTART2(id#39, 50, 50, 80, 0, 0, 1000, *)"},
                  {28127, 7, "SOUNDSTART2(id#39, 50, 50, 80, 0, 0, 1000, *)"},
                  {28124, 6, "SOUNDSTART2(id#41, 50, 50, 0, 0, 0, 1000, *)"},
-                 {5000, 2, "SOUNDSTART2(id#40, 50, 50, 90, 0, 0, 0, *)"}};
+                 {5000, 2, "SOUNDSTART2(id#40, 50, 50, 90, 0, 0, 0, *)"},
+                 {11719, 3, "SOUNDSTART2(id#39, 50, 50, 80, 0, 0, 1000, *)"},
+                 {16407, 4, "SOUNDSTART2(id#41, 50, 50, 0, 0, 0, 1000, *)"},
+                 {21095, 5, "SOUNDSTART2(id#42, 50, 50, 90, 0, 0, 0, *)"}};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.draw);
         C::QelRandom().Seed(qel::test::SeedForDraws({k.draw, 0}));

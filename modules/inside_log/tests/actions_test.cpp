@@ -31,6 +31,29 @@ TEST_F(Interior, HandedOverOpenItIsClosedAtOnceAndOnlyOnce) {
     EXPECT_EQ(Num(AID_POS_Y), 0);
 }
 
+TEST_F(Interior, ClosedAtOnceOnActivationItIsLoweredFromAnyHeightOnLoadingOnlyFromAbove) {
+    const struct {
+        double y;
+        bool loading;
+        double after;
+    } cases[] = {{-6000, false, -16000}, {20, true, -9980}, {-4999, true, -14999}, {-5000, true, -5000},
+                 {-6000, true, -6000}};
+    for (const auto& k : cases) {
+        const std::string what = (k.loading ? "loaded at " : "activated at ") + std::to_string(k.y);
+        // Loaded open while it never closed since its activation.
+        Element& e = Make(k.loading ? 0 : 1, nullptr, what, k.y);
+        if (k.loading) {
+            host.Write(e, AID_1_433, QelData(1.0));
+            e.logic()->ResetActivation();
+            host.Activate(e, 2);
+        }
+        EXPECT_EQ(host.read(e, AID_POS_Y).GetDoubleValue(), k.after) << what;
+        EXPECT_EQ(e.object().position[1], k.after) << what;
+        EXPECT_EQ(host.read(e, AID_1_433).GetDoubleValue(), 0) << what;
+        EXPECT_EQ(As(e).closedOnStart.GetDoubleValue(), 1) << what;
+    }
+}
+
 TEST_F(Interior, ActivatedAloneItIsBusyUntilLoadedAndAnOpenOneClosesAtOnce) {
     for (const double open : {0.0, 1.0}) {
         Element& e = host.create("inside_log", C::kKind, C::kTableSize, 0, "alone " + std::to_string(open));
@@ -95,9 +118,10 @@ TEST_F(Interior, ActionNumbersRunTheirMethods) {
         EXPECT_EQ(Num(AID_ACTION), 0);
         EXPECT_TRUE(host.read(*inside, AID_ACTION_ARG1) == QelData(SITID()));
     }
+    // The value pile as the engine reads it.
+    const QelData served = host.read(*inside, AID_PILE_ACTION_VALUE);
     std::vector<std::string> values;
-    for (int32_t i = 1; i <= As(*inside).pileActionValue.PileSize(); ++i)
-        values.push_back(host.Describe(*As(*inside).pileActionValue.PileAt(i)));
+    for (int32_t i = 1; i <= served.PileSize(); ++i) values.push_back(host.Describe(*served.PileAt(i)));
     EXPECT_THAT(values, ElementsAre("empty", "empty", "0", "0", "0", "empty", "empty", "empty"));
     EXPECT_THAT(qel::test::PileNumbers(As(*inside).rowAction), ElementsAre(6));
     As(*inside).actionKey = QelData();

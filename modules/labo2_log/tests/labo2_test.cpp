@@ -89,6 +89,12 @@ TEST_F(Lab2, ActivationBuildsItsTablesAndSetsTheTrackerTurning) {
     EXPECT_THAT(qel::test::PileNumbers(c.rowAction), ElementsAre(2, 1));
     EXPECT_EQ(c.rowObjectKind.PileAt(1)->GetKID(), Host::id(24));
     EXPECT_TRUE(*c.rowObjectKind.PileAt(2) == QelData(SITID()));
+    // Both rows are for the object as a whole: no model part, as the engine reads them.
+    for (const int32_t aid : {AID_4_484, AID_4_485, AID_4_486}) {
+        const QelData part = host.read(*lab, aid);
+        ASSERT_EQ(part.PileSize(), 2) << aid;
+        EXPECT_TRUE(part.PileAt(1)->IsEmpty() && part.PileAt(2)->IsEmpty()) << aid;
+    }
     EXPECT_TRUE(c.tracker == Obj(*tracker));
     // Writing 3 runs Marche, 1 Prendre.
     c.actionKey = QelData();
@@ -99,6 +105,12 @@ TEST_F(Lab2, ActivationBuildsItsTablesAndSetsTheTrackerTurning) {
 }
 
 TEST_F(Lab2, ParticleSystemsAreFiledByTheirOrder) {
+    // Seven orders, seven slots, each served under its own attribute.
+    std::vector<std::string> served;
+    for (const int32_t aid : {AID_1_97, AID_1_192, AID_1_185, AID_1_184, AID_1_188, AID_1_189, AID_1_190})
+        served.push_back(host.Describe(host.read(*lab, aid)));
+    EXPECT_THAT(served, ElementsAre("@lab2 particles 1", "@lab2 particles 2", "@lab2 particles 3", "@lab2 particles 4",
+                                    "@lab2 particles 5", "@lab2 particles 6", "@lab2 particles 7"));
     lab = &Make({3, 1, 9, 3}, "sorted");
     C& c = As(*lab);
     EXPECT_THAT(host.Describe(c.particle1), "@sorted particles 2");
@@ -213,12 +225,13 @@ TEST_F(Lab2, TheFormulaVisitedLastAndNeverTheContainerItself) {
     _UNIPARAM itself(1);
     itself.values[0] = Obj(box);
     host.ClearTrace();
+    _UNIPARAM none(0);
     EXPECT_TRUE(As(*lab).farfouille(&itself));
     EXPECT_TRUE(As(*lab).farfouille(nullptr));
+    EXPECT_TRUE(As(*lab).farfouille(&none));
     // The search keeps the element handed first; a run handed none keeps what it had.
     Object& held = host.CreateObject("held");
     As(*lab).foundObject = Obj(held);
-    _UNIPARAM none(0);
     EXPECT_TRUE(As(*lab).chercheObj(nullptr));
     EXPECT_TRUE(As(*lab).chercheObj(&none));
     EXPECT_TRUE(As(*lab).foundObject == Obj(held));
@@ -229,7 +242,10 @@ TEST_F(Lab2, TheFormulaVisitedLastAndNeverTheContainerItself) {
     EXPECT_TRUE(As(*lab).foundObject == Obj(box));
     EXPECT_EQ(As(*lab).ingredientCodes.PileSize(), 3);
     EXPECT_THAT(host.calls(lab), IsEmpty());
-    // A kill run handed no element, as the engine may run it.
+    // A kill run handed the container itself leaves it be; one handed no element, as the engine
+    // may run it.
+    EXPECT_TRUE(As(*lab).killIngredient(&itself));
+    EXPECT_TRUE(box.alive);
     EXPECT_TRUE(As(*lab).killIngredient(nullptr));
     EXPECT_TRUE(As(*lab).killIngredient(&none));
     EXPECT_THAT(host.callArgs(lab), ElementsAre("SETPARENT(empty, @lab2 tracker)", "KILL(empty)",
@@ -325,9 +341,18 @@ TEST_F(Run2, FailedRunsEndWithTheFailureParticles) {
         EXPECT_EQ(Products(), 0);
         EXPECT_FALSE(Alive().empty()) << "the contents stay";
         EXPECT_THAT(Rates(), Contains("7:40000"));
+        EXPECT_THAT(host.callArgsOf(*lab, "STARTLOGIC"),
+                    Contains(qel::test::Like("STARTLOGIC(id#" + std::to_string(C::kFermeTrappeEchec) + ", 4000, -1, %)")));
         host.ClearTrace();
         host.Advance(4000);
         EXPECT_THAT(Named("STARTANIM"), ElementsAre(HasSubstr("STARTANIM(id#29, 0.2, 0.5, 1, 1, 1,")));
+        // The hatch closes last: its swing, its own timer stopped, the failure particles off.
+        const auto calls = host.callArgs(lab);
+        ASSERT_GE(calls.size(), 3u);
+        EXPECT_THAT(std::vector<std::string>(calls.end() - 3, calls.end()),
+                    ElementsAre(qel::test::Like("STARTANIM(id#29, 0.2, 0.5, 1, 1, 1, %, empty)"),
+                                "STOPLOGIC(id#" + std::to_string(C::kFermeTrappeEchec) + ")",
+                                "FXSETPARAM(@lab2 particles 7, 0, 0, -200, -1, -1)"));
         // 4 s after the end of the 1 s start and the 5 s of work.
         EXPECT_THAT(host.runTimes(*lab, C::kFermeTrappeEchec), ElementsAre(start + 10000));
         EXPECT_THAT(Rates(), Contains("7:0"));

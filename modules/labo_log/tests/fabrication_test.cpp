@@ -283,6 +283,8 @@ TEST_F(Fabrication, HatchesMoveOnlyWhileOnAndIdle) {
         EXPECT_THAT(Named("STARTANIM"), ElementsAre(AllOf(HasSubstr("STARTANIM(id#37, 0.3, 0, 1, 1, 1, "),
                                                           HasSubstr(", id#5)"))));
         EXPECT_EQ(Shown(), k.exitTexts);
+        EXPECT_EQ(host.callNames(lab), (std::vector<std::string>{"STARTANIM", "SHOWOUTPUTENCENTRY"}))
+            << "the swing, then the text";
         EXPECT_EQ(Num(AID_1_476), 0);
         EXPECT_EQ(Num(AID_1_478), 0);
     }

@@ -213,6 +213,11 @@ TEST_F(Lab, LoadingSwitchedOnRestoresTheSwitchAndAFabricationUnderWay) {
 TEST_F(Lab, SavingKeepsThePlayerChargedForTheEnergy) {
     As(*lab).energiserUser = Obj(other);
     As(*lab).OnSave(nullptr);
+    // The engine keeps the pile it reads: the player on top of activation's 0.
+    const QelData saved = host.read(*lab, AID_SAVE_PILE);
+    ASSERT_EQ(saved.PileSize(), 2);
+    EXPECT_TRUE(*saved.PileAt(1) == Obj(other));
+    EXPECT_EQ(host.Describe(*saved.PileAt(2)), "0");
     As(*lab).energiserUser = QelData();
     lab->logic()->ResetActivation();
     host.Activate(*lab, 2);

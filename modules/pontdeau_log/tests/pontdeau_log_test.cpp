@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "element_test.h"
 #include "frame_checks.h"
 #include "pontdeau_log.h"
 #include "qel/random.h"
@@ -108,6 +109,10 @@ protected:
         return out;
     }
 };
+
+TEST_F(Bridge, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
+    qel::test::ExpectOwnScriptsNeedASurface(host, As(*bridge));
+}
 
 TEST_F(Bridge, TablesAfterActivation) {
     C& c = As(*bridge);

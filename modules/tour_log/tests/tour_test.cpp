@@ -124,6 +124,10 @@ TEST_F(Tour, WithNoEnergiserTheSwitchRefusesWithText1ForTheLocalUser) {
         EXPECT_EQ(Num(AID_1_475), 0);
         EXPECT_EQ(Shown(), requester == &player ? std::vector<std::string>{"1"} : std::vector<std::string>{});
         EXPECT_THAT(Named("STARTANIM"), ElementsAre(AllOf(HasSubstr("STARTANIM(id#28, 1, 0, 1, 1, 1,"), HasSubstr(", id#6)"))));
+        const std::vector<std::string> expected =
+            requester == &player ? std::vector<std::string>{"STARTANIM", "SHOWOUTPUTENCENTRY"}
+                                 : std::vector<std::string>{"STARTANIM"};
+        EXPECT_EQ(host.callNames(tour), expected) << "no energiser to measure";
     }
     // A machine that needs no energy switches on without one, takes none, and charges nothing.
     Element& free = Make(0, "free");
@@ -144,6 +148,22 @@ TEST_F(Tour, ContactOnAMachineThatIsOnSwitchesItOffSlowly) {
     EXPECT_EQ(Num(AID_1_240), 4);
     EXPECT_EQ(Num(AID_1_433), 0);
     EXPECT_THAT(Named("STOPLOGIC"), ElementsAre("STOPLOGIC(id#10)"));
+    // A switch handed over neither off nor on: the stop has nothing to stop, the machine is
+    // takeable as at rest all the same.
+    host.Write(*tour, AID_1_475, QelData(2.0));
+    host.Write(*tour, AID_2_240, QelData(5.0));
+    host.ClearTrace();
+    Request(3);
+    EXPECT_EQ(Num(AID_1_240), 5);
+    EXPECT_THAT(Calls(), IsEmpty());
+}
+
+TEST_F(Tour, UnpluggedWhileOnItPlaysTheDisconnectionThenStops) {
+    SwitchOn();
+    Request(4, Obj(energiser));
+    EXPECT_EQ(host.callNames(tour), (std::vector<std::string>{"STOPANIMPROC", "SHOWOUTPUTENCENTRY", "SOUNDSTART",
+                                                              "STARTANIMCOLOR", "STARTANIM", "STOPLOGIC"}));
+    EXPECT_EQ(Num(AID_1_475), 0);
 }
 
 TEST_F(Tour, AnEnergiserOutOfReachIsDisconnectedWithItsTextFirst) {
@@ -287,6 +307,16 @@ TEST_F(Lever, TheThresholdAgainstTheMeanOfLevelAndExperience) {
             EXPECT_FALSE(host.pending(*tour, C::kTempoFabrication));
         }
     }
+    // A requester without experience counts 0: a mean of 20 meets a threshold of 20.
+    host.Write(*tour, AID_4_454, qel::test::Pile({QelData(2013.0), QelData(1.0)}));
+    host.Write(*tour, AID_4_455, qel::test::Pile({QelData(20.0), QelData(51.0)}));
+    Code(2013);
+    host.Write(*tour, AID_1_476, QelData(0.0));
+    player.attributes.erase(AID_1_318);
+    Request(5);
+    EXPECT_EQ(host.Describe(host.read(*tour, AID_1_479)), "0") << "a number, not an empty value";
+    EXPECT_EQ(Num(AID_1_547), 1);
+    EXPECT_EQ(Num(AID_1_476), 1);
 }
 
 TEST_F(Lever, ACodeNotInTheTableIsRefusedWithText10) {
@@ -334,10 +364,11 @@ TEST_F(Lever, TheFabricationTimeFollowsTheExperience) {
 // ---------------------------------------------------------------- fabrication and product
 
 TEST_F(Lever, TheProductComesIntoTheContainerAndTheIngredientsAreConsumed) {
+    // Met before the fours that are used up: an element of another kind with the flag stays.
+    Ingredient(4, "foreign four", 55);
     Stock();
     Ingredient(1, "one c");
     Ingredient(4, "unflagged four", kIngredient, 0);
-    Ingredient(4, "foreign four", 55);
     SwitchOn();
     Code(2013);
     host.Write(*tour, AID_4_455, qel::test::Pile({QelData(0.0)}));
@@ -368,7 +399,7 @@ TEST_F(Lever, TheProductComesIntoTheContainerAndTheIngredientsAreConsumed) {
     EXPECT_EQ(product->attributes[AID_1_555].GetDoubleValue(), 10);
     EXPECT_EQ(product->attributes[AID_1_426].GetDoubleValue(), 11);
     EXPECT_THAT(Named("CREATE"), ElementsAre(HasSubstr("CREATE(kid:0x2BD, 81, @tracker, 0, 1, 0, 1,")));
-    EXPECT_THAT(Alive(), ElementsAre("one c", "unflagged four", "foreign four", "created:kid:0x2BD"));
+    EXPECT_THAT(Alive(), ElementsAre("foreign four", "one c", "unflagged four", "created:kid:0x2BD"));
     EXPECT_EQ(Named("ITER").size(), 3u) << "kinds 1, 3 and 4";
     EXPECT_EQ(box.attributes[AID_ACTION].GetDoubleValue(), 8) << "the container opens again";
     EXPECT_EQ(Num(AID_CHRONO), 0);
@@ -502,11 +533,18 @@ TEST_F(Tour, CodeDigitsAndIngredientQueries) {
         EXPECT_EQ(Num(AID_1_467), k.quantity) << k.n;
         EXPECT_EQ(host.read(*tour, AID_1_468).GetKID(), Host::id(k.id)) << k.n;
     }
+    // Piles longer than the four ingredients: a number out of 1 to 4 still reads nothing.
+    host.Write(*tour, AID_4_431, qel::test::Pile({QelData(7.0), QelData(7.0), QelData(7.0), QelData(7.0), QelData(7.0),
+                                                  QelData(7.0), QelData(7.0)}));
+    host.Write(*tour, AID_OBJECT_PILE, qel::test::Pile({Kid(801), Kid(802), Kid(803), Kid(804), Kid(805), Kid(806),
+                                                        Kid(807)}));
     for (double n : {0.0, 5.0, -1.0}) {
         host.Write(*tour, AID_1_467, QelData(99.0));
+        host.Write(*tour, AID_1_468, Kid(702));
         host.Write(*tour, AID_3_467, QelData(n));
         Request(11);
         EXPECT_EQ(Num(AID_1_467), 99) << n;
+        EXPECT_EQ(host.read(*tour, AID_1_468).GetKID(), 702) << n;
     }
     host.Write(*tour, AID_1_468, Kid(702));
     Request(9);

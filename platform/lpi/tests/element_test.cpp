@@ -167,6 +167,15 @@ TEST_F(ElementTest, MessagesArriveAfterTheCallThatPostedThemInOrderAndNotForTheD
     EXPECT_NE(delivered[1].find("aid:0x30001, 2)"), std::string::npos) << delivered[1];
 }
 
+TEST_F(ElementTest, ADestroyedElementsObjectIsShownNoMore) {
+    Element& gone = spawn("gone");
+    const QelData object(gone.object().sit);
+    run(SHOW, {object});
+    EXPECT_EQ(run(ISSHOWN, {object, QelData()})[1].GetDoubleValue(), 1);
+    engine.Destroy(gone);
+    EXPECT_EQ(run(ISSHOWN, {object, QelData()})[1].GetDoubleValue(), 0);
+}
+
 TEST_F(ElementTest, AnAnimationOfNoIdentifierEndsOnceTheCallIsOverAndRunsItsEnd) {
     const QelData none = QelData(kNoId, IDT_KID);
     const double before = counter();

@@ -3,6 +3,8 @@
 #include <array>
 #include <optional>
 
+#include <set>
+
 #include "lpi_test.h"
 #include "qel/aids.h"
 
@@ -496,6 +498,32 @@ TEST_F(World, StopAnimProcWithoutAHandleStopsThatKindOnTheObject) {
     for (const auto& [h, a] : engine.activities) EXPECT_NE(a.kind, "STARTANIMROTATE");
     call(STOPANIMPROC, {of(box), QelData(12.0), QelData()});
     EXPECT_NE(lastLine().find("no such activity"), std::string::npos);
+}
+
+// Each kind number stops its own animations on the object and no other's.
+TEST_F(World, StopAnimProcKindsNameTheirAnimations) {
+    const struct {
+        T_LPIPROC start;
+        int argc;
+        int kind;
+        std::string name;
+    } kinds[] = {{STARTANIMROTATE, 11, 1, "STARTANIMROTATE"},         {STARTANIMSCALE, 9, 2, "STARTANIMSCALE"},
+                 {STARTANIMLIGHT, 21, 3, "STARTANIMLIGHT"},           {STARTANIMCOLOR, 20, 7, "STARTANIMCOLOR"},
+                 {STARTANIMTEXTUREMOVE, 14, 8, "STARTANIMTEXTUREMOVE"}, {STARTANIMTRANSLATE, 9, 9, "STARTANIMTRANSLATE"}};
+    std::set<std::string> running;
+    for (const auto& k : kinds) {
+        std::vector<QelData> slots(static_cast<size_t>(k.argc));
+        slots[0] = of(box);
+        call(k.start, slots);
+        running.insert(k.name);
+    }
+    for (const auto& k : kinds) {
+        call(STOPANIMPROC, {of(box), QelData(static_cast<double>(k.kind)), QelData()});
+        running.erase(k.name);
+        std::set<std::string> left;
+        for (const auto& [h, a] : engine.activities) left.insert(a.kind);
+        EXPECT_EQ(left, running) << k.kind;
+    }
 }
 
 TEST_F(World, ASequenceKeepsItsItemsUntilItIsClosed) {
