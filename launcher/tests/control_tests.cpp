@@ -2,6 +2,7 @@
 // callbacks, and the forwarding of its window's messages.
 #include <dlfcn.h>
 
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -60,6 +61,20 @@ protected:
     }
     Page page_;
 };
+
+// A window of the control's class made without a control is the default procedure's.
+TEST_F(ControlTest, AControlWindowWithoutItsControlTakesTheDefaultProcedure) {
+    HWND w = CreateWindowExA(0, "QelLaunchCtrlWnd", "bare", 0, 0, 0, 10, 10, nullptr, 0, nullptr);
+    ASSERT_NE(w, nullptr);
+    qelwin32::TraceDefWindowProc(true);
+    qelwin32::ClearRecorded("defwindowproc");
+    EXPECT_EQ(SendMessageA(w, WM_APP + 9, 3, 4), 0);
+    qelwin32::TraceDefWindowProc(false);
+    char line[64];
+    std::snprintf(line, sizeof line, "%p 0x%04x", static_cast<void*>(w), WM_APP + 9);
+    EXPECT_EQ(Lines("defwindowproc"), std::vector<std::string>{line});
+    DestroyWindow(w);
+}
 
 TEST_F(ControlTest, VersionTextsReadAsNumbers) {
     int32_t none = 0;

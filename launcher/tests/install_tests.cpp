@@ -174,13 +174,14 @@ TEST_F(InstallTest, BaseIsReplacedWhereASeparatorComesBeforeTheMakerFolder) {
 TEST_F(InstallTest, ArchiveAddressOffTheAllowListFailsWithoutAConnection) {
     SetString(kKey, "version", "1.0.0.1");
     // A listed origin whose name holds a character no host name has, though it would reach the
-    // server (names below "localhost" are loopback ones): the list never takes it.
+    // server (names below "localhost" are loopback ones), or one without a host: the list never
+    // takes them.
     const std::string odd = "http://a_b.localhost:" + std::to_string(server_->Port());
-    SetString("software\\hestrand\\qelLaunch", "AllowedOrigins", server_->Origin() + " " + odd);
+    SetString("software\\hestrand\\qelLaunch", "AllowedOrigins", server_->Origin() + " " + odd + " http://");
     for (const std::string& url : {std::string("ftp://127.0.0.1/tirnel.7z"), std::string("file:///etc/passwd"),
                                    std::string("http://localhost:1/tirnel.7z"), server_->Origin() + "@evil/x.7z",
                                    std::string("https://127.0.0.1:") + std::to_string(server_->Port()) + "/t.7z",
-                                   odd + "/files/tirnel.7z"}) {
+                                   odd + "/files/tirnel.7z", std::string("http:///files/tirnel.7z")}) {
         EXPECT_EQ(InstallQEL(url), 5) << url;
         EXPECT_EQ(page_->CallLong(9), -5);
     }

@@ -130,6 +130,15 @@ TEST_F(Quest, RangesCycleAndABackwardRangeSaysItsFirstEntry) {
         EXPECT_EQ(said, k.said) << k.first << "-" << k.last;
         EXPECT_EQ(r().talkUrge.GetDoubleValue(), 0);
     }
+    // A kind outside 1 to 3 says the first line of kind 1, whatever its step.
+    for (double kind : {0.0, 4.0}) {
+        r().talkKind = N(kind);
+        r().talkStep = N(1);
+        r().talkUrge = N(3);
+        Clear();
+        Run(C::kParle);
+        EXPECT_THAT(CallsOf("STARTDIRE"), ElementsAre(StartsWith("STARTDIRE(\"line 10\", "))) << kind;
+    }
 }
 
 TEST_F(Quest, AnAnswerStopsTheCharacterButNotOnItsWayInStageThreeNorForASpontaneousLine) {
@@ -200,6 +209,11 @@ TEST_F(Quest, AnIdleAnimationChosenWhileWalkingStaysChosenAndUnplayed) {
     Run(C::kGestion);
     EXPECT_EQ(r().animIndex.GetDoubleValue(), 42);  // stage 1, n = 1; the further draw not below 50
     EXPECT_THAT(CallsOf("STARTANIM"), IsEmpty());
+    // Nor is the animation looked up: the walk's next distance query is handed the further draw.
+    Clear();
+    Run(C::kMarche);
+    EXPECT_THAT(CallsOf("GETDISTANCE2D"),
+                ElementsAre(::testing::MatchesRegex(R"(GETDISTANCE2D\(@manikai, @user, 6[0-9](\.[0-9]+)?\))")));
     Clear();
     Run(C::kGestion);
     EXPECT_THAT(Names(), Not(Contains("FLOOR")));

@@ -28,6 +28,10 @@ TEST_F(Frame, IsTheRuntimesFrameWithTheScenesTablesAndBindsAllOrNothing) {
     qel::test::ExpectAllOrNothing<C>(host, kModule, C::kKind, C::kTableShare, {"STARTLOGIC"});
 }
 
+TEST_F(Frame, EachAttributeServesItsMemberInGetVariablesOrder) {
+    qel::test::ExpectAttributeMembers<C>(host, Make(0), kAttributes);
+}
+
 const std::vector<std::string> kPlayerLoad = {
     "SOUNDSTART2(id#16, 25, 50, 80, 1, 0, 0, empty)",
     "GETUSERSID(empty)",

@@ -57,6 +57,11 @@ TEST_F(animal_log_Iterators, FindBetweenExcludesTheLowerBoundAndIncludesTheUpper
         Walk(C::kIterFindBetween, {&o});
         EXPECT_EQ(c.foundObject == Obj(o), k.found) << k.value;
     }
+    // An object of another kind is passed over, its value in range or not.
+    auto& other = Thing(6, 0, {{aid::AID_1_353, 15}});
+    c.foundObject = C::NoObject();
+    Walk(C::kIterFindBetween, {&other});
+    EXPECT_TRUE(C::IsNone(c.foundObject));
 }
 
 TEST_F(animal_log_Iterators, MaxKeepsTheFirstOfTheHighestPositiveValue) {

@@ -8,6 +8,7 @@
 
 #include "animal_log.h"
 #include "draws.h"
+#include "element_test.h"
 #include "running.h"
 #include "testhost.h"
 
@@ -272,6 +273,11 @@ TEST_F(animal_log_Life, LoadingPutsTheCreatureBackAsItsAttributesDescribeIt) {
     ASSERT_FALSE(anims.empty());
     EXPECT_THAT(anims[0], HasSubstr("(no-id, 1, 0, 1, 0, 1"));
     EXPECT_THAT(Calls(e, "SETPESANT"), ElementsAre(HasSubstr("(@apple, 0)")));
+    // The pose first, then the object held made weightless.
+    const std::vector<std::string> names = host.callNames(&e);
+    const auto weightless = std::find(names.begin(), names.end(), "SETPESANT");
+    ASSERT_TRUE(weightless != names.begin() && weightless != names.end());
+    EXPECT_EQ(*(weightless - 1), "STARTANIM");
     EXPECT_THAT(Calls(e, "SETFANTOME"), ElementsAre(HasSubstr("(@" + e.label() + ", -1, -1, -1, 1)")));
     EXPECT_THAT(Calls(e, "STARTLOGIC"), Contains(HasSubstr("(" + IdText(C::kTestCollision) + ", 1000, -1, empty)")));
     // The creature stands on the ground (y 0): it is not under water.
@@ -788,6 +794,13 @@ TEST_F(animal_log_Life, StrongCollisionsOfShockKindsShakeTheCreature) {
         EXPECT_FALSE(host.TimerPending(e, Host::id(C::kStopVibrCam)));
         host.Quit(e);
     }
+}
+
+TEST_F(animal_log_Life, EveryScriptNeedsASurface) {
+    auto& e = Creature();
+    As(e).targetObject = Obj(host.User());  // nor does a pocket check forget its target
+    qel::test::ExpectOwnScriptsNeedASurface(host, As(e));
+    EXPECT_TRUE(As(e).targetObject == Obj(host.User()));
 }
 
 TEST_F(animal_log_Life, ScriptsWithoutASurfaceDoNothing) {

@@ -80,6 +80,8 @@ TEST_F(Frame, EmptiedMindMethodsRunByEitherKey) {
     bare.logic()->surface = &bare;
 }
 
+TEST_F(Frame, OwnScriptsNeedASurface) { qel::test::ExpectOwnScriptsNeedASurface(host, As(MakeGrom())); }
+
 TEST_F(Frame, CopiesOwnTheirTableAndBindingUse) {
     G& g = As(MakeGrom());
     g.AID_1_467 = Obj(fold);

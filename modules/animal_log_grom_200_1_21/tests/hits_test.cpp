@@ -57,6 +57,8 @@ TEST_F(Hits, CrowdedFarFromItsGoalTheGromMayExplode) {
         EXPECT_EQ(g_draws, c.draws ? 1 : 0) << n;
         EXPECT_EQ(Called(e, "STARTANIM(id#166, 0.7, 0, 1, 1, 0, empty, id#478)"), c.explodes) << n;
         EXPECT_EQ(As(e).closeGroms.GetDoubleValue(), c.neighbour < 500 && c.active ? 1 : 0) << n;
+        EXPECT_FALSE(Called(e, "STOPDEX(")) << n;  // on no leg: none to stop
+        EXPECT_EQ(As(e).moveStopped.GetDoubleValue(), 0) << n;
     }
     // Alone in the register: never a draw.
     Element& alone = MakeHunter("alone");
@@ -339,6 +341,11 @@ TEST_F(Vision, ARiddenPibuoInViewRaisesTheAlarmUntilItHasGone) {
     ASSERT_NE(Running(alert), nullptr);  // the alert's handle is kept
     EXPECT_FALSE(Pending(e, 462));
     EXPECT_TRUE(Called(e, "STARTLOGIC(id#463, 1421, -1, empty)"));
+    // Last, the watch stopped, then the alarm's end armed.
+    const std::vector<std::string> raised = Calls(e);
+    ASSERT_GE(raised.size(), 2u);
+    EXPECT_THAT(std::vector<std::string>(raised.end() - 2, raised.end()),
+                ElementsAre(StartsWith("STOPLOGIC(id#462)"), StartsWith("STARTLOGIC(id#463, 1421, -1, empty)")));
     // Raised already: a second sighting raises nothing.
     host.ClearTrace();
     Run(e, G::kControlerChampVisionPibuo);

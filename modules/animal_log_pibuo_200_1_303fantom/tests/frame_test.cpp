@@ -60,14 +60,17 @@ TEST_F(Frame, EmptiedMindMethodsRunByEitherKey) {
         EXPECT_THAT(Calls(e), IsEmpty()) << index;
     }
     As(e).attackCount = N(2);
+    As(e).targetCount = N(3);
     host.ClearTrace();
     e.logic()->surface = nullptr;
     for (auto m : {&P::dialoguemngr, &P::LogicActivatePerso, &P::OnLoadPerso, &P::LogicActivate, &P::CriPibuo,
-                   &P::RAZcoup, &P::SecouerLaCamera, &P::debloqueJoueur, &P::JouerSonAttaque, &P::StopParticule})
+                   &P::RAZcoup, &P::SecouerLaCamera, &P::debloqueJoueur, &P::JouerSonAttaque, &P::StopParticule,
+                   &P::TesterAttaque, &P::NePasEffectuerAttaque, &P::ChutePibuo})
         EXPECT_FALSE((As(e).*m)(nullptr));
     e.logic()->surface = &e;
     EXPECT_THAT(Calls(e), IsEmpty());
     EXPECT_EQ(As(e).attackCount.GetDoubleValue(), 2);  // no reset without a surface
+    EXPECT_EQ(As(e).targetCount.GetDoubleValue(), 3);
 }
 
 TEST_F(Frame, CopiesOwnTheirTableAndBindingUse) {

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -116,6 +117,13 @@ void ExpectPlayerFrame(Host& host, const std::string& module, const PlayerFrame&
     // The base members four of them keep.
     for (int32_t position : {19, int32_t{Cjoueur_log::animationPile}, int32_t{Cjoueur_log::expressionPile}, 28, 37})
         EXPECT_EQ(Member(p, position), QelData(7.0)) << position;
+    // Each in a place of its own: a value apiece, every one read back once all are written (the
+    // change message's handler fills the name pile, so AID_BASIC_SIGNAL is written first).
+    std::vector<int32_t> order = f.attributes;
+    std::stable_partition(order.begin(), order.end(), [](int32_t a) { return a == qel::aid::AID_BASIC_SIGNAL; });
+    for (size_t i = 0; i < order.size(); ++i) ASSERT_TRUE(host.Write(e, order[i], QelData(100.0 + static_cast<double>(i))));
+    for (size_t i = 0; i < order.size(); ++i)
+        EXPECT_EQ(host.read(e, order[i]), QelData(100.0 + static_cast<double>(i))) << std::hex << order[i];
 }
 
 }  // namespace qel::test

@@ -102,6 +102,11 @@ TEST_F(Music, APatternTakesTheFirstIdleChannelOfTheGroupAndTheFirstFreeSlot) {
     EXPECT_EQ(s().patternStartPile.PileAt(1)->GetDoubleValue(), 7.0);
     EXPECT_EQ(s().patternChannelPile.PileAt(1)->GetDoubleValue(), 5.0);
     EXPECT_EQ(s().patternRenewPile.PileAt(1)->GetDoubleValue(), 0.0);
+    // The slot's start time is set, then its channel.
+    const std::vector<std::string> sets = CallsOf("SETPILEINDEX");
+    ASSERT_GE(sets.size(), 2u);
+    EXPECT_THAT(std::vector<std::string>(sets.end() - 2, sets.end()),
+                ElementsAre(::testing::HasSubstr("], 1, 7)"), ::testing::HasSubstr("], 1, 5)")));
     EXPECT_EQ(s().patternPile.PileSize(), 5);
     EXPECT_EQ(s().channelGroupKnown.GetDoubleValue(), 1.0);
 }

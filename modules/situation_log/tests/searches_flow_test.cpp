@@ -1,5 +1,7 @@
 // The pocket search, the thief check, leaving through the question of the next level, the
 // small services and cut-scenes.
+#include <algorithm>
+
 #include "situation_fixture.h"
 
 using namespace situation_test;
@@ -217,6 +219,15 @@ TEST_F(World, HideAllHidesEveryObjectOfItsPile) {
     EXPECT_FALSE(b.shown);
     EXPECT_TRUE(s().pileElement == V(b));
     EXPECT_EQ(s().pileIndex.GetDoubleValue(), 3.0);
+    // A pile declaring room for three is walked to three: the turn past its entries finds none
+    // and hides the object in hand again.
+    QelData roomy = Pile({V(a), V(b)});
+    roomy.SetDoubleMaxValue(3);
+    host.Write(e(), qel::aid::AID_4_496, roomy);
+    Clear();
+    ASSERT_TRUE(Run(C::kHideAll));
+    EXPECT_THAT(CallsOf("HIDE"), ElementsAre("HIDE(@a)", "HIDE(@b)", "HIDE(@b)"));
+    EXPECT_EQ(s().pileIndex.GetDoubleValue(), 4.0);
 }
 
 TEST_F(World, PileTrackerGrowsThePileInFront) {
@@ -291,6 +302,13 @@ TEST_F(Cinema, TheTargetIsToldAndTheEndEventGoesToTheSituation) {
         Clear();
         ASSERT_TRUE(Run(C::kQuitCinema));  // ended early, by its key
         EXPECT_THAT(CallsOf("SETCAMERA").front(), HasSubstr("@target, 0, 50, 0,"));
+        // The camera is told 8 before the view goes back.
+        const std::vector<std::string> lines = host.lines("");
+        const auto at = [&](const std::string& part) {
+            return std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }) -
+                   lines.begin();
+        };
+        EXPECT_LT(at("SetValue(@camera, "), at("SETCAMERA("));
         EXPECT_EQ(s().externalEvent.GetDoubleValue(), c.handed ? 3.0 : -5.0);
         EXPECT_FALSE(host.TimerPending(e(), static_cast<uint32_t>(Host::id(C::kQuitCinema))));
     }

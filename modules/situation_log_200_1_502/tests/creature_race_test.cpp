@@ -254,6 +254,23 @@ TEST_F(CreatureRace, WithNoMountsTheCheckAfterAnEmptyStartWaitMeasuresNoRider) {
     for (const std::string& m : measured) EXPECT_THAT(m, StartsWith("GETDISTANCE2D(no-object, "));
 }
 
+// A mount the stands pile stops short of is measured to whatever the shared value holds: after a
+// live ranking of two, the score the second racer was last compared with, the first racer's.
+TEST_F(CreatureRace, AMountWithNoStandIsMeasuredToTheScoreTheRankingLastCompared) {
+    Racing({&User(), p2});
+    r().liveScores = Pile({QelData(0.0), QelData(0.0)});
+    host.MoveObject(User(), 100, 0, 0);  // 900 left on the curve
+    host.MoveObject(*p2, 500, 0, 0);     // 500 left
+    Run(R::kClassementEnCourse);
+    const std::vector<double> scores = Numbers(r().liveScores);
+    ASSERT_EQ(scores, (std::vector<double>{9000900, 9000500}));
+    host.Write(*e, aid::AID_4_188, Pile({Obj(*stand[1]), Obj(*stand[2]), Obj(*stand[3])}));
+    host.MoveObject(*mount[4], 5000, 0, 0);  // nobody near it; the other three stand by the user
+    host.ClearTrace();
+    Run(R::kCheckPitukai);
+    EXPECT_THAT(CallsOf("GETDISTANCE2D"), ElementsAre(StartsWith("GETDISTANCE2D(@m4, 9000900, ")));
+}
+
 // The activation lays the save pile: the base's seventeen values, then the race's twelve as
 // they stand, in the order the race saves them.
 TEST_F(CreatureRace, TheActivationLaysTheRacesValuesBehindTheBasesInTheSavePile) {

@@ -35,6 +35,22 @@ TEST_F(Course, ACueSoundsOnceIn200Ms) {
     EXPECT_NE(k().cueSoundHandle, last);
 }
 
+// Each cue plays its own sound and arms its own stop.
+TEST_F(Course, EachCuePlaysItsOwnSoundAndArmsItsOwnStop) {
+    const struct {
+        int32_t cue, sound, stop;
+    } cues[] = {{K::kSon1, K::kCueSound1, K::kSon1Stop}, {K::kSon2, K::kCueSound2, K::kSon2Stop},
+                {K::kSon3, K::kCueSound3, K::kSon3Stop}, {K::kSon4, K::kCueSound4, K::kSon4Stop},
+                {K::kSon5, K::kCueSound5, K::kSon5Stop}};
+    for (const auto& c : cues) {
+        host.ClearTrace();
+        Run(c.cue);
+        EXPECT_THAT(Calls(), ElementsAre(StartsWith("SOUNDSTART2(" + Key(c.sound) + ", 50, 50, 100, 0, 0, 300, "),
+                                         StartsWith("STARTLOGIC(" + Key(c.stop) + ", 200, -1, empty)")))
+            << c.cue;
+    }
+}
+
 struct Flight1 {
     int delay0, delay100;    // burst to next flight at r = 0 and r = 100
     int dist0, dist100;      // flight distance at r = 0 and r = 100

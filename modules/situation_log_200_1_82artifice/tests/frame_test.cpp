@@ -57,10 +57,13 @@ TEST_F(Course, InitGivesTheBuildsStartValues) {
 }
 
 TEST_F(Course, EveryScriptNeedsASurface) {
-    // An outside event without a surface leaves the points of the last one standing.
+    // An outside event without a surface leaves the points of the last one standing; the way
+    // back asks for no place.
     k().pointsPerEvent = QelData(-5.0);
+    k().targetPlace = QelData(4.0);
     qel::test::ExpectOwnScriptsNeedASurface(host, k());
     EXPECT_EQ(k().pointsPerEvent.GetDoubleValue(), -5);
+    EXPECT_EQ(k().targetPlace.GetDoubleValue(), 4);
 }
 
 TEST_F(Course, EachEntryAnswersItsKeyAndOnLoadTakesTheBasesKey) {

@@ -344,11 +344,39 @@ TEST_F(Race, TheFrameServesTheBuildsAttributesAndKeys) {
     EXPECT_THROW(host.create(kModule, R::kRaceKind, R::kRaceTable - 1, 0, "short"), std::runtime_error);
     EXPECT_EQ(r().closeTarget, QelData(Host::id(84), IDT_KID));
     EXPECT_EQ(r().countdownB.GetDoubleValue(), 70);
+    // The last pass times are served from their own member.
+    ASSERT_TRUE(host.Write(*e, aid::AID_4_265, Pile({QelData(9.0), QelData(8.0)})));
+    EXPECT_EQ(Numbers(r().AID_4_265), (std::vector<double>{9, 8}));
     // A message under the base's key of ActuEvFromExt runs this level's: here a bonus.
     const double origin = r().raceClockOrigin.GetDoubleValue();
     r().externalEvent = QelData(4.0);
     host.RunIndex(*e, 66);
     EXPECT_EQ(r().raceClockOrigin.GetDoubleValue(), origin + 5);
+}
+
+// Init's zeros: the five player values and the result saved with them.
+TEST_F(Race, InitZeroesThePlayerValuesAndTheResult) {
+    Element& fresh = host.create(kModule, R::kRaceKind, R::kRaceTable, 0, "fresh");
+    const R& f = *static_cast<R*>(fresh.logic());
+    for (const QelData* m : {&f.playerInfo1, &f.playerInfo2, &f.playerInfo3, &f.playerInfo4, &f.playerInfo5,
+                             &f.playerResult}) {
+        EXPECT_EQ(m->GetType(), QelData::TYPE_NUMBER);
+        EXPECT_EQ(m->GetDoubleValue(), 0);
+    }
+}
+
+// The sending away starts behind the first place when its racer finished, read from the ranking
+// whatever the work value an earlier script left.
+TEST_F(Race, TheFirstPlacesFinishDecidesWhereTheSendingAwayStarts) {
+    Racing({p2, p3});
+    r().AID_4_264 = Pile({QelData(40.0), QelData(-1.0)});
+    r().AID_RANKING = Pile({QelData(1.0), QelData(2.0)});
+    r().scratchValue1 = QelData(2.0);  // the unfinished racer's slot
+    NetInfo(host, 0, 2);
+    host.ClearTrace();
+    Run(R::kAurevoirLooser);
+    EXPECT_EQ(r().firstLoserPlace.GetDoubleValue(), 2);
+    EXPECT_THAT(CallsOf("NETKICK"), ElementsAre("NETKICK(@p3)"));
 }
 
 TEST_F(Race, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
@@ -361,13 +389,20 @@ TEST_F(Race, TheAmbienceCyclesThroughItsSevenSteps) {
                              kSecond ? 10000.0 : 15000.0, 30000, kSecond ? 10000.0 : 15000.0};
     host.Advance(59999);
     EXPECT_EQ(r().ambiencePhase.GetDoubleValue(), 1);
-    // The ambience each step asks for, and so puts in place.
+    // The ambience each step asks for, and so puts in place (and keeps as the place's, saved),
+    // and the rate of the ambience effect.
     const double modes[] = {52, 51, kSecond ? 53.0 : 52.0, kSecond ? 51.0 : 53.0, 54, kSecond ? 51.0 : 52.0, 55};
+    const char* const rates[] = {"30000", "0", "30000", "0", "0", "0", "30000"};
+    host.ClearTrace();
     host.Advance(1);  // its first run
     for (int step = 1; step <= 7; ++step) {
         SCOPED_TRACE(step);
         EXPECT_EQ(r().ambiencePhase.GetDoubleValue(), step + 1);
         EXPECT_EQ(r().ambienceMode.GetDoubleValue(), modes[step - 1]);
+        EXPECT_EQ(r().placeAmbienceMode.GetDoubleValue(), modes[step - 1]);
+        const std::vector<std::string> effect = CallsOf("FXSETPARAM");
+        ASSERT_FALSE(effect.empty());
+        EXPECT_EQ(effect.back(), "FXSETPARAM(@ambience fx, 0, " + std::string(rates[step - 1]) + ", -9999, -9999, -9999)");
         host.ClearTrace();
         host.Advance(static_cast<int64_t>(delays[step - 1]) - 1);
         EXPECT_EQ(r().ambiencePhase.GetDoubleValue(), step + 1);
