@@ -133,6 +133,7 @@ TEST(QelData, Equality) {
         {"empty = empty text", QelData(), Text(""), true},
         {"empty = empty pile", QelData(), [] { QelData p; p.PileClear(); return p; }(), true},
         {"a pile is no number", [] { QelData p; p.AddPile(QelData(0.0)); return p; }(), QelData(0.0), false},
+        {"a matrix is no number", [] { QelData m; m.MatrixAddRow(0.0, 0.0); return m; }(), QelData(0.0), false},
         {"numbers by value", QelData(2.0), QelData(2.0), true},
         {"objects by words", QelData(SITID(1, 2, 3)), QelData(SITID(1, 2, 3)), true},
         {"different objects", QelData(SITID(1, 2, 3)), QelData(SITID(1, 2, 4)), false},
@@ -310,6 +311,17 @@ TEST(QelData, MatrixRowsInTheOrderAdded) {
 }
 
 // A row is its choice and its weight: matrices equal only row for row in both, and in columns.
+// A value made a chain by its type alone holds no codes yet: a code joins it whole.
+TEST(QelData, AChainWithoutCodesTakesACodeJoined) {
+    QelData bare;
+    bare.SetType(QelData::TYPE_CHAIN, 0);
+    ASSERT_EQ(bare.ChainSize(), 0);
+    const QelData code(1005, IDT_DEX);
+    const QelData joined = bare + code;
+    ASSERT_GE(joined.ChainSize(), 1);
+    EXPECT_TRUE(*joined.ChainAt(joined.ChainSize()) == code);
+}
+
 TEST(QelData, MatricesAreEqualOnlyWithTheSameChoicesAndWeights) {
     auto matrix = [](int32_t columns, std::initializer_list<std::pair<double, double>> rows) {
         QelData m;

@@ -337,6 +337,10 @@ TEST_F(ElementTest, ClickCallbacksAreArmedReplacedAndWithdrawn) {
 
     run(CALLBACKONEVENT2, {QelData(50.0), key(R::kCount), Aid(aid::AID_CLICK), Aid(aid::AID_CLICK_2)});
     EXPECT_EQ(engine.Click(box), 1);  // the mouse call-back hears every object
+    const double heard = counter();
+    run(CALLBACKONEVENT2, {QelData(50.0), key(R::kCount), Aid(aid::AID_CLICK), Aid(aid::AID_CLICK_2)});
+    EXPECT_EQ(engine.Click(box), 1);  // asked again: still one mouse call-back for the element
+    EXPECT_EQ(counter(), heard + 1);
 }
 
 TEST_F(ElementTest, KeyBindingsAreBoundAndReleased) {
