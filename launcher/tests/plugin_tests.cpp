@@ -19,11 +19,13 @@
 
 // The layer's answers to the plug-in, but for what a test takes away: the call that sets the
 // library folder (as on a system older than it, or one that refuses the folder), or the length
-// of the version's fixed part. The layer has no IsWow64Process: the test program's is handed out
+// or the numbers of the version's fixed part. The layer has no IsWow64Process: the test program's is handed out
 // (to the control too).
 namespace {
 std::atomic<bool> g_noLibraryFolderCall{false}, g_refusedLibraryFolderCall{false};
 std::atomic<long> g_fixedPartLength{-1};  // the fixed part's length as said, where not -1
+std::atomic<bool> g_version2345{false};     // the fixed part says 2.3.4.5 instead
+VS_FIXEDFILEINFO g_fixedPart{};
 std::mutex g_refusedFoldersLock;
 std::vector<std::string> g_refusedFolders;
 
@@ -54,6 +56,12 @@ extern "C" BOOL VerQueryValueA(const void* block, const char* sub, void** out, U
     const BOOL found = query(block, sub, out, len);
     const long fixed = g_fixedPartLength;
     if (found && fixed >= 0 && len && sub && std::strcmp(sub, "\\") == 0) *len = static_cast<UINT>(fixed);
+    if (found && g_version2345 && out && *out && sub && std::strcmp(sub, "\\") == 0) {
+        g_fixedPart = *static_cast<const VS_FIXEDFILEINFO*>(*out);
+        g_fixedPart.dwFileVersionMS = (2u << 16) | 3u;
+        g_fixedPart.dwFileVersionLS = (4u << 16) | 5u;
+        *out = &g_fixedPart;
+    }
     return found;
 }
 
@@ -218,6 +226,10 @@ TEST_F(PluginTest, MethodsWithoutTheEngine) {
         EXPECT_EQ(CallInt("GetPluginVersion"), version) << length;
     }
     g_fixedPartLength = -1;
+    // Each of the four parts counts: 2.3.4.5 reads as 2345.
+    g_version2345 = true;
+    EXPECT_EQ(CallInt("GetPluginVersion"), 2345);
+    g_version2345 = false;
     EXPECT_EQ(Call("GetMachineInfo").type, NPVariantType_Void);
     EXPECT_EQ(Lines("messagebox"), (std::vector<std::string>{"Tirnel|La fonction GetMachineInfo n'est pas implémentée"}));
     for (const char* quiet : {"GetMachineCaps", "InstallQEL", "NoSuchMethod", "launchqel"})

@@ -367,6 +367,16 @@ TEST_F(MachineTest, ReportWithTheSystemLibrariesAndTheDirectXKey) {
         EXPECT_EQ(a.longs[2], -1);
         SysFreeString(a.card);
     }
+    // One variable for the processor's number and the DirectX one holds the DirectX one.
+    {
+        SetString("SOFTWARE\\Microsoft\\DirectX", "Version", "4.09.00.0904");
+        CapsArguments a;
+        a.reversed[4 - 2].plVal = &a.longs[1];
+        EXPECT_EQ(page_.Control()->Invoke(15, DISPATCH_METHOD, &a.params, nullptr), S_OK);
+        EXPECT_EQ(a.longs[1], 0x0900);
+        EXPECT_EQ(a.longs[2], -1);
+        SysFreeString(a.card);
+    }
     // At most 99 characters: one of 100 is cut as one of 150 is.
     for (const size_t length : {size_t{99}, size_t{100}, size_t{150}}) {
         ::setenv("QEL_STANDIN_ADAPTER", std::string(length, 'g').c_str(), 1);
