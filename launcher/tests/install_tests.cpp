@@ -50,6 +50,28 @@ void OnValueDeleting(std::function<void()> call) {
 }
 }  // namespace
 
+// The layer's GetPrivateProfileStringA, but first a call a test names with the section asked.
+namespace {
+std::mutex g_profileMutex;
+std::function<void(const std::string&)> g_onProfileRead;
+
+void OnProfileRead(std::function<void(const std::string&)> call) {
+    std::lock_guard lock(g_profileMutex);
+    g_onProfileRead = std::move(call);
+}
+}  // namespace
+
+extern "C" DWORD GetPrivateProfileStringA(const char* section, const char* key, const char* def, char* out,
+                                          DWORD size, const char* file) {
+    static const auto read = reinterpret_cast<DWORD (*)(const char*, const char*, const char*, char*, DWORD, const char*)>(
+        ::dlsym(RTLD_NEXT, "GetPrivateProfileStringA"));
+    {
+        std::lock_guard lock(g_profileMutex);
+        if (g_onProfileRead) g_onProfileRead(section ? section : "");
+    }
+    return read(section, key, def, out, size, file);
+}
+
 extern "C" LONG RegDeleteValueA(HKEY key, const char* name) {
     static const auto remove = reinterpret_cast<LONG (*)(HKEY, const char*)>(::dlsym(RTLD_NEXT, "RegDeleteValueA"));
     {
@@ -96,6 +118,27 @@ std::map<std::string, std::string> Tree(const std::string& root) {
         else out[rel] = "f:" + Contents(it->path().string());
     }
     return out;
+}
+
+// A configuration whose rewritten copy cannot be written (its place taken by a link to nowhere,
+// which stops the profile's own later write too) is kept as extracted: the installation goes on
+// with it.
+TEST_F(InstallTest, AConfigurationThatCannotBeRewrittenIsKeptWhole) {
+    ServeArchive(MakeArchive(EngineTree()));
+    const std::string config = Folder() + "/System/configuration.ini";
+    OnProfileRead([&](const std::string& section) {
+        if (section == "dir" && !fs::is_symlink(config + ".new")) fs::create_symlink(root_ + "/nowhere/x", config + ".new");
+    });
+    EXPECT_EQ(InstallQEL(ArchiveUrl()), 0);
+    OnProfileRead(nullptr);
+    ASSERT_TRUE(fs::is_symlink(config + ".new"));
+    fs::remove(config + ".new");
+    EXPECT_FALSE(fs::is_symlink(config));
+    EXPECT_EQ(ReadFile(config), "[Dir]\r\nBase=C:\\Program Files\\Hestrand\\Tirnel\\data\r\nData=C:\\Program "
+                                "Files\\Hestrand\\Tirnel\\data\\Worlds\r\n\r\n[update]\r\nTirnelVersion=1.0.3.4\r\n");
+    std::string value;
+    ASSERT_TRUE(GetString(kKey, "version", &value));
+    EXPECT_EQ(value, "1.0.3.4");
 }
 
 TEST_F(InstallTest, WholeInstallationThenLoadAndLaunch) {
@@ -665,6 +708,15 @@ TEST_F(InstallTest, BlockedFoldersGiveTheirResults) {
         EXPECT_FALSE(GetString(kKey, "configfile", &value)) << blocked;
         EXPECT_TRUE(server_->Requests().empty()) << blocked;
         fs::remove(blocked);
+    }
+    // No programs folder to be had: nothing is made, registered or fetched.
+    qelwin32::SetSpecialFolder(CSIDL_PROGRAM_FILES, programs_ + "/" + std::string(MAX_PATH, 'p'));
+    EXPECT_EQ(FoldersAsked([&] { EXPECT_EQ(InstallQEL(ArchiveUrl()), 1); }), std::vector<std::string>{});
+    qelwin32::SetSpecialFolder(CSIDL_PROGRAM_FILES, programs_);
+    {
+        std::string value;
+        EXPECT_FALSE(GetString(kKey, "configfile", &value));
+        EXPECT_TRUE(server_->Requests().empty());
     }
     // A key that cannot be made: no value is tried in it, nothing fetched.
     qelwin32::SetRegistryKeyReadOnly(std::string("HKEY_LOCAL_MACHINE\\") + kKey, true);

@@ -44,7 +44,7 @@ private:
     std::atomic<bool> watching_{false};
     std::vector<std::string> calls_;
 };
-CallLog g_keys, g_sessions, g_urls, g_reads, g_waits;
+CallLog g_keys, g_sessions, g_urls, g_reads, g_waits, g_folders;
 std::mutex g_bitmapMutex;
 std::string g_lastBitmap;
 std::mutex g_threadsMutex;
@@ -240,6 +240,7 @@ extern "C" BOOL InvalidateRect(HWND hwnd, const RECT* rc, BOOL erase) {
 
 extern "C" BOOL CreateDirectoryA(const char* path, void* security) {
     static const auto create = Layer<BOOL (*)(const char*, void*)>("CreateDirectoryA");
+    if (g_folders.Watching()) g_folders.Note(path ? path : "<null>");
     {
         std::lock_guard lock(g_rivalMutex);
         if (path && !g_rivalFolder.empty() && g_rivalFolder == path) {
@@ -359,5 +360,7 @@ std::vector<std::string> UrlsOpened(const std::function<void()>& call) { return 
 std::vector<std::string> ReadsAsked(const std::function<void()>& call) { return g_reads.During(call); }
 
 std::vector<std::string> WaitsAsked(const std::function<void()>& call) { return g_waits.During(call); }
+
+std::vector<std::string> FoldersAsked(const std::function<void()>& call) { return g_folders.During(call); }
 
 }  // namespace launchertest

@@ -41,6 +41,9 @@ void RivalMakesFolder(const std::string& path);
 // The path a rival is still to make the folder of ("" once it has).
 std::string RivalFolderPending();
 
+// The folders `call` asked CreateDirectoryA to make (on any thread).
+std::vector<std::string> FoldersAsked(const std::function<void()>& call);
+
 // The next `count` GetExitCodeProcess calls fail, as on a handle the system no longer knows.
 void FailExitCodes(int count);
 

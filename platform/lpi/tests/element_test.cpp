@@ -435,24 +435,26 @@ TEST_F(ElementTest, ADisplacementThatArrivesTakesAndPutsItsObjects) {
     engine.SetParent(hand, &e->object());
     Object& apple = engine.CreateObject("apple");
     Object& table = engine.CreateObject("table");
-    engine.MoveObject(table, 4, 0, 3);
+    engine.MoveObject(table, 4, 6, 3);
     const QelData walkAndTake = Dex(DEX_LEAD) + Dex(DEX_GOTO) + Dex(DEX_TARGET) + QelData(table.sit) +
                                 Dex(DEX_TAKE) + QelData(apple.sit);
     const auto take = run(STARTDEX, {walkAndTake, QelData(), key(R::kCount)});
     EXPECT_EQ(apple.parent, 0);  // nothing happens before the arrival
     ASSERT_TRUE(engine.Finish(static_cast<int32_t>(take[1].GetDoubleValue())));
     EXPECT_EQ(apple.parent, hand.index);
-    EXPECT_EQ(e->object().position[0], 4);
+    EXPECT_EQ((std::vector<double>{e->object().position[0], e->object().position[1], e->object().position[2]}),
+              (std::vector<double>{4, 6, 3}));
     EXPECT_EQ(call(COUNT, {QelData(hand.sit), QelData(apple.sit), QelData()})[2].GetDoubleValue(), 1);
 
     Object& shelf = engine.CreateObject("shelf");
-    engine.MoveObject(shelf, -2, 1, 0);
+    engine.MoveObject(shelf, -2, 1, 5);
     const auto put = run(STARTDEX, {Dex(DEX_LEAD) + Dex(DEX_TARGET) + QelData(shelf.sit) + Dex(DEX_PUT) +
                                         QelData(apple.sit),
                                     QelData(), key(R::kCount)});
     engine.Finish(static_cast<int32_t>(put[1].GetDoubleValue()));
     EXPECT_EQ(apple.parent, 0);
-    EXPECT_EQ(apple.position[0], -2);
+    EXPECT_EQ((std::vector<double>{apple.position[0], apple.position[1], apple.position[2]}),
+              (std::vector<double>{-2, 1, 5}));
 
     // A stopped displacement does not arrive.
     const auto stopped = run(STARTDEX, {walkAndTake, QelData(), key(R::kCount)});
