@@ -391,8 +391,10 @@ TEST_F(PluginTest, EngineRunsInThePluginWindowAndCallsThePage) {
                                                             "javascript:Terminated()"}));
     EXPECT_EQ(PluginHost::LiveObjects(), objects);  // the window and document objects were released
     EXPECT_EQ(PluginHost::LiveStrings(), 0);
-    // The page of a host made after this one has evaluated nothing yet.
+    // The page of a host made after this one has evaluated nothing yet; with the host gone no
+    // object of its is left.
     host_.reset();
+    EXPECT_EQ(PluginHost::LiveObjects(), 0);
     EXPECT_TRUE(PluginHost().Evaluated().empty());
 }
 
