@@ -484,7 +484,9 @@ TEST_F(ControlTest, WindowMessagesReachTheirExportsWhileRunning) {
     for (const Forwarded& f : table) {
         qelwin32::ClearRecorded("tirnel");
         qelwin32::ClearRecorded("defwindowproc");
+        const long openPaints = OpenPaints();
         const LRESULT r = SendMessageA(hwnd, f.msg, f.wp, f.lp);
+        EXPECT_EQ(OpenPaints(), openPaints) << f.name;  // a paint begun is ended
         std::vector<std::string> expected;
         char first[64];
         std::snprintf(first, sizeof first, "ProcWindowProc 0x%04x,%lld,%lld", f.msg, static_cast<long long>(f.wp),

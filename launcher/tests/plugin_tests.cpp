@@ -392,9 +392,11 @@ TEST_F(PluginTest, EngineRunsInThePluginWindowAndCallsThePage) {
     EXPECT_EQ(PluginHost::LiveObjects(), objects);  // the window and document objects were released
     EXPECT_EQ(PluginHost::LiveStrings(), 0);
     // The page of a host made after this one has evaluated nothing yet; with the host gone no
-    // object of its is left.
+    // object or window of its is left.
+    const HWND page = host_->PageWindow();
     host_.reset();
     EXPECT_EQ(PluginHost::LiveObjects(), 0);
+    EXPECT_FALSE(IsWindow(page));
     EXPECT_TRUE(PluginHost().Evaluated().empty());
 }
 

@@ -1,6 +1,9 @@
 // The control's module as a COM server, through the project's COM and window layer: its type
 // library and registration, its property page, its About box, its version block and its
 // property exchange.
+#include <dlfcn.h>
+
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -11,6 +14,20 @@
 #include "page.h"
 #include "qelwin32/dialog.h"
 #include "qelwin32/typelib.h"
+
+// The layer's LoadTypeLib, but for a test that takes the type library away from every module.
+namespace {
+std::atomic<bool> g_noTypeLibraries{false};
+}  // namespace
+
+extern "C" HRESULT LoadTypeLib(const char* file, ITypeLib** lib) {
+    static const auto load = reinterpret_cast<HRESULT (*)(const char*, ITypeLib**)>(::dlsym(RTLD_NEXT, "LoadTypeLib"));
+    if (g_noTypeLibraries) {
+        if (lib) *lib = nullptr;
+        return TYPE_E_CANTLOADLIBRARY;
+    }
+    return load(file, lib);
+}
 
 namespace launchertest {
 namespace {
@@ -343,6 +360,11 @@ TEST_F(ControlServerTest, RegistrationStepsGiveTheirOwnFailureCodes) {
     EXPECT_EQ(Call("DllRegisterServer"), SELFREG_E_TYPELIB);
     EXPECT_EQ(CLSIDFromProgID("QELLAUNCH.QelLaunchCtrl.1", &clsid), REGDB_E_CLASSNOTREG);  // no class either
     qelwin32::SetRegistryKeyReadOnly("HKEY_CLASSES_ROOT\\TypeLib", false);
+    // A type library that cannot be loaded fails the same step.
+    g_noTypeLibraries = true;
+    EXPECT_EQ(Call("DllRegisterServer"), SELFREG_E_TYPELIB);
+    g_noTypeLibraries = false;
+    EXPECT_EQ(CLSIDFromProgID("QELLAUNCH.QelLaunchCtrl.1", &clsid), REGDB_E_CLASSNOTREG);
     qelwin32::SetRegistryKeyReadOnly("HKEY_CLASSES_ROOT\\CLSID", true);
     EXPECT_EQ(Call("DllRegisterServer"), SELFREG_E_CLASS);
     EXPECT_EQ(LoadRegTypeLib(libid_, 1, 0, 0x409, &lib), S_OK);  // the library came first
