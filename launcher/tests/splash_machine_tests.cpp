@@ -104,6 +104,19 @@ TEST_F(SplashTest, ImageIsUprightCentredAndRaised) {
     EXPECT_EQ(s.At(80, 35 + 480), 0u);
 }
 
+// A configuration named without a folder above its own has no image beside it: the text shows,
+// though the folder it names holds one below it.
+TEST_F(SplashTest, AConfigurationWithoutAFolderAboveItsOwnShowsTheText) {
+    const std::string folder = root_ + "/inst";
+    WriteFile(folder + "/System/GUI/textures/splash2.tga", Tga{}.Bytes());
+    SetString(kKey, "configfile", "System/configuration.ini");
+    const std::filesystem::path cwd = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    const auto s = PaintControl(800, 600);
+    std::filesystem::current_path(cwd);
+    EXPECT_TRUE(SaysNoImage(s));
+}
+
 // A bitmap the system cannot make shows the text; the next activation reads the image again.
 TEST_F(SplashTest, BitmapTheSystemCannotMakeShowsTheTextUntilTheNextActivation) {
     Installed(Tga{}.Bytes());
