@@ -670,6 +670,8 @@ TEST_F(ControlTest, ServerRegistrationComesAndGoes) {
 }
 
 TEST_F(ControlTest, MoveParentMovesTheHolderWithinItsOwnParent) {
+    // The page itself away from the screen's corner: the holder's place is counted within it.
+    ASSERT_TRUE(SetWindowPos(page_.PageWindow(), nullptr, 30, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER));
     HWND holder = CreateWindowExA(0, "TestHolder", "holder", WS_CHILD, 100, 50, 400, 300, page_.PageWindow(), 0, nullptr);
     IInPlaceControl* inplace = nullptr;
     ASSERT_EQ(page_.Control()->QueryInterface(IID_IInPlaceControl, reinterpret_cast<void**>(&inplace)), S_OK);
@@ -684,11 +686,12 @@ TEST_F(ControlTest, MoveParentMovesTheHolderWithinItsOwnParent) {
     EXPECT_EQ(page_.Call(D::kMoveParent, {Page::Long(10), byRef}), S_OK);
     RECT now{};
     GetWindowRect(holder, &now);
-    EXPECT_EQ(now.left, 110);
-    EXPECT_EQ(now.top, 70);
+    EXPECT_EQ(now.left, 30 + 110);
+    EXPECT_EQ(now.top, 40 + 70);
     EXPECT_EQ(now.right - now.left, 400);
     page_.Deactivate();
     DestroyWindow(holder);
+    SetWindowPos(page_.PageWindow(), nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 }
 
 // The window takes the rectangle the container gives, relative to its parent; without one it
