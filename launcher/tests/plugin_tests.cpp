@@ -941,7 +941,7 @@ TEST_F(PluginHostLoad, ProgramSplitsACallsArgumentsAtEveryComma) {
         {"AspToQellog:ab,", "AspToQellog -> 200"},      {"AspToQellog:,cde", "AspToQellog -> 3"},
         {"AspToQellog:ab,cde,", "AspToQellog -> 0"},    {"AspToQellog:a,,b", "AspToQellog -> 0"},
         {"AspToQellog:abcd", "AspToQellog -> 0"},       {"AspToQellog:", "AspToQellog -> 0"},
-        {"AspToQellog:abcdef,g", "AspToQellog -> 601"},
+        {"AspToQellog:abcdef,g", "AspToQellog -> 601"}, {"AspToQellog:abcdefghijklm,n", "AspToQellog -> 1301"},
     };
     std::vector<std::string> args = {
         "-c", std::string(kSanitized ? "" : "ulimit -v 2000000 || exit 9; ") + "exec /usr/bin/timeout -s KILL 60 \"$0\" \"$@\"",

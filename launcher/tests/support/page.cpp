@@ -49,8 +49,10 @@ bool Page::Create() {
         return false;
     IEventSource* source = nullptr;
     if (control_->QueryInterface(IID_IEventSource, reinterpret_cast<void**>(&source)) != S_OK) return false;
-    source->Advise(&sink, &cookie_);
+    // A connection is named by a cookie that is not 0: 0 names none.
+    const bool advised = source->Advise(&sink, &cookie_) == S_OK && cookie_ != 0;
     source->Release();
+    if (!advised) return false;
     FreeLibrary(module);  // the class store keeps its own reference
     return true;
 }
