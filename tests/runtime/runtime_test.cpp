@@ -2,6 +2,9 @@
 // the change message, binding use counts, the factory and the version.
 #include <dlfcn.h>
 
+#include <atomic>
+#include <new>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -13,6 +16,20 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using qel::test::Host;
 using qel::test::PileTexts;
+
+// The program's allocation that may fail, but for the next one a test takes away.
+namespace {
+std::atomic<bool> g_nextNothrowFails{false};
+}  // namespace
+
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    if (g_nextNothrowFails.exchange(false)) return nullptr;
+    try {
+        return ::operator new(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
 
 namespace {
 constexpr int32_t kRootTable = 14;
@@ -358,6 +375,18 @@ TEST_F(Runtime, QuitRunsMostDerivedLevelFirst) {
 }
 
 // ---- attributes and the change message
+
+// A change message there is no memory for is left out: the write itself stands.
+TEST_F(Runtime, AChangeMessageWithoutMemoryIsLeftOut) {
+    auto& e = host.Create("qeltest_root", Host::GeneratedTable(kRootTable), Host::id(Cqeltest_root::kKind));
+    host.Init(e);
+    host.EnableNotify(e);
+    g_nextNothrowFails = true;
+    EXPECT_TRUE(host.Write(e, Cqeltest_root::AID_SIGNAL, QelData(5.0)));
+    g_nextNothrowFails = false;
+    EXPECT_THAT(host.lines("PostLogicMessage"), IsEmpty());
+    EXPECT_EQ(host.read(e, Cqeltest_root::AID_SIGNAL).GetDoubleValue(), 5);
+}
 
 TEST_F(Runtime, KindThreeWritePostsOneMessageOnlyWhileNotificationIsOn) {
     auto& e = host.Create("qeltest_root", Host::GeneratedTable(kRootTable), Host::id(Cqeltest_root::kKind));
