@@ -1007,5 +1007,30 @@ TEST_F(InstallTest, TwoControlsInstallIntoTheSameFolderOneAfterTheOther) {
     EXPECT_TRUE(Exists(Folder() + "/System/tirnel.so"));
 }
 
+// Where the lock file cannot be had (a link stands in its place), two controls of one process
+// still install one after the other: each asks for its files only once the other is done.
+TEST_F(InstallTest, TwoControlsWaitForEachOtherWithoutTheLockFile) {
+    ServeArchive(MakeArchive(EngineTree()));
+    ServeSlowExtractor();
+    fs::create_directories(programs_ + "/Hestrand");
+    fs::create_symlink(root_ + "/nowhere/lock", programs_ + "/Hestrand/.install.lock");
+    Page other;
+    ASSERT_TRUE(other.Create());
+    EXPECT_NE(page_->CallLong(8, {Page::Str(ArchiveUrl())}), 0);
+    EXPECT_NE(other.CallLong(8, {Page::Str(ArchiveUrl())}), 0);
+    ASSERT_TRUE(WaitForEnd(*page_));
+    ASSERT_TRUE(WaitForEnd(other));
+    EXPECT_EQ(page_->CallLong(9), 5);
+    EXPECT_EQ(other.CallLong(9), 5);
+    std::vector<std::string> asked;
+    for (const auto& r : server_->Requests()) asked.push_back(r.path);
+    const std::vector<std::string> one = {"/download/7z.exe", "/download/7z.dll", "/download/LZMA.dll",
+                                          "/download/Branch.dll", "/files/tirnel.7z"};
+    std::vector<std::string> both = one;
+    both.insert(both.end(), one.begin(), one.end());
+    EXPECT_EQ(asked, both);
+    EXPECT_TRUE(fs::is_symlink(programs_ + "/Hestrand/.install.lock"));
+}
+
 }  // namespace
 }  // namespace launchertest
