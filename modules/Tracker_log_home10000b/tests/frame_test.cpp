@@ -227,7 +227,8 @@ TEST_F(Frame, WithoutKillNothingStaysBoundAndWithoutTheHooksAllIsBound) {
 
 // Without a surface no script of the room's own acts: none calls the engine, the band script
 // leaves its loop index alone though the home data hold a band colour, and the block scripts
-// leave the catalogue's block alone though blocks to show and put away are named.
+// leave the catalogue's block alone though blocks to show and put away are named, and the
+// chosen object is not taken out of the catalogue.
 TEST_F(Frame, WithoutASurfaceEveryScriptAnswersFalseCallsNothingAndKeepsItsValues) {
     Make(0);
     r().homeData = Numbers({0, 5});
@@ -235,9 +236,13 @@ TEST_F(Frame, WithoutASurfaceEveryScriptAnswersFalseCallsNothingAndKeepsItsValue
     r().displayBlock = QelData(4.0);
     r().offBlock = QelData(5.0);
     r().indexBlock = QelData(-3.0);
+    r().catalogueObjects = Pile({Obj(*home1), Obj(*home2)});
+    r().objectIndex = QelData(1.0);
+    r().workObject = QelData(-11.0);
     qel::test::ExpectOwnScriptsNeedASurface(host, r());
     EXPECT_EQ(Num(r().loopIndex), -7);
     EXPECT_EQ(Num(r().indexBlock), -3);
+    EXPECT_TRUE(r().workObject == QelData(-11.0)) << "no object taken out of the catalogue";
 }
 
 TEST_F(Frame, TheFrameHoldsWhatEveryModuleOwes) {

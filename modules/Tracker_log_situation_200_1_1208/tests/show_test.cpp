@@ -180,6 +180,16 @@ TEST_F(Show, NineRotAndPetClicksInTheRightOrderSolveTheWindow) {
         EXPECT_EQ(Num(r().davudevoSolved), k.solved ? 1 : 0) << k.what;
         EXPECT_THAT(CallsOf("STOPLOGIC"), IsEmpty()) << k.what;  // the clicks cancel nothing
     }
+    // A bell struck amid the clicks (which cancels that bell's stroke of the tune) takes no
+    // place in their window, nor they in the bells'.
+    for (QelData C::*click : window) r().*click = QelData(0.0);
+    r().davudevoSolved = QelData(0.0);
+    for (int32_t n : {43, 45, 47, 44, 46}) Click(n);
+    Click(3);
+    for (int32_t n : {48, 43, 45, 47}) Click(n);
+    EXPECT_EQ(Num(r().davudevoSolved), 1);
+    EXPECT_EQ(Num(r().stroke16), 1);
+    EXPECT_EQ(Num(r().stroke15), 0);
     // Solved stays solved whatever follows.
     for (int32_t n : cases[0].targets) Click(n);
     Click(44);

@@ -175,13 +175,15 @@ TEST_F(Lab2, TheRecipeTestResults) {
         int32_t formula;
         std::vector<int32_t> codes;
         double result, recipe;
+        std::vector<std::string> sought;  // the recipe's codes looked for, in order
     } cases[] = {
-        {"recipe 2, in any order", 11, {24, 21, 21}, 1, 2},
-        {"recipe 1", 10, {23, 21, 22}, 1, 1},
-        {"one code fills two fields", 11, {21, 24, 30}, 1, 2},
-        {"no recipe", 12, {21, 22, 23}, 0, -1},
-        {"four ingredients", 10, {21, 22, 23, 23}, 2, -1},
-        {"two ingredients", 10, {21, 22}, 2, -1},
+        {"recipe 2, in any order", 11, {24, 21, 21}, 1, 2, {"21", "21", "24"}},
+        {"recipe 1", 10, {23, 21, 22}, 1, 1, {"21", "22", "23"}},
+        {"one code fills two fields", 11, {21, 24, 30}, 1, 2, {"21", "21", "24"}},
+        {"recipe 1 short of its second: the search stops there", 10, {21, 30, 23}, 0, -1, {"21", "22"}},
+        {"no recipe", 12, {21, 22, 23}, 0, -1, {}},
+        {"four ingredients", 10, {21, 22, 23, 23}, 2, -1, {}},
+        {"two ingredients", 10, {21, 22}, 2, -1, {}},
     };
     for (const auto& k : cases) {
         for (int32_t i : box.children) host.ObjectAt(i)->alive = false;
@@ -189,9 +191,16 @@ TEST_F(Lab2, TheRecipeTestResults) {
         int i = 0;
         for (int32_t code : k.codes) Put("ingredient " + std::to_string(++i), 7, code);
         As(*lab).recipeIndex = QelData(-1.0);
+        host.ClearTrace();
         EXPECT_EQ(Test(), k.result) << k.what;
         EXPECT_EQ(As(*lab).recipeIndex.GetDoubleValue(), k.recipe) << k.what;
         EXPECT_EQ(Num(AID_1_431), 5) << k.what;
+        std::vector<std::string> sought;
+        for (const std::string& c : host.callArgsOf(*lab, "CHECKPILE")) {
+            const size_t at = c.find("], 3, ") + 6;
+            sought.push_back(c.substr(at, c.find(',', at) - at));
+        }
+        EXPECT_EQ(sought, k.sought) << k.what;
     }
     // The contents are counted by their entries, not by the room an engine reports for the pile.
     host.SetAnswer("GETPILESIZE", [](qel::engine::LpiCall& c) {
@@ -250,6 +259,17 @@ TEST_F(Lab2, TheFormulaVisitedLastAndNeverTheContainerItself) {
     EXPECT_TRUE(As(*lab).killIngredient(&none));
     EXPECT_THAT(host.callArgs(lab), ElementsAre("SETPARENT(empty, @lab2 tracker)", "KILL(empty)",
                                                 "SETPARENT(empty, @lab2 tracker)", "KILL(empty)"));
+    // An ingredient goes onto the tracker and is killed; what KILL gives back goes back into the run's slot.
+    Object& spent = Put("spent", 7, 21);
+    host.SetAnswer("KILL", [](qel::engine::LpiCall& c) { c[0] = QelData(); });
+    _UNIPARAM one(1);
+    one.values[0] = Obj(spent);
+    host.ClearTrace();
+    EXPECT_TRUE(As(*lab).killIngredient(&one));
+    EXPECT_THAT(Named("SETPARENT"), ElementsAre("SETPARENT(@spent, @lab2 tracker)"));
+    EXPECT_THAT(Named("KILL"), ElementsAre("KILL(@spent) \u2192 [0]=empty"));
+    EXPECT_TRUE(one.values[0].IsEmpty());
+    host.ClearAnswer("KILL");
 }
 
 // ---------------------------------------------------------------- a run

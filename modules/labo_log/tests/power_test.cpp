@@ -196,9 +196,14 @@ TEST_F(Power, EnergiserIsPluggedUnpluggedAndSwapped) {
     EXPECT_THAT(Shown(), ElementsAre("54", "53"));
     EXPECT_THAT(Named("STARTANIMCOLOR")[0], HasSubstr("STARTANIMCOLOR(@lab, 4, 26, 0, 2, empty, empty, empty, empty, "
                                                       "empty, 1, 0, 0, empty, 1, 0.5, 1, 1,"));
+    const std::string lit = host.Describe(As(*lab).energyColourAnim);
     host.ClearTrace();
     Request(4, Obj(spare));
     EXPECT_TRUE(host.read(*lab, AID_1_162) == QelData(SITID()));
+    EXPECT_THAT(Named("STARTANIMCOLOR"),
+                ElementsAre("STARTANIMCOLOR(@lab, 4, 26, 0, 2, empty, empty, empty, empty, empty, 1, 0, 0, empty, 1, 0.5, 1, "
+                            "1, " + lit + ", empty) \u2192 [18]=" + host.Describe(As(*lab).energyColourAnim)))
+        << "the unplugged glow fades once, into the handle";
     EXPECT_THAT(Shown(), ElementsAre("54"));
     EXPECT_THAT(Named("STOPLOGIC"), ElementsAre("STOPLOGIC(id#9)", "STOPLOGIC(id#13)")) << "the laboratory stops";
 }

@@ -54,6 +54,36 @@ TEST(BridgeFrame, TablesBindingAndCopies) {
                            Id::STARTANIMTRANSLATE2, Id::GETSCALE}});
 }
 
+// Each attribute is served by its own member: a value written through one reaches that member alone.
+TEST(BridgeFrame, EachAttributeIsItsOwnMember) {
+    static const qel::test::AttributeRow<C> rows[] = {
+        {1, AID_ACTION, &C::action}, {2, AID_ACTION_ARG2, &C::actionArg2},
+        {3, AID_ACTION_ARG1, &C::actionArg1}, {4, AID_3_477, &C::downNotice},
+        {5, AID_2_293, &C::attr2_293}, {6, AID_2_412, &C::attr2_412},
+        {7, AID_2_411, &C::attr2_411}, {8, AID_2_240, &C::attr2_240},
+        {9, AID_2_432, &C::reach}, {10, AID_2_453, &C::heightTolerance},
+        {11, AID_2_413, &C::sheetLevel}, {12, AID_1_455, &C::attr1_455},
+        {13, AID_POS_X, &C::posX}, {14, AID_POS_Y, &C::posY},
+        {15, AID_POS_Z, &C::posZ}, {16, AID_1_412, &C::attr1_412},
+        {17, AID_1_358, &C::parentObject}, {18, AID_1_426, &C::ownerMark1},
+        {19, AID_1_492, &C::ownerMark2}, {20, AID_1_240, &C::takeFlag},
+        {21, AID_1_433, &C::up}, {22, AID_1_360, &C::attachedTo},
+        {23, AID_1_97, &C::particle1}, {24, AID_1_106, &C::particle2},
+        {25, AID_1_340, &C::motionChance}, {26, AID_1_557, &C::busy},
+        {27, AID_1_192, &C::particle3}, {28, AID_1_185, &C::particle4},
+        {29, AID_1_184, &C::particle5}, {30, AID_1_696, &C::attr1_696},
+        {31, AID_2_159, &C::attr2_159}, {32, AID_2_323, &C::attr2_323},
+        {33, AID_4_493, &C::rowObjectKind}, {34, AID_4_484, &C::rowPart1},
+        {35, AID_4_485, &C::rowPart2}, {36, AID_4_486, &C::rowPart3},
+        {37, AID_4_487, &C::rowAction}, {38, AID_PILE_ACTION_KID, &C::pileActionKid},
+        {39, AID_PILE_ACTION_VALUE, &C::pileActionValue}, {40, AID_4_557, &C::particles},
+    };
+    Host host;
+    Element& e = host.create("pontdeau_log", C::kKind, C::kTableSize, 0);
+    As(e).notifyEnabled = false;  // an action number would run its request
+    qel::test::ExpectAttributeMembers<C>(host, e, rows);
+}
+
 class Bridge : public ::testing::Test {
 protected:
     Host host;

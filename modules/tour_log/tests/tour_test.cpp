@@ -119,9 +119,12 @@ TEST_F(Tour, QuitStopsTheWorkingAnimationEvenWhenNoneRan) {
 
 TEST_F(Tour, WithNoEnergiserTheSwitchRefusesWithText1ForTheLocalUser) {
     for (const Object* requester : {&other, &player}) {
+        host.Write(*tour, AID_1_240, QelData(0.0));  // as it would be while on
         host.ClearTrace();
         Request(3, QelData(SITID()), requester);
         EXPECT_EQ(Num(AID_1_475), 0);
+        EXPECT_EQ(Num(AID_1_240), 1) << "takeable again, as at rest";
+        EXPECT_EQ(Num(AID_2_465), 2) << "the consumption rate stays";
         EXPECT_EQ(Shown(), requester == &player ? std::vector<std::string>{"1"} : std::vector<std::string>{});
         EXPECT_THAT(Named("STARTANIM"), ElementsAre(AllOf(HasSubstr("STARTANIM(id#28, 1, 0, 1, 1, 1,"), HasSubstr(", id#6)"))));
         const std::vector<std::string> expected =
@@ -335,10 +338,20 @@ TEST_F(Lever, DecodingReadsTheFourQuantitiesAndStopsAtTheFirstShortage) {
         SwitchOn();
         Code(2013);
         for (int32_t a : {AID_1_559, AID_1_560, AID_1_561, AID_1_562}) host.Write(*tour, a, QelData(9.0));  // an older code's
+        const std::string swung = host.Describe(As(*tour).machineAnim);
+        host.ClearTrace();
         Pull(60);
         const std::vector<double> want = fours == 3 ? std::vector<double>{2, 0, 1, 3} : std::vector<double>{0, 0, 0, 0};
         EXPECT_EQ((std::vector<double>{Num(AID_1_559), Num(AID_1_560), Num(AID_1_561), Num(AID_1_562)}), want);
         EXPECT_EQ(Shown(), fours == 3 ? std::vector<std::string>{} : std::vector<std::string>{"9"});
+        // The lever swings once: held down for a decoded code, back with the error sound for a short one.
+        const std::string lever = "STARTANIM(id#30, 0.3, 0, " + std::string(fours == 3 ? "0.5" : "1") + ", 1, 1, " + swung +
+                                  ", " + (fours == 3 ? "empty" : "id#6") + ") \u2192 [6]=" +
+                                  host.Describe(As(*tour).machineAnim);
+        if (fours == 3)
+            EXPECT_THAT(Named("STARTANIM"), ElementsAre(lever, HasSubstr("STARTANIM(id#31, 1, 0, 1, 0, 1, ")));
+        else
+            EXPECT_THAT(Named("STARTANIM"), ElementsAre(lever));
         EXPECT_EQ(Named("ITERSOMME").size(), 4u);
     }
 }
