@@ -220,7 +220,7 @@ TEST_F(InstallTest, ArchiveAddressOffTheAllowListFailsWithoutAConnection) {
     // server (names below "localhost" are loopback ones), or one without a host: the list never
     // takes them.
     const std::string odd = "http://a_b.localhost:" + std::to_string(server_->Port());
-    SetString("software\\hestrand\\qelLaunch", "AllowedOrigins", server_->Origin() + " " + odd + " http://");
+    SetString("software\\hestrand\\qelLaunch", "AllowedOrigins", server_->Origin() + " " + odd + " http:// ftp://127.0.0.1");
     for (const std::string& url : {std::string("ftp://127.0.0.1/tirnel.7z"), std::string("file:///etc/passwd"),
                                    std::string("http://localhost:1/tirnel.7z"), server_->Origin() + "@evil/x.7z",
                                    std::string("https://127.0.0.1:") + std::to_string(server_->Port()) + "/t.7z",
@@ -670,15 +670,18 @@ TEST_F(InstallTest, FolderMadeMeanwhileByAnotherIsUsed) {
 // is extracted.
 TEST_F(InstallTest, ExtractorRunWhoseEndCannotBeLearntFails) {
     ServeArchive(MakeArchive(EngineTree()));
-    launchertest::FailExitCodes(1);
-    const int32_t result = InstallQEL(ArchiveUrl());
-    launchertest::FailExitCodes(0);
-    EXPECT_EQ(result, 7);
-    EXPECT_EQ(page_->CallLong(9), -7);
-    EXPECT_FALSE(Exists(Folder() + "/System"));
-    EXPECT_FALSE(Exists(programs_ + "/Hestrand/Tirnel.staging"));
-    std::string value;
-    EXPECT_FALSE(GetString(kKey, "version", &value));
+    // Its exit code unknown, or a wait for it that fails.
+    for (void (*fail)(int) : {launchertest::FailExitCodes, launchertest::FailMsgWaits}) {
+        fail(1);
+        const int32_t result = InstallQEL(ArchiveUrl());
+        fail(0);
+        EXPECT_EQ(result, 7);
+        EXPECT_EQ(page_->CallLong(9), -7);
+        EXPECT_FALSE(Exists(Folder() + "/System"));
+        EXPECT_FALSE(Exists(programs_ + "/Hestrand/Tirnel.staging"));
+        std::string value;
+        EXPECT_FALSE(GetString(kKey, "version", &value));
+    }
 }
 
 // A 32-bit process on a 64-bit system installs under the 32-bit programs' folder.

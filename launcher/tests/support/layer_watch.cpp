@@ -54,7 +54,7 @@ std::mutex g_stringsMutex;
 std::set<BSTR> g_strings;
 std::mutex g_rivalMutex;
 std::string g_rivalFolder;
-std::atomic<int> g_failExitCodes{0};
+std::atomic<int> g_failExitCodes{0}, g_failMsgWaits{0};
 std::mutex g_timerMutex;
 std::condition_variable g_timerReleased;
 uintptr_t g_heldTimer = 0;  // 0: none held
@@ -251,6 +251,11 @@ extern "C" BOOL CreateDirectoryA(const char* path, void* security) {
     return create(path, security);
 }
 
+extern "C" DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll, DWORD ms, DWORD mask) {
+    static const auto wait = Layer<DWORD (*)(DWORD, const HANDLE*, BOOL, DWORD, DWORD)>("MsgWaitForMultipleObjects");
+    return TakeFailure(g_failMsgWaits) ? WAIT_FAILED : wait(count, handles, waitAll, ms, mask);
+}
+
 extern "C" BOOL GetExitCodeProcess(HANDLE process, DWORD* code) {
     static const auto get = Layer<BOOL (*)(HANDLE, DWORD*)>("GetExitCodeProcess");
     return TakeFailure(g_failExitCodes) ? FALSE : get(process, code);
@@ -350,6 +355,8 @@ long LiveStrings() {
 void FailStringAllocations(int count) { g_failStrings = count; }
 
 void FailBitmaps(int count) { g_failBitmaps = count; }
+
+void FailMsgWaits(int count) { g_failMsgWaits = count; }
 
 std::vector<std::string> KeysOpened(const std::function<void()>& call) { return g_keys.During(call); }
 

@@ -4,9 +4,10 @@
 // The test program defines CoTaskMemAlloc, CoTaskMemFree, CreateBitmap32, DeleteObject,
 // CreateThread, CloseHandle, SysAllocString, SysAllocStringLen, SysFreeString, RegOpenKeyExA,
 // InternetOpenA, InternetOpenUrlA, InternetReadFile, WaitForSingleObject, BeginPaint, EndPaint,
-// InvalidateRect, CreateDirectoryA, GetExitCodeProcess, SetTimer and the critical-section calls
-// itself: an executable's symbols come before a library's, so the layer, the control and the
-// plug-in all call these, which take note and hand each call on to the layer's own.
+// InvalidateRect, CreateDirectoryA, GetExitCodeProcess, MsgWaitForMultipleObjects, SetTimer and
+// the critical-section calls itself: an executable's symbols come before a library's, so the
+// layer, the control and the plug-in all call these, which take note and hand each call on to
+// the layer's own.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -46,6 +47,9 @@ std::vector<std::string> FoldersAsked(const std::function<void()>& call);
 
 // The next `count` GetExitCodeProcess calls fail, as on a handle the system no longer knows.
 void FailExitCodes(int count);
+
+// The next `count` MsgWaitForMultipleObjects calls fail, as on a handle the system no longer knows.
+void FailMsgWaits(int count);
 
 // The next SetTimer call for timer `id`, on any thread, waits there until ReleaseTimer() (for at
 // most 10 s) before it starts the timer.
