@@ -745,8 +745,12 @@ TEST_F(animal_log_Objects, StealingSurveyCountsOnlyClaimedObjectsTheVictimDoesNo
     c.targetObject = Obj(victim);
     // Run by its key without an element, the iterator counts nothing.
     c.ownStealableCount = c.tempValue8 = QelData(0.0);
+    c.animHandle = Obj(held);
+    c.tempValue7 = QelData(5.0);
     host.RunIndex(e, C::kIterVoler);
     EXPECT_EQ(c.ownStealableCount.GetDoubleValue() + c.tempValue8.GetDoubleValue(), 0.0);
+    EXPECT_TRUE(c.animHandle == Obj(held));  // nor takes anything in hand to look at
+    EXPECT_EQ(c.tempValue7.GetDoubleValue(), 5.0);
     for (int survey = 1; survey <= 2; ++survey) {  // each survey counts afresh
         host.RunIndex(e, C::kvoler);
         EXPECT_EQ(c.ownStealableCount.GetDoubleValue(), 2.0) << survey;  // claimed by the creature itself (7)

@@ -197,11 +197,13 @@ TEST_F(Hits, AFallHidesTheGromAndShowsItAgainOnItsFold) {
                                                       StartsWith("GETPOSITION(@grom, 1, ")));
     host.MoveObject(e.object(), 0, 1399.5, 0);
     g.moving = N(1);
+    g.questMoveHandle = N(77);
     host.ClearTrace();
     Run(e, G::kChuteGrom);
     EXPECT_TRUE(Called(e, "FXSHOWHIDE(@grom, 0, 80, 50, 100, 500, empty, empty)"));
     EXPECT_EQ(g.down.GetDoubleValue(), 1);
     EXPECT_EQ(g.moveStopped.GetDoubleValue(), 1);
+    EXPECT_THAT(Calls(e, "STOPDEX"), ElementsAre(StartsWith("STOPDEX(77)")));  // the leg under way is cut off
     EXPECT_THAT(Calls(e, "STOPLOGIC"), ElementsAre("STOPLOGIC(id#453)", "STOPLOGIC(id#457)"));
     EXPECT_TRUE(Called(e, "STARTLOGIC(id#458, 500, -1, empty)"));
     g.moveStopped = N(0);  // down is what holds it back, not the stopped walk

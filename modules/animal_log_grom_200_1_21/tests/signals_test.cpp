@@ -43,6 +43,13 @@ TEST_F(Signals, EachValueRunsItsCommandOnce) {
         else
             EXPECT_THAT(Calls(e), IsEmpty()) << c.value;
     }
+    // The change of another attribute runs nothing, whatever command the signal holds.
+    Element& e = MakeHunter("grom-other");
+    As(e).AID_BASIC_SIGNAL = N(4);
+    host.ClearTrace();
+    Run(e, G::kBaseOnValueChanged, {qel::Aid(aid::AID_1_532)});
+    EXPECT_EQ(As(e).AID_BASIC_SIGNAL.GetDoubleValue(), 4);
+    EXPECT_THAT(Calls(e), IsEmpty());
 }
 
 // Two writes before the first message arrives: the first run acts on the later value.

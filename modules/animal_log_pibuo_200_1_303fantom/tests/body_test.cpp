@@ -103,6 +103,8 @@ TEST_F(Body, AFallIsReportedAndThePibuoReappearsAtHome) {
     host.MoveObject(reference, 0, 1000, 0);
     host.MoveObject(home, 30, 40, 50);
     p.AID_1_556 = Obj(reference);
+    p.AID_4_192 = Pile({N(21), N(22)});  // the two fade piles apart
+    p.AID_4_185 = Pile({N(31)});
     Run(e, P::kLogicActivate);
     host.MoveObject(e.object(), 0, 100, 0);
     p.AID_1_306 = N(0);
@@ -121,7 +123,7 @@ TEST_F(Body, AFallIsReportedAndThePibuoReappearsAtHome) {
     host.Advance(1312);
     EXPECT_EQ(p.fallen.GetDoubleValue(), 1);
     EXPECT_TRUE(Called(e, "SOUNDSTART2(id#477, 40, 50, 85, 0, 0, 0, empty)"));
-    EXPECT_TRUE(Called(e, "FXSHOWHIDE(@pibuo, 0, 80, 50, 100, 500, empty, empty)"));
+    EXPECT_THAT(Calls(e, "FXSHOWHIDE"), ElementsAre("FXSHOWHIDE(@pibuo, 0, 80, 50, 100, 500, [21, 22], [31])"));
     EXPECT_TRUE(hunt.attributes[aid::AID_1_136] == Obj(e.object()));
     EXPECT_EQ(hunt.attributes[aid::AID_1_491].GetDoubleValue(), 6);
     EXPECT_EQ(hunt.attributes[aid::AID_BASIC_SIGNAL].GetDoubleValue(), 1);
@@ -140,6 +142,7 @@ TEST_F(Body, AFallIsReportedAndThePibuoReappearsAtHome) {
     EXPECT_EQ(e.object().parent, 0);
     EXPECT_EQ(e.object().position[1], 40);  // at home's place
     EXPECT_TRUE(e.object().shown);
+    EXPECT_THAT(Calls(e, "FXSHOWHIDE"), ElementsAre("FXSHOWHIDE(@pibuo, 1, 80, 50, 100, 500, [21, 22], [31])"));
     EXPECT_TRUE(Called(e, "STARTLOGIC(id#454, 1312, -1, empty)"));  // the watch resumes
     EXPECT_FALSE(Pending(e, P::kMontrePibuo));
 }

@@ -65,7 +65,8 @@ TEST_F(Frame, EmptiedMindMethodsRunByEitherKey) {
     e.logic()->surface = nullptr;
     for (auto m : {&P::dialoguemngr, &P::LogicActivatePerso, &P::OnLoadPerso, &P::LogicActivate, &P::CriPibuo,
                    &P::RAZcoup, &P::SecouerLaCamera, &P::debloqueJoueur, &P::JouerSonAttaque, &P::StopParticule,
-                   &P::TesterAttaque, &P::NePasEffectuerAttaque, &P::ChutePibuo})
+                   &P::TesterAttaque, &P::NePasEffectuerAttaque, &P::ChutePibuo, &P::MontrePibuo,
+                   &P::ControleRetourPibuo})
         EXPECT_FALSE((As(e).*m)(nullptr));
     e.logic()->surface = &e;
     EXPECT_THAT(Calls(e), IsEmpty());

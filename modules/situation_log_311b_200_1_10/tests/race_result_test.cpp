@@ -335,6 +335,10 @@ TEST_F(Race, TheFrameServesTheBuildsAttributesAndKeys) {
                   {aid::AID_4_567, r().extraPile9}};
     for (const auto& x : extras) ASSERT_TRUE(host.Write(*e, x.aid, Pile({QelData(x.aid)}))) << x.aid;
     for (const auto& x : extras) EXPECT_EQ(Numbers(x.member), std::vector<double>{double(x.aid)}) << x.aid;
+    // The level's own AID_1_185 is served apart from them.
+    ASSERT_TRUE(host.Write(*e, aid::AID_1_185, QelData(185.0)));
+    EXPECT_EQ(r().AID_1_185, QelData(185.0));
+    EXPECT_EQ(Numbers(r().extraPile9), std::vector<double>{double(aid::AID_4_567)});
     EXPECT_EQ(r().lapTimeLimit.GetDoubleValue(), kSecond ? 400 : 300);
     EXPECT_EQ(r().lapTimeLimitA.GetDoubleValue(), kSecond ? 400 : 300);
     EXPECT_EQ(R::kRaceKind, kSecond ? 114 : 115);
