@@ -141,6 +141,20 @@ TEST_F(InstallTest, AConfigurationThatCannotBeRewrittenIsKeptWhole) {
     EXPECT_EQ(value, "1.0.3.4");
 }
 
+// An archive left from an earlier installation goes before the new one is fetched: a fetch that
+// fails leaves none, one that succeeds installs the new.
+TEST_F(InstallTest, AnArchiveLeftFromBeforeIsFetchedAgain) {
+    WriteFile(Folder() + "/tirnel.7z", "an older archive");
+    EXPECT_EQ(InstallQEL(ArchiveUrl()), 5);  // not served
+    EXPECT_FALSE(Exists(Folder() + "/tirnel.7z"));
+    ServeArchive(MakeArchive(EngineTree()));
+    WriteFile(Folder() + "/tirnel.7z", "an older archive");
+    EXPECT_EQ(InstallQEL(ArchiveUrl()), 0);
+    EXPECT_EQ(server_->RequestsFor("/files/tirnel.7z").size(), 2u);
+    EXPECT_EQ(ReadFile(Folder() + "/GUI/textures/readme.txt"), "Textures\n");
+    EXPECT_FALSE(Exists(Folder() + "/tirnel.7z"));
+}
+
 TEST_F(InstallTest, WholeInstallationThenLoadAndLaunch) {
     // A two-letter folder and a name that only starts with "..": neither is a parent part.
     const std::string tree = EngineTree();
