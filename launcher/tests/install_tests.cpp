@@ -126,11 +126,15 @@ std::map<std::string, std::string> Tree(const std::string& root) {
 TEST_F(InstallTest, AConfigurationThatCannotBeRewrittenIsKeptWhole) {
     ServeArchive(MakeArchive(EngineTree()));
     const std::string config = Folder() + "/System/configuration.ini";
+    std::vector<int32_t> steps;  // what the page sees as the base folder is read: the last step
     OnProfileRead([&](const std::string& section) {
-        if (section == "dir" && !fs::is_symlink(config + ".new")) fs::create_symlink(root_ + "/nowhere/x", config + ".new");
+        if (section != "dir") return;
+        steps.push_back(page_->CallLong(9));
+        if (!fs::is_symlink(config + ".new")) fs::create_symlink(root_ + "/nowhere/x", config + ".new");
     });
     EXPECT_EQ(InstallQEL(ArchiveUrl()), 0);
     OnProfileRead(nullptr);
+    EXPECT_EQ(steps, std::vector<int32_t>{4});
     ASSERT_TRUE(fs::is_symlink(config + ".new"));
     fs::remove(config + ".new");
     EXPECT_FALSE(fs::is_symlink(config));

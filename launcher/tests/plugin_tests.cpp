@@ -197,6 +197,7 @@ TEST_F(PluginTest, ValuesAndTheScriptableObject) {
 }
 
 TEST_F(PluginTest, MethodsWithoutTheEngine) {
+    EXPECT_EQ(CallInt("GetTirnelVersion"), 0);  // no window yet, so no launcher to ask
     ASSERT_EQ(host_->SetWindow(320, 200), NPERR_NO_ERROR);
     EXPECT_EQ(CallInt("LoadFramework"), 0);  // waits for the window thread; no configuration registered
     EXPECT_EQ(CallInt("LoadFramework"), 0);  // a failed load leaves no load in progress behind
