@@ -144,6 +144,9 @@ LRESULT CountingProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 TEST_F(LayerTest, QueuesAreFifoAndDeadWindowsAreRefused) {
+    // A class needs a name and a procedure: one without either is not registered.
+    EXPECT_FALSE(RegisterWindowProc(nullptr, CountingProc));
+    EXPECT_FALSE(RegisterWindowProc("LayerTestNoProc", nullptr));
     RegisterWindowProc("LayerTestWnd", CountingProc);
     HWND w = CreateWindowExA(0, "LayerTestWnd", "w", 0, 0, 0, 10, 10, nullptr, 0, nullptr);
     ASSERT_NE(w, nullptr);
@@ -166,8 +169,10 @@ TEST_F(LayerTest, QueuesAreFifoAndDeadWindowsAreRefused) {
     EXPECT_TRUE(CloseWindow(w));
     EXPECT_TRUE(IsWindow(w));
     PostMessageA(w, WM_APP + 1, 9, 0);
+    SetWindowLongPtrA(w, GWLP_USERDATA, 42);
     DestroyWindow(w);
     EXPECT_FALSE(IsWindow(w));
+    EXPECT_EQ(GetWindowLongPtrA(w, GWLP_USERDATA), 0);  // what it held went with it
     EXPECT_FALSE(PostMessageA(w, WM_APP + 1, 1, 0));
     EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));  // the pending post died with it
 }
