@@ -442,7 +442,7 @@ TEST_F(ControlServerTest, PropertyPageComesFromItsFactoryAndTheFrameShowsIt) {
     // The container's properties verb: the page in a modal frame, closed here with OK.
     std::string caption, tab;
     std::vector<Child> pageItems;
-    RECT pageRect{};
+    RECT pageRect{}, itemRect{};
     qelwin32::SetDialogHandler([&](HWND frame) {
         char text[256] = {};
         GetWindowTextA(frame, text, sizeof text);
@@ -452,6 +452,12 @@ TEST_F(ControlServerTest, PropertyPageComesFromItsFactoryAndTheFrameShowsIt) {
         if (HWND pageWindow = PageWindowOf(frame)) {
             GetClientRect(pageWindow, &pageRect);
             pageItems = Children(pageWindow);
+            RECT page{};
+            GetWindowRect(pageWindow, &page);
+            if (!pageItems.empty() && GetWindowRect(pageItems[0].hwnd, &itemRect)) {
+                itemRect = RECT{itemRect.left - page.left, itemRect.top - page.top, itemRect.right - page.left,
+                                itemRect.bottom - page.top};
+            }
         }
         PostMessageA(frame, WM_COMMAND, IDOK, 0);
     });
@@ -469,6 +475,9 @@ TEST_F(ControlServerTest, PropertyPageComesFromItsFactoryAndTheFrameShowsIt) {
                                               "TODO: Place controls to manipulate properties of QelLaunch Control on "
                                               "this dialog.",
                                               0xFFFF, WS_CHILD | WS_VISIBLE | SS_LEFT}}));
+    // Its place within the page, from the template's 7, 25, 229 by 16 dialog units.
+    EXPECT_EQ((std::vector<LONG>{itemRect.left, itemRect.top, itemRect.right, itemRect.bottom}),
+              (std::vector<LONG>{10, 40, 354, 66}));
     EXPECT_EQ(Lines("dialog"), (std::vector<std::string>{"QelLaunch Control Properties"}));
     EXPECT_EQ(FindWindowA("#32770", nullptr), nullptr);  // the frame and its page are gone
     EXPECT_TRUE(Lines("messagebox").empty());
