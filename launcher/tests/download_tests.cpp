@@ -684,19 +684,21 @@ TEST_F(DownloadTest, ProgressBarAndLightsFollowTheTransfer) {
         qelwin32::TickSource clock;  // null: the real one
         qelwin32::TickSource later;  // from the first interruption on
         int32_t rate;                // at both updates; -1: whatever the clock gives
+        const char* secondElapsed = nullptr;  // the seconds shown at the second update, where the clock stands
     };
     // A still clock at T, then at 2T: the second update's rate counts from the first update.
     const Row rows[] = {{"loopback", nullptr, nullptr, -1},
                         {"slow", SlowClock, SlowClock, -1},
-                        {"200", StillClock<500>, StillClock<1000>, 200},
-                        {"199", StillClock<501>, StillClock<1002>, 199},
-                        {"100", StillClock<1000>, StillClock<2000>, 100},
-                        {"99", StillClock<1001>, StillClock<2002>, 99}};
+                        {"200", StillClock<500>, StillClock<1000>, 200, "0.5"},
+                        {"199", StillClock<501>, StillClock<1002>, 199, "0.5"},
+                        {"100", StillClock<1000>, StillClock<2000>, 100, "1.0"},
+                        {"99", StillClock<1001>, StillClock<2002>, 99, "1.0"}};
     struct Seen {
         int low = -1, range = -1, pos = -1;
         LRESULT barColor = -1;
         uint32_t lights[3] = {}, above[3] = {}, background = 0;
         int32_t rate = -1, total = -1, transfered = -1;
+        std::string text;
     };
     for (const Row& row : rows) {
         server_->Serve("/download/7z.exe", s);
@@ -723,6 +725,9 @@ TEST_F(DownloadTest, ProgressBarAndLightsFollowTheTransfer) {
             now.rate = page_->CallLong(2);  // the property debit
             now.total = page_->CallLong(1);
             now.transfered = page_->CallLong(3);
+            char text[512] = {};
+            GetWindowTextA(GetDlgItem(dialog, 202), text, sizeof text);
+            now.text = text;
             seen.push_back(now);
             qelwin32::SetTickSource(row.later);
             return IDOK;
@@ -739,6 +744,15 @@ TEST_F(DownloadTest, ProgressBarAndLightsFollowTheTransfer) {
         EXPECT_EQ(steps.back(), "qelLaunch: m_totalSize=250, m_transferedSize=250\n") << row.name;
         for (int k = 0; k < 2; ++k) {
             const Seen& at = seen[k];
+            if (row.rate >= 0) {
+                // The clock stands between updates: the time shown is the step from the first reading.
+                const char* elapsed = k == 0 ? "0.0" : row.secondElapsed;
+                EXPECT_EQ(at.text, "Transfert en cours...\r\nTéléchargés : " + std::to_string(100 * (k + 1)) +
+                                       " KOctets\r\nRestants    : " + std::to_string(150 - 100 * k) + " KOctets\r\n " +
+                                       std::to_string(row.rate) + " kOctets/s \r\nTemps écoulé:" + elapsed +
+                                       " secondes")
+                    << row.name << " " << k;
+            }
             EXPECT_EQ(at.low, 0) << row.name << " " << k;
             EXPECT_EQ(at.range, 2) << row.name << " " << k;  // 250 units of 1000 bytes, by hundreds
             EXPECT_EQ(at.pos, k + 1) << row.name << " " << k;  // at 100,000 and 200,000 bytes
