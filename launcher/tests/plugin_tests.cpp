@@ -148,6 +148,15 @@ TEST_F(PluginTest, ValuesAndTheScriptableObject) {
     EXPECT_STREQ(text, "Tirnel Launch Plugin");
     ASSERT_EQ(f.getvalue(&dummy, NPPVpluginDescriptionString, &text), NPERR_NO_ERROR);
     EXPECT_STREQ(text, "<a href=\"https://www.hestrand.example/\">Tirnel Launch</a> plugin.");
+    // The maker's address the settings name, read with room for 199 characters.
+    for (const size_t length : {199u, 200u}) {
+        const std::string address = "https://maker.example/" + std::string(length - 22, 'm');
+        SetString("software\\hestrand\\qelLaunch", "MakerAddress", address);
+        ASSERT_EQ(f.getvalue(&dummy, NPPVpluginDescriptionString, &text), NPERR_NO_ERROR);
+        EXPECT_EQ(std::string(text), "<a href=\"" + (length < 200 ? address : "https://www.hestrand.example/") +
+                                         "\">Tirnel Launch</a> plugin.")
+            << length;
+    }
     EXPECT_EQ(f.getvalue(&dummy, static_cast<NPPVariable>(99), &text), NPERR_GENERIC_ERROR);
     // While the host cannot make objects there is no scriptable object, and a call is refused.
     const auto create = host_->HostFuncs().createobject;

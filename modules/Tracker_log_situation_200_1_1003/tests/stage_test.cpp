@@ -28,6 +28,7 @@ protected:
 };
 
 TEST_F(Stage, TheBellSlidesAwayAndBackOnAlternateRingsAndOutOfRangeDoesNothingMore) {
+    r().moveHandle = QelData(4801.0);  // an earlier movement's handle says nothing of the bell's side
     Click(2);
     EXPECT_THAT(Calls(), ElementsAreArray(AllLike(
                              {"CHECKPILE(*, 1000, @o2, -1)", Sound(27),

@@ -55,8 +55,9 @@ TEST_F(Frame, TheEighteenAttributesFollowTheBasesAndTheChangeMessageDoesNothing)
 TEST_F(Frame, InitSetsItsNumbersEmptiesTheWorkObjectsAndLeavesTheRest) {
     Make(0);
     C& c = r();
-    c.workObject = c.cameraTarget = c.storageObject = Obj(*objects[1]);
+    c.workObject = c.cameraTarget = c.storageObject = c.pressedButton = c.scratchObject6 = Obj(*objects[1]);
     c.spare39 = c.longSoundHandle = QelData(7.0);
+    c.noiseIndex = c.moveHandle = c.clickedIndex = c.button5Used = QelData(7.0);
     ASSERT_TRUE(host.Init(*e));
     const std::pair<const QelData*, double> numbers[] = {
         {&c.spare14, -1},     {&c.questionPending, 0}, {&c.exitIndex, 0},   {&c.spare36, 0},
@@ -65,12 +66,15 @@ TEST_F(Frame, InitSetsItsNumbersEmptiesTheWorkObjectsAndLeavesTheRest) {
         {&c.cameraPosMounted, 0.8}, {&c.presetCameraActive, 0},
         {&c.spare28, 0},      {&c.pickedValue, 0},     {&c.scratchValue, 0}, {&c.spare31, 0},
         {&c.spare32, 0},      {&c.spare33, 0},         {&c.spare34, 0},     {&c.spare35, 0},
+        {&c.noiseIndex, 0},   {&c.moveHandle, 0},      {&c.clickedIndex, 0}, {&c.button5Used, 0},
     };
     for (const auto& [member, value] : numbers) {
         EXPECT_EQ(member->GetType(), QelData::TYPE_NUMBER);
         EXPECT_EQ(Num(*member), value);
     }
-    for (const QelData* m : {&c.workObject, &c.cameraTarget, &c.storageObject, &c.filmLength}) EXPECT_TRUE(m->IsEmpty());
+    for (const QelData* m :
+         {&c.workObject, &c.cameraTarget, &c.storageObject, &c.pressedButton, &c.scratchObject6, &c.filmLength})
+        EXPECT_TRUE(m->IsEmpty());
     EXPECT_EQ(Num(c.spare39), 7);  // not set by Init
     EXPECT_EQ(Num(c.longSoundHandle), 7);
     using qel::test::SlotOf;

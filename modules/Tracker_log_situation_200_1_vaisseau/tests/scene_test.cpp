@@ -283,6 +283,13 @@ TEST_F(Mounting, TheExitsAskTheirQuestionsAndAWatchedObjectPutsThePlayerOnAnArri
     host.Click(*exits[1]);
     Meet(*exits[0]);
     EXPECT_THAT(CallsOf("ASKQUESTION"), IsEmpty());
+    // Only an arrival (code 0) with all three values counts: a leave or a short event does nothing.
+    Clear();
+    Meet(*exits[1], 1);
+    Meet(*objects[2], 1);
+    Run(C::kOnEvent, {Obj(host.User()), Obj(*objects[2])});
+    EXPECT_THAT(Calls(), IsEmpty());
+    EXPECT_TRUE(r().handledObject == Obj(*exits[0]));
     host.Click(*exits[0]);
     EXPECT_THAT(CallsOf("ASKQUESTION"), ElementsAre("ASKQUESTION(37100, id#14)"));
     Clear();
