@@ -173,6 +173,8 @@ TEST_F(LayerTest, QueuesAreFifoAndDeadWindowsAreRefused) {
     DestroyWindow(w);
     EXPECT_FALSE(IsWindow(w));
     EXPECT_EQ(GetWindowLongPtrA(w, GWLP_USERDATA), 0);  // what it held went with it
+    EXPECT_FALSE(qelwin32::SavePng(w, root_ + "/gone.png"));
+    EXPECT_FALSE(std::filesystem::exists(root_ + "/gone.png"));
     EXPECT_FALSE(PostMessageA(w, WM_APP + 1, 1, 0));
     EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));  // the pending post died with it
 }
