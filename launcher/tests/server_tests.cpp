@@ -442,11 +442,12 @@ TEST_F(ControlServerTest, PropertyPageComesFromItsFactoryAndTheFrameShowsIt) {
     // The container's properties verb: the page in a modal frame, closed here with OK.
     std::string caption, tab;
     std::vector<Child> pageItems;
-    RECT pageRect{}, itemRect{};
+    RECT pageRect{}, itemRect{}, frameRect{};
     qelwin32::SetDialogHandler([&](HWND frame) {
         char text[256] = {};
         GetWindowTextA(frame, text, sizeof text);
         caption = text;
+        GetWindowRect(frame, &frameRect);
         GetWindowTextA(GetDlgItem(frame, 0x3100), text, sizeof text);
         tab = text;
         if (HWND pageWindow = PageWindowOf(frame)) {
@@ -471,6 +472,7 @@ TEST_F(ControlServerTest, PropertyPageComesFromItsFactoryAndTheFrameShowsIt) {
     EXPECT_EQ(tab, "General");
     EXPECT_EQ(pageRect.right, 375);
     EXPECT_EQ(pageRect.bottom, 100);
+    EXPECT_EQ(frameRect.right - frameRect.left, 6 + 375 + 6);  // the page and a margin on each side
     EXPECT_EQ(pageItems, (std::vector<Child>{{"STATIC",
                                               "TODO: Place controls to manipulate properties of QelLaunch Control on "
                                               "this dialog.",
