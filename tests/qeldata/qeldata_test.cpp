@@ -311,6 +311,14 @@ TEST(QelData, MatrixRowsInTheOrderAdded) {
 }
 
 // A row is its choice and its weight: matrices equal only row for row in both, and in columns.
+// A fresh value names no identifier, even once it is made one by its type alone.
+TEST(QelData, AFreshValueNamesNoIdentifier) {
+    QelData v;
+    EXPECT_EQ(v.GetID(), -1);
+    v.SetType(QelData::TYPE_KID, 0);
+    EXPECT_EQ(v.GetKID(), -1);
+}
+
 // A value made a chain by its type alone holds no codes yet: a code joins it whole.
 TEST(QelData, AChainWithoutCodesTakesACodeJoined) {
     QelData bare;
