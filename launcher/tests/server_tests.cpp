@@ -473,6 +473,7 @@ TEST_F(ControlServerTest, PropertyPageComesFromItsFactoryAndTheFrameShowsIt) {
     EXPECT_EQ(pageRect.right, 375);
     EXPECT_EQ(pageRect.bottom, 100);
     EXPECT_EQ(frameRect.right - frameRect.left, 6 + 375 + 6);  // the page and a margin on each side
+    EXPECT_EQ(frameRect.bottom - frameRect.top, 6 + 20 + 100 + 6 + 23 + 6);  // tabs, page, buttons, margins
     EXPECT_EQ(pageItems, (std::vector<Child>{{"STATIC",
                                               "TODO: Place controls to manipulate properties of QelLaunch Control on "
                                               "this dialog.",
@@ -607,7 +608,7 @@ TEST_F(ControlServerTest, AboutBoxIsDialogOneAndReturnsOnceClosed) {
         items = Children(dialog);
         RECT whole{};
         GetWindowRect(dialog, &whole);
-        places.push_back({whole.right - whole.left, whole.bottom - whole.top});
+        places.push_back({whole.left, whole.top, whole.right - whole.left, whole.bottom - whole.top});
         for (const Child& c : items) {
             RECT r{};
             GetWindowRect(c.hwnd, &r);
@@ -630,10 +631,10 @@ TEST_F(ControlServerTest, AboutBoxIsDialogOneAndReturnsOnceClosed) {
         {"STATIC", "Lanceur du moteur Tirnel", 0xFFFF, WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT},
         {"BUTTON", "OK", IDOK, WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON}};
     EXPECT_EQ(items, expected);
-    // The template's dialog units, at 3/2 across and 13/8 down: 260 x 62 for the box, the two
-    // texts 170 wide.
+    // The template's dialog units, at 3/2 across and 13/8 down: 260 x 62 for the box at the
+    // screen's corner, the two texts 170 wide.
     EXPECT_EQ(places, (std::vector<std::vector<LONG>>{
-                          {390, 100}, {16, 27, 46, 60}, {60, 16, 315, 29}, {60, 40, 315, 53}, {331, 11, 379, 34}}));
+                          {0, 0, 390, 100}, {16, 27, 46, 60}, {60, 16, 315, 29}, {60, 40, 315, 53}, {331, 11, 379, 34}}));
     EXPECT_FALSE(IsWindow(shown));
     EXPECT_EQ(Lines("dialog"), (std::vector<std::string>{"About QelLaunch Control"}));
     EXPECT_TRUE(Lines("messagebox").empty());
