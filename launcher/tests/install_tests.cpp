@@ -1014,16 +1014,21 @@ TEST_F(InstallTest, LockTakingDescriptorZeroIsReleased) {
     EXPECT_TRUE(free);
 }
 
-TEST_F(InstallTest, TwoControlsInstallIntoTheSameFolderOneAfterTheOther) {
-    ServeArchive(MakeArchive(EngineTree()));
+// The page's control and another start the same installation at once; both end done.
+void InstallOnTwoControlsAtOnce(Page& first, const std::string& url) {
     Page other;
     ASSERT_TRUE(other.Create());
-    EXPECT_NE(page_->CallLong(8, {Page::Str(ArchiveUrl())}), 0);
-    EXPECT_NE(other.CallLong(8, {Page::Str(ArchiveUrl())}), 0);
-    ASSERT_TRUE(WaitForEnd(*page_));
+    EXPECT_NE(first.CallLong(8, {Page::Str(url)}), 0);
+    EXPECT_NE(other.CallLong(8, {Page::Str(url)}), 0);
+    ASSERT_TRUE(WaitForEnd(first));
     ASSERT_TRUE(WaitForEnd(other));
-    EXPECT_EQ(page_->CallLong(9), 5);
+    EXPECT_EQ(first.CallLong(9), 5);
     EXPECT_EQ(other.CallLong(9), 5);
+}
+
+TEST_F(InstallTest, TwoControlsInstallIntoTheSameFolderOneAfterTheOther) {
+    ServeArchive(MakeArchive(EngineTree()));
+    InstallOnTwoControlsAtOnce(*page_, ArchiveUrl());
     EXPECT_EQ(page_->CallLong(6), 1034);
     EXPECT_TRUE(Exists(Folder() + "/System/tirnel.so"));
 }
@@ -1035,14 +1040,7 @@ TEST_F(InstallTest, TwoControlsWaitForEachOtherWithoutTheLockFile) {
     ServeSlowExtractor();
     fs::create_directories(programs_ + "/Hestrand");
     fs::create_symlink(root_ + "/nowhere/lock", programs_ + "/Hestrand/.install.lock");
-    Page other;
-    ASSERT_TRUE(other.Create());
-    EXPECT_NE(page_->CallLong(8, {Page::Str(ArchiveUrl())}), 0);
-    EXPECT_NE(other.CallLong(8, {Page::Str(ArchiveUrl())}), 0);
-    ASSERT_TRUE(WaitForEnd(*page_));
-    ASSERT_TRUE(WaitForEnd(other));
-    EXPECT_EQ(page_->CallLong(9), 5);
-    EXPECT_EQ(other.CallLong(9), 5);
+    InstallOnTwoControlsAtOnce(*page_, ArchiveUrl());
     std::vector<std::string> asked;
     for (const auto& r : server_->Requests()) asked.push_back(r.path);
     const std::vector<std::string> one = {"/download/7z.exe", "/download/7z.dll", "/download/LZMA.dll",
