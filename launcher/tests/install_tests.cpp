@@ -39,46 +39,44 @@ extern "C" BOOL RemoveDirectoryA(const char* path) {
     return remove(path);
 }
 
-// The layer's RegDeleteValueA, but first a call a test names: what the page sees as a value goes.
+// Calls a test names, made first inside the layer's RegDeleteValueA (what the page sees as a value
+// goes) and GetPrivateProfileStringA (with the section asked).
 namespace {
-std::mutex g_deletingMutex;
-std::function<void()> g_onDeleting;
+template <class... Args>
+class CallFirst {
+public:
+    void Set(std::function<void(Args...)> call) {
+        std::lock_guard lock(mutex_);
+        call_ = std::move(call);
+    }
+    void operator()(Args... args) {
+        std::lock_guard lock(mutex_);
+        if (call_) call_(args...);
+    }
 
-void OnValueDeleting(std::function<void()> call) {
-    std::lock_guard lock(g_deletingMutex);
-    g_onDeleting = std::move(call);
-}
+private:
+    std::mutex mutex_;
+    std::function<void(Args...)> call_;
+};
+CallFirst<> g_onValueDeleting;
+CallFirst<const std::string&> g_onProfileRead;
+
+void OnValueDeleting(std::function<void()> call) { g_onValueDeleting.Set(std::move(call)); }
+void OnProfileRead(std::function<void(const std::string&)> call) { g_onProfileRead.Set(std::move(call)); }
 }  // namespace
 
-// The layer's GetPrivateProfileStringA, but first a call a test names with the section asked.
-namespace {
-std::mutex g_profileMutex;
-std::function<void(const std::string&)> g_onProfileRead;
-
-void OnProfileRead(std::function<void(const std::string&)> call) {
-    std::lock_guard lock(g_profileMutex);
-    g_onProfileRead = std::move(call);
+extern "C" LONG RegDeleteValueA(HKEY key, const char* name) {
+    static const auto remove = reinterpret_cast<LONG (*)(HKEY, const char*)>(::dlsym(RTLD_NEXT, "RegDeleteValueA"));
+    g_onValueDeleting();
+    return remove(key, name);
 }
-}  // namespace
 
 extern "C" DWORD GetPrivateProfileStringA(const char* section, const char* key, const char* def, char* out,
                                           DWORD size, const char* file) {
     static const auto read = reinterpret_cast<DWORD (*)(const char*, const char*, const char*, char*, DWORD, const char*)>(
         ::dlsym(RTLD_NEXT, "GetPrivateProfileStringA"));
-    {
-        std::lock_guard lock(g_profileMutex);
-        if (g_onProfileRead) g_onProfileRead(section ? section : "");
-    }
+    g_onProfileRead(section ? section : "");
     return read(section, key, def, out, size, file);
-}
-
-extern "C" LONG RegDeleteValueA(HKEY key, const char* name) {
-    static const auto remove = reinterpret_cast<LONG (*)(HKEY, const char*)>(::dlsym(RTLD_NEXT, "RegDeleteValueA"));
-    {
-        std::lock_guard lock(g_deletingMutex);
-        if (g_onDeleting) g_onDeleting();
-    }
-    return remove(key, name);
 }
 
 namespace launchertest {

@@ -36,6 +36,7 @@ void LauncherTest::TearDown() {
     qelwin32::DriveTickCount(0);
     qelwin32::FailAllocations(0);
     FailExitCodes(0);
+    FailMsgWaits(0);
     ReleaseTimer();
     RivalMakesFolder("");
     RunAsWow64(false);
