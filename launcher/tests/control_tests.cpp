@@ -258,7 +258,10 @@ TEST_F(ControlTest, LaunchStartsTheEngineInTheWindowWithTheCommandUnchanged) {
     // The window reads the splash's folder from the key, for reading only.
     EXPECT_EQ(KeysOpened([&] { page_.Activate(); }),
               (std::vector<std::string>{"HKEY_LOCAL_MACHINE\\software\\hestrand\\tirnel 0x1"}));
-    EXPECT_EQ(page_.CallLong(D::kLoadFramework), 1);
+    int32_t loaded = 0;
+    EXPECT_EQ(KeysOpened([&] { loaded = page_.CallLong(D::kLoadFramework); }),
+              (std::vector<std::string>{"HKEY_LOCAL_MACHINE\\software\\hestrand\\tirnel 0x1"}));
+    EXPECT_EQ(loaded, 1);
     // The refusal is a box with the one button, in front of the control's window.
     std::vector<std::pair<HWND, UINT>> boxes;
     qelwin32::SetMessageBoxHandler([&](HWND owner, const std::string&, const std::string&, UINT type) {

@@ -268,7 +268,8 @@ TEST_F(DownloadTest, StoredPartIsContinuedWhenTheServerCopyIsUnchanged) {
     for (const std::string& total : {std::string(), std::string("*")}) {
         DeleteFileA(Target().c_str());
         WriteFile(Temp(), extractor_.substr(0, 40000));
-        WriteFile(Date(), Extractor().lastModified);
+        // A date file may end its line as another editor does.
+        WriteFile(Date(), Extractor().lastModified + (total.empty() ? "\r\n" : ""));
         Script s = Extractor();
         s.rangeTotal = total;
         server_->Serve("/download/7z.exe", s);
@@ -278,6 +279,7 @@ TEST_F(DownloadTest, StoredPartIsContinuedWhenTheServerCopyIsUnchanged) {
         const auto requests = server_->RequestsFor("/download/7z.exe");
         ASSERT_EQ(requests.size(), before + 1) << total;
         EXPECT_EQ(requests[before].headers.at("range"), "bytes=40000-") << total;
+        EXPECT_EQ(requests[before].headers.at("if-range"), s.lastModified) << total;
     }
 }
 
@@ -330,6 +332,22 @@ TEST_F(DownloadTest, RangeAnswerForAChangedCopyStartsOverFromZero) {
         EXPECT_TRUE(Lines("messagebox").empty()) << served;  // no interruption to report
         EXPECT_FALSE(Exists(Date()));
     }
+}
+
+TEST_F(DownloadTest, ChangedCopyWhoseOldDataCannotBeDeletedStopsTheTransfer) {
+    WriteFile(Temp(), std::string(40000, 'x'));
+    WriteFile(Date(), "Mon, 01 Jun 2026 10:00:00 GMT");
+    Script s = Extractor();
+    s.honourIfRange = false;
+    server_->Serve("/download/7z.exe", s);
+    const size_t before = server_->RequestsFor("/download/7z.exe").size();
+    KeepFile(Temp());
+    EXPECT_EQ(Run(), 3);
+    KeepFile("");
+    // Asked once: the old copy's data is never joined to nor asked again.
+    EXPECT_EQ(server_->RequestsFor("/download/7z.exe").size(), before + 1);
+    EXPECT_EQ(ReadFile(Temp()), std::string(40000, 'x'));
+    EXPECT_FALSE(Exists(Target()));
 }
 
 TEST_F(DownloadTest, FolderWhereTheDateOrTheDataGoesStopsTheTransfer) {

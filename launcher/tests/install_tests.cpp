@@ -13,6 +13,8 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 #include "folders.h"
 #include "install_fixture.h"
@@ -116,6 +118,21 @@ std::map<std::string, std::string> Tree(const std::string& root) {
         else out[rel] = "f:" + Contents(it->path().string());
     }
     return out;
+}
+
+// The engine's key removed by another program while the archive is being set up: the end has
+// nowhere to name the installed version, and says so.
+TEST_F(InstallTest, KeyGoneBeforeTheEndFailsTheInstallation) {
+    ServeArchive(MakeArchive(EngineTree()));
+    OnProfileRead([&](const std::string& section) {
+        if (section == "dir") RegDeleteKeyA(HKEY_LOCAL_MACHINE, kKey);
+    });
+    EXPECT_EQ(InstallQEL(ArchiveUrl()), 8);
+    OnProfileRead(nullptr);
+    EXPECT_EQ(page_->CallLong(9), -8);
+    std::string value;
+    EXPECT_FALSE(GetString(kKey, "version", &value));
+    EXPECT_FALSE(GetString(kKey, "versionOcx", &value));
 }
 
 // A configuration whose rewritten copy cannot be written (its place taken by a link to nowhere,
@@ -241,8 +258,11 @@ TEST_F(InstallTest, ArchiveAddressOffTheAllowListFailsWithoutAConnection) {
                                    std::string("http://localhost:1/tirnel.7z"), server_->Origin() + "@evil/x.7z",
                                    std::string("https://127.0.0.1:") + std::to_string(server_->Port()) + "/t.7z",
                                    odd + "/files/tirnel.7z", std::string("http:///files/tirnel.7z")}) {
+        qelwin32::ClearRecorded("debug");
         EXPECT_EQ(InstallQEL(url), 5) << url;
         EXPECT_EQ(page_->CallLong(9), -5);
+        EXPECT_EQ(Lines("debug", "qelLaunch: archive address"),
+                  std::vector<std::string>{"qelLaunch: archive address refused\n"}) << url;
     }
     EXPECT_TRUE(server_->Requests().empty());
     std::string value;
@@ -450,18 +470,30 @@ TEST_F(SwitchTest, InstallSwitchIsAllOrNothing) {
     };
     build();
     const auto oldLive = Tree(live), oldStaging = Tree(staging);
-    int moves = 0;
+    std::vector<std::pair<std::string, std::string>> moved;
     ASSERT_TRUE(qellaunch::SwitchFolderInto(staging, live, backup, [&](const std::string& a, const std::string& b) {
-        ++moves;
+        moved.emplace_back(a, b);
         return std::rename(a.c_str(), b.c_str()) == 0;
     }));
+    // In name order at each level, so a failure always leaves the same entries moved.
+    const std::vector<std::pair<std::string, std::string>> inOrder = {
+        {live + "/Data", backup + "/Data"},
+        {staging + "/Data", live + "/Data"},
+        {live + "/GUI", backup + "/GUI"},
+        {staging + "/GUI", live + "/GUI"},
+        {live + "/Link", backup + "/Link"},
+        {staging + "/Link", live + "/Link"},
+        {live + "/System/configuration.ini", backup + "/System/configuration.ini"},
+        {staging + "/System/configuration.ini", live + "/System/configuration.ini"},
+        {staging + "/System/new.dll", live + "/System/new.dll"}};
+    EXPECT_EQ(moved, inOrder);
+    const int moves = static_cast<int>(moved.size());
     const std::map<std::string, std::string> expected = {
         {"System", "d"}, {"System/configuration.ini", "f:new configuration"}, {"System/old.dll", "f:old only"},
         {"System/new.dll", "f:new only"}, {"GUI", "d"}, {"GUI/textures", "d"}, {"GUI/textures/readme.txt", "f:textures"},
         {"Data", "f:now a file"}, {"Link", "d"}, {"Link/inside.txt", "f:a folder where a link was"}};
     EXPECT_EQ(Tree(live), expected);
     EXPECT_FALSE(Exists(backup));
-    EXPECT_EQ(moves, 9);  // five new entries, four of them set an old one aside
     // A move that fails at any point of the switch leaves both trees as they were.
     for (int failAt = 1; failAt <= moves; ++failAt) {
         build();
@@ -501,6 +533,12 @@ TEST_F(SwitchTest, InstallSwitchIsAllOrNothing) {
             }
         }
     fs::remove_all(backup);
+    // A backup that cannot be made refuses the switch before anything moves.
+    build();
+    EXPECT_FALSE(qellaunch::SwitchFolderInto(staging, live, root_ + "/none/backup"));
+    EXPECT_EQ(Tree(live), oldLive);
+    EXPECT_EQ(Tree(staging), oldStaging);
+    EXPECT_FALSE(Exists(root_ + "/none"));
     // A backup left from before is never written into.
     build();
     WriteFile(backup + "/left.txt", "left");
@@ -602,6 +640,7 @@ TEST_F(InstallTest, EntryWithAnAbsolutePathFailsTheInstallation) {
 // prints over several lines could not be told from it.
 TEST_F(InstallTest, EntryWithAParentPartFailsTheInstallation) {
     const std::pair<const char*, const char*> entries[] = {{"System/../../evil.txt", ""},
+                                                           {"../evil.txt", ""},  // the name's first part
                                                            {"System/evil.txt", "../../../evil.txt"},
                                                            // the only parent part is the line's last
                                                            {"System/evil.txt", "evil/.."},

@@ -175,6 +175,11 @@ TEST_F(LayerTest, QueuesAreFifoAndDeadWindowsAreRefused) {
     EXPECT_EQ(GetWindowLongPtrA(w, GWLP_USERDATA), 0);  // what it held went with it
     EXPECT_FALSE(qelwin32::SavePng(w, root_ + "/gone.png"));
     EXPECT_FALSE(std::filesystem::exists(root_ + "/gone.png"));
+    // Wider than the encoder takes: its refusal is the save's, not the process's end.
+    HWND wide = CreateWindowExA(0, "LayerTestWnd", "wide", 0, 0, 0, 1000001, 1, nullptr, 0, nullptr);
+    ASSERT_NE(wide, nullptr);
+    EXPECT_FALSE(qelwin32::SavePng(wide, root_ + "/wide.png"));
+    DestroyWindow(wide);
     EXPECT_FALSE(PostMessageA(w, WM_APP + 1, 1, 0));
     EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));  // the pending post died with it
 }

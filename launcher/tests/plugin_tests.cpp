@@ -638,6 +638,7 @@ TEST_F(PluginTest, ShutdownStopsTheEngineEndsTheThreadAndUnloads) {
     ASSERT_EQ(host_->New(), NPERR_NO_ERROR);
     ASSERT_EQ(host_->SetWindow(320, 200), NPERR_NO_ERROR);
     EXPECT_EQ(CallInt("LoadFramework"), 1);
+    EXPECT_NE(Hook<void (*)()>("StandInTerminated"), nullptr);  // loaded anew, not taken as still loaded
     EXPECT_NE(PluginWindow(), nullptr);
     host_->Pump(50);
     EXPECT_TRUE(host_->Evaluated().empty());  // the first one's page call ended with it
@@ -757,6 +758,7 @@ TEST_F(PluginTest, WindowMessagesReachTheEngineBeforeItsWindowProc) {
     const PluginForwarded table[] = {
         {"key down", WM_KEYDOWN, 65, MAKELONG(1, 0x1E), "ProcOnKeyDown 65,1,30", true, 0},
         {"key up", WM_KEYUP, 66, MAKELONG(2, 0xC030), "ProcOnKeyUp 66,2,49200", true, 0},
+        {"sys key down", WM_SYSKEYDOWN, 18, MAKELONG(1, 0x2038), "ProcOnSysKeyDown 18,1,8248", true, 0},
         {"sys key up", WM_SYSKEYUP, 18, MAKELONG(1, 0xE038), "ProcOnSysKeyDown 18,1,57400", true, 0},
         {"mouse left of the window", WM_MOUSEMOVE, 0, MAKELONG(static_cast<WORD>(-5), 7), "ProcOnMouseMove 0,65531,7",
          true, 0},

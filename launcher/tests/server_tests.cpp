@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <new>
 #include <thread>
 
 #include "fixture.h"
@@ -18,7 +19,17 @@
 // The layer's LoadTypeLib, but for a test that takes the type library away from every module.
 namespace {
 std::atomic<bool> g_noTypeLibraries{false};
+std::atomic<bool> g_nextNothrowFails{false};  // the program's next allocation that may fail does
 }  // namespace
+
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    if (g_nextNothrowFails.exchange(false)) return nullptr;
+    try {
+        return ::operator new(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
 
 extern "C" HRESULT LoadTypeLib(const char* file, ITypeLib** lib) {
     static const auto load = reinterpret_cast<HRESULT (*)(const char*, ITypeLib**)>(::dlsym(RTLD_NEXT, "LoadTypeLib"));
@@ -500,6 +511,12 @@ TEST_F(ControlServerTest, PropertyPageComesFromItsFactoryAndTheFrameShowsIt) {
     EXPECT_NE(shown[1], nullptr);
     EXPECT_NE(shown[0], shown[1]);
     EXPECT_FALSE(IsWindow(shown[0]));  // the first page left with its tab
+    // Pages that refuse what the frame hands them are let go at once: no frame, no page left.
+    qelwin32::ClearRecorded("dialog");
+    EXPECT_EQ(OleCreatePropertyFrame(nullptr, 0, 0, "Refused", 1, nullptr, 2, twice, 0x409, 0, nullptr), E_POINTER);
+    EXPECT_TRUE(Lines("dialog").empty());
+    page_.Release();
+    EXPECT_EQ(Call("DllCanUnloadNow"), S_OK);
 }
 
 std::vector<HWND> PageDialogsOf(HWND parent) {
@@ -559,6 +576,12 @@ TEST_F(ControlServerTest, PropertyPageWindowLivesFromActivateToDeactivate) {
     page->Release();
     EXPECT_FALSE(IsWindow(made[0]));  // released with its window
     DestroyWindow(parent);
+    // A frame whose window is gone gets no page, and the page stays unmade.
+    ASSERT_EQ(CoCreateInstance(propPage_, nullptr, CLSCTX_INPROC_SERVER, IID_IPropertyPage, reinterpret_cast<void**>(&page)),
+              S_OK);
+    EXPECT_EQ(page->Activate(parent, &first, TRUE), E_OUTOFMEMORY);
+    EXPECT_EQ(page->Show(SW_SHOWNORMAL), E_UNEXPECTED);
+    page->Release();
 }
 
 TEST_F(ControlServerTest, FactoriesRefuseAggregationAndUnknownClasses) {
@@ -572,7 +595,17 @@ TEST_F(ControlServerTest, FactoriesRefuseAggregationAndUnknownClasses) {
     EXPECT_EQ(get(control_, IID_IClassFactory, nullptr), E_POINTER);
     for (const CLSID& clsid : {control_, propPage_}) {
         IClassFactory* factory = nullptr;
+        out = &marker;
+        g_nextNothrowFails = true;  // no memory for the factory
+        EXPECT_EQ(get(clsid, IID_IClassFactory, &out), E_OUTOFMEMORY);
+        g_nextNothrowFails = false;
+        EXPECT_EQ(out, nullptr);
         ASSERT_EQ(get(clsid, IID_IClassFactory, reinterpret_cast<void**>(&factory)), S_OK);
+        out = &marker;
+        g_nextNothrowFails = true;  // nor for the object
+        EXPECT_EQ(factory->CreateInstance(nullptr, IID_IUnknown, &out), E_OUTOFMEMORY);
+        g_nextNothrowFails = false;
+        EXPECT_EQ(out, nullptr);
         IUnknown* outer = page_.Control();
         out = &marker;
         EXPECT_EQ(factory->CreateInstance(outer, IID_IUnknown, &out), static_cast<HRESULT>(0x80040110u));  // no aggregation
@@ -583,7 +616,17 @@ TEST_F(ControlServerTest, FactoriesRefuseAggregationAndUnknownClasses) {
         EXPECT_EQ(factory->CreateInstance(nullptr, IID_IUnknown, nullptr), E_POINTER);
         factory->Release();
     }
+    EXPECT_EQ(page_.Control()->QueryInterface(IID_IUnknown, nullptr), E_POINTER);
     page_.Release();
+    // A container may lock the module in memory through a factory, until it unlocks it.
+    IClassFactory* factory = nullptr;
+    ASSERT_EQ(get(control_, IID_IClassFactory, reinterpret_cast<void**>(&factory)), S_OK);
+    EXPECT_EQ(factory->LockServer(TRUE), S_OK);
+    factory->Release();
+    EXPECT_EQ(Call("DllCanUnloadNow"), S_FALSE);
+    ASSERT_EQ(get(propPage_, IID_IClassFactory, reinterpret_cast<void**>(&factory)), S_OK);
+    EXPECT_EQ(factory->LockServer(FALSE), S_OK);
+    factory->Release();
     EXPECT_EQ(Call("DllCanUnloadNow"), S_OK);  // nothing refused was left alive
 }
 

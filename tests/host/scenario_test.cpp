@@ -289,6 +289,7 @@ struct BadInput {
 TEST(Scenario, BadInputGetsAClearError) {
     const BadInput cases[] = {
         {"malformed", "{\n  \"elements\": [\n    {,]\n}", "s.json: line 3, column 6: malformed JSON"},
+        {"cut short on its only line", "{\"timeline\": [", "s.json: line 1, column 15: malformed JSON"},
         {"unknown module", R"({"elements": [{"module": "nosuch", "table": {"generate": 3}, "kidIndex": 1}]})",
          "s.json: elements[0]: unknown module 'nosuch'"},
         {"short table", R"({"elements": [{"module": "qeltest_root", "table": {"generate": 13}, "kidIndex": 13}]})",
@@ -360,6 +361,9 @@ TEST(Scenario, BadInputGetsAClearError) {
         {"element attribute nobody serves",
          R"({"elements": [{"module": "qeltest_root", "table": {"generate": 14}, "kidIndex": 13, "attributes": {"0x30999": 1}}]})",
          "s.json: elements[0].attributes.0x30999: no level serves this attribute"},
+        {"element attribute not a number",
+         R"({"elements": [{"module": "qeltest_root", "label": "probe", "table": {"generate": 14}, "kidIndex": 13, "attributes": {"speed": 1}}]})",
+         "s.json: elements[0].attributes.speed: expected a whole number, got \"speed\""},
         {"no generated records", R"({"elements": [{"module": "qeltest_root", "table": {"generate": 0}, "kidIndex": 0}]})",
          "s.json: elements[0].table: a generated table needs 1 to 100000 records"},
         {"too many generated records",

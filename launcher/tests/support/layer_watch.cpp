@@ -55,6 +55,8 @@ std::set<BSTR> g_strings;
 std::mutex g_rivalMutex;
 std::string g_rivalFolder;
 std::atomic<int> g_failExitCodes{0}, g_failMsgWaits{0};
+std::mutex g_keptMutex;
+std::string g_keptFile;
 std::mutex g_timerMutex;
 std::condition_variable g_timerReleased;
 uintptr_t g_heldTimer = 0;  // 0: none held
@@ -251,6 +253,15 @@ extern "C" BOOL CreateDirectoryA(const char* path, void* security) {
     return create(path, security);
 }
 
+extern "C" BOOL DeleteFileA(const char* path) {
+    static const auto erase = Layer<BOOL (*)(const char*)>("DeleteFileA");
+    {
+        std::lock_guard lock(g_keptMutex);
+        if (path && !g_keptFile.empty() && g_keptFile == path) return FALSE;
+    }
+    return erase(path);
+}
+
 extern "C" DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll, DWORD ms, DWORD mask) {
     static const auto wait = Layer<DWORD (*)(DWORD, const HANDLE*, BOOL, DWORD, DWORD)>("MsgWaitForMultipleObjects");
     return TakeFailure(g_failMsgWaits) ? WAIT_FAILED : wait(count, handles, waitAll, ms, mask);
@@ -307,6 +318,11 @@ std::string RivalFolderPending() {
 }
 
 void FailExitCodes(int count) { g_failExitCodes = count; }
+
+void KeepFile(const std::string& path) {
+    std::lock_guard lock(g_keptMutex);
+    g_keptFile = path;
+}
 
 void HoldTimer(uintptr_t id) {
     std::lock_guard lock(g_timerMutex);

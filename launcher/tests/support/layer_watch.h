@@ -4,7 +4,7 @@
 // The test program defines CoTaskMemAlloc, CoTaskMemFree, CreateBitmap32, DeleteObject,
 // CreateThread, CloseHandle, SysAllocString, SysAllocStringLen, SysFreeString, RegOpenKeyExA,
 // InternetOpenA, InternetOpenUrlA, InternetReadFile, WaitForSingleObject, BeginPaint, EndPaint,
-// InvalidateRect, CreateDirectoryA, GetExitCodeProcess, MsgWaitForMultipleObjects, SetTimer and
+// InvalidateRect, CreateDirectoryA, DeleteFileA, GetExitCodeProcess, MsgWaitForMultipleObjects, SetTimer and
 // the critical-section calls itself: an executable's symbols come before a library's, so the
 // layer, the control and the plug-in all call these, which take note and hand each call on to
 // the layer's own.
@@ -44,6 +44,9 @@ std::string RivalFolderPending();
 
 // The folders `call` asked CreateDirectoryA to make (on any thread).
 std::vector<std::string> FoldersAsked(const std::function<void()>& call);
+
+// DeleteFileA of `path` fails, as on a file another program holds open, until KeepFile("").
+void KeepFile(const std::string& path);
 
 // The next `count` GetExitCodeProcess calls fail, as on a handle the system no longer knows.
 void FailExitCodes(int count);

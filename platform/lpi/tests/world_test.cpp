@@ -249,6 +249,7 @@ TEST_F(World, PolygonTestOnTheGroundPlane) {
         EXPECT_EQ(call(TESTPOLYGON, {of(box), polygon, QelData()})[2].GetDoubleValue(), c.inside) << c.x << "," << c.z;
     }
     EXPECT_EQ(call(TESTPOLYGON, {of(box), Pile({}), QelData(1.0)})[2].GetDoubleValue(), 0);
+    EXPECT_EQ(call(TESTPOLYGON, {QelData(SITID()), polygon, QelData(1.0)})[2].GetDoubleValue(), 0);  // no object
 }
 
 TEST_F(World, CurveDistanceFallsAsTheRacerAdvances) {
