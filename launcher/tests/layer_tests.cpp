@@ -1,4 +1,5 @@
 // The Windows layer the launcher stands on: registry, profiles, queues and windows, process start.
+#include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,17 @@
 #include "qelwin32/dialog.h"
 #include "qelwin32/environment.h"
 #include "qelwin32/internet.h"
+
+// The image encoder's allocation of a picture's description, but for a test that takes the
+// memory for it away (the encoder's own header is not needed to hand the call on).
+namespace {
+std::atomic<bool> g_noPictureInfo{false};
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) void* png_create_info_struct(const void* png) {
+    static const auto create = reinterpret_cast<void* (*)(const void*)>(::dlsym(RTLD_NEXT, "png_create_info_struct"));
+    return g_noPictureInfo ? nullptr : create(png);
+}
 
 namespace launchertest {
 namespace {
@@ -180,6 +192,16 @@ TEST_F(LayerTest, QueuesAreFifoAndDeadWindowsAreRefused) {
     ASSERT_NE(wide, nullptr);
     EXPECT_FALSE(qelwin32::SavePng(wide, root_ + "/wide.png"));
     DestroyWindow(wide);
+    // Without memory for the picture's description nothing is encoded.
+    HWND small = CreateWindowExA(0, "LayerTestWnd", "small", 0, 0, 0, 4, 3, nullptr, 0, nullptr);
+    ASSERT_NE(small, nullptr);
+    g_noPictureInfo = true;
+    EXPECT_FALSE(qelwin32::SavePng(small, root_ + "/small.png"));
+    g_noPictureInfo = false;
+    EXPECT_EQ(std::filesystem::file_size(root_ + "/small.png"), 0u);
+    EXPECT_TRUE(qelwin32::SavePng(small, root_ + "/small.png"));
+    EXPECT_GT(std::filesystem::file_size(root_ + "/small.png"), 0u);
+    DestroyWindow(small);
     EXPECT_FALSE(PostMessageA(w, WM_APP + 1, 1, 0));
     EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));  // the pending post died with it
 }

@@ -370,18 +370,20 @@ TEST_F(MachineTest, ReportWithTheSystemLibrariesAndTheDirectXKey) {
     EXPECT_EQ(c.card, "Stand-in display adapter");
     // The adapter object is let go once it has answered.
     EXPECT_EQ(Lines("d3d8"), (std::vector<std::string>{"Direct3DCreate8 220", "GetAdapterIdentifier 0,0", "Release"}));
-    // A page that hands the DirectX number's variable for another number's as well finds in it
-    // whichever of the two is written last; the DirectX number's own slot is left as it was.
-    const auto sharedWithDirectX = [&](int other) {
+    // A page that hands one number's variable for another number's as well finds in it
+    // whichever of the two is written last; the first number's own slot is left as it was.
+    const auto shared = [&](int handed, int other) {
         CapsArguments a;
-        a.reversed[4 - 2].plVal = &a.longs[other];
+        a.reversed[4 - handed].plVal = &a.longs[other];
         EXPECT_EQ(page_.Control()->Invoke(15, DISPATCH_METHOD, &a.params, nullptr), S_OK);
         SysFreeString(a.card);
-        return std::pair{a.longs[other], a.longs[2]};
+        return std::pair{a.longs[other], a.longs[handed]};
     };
-    EXPECT_EQ(sharedWithDirectX(3), std::pair(0x0801, -1));  // the browser's, written after (DirectX 0 here)
+    EXPECT_EQ(shared(2, 3), std::pair(0x0801, -1));  // the browser's, written after (DirectX 0 here)
     SetString("SOFTWARE\\Microsoft\\DirectX", "Version", "4.09.00.0904");
-    EXPECT_EQ(sharedWithDirectX(1), std::pair(0x0900, -1));  // the processor's, written before
+    EXPECT_EQ(shared(2, 1), std::pair(0x0900, -1));  // the processor's, written before
+    ASSERT_NE(c.cpu, c.ram);
+    EXPECT_EQ(shared(1, 0), std::pair(c.cpu, -1));  // the memory's, written before
     // At most 99 characters: one of 100 is cut as one of 150 is.
     for (const size_t length : {size_t{99}, size_t{100}, size_t{150}}) {
         ::setenv("QEL_STANDIN_ADAPTER", std::string(length, 'g').c_str(), 1);

@@ -103,6 +103,33 @@ TEST(TimerQueue, KeepsTheEarliestFirstThroughInsertsRemovalsAndRepeats) {
     EXPECT_TRUE(queue.empty());
 }
 
+// Enough timers that their stale entries are swept out as the last one goes: the queue is left
+// empty, and takes timers again.
+TEST(TimerQueue, AnOwnerWithManyTimersRemovedLeavesItEmpty) {
+    TimerQueue queue;
+    for (int32_t n = 1; n <= 65; ++n) {
+        TimerQueue::Timer t;
+        t.due = n;
+        t.seq = static_cast<uint64_t>(n);
+        t.owner = 4;
+        t.key = static_cast<uint32_t>(n);
+        t.ref = tRef(n, 0);
+        queue.Insert(t);
+    }
+    queue.RemoveAllOf(4);
+    EXPECT_TRUE(queue.empty());
+    EXPECT_EQ(queue.ByOwner(4, 1), TimerQueue::kNoSlot);
+    TimerQueue::Timer again;
+    again.due = 7;
+    again.owner = 5;
+    again.key = 2;
+    again.ref = tRef(100, 0);
+    queue.Insert(again);
+    ASSERT_EQ(queue.size(), 1u);
+    EXPECT_EQ(queue[queue.Top()].ref.w0, 100);
+    EXPECT_EQ(queue.TopDue(), 7);
+}
+
 // ---- the engine's timer service: elements with many timers, quit and destroyed meanwhile
 
 // Pending timed runs as the engine's own rules give them, kept in a plain list.

@@ -142,6 +142,7 @@ TEST(QelData, Equality) {
         {"kid values", QelData(1005, IDT_KID), QelData(1005, IDT_KID), true},
         {"texts", Text("abc"), Text("abc"), true},
         {"texts differ", Text("abc"), Text("abd"), false},
+        {"a text is no number", Text("abc"), QelData(0.0), false},
         {"timers", QelData(tRef(3, 1)), QelData(tRef(3, 1)), true},
         {"empty timer is not empty value", QelData(tRef()), QelData(), false},
     };

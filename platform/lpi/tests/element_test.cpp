@@ -303,6 +303,13 @@ TEST_F(ElementTest, IterRunsTheKeyOncePerEntryOrChildBeforeItReturns) {
     const QelData left = attribute(R::AID_ITEMS);
     ASSERT_EQ(left.PileSize(), 1);
     EXPECT_TRUE(*left.PileAt(1) == QelData(b.sit));
+
+    // Without a key nothing runs, whatever the entries.
+    const size_t runs = linesWith("ExecuteMethode(").size();
+    engine.Write(*e, R::AID_ITEMS, Pile({}));
+    run(ITER, {Pile({QelData(4.0), QelData(5.0)}), QelData(-1.0)});
+    EXPECT_EQ(linesWith("ExecuteMethode(").size(), runs);
+    EXPECT_TRUE(items().empty());
 }
 
 TEST_F(ElementTest, QuestionsAreAnsweredThroughTheirKey) {
@@ -334,6 +341,12 @@ TEST_F(ElementTest, ClickCallbacksAreArmedReplacedAndWithdrawn) {
     EXPECT_EQ(engine.Click(box), 0);
     EXPECT_EQ(engine.Click(can), 1);
     EXPECT_EQ(counter(), 7);
+    // Armed without a key: the old registration goes, none takes its place, and the call says so.
+    run(CALLBACKONEVENT, {QelData(can.sit), QelData(0.0), QelData(1.0), QelData(-1.0), QelData(), QelData()});
+    EXPECT_NE(lastLine().find("(no method key)"), std::string::npos);
+    EXPECT_EQ(engine.Click(can), 0);
+    arm(QelData(can.sit), 0, 1);
+    EXPECT_EQ(lastLine().find("(no method key)"), std::string::npos);
 
     run(CALLBACKONEVENT2, {QelData(50.0), key(R::kCount), Aid(aid::AID_CLICK), Aid(aid::AID_CLICK_2)});
     EXPECT_EQ(engine.Click(box), 1);  // the mouse call-back hears every object
@@ -372,10 +385,13 @@ TEST_F(ElementTest, WatchesReportToTheElementsEventMethodUntilStopped) {
     const QelData other(engine.CreateObject("other").sit);
     run(WATCH, {user, zones, QelData(1.0), QelData(-1.0), QelData(1.0)});
     run(WATCH, {user, QelData(zone.sit), QelData(2.0), QelData(-1.0), QelData(1.0)});
-    run(WATCH, {other, zones, QelData(1.0), QelData(-1.0), QelData(1.0)});
+    run(WATCH, {other, zones, QelData(2.0), QelData(40.0), QelData(1.0)});
     run(WATCH, {user, QelData(SITID()), QelData(1.0), QelData(-1.0), QelData(0.0)});
     ASSERT_EQ(engine.watches.size(), 1u);
     EXPECT_TRUE(engine.watches.front().watched == other);
+    EXPECT_TRUE(engine.watches.front().target == zones);
+    EXPECT_EQ(engine.watches.front().mode, 2);
+    EXPECT_EQ(engine.watches.front().threshold, 40);
 }
 
 TEST_F(ElementTest, AWatchOfAPileOfZonesReportsTheZoneEnteredAsValueOne) {

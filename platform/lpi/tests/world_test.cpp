@@ -532,6 +532,9 @@ TEST_F(World, ASequenceKeepsItsItemsUntilItIsClosed) {
     call(ADDANIM, {h, Kid(3), QelData(1.0), QelData(0.0), QelData(1.0), QelData(), QelData()});
     call(ADDPAUSE, {h, QelData(2.0)});
     call(ADDEXPR, {h, Kid(4), QelData(0.0), QelData(1.0), QelData(1.0)});
+    // Only a number names a sequence: an identifier of the same value does not.
+    call(ADDPAUSE, {Kid(static_cast<int32_t>(h.GetDoubleValue())), QelData(5.0)});
+    EXPECT_NE(lastLine().find("no such sequence"), std::string::npos);
     call(ENDSCRIPT, {h});
     call(ADDPAUSE, {h, QelData(2.0)});
     EXPECT_NE(lastLine().find("sequence already closed"), std::string::npos);
