@@ -714,7 +714,7 @@ TEST_F(DownloadTest, ProgressBarAndLightsFollowTheTransfer) {
     struct Seen {
         int low = -1, range = -1, pos = -1;
         LRESULT barColor = -1;
-        uint32_t lights[3] = {}, above[3] = {}, background = 0;
+        uint32_t lights[3] = {}, above[3] = {}, beside[3] = {}, background = 0;
         int32_t rate = -1, total = -1, transfered = -1;
         std::string text;
     };
@@ -738,6 +738,7 @@ TEST_F(DownloadTest, ProgressBarAndLightsFollowTheTransfer) {
                 GetWindowRect(dialog, &whole);
                 now.lights[i] = snap.At(item.left - whole.left + 1, item.top - whole.top + 1);
                 now.above[i] = snap.At(item.left - whole.left + 1, item.top - whole.top - 1);
+                now.beside[i] = snap.At(item.right - whole.left, item.top - whole.top + 1);
             }
             now.background = snap.At(1, 1);
             now.rate = page_->CallLong(2);  // the property debit
@@ -793,6 +794,7 @@ TEST_F(DownloadTest, ProgressBarAndLightsFollowTheTransfer) {
                     std::string(row.name) + " " + std::to_string(k) + " " + std::to_string(209 + i);
                 EXPECT_EQ(at.lights[i], expected[i]) << where << " at rate " << rate;
                 EXPECT_EQ(at.above[i], at.background) << where;  // no light spills over its top
+                EXPECT_EQ(at.beside[i], at.background) << where;  // nor past its right edge
             }
         }
     }

@@ -215,6 +215,7 @@ TEST_F(LayerTest, OnlyANewSizeClearsAWindowsPixels) {
     const auto firstPixel = [w] {
         qelwin32::FrameSnapshot snap;
         EXPECT_TRUE(qelwin32::Snapshot(w, &snap));
+        EXPECT_EQ(snap.pixels.size(), static_cast<size_t>(snap.width) * snap.height);  // a picture of its size
         return snap.pixels.empty() ? 0xFFFFFFFFu : snap.pixels[0];
     };
     const RECT all{0, 0, 6, 4};

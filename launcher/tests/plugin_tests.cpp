@@ -210,7 +210,11 @@ TEST_F(PluginTest, MethodsWithoutTheEngine) {
     ASSERT_EQ(host_->SetWindow(320, 200), NPERR_NO_ERROR);
     EXPECT_EQ(CallInt("LoadFramework"), 0);  // waits for the window thread; no configuration registered
     EXPECT_EQ(CallInt("LoadFramework"), 0);  // a failed load leaves no load in progress behind
-    EXPECT_EQ(CallInt("GetTirnelVersion"), -1000);
+    int32_t none = 0;
+    // Asked for reading only: a user who may not change the machine's keys reads them too.
+    EXPECT_EQ(KeysOpened([&] { none = CallInt("GetTirnelVersion"); }),
+              (std::vector<std::string>{"HKEY_LOCAL_MACHINE\\software\\hestrand\\tirnel 0x1"}));
+    EXPECT_EQ(none, -1000);
     CreateKey(kKey);
     // A missing value reads as empty text; the key is closed again either way.
     EXPECT_EQ(KeysLeftOpen([&] { EXPECT_EQ(CallInt("GetTirnelVersion"), 0); }), 0);

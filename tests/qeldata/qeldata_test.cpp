@@ -143,6 +143,7 @@ TEST(QelData, Equality) {
         {"texts", Text("abc"), Text("abc"), true},
         {"texts differ", Text("abc"), Text("abd"), false},
         {"a text is no number", Text("abc"), QelData(0.0), false},
+        {"a chain is no number", QelData(0xB20402, IDT_DEX) + QelData(0x6F0203, IDT_DEX), QelData(0.0), false},
         {"timers", QelData(tRef(3, 1)), QelData(tRef(3, 1)), true},
         {"empty timer is not empty value", QelData(tRef()), QelData(), false},
     };

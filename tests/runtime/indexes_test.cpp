@@ -230,6 +230,11 @@ TEST(KeyIndexCopy, ACopyDispatchesOnItsOwnEntries) {
     EXPECT_EQ(ran(assigned, tick), "entry 0");
     EXPECT_EQ(ran(assigned, 999), "nothing");
     EXPECT_EQ(ran(original, 999), "entry 1");
+    const Cqeltest_variant& itself = assigned;
+    assigned = itself;  // given itself, it keeps what it holds
+    EXPECT_EQ(ran(assigned, tick), "entry 0");
+    EXPECT_EQ(ran(assigned, onLoad), "nothing");
+    EXPECT_EQ(assigned.GetKid(), original.GetKid());
 }
 
 // ---- attributes
