@@ -1,6 +1,7 @@
 // The Grom's frame on the animal base: counts, kind, table share, entries and the keys taken
 // over from the base, copies and binding uses, member places, and the attribute table.
 #include <map>
+#include <set>
 
 #include "grom_fixture.h"
 
@@ -81,6 +82,56 @@ TEST_F(Frame, EmptiedMindMethodsRunByEitherKey) {
 }
 
 TEST_F(Frame, OwnScriptsNeedASurface) { qel::test::ExpectOwnScriptsNeedASurface(host, As(MakeGrom())); }
+
+// Init's start values, and every other member of the level left empty.
+TEST_F(Frame, InitGivesTheStartValuesAndLeavesTheRestEmpty) {
+    G& g = As(MakeGrom());
+    const QelData* own = &g.AID_1_474;
+    const std::map<long, double> numbers = {{20, 0},  {21, 0},  {22, 0},  {23, 0},  {24, 0},  {25, 0},
+                                            {30, 0},  {43, 0},  {44, 300}, {101, 0}, {103, 0}, {106, 0},
+                                            {117, 0}, {118, 0}, {120, 1},  {121, 0}, {122, 0}, {130, 0},
+                                            {133, 0}};
+    // What the test set-up writes: the controller's tracker and the "gone" mark.
+    const std::set<long> written = {qel::test::Place(g.AID_1_474, g.AID_1_455), qel::test::Place(g.AID_1_474, g.AID_1_28)};
+    for (long i = 0; i < 165; ++i) {
+        if (written.count(i)) continue;
+        if (i == 18) {
+            EXPECT_FALSE(own[i].IsEmpty()) << "member #18";
+            EXPECT_EQ(own[i].GetType(), None().GetType()) << "member #18";
+            EXPECT_TRUE(own[i] == None()) << "member #18";
+        } else if (const auto it = numbers.find(i); it != numbers.end()) {
+            EXPECT_EQ(own[i].GetType(), QelData::TYPE_NUMBER) << "member #" << i;
+            EXPECT_EQ(own[i].GetDoubleValue(), it->second) << "member #" << i;
+        } else {
+            EXPECT_TRUE(own[i].IsEmpty()) << "member #" << i;
+        }
+    }
+    EXPECT_EQ(g.watchParameter.GetType(), QelData::TYPE_NUMBER);
+    EXPECT_EQ(g.watchParameter.GetDoubleValue(), 120);
+}
+
+// Without a surface no entry writes any member, the level's or the base's, attribute or not.
+TEST_F(Frame, ScriptsWithoutASurfaceWriteNoMember) {
+    Element& e = MakeGrom();
+    G& g = As(e);
+    QelData* own = &g.AID_1_474;
+    QelData* base = &g.AID_2_305;
+    constexpr long kOwn = 165, kBase = 466;
+    ASSERT_EQ(qel::test::Place(g.AID_1_474, g.AID_4_185), kOwn - 1);
+    ASSERT_EQ(qel::test::Place(g.AID_2_305, g.matrixChoice), kBase - 1);
+    // Distinct values, none of them 0 or 1, so that any write shows.
+    for (long i = 0; i < kOwn; ++i) own[i] = N(1000 + i);
+    for (long i = 0; i < kBase; ++i) base[i] = N(5000 + i);
+    CSurface* kept = g.surface;
+    g.surface = nullptr;
+    const int32_t first = g.qelLevel_.firstLogic;
+    for (int32_t k = 0; k < 52; ++k) {
+        EXPECT_FALSE(g.logicEntries[first + k].trampoline(&g, nullptr)) << k;
+        for (long i = 0; i < kOwn; ++i) EXPECT_TRUE(own[i] == N(1000 + i)) << "entry " << k << ", member #" << i;
+        for (long i = 0; i < kBase; ++i) EXPECT_TRUE(base[i] == N(5000 + i)) << "entry " << k << ", base member #" << i;
+    }
+    g.surface = kept;
+}
 
 TEST_F(Frame, CopiesOwnTheirTableAndBindingUse) {
     G& g = As(MakeGrom());

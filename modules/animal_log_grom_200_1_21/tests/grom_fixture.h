@@ -43,6 +43,9 @@ protected:
         host.Write(e, aid::AID_CONTROLLER, Obj(hunt));
         host.Write(e, aid::AID_1_455, Obj(tracker));
         host.Write(e, aid::AID_1_28, Obj(gone));
+        // Handles the engine gives out then are above 20: never the value of a flag or a count.
+        while (host.NewHandle() < 20) {
+        }
         return e;
     }
 
@@ -89,8 +92,14 @@ protected:
         return e;
     }
 
-    void Stars(std::initializer_list<QelData> stars) { hunt.attributes[aid::AID_4_123] = Pile(stars); }
-    void Register(std::initializer_list<QelData> groms) { hunt.attributes[aid::AID_4_597] = Pile(groms); }
+    // The hunt's piles are declared larger than they are: what counts is their entries.
+    static QelData Declared(std::initializer_list<QelData> entries) {
+        QelData pile = Pile(entries);
+        pile.SetDoubleMaxValue(static_cast<double>(entries.size()) + 4);
+        return pile;
+    }
+    void Stars(std::initializer_list<QelData> stars) { hunt.attributes[aid::AID_4_123] = Declared(stars); }
+    void Register(std::initializer_list<QelData> groms) { hunt.attributes[aid::AID_4_597] = Declared(groms); }
     QelData HuntPile(int32_t aid) { return hunt.attributes[aid]; }
 
     void Signal(Element& e, double value) { host.Write(e, aid::AID_BASIC_SIGNAL, N(value)); }
@@ -106,6 +115,19 @@ protected:
     std::vector<std::string> Calls(Element& e, const std::string& name) { return host.callsOf(e, name); }
     bool Called(Element& e, const std::string& text) { return host.called(e, text); }
     void Run(Element& e, int32_t index, std::vector<QelData> args = {}) { host.RunIndex(e, index, args); }
+    // Every QelData member of the element, the level's first (#0 to #164), then the base's.
+    static std::vector<QelData> Members(G& g) {
+        std::vector<QelData> out(&g.AID_1_474, &g.AID_1_474 + 165);
+        out.insert(out.end(), &g.AID_2_305, &g.AID_2_305 + 466);
+        return out;
+    }
+    // The places where two such snapshots differ (a base member's place counted from 165).
+    static std::vector<long> Changed(const std::vector<QelData>& before, const std::vector<QelData>& after) {
+        std::vector<long> out;
+        for (size_t i = 0; i < before.size(); ++i)
+            if (!(before[i] == after[i])) out.push_back(static_cast<long>(i));
+        return out;
+    }
     // The activity that a handle an entry point gave back names, while it runs; null otherwise.
     const qel::engine::Activity* Running(const QelData& handle) const {
         if (handle.GetType() != QelData::TYPE_NUMBER) return nullptr;

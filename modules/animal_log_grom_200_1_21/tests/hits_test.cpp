@@ -9,6 +9,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::StartsWith;
+using qel::test::Like;
 
 double g_draw = 0;
 int g_draws = 0;
@@ -57,6 +58,11 @@ TEST_F(Hits, CrowdedFarFromItsGoalTheGromMayExplode) {
         EXPECT_EQ(g_draws, c.draws ? 1 : 0) << n;
         EXPECT_EQ(Called(e, "STARTANIM(id#166, 0.7, 0, 1, 1, 0, empty, id#478)"), c.explodes) << n;
         EXPECT_EQ(As(e).closeGroms.GetDoubleValue(), c.neighbour < 500 && c.active ? 1 : 0) << n;
+        // From the Grom to its leg's destination, then to each active neighbour but itself.
+        const std::string self = "GETDISTANCE(@" + e.label() + ", @" + e.label();
+        std::vector<std::string> distances = {self + ".far, empty)"};
+        if (c.active) distances.push_back(self + ".other, empty)");
+        EXPECT_EQ(host.callArgsOf(e, "GETDISTANCE"), distances) << n;
         EXPECT_FALSE(Called(e, "STOPDEX(")) << n;  // on no leg: none to stop
         EXPECT_EQ(As(e).moveStopped.GetDoubleValue(), 0) << n;
     }
@@ -67,6 +73,26 @@ TEST_F(Hits, CrowdedFarFromItsGoalTheGromMayExplode) {
     g_draws = 0;
     As(alone).Tick(&Draw);
     EXPECT_EQ(g_draws, 0);
+    // Two active neighbours close by count two.
+    Element& pair = Crowded("pair", 2000, 100, 1);
+    Object& third = host.CreateObject("pair.third");
+    host.MoveObject(third, 0, 0, 200);
+    third.attributes[aid::AID_1_433] = N(1);
+    Register({Obj(pair.object()), Obj(*host.FindObject("pair.other")), Obj(third)});
+    Run(pair, G::kInitGrom);
+    g_draw = 30;
+    As(pair).Tick(&Draw);
+    EXPECT_EQ(As(pair).closeGroms.GetDoubleValue(), 2);
+    // Each tick counts afresh: the neighbour gone, the next tick makes no draw.
+    Element& again = Crowded("again", 2000, 100, 1);
+    g_draw = 30;
+    g_draws = 0;
+    As(again).Tick(&Draw);
+    ASSERT_EQ(g_draws, 1);
+    host.MoveObject(*host.FindObject("again.other"), 600, 0, 0);
+    As(again).Tick(&Draw);
+    EXPECT_EQ(g_draws, 1);
+    EXPECT_EQ(As(again).closeGroms.GetDoubleValue(), 0);
 }
 
 TEST_F(Hits, AnExplosionStopsTheQuestAndStagesItsEffects) {
@@ -82,7 +108,7 @@ TEST_F(Hits, AnExplosionStopsTheQuestAndStagesItsEffects) {
     host.MoveObject(edge, 1500, 0, 0);
     host.MoveObject(rider, 100, 0, 0);
     rider.attributes[aid::AID_PLAYER_MOUNT] = Obj(fold);
-    hunt.attributes[aid::AID_PLAYER_SLOTS] = Pile({Obj(edge), Obj(near), Obj(rider), Obj(close)});
+    hunt.attributes[aid::AID_PLAYER_SLOTS] = Declared({Obj(edge), Obj(near), Obj(rider), Obj(close)});
     G& g = As(e);
     Run(e, G::kDemarrerQueteEtoile);
     g.legDestination = Obj(*host.FindObject("grom.far"));
@@ -91,6 +117,19 @@ TEST_F(Hits, AnExplosionStopsTheQuestAndStagesItsEffects) {
     g_draw = 10;
     host.ClearTrace();
     ASSERT_TRUE(g.Tick(&Draw));
+    // The watches stopped, out of play as a ghost, the leg cut (its end runs inside the stop and
+    // does nothing more), the sound, the animation, the players on foot measured, the burst armed.
+    EXPECT_THAT(host.callArgs(&e),
+                ElementsAre("GETDISTANCE(@grom, @grom.far, empty)", "GETDISTANCE(@grom, @grom.other, empty)",
+                            "STOPLOGIC(id#461)", "STOPLOGIC(id#462)", "STOPLOGIC(id#460)", "STOPLOGIC(id#453)",
+                            "STOPLOGIC(id#450)", "STOPLOGIC(id#485)", "NETSETVALUE(@grom, aid:0x101B1, 0, empty)",
+                            "SETFANTOME(@grom, -1, -1, -1, 1)", "STOPLOGIC(id#453)",
+                            "STARTANIM(id#176, 0.3, 0, 1, 1, 0, empty, empty)", Like("STOPDEX(%)"),
+                            "SOUNDSTART2(id#493, 50, 50, 90, 0, 1, 0, empty)",
+                            "STARTANIM(id#166, 0.7, 0, 1, 1, 0, empty, id#478)", "CLEANPILE(empty)",
+                            "GETPILESIZE([@edge, @near, @rider, @close], empty, empty)", Like("GETDISTANCE(@grom, @edge, %)"),
+                            Like("GETDISTANCE(@grom, @near, %)"), Like("GETDISTANCE(@grom, @close, %)"),
+                            "STARTLOGIC(id#479, 952, -1, empty)"));
     EXPECT_EQ(Running(leg), nullptr);  // the leg under way is stopped by its handle
     // The six watches, then the stopped leg's end, which does nothing more.
     EXPECT_THAT(Calls(e, "STOPLOGIC"), ElementsAre("STOPLOGIC(id#461)", "STOPLOGIC(id#462)", "STOPLOGIC(id#460)",
@@ -138,7 +177,11 @@ TEST_F(Hits, TheEndOfTheExplosionSendsTheGromBackToItsFoldAndIntoPlay) {
     EXPECT_TRUE(Called(e, "SETPARENT(@grom, @fold)"));
     host.ClearTrace();
     host.Advance(609);
-    EXPECT_TRUE(Called(e, "STOPLOGIC(id#484)"));
+    // The check stops its own key, then the restart stops its own.
+    const std::vector<std::string> back = Calls(e);
+    ASSERT_GE(back.size(), 2u);
+    EXPECT_THAT(std::vector<std::string>(back.begin(), back.begin() + 2),
+                ElementsAre("STOPLOGIC(id#484)", "STOPLOGIC(id#454)"));
     EXPECT_TRUE(Called(e, "NETSETVALUE(@grom, aid:0x101B1, 1, empty)"));
     EXPECT_TRUE(Called(e, "STARTDEX("));
     EXPECT_FALSE(Pending(e, 484));
@@ -147,10 +190,13 @@ TEST_F(Hits, TheEndOfTheExplosionSendsTheGromBackToItsFoldAndIntoPlay) {
 TEST_F(Hits, AHitHidesTheGromAndBringsItBackTwentySecondsLater) {
     Element& e = MakeHunter();
     Object& s = Star("s", 300);
-    Stars({Obj(s)});
+    Object& t = Star("t", 600);
+    Stars({Obj(s), Obj(t)});
     G& g = As(e);
     g.AID_1_467 = Obj(fold);
+    Run(e, G::kDemarrerQueteEtoile);  // hit on a leg towards s
     Signal(e, 3);
+    ASSERT_EQ(g.moveStopped.GetDoubleValue(), 1);  // the hit stopped the leg
     host.ClearTrace();
     host.Advance(822);
     EXPECT_THAT(Calls(e), ElementsAre("STOPLOGIC(id#476)", "SETFANTOME(@grom, -1, -1, -1, 1)",
@@ -160,8 +206,6 @@ TEST_F(Hits, AHitHidesTheGromAndBringsItBackTwentySecondsLater) {
     host.Advance(811);
     EXPECT_TRUE(Called(e, "SETPARENT(@grom, @fold)"));
     g.AID_1_532 = N(1);
-    g.destination = Obj(s);
-    g.moveStopped = N(1);  // the hit stopped the leg
     host.ClearTrace();
     host.Advance(20000 - 811);
     const std::vector<std::string> back = Calls(e);
@@ -174,7 +218,7 @@ TEST_F(Hits, AHitHidesTheGromAndBringsItBackTwentySecondsLater) {
     EXPECT_EQ(g.AID_1_532.GetDoubleValue(), 0);
     EXPECT_EQ(g.AID_1_85.GetDoubleValue(), 0);
     EXPECT_TRUE(Called(e, "STARTANIM(id#176, 1, 0, 1, 1, 0, empty, empty)"));
-    EXPECT_TRUE(Called(e, "@s.place + dex:0x90107"));  // a new objective: the destination was emptied
+    EXPECT_TRUE(Called(e, "@t.place + dex:0x90107"));  // a new leg, to a new objective
     EXPECT_EQ(g.moveStopped.GetDoubleValue(), 0);  // so that the new leg's end collects its star
     host.ClearTrace();
     host.Advance(20000);
@@ -185,27 +229,49 @@ TEST_F(Hits, AHitHidesTheGromAndBringsItBackTwentySecondsLater) {
 TEST_F(Hits, AFallHidesTheGromAndShowsItAgainOnItsFold) {
     Element& e = MakeHunter();
     Object& reference = host.CreateObject("reference");
-    host.MoveObject(reference, 0, 1000, 0);
+    host.MoveObject(reference, 20, 1000, 40);
     G& g = As(e);
     g.AID_1_556 = Obj(reference);
     g.AID_1_467 = Obj(fold);
-    host.MoveObject(e.object(), 0, 1400, 0);
+    host.MoveObject(e.object(), 30, 1400, 50);
+    const std::vector<QelData> before = Members(g);
     host.ClearTrace();
     Run(e, G::kChuteGrom);
     EXPECT_THAT(Calls(e, "FXSHOWHIDE"), IsEmpty());
+    // High enough: only the heights and the scratch members that take x and z are written.
+    using qel::test::Place;
+    EXPECT_THAT(Changed(before, Members(g)),
+                ElementsAre(Place(g.AID_1_474, g.referenceHeight), Place(g.AID_1_474, g.ownHeight),
+                            165 + Place(g.AID_2_305, g.tempValue), 165 + Place(g.AID_2_305, g.tempValue3)));
+    EXPECT_EQ(g.referenceHeight.GetDoubleValue(), 1000);
+    EXPECT_EQ(g.ownHeight.GetDoubleValue(), 1400);
     EXPECT_THAT(Calls(e, "GETPOSITION"), ElementsAre(StartsWith("GETPOSITION(@reference, 1, "),
                                                       StartsWith("GETPOSITION(@grom, 1, ")));
-    host.MoveObject(e.object(), 0, 1399.5, 0);
-    g.moving = N(1);
-    g.questMoveHandle = N(77);
+    // Below, on a leg towards a star, with a slot in the active pile.
+    host.MoveObject(e.object(), 30, 1399.5, 50);
+    Object& s = Star("s", 300);
+    Stars({Obj(s)});
+    Register({Obj(fold), Obj(e.object())});
+    hunt.attributes[aid::AID_4_664] = Declared({None(), None()});
+    g.AID_4_192 = Pile({N(1)});
+    g.AID_4_185 = Pile({N(2)});
+    Run(e, G::kDemarrerQueteEtoile);
+    const QelData leg = g.questMoveHandle;
+    ASSERT_NE(Running(leg), nullptr);
     host.ClearTrace();
     Run(e, G::kChuteGrom);
-    EXPECT_TRUE(Called(e, "FXSHOWHIDE(@grom, 0, 80, 50, 100, 500, empty, empty)"));
+    EXPECT_EQ(Running(leg), nullptr);  // the leg under way is cut off by its handle
+    // Its end runs inside the stop and, the stop marked first, does nothing more; then the slot is
+    // cleared, the presence watch and the fall watch stop and the showing is armed.
+    EXPECT_THAT(host.callArgs(&e),
+                ElementsAre(Like("GETPOSITION(@reference, 1, %, %, %)"), Like("GETPOSITION(@grom, 1, %, %, %)"),
+                            "FXSHOWHIDE(@grom, 0, 80, 50, 100, 500, [1], [2])", "STOPLOGIC(id#453)",
+                            "STARTANIM(id#176, 0.3, 0, 1, 1, 0, empty, empty)", Like("STOPDEX(%)"),
+                            Like("CHECKPILE([@fold, @grom], 10, @grom, %)"),
+                            "NETSETVALUE(@hunt, aid:0x40298, no-object, 2)", "STOPLOGIC(id#453)", "STOPLOGIC(id#457)",
+                            "STARTLOGIC(id#458, 500, -1, empty)"));
     EXPECT_EQ(g.down.GetDoubleValue(), 1);
     EXPECT_EQ(g.moveStopped.GetDoubleValue(), 1);
-    EXPECT_THAT(Calls(e, "STOPDEX"), ElementsAre(StartsWith("STOPDEX(77)")));  // the leg under way is cut off
-    EXPECT_THAT(Calls(e, "STOPLOGIC"), ElementsAre("STOPLOGIC(id#453)", "STOPLOGIC(id#457)"));
-    EXPECT_TRUE(Called(e, "STARTLOGIC(id#458, 500, -1, empty)"));
     g.moveStopped = N(0);  // down is what holds it back, not the stopped walk
     host.ClearTrace();
     Run(e, G::kChuteGrom);  // down already
@@ -215,6 +281,7 @@ TEST_F(Hits, AFallHidesTheGromAndShowsItAgainOnItsFold) {
     EXPECT_TRUE(Called(e, "SETPARENT(@grom, @fold)"));
     EXPECT_TRUE(Called(e, "FXSHOWHIDE(@grom, 1, 80, 50, 100, 500, empty, empty)"));
     EXPECT_EQ(g.down.GetDoubleValue(), 0);
+    EXPECT_TRUE(Called(e, "STARTDEX("));  // a new leg
     EXPECT_TRUE(Called(e, "STARTLOGIC(id#457, 5083, -1, empty)"));
     EXPECT_FALSE(Pending(e, 458));
 }
@@ -282,23 +349,49 @@ protected:
 
 TEST_F(Vision, ANearerStarInViewDropsTheTarget) {
     Object& target = Star("target", 0, 800);
-    Object& same = Star("same", 800, 0);      // as far, outside the field
+    Object& same = Star("same", 600, 0);      // nearer, but outside the field
     Object& equal = Star("equal", 0, 800.0);  // in view, as far as the target
     Object& nearer = Star("nearer", 100, 300);
     Object& first = Star("first", -100, 200);
-    g.starObjective = Obj(target);
+    // On a leg towards the target, with a slot in the active pile.
+    Stars({Obj(target)});
+    Register({Obj(fold), Obj(e.object())});
+    hunt.attributes[aid::AID_4_664] = Declared({None(), None()});
+    Run(e, G::kDemarrerQueteEtoile);
+    ASSERT_TRUE(g.starObjective == Obj(target));
+    const QelData leg = g.questMoveHandle;
     Stars({Obj(target), Obj(same), Obj(equal)});
     host.ClearTrace();
     Run(e, G::kControlerChampVision);
     EXPECT_THAT(Calls(e, "STOPDEX"), IsEmpty());
-    EXPECT_FALSE(Called(e, "TESTPOLYGON(@target"));  // the target itself is never tested
+    // Each other star once, in pile order; the target itself is never tested; only a star in view
+    // is measured, then the target.
+    EXPECT_THAT(host.callArgsOf(e, "TESTPOLYGON"), ElementsAre(Like("TESTPOLYGON(@same, [*], %)"),
+                                                                Like("TESTPOLYGON(@equal, [*], %)")));
+    EXPECT_THAT(host.callArgsOf(e, "GETDISTANCE2D"), ElementsAre(Like("GETDISTANCE2D(@grom, @equal, %)"),
+                                                                  Like("GETDISTANCE2D(@grom, @target, %)")));
     Stars({Obj(target), Obj(first), Obj(nearer)});
     host.ClearTrace();
     Run(e, G::kControlerChampVision);
-    EXPECT_EQ(Calls(e, "TESTPOLYGON").size(), 1u);  // the first nearer star ends the scan
-    EXPECT_EQ(Calls(e, "STOPDEX").size(), 1u);
-    EXPECT_EQ(g.objectiveDropped.GetDoubleValue(), 1);
+    // The first nearer star ends the scan; the target dropped first, the leg's end (run inside the
+    // stop) collects nothing and starts the next leg; then the slot is cleared.
+    EXPECT_EQ(Running(leg), nullptr);
+    EXPECT_THAT(host.callArgs(&e),
+                ElementsAre("GETPILESIZE([@target, @first, @nearer], empty, empty)", Like("TESTPOLYGON(@first, [*], %)"),
+                            Like("GETDISTANCE2D(@grom, @first, %)"), Like("GETDISTANCE2D(@grom, @target, %)"),
+                            "STOPLOGIC(id#453)", "STARTANIM(id#176, 0.3, 0, 1, 1, 0, empty, empty)", "STOPLOGIC(id#485)",
+                            "STOPLOGIC(id#453)", "STOPLOGIC(id#462)", "STOPLOGIC(id#460)", "STOPLOGIC(id#461)",
+                            "STARTLOGIC(id#450, 1153, -1, empty)", Like("STOPDEX(%)"),
+                            Like("CHECKPILE([@fold, @grom], 10, @grom, %)"),
+                            "NETSETVALUE(@hunt, aid:0x40298, no-object, 2)"));
+    EXPECT_EQ(g.objectiveDropped.GetDoubleValue(), 0);  // the leg's end has dealt with it
     EXPECT_EQ(g.nearerStarSeen.GetDoubleValue(), 1);
+    // The next scan starts afresh: nothing nearer, nothing stopped.
+    Stars({Obj(target), Obj(same)});
+    host.ClearTrace();
+    Run(e, G::kControlerChampVision);
+    EXPECT_THAT(Calls(e, "STOPDEX"), IsEmpty());
+    EXPECT_EQ(g.nearerStarSeen.GetDoubleValue(), 0);
 }
 
 TEST_F(Vision, DetectionPollsForPibuosAndHandsOverToTheSighting) {
@@ -307,7 +400,8 @@ TEST_F(Vision, DetectionPollsForPibuosAndHandsOverToTheSighting) {
     Run(e, G::kDetectionPibuo);
     EXPECT_THAT(Calls(e, "REQUET2"),
                 ElementsAre("REQUET2(id#421, 5000, aid:0x10132, 1, 1, 0, empty, 0, empty, 1, empty, empty) \u2192 [11]=@fold"));
-    EXPECT_TRUE(Called(e, "STARTLOGIC(id#462, 513, -1, empty)"));
+    // The poll stops, then the sighting is armed.
+    EXPECT_THAT(host.callArgs(&e), ElementsAre(Like("REQUET2(*)"), "STOPLOGIC(id#461)", "STARTLOGIC(id#462, 513, -1, empty)"));
     host.ClearAnswer("REQUET2");
     Run(e, G::kDetectionPibuo);  // nothing near: the sighting stops
     EXPECT_FALSE(Pending(e, 462));
@@ -317,9 +411,20 @@ TEST_F(Vision, ARiddenPibuoInViewRaisesTheAlarmUntilItHasGone) {
     Object& idle = Pibuo("idle", 0, 0, 500);
     Object& ridden = Pibuo("ridden", 1, 0, 500);
     Object& after = Pibuo("after", 1, 50, 500);  // in view too, but the first sighting ends the search
-    hunt.attributes[aid::AID_4_596] = Pile({Obj(idle), Obj(ridden), Obj(after)});
+    Object& beyond = Pibuo("beyond", 1, 0, -500);
     Object& s = Star("s", 0, 2000);
     Stars({Obj(s)});
+    Register({Obj(fold), Obj(e.object())});
+    hunt.attributes[aid::AID_4_664] = Declared({None(), None()});
+    // None in view: each ridden one tested once, nothing raised.
+    QelData declared = Pile({Obj(idle), Obj(beyond)});
+    declared.SetDoubleMaxValue(6);  // declared larger than it is: the count is its entries
+    hunt.attributes[aid::AID_4_596] = declared;
+    host.ClearTrace();
+    Run(e, G::kControlerChampVisionPibuo);
+    EXPECT_THAT(host.callArgs(&e), ElementsAre("GETPILESIZE([@idle, @beyond], empty, empty)",
+                                               Like("TESTPOLYGON(@beyond.point, [*], %)")));
+    hunt.attributes[aid::AID_4_596] = Declared({Obj(idle), Obj(ridden), Obj(after)});
     host.NewHandle();  // the leg's handle is then not 1, the value of the moving flag
     Run(e, G::kDemarrerQueteEtoile);
     const QelData destination = g.destination;
@@ -330,7 +435,19 @@ TEST_F(Vision, ARiddenPibuoInViewRaisesTheAlarmUntilItHasGone) {
     host.ClearTrace();
     Run(e, G::kControlerChampVisionPibuo);
     EXPECT_EQ(Running(leg), nullptr);  // the leg is stopped by its handle
-    EXPECT_EQ(Calls(e, "TESTPOLYGON").size(), 1u);  // the idle Pibuo is not tested
+    // The idle Pibuo is not tested; the leg is cut (its end runs inside the stop and does nothing
+    // more) and leaves the active pile, the alarm goes out, the beacon, the alert, then the watch
+    // stops and the alarm's end is armed.
+    EXPECT_THAT(host.callArgs(&e),
+                ElementsAre("GETPILESIZE([@idle, @ridden, @after], empty, empty)",
+                            Like("TESTPOLYGON(@ridden.point, [*], %)"), "STOPLOGIC(id#453)",
+                            "STARTANIM(id#176, 0.3, 0, 1, 1, 0, empty, empty)", Like("STOPDEX(%)"),
+                            Like("CHECKPILE([@fold, @grom], 10, @grom, %)"),
+                            "NETSETVALUE(@hunt, aid:0x40298, no-object, 2)", "NETSETVALUE(@grom, aid:0x10214, 1, empty)",
+                            "FXSETPARAM(@grom.beacon1, 1, 255, 128, 128, 0)", "FXSETPARAM(@grom.beacon2, 1, 255, 128, 128, 0)",
+                            "FXSETPARAM(@grom.beacon1, 2, 255, 0, 0, 0)", "FXSETPARAM(@grom.beacon2, 2, 255, 0, 0, 0)",
+                            "STARTANIM(id#169, 1, 0, 0.5, 1, 0, 901, empty)", "STOPLOGIC(id#462)",
+                            "STARTLOGIC(id#463, 1421, -1, empty)"));
     EXPECT_EQ(g.AID_1_532.GetDoubleValue(), 1);
     EXPECT_EQ(g.AID_1_613.GetDoubleValue(), 1);
     EXPECT_TRUE(g.alarmPibuo == Obj(ridden));
@@ -352,22 +469,43 @@ TEST_F(Vision, ARiddenPibuoInViewRaisesTheAlarmUntilItHasGone) {
     host.ClearTrace();
     Run(e, G::kControlerChampVisionPibuo);
     EXPECT_THAT(Calls(e, "NETSETVALUE"), IsEmpty());
-    // Still in view: the alarm lasts.
+    // Still in view, even no longer ridden and with no other ridden one left: the alarm lasts.
+    ridden.attributes[aid::AID_1_306] = N(0);
+    after.attributes[aid::AID_1_306] = N(0);
     host.ClearTrace();
     host.Advance(1421);
     EXPECT_THAT(Calls(e, "NETSETVALUE"), IsEmpty());
-    // Gone, but another ridden Pibuo in view: it lasts still.
+    EXPECT_EQ(g.AID_1_532.GetDoubleValue(), 1);
+    ridden.attributes[aid::AID_1_306] = N(1);
+    // Gone, but another ridden Pibuo in view: it lasts still; the first one in view ends the search.
     Object& second = Pibuo("second", 1, 100, 600);
-    hunt.attributes[aid::AID_4_596] = Pile({Obj(second), Obj(ridden)});
+    hunt.attributes[aid::AID_4_596] = Declared({Obj(second), Obj(ridden)});
     host.MoveObject(*host.FindObject("ridden.point"), 0, 0, -500);
+    host.ClearTrace();
     host.Advance(1421);
     EXPECT_EQ(g.AID_1_532.GetDoubleValue(), 1);
+    EXPECT_EQ(g.AID_1_613.GetDoubleValue(), 1);
+    EXPECT_EQ(g.restartPending.GetDoubleValue(), 0);
+    EXPECT_THAT(host.callArgsOf(e, "TESTPOLYGON"),
+                ElementsAre(Like("TESTPOLYGON(@ridden.point, [*], %)"), Like("TESTPOLYGON(@second.point, [*], %)")));
     // No Pibuo in view any more: the alarm ends and the leg resumes towards the same place.
     host.MoveObject(*host.FindObject("second.point"), 3000, 0, 600);
     host.ClearTrace();
     host.Advance(1421);
     EXPECT_EQ(g.AID_1_532.GetDoubleValue(), 0);
     EXPECT_EQ(g.AID_1_613.GetDoubleValue(), 0);
+    // From the alarm's end on: the watch stops, the alert stops, the beacon turns back, then the
+    // leg resumes (its start stops its own key first).
+    const std::vector<std::string> ended = host.callArgs(&e);
+    const auto from = std::find(ended.begin(), ended.end(), "NETSETVALUE(@grom, aid:0x10214, 0, empty)");
+    EXPECT_THAT(std::vector<std::string>(from, ended.end()),
+                ElementsAre("NETSETVALUE(@grom, aid:0x10214, 0, empty)", "STOPLOGIC(id#463)", Like("STOPANIM(%)"),
+                            "FXSETPARAM(@grom.beacon1, 1, 255, 255, 255, 0)", "FXSETPARAM(@grom.beacon2, 1, 255, 255, 255, 0)",
+                            "FXSETPARAM(@grom.beacon1, 2, 255, 128, 0, 0)", "FXSETPARAM(@grom.beacon2, 2, 255, 128, 0, 0)",
+                            "STOPLOGIC(id#450)", "SETFANTOME(@grom, -1, -1, -1, 0)", Like("STARTDEX(*)"),
+                            Like("CHECKPILE([@fold, @grom], 10, @grom, %)"), "NETSETVALUE(@hunt, aid:0x40298, @grom, 2)",
+                            "STARTLOGIC(id#485, 6157, -1, empty)", "STARTLOGIC(id#460, 1509, -1, empty)",
+                            "STARTLOGIC(id#461, 3009, -1, empty)", "STARTLOGIC(id#453, 1309, -1, empty)"));
     // The Pibuo that raised the alarm is tested first, then every one of the pile.
     const std::string outside = ", [@grom.corner0, @grom.corner1, @grom.corner2, @grom.corner3], empty) \u2192 [2]=0";
     EXPECT_THAT(Calls(e, "TESTPOLYGON"), ElementsAre("TESTPOLYGON(@ridden.point" + outside, "TESTPOLYGON(@second.point" + outside,
@@ -386,7 +524,7 @@ TEST_F(Vision, ARiddenPibuoInViewRaisesTheAlarmUntilItHasGone) {
 
 TEST_F(Vision, TheAlarmEndedElsewhereLeavesTheWatchRunning) {
     Object& ridden = Pibuo("ridden", 1, 0, 500);
-    hunt.attributes[aid::AID_4_596] = Pile({Obj(ridden)});
+    hunt.attributes[aid::AID_4_596] = Declared({Obj(ridden)});
     Run(e, G::kControlerChampVisionPibuo);
     ASSERT_TRUE(Pending(e, 463));
     g.AID_1_532 = N(0);

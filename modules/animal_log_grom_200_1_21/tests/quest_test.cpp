@@ -86,15 +86,41 @@ TEST_F(Quest, WithoutAStarTheNearestWaypointButTheLast) {
     }
 }
 
+// A star chosen forgets the waypoint choice: the last waypoint may be taken again, and with no
+// waypoint left the destination is none rather than the old one.
+TEST_F(Quest, AStarChosenForgetsTheWaypoints) {
+    for (bool waypointLeft : {true, false}) {
+        Element& e = MakeHunter(waypointLeft ? "left" : "none");
+        G& g = As(e);
+        Object& w = host.CreateObject(e.label() + ".w");
+        host.MoveObject(w, 0, 0, 100);
+        Object& s = Star(e.label() + ".s", 300);
+        g.AID_4_456 = Pile({Obj(w)});
+        Stars({None()});
+        Run(e, G::kDeterminerObjectif);
+        ASSERT_TRUE(g.destination == Obj(w) && g.lastWaypoint == Obj(w));
+        Stars({Obj(s)});
+        Run(e, G::kDeterminerObjectif);
+        ASSERT_TRUE(g.starObjective == Obj(s));
+        if (!waypointLeft) g.AID_4_456 = QelData();
+        Run(e, G::kDeterminerObjectif);  // the star of the last leg is skipped: a waypoint again
+        EXPECT_EQ(g.objectiveKind.GetDoubleValue(), 1);
+        EXPECT_TRUE(g.destination == (waypointLeft ? Obj(w) : None())) << e.label();
+        EXPECT_TRUE(g.lastWaypoint == (waypointLeft ? Obj(w) : None())) << e.label();
+    }
+}
+
 TEST_F(Quest, ALegSetsOffWithItsDescriptionAndWatches) {
     Element& e = MakeHunter();
     Object& s = Star("s", 300);
     Stars({Obj(s)});
     Register({Obj(fold), Obj(fold), Obj(e.object())});
-    hunt.attributes[aid::AID_4_664] = Pile({None(), None(), None()});
+    hunt.attributes[aid::AID_4_664] = Declared({None(), None(), None()});
+    G& g = As(e);
+    g.AID_1_111 = N(11);
+    g.AID_1_336 = N(36);
     host.ClearTrace();
     Run(e, G::kDemarrerQueteEtoile);
-    G& g = As(e);
     EXPECT_EQ(Calls(e).front(), "STOPLOGIC(id#450)");
     EXPECT_TRUE(Called(e, "STARTDEX(chain(dex:0xB20402 + dex:0x6F0203 + dex:0xB0107 + @s.place + dex:0x90107 + id#173), "));
     EXPECT_TRUE(Called(e, ", id#451) \u2192 [1]="));
@@ -110,10 +136,19 @@ TEST_F(Quest, ALegSetsOffWithItsDescriptionAndWatches) {
                             "STARTLOGIC(id#460, 1509, -1, empty) \u2192 [3]=timer#2",
                             "STARTLOGIC(id#461, 3009, -1, empty) \u2192 [3]=timer#3",
                             "STARTLOGIC(id#453, 1309, -1, empty) \u2192 [3]=timer#4"));
-    // While the leg goes on, a new start only chooses again.
+    // While the leg goes on, a new start only chooses again: the walk's attributes stay as they are.
+    g.AID_1_111 = N(11);
+    g.AID_1_705 = N(705);
+    g.AID_1_628 = N(628);
+    g.AID_1_336 = N(36);
     host.ClearTrace();
     Run(e, G::kDemarrerQueteEtoile);
     EXPECT_THAT(Calls(e, "STARTDEX"), IsEmpty());
+    EXPECT_THAT(Calls(e, "SETFANTOME"), IsEmpty());
+    EXPECT_EQ(g.AID_1_111.GetDoubleValue(), 11);
+    EXPECT_EQ(g.AID_1_705.GetDoubleValue(), 705);
+    EXPECT_EQ(g.AID_1_628.GetDoubleValue(), 628);
+    EXPECT_EQ(g.AID_1_336.GetDoubleValue(), 36);
     // A pending restart keeps the destination and chooses nothing.
     Object& nearer = Star("nearer", 10);
     Stars({Obj(nearer), Obj(s)});
@@ -131,6 +166,8 @@ struct LegEnd {
     bool towardsStar;
     bool present;
     int32_t alreadyInSlot;  // 0: not yet collected
+    bool slots = true;      // false: the hunt's pile of collected stars has no entry at all
+    int32_t freeAt = 1;     // the first free slot of its three
 };
 
 // A leg's end: a star still there is hidden, recorded in the first free slot (unless already
@@ -138,9 +175,12 @@ struct LegEnd {
 TEST_F(Quest, LegEndsCollectAStarStillPresent) {
     const LegEnd cases[] = {
         {"star present", true, true, 0},
+        {"star present, the free slot third", true, true, 0, true, 3},
+        {"star present, every slot taken", true, true, 0, true, 0},
         {"star already recorded", true, true, 2},
         {"star gone", true, false, 0},
         {"waypoint", false, true, 0},
+        {"no slot at all", true, true, 0, false},
     };
     int n = 0;
     for (const LegEnd& c : cases) {
@@ -148,8 +188,9 @@ TEST_F(Quest, LegEndsCollectAStarStillPresent) {
         Object& s = Star("s" + std::to_string(n), 300);
         Object& s2 = Star("other" + std::to_string(n), 900);
         if (!c.present) host.SetParent(s, &gone);
-        hunt.attributes[aid::AID_4_139] = Pile({None(), c.alreadyInSlot ? Obj(s) : Obj(s2)});
-        hunt.attributes[aid::AID_4_3] = Pile({None(), None()});
+        const auto slot = [&](int32_t k) { return k == c.freeAt ? None() : k == c.alreadyInSlot ? Obj(s) : Obj(s2); };
+        hunt.attributes[aid::AID_4_139] = c.slots ? Declared({slot(1), slot(2), slot(3)}) : QelData();
+        hunt.attributes[aid::AID_4_3] = Declared({None(), None(), None()});
         hunt.attributes.erase(aid::AID_1_491);
         hunt.attributes.erase(aid::AID_BASIC_SIGNAL);
         G& g = As(e);
@@ -157,6 +198,8 @@ TEST_F(Quest, LegEndsCollectAStarStillPresent) {
         g.objectiveDropped = N(c.towardsStar ? 0 : 1);
         g.moving = N(1);
         g.moveStopped = N(0);
+        g.starUnderTest = None();  // as a scan that met an empty entry leaves it
+        g.tempValue7 = N(5);       // as a slot marking leaves it
         host.ClearTrace();
         Run(e, G::kFinQueteEtoile);
         const bool collected = c.towardsStar && c.present;
@@ -168,9 +211,13 @@ TEST_F(Quest, LegEndsCollectAStarStillPresent) {
             EXPECT_EQ(hunt.attributes[aid::AID_BASIC_SIGNAL].GetDoubleValue(), 1);
             EXPECT_TRUE(g.lastStar == Obj(s));
         }
-        const bool recorded = collected && !c.alreadyInSlot;
-        EXPECT_EQ(*HuntPile(aid::AID_4_139).PileAt(1) == Obj(s), recorded) << c.what;
-        EXPECT_EQ(*HuntPile(aid::AID_4_3).PileAt(1) == Obj(e.object()), recorded) << c.what;
+        const bool recorded = collected && !c.alreadyInSlot && c.slots && c.freeAt;
+        EXPECT_EQ(Calls(e, "NETSETVALUE").size(), recorded ? 2u : 0u) << c.what;
+        if (c.slots && c.freeAt) {
+            EXPECT_EQ(*HuntPile(aid::AID_4_139).PileAt(c.freeAt) == Obj(s), recorded) << c.what;
+            EXPECT_EQ(*HuntPile(aid::AID_4_3).PileAt(c.freeAt) == Obj(e.object()), recorded) << c.what;
+        }
+        EXPECT_TRUE(*HuntPile(aid::AID_4_3).PileAt(1) == (recorded && c.freeAt == 1 ? Obj(e.object()) : None())) << c.what;
         EXPECT_EQ(g.moving.GetDoubleValue(), 0);
         EXPECT_EQ(g.objectiveDropped.GetDoubleValue(), 0);
         EXPECT_TRUE(Called(e, "STARTLOGIC(id#450, 1153, -1, empty)")) << c.what;
@@ -192,15 +239,29 @@ TEST_F(Quest, AStarTakenMeanwhileHaltsTheLegWhichChoosesAnew) {
     Element& e = MakeHunter();
     Object& s = Star("s", 300);
     Stars({Obj(s)});
+    Register({Obj(fold), Obj(e.object())});
+    hunt.attributes[aid::AID_4_664] = Declared({None(), None()});
     Run(e, G::kDemarrerQueteEtoile);
     G& g = As(e);
+    const std::string stop = "STOPDEX(" + std::to_string(static_cast<int>(g.questMoveHandle.GetDoubleValue())) + ")";
     host.Advance(1309);
     EXPECT_EQ(g.moving.GetDoubleValue(), 1);  // still there
     host.SetParent(s, &gone);
+    g.moveStopped = N(1);  // left over from an earlier stop: the halt wants the end to run
     host.ClearTrace();
     host.Advance(1309);
-    EXPECT_TRUE(Called(e, "STOPDEX("));
+    EXPECT_EQ(g.moveStopped.GetDoubleValue(), 0);
     EXPECT_EQ(g.moving.GetDoubleValue(), 0);  // the end of the leg ran, and dropped the star
+    // The vision scan at 1509 sees only the target; at 2618 the halt: the leg's end runs inside
+    // the stop (a call is traced as it returns), without a look at the star, then the slot is cleared.
+    EXPECT_EQ(host.callArgs(&e),
+              (std::vector<std::string>{"GETPILESIZE([@s], empty, empty)", "UPDATEPARENT(@s)", "STOPLOGIC(id#453)",
+                                        "STARTANIM(id#176, 0.3, 0, 1, 1, 0, empty, empty)", "STOPLOGIC(id#485)",
+                                        "STOPLOGIC(id#453)", "STOPLOGIC(id#462)", "STOPLOGIC(id#460)",
+                                        "STOPLOGIC(id#461)", "STARTLOGIC(id#450, 1153, -1, empty)", stop,
+                                        "CHECKPILE([@fold, @grom], 10, @grom, 2)",
+                                        "NETSETVALUE(@hunt, aid:0x40298, no-object, 2)"}));
+    EXPECT_TRUE(*HuntPile(aid::AID_4_664).PileAt(2) == None());
     EXPECT_FALSE(Called(e, "SOUNDSTART2(id#491"));
     EXPECT_TRUE(Pending(e, 450));
     // A star objective while not moving, or a waypoint objective: nothing.
@@ -233,7 +294,7 @@ TEST_F(Quest, WithdrawalDuringALegGoesBackToTheFold) {
     Object& s = Star("s", 300);
     Stars({Obj(s)});
     Register({Obj(e.object())});
-    hunt.attributes[aid::AID_4_664] = Pile({None()});
+    hunt.attributes[aid::AID_4_664] = Declared({None()});
     G& g = As(e);
     g.AID_1_467 = Obj(fold);
     host.MoveObject(fold, 50, 0, 60);
@@ -290,6 +351,7 @@ TEST_F(Quest, RestartForgetsTheObjectivesAndSetsOffAgain) {
     g.lastWaypoint = Obj(fold);
     g.AID_1_85 = N(1);
     g.restartPending = N(1);
+    g.moveStopped = N(1);
     g.objectiveDropped = N(1);
     host.ClearTrace();
     Run(e, G::kRedemarrerGrom);
@@ -307,7 +369,7 @@ TEST_F(Quest, RestartForgetsTheObjectivesAndSetsOffAgain) {
 TEST_F(Quest, ActiveSlotFollowsTheRegister) {
     Element& e = MakeGrom();
     Register({Obj(fold), Obj(gone), Obj(e.object())});
-    hunt.attributes[aid::AID_4_664] = Pile({None(), None(), None()});
+    hunt.attributes[aid::AID_4_664] = Declared({None(), None(), None()});
     Run(e, G::kAjouterPileGromActif);
     EXPECT_TRUE(*HuntPile(aid::AID_4_664).PileAt(3) == Obj(e.object()));
     host.ClearTrace();
@@ -329,14 +391,14 @@ TEST_F(Quest, ActiveSlotFollowsTheRegister) {
 TEST_F(Quest, ReplacingPutsTheGromAtItsFoldAndRepublishesItsPlace) {
     Element& e = MakeGrom();
     As(e).AID_1_467 = Obj(fold);
-    hunt.attributes[aid::AID_4_613] = Pile({Obj(fold), Obj(e.object()), Obj(gone)});
+    hunt.attributes[aid::AID_4_613] = Declared({Obj(fold), Obj(e.object()), Obj(gone)});
     host.ClearTrace();
     Run(e, G::kReplacerGrom);
     EXPECT_TRUE(Called(e, "SETPARENT(@grom, @fold)"));
     EXPECT_TRUE(Called(e, "NETSETVALUE(@hunt, aid:0x40265, @grom, 2)"));
     EXPECT_EQ(As(e).pileSize.GetDoubleValue(), 3);
     // Not among the places: nothing is written.
-    hunt.attributes[aid::AID_4_613] = Pile({Obj(fold)});
+    hunt.attributes[aid::AID_4_613] = Declared({Obj(fold)});
     host.ClearTrace();
     Run(e, G::kReplacerGrom);
     EXPECT_THAT(Calls(e, "NETSETVALUE"), IsEmpty());

@@ -6,6 +6,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using qel::test::Like;
 
 class Signals : public GromTest {};
 
@@ -76,6 +77,7 @@ TEST_F(Signals, StartResetsShowsAndSetsOff) {
     g.AID_1_501 = N(4);
     g.moving = N(1);
     g.moveStopped = N(1);
+    host.SetAnswer("NETSETVALUE", [](qel::engine::LpiCall&) {});  // the network has not answered yet
     host.ClearTrace();
     Signal(e, 1);
     EXPECT_TRUE(g.AID_1_467 == Obj(fold));  // the fold: the Grom's parent when it starts
@@ -94,6 +96,8 @@ TEST_F(Signals, StartResetsShowsAndSetsOff) {
     EXPECT_LT(at("FXSHOWHIDE(@grom, 1, 80, 50, 100, 500, empty, empty)"), at("STOPLOGIC(id#450)"));
     EXPECT_LT(at("STOPLOGIC(id#450)"), static_cast<long>(calls.size()));
     EXPECT_EQ(g.moving.GetDoubleValue(), 1);  // the new leg is under way
+    EXPECT_TRUE(Called(e, "@star.place + dex:0x90107"));
+    EXPECT_EQ(g.moveStopped.GetDoubleValue(), 0);  // so that the new leg's end collects its star
 }
 
 // Signals 2, 3 and 5 cut a movement off only while one is under way.
@@ -164,6 +168,7 @@ TEST_F(Signals, VanishIsIgnoredUntilShownAgain) {
 
 TEST_F(Signals, ActivationRecordsTheUserAndALoadHidesAGromNotInPlay) {
     Element& e = MakeHunter();
+    As(e).moving = N(1);  // saved on a leg, but not in play: nothing to restart
     host.ClearTrace();
     host.Activate(e, 7);
     EXPECT_TRUE(As(e).AID_PLAYER == Obj(host.User()));
@@ -178,18 +183,28 @@ TEST_F(Signals, ALoadDuringALegRestartsItOnce) {
     Element& e = MakeHunter();
     G& g = As(e);
     host.SetAnswer("GETNETINFO2", [](qel::engine::LpiCall& c) { c[1] = Pile({N(1)}); });
+    // Not moving: nothing to stop, nothing to restart.
+    g.moving = N(0);
+    g.moveStopped = N(0);
     g.questMoveHandle = N(12);
-    for (double moving : {0.0, 1.0}) {
-        g.moving = N(moving);
-        g.moveStopped = N(0);
-        host.ClearTrace();
-        Run(e, 141);
-        EXPECT_EQ(Calls(e, "STOPDEX").size(), moving ? 1u : 0u);
-        EXPECT_EQ(Called(e, "STOPDEX(12)"), moving == 1);
-        EXPECT_EQ(Called(e, "STARTLOGIC(id#488, 1000, -1, empty)"), moving == 1);
-        EXPECT_EQ(g.moveStopped.GetDoubleValue(), moving);
-        EXPECT_FALSE(Called(e, "HIDE("));
-    }
+    host.ClearTrace();
+    Run(e, 141);
+    EXPECT_THAT(host.callArgs(&e), ElementsAre(Like("GETNETINFO2(0, %)")));
+    EXPECT_EQ(g.moveStopped.GetDoubleValue(), 0);
+    // On a leg: the leg is stopped by its handle, its end (run inside the stop) does nothing more,
+    // then the restart is armed.
+    Object& s = Star("s", 300);
+    Stars({Obj(s)});
+    Run(e, G::kDemarrerQueteEtoile);
+    const QelData leg = g.questMoveHandle;
+    ASSERT_NE(Running(leg), nullptr);
+    host.ClearTrace();
+    Run(e, 141);
+    EXPECT_EQ(Running(leg), nullptr);
+    EXPECT_THAT(host.callArgs(&e),
+                ElementsAre(Like("GETNETINFO2(0, %)"), "STOPLOGIC(id#453)", "STARTANIM(id#176, 0.3, 0, 1, 1, 0, empty, empty)",
+                            Like("STOPDEX(%)"), "STARTLOGIC(id#488, 1000, -1, empty)"));
+    EXPECT_EQ(g.moveStopped.GetDoubleValue(), 1);
     host.ClearTrace();
     host.Advance(1000);
     EXPECT_FALSE(Pending(e, 488));  // RelanceGrom stopped its own key
