@@ -266,8 +266,9 @@ TEST_F(DownloadTest, BlockThatCannotBeWrittenIsNotCountedAsReceived) {
 TEST_F(DownloadTest, StoredPartIsContinuedWhenTheServerCopyIsUnchanged) {
     // The range answer names its total, or "*" for a total it does not know.
     for (const std::string& total : {std::string(), std::string("*")}) {
+        const size_t held = total.empty() ? 40000 : 1;  // a single byte is a part too
         DeleteFileA(Target().c_str());
-        WriteFile(Temp(), extractor_.substr(0, 40000));
+        WriteFile(Temp(), extractor_.substr(0, held));
         // A date file may end its line as another editor does.
         WriteFile(Date(), Extractor().lastModified + (total.empty() ? "\r\n" : ""));
         Script s = Extractor();
@@ -278,7 +279,7 @@ TEST_F(DownloadTest, StoredPartIsContinuedWhenTheServerCopyIsUnchanged) {
         EXPECT_TRUE(ReadFile(Target()) == extractor_) << total;  // the old and the new bytes joined
         const auto requests = server_->RequestsFor("/download/7z.exe");
         ASSERT_EQ(requests.size(), before + 1) << total;
-        EXPECT_EQ(requests[before].headers.at("range"), "bytes=40000-") << total;
+        EXPECT_EQ(requests[before].headers.at("range"), "bytes=" + std::to_string(held) + "-") << total;
         EXPECT_EQ(requests[before].headers.at("if-range"), s.lastModified) << total;
     }
 }

@@ -180,7 +180,10 @@ TEST_F(InstallTest, WholeInstallationThenLoadAndLaunch) {
     WriteFile(tree + "/UI/..notes", "notes\n");
     ServeArchive(MakeArchive(tree));
     const std::string cwd = Cwd();
-    EXPECT_EQ(KeysLeftOpen([&] { EXPECT_EQ(InstallQEL(ArchiveUrl()), 0); }), 0);
+    std::vector<std::string> created;
+    EXPECT_EQ(KeysLeftOpen([&] { created = KeysCreated([&] { EXPECT_EQ(InstallQEL(ArchiveUrl()), 0); }); }), 0);
+    // The engine's key alone is made, an ordinary lasting key: no options, no class.
+    EXPECT_EQ(created, std::vector<std::string>{"HKEY_LOCAL_MACHINE\\software\\hestrand\\tirnel 0xf003f"});
     EXPECT_EQ(Cwd(), cwd);  // the extractor ran in its own directory
     EXPECT_EQ(page_->CallLong(9), 5);
     const std::string config = Folder() + "/System/configuration.ini";
@@ -283,6 +286,39 @@ TEST_F(InstallTest, AllowListIsReadUpToItsRoom) {
         const bool read = length < 1024;
         EXPECT_EQ(InstallQEL(listed + "/files/tirnel.7z"), read ? 0 : 5) << length;
         if (read) {
+            EXPECT_EQ(page_->CallLong(6), 1034);
+        } else {
+            EXPECT_EQ(server_->Requests().size(), before) << length;  // refused before any connection
+        }
+    }
+}
+
+// Without an allow-list only the download server's origin is allowed. The server's address is
+// read with room for 199 characters and its end: a longer one is not read, and the default
+// server's origin is then the one allowed.
+TEST_F(InstallTest, WithoutAnAllowListOnlyTheDownloadServerIsAllowed) {
+    const std::string settings = "software\\hestrand\\qelLaunch";
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, settings.c_str(), 0, KEY_SET_VALUE, &key), ERROR_SUCCESS);
+    ASSERT_EQ(RegDeleteValueA(key, "AllowedOrigins"), ERROR_SUCCESS);
+    RegCloseKey(key);
+    ServeArchive(MakeArchive(EngineTree()));
+    for (const size_t length : {200u, 199u}) {
+        const std::string head = server_->Origin() + "/";
+        const std::string folder(length - head.size() - 1, 'p');
+        SetString(settings, "DownloadServer", head + folder + "/");
+        const std::pair<const char*, std::string> files[] = {
+            {"7z.exe", extractor_}, {"7z.dll", "format library"}, {"LZMA.dll", "lzma codec"}, {"Branch.dll", "branch codec"}};
+        for (const auto& [name, body] : files) {
+            Script file;
+            file.body = body;
+            server_->Serve("/" + folder + "/download/" + name, file);
+        }
+        const size_t before = server_->Requests().size();
+        const bool read = length < 200;
+        EXPECT_EQ(InstallQEL(ArchiveUrl()), read ? 0 : 5) << length;
+        if (read) {
+            EXPECT_EQ(server_->RequestsFor("/" + folder + "/download/7z.exe").size(), 1u);
             EXPECT_EQ(page_->CallLong(6), 1034);
         } else {
             EXPECT_EQ(server_->Requests().size(), before) << length;  // refused before any connection

@@ -44,7 +44,7 @@ private:
     std::atomic<bool> watching_{false};
     std::vector<std::string> calls_;
 };
-CallLog g_keys, g_sessions, g_urls, g_reads, g_waits, g_folders;
+CallLog g_keys, g_created, g_sessions, g_urls, g_reads, g_waits, g_folders;
 std::mutex g_bitmapMutex;
 std::string g_lastBitmap;
 std::mutex g_threadsMutex;
@@ -180,6 +180,30 @@ extern "C" LONG RegOpenKeyExA(HKEY root, const char* subkey, DWORD options, DWOR
         g_keys.Note(std::move(key));
     }
     return open(root, subkey, options, access, out);
+}
+
+extern "C" LONG RegCreateKeyExA(HKEY root, const char* subkey, DWORD reserved, char* cls, DWORD options,
+                                DWORD access, void* security, HKEY* out, DWORD* disposition) {
+    static const auto create =
+        Layer<LONG (*)(HKEY, const char*, DWORD, char*, DWORD, DWORD, void*, HKEY*, DWORD*)>("RegCreateKeyExA");
+    if (g_created.Watching()) {
+        char numbers[48];
+        std::snprintf(numbers, sizeof numbers, " %#x", static_cast<unsigned>(access));
+        std::string key = RootName(root) + "\\" + (subkey ? subkey : "") + numbers;
+        // What every call leaves zero or null is shown only when it is not.
+        if (reserved) {
+            std::snprintf(numbers, sizeof numbers, " reserved %#x", static_cast<unsigned>(reserved));
+            key += numbers;
+        }
+        if (options) {
+            std::snprintf(numbers, sizeof numbers, " options %#x", static_cast<unsigned>(options));
+            key += numbers;
+        }
+        if (cls) key += std::string(" class ") + cls;
+        if (security) key += " security";
+        g_created.Note(std::move(key));
+    }
+    return create(root, subkey, reserved, cls, options, access, security, out, disposition);
 }
 
 extern "C" HINTERNET InternetOpenA(const char* agent, DWORD access, const char* proxy, const char* bypass,
@@ -375,6 +399,8 @@ void FailBitmaps(int count) { g_failBitmaps = count; }
 void FailMsgWaits(int count) { g_failMsgWaits = count; }
 
 std::vector<std::string> KeysOpened(const std::function<void()>& call) { return g_keys.During(call); }
+
+std::vector<std::string> KeysCreated(const std::function<void()>& call) { return g_created.During(call); }
 
 std::vector<std::string> SessionsOpened(const std::function<void()>& call) { return g_sessions.During(call); }
 

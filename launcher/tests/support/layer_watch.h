@@ -3,9 +3,9 @@
 // waits and timers are asked, in this process.
 // The test program defines CoTaskMemAlloc, CoTaskMemFree, CreateBitmap32, DeleteObject,
 // CreateThread, CloseHandle, SysAllocString, SysAllocStringLen, SysFreeString, RegOpenKeyExA,
-// InternetOpenA, InternetOpenUrlA, InternetReadFile, WaitForSingleObject, BeginPaint, EndPaint,
-// InvalidateRect, CreateDirectoryA, DeleteFileA, GetExitCodeProcess, MsgWaitForMultipleObjects, SetTimer and
-// the critical-section calls itself: an executable's symbols come before a library's, so the
+// RegCreateKeyExA, InternetOpenA, InternetOpenUrlA, InternetReadFile, WaitForSingleObject,
+// BeginPaint, EndPaint, InvalidateRect, CreateDirectoryA, DeleteFileA, GetExitCodeProcess,
+// MsgWaitForMultipleObjects, SetTimer and the critical-section calls itself: an executable's symbols come before a library's, so the
 // layer, the control and the plug-in all call these, which take note and hand each call on to
 // the layer's own.
 #include <cstdint>
@@ -76,6 +76,11 @@ long Invalidations(bool erase);
 // The keys `call` opened (on any thread), each as "<root>\<subkey> <access in hex>", followed by
 // " options <hex>" where the options are not zero.
 std::vector<std::string> KeysOpened(const std::function<void()>& call);
+
+// The keys `call` created or opened with RegCreateKeyExA (on any thread), each as
+// "<root>\<subkey> <access in hex>", followed by the reserved word, options, class and security
+// where they are not zero or null.
+std::vector<std::string> KeysCreated(const std::function<void()>& call);
 
 // The internet sessions `call` opened (on any thread), each as "<agent> access <hex> proxy <proxy>
 // bypass <bypass> flags <hex>", a null text shown as <null>.
