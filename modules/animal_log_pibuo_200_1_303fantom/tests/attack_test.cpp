@@ -120,12 +120,20 @@ TEST_F(Attack, TheNearestFreeGhostWithinReachOfTheStrikingPointIsTaken) {
         QelData pile;
         pile.PileClear();
         std::vector<Object*> made;
+        std::vector<std::string> measured;  // each ghost in play and free, once, in the pile's order
         for (const auto& [d, inPlay, marked] : c.ghosts) {
             made.push_back(&Ghost("g" + std::to_string(++n), 1000 + d, inPlay, marked));
             pile.PileAppend(Obj(*made.back()));
+            if (inPlay == 1 && marked == 0)
+                measured.push_back("GETDISTANCE2D(@pibuo.t66, @g" + std::to_string(n) + ", ");
         }
+        pile.SetDoubleMaxValue(static_cast<double>(made.size()) + 2);  // declared for more than it holds
         hunt.attributes[aid::AID_4_540] = pile;
+        host.ClearTrace();
         Run(e, P::kTesterAttaque);
+        const auto distances = Calls(e, "GETDISTANCE2D");
+        ASSERT_EQ(distances.size(), measured.size()) << c.what;
+        for (size_t k = 0; k < measured.size(); ++k) EXPECT_THAT(distances[k], StartsWith(measured[k])) << c.what;
         if (c.chosen) {
             Object& g = *made[static_cast<size_t>(c.chosen - 1)];
             EXPECT_TRUE(p.attackTarget == Obj(g)) << c.what;
@@ -256,6 +264,40 @@ TEST_F(Attack, ParticleSystemsFollowTheAttack) {
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(Emission("pibuo", systems[i]) != 0, m.on[i]) << m.after << " " << systems[i];
     }
+}
+
+// The engine may read the attributes during any call: the count and the busy mark are up from
+// the attack's first call, the cry request is down from the cry's, and the window's end clears
+// the count after its call.
+TEST_F(Attack, TheCountAndTheMarksAreSetBeforeTheFirstCall) {
+    p.attackCount = N(1);
+    p.AID_1_306 = N(1);
+    std::vector<std::string> seen;
+    host.SetAnswer("STOPLOGIC", [&](qel::engine::LpiCall& c) {
+        seen.push_back(host.Describe(c[0], &e) + " " + host.Describe(host.read(e, aid::AID_1_62)) + " " +
+                       host.Describe(host.read(e, aid::AID_1_48)) + " " + host.Describe(host.read(e, aid::AID_3_40)));
+    });
+    Request();
+    EXPECT_THAT(seen, ElementsAre("id#451 2 1 empty"));
+    seen.clear();
+    host.Write(e, aid::AID_3_40, N(1));
+    EXPECT_THAT(seen, ElementsAre("id#465 2 1 0"));
+    seen.clear();
+    Run(e, P::kGerervrbl_plusieurs);  // the window's end: its timer stopped, then the count cleared
+    EXPECT_THAT(seen, ElementsAre("id#451 2 1 0"));
+    EXPECT_EQ(host.read(e, aid::AID_1_62).GetDoubleValue(), 0);
+}
+
+// The engine may read the busy mark during any call: it stays up while the systems are silenced.
+TEST_F(Attack, TheAttackStaysBusyUntilItsSystemsAreSilent) {
+    p.attackBusy = N(1);
+    std::vector<std::string> seen;
+    host.SetAnswer("FXSETPARAM", [&](qel::engine::LpiCall& c) {
+        seen.push_back(host.Describe(c[0], &e) + " " + host.Describe(host.read(e, aid::AID_1_48)));
+    });
+    Run(e, P::kStopParticule);
+    EXPECT_THAT(seen, ElementsAre("@pibuo.fx66 1", "@pibuo.fx65 1", "@pibuo.fx110 1"));
+    EXPECT_EQ(host.read(e, aid::AID_1_48).GetDoubleValue(), 0);
 }
 
 TEST_F(Attack, TheSoundsOfTheAttackKeyArePlayedInOrder) {

@@ -26,13 +26,15 @@ TEST_F(Body, ActivationNarrowsTheBoxAndArmsTheFallAndTheCry) {
     e.object().kept["box1"] = N(-100);
     e.object().kept["box2"] = N(-7);
     e.object().kept["box3"] = N(-8);
-    e.object().kept["box4"] = N(100);
+    e.object().kept["box4"] = N(150);  // a fifth of the width is 50 on each side
     e.object().kept["box5"] = N(7);
     e.object().kept["box6"] = N(8);
+    host.Write(e, aid::AID_1_37, N(3));  // values the hunt left before the activation
+    host.Write(e, aid::AID_1_321, N(1));
     host.ClearTrace();
     Run(e, P::kLogicActivate);
-    EXPECT_EQ(p.narrowLow.GetDoubleValue(), -60);
-    EXPECT_EQ(p.narrowHigh.GetDoubleValue(), 60);
+    EXPECT_EQ(p.narrowLow.GetDoubleValue(), -50);
+    EXPECT_EQ(p.narrowHigh.GetDoubleValue(), 100);
     EXPECT_EQ(p.AID_1_37.GetDoubleValue(), 1);
     EXPECT_EQ(p.AID_1_321.GetDoubleValue(), 0);
     EXPECT_EQ(p.gravityValue.GetDoubleValue(), 450);
@@ -44,7 +46,7 @@ TEST_F(Body, ActivationNarrowsTheBoxAndArmsTheFallAndTheCry) {
     EXPECT_EQ(p.AID_SAVE_PILE.PileSize(), 14);  // appended at every activation
     host.ClearTrace();
     Run(e, P::kOnLoad);
-    EXPECT_THAT(Calls(e, "SETBOUNDINGBOX"), ElementsAre("SETBOUNDINGBOX(@pibuo, -60, -7, -8, 60, 7, 8)"));
+    EXPECT_THAT(Calls(e, "SETBOUNDINGBOX"), ElementsAre("SETBOUNDINGBOX(@pibuo, -50, -7, -8, 100, 7, 8)"));
     EXPECT_EQ(p.skipGravityEvent.GetDoubleValue(), 1);
 }
 
@@ -66,6 +68,8 @@ TEST_F(Body, SavedStateComesBackOnLoad) {
     for (QelData* v : values) *v = N(-1);
     Run(e, P::kOnLoad);
     for (int k = 0; k < 7; ++k) EXPECT_EQ(values[k]->GetDoubleValue(), 11 * (k + 1)) << k;
+    // The load only reads the pile, the entry past the saved state included.
+    EXPECT_THAT(qel::test::PileNumbers(p.AID_SAVE_PILE), ElementsAre(11, 22, 33, 44, 55, 66, 77, 99));
 }
 
 struct GravityCase {
@@ -133,7 +137,14 @@ TEST_F(Body, AFallIsReportedAndThePibuoReappearsAtHome) {
     EXPECT_EQ(p.fallen.GetDoubleValue(), 1);
     EXPECT_FALSE(tracker.attributes.count(aid::AID_GAME_EVENT));
     host.ClearTrace();
+    // The count and the busy mark are down before the first call of the reappearance.
+    std::vector<std::string> seen;
+    host.SetAnswer("FXSETPARAM", [&](qel::engine::LpiCall& c) {
+        seen.push_back(host.Describe(c[0], &e) + " " + host.Describe(host.read(e, aid::AID_1_62)) + " " +
+                       host.Describe(host.read(e, aid::AID_1_48)));
+    });
     host.Advance(1);
+    EXPECT_THAT(seen, ElementsAre("@pibuo.fx65 0 0", "@pibuo.fx66 0 0"));
     EXPECT_EQ(Event(), 10);
     EXPECT_EQ(p.fallen.GetDoubleValue(), 0);
     EXPECT_EQ(p.attackCount.GetDoubleValue(), 0);
@@ -265,13 +276,17 @@ TEST_F(Body, TheHeadRisesOnlyWhileNoHeadAnimationRuns) {
     for (int i = 1; i <= 50; ++i) p.AID_4_542.PileAppend(N(2000 + i));
     p.tempValue = N(0.6);
     p.headAnimHandle = N(0);
+    p.callbackKey = N(5);  // left by earlier scripts
+    p.headAnim1 = N(6);
     host.ClearTrace();
     Run(e, P::kLeveTete);
     EXPECT_THAT(Calls(e), ElementsAre(StartsWith("STARTANIM(2044, 0.5, 0, 0.6, 1, 1, 0, id#49)")));
     EXPECT_NE(p.headAnimHandle.GetDoubleValue(), 0);
+    p.callbackKey = N(5);
     host.ClearTrace();
     Run(e, P::kLeveTete);
     EXPECT_THAT(Calls(e), IsEmpty());
+    EXPECT_EQ(p.callbackKey.GetDoubleValue(), 5);  // left as it was
     host.FinishAll();  // the base's SortieAnimTete sets the handle back to 0
     EXPECT_EQ(p.headAnimHandle.GetDoubleValue(), 0);
 }

@@ -59,19 +59,76 @@ TEST_F(Frame, EmptiedMindMethodsRunByEitherKey) {
         EXPECT_TRUE(host.RunIndex(e, index)) << index;
         EXPECT_THAT(Calls(e), IsEmpty()) << index;
     }
-    As(e).attackCount = N(2);
-    As(e).targetCount = N(3);
+    // Without a surface every script refuses: no call, no draw, no member written, even where the
+    // members would let it go on (ridden, a face and a head animation running, a saved state).
+    P& p = As(e);
+    p.attackCount = N(2);
+    p.targetCount = N(3);
+    p.AID_1_306 = N(0);
+    p.faceAnimHandle = N(33);
+    p.headAnimHandle = N(34);
+    p.AID_3_200 = N(1);
+    p.AID_3_40 = N(1);
+    p.AID_SAVE_PILE = Pile({N(71), N(72), N(73), N(74), N(75), N(76), N(77)});
+    const auto members = [&] {
+        std::vector<std::string> all;
+        const QelData* base = &p.AID_2_305;
+        for (long k = 0; k <= qel::test::Place(p.AID_2_305, p.matrixChoice); ++k)
+            all.push_back(host.Describe(base[k], &e));
+        const QelData* own = &p.AID_1_474;
+        for (long k = 0; k <= qel::test::Place(p.AID_1_474, p.saved110[3]); ++k)
+            all.push_back(host.Describe(own[k], &e));
+        return all;
+    };
+    const std::vector<std::string> before = members();
+    _UNIPARAM change(2);
+    change.values[0] = qel::Aid(aid::AID_3_200);
+    change.values[1] = N(1);
+    _UNIPARAM event(4);
+    event.values[2] = N(1);
+    static int draws;
+    draws = 0;
     host.ClearTrace();
     e.logic()->surface = nullptr;
     for (auto m : {&P::dialoguemngr, &P::LogicActivatePerso, &P::OnLoadPerso, &P::LogicActivate, &P::CriPibuo,
                    &P::RAZcoup, &P::SecouerLaCamera, &P::debloqueJoueur, &P::JouerSonAttaque, &P::StopParticule,
                    &P::TesterAttaque, &P::NePasEffectuerAttaque, &P::ChutePibuo, &P::MontrePibuo,
-                   &P::ControleRetourPibuo})
-        EXPECT_FALSE((As(e).*m)(nullptr));
+                   &P::ControleRetourPibuo, &P::InitParticule, &P::AttaquePibuo, &P::lancerAttaque,
+                   &P::DeclencherFumee, &P::StopParticuleExplosion, &P::effectuerAttaque, &P::Gerervrbl_plusieurs,
+                   &P::MettrePibuoSurLeCul, &P::PasCollisionPibuo, &P::LeveTete, &P::finiExpression, &P::OnLoad,
+                   &P::OnSave})
+        EXPECT_FALSE((p.*m)(nullptr));
+    EXPECT_FALSE(p.OnValueChanged(&change));
+    EXPECT_FALSE(p.OnEvent(&event));
+    EXPECT_FALSE(p.Cry([] { return ++draws, 50.0; }));
     e.logic()->surface = &e;
     EXPECT_THAT(Calls(e), IsEmpty());
-    EXPECT_EQ(As(e).attackCount.GetDoubleValue(), 2);  // no reset without a surface
-    EXPECT_EQ(As(e).targetCount.GetDoubleValue(), 3);
+    EXPECT_EQ(draws, 0);
+    EXPECT_EQ(members(), before);
+    EXPECT_EQ(p.attackCount.GetDoubleValue(), 2);  // no reset without a surface
+    EXPECT_EQ(p.targetCount.GetDoubleValue(), 3);
+}
+
+// Init's numbers reach the engine: two systems' saved parameters in a restore made before
+// activation, the saved state in the pile an activation fills.
+TEST_F(Frame, InitsNumbersShowInTheFirstRestoresAndTheSavedState) {
+    Element& e = MakePibuo();
+    P& p = As(e);
+    Ghosts({Obj(Ghost("ghost", 100))});
+    p.tracker66 = Obj(*host.FindObject("pibuo.t66"));
+    host.ClearTrace();
+    Run(e, P::klancerAttaque);  // 66 silenced, 65 and 110 restored
+    EXPECT_THAT(Calls(e, "FXSETPARAM"),
+                ElementsAre("FXSETPARAM(empty, 0, 0, 0, 0, 0)", "FXSETPARAM(empty, 0, 0, 0, 0, 0)",
+                            "FXSETPARAM(empty, 0, empty, empty, empty, empty)"));
+    host.ClearTrace();
+    Run(e, P::kAttaquePibuo);  // 66 restored
+    EXPECT_EQ(Calls(e, "FXSETPARAM").back(), "FXSETPARAM(empty, 0, 0, 0, 0, 0)");
+    Run(e, P::kLogicActivate);
+    std::vector<std::string> saved;
+    for (int32_t k = 1; k <= p.AID_SAVE_PILE.PileSize(); ++k)
+        saved.push_back(host.Describe(*p.AID_SAVE_PILE.PileAt(k)));
+    EXPECT_THAT(saved, ElementsAre("0", "0", "0", "0", "0", "0", "0"));
 }
 
 TEST_F(Frame, CopiesOwnTheirTableAndBindingUse) {
@@ -139,6 +196,34 @@ TEST_F(Frame, VariablesListTheBaseThenThePibuo) {
         EXPECT_EQ(viaBase.GetDoubleValue(), at[0]) << std::hex << id;
     }
     EXPECT_EQ(twice, 75);
+}
+
+// Every attribute written with a number of its own reads it back (the requests as their handler
+// leaves them), and those this level serves under other names land in their members.
+TEST_F(Frame, EachAttributeKeepsItsOwnValue) {
+    P& p = As(MakePibuo());
+    std::vector<int32_t> ids;
+    int32_t a = 0;
+    QelData v;
+    for (int32_t i = 1; i <= 316; ++i)
+        if (p.GetVariable(i, a, v) && std::find(ids.begin(), ids.end(), a) == ids.end()) ids.push_back(a);
+    for (size_t k = 0; k < ids.size(); ++k)
+        ASSERT_TRUE(p.SetValue(qel::Aid(ids[k]), N(1000.0 + k))) << std::hex << ids[k];
+    for (size_t k = 0; k < ids.size(); ++k) {
+        ASSERT_TRUE(p.GetValue(qel::Aid(ids[k]), v));
+        // The two requests are consumed by the change handler as they come.
+        const double kept = ids[k] == aid::AID_3_200 ? -1 : ids[k] == aid::AID_3_40 ? 0 : 1000.0 + k;
+        EXPECT_EQ(v.GetDoubleValue(), kept) << std::hex << ids[k];
+    }
+    const std::pair<int32_t, QelData P::*> named[] = {
+        {aid::AID_1_62, &P::attackCount}, {aid::AID_1_455, &P::gameTracker}, {aid::AID_1_586, &P::narrowLow},
+        {aid::AID_1_570, &P::narrowHigh}, {aid::AID_1_177, &P::tracker67},  {aid::AID_1_48, &P::attackBusy},
+    };
+    for (const auto& [id, member] : named) {
+        const auto at = std::find(ids.begin(), ids.end(), id);
+        ASSERT_NE(at, ids.end()) << std::hex << id;
+        EXPECT_EQ((p.*member).GetDoubleValue(), 1000 + (at - ids.begin())) << std::hex << id;
+    }
 }
 
 TEST_F(Frame, AttributesTheHuntWritesAreServedAndTheSignalsAreNot) {
