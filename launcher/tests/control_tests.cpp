@@ -821,6 +821,7 @@ TEST_F(ControlTest, EventSinksComeAndGoByTheirOwnCookies) {
     EXPECT_TRUE(first.events.empty());
     ASSERT_EQ(second.events.size(), 1u);
     EXPECT_EQ(second.events[0].args, (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(second.events[0].refs, 3u);  // held for the event while it is heard
     EXPECT_EQ(second.Refs(), 2u);  // what the event took, it gave back
     EXPECT_EQ(source->Unadvise(b), S_OK);
     EXPECT_EQ(second.Refs(), 1u);

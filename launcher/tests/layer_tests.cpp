@@ -227,6 +227,7 @@ TEST_F(LayerTest, OnlyANewSizeClearsAWindowsPixels) {
     EXPECT_TRUE(SetWindowPos(w, nullptr, 0, 0, 6, 4, SWP_NOMOVE | SWP_NOZORDER));
     EXPECT_EQ(firstPixel(), 0x123456u) << "its own size";
     RECT r{};
+    EXPECT_FALSE(GetWindowRect(w, nullptr));
     GetWindowRect(w, &r);
     EXPECT_EQ((std::vector<LONG>{r.left, r.top, r.right, r.bottom}), (std::vector<LONG>{9, 11, 15, 15}));
     EXPECT_TRUE(SetWindowPos(w, nullptr, 0, 0, 6, 5, SWP_NOMOVE | SWP_NOZORDER));

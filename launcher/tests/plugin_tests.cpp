@@ -769,6 +769,7 @@ TEST_F(PluginTest, WindowMessagesReachTheEngineBeforeItsWindowProc) {
         {"right up", WM_RBUTTONUP, 2, MAKELONG(3, 4), "ProcOnRButtonUp 2,3,4", true, 0},
         {"left up", WM_LBUTTONUP, 1, MAKELONG(8, 9), "ProcOnLButtonUp 1,8,9", true, 0},
         {"left down", WM_LBUTTONDOWN, 1, MAKELONG(10, 11), "ProcOnLButtonDown 1,10,11", true, 0},
+        {"left double click", WM_LBUTTONDBLCLK, 1, MAKELONG(12, 13), "ProcOnLButtonDblClk 1,12,13", true, 0},
         {"other timer", WM_TIMER, 7, 0, "ProcOnTimer 7", true, 0},
         {"set cursor", WM_SETCURSOR, 0, MAKELONG(1, WM_MOUSEMOVE), "", false, 7},
         {"dialog code", WM_GETDLGCODE, 0, 0, "", false, 0x81},

@@ -19,6 +19,7 @@ TEST(QelData, TypeCodes) {
     EXPECT_EQ(QelData(SITID()).GetType(), QelData::TYPE_OBJECT);
     EXPECT_EQ(QelData(SITID(1, 0, 0)).GetType(), QelData::TYPE_OBJECT);
     for (IDtype t : {IDT_KID, IDT_AID, IDT_DEX}) EXPECT_NE(QelData(5, t).GetType(), QelData::TYPE_NUMBER);
+    EXPECT_EQ(QelData(5, static_cast<IDtype>(7)).GetType(), QelData::TYPE_KID);  // an unknown code: a kind
     EXPECT_EQ(Text("s").GetType(), QelData::TYPE_TEXT);
     EXPECT_EQ(QelData(tRef()).GetType(), QelData::TYPE_TIMER);
     QelData m;

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <new>
+#include <string>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -21,6 +22,29 @@ using qel::test::PileTexts;
 namespace {
 std::atomic<bool> g_nextNothrowFails{false};
 }  // namespace
+
+// The layer's library calls, watched for the entry points' library: how many of the handles
+// given out for it are still held.
+namespace {
+std::atomic<int> g_lpiHeld{0};
+std::atomic<HMODULE> g_lpiHandle{nullptr};
+}  // namespace
+
+extern "C" HMODULE LoadLibraryA(const char* name) {
+    static const auto load = reinterpret_cast<HMODULE (*)(const char*)>(dlsym(RTLD_NEXT, "LoadLibraryA"));
+    HMODULE lib = load(name);
+    if (lib && name && std::string(name) == qel::kLpiLibraryName) {
+        g_lpiHandle = lib;
+        ++g_lpiHeld;
+    }
+    return lib;
+}
+
+extern "C" BOOL FreeLibrary(HMODULE lib) {
+    static const auto release = reinterpret_cast<BOOL (*)(HMODULE)>(dlsym(RTLD_NEXT, "FreeLibrary"));
+    if (lib && lib == g_lpiHandle.load()) --g_lpiHeld;
+    return release(lib);
+}
 
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     if (g_nextNothrowFails.exchange(false)) return nullptr;
@@ -579,11 +603,13 @@ TEST_F(Runtime, DerivedElementTakesAUseOfEachLevelsModule) {
 
 TEST_F(Runtime, FailedInitHookLeavesNothingBound) {
     host.lpiInitResult = false;
+    const int held = g_lpiHeld;
     auto& e = host.create("qeltest_root", Cqeltest_root::kKind, kRootTable, 0);
     auto& binding = As<Cqeltest_root>(e).QelLpiBinding();
     EXPECT_EQ(binding.lpiUseCount, 0);
     EXPECT_EQ(binding.lpiLibrary, nullptr);
     EXPECT_EQ(host.lpiFreeCalls, 1);  // the free hook runs after a refused init
+    EXPECT_EQ(g_lpiHeld, held);       // and the library taken is given back
     // The element works; its entry points are skipped rather than called through null.
     host.RunIndex(e, Cqeltest_root::kArm);
     EXPECT_THAT(host.calls(), IsEmpty());

@@ -18,7 +18,7 @@ HRESULT EventSink::QueryInterface(REFIID iid, void** out) {
 }
 
 HRESULT EventSink::Invoke(DISPID id, uint16_t, DISPPARAMS* params, VARIANT*) {
-    Event e{id, {}};
+    Event e{id, {}, refs_};
     // A page's script sees a number only in an argument typed as one.
     for (uint32_t i = params ? params->cArgs : 0; i > 0; --i) {
         const VARIANT& v = params->rgvarg[i - 1];

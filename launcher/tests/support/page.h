@@ -11,6 +11,7 @@ namespace launchertest {
 struct Event {
     DISPID id;
     std::vector<int32_t> args;  // each one's number; INT32_MIN where it is not a VT_I4
+    ULONG refs = 0;             // the references the sink held while it heard the event
 };
 
 class EventSink final : public IDispatch {
