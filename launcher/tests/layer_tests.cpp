@@ -186,6 +186,7 @@ TEST_F(LayerTest, QueuesAreFifoAndDeadWindowsAreRefused) {
     EXPECT_FALSE(IsWindow(w));
     EXPECT_EQ(GetWindowLongPtrA(w, GWLP_USERDATA), 0);  // what it held went with it
     EXPECT_FALSE(SetWindowTextA(w, "late"));
+    EXPECT_FALSE(CloseWindow(w));
     EXPECT_FALSE(qelwin32::SavePng(w, root_ + "/gone.png"));
     EXPECT_FALSE(std::filesystem::exists(root_ + "/gone.png"));
     // Wider than the encoder takes: its refusal is the save's, not the process's end.

@@ -268,6 +268,15 @@ TEST_F(World, CurveDistanceFallsAsTheRacerAdvances) {
         left.push_back(call(CURVEDISTANCE, {of(box), curve, QelData()})[2].GetDoubleValue());
     }
     EXPECT_EQ(left, (std::vector<double>{130, 100, 35, 0}));
+    // Equally near two legs of a curve that turns back, the racer is on the earlier one.
+    QelData back = Pile({});
+    for (const auto& w : {std::array<double, 3>{0, 0, 0}, {100, 0, 0}, {100, 0, 20}, {0, 0, 20}}) {
+        Object& p = engine.CreateObject("turn");
+        place(p, w[0], w[1], w[2]);
+        back.PileAppend(of(p));
+    }
+    place(box, 50, 0, 10);
+    EXPECT_EQ(call(CURVEDISTANCE, {of(box), back, QelData()})[2].GetDoubleValue(), 50 + 20 + 100);
     // A racer that cannot be placed leaves the slot as passed.
     EXPECT_EQ(call(CURVEDISTANCE, {QelData(SITID()), curve, QelData(123.0)})[2].GetDoubleValue(), 123);
 }
