@@ -254,6 +254,18 @@ TEST_F(LayerTest, TimerFiresAtItsPeriodAndNotBefore) {
         EXPECT_EQ(msg.message, static_cast<UINT>(WM_TIMER)) << round;
         EXPECT_EQ(msg.wParam, 7u) << round;
     }
+    // Set again, the timer takes the new period in place of the old: one message, at the new one.
+    ASSERT_EQ(SetTimer(w, 7, 30, nullptr), 7u);
+    Sleep(29);
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    Sleep(1);
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.wParam, 7u);
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    Sleep(70);  // where the old period would have ended
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.wParam, 7u);  // the new period's second message, not also the old one's
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
     DestroyWindow(w);
     qelwin32::DriveTickCount(0);
 }

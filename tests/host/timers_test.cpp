@@ -305,6 +305,13 @@ TEST(EngineTimers, StartLogicTimerRunsOnItsMessagesTarget) {
     const size_t before = host.PendingTimerCount();
     EXPECT_EQ(asking.StartLogicTimer(nullptr, 10, 3, 1), tRef());
     EXPECT_EQ(host.PendingTimerCount(), before);
+    // A target since destroyed is no element: the timer runs on the asking one.
+    const CElementLogique* gone = other.logic();
+    host.Destroy(other);
+    msg.target = const_cast<CElementLogique*>(gone);
+    msg.key = static_cast<uint32_t>(Host::id(5));
+    EXPECT_NE(asking.StartLogicTimer(&msg, 10, 3, 1), tRef());
+    EXPECT_TRUE(host.TimerPending(asking, msg.key));
 }
 
 }  // namespace
