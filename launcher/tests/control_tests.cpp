@@ -385,6 +385,20 @@ TEST_F(ControlTest, CallbacksBecomeEventsInOrderOnThePageThread) {
     EXPECT_EQ(page_.sink.events[5].id, 2);
 }
 
+TEST_F(ControlTest, AnotherControlGoingLeavesTheLoadersCallbacks) {
+    Page other;
+    ASSERT_TRUE(other.Create());
+    LoadAndStart();
+    auto fire = Hook<void (*)(int32_t, int32_t, int32_t)>("StandInQellogToAsp");
+    ASSERT_NE(fire, nullptr);
+    other.Release();
+    const size_t before = page_.sink.events.size();
+    fire(4, 5, 6);
+    page_.Pump();
+    ASSERT_EQ(page_.sink.events.size(), before + 1);
+    EXPECT_EQ(page_.sink.events.back().args, (std::vector<int32_t>{4, 5, 6}));
+}
+
 TEST_F(ControlTest, CallbacksAfterTheLoadingControlIsGoneReachNobody) {
     Page other;
     ASSERT_TRUE(other.Create());
@@ -732,6 +746,8 @@ TEST_F(ControlTest, ActivationPlacesTheWindowWhereTheContainerAsks) {
 
 TEST_F(ControlTest, WindowsVersionFollowsTheSystemAndTheProtectedModeTest) {
     qelwin32::SetWindowsVersion(5, 1);
+    EXPECT_EQ(page_.CallLong(D::kGetWindowsVersion), 0);
+    qelwin32::SetWindowsVersion(7, 0);  // a major version one bit away from 6 is no 6 either
     EXPECT_EQ(page_.CallLong(D::kGetWindowsVersion), 0);
     qelwin32::SetWindowsVersion(6, 0);
     EXPECT_EQ(page_.CallLong(D::kGetWindowsVersion), 1);  // no frame library

@@ -123,7 +123,11 @@ TEST_F(LayerTest, ProfileWritesKeepOrderLineEndsAndCase) {
     EXPECT_STREQ(value, "none");
     ASSERT_TRUE(WritePrivateProfileStringA("update", "tirnelversion", "2.0.0.0", ini.c_str()));
     ASSERT_TRUE(WritePrivateProfileStringA("dir", "extra", "1", ini.c_str()));
+    ASSERT_TRUE(::chmod(ini.c_str(), 0640) == 0);
     ASSERT_TRUE(WritePrivateProfileStringA("run", "tirnel", "1", ini.c_str()));
+    struct stat st {};
+    ASSERT_EQ(::stat(ini.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);  // the file written anew keeps the old one's permissions
     EXPECT_EQ(ReadFile(ini),
               "; Engine\r\n[Dir]\r\nBase=C:\\Program Files\\Hestrand\\Tirnel\\data\r\nextra=1\r\n\r\n[Update]\r\n"
               "tirnelversion=2.0.0.0\r\n[run]\r\ntirnel=1\r\n");
