@@ -10,6 +10,7 @@
 #include <new>
 #include <thread>
 
+#include "failing_nothrow_new.h"
 #include "fixture.h"
 #include "layer_watch.h"
 #include "page.h"
@@ -19,17 +20,7 @@
 // The layer's LoadTypeLib, but for a test that takes the type library away from every module.
 namespace {
 std::atomic<bool> g_noTypeLibraries{false};
-std::atomic<bool> g_nextNothrowFails{false};  // the program's next allocation that may fail does
 }  // namespace
-
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    if (g_nextNothrowFails.exchange(false)) return nullptr;
-    try {
-        return ::operator new(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
 
 extern "C" HRESULT LoadTypeLib(const char* file, ITypeLib** lib) {
     static const auto load = reinterpret_cast<HRESULT (*)(const char*, ITypeLib**)>(::dlsym(RTLD_NEXT, "LoadTypeLib"));
@@ -596,15 +587,15 @@ TEST_F(ControlServerTest, FactoriesRefuseAggregationAndUnknownClasses) {
     for (const CLSID& clsid : {control_, propPage_}) {
         IClassFactory* factory = nullptr;
         out = &marker;
-        g_nextNothrowFails = true;  // no memory for the factory
+        qel::test::nextNothrowFails = true;  // no memory for the factory
         EXPECT_EQ(get(clsid, IID_IClassFactory, &out), E_OUTOFMEMORY);
-        g_nextNothrowFails = false;
+        qel::test::nextNothrowFails = false;
         EXPECT_EQ(out, nullptr);
         ASSERT_EQ(get(clsid, IID_IClassFactory, reinterpret_cast<void**>(&factory)), S_OK);
         out = &marker;
-        g_nextNothrowFails = true;  // nor for the object
+        qel::test::nextNothrowFails = true;  // nor for the object
         EXPECT_EQ(factory->CreateInstance(nullptr, IID_IUnknown, &out), E_OUTOFMEMORY);
-        g_nextNothrowFails = false;
+        qel::test::nextNothrowFails = false;
         EXPECT_EQ(out, nullptr);
         IUnknown* outer = page_.Control();
         out = &marker;

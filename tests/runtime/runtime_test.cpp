@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "failing_nothrow_new.h"
 #include "qeltest_leaf.h"
 #include "qelwin32/win32.h"
 #include "testhost.h"
@@ -17,11 +18,6 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using qel::test::Host;
 using qel::test::PileTexts;
-
-// The program's allocation that may fail, but for the next one a test takes away.
-namespace {
-std::atomic<bool> g_nextNothrowFails{false};
-}  // namespace
 
 // The layer's library calls, watched for the entry points' library: how many of the handles
 // given out for it are still held.
@@ -46,14 +42,6 @@ extern "C" BOOL FreeLibrary(HMODULE lib) {
     return release(lib);
 }
 
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    if (g_nextNothrowFails.exchange(false)) return nullptr;
-    try {
-        return ::operator new(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
 
 namespace {
 constexpr int32_t kRootTable = 14;
@@ -405,9 +393,9 @@ TEST_F(Runtime, AChangeMessageWithoutMemoryIsLeftOut) {
     auto& e = host.Create("qeltest_root", Host::GeneratedTable(kRootTable), Host::id(Cqeltest_root::kKind));
     host.Init(e);
     host.EnableNotify(e);
-    g_nextNothrowFails = true;
+    qel::test::nextNothrowFails = true;
     EXPECT_TRUE(host.Write(e, Cqeltest_root::AID_SIGNAL, QelData(5.0)));
-    g_nextNothrowFails = false;
+    qel::test::nextNothrowFails = false;
     EXPECT_THAT(host.lines("PostLogicMessage"), IsEmpty());
     EXPECT_EQ(host.read(e, Cqeltest_root::AID_SIGNAL).GetDoubleValue(), 5);
 }
