@@ -155,6 +155,14 @@ TEST(QelData, Equality) {
     }
 }
 
+// An object's attribute is read and written through the engine's surface: without one there is
+// nothing to ask, and the read gives an empty value.
+TEST(QelData, AnObjectsAttributeWithoutASurfaceIsLeftAlone) {
+    const QelData object(SITID(1, 2, 3));
+    object.SetValue(nullptr, QelData(0x301E2, IDT_AID), QelData(4.0));
+    EXPECT_EQ(object.GetValue(nullptr, QelData(0x301E2, IDT_AID)).GetType(), QelData::TYPE_EMPTY);
+}
+
 TEST(QelData, ObjectComparedWithAKindComparesTheObjectsKind) {
     QelData::SetKindResolver([](const SITID& s) { return s.w0 == 7 ? 0x7F000007 : 0; });
     EXPECT_TRUE(QelData(SITID(7, 0, 0)) == QelData(0x7F000007, IDT_KID));
