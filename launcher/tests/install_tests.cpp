@@ -307,13 +307,7 @@ TEST_F(InstallTest, WithoutAnAllowListOnlyTheDownloadServerIsAllowed) {
         const std::string head = server_->Origin() + "/";
         const std::string folder(length - head.size() - 1, 'p');
         SetString(settings, "DownloadServer", head + folder + "/");
-        const std::pair<const char*, std::string> files[] = {
-            {"7z.exe", extractor_}, {"7z.dll", "format library"}, {"LZMA.dll", "lzma codec"}, {"Branch.dll", "branch codec"}};
-        for (const auto& [name, body] : files) {
-            Script file;
-            file.body = body;
-            server_->Serve("/" + folder + "/download/" + name, file);
-        }
+        ServeExtractorFiles("/" + folder + "/");
         const size_t before = server_->Requests().size();
         const bool read = length < 200;
         EXPECT_EQ(InstallQEL(ArchiveUrl()), read ? 0 : 5) << length;

@@ -13,17 +13,24 @@ void InstallTest::SetUp() {
     SetString(settings, "AllowedOrigins", server_->Origin());
     extractor_ = ReadFile(QEL_7ZZ);
     ASSERT_FALSE(extractor_.empty());
-    const std::pair<const char*, std::string> files[] = {
-        {"7z.exe", extractor_}, {"7z.dll", "format library"}, {"LZMA.dll", "lzma codec"}, {"Branch.dll", "branch codec"}};
-    for (const auto& [name, body] : files) {
-        Script s;
-        s.body = body;
-        server_->Serve(std::string("/download/") + name, s);
+    ServeExtractorFiles();
+    for (const auto& [name, body] : ExtractorFiles())
         SetString(settings, std::string("sha256:") + name, Digest(body));
-    }
     page_ = std::make_unique<Page>();
     ASSERT_TRUE(page_->Create());
     page_->Activate();
+}
+
+std::vector<std::pair<std::string, std::string>> InstallTest::ExtractorFiles() const {
+    return {{"7z.exe", extractor_}, {"7z.dll", "format library"}, {"LZMA.dll", "lzma codec"}, {"Branch.dll", "branch codec"}};
+}
+
+void InstallTest::ServeExtractorFiles(const std::string& base) {
+    for (const auto& [name, body] : ExtractorFiles()) {
+        Script s;
+        s.body = body;
+        server_->Serve(base + "download/" + name, s);
+    }
 }
 
 void InstallTest::TearDown() {

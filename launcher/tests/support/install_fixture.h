@@ -4,6 +4,8 @@
 // in the launcher's settings, and a real engine archive built with that program.
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "fixture.h"
 #include "http_server.h"
@@ -23,6 +25,9 @@ protected:
     std::string EngineTree(const std::string& base = "C:\\Program Files\\Hestrand\\Tirnel\\data",
                            const std::string& version = "1.0.3.4");
     void ServeArchive(const std::string& archivePath);
+    // The extractor and its three libraries by name, and served below `base` + "download/".
+    std::vector<std::pair<std::string, std::string>> ExtractorFiles() const;
+    void ServeExtractorFiles(const std::string& base = "/");
     // The extractor, its transfer cut after 100,000 bytes: the installation asks the page
     // whether to go on, and waits there.
     void ServeCutExtractor();
