@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "QelData.h"
+#include "qel/surface.h"
 
 namespace {
 
@@ -161,6 +162,37 @@ TEST(QelData, AnObjectsAttributeWithoutASurfaceIsLeftAlone) {
     const QelData object(SITID(1, 2, 3));
     object.SetValue(nullptr, QelData(0x301E2, IDT_AID), QelData(4.0));
     EXPECT_EQ(object.GetValue(nullptr, QelData(0x301E2, IDT_AID)).GetType(), QelData::TYPE_EMPTY);
+}
+
+class SurfaceMock : public CSurface {
+public:
+    CObjectHandle* GetObjectHandle(int32_t*, CElementLogique*) override { return nullptr; }
+    tRef StartLogicTimer(T_LOGICMSG*, uint32_t, int32_t, uint32_t) override { return {}; }
+    int32_t StopLogicTimer(T_LOGICENTRY*) override { return 0; }
+    tRef PostLogicMessage(T_LOGICMSG*) override { return {}; }
+    MOCK_METHOD(bool, GetObjectAttribute, (const SITID&, const QelData&, QelData&), (override));
+    MOCK_METHOD(bool, SetObjectAttribute, (const SITID&, const QelData&, const QelData&), (override));
+};
+
+// Only an object has attributes: any other value never asks the surface, and reads empty.
+TEST(QelData, OnlyAnObjectsAttributeIsAskedOfTheSurface) {
+    using ::testing::_;
+    const QelData aid(0x301E2, IDT_AID);
+    for (const QelData& other : {QelData(), QelData(4.0), Text("s"), QelData(7, IDT_KID), QelData(tRef(2, 3))}) {
+        ::testing::StrictMock<SurfaceMock> surface;
+        other.SetValue(&surface, aid, QelData(4.0));
+        EXPECT_EQ(other.GetValue(&surface, aid).GetType(), QelData::TYPE_EMPTY);
+    }
+    ::testing::StrictMock<SurfaceMock> surface;
+    const QelData object(SITID(1, 2, 3));
+    EXPECT_CALL(surface, SetObjectAttribute(SITID(1, 2, 3), aid, QelData(4.0))).WillOnce(::testing::Return(true));
+    object.SetValue(&surface, aid, QelData(4.0));
+    EXPECT_CALL(surface, GetObjectAttribute(SITID(1, 2, 3), aid, _))
+        .WillOnce([](const SITID&, const QelData&, QelData& out) {
+            out = QelData(9.0);
+            return true;
+        });
+    EXPECT_EQ(object.GetValue(&surface, aid).GetDoubleValue(), 9.0);
 }
 
 TEST(QelData, ObjectComparedWithAKindComparesTheObjectsKind) {
