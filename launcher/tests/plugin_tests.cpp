@@ -202,6 +202,7 @@ TEST_F(PluginTest, ValuesAndTheScriptableObject) {
     EXPECT_EQ(Lines("debug", "npQelLaunch hasProperty"),
               (std::vector<std::string>{"npQelLaunch hasProperty progress\n", "npQelLaunch hasProperty \n"}));
     EXPECT_EQ(Lines("debug", "npQelLaunch invoke").size(), 3u);
+    host_->HostFuncs().memfree(nullptr);  // freeing nothing gives nothing back
     EXPECT_EQ(PluginHost::LiveStrings(), 0);
 }
 
@@ -322,6 +323,9 @@ TEST_F(PluginTest, MoveParentMovesThePageWindowByTwoNumbers) {
     ASSERT_EQ(host_->SetWindow(320, 200), NPERR_NO_ERROR);
     ASSERT_EQ(CallInt("LoadFramework"), 0);  // waits for the window thread
     ASSERT_EQ(GetParent(PluginWindow()), host_->PageWindow());
+    RECT own{};
+    GetWindowRect(PluginWindow(), &own);  // the whole of the window the host gave the plug-in
+    EXPECT_EQ((std::vector<LONG>{own.left, own.top, own.right, own.bottom}), (std::vector<LONG>{0, 0, 320, 200}));
     const auto at = [&] {
         RECT r{};
         GetWindowRect(host_->PageWindow(), &r);
@@ -999,6 +1003,35 @@ TEST(PluginHostProgram, ReportsThePluginVersionOnlyBesideItsPluginsFolder) {
     }
     ::unsetenv("QEL_REGISTRY_DIR");
     std::filesystem::remove_all(dir);
+}
+
+// The program's own path is read with room for 299 characters: a folder of 298 still has its
+// closing slash in it, one of 299 loses its last character and the plug-in is looked for a
+// folder up.
+TEST(PluginHostProgram, FindsThePluginsFolderOnlyWhenItsFolderFitsThePathRead) {
+    char pattern[] = "/tmp/qel-host-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::string root = pattern;
+    ::setenv("QEL_REGISTRY_DIR", (root + "/registry").c_str(), 1);
+    for (const auto& [length, expected] :
+         {std::pair<size_t, const char*>{298, "GetPluginVersion -> 1007"}, {299, "GetPluginVersion -> 0"}}) {
+        std::string dir = root + "/" + std::string(200, 'a');
+        dir += "/" + std::string(length - dir.size() - 1, 'b');
+        ASSERT_EQ(dir.size(), length);
+        std::filesystem::create_directories(dir + "/plugins");
+        std::filesystem::copy_file(QEL_PLUGIN_HOST, dir + "/qelPluginHost");
+        std::filesystem::permissions(dir + "/qelPluginHost", std::filesystem::perms::owner_all);
+        std::filesystem::copy_file(QEL_PLUGIN_PATH, dir + "/plugins/npQelLaunch.dll");
+        EXPECT_EQ(RunToItsEnd(dir + "/qelPluginHost", {QEL_PLUGIN_PATH, "GetPluginVersion"}, root, root + "/out.txt"),
+                  std::optional<DWORD>(0))
+            << length;
+        std::ifstream in(root + "/out.txt");
+        std::string first;
+        std::getline(in, first);
+        EXPECT_EQ(first, expected) << length;
+    }
+    ::unsetenv("QEL_REGISTRY_DIR");
+    std::filesystem::remove_all(root);
 }
 
 // Without a plug-in the program only says how it is used, and ends with 2; a plug-in with no
