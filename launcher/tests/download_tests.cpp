@@ -139,6 +139,9 @@ TEST_F(DownloadTest, FileNotMatchingItsPinnedDigestIsRemoved) {
     EXPECT_EQ(Run(), 3);  // no digest: never kept
     EXPECT_FALSE(Exists(Target()));
     EXPECT_EQ(Lines("debug", "qelLaunch: 7z.exe does not match its pinned digest").size(), 2u);
+    // The installation stops at the extractor.
+    EXPECT_TRUE(server_->RequestsFor("/download/7z.dll").empty());
+    EXPECT_FALSE(Exists(Folder() + "/Formats"));
 }
 
 // The pinned digest is read with room for 79 characters, and taken without its blanks and in

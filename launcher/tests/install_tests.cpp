@@ -819,6 +819,23 @@ TEST_F(InstallTest, BlockedFoldersGiveTheirResults) {
         EXPECT_EQ(InstallQEL(ArchiveUrl()), 4) << folder;
         fs::remove(Folder() + folder);
     }
+    // Any of the extractor's files missing: the step fails at it, and nothing after it is asked.
+    {
+        const std::vector<std::string> order = {"/download/7z.exe", "/download/7z.dll", "/download/LZMA.dll",
+                                                "/download/Branch.dll", "/files/tirnel.7z"};
+        for (size_t missing = 0; missing + 1 < order.size(); ++missing) {
+            Script gone;
+            gone.status = 404;
+            server_->Serve(order[missing], gone);
+            std::vector<size_t> asked;
+            for (const std::string& path : order) asked.push_back(server_->RequestsFor(path).size());
+            EXPECT_EQ(InstallQEL(ArchiveUrl()), 3) << order[missing];
+            for (size_t i = 0; i < order.size(); ++i)
+                EXPECT_EQ(server_->RequestsFor(order[i]).size(), asked[i] + (i <= missing ? 1 : 0))
+                    << order[missing] << " " << order[i];
+            ServeExtractorFiles();
+        }
+    }
     // The last codec missing: the extractor's files are still the step a control's first
     // installation shows when it fails.
     {

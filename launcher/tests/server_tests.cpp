@@ -724,6 +724,7 @@ public:
     ULONG Release() override { return 1; }
     HRESULT Read(const char* name, VARIANT* value, void*) override {
         asked.push_back(name);
+        requested.push_back(value->vt);
         auto it = values.find(name);
         if (it == values.end()) return E_INVALIDARG;
         const auto typed = types.find(name);
@@ -741,6 +742,7 @@ public:
     std::map<std::string, int32_t> values;
     std::map<std::string, VARTYPE> types;  // how Read hands a value (VT_I4 when not named)
     std::vector<std::string> asked;
+    std::vector<VARTYPE> requested;  // the type each read asked for: VT_EMPTY asks for none
 };
 
 TEST_F(ControlServerTest, PropertyExchangeKeepsTheVersionAndTheExtentOnly) {
@@ -763,6 +765,7 @@ TEST_F(ControlServerTest, PropertyExchangeKeepsTheVersionAndTheExtentOnly) {
     params.values = {{"_Version", 0x10000}, {"_ExtentX", 1000}, {"_ExtentY", 500}, {"totalSize", 7}, {"debit", 9}};
     ASSERT_EQ(persist->Load(&params, nullptr), S_OK);
     EXPECT_EQ(params.asked, (std::vector<std::string>{"_Version", "_ExtentX", "_ExtentY"}));
+    EXPECT_EQ(params.requested, (std::vector<VARTYPE>{VT_EMPTY, VT_EMPTY, VT_EMPTY}));  // each value as the bag has it
     EXPECT_EQ(page_.CallLong(1), 5);
     EXPECT_EQ(page_.CallLong(2), 0);
     saved.values.clear();
