@@ -240,6 +240,22 @@ TEST_F(LayerTest, OnlyANewSizeClearsAWindowsPixels) {
     DestroyWindow(w);
 }
 
+// A progress bar keeps its range, position and colour, and each change answers what it replaced.
+TEST_F(LayerTest, ProgressBarAnswersWhatEachChangeReplaced) {
+    HWND bar = CreateWindowExA(0, "msctls_progress32", nullptr, 0, 0, 0, 50, 8, nullptr, 0, nullptr);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(SendMessageA(bar, PBM_SETRANGE, 0, MAKELONG(5, 300)), MAKELONG(0, 100));  // where a bar starts
+    EXPECT_EQ(SendMessageA(bar, PBM_GETRANGE, TRUE, 0), 5);
+    EXPECT_EQ(SendMessageA(bar, PBM_GETRANGE, FALSE, 0), 300);
+    EXPECT_EQ(SendMessageA(bar, PBM_SETRANGE, 0, MAKELONG(7, 90)), MAKELONG(5, 300));
+    EXPECT_EQ(SendMessageA(bar, PBM_SETPOS, 40, 0), 0);
+    EXPECT_EQ(SendMessageA(bar, PBM_SETPOS, 60, 0), 40);
+    EXPECT_EQ(SendMessageA(bar, PBM_GETPOS, 0, 0), 60);
+    SendMessageA(bar, PBM_SETBARCOLOR, 0, RGB(1, 2, 3));
+    EXPECT_EQ(SendMessageA(bar, PBM_SETBARCOLOR, 0, RGB(4, 5, 6)), static_cast<LRESULT>(RGB(1, 2, 3)));
+    DestroyWindow(bar);
+}
+
 // A timer's message comes a whole period after it is set, and a period after each one taken.
 TEST_F(LayerTest, TimerFiresAtItsPeriodAndNotBefore) {
     RegisterWindowProc("LayerTestWnd", CountingProc);

@@ -735,6 +735,7 @@ public:
         return S_OK;
     }
     HRESULT Write(const char* name, VARIANT* value) override {
+        if (name == refused) return E_FAIL;
         if (value->vt != VT_I4) return DISP_E_TYPEMISMATCH;
         values[name] = value->lVal;
         return S_OK;
@@ -743,6 +744,7 @@ public:
     std::map<std::string, VARTYPE> types;  // how Read hands a value (VT_I4 when not named)
     std::vector<std::string> asked;
     std::vector<VARTYPE> requested;  // the type each read asked for: VT_EMPTY asks for none
+    std::string refused;               // a name Write refuses
 };
 
 TEST_F(ControlServerTest, PropertyExchangeKeepsTheVersionAndTheExtentOnly) {
@@ -775,6 +777,11 @@ TEST_F(ControlServerTest, PropertyExchangeKeepsTheVersionAndTheExtentOnly) {
     saved.values.clear();
     ASSERT_EQ(persist->Save(&saved, FALSE, TRUE), S_OK);
     EXPECT_EQ(saved.values.at("_ExtentX"), 2646);
+    // A bag that refuses a value ends the save there, with the bag's answer.
+    TestBag refusing;
+    refusing.refused = "_ExtentX";
+    EXPECT_EQ(persist->Save(&refusing, TRUE, TRUE), E_FAIL);
+    EXPECT_EQ(refusing.values, (Values{{"_Version", 0x10000}}));
     // Without a bag nothing is read or written.
     EXPECT_EQ(persist->Load(nullptr, nullptr), E_POINTER);
     EXPECT_EQ(persist->Save(nullptr, TRUE, TRUE), E_POINTER);
