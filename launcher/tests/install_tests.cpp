@@ -1002,6 +1002,35 @@ TEST_F(InstallTest, QuietInstallationRunsOnAWorkerWithoutDialog) {
     watcher.join();
     EXPECT_FALSE(dialogSeen);
     EXPECT_EQ(page_->CallLong(8, {Page::Str("http://" + std::string(300, 'a'))}), 0);  // does not fit
+    // The address must fit its buffer of MAX_PATH with its terminator.
+    for (const size_t length : {size_t{MAX_PATH}, size_t{MAX_PATH - 1}}) {
+        const std::string head = server_->Url("/");
+        const std::string url = head + std::string(length - head.size(), 'a');
+        const int32_t worker = page_->CallLong(8, {Page::Str(url)});
+        EXPECT_EQ(worker != 0, length < MAX_PATH) << length;
+        if (worker)
+            EXPECT_EQ(WaitForSingleObject(reinterpret_cast<HANDLE>(static_cast<intptr_t>(worker)), 60000), WAIT_OBJECT_0);
+    }
+}
+
+// The worker says how its thread took to the object library: made ready, already in another
+// mode, or not at all. Each is only said; the installation goes on.
+TEST_F(InstallTest, QuietWorkerSaysHowItsThreadWasMadeReady) {
+    const std::pair<HRESULT, const char*> rows[] = {{S_FALSE, "ok"},
+                                                    {RPC_E_CHANGED_MODE, "RPC_E_CHANGED_MODE"},
+                                                    {E_OUTOFMEMORY, "failed"}};
+    for (const auto& [answer, said] : rows) {
+        qelwin32::ClearRecorded("debug");
+        launchertest::AnswerCoInitialize(answer);
+        const int32_t handle = page_->CallLong(8, {Page::Str(server_->Url("/files/absent.7z"))});
+        ASSERT_NE(handle, 0) << said;
+        ASSERT_EQ(WaitForSingleObject(reinterpret_cast<HANDLE>(static_cast<intptr_t>(handle)), 60000), WAIT_OBJECT_0);
+        EXPECT_EQ(Lines("debug", "qelLaunch: coinitialize"),
+                  std::vector<std::string>{std::string("qelLaunch: coinitialize ") + said + "\n"})
+            << said;
+        EXPECT_EQ(Lines("debug", "qelLaunch: m_nInstallError="), std::vector<std::string>{"qelLaunch: m_nInstallError=5\n"})
+            << said;
+    }
 }
 
 TEST_F(InstallTest, QuietInstallationThatEndsShowsItsOwnResult) {

@@ -159,6 +159,21 @@ LRESULT CountingProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     return DefWindowProcA(hwnd, msg, wp, lp);
 }
 
+LRESULT RefusingProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    return msg == WM_CREATE ? -1 : DefWindowProcA(hwnd, msg, wp, lp);
+}
+
+// A window whose procedure refuses its creation is not made: nothing finds it, and it has no
+// first paint to come.
+TEST_F(LayerTest, AWindowThatRefusesItsCreationIsNotMade) {
+    RegisterWindowProc("LayerTestRefusing", RefusingProc);
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    EXPECT_EQ(CreateWindowExA(0, "LayerTestRefusing", "r", WS_VISIBLE, 0, 0, 10, 10, nullptr, 0, nullptr), nullptr);
+    EXPECT_EQ(FindWindowA("LayerTestRefusing", nullptr), nullptr);
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE));
+}
+
 TEST_F(LayerTest, QueuesAreFifoAndDeadWindowsAreRefused) {
     // A class needs a name and a procedure: one without either is not registered.
     EXPECT_FALSE(RegisterWindowProc(nullptr, CountingProc));

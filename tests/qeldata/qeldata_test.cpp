@@ -246,6 +246,9 @@ TEST(QelData, ValuesWithoutAnOrderCompareFalseEveryWay) {
 TEST(QelData, PlusJoinsTextsAndChainsMovementCodes) {
     EXPECT_EQ((Text("s") + Text("peech")).GetText(), "speech");
     EXPECT_EQ((Text("s") + QelData()).GetText(), "s");
+    const QelData emptyFirst = QelData() + Text("s");  // a text on either side makes a text
+    EXPECT_EQ(emptyFirst.GetType(), QelData::TYPE_TEXT);
+    EXPECT_EQ(emptyFirst.GetText(), "s");
     const QelData walk = QelData(0xB20402, IDT_DEX) + QelData(0x6F0203, IDT_DEX) + QelData(0x0B0107, IDT_DEX) +
                          QelData(SITID(4, 0, 0)) + QelData(0x090107, IDT_DEX) + QelData(1012, IDT_KID);
     ASSERT_EQ(walk.GetType(), QelData::TYPE_CHAIN);

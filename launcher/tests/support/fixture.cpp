@@ -37,6 +37,7 @@ void LauncherTest::TearDown() {
     qelwin32::FailAllocations(0);
     FailExitCodes(0);
     FailMsgWaits(0);
+    AnswerCoInitialize(0);
     KeepFile("");
     ReleaseTimer();
     RivalMakesFolder("");

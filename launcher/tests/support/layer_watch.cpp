@@ -55,6 +55,7 @@ std::set<BSTR> g_strings;
 std::mutex g_rivalMutex;
 std::string g_rivalFolder;
 std::atomic<int> g_failExitCodes{0}, g_failMsgWaits{0};
+std::atomic<HRESULT> g_coInitializeAnswer{S_OK};
 std::mutex g_keptMutex;
 std::string g_keptFile;
 std::mutex g_timerMutex;
@@ -296,6 +297,12 @@ extern "C" BOOL GetExitCodeProcess(HANDLE process, DWORD* code) {
     return TakeFailure(g_failExitCodes) ? FALSE : get(process, code);
 }
 
+extern "C" HRESULT CoInitialize(void* reserved) {
+    static const auto init = Layer<HRESULT (*)(void*)>("CoInitialize");
+    const HRESULT answer = g_coInitializeAnswer.exchange(S_OK);
+    return answer == S_OK ? init(reserved) : answer;
+}
+
 extern "C" uintptr_t SetTimer(HWND hwnd, uintptr_t id, UINT ms, void* proc) {
     static const auto set = Layer<uintptr_t (*)(HWND, uintptr_t, UINT, void*)>("SetTimer");
     {
@@ -397,6 +404,8 @@ void FailStringAllocations(int count) { g_failStrings = count; }
 void FailBitmaps(int count) { g_failBitmaps = count; }
 
 void FailMsgWaits(int count) { g_failMsgWaits = count; }
+
+void AnswerCoInitialize(long hr) { g_coInitializeAnswer = static_cast<HRESULT>(hr); }
 
 std::vector<std::string> KeysOpened(const std::function<void()>& call) { return g_keys.During(call); }
 

@@ -5,7 +5,7 @@
 // CreateThread, CloseHandle, SysAllocString, SysAllocStringLen, SysFreeString, RegOpenKeyExA,
 // RegCreateKeyExA, InternetOpenA, InternetOpenUrlA, InternetReadFile, WaitForSingleObject,
 // BeginPaint, EndPaint, InvalidateRect, CreateDirectoryA, DeleteFileA, GetExitCodeProcess,
-// MsgWaitForMultipleObjects, SetTimer and the critical-section calls itself: an executable's symbols come before a library's, so the
+// MsgWaitForMultipleObjects, SetTimer, CoInitialize and the critical-section calls itself: an executable's symbols come before a library's, so the
 // layer, the control and the plug-in all call these, which take note and hand each call on to
 // the layer's own.
 #include <cstdint>
@@ -53,6 +53,10 @@ void FailExitCodes(int count);
 
 // The next `count` MsgWaitForMultipleObjects calls fail, as on a handle the system no longer knows.
 void FailMsgWaits(int count);
+
+// The next CoInitialize call, on any thread, answers `hr` instead of the layer's S_OK (S_OK calls
+// it off).
+void AnswerCoInitialize(long hr);
 
 // The next SetTimer call for timer `id`, on any thread, waits there until ReleaseTimer() (for at
 // most 10 s) before it starts the timer.
