@@ -176,13 +176,18 @@ TEST_F(SplashTest, IdentificationFieldAndColourMapAreSkippedAndThirtyTwoBitsRead
     t.height = 32;
     // A map the true-colour image does not use (15-bit entries: two bytes each), and the map
     // fields filled in without a map, which then holds no bytes.
-    Tga unused = t, absent = t;
+    Tga unused = t, absent = t, rounded = t;
     unused.mapType = 2;
     unused.mapEntries = 300;
     unused.mapBits = 15;
     absent.mapEntries = 300;
     absent.mapBits = 24;
-    const std::pair<const char*, Tga> rows[] = {{"identification", t}, {"unused map", unused}, {"no map", absent}};
+    // An entry's bits are rounded up to whole bytes: 17 take three.
+    rounded.mapType = 2;
+    rounded.mapEntries = 300;
+    rounded.mapBits = 17;
+    const std::pair<const char*, Tga> rows[] = {
+        {"identification", t}, {"unused map", unused}, {"no map", absent}, {"entries of 17 bits", rounded}};
     for (const auto& [name, tga] : rows) {
         Installed(tga.Bytes());
         const auto s = PaintControl(64, 132);  // y = -50 + (132 - 32 + 50) / 2 = 25
