@@ -831,12 +831,14 @@ TEST_F(DownloadTest, ProgressDialogIsShownAndCentredAtEveryAttempt) {
     };
     struct Items {
         HWND dialog;
+        intptr_t style;
         std::vector<Item> list;
     } items{};
     qelwin32::SetMessageBoxHandler([&](HWND, const std::string&, const std::string&, UINT) {
         HWND dialog = FindWindowA("QelLaunchProgress", nullptr);
         if (seen.empty()) {
             items.dialog = dialog;
+            items.style = GetWindowLongPtrA(dialog, GWL_STYLE);
             EnumChildWindows(
                 dialog,
                 [](HWND hwnd, LPARAM param) -> BOOL {
@@ -886,6 +888,7 @@ TEST_F(DownloadTest, ProgressDialogIsShownAndCentredAtEveryAttempt) {
         {"BUTTON", "", 210, shown, {264, 48, 276, 62}},
         {"BUTTON", "", 209, shown, {264, 66, 276, 80}},
     };
+    EXPECT_EQ(items.style, static_cast<intptr_t>(WS_POPUP));  // a window of its own, shown when it is needed
     ASSERT_EQ(items.list.size(), template_.size());
     for (size_t i = 0; i < template_.size(); ++i) {
         const Item& a = items.list[i];

@@ -445,7 +445,13 @@ TEST_F(ControlServerTest, PropertyPageComesFromItsFactoryAndTheFrameShowsIt) {
     std::string caption, tab;
     std::vector<Child> pageItems;
     RECT pageRect{}, itemRect{}, frameRect{};
+    const auto references = [this] {
+        page_.Control()->AddRef();
+        return page_.Control()->Release();
+    };
+    ULONG heldInFrame = 0;
     qelwin32::SetDialogHandler([&](HWND frame) {
+        heldInFrame = references();
         char text[256] = {};
         GetWindowTextA(frame, text, sizeof text);
         caption = text;
@@ -467,8 +473,11 @@ TEST_F(ControlServerTest, PropertyPageComesFromItsFactoryAndTheFrameShowsIt) {
     page_.Activate();
     IInPlaceControl* inplace = Query<IInPlaceControl>(IID_IInPlaceControl);
     const long blocks = LiveTaskBlocks();
+    const ULONG before = references();
     EXPECT_EQ(inplace->DoPropertiesVerb(), S_OK);
     EXPECT_EQ(LiveTaskBlocks(), blocks);  // the page list and what the page told the frame
+    EXPECT_EQ(heldInFrame, before + 1);          // the page is given the control, and lets it go
+    EXPECT_EQ(references(), before);
     inplace->Release();
     EXPECT_EQ(caption, "QelLaunch Control Properties");
     EXPECT_EQ(tab, "General");
