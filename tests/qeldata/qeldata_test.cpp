@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "QelData.h"
 #include "qel/surface.h"
@@ -33,6 +34,10 @@ TEST(QelData, TypeCodes) {
     EXPECT_EQ(QelData(2.5).GetType(), 2);
     EXPECT_EQ(QelData(SITID(1, 0, 0)).GetType(), 3);
     EXPECT_EQ(QelData::TYPE_MATRIX, 13);
+    EXPECT_EQ((std::vector<int32_t>{QelData().GetType(), QelData(5, IDT_KID).GetType(), QelData(5, IDT_AID).GetType(),
+                                    QelData(5, IDT_DEX).GetType(), QelData(tRef()).GetType(), Text("s").GetType(),
+                                    QelData::TYPE_PILE, QelData::TYPE_CHAIN}),
+              (std::vector<int32_t>{0, 5, 6, 7, 9, 15, 4, 8}));
 }
 
 TEST(QelData, IdentifiersGiveBackTheirNumber) {
