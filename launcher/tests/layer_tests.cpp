@@ -195,8 +195,15 @@ TEST_F(LayerTest, QueuesAreFifoAndDeadWindowsAreRefused) {
     EXPECT_EQ(msg.message, WM_PAINT);
     DispatchMessageA(&msg);
     EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    // Shown, a window is to be painted anew; hidden, it is not.
+    ShowWindow(w, SW_SHOWNORMAL);
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.hwnd, w);
+    EXPECT_EQ(msg.message, WM_PAINT);
+    DispatchMessageA(&msg);
     // A hidden window is closed (minimised) as a shown one is, and stays a window.
     ShowWindow(w, SW_HIDE);
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
     EXPECT_TRUE(CloseWindow(w));
     EXPECT_TRUE(IsWindow(w));
     PostMessageA(w, WM_APP + 1, 9, 0);
@@ -225,6 +232,28 @@ TEST_F(LayerTest, QueuesAreFifoAndDeadWindowsAreRefused) {
     DestroyWindow(small);
     EXPECT_FALSE(PostMessageA(w, WM_APP + 1, 1, 0));
     EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));  // the pending post died with it
+}
+
+// A window whose end destroys it again, from its own WM_DESTROY.
+std::atomic<int> g_destroys{0};
+std::atomic<BOOL> g_innerDestroy{FALSE};
+LRESULT SelfEndingProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_DESTROY && ++g_destroys == 1) g_innerDestroy = DestroyWindow(hwnd);
+    return DefWindowProcA(hwnd, msg, wp, lp);
+}
+
+// The inner call ends the window; the outer one then finds it gone and answers as for a window
+// it ended itself.
+TEST_F(LayerTest, AWindowDestroyedAgainFromItsOwnEndIsEndedByTheInnerCall) {
+    RegisterWindowProc("LayerTestSelfEnding", SelfEndingProc);
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    HWND w = CreateWindowExA(0, "LayerTestSelfEnding", "s", WS_VISIBLE, 0, 0, 10, 10, nullptr, 0, nullptr);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(DestroyWindow(w));
+    EXPECT_TRUE(g_innerDestroy);
+    EXPECT_FALSE(IsWindow(w));
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));  // its first paint went with it
 }
 
 // A window keeps what was drawn on it while it only moves, or is given its own size again; a new

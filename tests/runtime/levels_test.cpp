@@ -16,9 +16,9 @@ qel::Random15 g_random;
 
 // One entry at `entryIndex`, the kind at `kid`, a share of `share` records: the highest of the
 // three bounds the table.
-#define QELTEST_BOUNDED_LEVEL(Name, share, kid, entryIndex)                                              \
-    class Name : public CElementLogique {                                                                \
-        QEL_LEVEL(Name, CElementLogique)                                                                 \
+#define QELTEST_BOUNDED_LEVEL(Name, Base, share, kid, entryIndex)                                        \
+    class Name : public Base {                                                                           \
+        QEL_LEVEL(Name, Base)                                                                            \
     public:                                                                                              \
         virtual bool Go(_UNIPARAM*) { return true; }                                                     \
     };                                                                                                   \
@@ -32,9 +32,11 @@ qel::Random15 g_random;
     qel::Random15& Name::QelRandom() { return g_random; }                                                \
     double Name::Random100() { return g_random.Draw100(); }
 
-QELTEST_BOUNDED_LEVEL(CByShare, 8, 2, 3)
-QELTEST_BOUNDED_LEVEL(CByKind, 2, 6, 3)
-QELTEST_BOUNDED_LEVEL(CByEntry, 2, 1, 5)
+QELTEST_BOUNDED_LEVEL(CByShare, CElementLogique, 8, 2, 3)
+QELTEST_BOUNDED_LEVEL(CByKind, CElementLogique, 2, 6, 3)
+QELTEST_BOUNDED_LEVEL(CByEntry, CElementLogique, 2, 1, 5)
+// A level that reads less of the table than its base: the base's bound is the element's.
+QELTEST_BOUNDED_LEVEL(COnShare, CByShare, 1, 1, 0)
 
 namespace {
 
@@ -57,6 +59,7 @@ TEST(LevelBounds, EachPartOfALevelBoundsTheTableOnItsOwn) {
         {"share of 8", &InitWith<CByShare>, 7, false},  {"share of 8", &InitWith<CByShare>, 8, true},
         {"kind at 6", &InitWith<CByKind>, 6, false},    {"kind at 6", &InitWith<CByKind>, 7, true},
         {"entry at 5", &InitWith<CByEntry>, 5, false},  {"entry at 5", &InitWith<CByEntry>, 6, true},
+        {"on a share of 8", &InitWith<COnShare>, 7, false}, {"on a share of 8", &InitWith<COnShare>, 8, true},
     };
     for (const Row& r : rows) EXPECT_EQ(r.init(r.records), r.accepted) << r.what << ", " << r.records << " records";
     // A level that lists no attribute serves none.
