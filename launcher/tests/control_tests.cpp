@@ -472,21 +472,22 @@ TEST_F(ControlTest, WindowMessagesReachTheirExportsWhileRunning) {
     HWND hwnd = page_.ControlWindow();
     ASSERT_NE(hwnd, nullptr);
     const LPARAM neg = static_cast<LPARAM>(MAKELONG(static_cast<WORD>(-5), 20));
+    // The messages by the numbers the system sends.
     const Forwarded table[] = {
-        {"key down", WM_KEYDOWN, 65, MAKELONG(1, 0x1E), "ProcOnKeyDown 65,1,30", true},
-        {"key up", WM_KEYUP, 65, MAKELONG(1, 0xC01E), "ProcOnKeyUp 65,1,49182", true},
-        {"sys key down", WM_SYSKEYDOWN, 18, MAKELONG(1, 0x2038), "ProcOnSysKeyDown 18,1,8248", true},
-        {"sys key up", WM_SYSKEYUP, 18, MAKELONG(1, 0xE038), "ProcOnSysKeyDown 18,1,57400", true},
-        {"left down", WM_LBUTTONDOWN, 1, MAKELONG(10, 20), "ProcOnLButtonDown 1,10,20", true},
-        {"left up signed", WM_LBUTTONUP, 0, neg, "ProcOnLButtonUp 0,-5,20", true},
-        {"right down", WM_RBUTTONDOWN, 2, MAKELONG(3, 4), "ProcOnRButtonDown 2,3,4", true},
-        {"right up", WM_RBUTTONUP, 0, MAKELONG(3, 4), "ProcOnRButtonUp 0,3,4", true},
-        {"move", WM_MOUSEMOVE, 0, MAKELONG(7, 8), "ProcOnMouseMove 0,7,8", true},
-        {"double click", WM_LBUTTONDBLCLK, 1, MAKELONG(7, 8), "ProcOnLButtonDblClk 1,7,8", true},
-        {"wheel", WM_MOUSEWHEEL, MAKELONG(4, static_cast<WORD>(-120)), MAKELONG(300, 200),
+        {"key down", 0x0100, 65, MAKELONG(1, 0x1E), "ProcOnKeyDown 65,1,30", true},
+        {"key up", 0x0101, 65, MAKELONG(1, 0xC01E), "ProcOnKeyUp 65,1,49182", true},
+        {"sys key down", 0x0104, 18, MAKELONG(1, 0x2038), "ProcOnSysKeyDown 18,1,8248", true},
+        {"sys key up", 0x0105, 18, MAKELONG(1, 0xE038), "ProcOnSysKeyDown 18,1,57400", true},
+        {"left down", 0x0201, 1, MAKELONG(10, 20), "ProcOnLButtonDown 1,10,20", true},
+        {"left up signed", 0x0202, 0, neg, "ProcOnLButtonUp 0,-5,20", true},
+        {"right down", 0x0204, 2, MAKELONG(3, 4), "ProcOnRButtonDown 2,3,4", true},
+        {"right up", 0x0205, 0, MAKELONG(3, 4), "ProcOnRButtonUp 0,3,4", true},
+        {"move", 0x0200, 0, MAKELONG(7, 8), "ProcOnMouseMove 0,7,8", true},
+        {"double click", 0x0203, 1, MAKELONG(7, 8), "ProcOnLButtonDblClk 1,7,8", true},
+        {"wheel", 0x020A, MAKELONG(4, static_cast<WORD>(-120)), MAKELONG(300, 200),
          "ProcOnMouseWheel 4,-120,300,200", true},
-        {"timer", WM_TIMER, 5, 0, "ProcOnTimer 5", true},
-        {"paint", WM_PAINT, 0, 0, "", false},  // the engine paints: no timer, no default
+        {"timer", 0x0113, 5, 0, "ProcOnTimer 5", true},
+        {"paint", 0x000F, 0, 0, "", false},  // the engine paints: no timer, no default
         {"first start", 0x8002, 1, 2, "ProcOnFirstStart 1,2", false},
         {"network", 0x8006, 3, 4, "ProcOnNetworkEvent 3,4", false},
         {"save", 0x8007, 0, 0, "ProcOnSaveSituation 0,0", false},
@@ -495,7 +496,7 @@ TEST_F(ControlTest, WindowMessagesReachTheirExportsWhileRunning) {
         {"interaction", 0x802C, 0, 0, "ProcOn_InteractionMouseMove_PickReturn 0,0", false},
         {"no handler", 0x8005, 0, 0, "", true},
         {"no handler 0x8012", 0x8012, 0, 0, "", true},
-        {"dialog code", WM_GETDLGCODE, 0, 0, "", false},
+        {"dialog code", 0x0087, 0, 0, "", false},
     };
     qelwin32::TraceDefWindowProc(true);
     for (const Forwarded& f : table) {

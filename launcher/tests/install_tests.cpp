@@ -798,7 +798,10 @@ TEST_F(InstallTest, BlockedFoldersGiveTheirResults) {
         fs::remove(blocked);
     }
     // No programs folder to be had: nothing is made, registered or fetched.
-    qelwin32::SetSpecialFolder(CSIDL_PROGRAM_FILES, programs_ + "/" + std::string(MAX_PATH, 'p'));
+    // One that is there but too long for a path.
+    const std::string tooLong = programs_ + "/" + std::string(150, 'p') + "/" + std::string(MAX_PATH - 150, 'q');
+    fs::create_directories(tooLong);
+    qelwin32::SetSpecialFolder(CSIDL_PROGRAM_FILES, tooLong);
     EXPECT_EQ(FoldersAsked([&] { EXPECT_EQ(InstallQEL(ArchiveUrl()), 1); }), std::vector<std::string>{});
     qelwin32::SetSpecialFolder(CSIDL_PROGRAM_FILES, programs_);
     {

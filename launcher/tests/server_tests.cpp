@@ -180,6 +180,22 @@ TEST_F(ControlServerTest, TypeLibraryIsRegisteredAndDescribesThePageInterface) {
     EXPECT_EQ(Text(propPage_), "{5B0C8E52-3C1D-4F7A-9E62-7A4D2B61C0A1}");
     EXPECT_EQ(Text(guids[0]), "{5B0C8E53-3C1D-4F7A-9E62-7A4D2B61C0A1}");
     EXPECT_EQ(Text(guids[1]), "{5B0C8E54-3C1D-4F7A-9E62-7A4D2B61C0A1}");
+    // Each names the library that holds it and its place there, a reference given with it.
+    const auto references = [lib] {
+        lib->AddRef();
+        return lib->Release();
+    };
+    for (UINT i = 0; i < 3; ++i) {
+        const ULONG before = references();
+        ITypeLib* holder = nullptr;
+        UINT at = 99;
+        ASSERT_EQ(infos[i]->GetContainingTypeLib(&holder, &at), S_OK);
+        EXPECT_EQ(holder, lib);
+        EXPECT_EQ(at, i);
+        EXPECT_EQ(references(), before + 1) << i;
+        holder->Release();
+    }
+    EXPECT_EQ(infos[0]->GetContainingTypeLib(nullptr, nullptr), E_POINTER);
     // The class: the page interface by default, the events as its default source.
     for (UINT i = 0; i < 2; ++i) {
         HREFTYPE ref = 0;
@@ -598,6 +614,11 @@ TEST_F(ControlServerTest, FactoriesRefuseAggregationAndUnknownClasses) {
         out = &marker;
         qel::test::nextNothrowFails = true;  // no memory for the factory
         EXPECT_EQ(get(clsid, IID_IClassFactory, &out), E_OUTOFMEMORY);
+        qel::test::nextNothrowFails = false;
+        EXPECT_EQ(out, nullptr);
+        out = &marker;
+        qel::test::nextNothrowFails = true;  // a container asking the system: the module's own answer
+        EXPECT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown, &out), E_OUTOFMEMORY);
         qel::test::nextNothrowFails = false;
         EXPECT_EQ(out, nullptr);
         ASSERT_EQ(get(clsid, IID_IClassFactory, reinterpret_cast<void**>(&factory)), S_OK);
