@@ -968,7 +968,10 @@ TEST_F(InstallTest, QuietInstallationRunsOnAWorkerWithoutDialog) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     });
-    const int32_t handle = page_->CallLong(8, {Page::Str(ArchiveUrl())});
+    int32_t handle = 0;
+    // One worker, of the system's own stack size, started at once.
+    EXPECT_EQ(ThreadsMade([&] { handle = page_->CallLong(8, {Page::Str(ArchiveUrl())}); }),
+              std::vector<std::string>{"no attributes stack 0 flags 0 id"});
     EXPECT_NE(handle, 0);
     EXPECT_EQ(page_->CallLong(8, {Page::Str(ArchiveUrl())}), 0);  // one worker at a time
     ASSERT_TRUE(WaitForEnd(*page_));

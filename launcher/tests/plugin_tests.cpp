@@ -320,7 +320,9 @@ TEST_F(PluginTest, ConfigurationPathIsReadUpToItsRoom) {
 // MoveParent moves the page's window, the plug-in window's parent, by two whole numbers; other
 // arguments move nothing.
 TEST_F(PluginTest, MoveParentMovesThePageWindowByTwoNumbers) {
-    ASSERT_EQ(host_->SetWindow(320, 200), NPERR_NO_ERROR);
+    // The window's own thread, of the system's stack size, started at once.
+    EXPECT_EQ(launchertest::ThreadsMade([&] { ASSERT_EQ(host_->SetWindow(320, 200), NPERR_NO_ERROR); }),
+              std::vector<std::string>{"no attributes stack 0 flags 0 id"});
     ASSERT_EQ(CallInt("LoadFramework"), 0);  // waits for the window thread
     ASSERT_EQ(GetParent(PluginWindow()), host_->PageWindow());
     RECT own{};

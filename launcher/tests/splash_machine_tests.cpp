@@ -182,12 +182,17 @@ TEST_F(SplashTest, IdentificationFieldAndColourMapAreSkippedAndThirtyTwoBitsRead
     unused.mapBits = 15;
     absent.mapEntries = 300;
     absent.mapBits = 24;
-    // An entry's bits are rounded up to whole bytes: 17 take three.
+    // An entry's bits are rounded up to whole bytes: 17 take three, as 24 do.
     rounded.mapType = 2;
     rounded.mapEntries = 300;
     rounded.mapBits = 17;
-    const std::pair<const char*, Tga> rows[] = {
-        {"identification", t}, {"unused map", unused}, {"no map", absent}, {"entries of 17 bits", rounded}};
+    Tga whole = rounded;
+    whole.mapBits = 24;
+    const std::pair<const char*, Tga> rows[] = {{"identification", t},
+                                                {"unused map", unused},
+                                                {"no map", absent},
+                                                {"entries of 17 bits", rounded},
+                                                {"entries of 24 bits", whole}};
     for (const auto& [name, tga] : rows) {
         Installed(tga.Bytes());
         const auto s = PaintControl(64, 132);  // y = -50 + (132 - 32 + 50) / 2 = 25

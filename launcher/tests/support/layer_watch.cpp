@@ -44,7 +44,7 @@ private:
     std::atomic<bool> watching_{false};
     std::vector<std::string> calls_;
 };
-CallLog g_keys, g_created, g_sessions, g_urls, g_reads, g_waits, g_folders;
+CallLog g_keys, g_created, g_sessions, g_urls, g_reads, g_waits, g_folders, g_threadsMade;
 std::mutex g_bitmapMutex;
 std::string g_lastBitmap;
 std::mutex g_threadsMutex;
@@ -131,6 +131,9 @@ extern "C" HANDLE CreateThread(void* attributes, size_t stack, LPTHREAD_START_RO
                                DWORD* threadId) {
     static const auto create =
         Layer<HANDLE (*)(void*, size_t, LPTHREAD_START_ROUTINE, void*, DWORD, DWORD*)>("CreateThread");
+    if (g_threadsMade.Watching())
+        g_threadsMade.Note(std::string(attributes ? "attributes" : "no attributes") + " stack " + std::to_string(stack) +
+                           " flags " + std::to_string(flags) + (threadId ? " id" : " no id"));
     HANDLE thread = create(attributes, stack, start, arg, flags, threadId);
     if (thread) {
         std::lock_guard lock(g_threadsMutex);
@@ -418,6 +421,8 @@ std::vector<std::string> UrlsOpened(const std::function<void()>& call) { return 
 std::vector<std::string> ReadsAsked(const std::function<void()>& call) { return g_reads.During(call); }
 
 std::vector<std::string> WaitsAsked(const std::function<void()>& call) { return g_waits.During(call); }
+
+std::vector<std::string> ThreadsMade(const std::function<void()>& call) { return g_threadsMade.During(call); }
 
 std::vector<std::string> FoldersAsked(const std::function<void()>& call) { return g_folders.During(call); }
 

@@ -99,4 +99,8 @@ std::vector<std::string> ReadsAsked(const std::function<void()>& call);
 // The timeouts `call` gave WaitForSingleObject (on any thread), in decimal or as INFINITE.
 std::vector<std::string> WaitsAsked(const std::function<void()>& call);
 
+// The threads `call` asked CreateThread for (on any thread), each as "[no ]attributes stack <n>
+// flags <n> [no ]id".
+std::vector<std::string> ThreadsMade(const std::function<void()>& call);
+
 }  // namespace launchertest
