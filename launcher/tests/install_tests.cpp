@@ -480,6 +480,37 @@ TEST_F(InstallTest, FolderOfTheArchiveWhereTheInstallationHasAFile) {
         EXPECT_FALSE(Exists(programs_ + gone)) << gone;
 }
 
+// A programs folder no one named is the default one; no other folder has a default.
+TEST_F(LauncherTest, OnlyTheProgramsFoldersHaveADefault) {
+    const std::string fallback = root_ + "/default programs";
+    fs::create_directories(fallback);
+    const char* was = std::getenv("QEL_PROGRAM_FILES");
+    const std::optional<std::string> before = was ? std::optional<std::string>(was) : std::nullopt;
+    ::setenv("QEL_PROGRAM_FILES", fallback.c_str(), 1);
+    for (const int csidl : {CSIDL_PROGRAM_FILES, CSIDL_PROGRAM_FILESX86, 0x1A}) {
+        qelwin32::SetSpecialFolder(csidl, "");
+        char path[MAX_PATH] = "untouched";
+        const bool programs = csidl != 0x1A;
+        EXPECT_EQ(SHGetSpecialFolderPathA(nullptr, path, csidl, FALSE) != 0, programs) << csidl;
+        EXPECT_EQ(std::string(path), programs ? fallback : "untouched") << csidl;
+    }
+    if (before) ::setenv("QEL_PROGRAM_FILES", before->c_str(), 1);
+    else ::unsetenv("QEL_PROGRAM_FILES");
+}
+
+// A link is read and marked as itself, never through to what it points to.
+TEST_F(LauncherTest, ALinksAttributesAreItsOwn) {
+    const std::string target = root_ + "/target.txt", link = root_ + "/link";
+    WriteFile(target, "target");
+    ::chmod(target.c_str(), 0444);
+    fs::create_symlink(target, link);
+    EXPECT_EQ(GetFileAttributesA(link.c_str()), static_cast<DWORD>(FILE_ATTRIBUTE_REPARSE_POINT));
+    EXPECT_FALSE(SetFileAttributesA(link.c_str(), FILE_ATTRIBUTE_NORMAL));
+    struct stat st {};
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0444u);
+}
+
 using SwitchTest = LauncherTest;
 
 TEST_F(SwitchTest, InstallSwitchIsAllOrNothing) {

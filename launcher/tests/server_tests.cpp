@@ -654,6 +654,14 @@ TEST_F(ControlServerTest, FactoriesRefuseAggregationAndUnknownClasses) {
 TEST_F(ControlServerTest, AboutBoxIsDialogOneAndReturnsOnceClosed) {
     HRSRC r = FindResourceA(module_, MAKEINTRESOURCEA(1), RT_DIALOG);
     ASSERT_NE(r, nullptr);
+    // A type is found by its number or its name in any case; a type of no number known, or a
+    // library with no table of its own, has none.
+    EXPECT_EQ(FindResourceA(module_, MAKEINTRESOURCEA(1), "dialog"), r);
+    EXPECT_EQ(FindResourceA(module_, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(3)), nullptr);
+    HMODULE tableless = LoadLibraryA(QEL_STANDIN_DIR "/system/d3d8.so");
+    ASSERT_NE(tableless, nullptr);
+    EXPECT_EQ(FindResourceA(tableless, MAKEINTRESOURCEA(1), RT_DIALOG), nullptr);
+    FreeLibrary(tableless);
     const auto* t = static_cast<const qelwin32::DialogTemplate*>(LockResource(LoadResource(module_, r)));
     EXPECT_STREQ(t->font, "MS Sans Serif");
     EXPECT_EQ(t->pointSize, 8);
@@ -741,6 +749,21 @@ TEST_F(ControlServerTest, VersionBlockReadsThroughTheVersionQuery) {
     EXPECT_FALSE(VerQueryValueA(nullptr, "\\", &value, &len));
     EXPECT_FALSE(VerQueryValueA(block.data(), nullptr, &value, &len));
     EXPECT_FALSE(VerQueryValueA(block.data(), "\\", nullptr, &len));
+}
+
+// A string made from the start of a text ends where its length says, whatever the block it is
+// given held before.
+TEST(LayerStrings, AStringOfALengthEndsThere) {
+    for (size_t size = 24; size <= 56; ++size) {  // the block the string will be given, used before
+        void* used = std::malloc(size);
+        std::memset(used, 0x7F, size);
+        std::free(used);
+    }
+    BSTR s = SysAllocStringLen("abcdefghijklmnopqrstuvwxyz0123456789", 30);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(SysStringLen(s), 30u);
+    EXPECT_STREQ(s, "abcdefghijklmnopqrstuvwxyz0123");
+    SysFreeString(s);
 }
 
 // A property bag of a page's PARAM tags: names and numbers, and what was asked for.
