@@ -505,6 +505,8 @@ TEST_F(LauncherTest, ALinksAttributesAreItsOwn) {
     ::chmod(target.c_str(), 0444);
     fs::create_symlink(target, link);
     EXPECT_EQ(GetFileAttributesA(link.c_str()), static_cast<DWORD>(FILE_ATTRIBUTE_REPARSE_POINT));
+    EXPECT_EQ(GetFileAttributesA((root_ + "/absent").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(GetFileAttributesA(nullptr), INVALID_FILE_ATTRIBUTES);
     EXPECT_FALSE(SetFileAttributesA(link.c_str(), FILE_ATTRIBUTE_NORMAL));
     struct stat st {};
     ASSERT_EQ(::stat(target.c_str(), &st), 0);
