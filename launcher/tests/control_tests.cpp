@@ -471,6 +471,7 @@ TEST_F(ControlTest, WindowMessagesReachTheirExportsWhileRunning) {
     LoadAndStart();
     HWND hwnd = page_.ControlWindow();
     ASSERT_NE(hwnd, nullptr);
+    EXPECT_EQ(GetWindowLongPtrA(hwnd, GWL_STYLE), static_cast<intptr_t>(WS_CHILD | WS_VISIBLE));  // shown in its page
     const LPARAM neg = static_cast<LPARAM>(MAKELONG(static_cast<WORD>(-5), 20));
     // The messages by the numbers the system sends.
     const Forwarded table[] = {

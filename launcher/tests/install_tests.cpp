@@ -789,7 +789,9 @@ TEST_F(InstallTest, FolderMadeMeanwhileByAnotherIsUsed) {
 TEST_F(InstallTest, ExtractorRunWhoseEndCannotBeLearntFails) {
     ServeArchive(MakeArchive(EngineTree()));
     // Its exit code unknown, or a wait for it that fails.
-    for (void (*fail)(int) : {launchertest::FailExitCodes, launchertest::FailMsgWaits}) {
+    const std::function<void(int)> failures[] = {[](int n) { launchertest::FailExitCodes(n); },
+                                                 launchertest::FailMsgWaits};
+    for (const auto& fail : failures) {
         fail(1);
         const int32_t result = InstallQEL(ArchiveUrl());
         fail(0);
@@ -800,6 +802,12 @@ TEST_F(InstallTest, ExtractorRunWhoseEndCannotBeLearntFails) {
         std::string value;
         EXPECT_FALSE(GetString(kKey, "version", &value));
     }
+    // The listing's end learnt, the extraction's not: nothing of it is taken.
+    launchertest::FailExitCodes(1, 1);
+    EXPECT_EQ(InstallQEL(ArchiveUrl()), 7);
+    launchertest::FailExitCodes(0);
+    EXPECT_FALSE(Exists(Folder() + "/System"));
+    EXPECT_FALSE(Exists(programs_ + "/Hestrand/Tirnel.staging"));
 }
 
 // A 32-bit process on a 64-bit system installs under the 32-bit programs' folder.

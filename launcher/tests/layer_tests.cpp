@@ -13,6 +13,7 @@
 #include "qelwin32/dialog.h"
 #include "qelwin32/environment.h"
 #include "qelwin32/internet.h"
+#include "qelwin32/typelib.h"
 
 // The image encoder's allocation of a picture's description, but for a test that takes the
 // memory for it away (the encoder's own header is not needed to hand the call on).
@@ -68,10 +69,44 @@ TEST_F(LayerTest, RegistryStoreIsPrivateAndKeyNamesAreNotPaths) {
     size_t entries = 0;
     for (const auto& e : std::filesystem::directory_iterator(folder)) entries += e.is_regular_file();
     EXPECT_EQ(entries, 1u);
+    // The folder may be read by others, not written by anyone but us.
+    for (const auto& [mode, opens] : {std::pair<mode_t, bool>{0755, true}, {0720, false}, {0702, false}}) {
+        ASSERT_EQ(::chmod(folder.c_str(), mode), 0);
+        HKEY key = nullptr;
+        EXPECT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "software\\..\\..\\..\\etc", 0, KEY_READ, &key),
+                  opens ? ERROR_SUCCESS : ERROR_ACCESS_DENIED)
+            << std::oct << mode;
+        if (opens) RegCloseKey(key);
+    }
+    ASSERT_EQ(::chmod(folder.c_str(), 0700), 0);
     // A store that others can write is refused.
     ::chmod((folder + "/registry.dat").c_str(), 0666);
     HKEY key = nullptr;
     EXPECT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "software\\..\\..\\..\\etc", 0, KEY_READ, &key), ERROR_ACCESS_DENIED);
+}
+
+// A stored value with a pair of digits half bad is refused, not half read.
+TEST_F(LayerTest, RegistryStoreWithABadDigitIsRefused) {
+    SetString("software\\maker", "v", "1");
+    const std::string store = root_ + "/registry/registry.dat";
+    const std::string good = ReadFile(store);
+    const size_t at = good.rfind(" 31\n");  // the value "1"
+    ASSERT_NE(at, std::string::npos);
+    for (const auto& [digits, answer] : {std::pair<const char*, LONG>{"3g", ERROR_ACCESS_DENIED},
+                                         {"g2", ERROR_ACCESS_DENIED},
+                                         {"32", ERROR_SUCCESS}}) {
+        std::string text = good;
+        text.replace(at + 1, 2, digits);
+        WriteFile(store, text);
+        ::chmod(store.c_str(), 0600);
+        HKEY key = nullptr;
+        EXPECT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "software\\maker", 0, KEY_READ, &key), answer) << digits;
+        if (answer == ERROR_SUCCESS) RegCloseKey(key);
+        EXPECT_EQ(ReadFile(store), text) << digits;  // left as it was
+    }
+    std::string value;
+    EXPECT_TRUE(GetString("software\\maker", "v", &value));  // both digits good: read
+    EXPECT_EQ(value, "2");
 }
 
 TEST_F(LayerTest, RegistryListsSubkeysAndRefusesChangesBelowAReadOnlyKey) {
@@ -131,8 +166,9 @@ TEST_F(LayerTest, ProfileWritesKeepOrderLineEndsAndCase) {
     EXPECT_EQ(ReadFile(ini),
               "; Engine\r\n[Dir]\r\nBase=C:\\Program Files\\Hestrand\\Tirnel\\data\r\nextra=1\r\n\r\n[Update]\r\n"
               "tirnelversion=2.0.0.0\r\n[run]\r\ntirnel=1\r\n");
-    // The first of two keys is the one read, and a last line without its end is read too.
-    WriteFile(ini, "[Dir]\nBase=first\nbase=second\n[Run]\nTirnel=last");
+    // The first of two keys is the one read, and a last line without its end is read too; the
+    // blanks around a name or a value are not part of it.
+    WriteFile(ini, "[ Dir ]\n\tBase = first \t\nbase=second\n[Run]\nTirnel=last");
     GetPrivateProfileStringA("dir", "base", "", value, sizeof value, ini.c_str());
     EXPECT_STREQ(value, "first");
     GetPrivateProfileStringA("run", "tirnel", "", value, sizeof value, ini.c_str());
@@ -190,7 +226,7 @@ TEST_F(LayerTest, QueuesAreFifoAndDeadWindowsAreRefused) {
         DispatchMessageA(&msg);
     }
     EXPECT_EQ(g_seen, 3);
-    InvalidateRect(w, nullptr, TRUE);
+    EXPECT_TRUE(InvalidateRect(w, nullptr, TRUE));
     ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
     EXPECT_EQ(msg.message, WM_PAINT);
     DispatchMessageA(&msg);
@@ -206,6 +242,13 @@ TEST_F(LayerTest, QueuesAreFifoAndDeadWindowsAreRefused) {
     EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
     EXPECT_TRUE(CloseWindow(w));
     EXPECT_TRUE(IsWindow(w));
+    // A caller's buffer without room, or none, is left alone.
+    char text[4] = {'#', '#', '#', '#'};
+    EXPECT_EQ(GetWindowTextA(w, text, 0), 0);
+    EXPECT_EQ(std::string(text, 4), "####");
+    EXPECT_EQ(GetWindowTextA(w, nullptr, 4), 0);
+    EXPECT_EQ(GetWindowTextA(w, text, 4), 1);
+    EXPECT_STREQ(text, "w");
     PostMessageA(w, WM_APP + 1, 9, 0);
     SetWindowLongPtrA(w, GWLP_USERDATA, 42);
     DestroyWindow(w);
@@ -213,6 +256,7 @@ TEST_F(LayerTest, QueuesAreFifoAndDeadWindowsAreRefused) {
     EXPECT_EQ(GetWindowLongPtrA(w, GWLP_USERDATA), 0);  // what it held went with it
     EXPECT_FALSE(SetWindowTextA(w, "late"));
     EXPECT_FALSE(CloseWindow(w));
+    EXPECT_FALSE(InvalidateRect(w, nullptr, TRUE));
     EXPECT_FALSE(qelwin32::SavePng(w, root_ + "/gone.png"));
     EXPECT_FALSE(std::filesystem::exists(root_ + "/gone.png"));
     // Wider than the encoder takes: its refusal is the save's, not the process's end.
@@ -279,6 +323,11 @@ TEST_F(LayerTest, OnlyANewSizeClearsAWindowsPixels) {
     EXPECT_FALSE(GetWindowRect(w, nullptr));
     GetWindowRect(w, &r);
     EXPECT_EQ((std::vector<LONG>{r.left, r.top, r.right, r.bottom}), (std::vector<LONG>{9, 11, 15, 15}));
+    PAINTSTRUCT ps{};
+    EXPECT_NE(BeginPaint(w, &ps), nullptr);
+    EXPECT_EQ((std::vector<LONG>{ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right, ps.rcPaint.bottom}),
+              (std::vector<LONG>{0, 0, 6, 4}));  // the whole window, in its own coordinates
+    EndPaint(w, &ps);
     EXPECT_TRUE(SetWindowPos(w, nullptr, 0, 0, 6, 5, SWP_NOMOVE | SWP_NOZORDER));
     EXPECT_EQ(firstPixel(), 0u) << "taller";
     DestroyWindow(w);
@@ -487,6 +536,29 @@ TEST_F(LayerTest, HttpLeavesRedirectsToTheCallerWhenAsked) {
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(HeaderOf(r, HTTP_QUERY_STATUS_CODE), "200");
     InternetCloseHandle(r);
+    // Five hops are followed, a sixth is not: its answer is the request's, and it reads as failed.
+    for (int i = 1; i <= 6; ++i) {
+        Script hop;
+        hop.redirectTo = i < 6 ? "/hop/" + std::to_string(i + 1) : "/new/file";
+        server.Serve("/hop/" + std::to_string(i), hop);
+    }
+    char block[64];
+    DWORD got = 0;
+    r = InternetOpenUrlA(session, server.Url("/hop/2").c_str(), nullptr, 0, 0, 0);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(HeaderOf(r, HTTP_QUERY_STATUS_CODE), "200");
+    ASSERT_TRUE(InternetReadFile(r, block, sizeof block, &got));
+    EXPECT_EQ(std::string(block, got), "moved here");
+    InternetCloseHandle(r);
+    EXPECT_EQ(server.RequestsFor("/new/file").size(), 2u);
+    r = InternetOpenUrlA(session, server.Url("/hop/1").c_str(), nullptr, 0, 0, 0);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(HeaderOf(r, HTTP_QUERY_STATUS_CODE), "302");
+    EXPECT_EQ(HeaderOf(r, HTTP_QUERY_LOCATION), "/new/file");
+    EXPECT_FALSE(InternetReadFile(r, block, sizeof block, &got));
+    InternetCloseHandle(r);
+    EXPECT_EQ(server.RequestsFor("/hop/6").size(), 2u);
+    EXPECT_EQ(server.RequestsFor("/new/file").size(), 2u);  // not asked for again
     InternetCloseHandle(session);
 }
 
@@ -508,11 +580,11 @@ TEST_F(LayerTest, ModalDialogAnswersItsEndAndLeavesAQuitQueued) {
     EXPECT_EQ(DialogBoxParamA(module, MAKEINTRESOURCEA(1), nullptr, EndingProc, 3), 73);
     qelwin32::SetDialogHandler([](HWND) { PostQuitMessage(9); });
     EXPECT_EQ(DialogBoxParamA(module, MAKEINTRESOURCEA(1), nullptr, EndingProc, 3), 0);
-    std::vector<WPARAM> quits;
+    std::vector<std::pair<WPARAM, LPARAM>> quits;
     MSG msg;
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-        if (msg.message == WM_QUIT) quits.push_back(msg.wParam);
-    EXPECT_EQ(quits, (std::vector<WPARAM>{9}));
+        if (msg.message == WM_QUIT) quits.emplace_back(msg.wParam, msg.lParam);
+    EXPECT_EQ(quits, (std::vector<std::pair<WPARAM, LPARAM>>{{9, 0}}));
     EXPECT_EQ(DialogBoxParamA(module, MAKEINTRESOURCEA(99), nullptr, EndingProc, 3), -1);  // no such template
     // Enter is the OK button and Escape the cancel, for a procedure that leaves keys alone.
     for (const auto& [key, answer] : {std::pair<WPARAM, INT_PTR>{0x0D, IDOK * 10 + 3}, {0x1B, IDCANCEL * 10 + 3}}) {
@@ -521,6 +593,82 @@ TEST_F(LayerTest, ModalDialogAnswersItsEndAndLeavesAQuitQueued) {
     }
     qelwin32::SetDialogHandler(nullptr);
     FreeLibrary(module);
+}
+
+// The page dialog a property frame shows, or null.
+HWND ShownPageOf(HWND frame) {
+    HWND found = nullptr;
+    EnumChildWindows(
+        frame,
+        [](HWND hwnd, LPARAM param) -> BOOL {
+            char cls[16] = {};
+            GetClassNameA(hwnd, cls, sizeof cls);
+            if (std::strcmp(cls, "#32770") == 0) *reinterpret_cast<HWND*>(param) = hwnd;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+// The tab of the page already shown changes nothing, and a frame without pages shows none.
+TEST_F(LayerTest, PropertyFrameKeepsTheShownPageAndMayHaveNone) {
+    HMODULE module = LoadLibraryA(QEL_CONTROL_PATH);  // its page class
+    ASSERT_NE(module, nullptr);
+    ASSERT_EQ(reinterpret_cast<HRESULT (*)()>(GetProcAddress(module, "DllRegisterServer"))(), S_OK);
+    CLSID page{};
+    ASSERT_EQ(CLSIDFromProgID("QELLAUNCH.QelLaunchPropPage.1", &page), S_OK);
+    HWND before = nullptr, after = nullptr;
+    BOOL kept = FALSE;
+    qelwin32::SetDialogHandler([&](HWND frame) {
+        before = ShownPageOf(frame);
+        SendMessageA(frame, WM_COMMAND, 0x3100, 0);  // the first tab, shown already
+        after = ShownPageOf(frame);
+        kept = IsWindow(before);
+        PostMessageA(frame, WM_COMMAND, IDCANCEL, 0);
+    });
+    const CLSID two[] = {page, page};
+    EXPECT_EQ(OleCreatePropertyFrame(nullptr, 0, 0, "Two", 0, nullptr, 2, two, 0x409, 0, nullptr), S_OK);
+    EXPECT_NE(before, nullptr);
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(kept);
+    HWND none = reinterpret_cast<HWND>(1);
+    qelwin32::SetDialogHandler([&](HWND frame) {
+        none = ShownPageOf(frame);
+        PostMessageA(frame, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(OleCreatePropertyFrame(nullptr, 0, 0, "Empty", 0, nullptr, 0, nullptr, 0x409, 0, nullptr), S_OK);
+    EXPECT_EQ(none, nullptr);
+    EXPECT_EQ(Lines("dialog"), (std::vector<std::string>{"Two Properties", "Empty Properties"}));
+    qelwin32::SetDialogHandler(nullptr);
+    FreeLibrary(module);
+}
+
+// A type's documentation fills each output asked for: its name, text, help context and file.
+TEST_F(LayerTest, TypeDocumentationFillsEveryOutput) {
+    ITypeLib* lib = nullptr;
+    ASSERT_EQ(LoadTypeLib(QEL_CONTROL_PATH, &lib), S_OK);
+    ITypeInfo* info = nullptr;
+    ASSERT_EQ(lib->GetTypeInfo(1, &info), S_OK);
+    const auto take = [](BSTR s) {
+        std::string out = s ? std::string(s, SysStringLen(s)) : "<null>";
+        SysFreeString(s);
+        return out;
+    };
+    BSTR name = nullptr, doc = nullptr, help = nullptr;
+    DWORD context = 77;
+    ASSERT_EQ(info->GetDocumentation(MEMBERID_NIL, &name, &doc, &context, &help), S_OK);
+    EXPECT_EQ(take(name), "_DQelLaunchEvents");
+    EXPECT_EQ(take(doc), "Event interface for QelLaunch Control");
+    EXPECT_EQ(context, 0u);
+    EXPECT_EQ(take(help), "qelLaunch.hlp");
+    context = 77;
+    ASSERT_EQ(lib->GetDocumentation(-1, &name, &doc, &context, &help), S_OK);
+    EXPECT_EQ(take(name), "QELLAUNCHLib");
+    EXPECT_EQ(take(doc), "qelLaunch ActiveX Control module");
+    EXPECT_EQ(context, 0u);
+    EXPECT_EQ(take(help), "qelLaunch.hlp");
+    info->Release();
+    lib->Release();
 }
 
 TEST_F(LayerTest, TaskMemoryFailsOnlyAsOftenAsATestAsks) {

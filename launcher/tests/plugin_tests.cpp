@@ -226,7 +226,8 @@ TEST_F(PluginTest, MethodsWithoutTheEngine) {
     }
     EXPECT_EQ(CallInt("GetInstallProgress"), 0);
     SetBinary(kKey, "progress", std::string("\x03\x00\x00\x00", 4));
-    EXPECT_EQ(CallInt("GetInstallProgress"), 3);
+    EXPECT_EQ(launchertest::KeysOpened([&] { EXPECT_EQ(CallInt("GetInstallProgress"), 3); }),
+              (std::vector<std::string>{"HKEY_LOCAL_MACHINE\\software\\hestrand\\tirnel 0x1"}));  // only to read
     // The progress is read with room for 50 bytes: a longer value reads as none.
     for (const auto& [length, progress] : {std::pair<size_t, int32_t>{50, 5}, {51, 0}}) {
         SetBinary(kKey, "progress", std::string("\x05\x00\x00\x00", 4) + std::string(length - 4, '\x07'));

@@ -755,9 +755,9 @@ TEST_F(ControlServerTest, VersionBlockReadsThroughTheVersionQuery) {
 // given held before.
 TEST(LayerStrings, AStringOfALengthEndsThere) {
     for (size_t size = 24; size <= 56; ++size) {  // the block the string will be given, used before
-        void* used = std::malloc(size);
-        std::memset(used, 0x7F, size);
-        std::free(used);
+        auto* used = static_cast<volatile char*>(std::malloc(size));  // volatile: kept, filled and freed
+        for (size_t i = 0; i < size; ++i) used[i] = 0x7F;
+        std::free(const_cast<char*>(used));
     }
     BSTR s = SysAllocStringLen("abcdefghijklmnopqrstuvwxyz0123456789", 30);
     ASSERT_NE(s, nullptr);

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <atomic>
+#include <cstdint>
 #include <new>
 #include <string>
 
@@ -459,8 +460,8 @@ TEST_F(Runtime, GetVariableEnumeratesEveryLevelInOrder) {
     ASSERT_EQ(e.logic()->GetVariableCount(), 5 + 2);
     int32_t aid = 0;
     QelData v;
-    EXPECT_FALSE(e.logic()->GetVariable(0, aid, v));
-    EXPECT_FALSE(e.logic()->GetVariable(8, aid, v));
+    for (const int32_t outside : {INT32_MIN, -1, 0, 8, INT32_MAX})
+        EXPECT_FALSE(e.logic()->GetVariable(outside, aid, v)) << outside;
     EXPECT_EQ(aid, 0);
     host.Write(e, qel::aid::AID_ACTION, QelData(11.0));
     host.Write(e, Cqeltest_derived::AID_OWN, QelData(61.0));

@@ -54,7 +54,7 @@ std::mutex g_stringsMutex;
 std::set<BSTR> g_strings;
 std::mutex g_rivalMutex;
 std::string g_rivalFolder;
-std::atomic<int> g_failExitCodes{0}, g_failMsgWaits{0};
+std::atomic<int> g_failExitCodes{0}, g_failMsgWaits{0}, g_exitCodesBeforeFailing{0};
 std::atomic<HRESULT> g_coInitializeAnswer{S_OK};
 std::mutex g_keptMutex;
 std::string g_keptFile;
@@ -297,6 +297,7 @@ extern "C" DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE* handles, B
 
 extern "C" BOOL GetExitCodeProcess(HANDLE process, DWORD* code) {
     static const auto get = Layer<BOOL (*)(HANDLE, DWORD*)>("GetExitCodeProcess");
+    if (TakeFailure(g_exitCodesBeforeFailing)) return get(process, code);
     return TakeFailure(g_failExitCodes) ? FALSE : get(process, code);
 }
 
@@ -351,7 +352,10 @@ std::string RivalFolderPending() {
     return g_rivalFolder;
 }
 
-void FailExitCodes(int count) { g_failExitCodes = count; }
+void FailExitCodes(int count, int after) {
+    g_exitCodesBeforeFailing = after;
+    g_failExitCodes = count;
+}
 
 void KeepFile(const std::string& path) {
     std::lock_guard lock(g_keptMutex);

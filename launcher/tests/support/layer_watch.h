@@ -48,8 +48,9 @@ std::vector<std::string> FoldersAsked(const std::function<void()>& call);
 // DeleteFileA of `path` fails, as on a file another program holds open, until KeepFile("").
 void KeepFile(const std::string& path);
 
-// The next `count` GetExitCodeProcess calls fail, as on a handle the system no longer knows.
-void FailExitCodes(int count);
+// The next `count` GetExitCodeProcess calls after the next `after` fail, as on a handle the
+// system no longer knows.
+void FailExitCodes(int count, int after = 0);
 
 // The next `count` MsgWaitForMultipleObjects calls fail, as on a handle the system no longer knows.
 void FailMsgWaits(int count);
