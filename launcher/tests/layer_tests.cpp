@@ -1,5 +1,6 @@
 // The Windows layer the launcher stands on: registry, profiles, queues and windows, process start.
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -669,6 +670,28 @@ TEST_F(LayerTest, TypeDocumentationFillsEveryOutput) {
     EXPECT_EQ(take(help), "qelLaunch.hlp");
     info->Release();
     lib->Release();
+}
+
+// Debug output is kept for the tests, and echoed on the error output only when asked for.
+TEST_F(LayerTest, DebugOutputIsEchoedOnlyWhenAskedFor) {
+    const std::string said = root_ + "/stderr.txt";
+    const int saved = ::dup(2);
+    ASSERT_GE(saved, 0);
+    const int file = ::open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(file, 0);
+    std::fflush(stderr);
+    ::dup2(file, 2);
+    ::close(file);
+    ::unsetenv("QEL_DEBUG_OUTPUT");
+    OutputDebugStringA("kept only\n");
+    ::setenv("QEL_DEBUG_OUTPUT", "1", 1);
+    OutputDebugStringA("echoed\n");
+    ::unsetenv("QEL_DEBUG_OUTPUT");
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    EXPECT_EQ(ReadFile(said), "echoed\n");
+    EXPECT_EQ(Lines("debug"), (std::vector<std::string>{"kept only\n", "echoed\n"}));
 }
 
 TEST_F(LayerTest, TaskMemoryFailsOnlyAsOftenAsATestAsks) {
