@@ -986,6 +986,16 @@ TEST_F(PluginHostLoad, ProgramSplitsACallsArgumentsAtEveryComma) {
     EXPECT_EQ(lines, expected);
 }
 
+// Runs the host program in `dir` to its end, which must be 0, and gives the first line it wrote.
+std::string FirstLineOf(const std::string& program, const std::vector<std::string>& args, const std::string& dir) {
+    const std::string out = dir + "/out.txt";
+    EXPECT_EQ(RunToItsEnd(program, args, dir, out), std::optional<DWORD>(0)) << program;
+    std::ifstream in(out);
+    std::string first;
+    std::getline(in, first);
+    return first;
+}
+
 TEST(PluginHostProgram, ReportsThePluginVersionOnlyBesideItsPluginsFolder) {
     char pattern[] = "/tmp/qel-host-XXXXXX";
     ASSERT_NE(::mkdtemp(pattern), nullptr);
@@ -996,14 +1006,8 @@ TEST(PluginHostProgram, ReportsThePluginVersionOnlyBesideItsPluginsFolder) {
     for (const auto& [program, expected] :
          {std::pair{std::string(QEL_PLUGIN_HOST), "GetPluginVersion -> 1007"},
           std::pair{dir + "/qelPluginHost", "GetPluginVersion -> 0"}}) {
-        EXPECT_EQ(RunToItsEnd(program, {QEL_PLUGIN_PATH, "GetPluginVersion", "GetInstallProgress"}, dir,
-                              dir + "/out.txt"),
-                  std::optional<DWORD>(0))
+        EXPECT_EQ(FirstLineOf(program, {QEL_PLUGIN_PATH, "GetPluginVersion", "GetInstallProgress"}, dir), expected)
             << program;
-        std::ifstream in(dir + "/out.txt");
-        std::string first;
-        std::getline(in, first);
-        EXPECT_EQ(first, expected) << program;
     }
     ::unsetenv("QEL_REGISTRY_DIR");
     std::filesystem::remove_all(dir);
@@ -1026,13 +1030,8 @@ TEST(PluginHostProgram, FindsThePluginsFolderOnlyWhenItsFolderFitsThePathRead) {
         std::filesystem::copy_file(QEL_PLUGIN_HOST, dir + "/qelPluginHost");
         std::filesystem::permissions(dir + "/qelPluginHost", std::filesystem::perms::owner_all);
         std::filesystem::copy_file(QEL_PLUGIN_PATH, dir + "/plugins/npQelLaunch.dll");
-        EXPECT_EQ(RunToItsEnd(dir + "/qelPluginHost", {QEL_PLUGIN_PATH, "GetPluginVersion"}, root, root + "/out.txt"),
-                  std::optional<DWORD>(0))
+        EXPECT_EQ(FirstLineOf(dir + "/qelPluginHost", {QEL_PLUGIN_PATH, "GetPluginVersion"}, root), expected)
             << length;
-        std::ifstream in(root + "/out.txt");
-        std::string first;
-        std::getline(in, first);
-        EXPECT_EQ(first, expected) << length;
     }
     ::unsetenv("QEL_REGISTRY_DIR");
     std::filesystem::remove_all(root);
