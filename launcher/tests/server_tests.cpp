@@ -687,6 +687,9 @@ TEST_F(ControlServerTest, AboutBoxIsDialogOneAndReturnsOnceClosed) {
             places.push_back({r.left - whole.left, r.top - whole.top, r.right - whole.left, r.bottom - whole.top});
         }
         closer = std::thread([&, dialog] {  // the user reads it for a while, then presses OK
+            // Neither another message carrying OK's number nor another command ends it.
+            PostMessageA(dialog, WM_APP + 1, IDOK, 0);
+            PostMessageA(dialog, WM_COMMAND, MAKELONG(1000, BN_CLICKED), 0);
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             closed = true;
             PostMessageA(dialog, WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
