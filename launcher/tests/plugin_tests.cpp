@@ -622,6 +622,7 @@ void CountedAsyncCall(NPP npp, void (*fn)(void*), void* data) {
 TEST_F(PluginTest, ShutdownStopsTheEngineEndsTheThreadAndUnloads) {
     HMODULE kept = LoadLibraryA(QEL_PLUGIN_PATH);  // a browser that keeps the library after a shutdown
     ASSERT_NE(kept, nullptr);
+    const long threads = launchertest::LiveThreadHandles();
     StartEngine();
     ASSERT_TRUE(Hook<void (*)()>("StandInTerminated"));
     auto fire = Hook<void (*)(int32_t, int32_t, int32_t)>("StandInQellogToAsp");
@@ -636,6 +637,7 @@ TEST_F(PluginTest, ShutdownStopsTheEngineEndsTheThreadAndUnloads) {
     host_->Destroy();  // the engine goes on in the window
     EXPECT_TRUE(Lines("tirnel", "ProcOnStopQel").empty());
     EXPECT_EQ(host_->Shutdown(), NPERR_NO_ERROR);
+    EXPECT_EQ(launchertest::LiveThreadHandles(), threads);  // the window thread's handle is closed
     const auto calls = qelwin32::Recorded("tirnel");
     const auto stop = std::find(calls.begin(), calls.end(), "ProcOnStopQel 0,0");
     const auto free = std::find(calls.begin(), calls.end(), "TirnelDLLFree");
