@@ -487,10 +487,11 @@ TEST_F(LauncherTest, OnlyTheProgramsFoldersHaveADefault) {
     const char* was = std::getenv("QEL_PROGRAM_FILES");
     const std::optional<std::string> before = was ? std::optional<std::string>(was) : std::nullopt;
     ::setenv("QEL_PROGRAM_FILES", fallback.c_str(), 1);
-    for (const int csidl : {CSIDL_PROGRAM_FILES, CSIDL_PROGRAM_FILESX86, 0x1A}) {
+    constexpr int kOther = 0x1A;  // a shell folder that is not a programs folder
+    for (const int csidl : {CSIDL_PROGRAM_FILES, CSIDL_PROGRAM_FILESX86, kOther}) {
         qelwin32::SetSpecialFolder(csidl, "");
         char path[MAX_PATH] = "untouched";
-        const bool programs = csidl != 0x1A;
+        const bool programs = csidl != kOther;
         EXPECT_EQ(SHGetSpecialFolderPathA(nullptr, path, csidl, FALSE) != 0, programs) << csidl;
         EXPECT_EQ(std::string(path), programs ? fallback : "untouched") << csidl;
     }
@@ -1055,8 +1056,9 @@ TEST_F(InstallTest, QuietInstallationRunsOnAWorkerWithoutDialog) {
         const std::string url = head + std::string(length - head.size(), 'a');
         const int32_t worker = page_->CallLong(8, {Page::Str(url)});
         EXPECT_EQ(worker != 0, length < MAX_PATH) << length;
-        if (worker)
+        if (worker) {
             EXPECT_EQ(WaitForSingleObject(reinterpret_cast<HANDLE>(static_cast<intptr_t>(worker)), 60000), WAIT_OBJECT_0);
+        }
     }
 }
 

@@ -596,21 +596,6 @@ TEST_F(LayerTest, ModalDialogAnswersItsEndAndLeavesAQuitQueued) {
     FreeLibrary(module);
 }
 
-// The page dialog a property frame shows, or null.
-HWND ShownPageOf(HWND frame) {
-    HWND found = nullptr;
-    EnumChildWindows(
-        frame,
-        [](HWND hwnd, LPARAM param) -> BOOL {
-            char cls[16] = {};
-            GetClassNameA(hwnd, cls, sizeof cls);
-            if (std::strcmp(cls, "#32770") == 0) *reinterpret_cast<HWND*>(param) = hwnd;
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
-}
-
 // The tab of the page already shown changes nothing, and a frame without pages shows none.
 TEST_F(LayerTest, PropertyFrameKeepsTheShownPageAndMayHaveNone) {
     HMODULE module = LoadLibraryA(QEL_CONTROL_PATH);  // its page class
@@ -621,9 +606,9 @@ TEST_F(LayerTest, PropertyFrameKeepsTheShownPageAndMayHaveNone) {
     HWND before = nullptr, after = nullptr;
     BOOL kept = FALSE;
     qelwin32::SetDialogHandler([&](HWND frame) {
-        before = ShownPageOf(frame);
+        before = PageWindowOf(frame);
         SendMessageA(frame, WM_COMMAND, 0x3100, 0);  // the first tab, shown already
-        after = ShownPageOf(frame);
+        after = PageWindowOf(frame);
         kept = IsWindow(before);
         PostMessageA(frame, WM_COMMAND, IDCANCEL, 0);
     });
@@ -634,7 +619,7 @@ TEST_F(LayerTest, PropertyFrameKeepsTheShownPageAndMayHaveNone) {
     EXPECT_TRUE(kept);
     HWND none = reinterpret_cast<HWND>(1);
     qelwin32::SetDialogHandler([&](HWND frame) {
-        none = ShownPageOf(frame);
+        none = PageWindowOf(frame);
         PostMessageA(frame, WM_COMMAND, IDCANCEL, 0);
     });
     EXPECT_EQ(OleCreatePropertyFrame(nullptr, 0, 0, "Empty", 0, nullptr, 0, nullptr, 0x409, 0, nullptr), S_OK);
@@ -650,24 +635,19 @@ TEST_F(LayerTest, TypeDocumentationFillsEveryOutput) {
     ASSERT_EQ(LoadTypeLib(QEL_CONTROL_PATH, &lib), S_OK);
     ITypeInfo* info = nullptr;
     ASSERT_EQ(lib->GetTypeInfo(1, &info), S_OK);
-    const auto take = [](BSTR s) {
-        std::string out = s ? std::string(s, SysStringLen(s)) : "<null>";
-        SysFreeString(s);
-        return out;
-    };
     BSTR name = nullptr, doc = nullptr, help = nullptr;
     DWORD context = 77;
     ASSERT_EQ(info->GetDocumentation(MEMBERID_NIL, &name, &doc, &context, &help), S_OK);
-    EXPECT_EQ(take(name), "_DQelLaunchEvents");
-    EXPECT_EQ(take(doc), "Event interface for QelLaunch Control");
+    EXPECT_EQ(Take(name), "_DQelLaunchEvents");
+    EXPECT_EQ(Take(doc), "Event interface for QelLaunch Control");
     EXPECT_EQ(context, 0u);
-    EXPECT_EQ(take(help), "qelLaunch.hlp");
+    EXPECT_EQ(Take(help), "qelLaunch.hlp");
     context = 77;
     ASSERT_EQ(lib->GetDocumentation(-1, &name, &doc, &context, &help), S_OK);
-    EXPECT_EQ(take(name), "QELLAUNCHLib");
-    EXPECT_EQ(take(doc), "qelLaunch ActiveX Control module");
+    EXPECT_EQ(Take(name), "QELLAUNCHLib");
+    EXPECT_EQ(Take(doc), "qelLaunch ActiveX Control module");
     EXPECT_EQ(context, 0u);
-    EXPECT_EQ(take(help), "qelLaunch.hlp");
+    EXPECT_EQ(Take(help), "qelLaunch.hlp");
     info->Release();
     lib->Release();
 }

@@ -52,12 +52,6 @@ std::string Text(const GUID& g) {
     return text;
 }
 
-std::string Take(BSTR s) {
-    std::string out = s ? std::string(s, SysStringLen(s)) : "<null>";
-    SysFreeString(s);
-    return out;
-}
-
 struct Child {
     std::string cls, text;
     int id;
@@ -79,14 +73,6 @@ std::vector<Child> Children(HWND parent) {
         },
         reinterpret_cast<LPARAM>(&out));
     return out;
-}
-
-// The page shown in a property frame: the dialog among the frame's children.
-HWND PageWindowOf(HWND frame) {
-    HWND found = nullptr;
-    for (const Child& c : Children(frame))
-        if (c.cls == "#32770") found = c.hwnd;
-    return found;
 }
 
 class ControlServerTest : public LauncherTest {

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -134,6 +135,26 @@ std::string SystemStandInFolder() { return std::string(QEL_STANDIN_DIR) + "/syst
 void CopyFile(const std::string& from, const std::string& to) {
     std::filesystem::create_directories(std::filesystem::path(to).parent_path());
     std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
+}
+
+std::string Take(BSTR s) {
+    std::string out = s ? std::string(s, SysStringLen(s)) : "<null>";
+    SysFreeString(s);
+    return out;
+}
+
+HWND PageWindowOf(HWND frame) {
+    HWND found = nullptr;
+    EnumChildWindows(
+        frame,
+        [](HWND hwnd, LPARAM param) -> BOOL {
+            char cls[16] = {};
+            GetClassNameA(hwnd, cls, sizeof cls);
+            if (std::strcmp(cls, "#32770") == 0) *reinterpret_cast<HWND*>(param) = hwnd;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
 }
 
 }  // namespace launchertest

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "qelwin32/com.h"
 #include "qelwin32/environment.h"
 
 namespace launchertest {
@@ -39,6 +40,12 @@ std::string StandInFolder(const std::string& variant);
 // The stand-ins of the system libraries, for a test to make them the system folder.
 std::string SystemStandInFolder();
 void CopyFile(const std::string& from, const std::string& to);
+
+// A string the layer handed out, as text ("<null>" for none); the string is freed.
+std::string Take(BSTR s);
+
+// The page a property frame shows: the dialog among the frame's children (null for none).
+HWND PageWindowOf(HWND frame);
 
 // A literal with every character it holds, NULs included.
 template <size_t N>

@@ -5,9 +5,9 @@
 // CreateThread, CloseHandle, SysAllocString, SysAllocStringLen, SysFreeString, RegOpenKeyExA,
 // RegCreateKeyExA, InternetOpenA, InternetOpenUrlA, InternetReadFile, WaitForSingleObject,
 // BeginPaint, EndPaint, InvalidateRect, CreateDirectoryA, DeleteFileA, GetExitCodeProcess,
-// MsgWaitForMultipleObjects, SetTimer, CoInitialize and the critical-section calls itself: an executable's symbols come before a library's, so the
-// layer, the control and the plug-in all call these, which take note and hand each call on to
-// the layer's own.
+// MsgWaitForMultipleObjects, SetTimer, CoInitialize and the critical-section calls itself: an
+// executable's symbols come before a library's, so the layer, the control and the plug-in all
+// call these, which take note and hand each call on to the layer's own.
 #include <cstdint>
 #include <functional>
 #include <string>
