@@ -114,7 +114,9 @@ TEST_F(DownloadTest, ErrorStatusIsAFailureAndNothingIsKept) {
             ASSERT_EQ(page_->Call(prop, {Page::Long(10 + prop)}, nullptr, DISPATCH_PROPERTYPUT), S_OK);
         // An extractor left from before goes too: only a file that has just matched its digest may stay.
         WriteFile(Target(), "an extractor from an earlier installation");
+        const long handles = LiveInternetHandles();
         EXPECT_EQ(Run(), 3) << status;
+        EXPECT_EQ(LiveInternetHandles(), handles) << status;  // the session and the request closed
         for (const DISPID prop : {1, 2, 3}) EXPECT_EQ(page_->CallLong(prop), 0) << status << "/" << prop;
         said.push_back("qelLaunch: HTTP status " + std::to_string(status) + " for " +
                        server_->Url("/download/7z.exe") + "\n");
@@ -527,15 +529,19 @@ TEST_F(DownloadTest, RedirectIsFollowed) {
 }
 
 TEST_F(DownloadTest, RedirectsAreBoundedAndStayOnTheWeb) {
+    const long handles = LiveInternetHandles();
     Script loop;
     loop.redirectTo = "/download/7z.exe";
     server_->Serve("/download/7z.exe", loop);
     EXPECT_EQ(Run(), 3);
     EXPECT_LE(server_->RequestsFor("/download/7z.exe").size(), 6u);
+    // Every hop's answer and the session are closed, after too many hops as after a refused one.
+    EXPECT_EQ(LiveInternetHandles(), handles);
     Script away;
     away.redirectTo = "file:///etc/passwd";
     server_->Serve("/download/7z.exe", away);
     EXPECT_EQ(Run(), 3);
+    EXPECT_EQ(LiveInternetHandles(), handles);
     EXPECT_FALSE(Exists(Target()));
     // Neither the download server's origin nor an allowed one: never asked.
     TestHttpServer other;

@@ -49,6 +49,8 @@ std::mutex g_bitmapMutex;
 std::string g_lastBitmap;
 std::mutex g_threadsMutex;
 std::set<HANDLE> g_threads;
+std::mutex g_internetMutex;
+std::set<HINTERNET> g_internet;
 std::atomic<int> g_failStrings{0}, g_failBitmaps{0};
 std::mutex g_stringsMutex;
 std::set<BSTR> g_strings;
@@ -210,6 +212,16 @@ extern "C" LONG RegCreateKeyExA(HKEY root, const char* subkey, DWORD reserved, c
     return create(root, subkey, reserved, cls, options, access, security, out, disposition);
 }
 
+namespace {
+HINTERNET NotedInternet(HINTERNET handle) {
+    if (handle) {
+        std::lock_guard lock(g_internetMutex);
+        g_internet.insert(handle);
+    }
+    return handle;
+}
+}  // namespace
+
 extern "C" HINTERNET InternetOpenA(const char* agent, DWORD access, const char* proxy, const char* bypass,
                                    DWORD flags) {
     static const auto open =
@@ -222,7 +234,7 @@ extern "C" HINTERNET InternetOpenA(const char* agent, DWORD access, const char* 
         std::snprintf(numbers, sizeof numbers, " flags %#x", static_cast<unsigned>(flags));
         g_sessions.Note(call + numbers);
     }
-    return open(agent, access, proxy, bypass, flags);
+    return NotedInternet(open(agent, access, proxy, bypass, flags));
 }
 
 extern "C" HINTERNET InternetOpenUrlA(HINTERNET session, const char* url, const char* headers, DWORD length,
@@ -234,7 +246,16 @@ extern "C" HINTERNET InternetOpenUrlA(HINTERNET session, const char* url, const 
         std::snprintf(numbers, sizeof numbers, " flags %#x", static_cast<unsigned>(flags));
         g_urls.Note((url ? url : "<null>") + std::string(numbers));
     }
-    return open(session, url, headers, length, flags, context);
+    return NotedInternet(open(session, url, headers, length, flags, context));
+}
+
+extern "C" BOOL InternetCloseHandle(HINTERNET handle) {
+    static const auto close = Layer<BOOL (*)(HINTERNET)>("InternetCloseHandle");
+    {
+        std::lock_guard lock(g_internetMutex);
+        g_internet.erase(handle);
+    }
+    return close(handle);
 }
 
 extern "C" BOOL InternetReadFile(HINTERNET request, void* buffer, DWORD toRead, DWORD* read) {
@@ -399,6 +420,11 @@ std::string LastBitmapBytes() {
 long LiveThreadHandles() {
     std::lock_guard lock(g_threadsMutex);
     return static_cast<long>(g_threads.size());
+}
+
+long LiveInternetHandles() {
+    std::lock_guard lock(g_internetMutex);
+    return static_cast<long>(g_internet.size());
 }
 
 long LiveStrings() {

@@ -3,11 +3,11 @@
 // waits and timers are asked, in this process.
 // The test program defines CoTaskMemAlloc, CoTaskMemFree, CreateBitmap32, DeleteObject,
 // CreateThread, CloseHandle, SysAllocString, SysAllocStringLen, SysFreeString, RegOpenKeyExA,
-// RegCreateKeyExA, InternetOpenA, InternetOpenUrlA, InternetReadFile, WaitForSingleObject,
-// BeginPaint, EndPaint, InvalidateRect, CreateDirectoryA, DeleteFileA, GetExitCodeProcess,
-// MsgWaitForMultipleObjects, SetTimer, CoInitialize and the critical-section calls itself: an
-// executable's symbols come before a library's, so the layer, the control and the plug-in all
-// call these, which take note and hand each call on to the layer's own.
+// RegCreateKeyExA, InternetOpenA, InternetOpenUrlA, InternetReadFile, InternetCloseHandle,
+// WaitForSingleObject, BeginPaint, EndPaint, InvalidateRect, CreateDirectoryA, DeleteFileA,
+// GetExitCodeProcess, MsgWaitForMultipleObjects, SetTimer, CoInitialize and the critical-section
+// calls itself: an executable's symbols come before a library's, so the layer, the control and
+// the plug-in all call these, which take note and hand each call on to the layer's own.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -26,6 +26,10 @@ std::string LastBitmapBytes();
 
 // Thread handles CreateThread gave out and CloseHandle has not closed.
 long LiveThreadHandles();
+
+// Sessions and requests InternetOpenA and InternetOpenUrlA gave out and InternetCloseHandle has
+// not closed.
+long LiveInternetHandles();
 
 // Strings SysAllocString or SysAllocStringLen made and SysFreeString has not freed.
 long LiveStrings();
