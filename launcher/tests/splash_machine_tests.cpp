@@ -380,6 +380,12 @@ TEST_F(MachineTest, ReportWithTheSystemLibrariesAndTheDirectXKey) {
     EXPECT_EQ(c.card, "Stand-in display adapter");
     // The adapter object is let go once it has answered.
     EXPECT_EQ(Lines("d3d8"), (std::vector<std::string>{"Direct3DCreate8 220", "GetAdapterIdentifier 0,0", "Release"}));
+    // A version call that fails reports no browser, whatever its record says; any success reads it.
+    for (const auto& [answer, version] : {std::pair{"-2147467259", 0}, std::pair{"-1", 0}, std::pair{"1", 0x0801}}) {
+        ::setenv("QEL_STANDIN_BROWSER_RESULT", answer, 1);
+        EXPECT_EQ(Measure().ie, version) << answer;
+    }
+    ::unsetenv("QEL_STANDIN_BROWSER_RESULT");
     // A page that hands one number's variable for another number's as well finds in it
     // whichever of the two is written last; the first number's own slot is left as it was.
     const auto shared = [&](int handed, int other) {
