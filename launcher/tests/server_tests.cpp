@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -384,6 +385,23 @@ TEST_F(ControlServerTest, RegistrationStepsGiveTheirOwnFailureCodes) {
     EXPECT_EQ(Call("DllUnregisterServer"), SELFREG_E_CLASS);
     EXPECT_EQ(LoadRegTypeLib(libid_, 1, 0, 0x409, &lib), TYPE_E_LIBNOTREGISTERED);
     EXPECT_EQ(CLSIDFromProgID("QELLAUNCH.QelLaunchCtrl.1", &clsid), S_OK);
+}
+
+using ControlModuleTest = LauncherTest;
+
+// Finding its own module for its texts takes no reference on it: registered and let go, the
+// module unloads. In a process of its own, where nothing else holds the module.
+TEST_F(ControlModuleTest, RegistrationLeavesTheModuleFreeToUnload) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            HMODULE module = LoadLibraryA(QEL_CONTROL_PATH);
+            const auto reg = module ? reinterpret_cast<Entry>(GetProcAddress(module, "DllRegisterServer")) : nullptr;
+            if (!reg || reg() != S_OK) std::_Exit(2);
+            FreeLibrary(module);
+            std::_Exit(::dlopen(QEL_CONTROL_PATH, RTLD_NOW | RTLD_NOLOAD) ? 3 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(ControlServerTest, PropertyPageComesFromItsFactoryAndTheFrameShowsIt) {
