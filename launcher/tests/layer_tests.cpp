@@ -468,6 +468,16 @@ TEST_F(LayerTest, HttpGivesStatusHeadersAndBodyAndEndsAStalledTransfer) {
     EXPECT_EQ(body, s.body);
     EXPECT_EQ(server.RequestsFor("/file").at(0).headers.at("x-test"), "1");
     InternetCloseHandle(r);
+    // A length other than -1 counts the characters sent: none for 0.
+    for (const auto& [length, sent] : {std::pair{DWORD{0}, 0u}, std::pair{DWORD{11}, 1u}, std::pair{DWORD{21}, 2u}}) {
+        r = InternetOpenUrlA(session, server.Url("/counted").c_str(), "X-Test: 1\r\nX-More: 22\r\n", length, 0, 0);
+        ASSERT_NE(r, nullptr) << length;
+        EXPECT_EQ(HeaderOf(r, HTTP_QUERY_STATUS_CODE), "404") << length;
+        const auto& headers = server.RequestsFor("/counted").back().headers;
+        EXPECT_EQ(headers.count("x-test") + headers.count("x-more"), sent) << length;
+        if (sent == 2) EXPECT_EQ(headers.at("x-more"), "22");
+        InternetCloseHandle(r);
+    }
     r = InternetOpenUrlA(session, server.Url("/stalled").c_str(), nullptr, 0, 0, 0);
     ASSERT_NE(r, nullptr);
     bool failed = false;

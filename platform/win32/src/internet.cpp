@@ -143,8 +143,8 @@ HINTERNET InternetOpenUrlA(HINTERNET session, const char* url, const char* heade
         r->headers = curl_slist_append(r->headers, "Cache-Control: no-cache");
     }
     if (headers) {
-        std::string all = length == static_cast<DWORD>(-1) || length == 0 ? std::string(headers)
-                                                                          : std::string(headers, length);
+        // -1: to the terminator; otherwise that many characters, none for 0.
+        std::string all = length == static_cast<DWORD>(-1) ? std::string(headers) : std::string(headers, length);
         size_t start = 0;
         while (start < all.size()) {
             size_t end = all.find("\r\n", start);
