@@ -279,6 +279,66 @@ TEST_F(LayerTest, QueuesAreFifoAndDeadWindowsAreRefused) {
     EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));  // the pending post died with it
 }
 
+// A filter takes the first message it admits and leaves the others where they stand; a quit is
+// taken whatever the filter.
+TEST_F(LayerTest, MessageFiltersTakeTheirNumbersAndWindowsOnly) {
+    RegisterWindowProc("LayerTestWnd", CountingProc);
+    HWND top = CreateWindowExA(0, "LayerTestWnd", "top", 0, 0, 0, 10, 10, nullptr, 0, nullptr);
+    HWND child = CreateWindowExA(0, "LayerTestWnd", "child", WS_CHILD, 0, 0, 5, 5, top, 1, nullptr);
+    HWND other = CreateWindowExA(0, "LayerTestWnd", "other", 0, 0, 0, 10, 10, nullptr, 0, nullptr);
+    ASSERT_TRUE(top && child && other);
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);  // the first paints
+    ASSERT_TRUE(PostMessageA(other, WM_APP + 2, 2, 0));
+    ASSERT_TRUE(PostMessageA(child, WM_APP + 1, 1, 0));
+    ASSERT_TRUE(PostThreadMessageA(GetCurrentThreadId(), WM_APP + 3, 3, 0));
+    ASSERT_TRUE(PostMessageA(top, WM_APP + 4, 4, 0));
+    const auto peek = [&](HWND hwnd, UINT first, UINT last) -> WPARAM {
+        return PeekMessageA(&msg, hwnd, first, last, PM_NOREMOVE) ? msg.wParam : 0;
+    };
+    const HWND threadOnly = reinterpret_cast<HWND>(-1);
+    const struct {
+        HWND hwnd;
+        UINT first, last;
+        WPARAM taken;  // 0: none
+    } cases[] = {
+        {nullptr, 0, 0, 2},
+        {nullptr, WM_APP + 1, WM_APP + 1, 1},
+        {nullptr, WM_APP + 3, WM_APP + 4, 3},
+        {nullptr, WM_APP + 4, WM_APP + 9, 4},
+        {nullptr, WM_APP + 5, WM_APP + 9, 0},
+        {nullptr, WM_APP, WM_APP, 0},
+        {top, 0, 0, 1},  // its child's
+        {top, WM_APP + 4, WM_APP + 4, 4},
+        {child, 0, 0, 1},
+        {other, 0, 0, 2},
+        {other, WM_APP + 3, WM_APP + 4, 0},
+        {threadOnly, 0, 0, 3},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(peek(c.hwnd, c.first, c.last), c.taken) << c.hwnd << " " << c.first << "-" << c.last;
+    // Taken through a filter, a message leaves the rest in their order.
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_APP + 3, WM_APP + 3, PM_REMOVE));
+    ASSERT_TRUE(GetMessageA(&msg, top, 0, 0));
+    EXPECT_EQ(msg.wParam, 1u);
+    std::vector<WPARAM> rest;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) rest.push_back(msg.wParam);
+    EXPECT_EQ(rest, (std::vector<WPARAM>{2, 4}));
+    // A paint is a message of its own number and window.
+    InvalidateRect(other, nullptr, TRUE);
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, WM_APP, WM_APP + 9, PM_NOREMOVE));
+    EXPECT_FALSE(PeekMessageA(&msg, top, WM_PAINT, WM_PAINT, PM_NOREMOVE));
+    ASSERT_TRUE(PeekMessageA(&msg, other, WM_PAINT, WM_PAINT, PM_REMOVE));
+    EXPECT_EQ(msg.hwnd, other);
+    DispatchMessageA(&msg);
+    PostQuitMessage(5);
+    ASSERT_TRUE(PeekMessageA(&msg, top, WM_APP + 9, WM_APP + 9, PM_REMOVE));
+    EXPECT_EQ(msg.message, static_cast<UINT>(WM_QUIT));
+    EXPECT_EQ(msg.wParam, 5u);
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    for (HWND w : {other, top}) DestroyWindow(w);
+}
+
 // A window whose end destroys it again, from its own WM_DESTROY.
 std::atomic<int> g_destroys{0};
 std::atomic<BOOL> g_innerDestroy{FALSE};

@@ -181,18 +181,43 @@ void RunSent(std::unique_lock<std::mutex>& lock, DWORD self) {
     }
 }
 
-// Takes the next message of the thread's queue; false when there is none (lock held).
-bool Take(std::unique_lock<std::mutex>& lock, DWORD self, MSG* out, bool remove) {
+// What a GetMessageA or PeekMessageA call takes: messages for `hwnd` or a window under it (any of
+// the thread's for null, only those posted to the thread itself for -1), numbered from `first`
+// to `last` (every number for 0 to 0). WM_QUIT is taken whatever the filter.
+struct Filter {
+    HWND hwnd = nullptr;
+    UINT first = 0, last = 0;
+    // Lock held.
+    bool Takes(HWND to, UINT message) const {
+        if ((first != 0 || last != 0) && (message < first || message > last)) return false;
+        if (!hwnd) return true;
+        if (hwnd == reinterpret_cast<HWND>(-1)) return !to;
+        for (uintptr_t h = reinterpret_cast<uintptr_t>(to); h;) {
+            if (h == reinterpret_cast<uintptr_t>(hwnd)) return true;
+            auto it = g_windows.find(h);
+            if (it == g_windows.end()) return false;
+            h = it->second->parent;
+        }
+        return false;
+    }
+};
+
+// Takes the next message of the thread's queue that `filter` takes; false when there is none
+// (lock held).
+bool Take(std::unique_lock<std::mutex>& lock, DWORD self, const Filter& filter, MSG* out, bool remove) {
     RunSent(lock, self);
     auto& q = g_queues[self];
-    while (!q.posted.empty()) {
-        MSG m = q.posted.front();
-        if (m.hwnd && !Find(m.hwnd)) {  // the window died after the post
-            q.posted.pop_front();
+    for (auto it = q.posted.begin(); it != q.posted.end();) {
+        if (it->hwnd && !Find(it->hwnd)) {  // the window died after the post
+            it = q.posted.erase(it);
             continue;
         }
-        if (remove) q.posted.pop_front();
-        *out = m;
+        if (!filter.Takes(it->hwnd, it->message)) {
+            ++it;
+            continue;
+        }
+        *out = *it;
+        if (remove) q.posted.erase(it);
         return true;
     }
     if (q.quit) {
@@ -201,13 +226,13 @@ bool Take(std::unique_lock<std::mutex>& lock, DWORD self, MSG* out, bool remove)
         return true;
     }
     for (auto& [h, w] : g_windows)
-        if (w->alive && w->thread == self && w->invalid) {
+        if (w->alive && w->thread == self && w->invalid && filter.Takes(AsHwnd(h), WM_PAINT)) {
             *out = MSG{AsHwnd(h), WM_PAINT, 0, 0, GetTickCount()};
             return true;
         }
     const DWORD now = GetTickCount();
     for (auto& [h, w] : g_windows) {
-        if (!w->alive || w->thread != self) continue;
+        if (!w->alive || w->thread != self || !filter.Takes(AsHwnd(h), WM_TIMER)) continue;
         for (Timer& t : w->timers)
             if (static_cast<int32_t>(now - t.due) >= 0) {
                 if (remove) t.due = now + t.period;
@@ -563,11 +588,11 @@ LRESULT SendMessageA(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     return s->result;
 }
 
-BOOL GetMessageA(MSG* msg, HWND, UINT, UINT) {
+BOOL GetMessageA(MSG* msg, HWND hwnd, UINT first, UINT last) {
     const DWORD self = GetCurrentThreadId();
     std::unique_lock lock(Lock());
     for (;;) {
-        if (Take(lock, self, msg, true)) return msg->message == WM_QUIT ? FALSE : TRUE;
+        if (Take(lock, self, Filter{hwnd, first, last}, msg, true)) return msg->message == WM_QUIT ? FALSE : TRUE;
         if (HasTimers(self))
             Changed().wait_for(lock, std::chrono::milliseconds(10));
         else
@@ -575,10 +600,10 @@ BOOL GetMessageA(MSG* msg, HWND, UINT, UINT) {
     }
 }
 
-BOOL PeekMessageA(MSG* msg, HWND, UINT, UINT, UINT remove) {
+BOOL PeekMessageA(MSG* msg, HWND hwnd, UINT first, UINT last, UINT remove) {
     const DWORD self = GetCurrentThreadId();
     std::unique_lock lock(Lock());
-    return Take(lock, self, msg, (remove & PM_REMOVE) != 0) ? TRUE : FALSE;
+    return Take(lock, self, Filter{hwnd, first, last}, msg, (remove & PM_REMOVE) != 0) ? TRUE : FALSE;
 }
 
 BOOL TranslateMessage(const MSG*) { return FALSE; }
