@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "file_size_limit.h"
 #include "fixture.h"
 #include "http_server.h"
 #include "qelwin32/com.h"
@@ -174,6 +175,28 @@ TEST_F(LayerTest, ProfileWritesKeepOrderLineEndsAndCase) {
     EXPECT_STREQ(value, "first");
     GetPrivateProfileStringA("run", "tirnel", "", value, sizeof value, ini.c_str());
     EXPECT_STREQ(value, "last");
+}
+
+// A profile written anew goes whole or not at all: a write that fails part way keeps the file as
+// it was, and leaves no part of the new one beside it.
+TEST_F(LayerTest, ProfileWriteThatFailsPartWayKeepsTheFileAsItWas) {
+    constexpr rlim_t kLimit = 4096;
+    if (!FileSizeLimit::Possible(kLimit)) GTEST_SKIP() << "files already limited";
+    const std::string ini = root_ + "/configuration.ini";
+    const std::string before = "[Update]\r\nTirnelVersion=1.2.3.4\r\n";
+    WriteFile(ini, before);
+    {
+        FileSizeLimit limit(kLimit);
+        ASSERT_TRUE(limit.Set());
+        EXPECT_FALSE(WritePrivateProfileStringA("update", "notes", std::string(3 * kLimit, 'n').c_str(), ini.c_str()));
+    }
+    EXPECT_EQ(ReadFile(ini), before);
+    EXPECT_FALSE(std::filesystem::exists(ini + ".new"));
+    // Within the room the same write goes through.
+    FileSizeLimit limit(kLimit);
+    EXPECT_TRUE(WritePrivateProfileStringA("update", "notes", "short", ini.c_str()));
+    limit.Lift();
+    EXPECT_EQ(ReadFile(ini), before + "notes=short\r\n");
 }
 
 TEST_F(LayerTest, CurrentDirectoryTooLongForTheBufferAsksForItsRoom) {
