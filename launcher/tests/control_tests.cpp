@@ -331,6 +331,32 @@ TEST_F(ControlTest, LaunchWaitsTenSecondsForAWindowThenStartsWithout) {
     EXPECT_EQ(Lines("tirnel"), (std::vector<std::string>{"ProcWindowProc 0x0113,5,0", "ProcOnTimer 5"}));
 }
 
+// A page whose message places the control.
+LRESULT PlacingPageProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_APP + 9 && g_reentrantPage) g_reentrantPage->Activate();
+    return DefWindowProcA(hwnd, msg, wp, lp);
+}
+
+// The wait for a window runs the page's messages: one that places the control ends it at once,
+// and the engine starts in that window.
+TEST_F(ControlTest, LaunchRunsThePagesMessagesWhileItWaitsForAWindow) {
+    Install();
+    ASSERT_EQ(page_.CallLong(D::kLoadFramework), 1);
+    RegisterWindowProc("TestPage", PlacingPageProc);
+    g_reentrantPage = &page_;
+    ASSERT_TRUE(PostMessageA(page_.PageWindow(), WM_APP + 9, 0, 0));
+    qelwin32::DriveTickCount(100000);
+    page_.Call(D::kLaunchQEL, {Page::Str("-world 1")});
+    const DWORD ended = GetTickCount();
+    qelwin32::DriveTickCount(0);
+    g_reentrantPage = nullptr;
+    EXPECT_LT(ended, 100100u);
+    const HWND hwnd = page_.ControlWindow();
+    ASSERT_NE(hwnd, nullptr);
+    EXPECT_EQ(Lines("tirnel", "StartTirnel"),
+              (std::vector<std::string>{"StartTirnel [-world 1] " + std::to_string(reinterpret_cast<uintptr_t>(hwnd))}));
+}
+
 TEST_F(ControlTest, LaunchWithoutEngineStartsNothing) {
     page_.Activate();
     page_.Call(D::kLaunchQEL, {Page::Str("-world 1")});
