@@ -165,7 +165,11 @@ TEST_F(PluginTest, ValuesAndTheScriptableObject) {
     EXPECT_EQ(f.getvalue(&dummy, NPPVpluginScriptableNPObject, &none), NPERR_GENERIC_ERROR);
     EXPECT_EQ(none, nullptr);
     NPVariant refused{};
+    refused.type = NPVariantType_Int32;
+    refused.value.intValue = 7;
     EXPECT_FALSE(host_->Invoke("GetWindowsVersion", {}, &refused));
+    EXPECT_EQ(refused.type, NPVariantType_Int32);  // a refused call leaves the caller's result alone
+    EXPECT_EQ(refused.value.intValue, 7);
     host_->HostFuncs().createobject = create;
     NPObject* a = host_->Scriptable();
     NPObject* b = nullptr;
