@@ -693,6 +693,7 @@ TEST_F(DownloadTest, ProgressBarAndLightsFollowTheTransfer) {
         int low = -1, range = -1, pos = -1;
         LRESULT barColor = -1;
         uint32_t lights[3] = {}, above[3] = {}, beside[3] = {}, background = 0;
+        uint32_t shown[3] = {};  // as the transfer's own painting left them
         int32_t rate = -1, total = -1, transfered = -1;
         std::string text;
     };
@@ -707,6 +708,8 @@ TEST_F(DownloadTest, ProgressBarAndLightsFollowTheTransfer) {
             now.range = static_cast<int>(SendMessageA(bar, PBM_GETRANGE, FALSE, 0));
             now.pos = static_cast<int>(SendMessageA(bar, PBM_GETPOS, 0, 0));
             now.barColor = SendMessageA(bar, kGetBarColor, 0, 0);
+            qelwin32::FrameSnapshot left;
+            qelwin32::Snapshot(dialog, &left);
             SendMessageA(dialog, WM_PAINT, 0, 0);
             qelwin32::FrameSnapshot snap;
             qelwin32::Snapshot(dialog, &snap);
@@ -714,6 +717,7 @@ TEST_F(DownloadTest, ProgressBarAndLightsFollowTheTransfer) {
                 RECT item{}, whole{};
                 GetWindowRect(GetDlgItem(dialog, 209 + i), &item);
                 GetWindowRect(dialog, &whole);
+                now.shown[i] = left.At(item.left - whole.left + 1, item.top - whole.top + 1);
                 now.lights[i] = snap.At(item.left - whole.left + 1, item.top - whole.top + 1);
                 now.above[i] = snap.At(item.left - whole.left + 1, item.top - whole.top - 1);
                 now.beside[i] = snap.At(item.right - whole.left, item.top - whole.top + 1);
@@ -771,6 +775,8 @@ TEST_F(DownloadTest, ProgressBarAndLightsFollowTheTransfer) {
                 const std::string where =
                     std::string(row.name) + " " + std::to_string(k) + " " + std::to_string(209 + i);
                 EXPECT_EQ(at.lights[i], expected[i]) << where << " at rate " << rate;
+                // A change of light asks for its own repaint, which the transfer's pumping runs.
+                EXPECT_EQ(at.shown[i], expected[i]) << where << " at rate " << rate;
                 EXPECT_EQ(at.above[i], at.background) << where;  // no light spills over its top
                 EXPECT_EQ(at.beside[i], at.background) << where;  // nor past its right edge
             }

@@ -556,7 +556,7 @@ TEST_F(LayerTest, HttpGivesStatusHeadersAndBodyAndEndsAStalledTransfer) {
         r = InternetOpenUrlA(session, server.Url("/counted").c_str(), "X-Test: 1\r\nX-More: 22\r\n", length, 0, 0);
         ASSERT_NE(r, nullptr) << length;
         EXPECT_EQ(HeaderOf(r, HTTP_QUERY_STATUS_CODE), "404") << length;
-        const auto& headers = server.RequestsFor("/counted").back().headers;
+        const auto headers = server.RequestsFor("/counted").back().headers;
         EXPECT_EQ(headers.count("x-test") + headers.count("x-more"), sent) << length;
         if (sent == 2) EXPECT_EQ(headers.at("x-more"), "22");
         InternetCloseHandle(r);
