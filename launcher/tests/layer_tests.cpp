@@ -689,6 +689,46 @@ TEST_F(LayerTest, ModalDialogAnswersItsEndAndLeavesAQuitQueued) {
     FreeLibrary(module);
 }
 
+// What a dialog's WM_INITDIALOG was handed, and what it is to answer.
+std::atomic<WPARAM> g_initFocus{0};
+std::atomic<bool> g_initAnswer{true};
+INT_PTR FocusProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM) {
+    if (msg == WM_INITDIALOG) {
+        g_initFocus = wp;
+        return g_initAnswer ? TRUE : FALSE;
+    }
+    if (msg == WM_COMMAND) EndDialog(hwnd, 1);
+    return msg == WM_COMMAND;
+}
+
+// A dialog opens with the focus on its first tab stop (the About box's last item, OK), which its
+// procedure is handed; a procedure that answers FALSE has placed the focus itself.
+TEST_F(LayerTest, DialogFocusGoesToItsFirstStopUnlessItsProcedurePlacedIt) {
+    HMODULE module = LoadLibraryA(QEL_CONTROL_PATH);
+    ASSERT_NE(module, nullptr);
+    RegisterWindowProc("LayerTestWnd", CountingProc);
+    HWND before = CreateWindowExA(0, "LayerTestWnd", "before", 0, 0, 0, 10, 10, nullptr, 0, nullptr);
+    ASSERT_NE(before, nullptr);
+    for (const bool answer : {true, false}) {
+        SetFocus(before);
+        g_initAnswer = answer;
+        g_initFocus = 0;
+        HWND focused = nullptr, ok = nullptr;
+        qelwin32::SetDialogHandler([&](HWND dialog) {
+            focused = GetFocus();
+            ok = GetDlgItem(dialog, IDOK);
+            PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+        });
+        EXPECT_EQ(DialogBoxParamA(module, MAKEINTRESOURCEA(1), nullptr, FocusProc, 0), 1) << answer;
+        ASSERT_NE(ok, nullptr) << answer;
+        EXPECT_EQ(reinterpret_cast<HWND>(g_initFocus.load()), ok) << answer;
+        EXPECT_EQ(focused, answer ? ok : before) << answer;
+    }
+    qelwin32::SetDialogHandler(nullptr);
+    DestroyWindow(before);
+    FreeLibrary(module);
+}
+
 // The tab of the page already shown changes nothing, and a frame without pages shows none.
 TEST_F(LayerTest, PropertyFrameKeepsTheShownPageAndMayHaveNone) {
     HMODULE module = LoadLibraryA(QEL_CONTROL_PATH);  // its page class

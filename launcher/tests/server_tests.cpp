@@ -675,9 +675,12 @@ TEST_F(ControlServerTest, AboutBoxIsDialogOneAndReturnsOnceClosed) {
     std::vector<std::vector<LONG>> places;  // the dialog's size, then each item's place within it
     std::atomic<bool> closed{false};
     std::thread closer;
-    HWND shown = nullptr;
+    HWND shown = nullptr, focusedIn = nullptr;
+    int focusedId = -1;
     qelwin32::SetDialogHandler([&](HWND dialog) {
         shown = dialog;
+        focusedId = GetDlgCtrlID(GetFocus());
+        focusedIn = GetParent(GetFocus());
         char text[256] = {};
         GetWindowTextA(dialog, text, sizeof text);
         caption = text;
@@ -703,6 +706,9 @@ TEST_F(ControlServerTest, AboutBoxIsDialogOneAndReturnsOnceClosed) {
     EXPECT_EQ(page_.Call(DISPID_ABOUTBOX, {}), S_OK);
     EXPECT_TRUE(closed);  // not before the OK button
     closer.join();
+    // The box opens with the focus where its first stop is: on OK.
+    EXPECT_EQ(focusedId, IDOK);
+    EXPECT_EQ(focusedIn, shown);
     EXPECT_EQ(caption, "About QelLaunch Control");
     const std::vector<Child> expected = {
         {"STATIC", "#1", 0xFFFF, WS_CHILD | WS_VISIBLE | SS_ICON},

@@ -81,7 +81,12 @@ HWND FromTemplate(HMODULE module, const char* name, HWND parent, DLGPROC proc, L
         AddItem(hwnd, item.windowClass, item.text, item.id,
                 RECT{Px(item.x), Py(item.y), Px(item.x + item.cx), Py(item.y + item.cy)}, item.style);
     }
-    if (proc) proc(hwnd, WM_INITDIALOG, 0, param);
+    // The first item a tab reaches takes the focus, unless the procedure answers FALSE to say it
+    // placed the focus itself.
+    HWND first = nullptr;
+    for (int i = 0; i < t.itemCount && !first; ++i)
+        if (t.items[i].style & WS_TABSTOP) first = GetDlgItem(hwnd, t.items[i].id);
+    if (proc && proc(hwnd, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), param) && first) SetFocus(first);
     if (t.style & WS_VISIBLE) ShowWindow(hwnd, SW_SHOWNORMAL);
     return hwnd;
 }
