@@ -255,14 +255,14 @@ TEST_F(LayerTest, QueuesAreFifoAndDeadWindowsAreRefused) {
     EXPECT_EQ(msg.message, WM_PAINT);
     DispatchMessageA(&msg);
     EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
-    // Shown, a window is to be painted anew; hidden, it is not.
-    ShowWindow(w, SW_SHOWNORMAL);
+    // Shown, a window is to be painted anew; hidden, it is not. Each answers whether it was shown.
+    EXPECT_FALSE(ShowWindow(w, SW_SHOWNORMAL));  // made without WS_VISIBLE
     ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
     EXPECT_EQ(msg.hwnd, w);
     EXPECT_EQ(msg.message, WM_PAINT);
     DispatchMessageA(&msg);
     // A hidden window is closed (minimised) as a shown one is, and stays a window.
-    ShowWindow(w, SW_HIDE);
+    EXPECT_TRUE(ShowWindow(w, SW_HIDE));
     EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
     EXPECT_TRUE(CloseWindow(w));
     EXPECT_TRUE(IsWindow(w));
@@ -300,6 +300,11 @@ TEST_F(LayerTest, QueuesAreFifoAndDeadWindowsAreRefused) {
     DestroyWindow(small);
     EXPECT_FALSE(PostMessageA(w, WM_APP + 1, 1, 0));
     EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));  // the pending post died with it
+    HWND shown = CreateWindowExA(0, "LayerTestWnd", "shown", WS_VISIBLE, 0, 0, 10, 10, nullptr, 0, nullptr);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(ShowWindow(shown, SW_HIDE));  // made shown
+    EXPECT_FALSE(ShowWindow(shown, SW_HIDE));
+    DestroyWindow(shown);
 }
 
 // A filter takes the first message it admits and leaves the others where they stand; a quit is
@@ -782,6 +787,75 @@ TEST_F(LayerTest, TypeDocumentationFillsEveryOutput) {
     EXPECT_EQ(context, 0u);
     EXPECT_EQ(Take(help), "qelLaunch.hlp");
     info->Release();
+    lib->Release();
+}
+
+// A type library and each of its types refuse an output they cannot write, an index one past
+// their last and names they cannot read, and answer for the last index there is.
+TEST_F(LayerTest, TypeLibraryRefusesMissingOutputsAndIndexesPastItsEnd) {
+    ITypeLib* lib = nullptr;
+    EXPECT_EQ(LoadTypeLib(nullptr, &lib), E_POINTER);
+    EXPECT_EQ(LoadTypeLib(QEL_CONTROL_PATH, nullptr), E_POINTER);
+    EXPECT_EQ(LoadRegTypeLib(IID_ITypeLib, 1, 0, 0x409, nullptr), E_POINTER);
+    ASSERT_EQ(LoadTypeLib(QEL_CONTROL_PATH, &lib), S_OK);
+    EXPECT_EQ(RegisterTypeLib(nullptr, QEL_CONTROL_PATH, nullptr), E_INVALIDARG);
+    EXPECT_EQ(RegisterTypeLib(lib, nullptr, nullptr), E_INVALIDARG);
+    EXPECT_EQ(RegisterTypeLib(lib, "lib/qelLaunch.so", nullptr), E_INVALIDARG);  // not a full path
+    const UINT types = lib->GetTypeInfoCount();
+    ASSERT_GT(types, 0u);
+    ITypeInfo* info = reinterpret_cast<ITypeInfo*>(&lib);  // any value: a refusal clears it
+    TYPEKIND kind{};
+    BSTR name = nullptr;
+    EXPECT_EQ(lib->GetTypeInfo(0, nullptr), E_POINTER);
+    EXPECT_EQ(lib->GetTypeInfo(types, &info), TYPE_E_ELEMENTNOTFOUND);
+    EXPECT_EQ(info, nullptr);
+    EXPECT_EQ(lib->GetTypeInfoType(0, nullptr), E_POINTER);
+    EXPECT_EQ(lib->GetTypeInfoType(types, &kind), TYPE_E_ELEMENTNOTFOUND);
+    EXPECT_EQ(lib->GetTypeInfoType(types - 1, &kind), S_OK);
+    EXPECT_EQ(lib->GetTypeInfoOfGuid(IID_ITypeLib, nullptr), E_POINTER);
+    EXPECT_EQ(lib->GetLibAttr(nullptr), E_POINTER);
+    const int last = static_cast<int>(types) - 1;
+    EXPECT_EQ(lib->GetDocumentation(-2, &name, nullptr, nullptr, nullptr), TYPE_E_ELEMENTNOTFOUND);
+    EXPECT_EQ(lib->GetDocumentation(last + 1, &name, nullptr, nullptr, nullptr), TYPE_E_ELEMENTNOTFOUND);
+    ASSERT_EQ(lib->GetDocumentation(last, &name, nullptr, nullptr, nullptr), S_OK);
+    EXPECT_FALSE(Take(name).empty());
+    for (UINT t = 0; t < types; ++t) {
+        ASSERT_EQ(lib->GetTypeInfo(t, &info), S_OK);
+        EXPECT_EQ(info->GetTypeAttr(nullptr), E_POINTER) << t;
+        TYPEATTR* attr = nullptr;
+        ASSERT_EQ(info->GetTypeAttr(&attr), S_OK) << t;
+        const UINT funcs = attr->cFuncs, vars = attr->cVars, impls = attr->cImplTypes;
+        info->ReleaseTypeAttr(attr);
+        FUNCDESC* f = nullptr;
+        VARDESC* v = nullptr;
+        int flags = 0;
+        HREFTYPE ref = 0;
+        EXPECT_EQ(info->GetFuncDesc(0, nullptr), E_POINTER) << t;
+        EXPECT_EQ(info->GetFuncDesc(funcs, &f), TYPE_E_ELEMENTNOTFOUND) << t;
+        if (funcs > 0 && info->GetFuncDesc(funcs - 1, &f) == S_OK) info->ReleaseFuncDesc(f);
+        else EXPECT_EQ(funcs, 0u) << t;
+        EXPECT_EQ(info->GetVarDesc(0, nullptr), E_POINTER) << t;
+        EXPECT_EQ(info->GetVarDesc(vars, &v), TYPE_E_ELEMENTNOTFOUND) << t;
+        if (vars > 0 && info->GetVarDesc(vars - 1, &v) == S_OK) info->ReleaseVarDesc(v);
+        else EXPECT_EQ(vars, 0u) << t;
+        EXPECT_EQ(info->GetImplTypeFlags(0, nullptr), E_POINTER) << t;
+        EXPECT_EQ(info->GetImplTypeFlags(impls, &flags), TYPE_E_ELEMENTNOTFOUND) << t;
+        if (impls > 0) EXPECT_EQ(info->GetImplTypeFlags(impls - 1, &flags), S_OK) << t;
+        EXPECT_EQ(info->GetRefTypeOfImplType(0, nullptr), E_POINTER) << t;
+        EXPECT_EQ(info->GetRefTypeOfImplType(impls, &ref), TYPE_E_ELEMENTNOTFOUND) << t;
+        BSTR names[2] = {};
+        UINT count = 0;
+        EXPECT_EQ(info->GetNames(MEMBERID_NIL, nullptr, 2, &count), E_POINTER) << t;
+        EXPECT_EQ(info->GetNames(MEMBERID_NIL, names, 2, nullptr), E_POINTER) << t;
+        const char* const asked[] = {"NoSuchMember"};
+        MEMBERID id = 0;
+        EXPECT_EQ(info->GetIDsOfNames(nullptr, 1, &id), E_INVALIDARG) << t;
+        EXPECT_EQ(info->GetIDsOfNames(asked, 0, &id), E_INVALIDARG) << t;
+        EXPECT_EQ(info->GetIDsOfNames(asked, 1, nullptr), E_INVALIDARG) << t;
+        EXPECT_EQ(info->GetIDsOfNames(asked, 1, &id), DISP_E_UNKNOWNNAME) << t;
+        EXPECT_EQ(id, MEMBERID_NIL) << t;
+        info->Release();
+    }
     lib->Release();
 }
 
