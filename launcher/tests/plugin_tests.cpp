@@ -992,6 +992,34 @@ TEST_F(PluginHostLoad, ProgramSplitsACallsArgumentsAtEveryComma) {
     EXPECT_EQ(lines, expected);
 }
 
+// A launch's command goes to the engine whole, its commas included: only other calls are split.
+TEST_F(PluginHostLoad, ProgramHandsALaunchItsWholeCommand) {
+    SetString(kKey, "configfile", StandInFolder("full") + "/configuration.ini");
+    ::setenv("QEL_REGISTRY_DIR", (root_ + "/registry").c_str(), 1);
+    ::setenv("QEL_STANDIN_ECHO", "1", 1);
+    const std::string said = root_ + "/said.txt";
+    const std::optional<DWORD> code =
+        RunToItsEnd("/bin/sh",
+                    {"-c", "exec /usr/bin/timeout -s KILL 60 \"$0\" \"$@\" 2>&1", QEL_PLUGIN_HOST, QEL_PLUGIN_PATH,
+                     "LoadFramework", "LaunchQEL:-world 1,2"},
+                    root_, said, 90000);
+    ::unsetenv("QEL_STANDIN_ECHO");
+    ::unsetenv("QEL_REGISTRY_DIR");
+    EXPECT_EQ(code, std::optional<DWORD>(0));
+    std::ifstream in(said);
+    std::vector<std::string> started;
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("tirnel: StartTirnel ", 0) == 0) started.push_back(line);
+    ASSERT_EQ(started.size(), 1u);
+    // The plug-in's window, whose number the test cannot know: any but none.
+    const std::string head = "tirnel: StartTirnel [-world 1,2] ";
+    ASSERT_EQ(started[0].substr(0, head.size()), head);
+    const std::string window = started[0].substr(head.size());
+    EXPECT_FALSE(window.empty());
+    EXPECT_EQ(window.find_first_not_of("0123456789"), std::string::npos) << window;
+    EXPECT_NE(window, "0");
+}
+
 // Runs the host program in `dir` to its end, which must be 0, and gives the first line it wrote.
 std::string FirstLineOf(const std::string& program, const std::vector<std::string>& args, const std::string& dir) {
     const std::string out = dir + "/out.txt";

@@ -1,7 +1,7 @@
 // A stand-in for the engine library: it exports every name the launcher binds, records each
-// call on the "tirnel" channel, runs between StartTirnel and ProcOnStopQel, and lets tests
-// make it call the launcher's callbacks, or tell how often it was asked whether it stopped
-// while it initialised. A variant built with -D<name>=<name>_absent lacks that one export.
+// call on the "tirnel" channel (and on the error output when asked), runs between StartTirnel
+// and ProcOnStopQel, and lets tests make it call the launcher's callbacks, or tell how often it
+// was asked whether it stopped while it initialised. A variant built with -D<name>=<name>_absent lacks that one export.
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -23,8 +23,13 @@ TerminatedCallback g_terminated = nullptr;
 PushPopUJ3Callback g_pushPop = nullptr;
 GetUJ4MemCallback g_uj4 = nullptr;
 
+// With QEL_STANDIN_ECHO=1 each call is also written to the error output, for a test that runs
+// the engine in a program of its own.
 void Rec(const char* name, const std::string& args = {}) {
-    qelwin32::Record("tirnel", args.empty() ? std::string(name) : std::string(name) + " " + args);
+    const std::string line = args.empty() ? std::string(name) : std::string(name) + " " + args;
+    qelwin32::Record("tirnel", line);
+    if (const char* env = std::getenv("QEL_STANDIN_ECHO"); env && *env == '1')
+        std::fprintf(stderr, "tirnel: %s\n", line.c_str());
 }
 std::string Nums(long long a, long long b) { return std::to_string(a) + "," + std::to_string(b); }
 std::string Nums(long long a, long long b, long long c) { return Nums(a, b) + "," + std::to_string(c); }
