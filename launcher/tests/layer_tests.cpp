@@ -279,6 +279,8 @@ TEST_F(LayerTest, QueuesAreFifoAndDeadWindowsAreRefused) {
     EXPECT_FALSE(IsWindow(w));
     EXPECT_EQ(GetWindowLongPtrA(w, GWLP_USERDATA), 0);  // what it held went with it
     EXPECT_FALSE(SetWindowTextA(w, "late"));
+    EXPECT_EQ(GetWindowTextA(w, text, 4), 0);  // no text and no class is copied from it
+    EXPECT_EQ(GetClassNameA(w, text, 4), 0);
     EXPECT_FALSE(CloseWindow(w));
     EXPECT_FALSE(InvalidateRect(w, nullptr, TRUE));
     EXPECT_FALSE(qelwin32::SavePng(w, root_ + "/gone.png"));

@@ -78,6 +78,7 @@ TEST_F(Options, CopyOwnsItsTablesAndItsBindingUse) {
     auto& e = host.create("qeltest_variant", Cqeltest_variant::kKind, kTable, 0);
     auto& original = As(e);
     original.signal = QelData(4.0);
+    ASSERT_NE(original.surface, nullptr);  // so that a surface not copied shows
     // The engine's fields, each a value of its own, so that one copied into another shows.
     original.engineFlag = true;
     original.experienceCount = 3;
@@ -127,6 +128,8 @@ TEST_F(Options, CopyOwnsItsTablesAndItsBindingUse) {
         assigned.engineFlag = assigned.notifyEnabled = assigned.engineMark = false;
         assigned.experienceCount = assigned.activationMask = assigned.engineValue = 0;
         assigned.engineWord1 = assigned.engineWord2 = 0;
+        assigned.surface = nullptr;
+        assigned.variableCount = original.variableCount + 7;
         assigned = original;
         expectFields(assigned);
         EXPECT_NE(assigned.logicEntries, original.logicEntries);
