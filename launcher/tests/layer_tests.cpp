@@ -849,6 +849,7 @@ TEST_F(LayerTest, TypeLibraryRefusesMissingOutputsAndIndexesPastItsEnd) {
         UINT count = 0;
         EXPECT_EQ(info->GetNames(MEMBERID_NIL, nullptr, 2, &count), E_POINTER) << t;
         EXPECT_EQ(info->GetNames(MEMBERID_NIL, names, 2, nullptr), E_POINTER) << t;
+        EXPECT_EQ(info->GetDocumentation(0x7FFF, &name, nullptr, nullptr, nullptr), TYPE_E_ELEMENTNOTFOUND) << t;
         const char* const asked[] = {"NoSuchMember"};
         MEMBERID id = 0;
         EXPECT_EQ(info->GetIDsOfNames(nullptr, 1, &id), E_INVALIDARG) << t;
