@@ -609,12 +609,15 @@ TEST_F(Runtime, FailedInitHookLeavesNothingBound) {
 TEST_F(Runtime, MissingEntryPointFailsTheWholeBindAndIsRetried) {
     const std::string variant = std::string(getenv("QEL_LIBRARY_PATH")) + "/variant-missing-TIME";
     SetDllDirectoryA(variant.c_str());
+    const int held = g_lpiHeld;
     auto& e = host.create("qeltest_root", Cqeltest_root::kKind, kRootTable, 0);
     auto& binding = As<Cqeltest_root>(e).QelLpiBinding();
     EXPECT_EQ(binding.lpiUseCount, 0);
     EXPECT_EQ(binding.Proc(qel::lpi::Id::STARTLOGIC), nullptr);  // all or nothing
+    EXPECT_EQ(binding.lpiLibrary, nullptr);
     EXPECT_EQ(host.lpiInitCalls, 1);
     EXPECT_EQ(host.lpiFreeCalls, 1);
+    EXPECT_EQ(g_lpiHeld, held);  // the library taken is given back
     host.Destroy(e);
     EXPECT_EQ(binding.lpiUseCount, 0);
     // The next construction tries again, and binds once the library is whole.
