@@ -553,7 +553,12 @@ TEST_F(LayerTest, HttpGivesStatusHeadersAndBodyAndEndsAStalledTransfer) {
     EXPECT_FALSE(HttpQueryInfoA(r, HTTP_QUERY_LAST_MODIFIED, text, &len, nullptr));  // does not fit
     std::string body;
     char block[4096];
-    DWORD got = 0;
+    DWORD got = 7;
+    // A read with nowhere to put the data or its count, or of no request, reads nothing.
+    EXPECT_FALSE(InternetReadFile(r, nullptr, sizeof block, &got));
+    EXPECT_FALSE(InternetReadFile(r, block, sizeof block, nullptr));
+    EXPECT_FALSE(InternetReadFile(session, block, sizeof block, &got));
+    EXPECT_EQ(got, 7u);
     while (InternetReadFile(r, block, sizeof block, &got) && got) body.append(block, got);
     EXPECT_EQ(body, s.body);
     EXPECT_EQ(server.RequestsFor("/file").at(0).headers.at("x-test"), "1");
