@@ -638,6 +638,12 @@ TEST_F(LayerTest, HttpLeavesRedirectsToTheCallerWhenAsked) {
     len = 5;
     EXPECT_FALSE(InternetCombineUrlA(server.Url("/a/b").c_str(), "c", text, &len, 0));  // does not fit
     EXPECT_EQ(len, server.Url("/a/c").size() + 1);
+    // Without either address, or the room's length, nothing is combined.
+    len = sizeof text;
+    EXPECT_FALSE(InternetCombineUrlA(nullptr, "c", text, &len, 0));
+    EXPECT_FALSE(InternetCombineUrlA(server.Url("/a/b").c_str(), nullptr, text, &len, 0));
+    EXPECT_FALSE(InternetCombineUrlA(server.Url("/a/b").c_str(), "c", text, nullptr, 0));
+    EXPECT_EQ(len, sizeof text);
     r = InternetOpenUrlA(session, server.Url("/old/file").c_str(), nullptr, 0, 0, 0);  // followed by default
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(HeaderOf(r, HTTP_QUERY_STATUS_CODE), "200");

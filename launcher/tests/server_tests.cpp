@@ -10,6 +10,7 @@
 #include <map>
 #include <new>
 #include <thread>
+#include <tuple>
 
 #include "failing_nothrow_new.h"
 #include "fixture.h"
@@ -345,7 +346,7 @@ TEST_F(ControlServerTest, UnregisteringRemovesTheTypeLibraryWithTheClasses) {
         info->Release();
     }
     lib->Release();
-    EXPECT_EQ(Call("DllUnregisterServer"), S_OK);
+    EXPECT_EQ(KeysLeftOpen([&] { EXPECT_EQ(Call("DllUnregisterServer"), S_OK); }), 0);
     EXPECT_EQ(LoadRegTypeLib(libid_, 1, 0, 0x409, &lib), TYPE_E_LIBNOTREGISTERED);
     EXPECT_EQ(Default("TypeLib\\" + Text(libid_)), "<no key>");
     for (const GUID& iid : iids) EXPECT_EQ(Default("Interface\\" + Text(iid)), "<no key>");
@@ -723,6 +724,21 @@ TEST_F(ControlServerTest, AboutBoxIsDialogOneAndReturnsOnceClosed) {
     EXPECT_FALSE(IsWindow(shown));
     EXPECT_EQ(Lines("dialog"), (std::vector<std::string>{"About QelLaunch Control"}));
     EXPECT_TRUE(Lines("messagebox").empty());
+}
+
+// A string of the module's table is copied up to the room there is, and terminated; without a
+// string, a buffer or room, nothing is copied and the length is 0.
+TEST_F(ControlServerTest, StringsAreCopiedUpToTheRoomGiven) {
+    char text[32];
+    EXPECT_EQ(LoadStringA(module_, 1, text, sizeof text), 17);
+    EXPECT_STREQ(text, "QelLaunch Control");
+    EXPECT_EQ(LoadStringA(module_, 1, text, 5), 4);
+    EXPECT_STREQ(text, "QelL");
+    std::memcpy(text, "kept", 5);
+    for (const auto& [id, buffer, size] : {std::tuple{UINT{99}, text, int{sizeof text}}, std::tuple{UINT{1}, text, 0},
+                                           std::tuple{UINT{1}, text, -1}, std::tuple{UINT{1}, static_cast<char*>(nullptr), 8}})
+        EXPECT_EQ(LoadStringA(module_, id, buffer, size), 0) << id << " " << size;
+    EXPECT_STREQ(text, "kept");
 }
 
 TEST_F(ControlServerTest, VersionBlockReadsThroughTheVersionQuery) {
