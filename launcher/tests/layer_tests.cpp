@@ -7,6 +7,8 @@
 #include <atomic>
 #include <cstring>
 #include <filesystem>
+#include <future>
+#include <thread>
 
 #include "file_size_limit.h"
 #include "fixture.h"
@@ -309,6 +311,114 @@ TEST_F(LayerTest, QueuesAreFifoAndDeadWindowsAreRefused) {
     DestroyWindow(shown);
 }
 
+// A move never replaces what is there; a library is found by its name, its file and its address,
+// and its resources give their sizes.
+TEST_F(LayerTest, MovesNeverReplaceAndLibrariesAreFoundByNameAndFile) {
+    const std::string a = root_ + "/a.txt", b = root_ + "/b.txt", c = root_ + "/c.txt";
+    WriteFile(a, "first");
+    WriteFile(b, "second");
+    EXPECT_FALSE(MoveFileA(a.c_str(), b.c_str()));
+    EXPECT_EQ(ReadFile(a), "first");
+    EXPECT_EQ(ReadFile(b), "second");
+    EXPECT_FALSE(MoveFileA(nullptr, c.c_str()));
+    EXPECT_FALSE(MoveFileA(a.c_str(), nullptr));
+    EXPECT_TRUE(MoveFileA(a.c_str(), c.c_str()));
+    EXPECT_FALSE(std::filesystem::exists(a));
+    EXPECT_EQ(ReadFile(c), "first");
+
+    HMODULE module = LoadLibraryA(QEL_CONTROL_PATH);
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(GetModuleHandleA(QEL_CONTROL_PATH), module);
+    EXPECT_EQ(GetModuleHandleA("no-such-library.dll"), nullptr);
+    EXPECT_NE(GetModuleHandleA(nullptr), nullptr);  // the program
+    HMODULE found = reinterpret_cast<HMODULE>(&module);
+    EXPECT_TRUE(GetModuleHandleExA(0, QEL_CONTROL_PATH, &found));
+    EXPECT_EQ(found, module);
+    EXPECT_FALSE(GetModuleHandleExA(0, "no-such-library.dll", &found));
+    EXPECT_EQ(found, nullptr);
+    const std::string path = QEL_CONTROL_PATH;
+    char name[4096];
+    EXPECT_EQ(GetModuleFileNameA(module, name, sizeof name), path.size());
+    EXPECT_EQ(name, path);
+    EXPECT_EQ(GetModuleFileNameA(module, name, 5), 4u);  // cut to the room, and terminated
+    EXPECT_EQ(std::string(name), path.substr(0, 4));
+    // The control's first string, "QelLaunch Control", with its terminator.
+    EXPECT_EQ(SizeofResource(module, FindResourceA(module, MAKEINTRESOURCEA(1), RT_STRING)), 18u);
+    EXPECT_EQ(SizeofResource(module, nullptr), 0u);
+    FreeLibrary(module);
+}
+
+// A window tells the thread that made it; what a window does not hold reads as nothing.
+TEST_F(LayerTest, WindowsTellTheirThreadAndUnknownReadsAnswerNothing) {
+    RegisterWindowProc("LayerTestWnd", CountingProc);
+    HWND here = CreateWindowExA(0, "LayerTestWnd", "here", WS_VISIBLE, 0, 0, 10, 10, nullptr, 0, nullptr);
+    ASSERT_NE(here, nullptr);
+    HWND there = nullptr;
+    DWORD thereThread = 0;
+    std::promise<void> made, asked;
+    std::thread maker([&] {  // makes a window, and ends it once asked (only its own thread may)
+        there = CreateWindowExA(0, "LayerTestWnd", "there", 0, 0, 0, 10, 10, nullptr, 0, nullptr);
+        thereThread = GetCurrentThreadId();
+        made.set_value();
+        asked.get_future().wait();
+        DestroyWindow(there);
+    });
+    made.get_future().wait();
+    ASSERT_NE(there, nullptr);
+    ASSERT_NE(thereThread, GetCurrentThreadId());
+    DWORD pid = 0;
+    EXPECT_EQ(GetWindowThreadProcessId(here, &pid), GetCurrentThreadId());
+    EXPECT_EQ(pid, static_cast<DWORD>(::getpid()));
+    EXPECT_EQ(GetWindowThreadProcessId(there, nullptr), thereThread);
+    SetWindowLongPtrA(here, GWLP_USERDATA, 42);
+    EXPECT_EQ(GetWindowLongPtrA(here, GWLP_USERDATA), 42);
+    EXPECT_EQ(GetWindowLongPtrA(here, GWL_STYLE), static_cast<intptr_t>(WS_VISIBLE));
+    EXPECT_EQ(GetWindowLongPtrA(here, 12345), 0);  // no such slot
+    EXPECT_EQ(GetDlgItem(here, 99), nullptr);
+    asked.set_value();
+    maker.join();
+    pid = 0;
+    EXPECT_EQ(GetWindowThreadProcessId(there, &pid), 0u);
+    DestroyWindow(here);
+    // The screen's size, as a test sets it.
+    int width = 0, height = 0;
+    qelwin32::GetScreenSize(&width, &height);
+    qelwin32::SetScreenSize(800, 600);
+    int w = 0, h = 0;
+    qelwin32::GetScreenSize(&w, &h);
+    qelwin32::SetScreenSize(width, height);
+    EXPECT_EQ(std::pair(w, h), std::pair(800, 600));
+}
+
+// A section is tried without waiting: taken when free or already this thread's, refused while
+// another thread holds it. A text's length, and a registry folder, read back as set.
+TEST_F(LayerTest, SectionsAreTriedWithoutWaitingAndLengthsAndFoldersReadBack) {
+    CRITICAL_SECTION cs;
+    InitializeCriticalSection(&cs);
+    EXPECT_TRUE(TryEnterCriticalSection(&cs));
+    EXPECT_TRUE(TryEnterCriticalSection(&cs));  // again from the same thread
+    LeaveCriticalSection(&cs);
+    LeaveCriticalSection(&cs);
+    std::promise<void> held, done;
+    std::thread holder([&] {
+        EnterCriticalSection(&cs);
+        held.set_value();
+        done.get_future().wait();
+        LeaveCriticalSection(&cs);
+    });
+    held.get_future().wait();
+    EXPECT_FALSE(TryEnterCriticalSection(&cs));
+    done.set_value();
+    holder.join();
+    EXPECT_TRUE(TryEnterCriticalSection(&cs));
+    LeaveCriticalSection(&cs);
+    DeleteCriticalSection(&cs);
+    EXPECT_EQ(lstrlenA(nullptr), 0);
+    EXPECT_EQ(lstrlenA(""), 0);
+    EXPECT_EQ(lstrlenA("tirnel"), 6);
+    EXPECT_EQ(qelwin32::RegistryFolder(), root_ + "/registry");
+}
+
 // A filter takes the first message it admits and leaves the others where they stand; a quit is
 // taken whatever the filter.
 TEST_F(LayerTest, MessageFiltersTakeTheirNumbersAndWindowsOnly) {
@@ -570,7 +680,9 @@ TEST_F(LayerTest, HttpGivesStatusHeadersAndBodyAndEndsAStalledTransfer) {
         EXPECT_EQ(HeaderOf(r, HTTP_QUERY_STATUS_CODE), "404") << length;
         const auto headers = server.RequestsFor("/counted").back().headers;
         EXPECT_EQ(headers.count("x-test") + headers.count("x-more"), sent) << length;
-        if (sent == 2) EXPECT_EQ(headers.at("x-more"), "22");
+        if (sent == 2) {
+            EXPECT_EQ(headers.at("x-more"), "22");
+        }
         InternetCloseHandle(r);
     }
     r = InternetOpenUrlA(session, server.Url("/stalled").c_str(), nullptr, 0, 0, 0);
@@ -853,7 +965,9 @@ TEST_F(LayerTest, TypeLibraryRefusesMissingOutputsAndIndexesPastItsEnd) {
         else EXPECT_EQ(vars, 0u) << t;
         EXPECT_EQ(info->GetImplTypeFlags(0, nullptr), E_POINTER) << t;
         EXPECT_EQ(info->GetImplTypeFlags(impls, &flags), TYPE_E_ELEMENTNOTFOUND) << t;
-        if (impls > 0) EXPECT_EQ(info->GetImplTypeFlags(impls - 1, &flags), S_OK) << t;
+        if (impls > 0) {
+            EXPECT_EQ(info->GetImplTypeFlags(impls - 1, &flags), S_OK) << t;
+        }
         EXPECT_EQ(info->GetRefTypeOfImplType(0, nullptr), E_POINTER) << t;
         EXPECT_EQ(info->GetRefTypeOfImplType(impls, &ref), TYPE_E_ELEMENTNOTFOUND) << t;
         BSTR names[2] = {};
