@@ -628,6 +628,25 @@ TEST_F(Runtime, MissingEntryPointFailsTheWholeBindAndIsRetried) {
     host.Destroy(f);
 }
 
+TEST_F(Runtime, EntryPointsLibraryThatIsNowhereBindsNothingAndGivesTheUseBack) {
+    host.Destroy(host.create("qeltest_root", Cqeltest_root::kKind, kRootTable, 0));  // the module itself is loaded
+    const std::string path = getenv("QEL_LIBRARY_PATH");
+    const std::string nowhere = path + "/no/such/folder";
+    ::setenv("QEL_LIBRARY_PATH", nowhere.c_str(), 1);
+    SetDllDirectoryA(nowhere.c_str());
+    const int inits = host.lpiInitCalls;
+    auto& e = host.create("qeltest_root", Cqeltest_root::kKind, kRootTable, 0);
+    ::setenv("QEL_LIBRARY_PATH", path.c_str(), 1);
+    SetDllDirectoryA(path.c_str());
+    auto& binding = As<Cqeltest_root>(e).QelLpiBinding();
+    EXPECT_EQ(binding.lpiUseCount, 0);
+    EXPECT_EQ(binding.lpiLibrary, nullptr);
+    EXPECT_EQ(binding.Proc(qel::lpi::Id::TIME), nullptr);
+    EXPECT_EQ(host.lpiInitCalls, inits);
+    host.Destroy(e);
+    EXPECT_EQ(binding.lpiUseCount, 0);
+}
+
 TEST_F(Runtime, ITERHandsEachEntryToTheCallbackBeforeReturning) {
     auto& e = host.create("qeltest_root", Cqeltest_root::kKind, kRootTable, 0);
     auto& root = As<Cqeltest_root>(e);
