@@ -963,6 +963,19 @@ std::optional<DWORD> RunToItsEnd(const std::string& program, const std::vector<s
     return code;
 }
 
+// Runs the host program in `dir` on the plug-in with `calls`, killed after `seconds` at the
+// latest, its output in `out`. The shell runs `before` first, and the program with `redirect`.
+std::optional<DWORD> RunHostWithin(int seconds, const std::vector<std::string>& calls, const std::string& dir,
+                                   const std::string& out, const std::string& before = "",
+                                   const std::string& redirect = "") {
+    std::vector<std::string> args = {"-c",
+                                     before + "exec /usr/bin/timeout -s KILL " + std::to_string(seconds) +
+                                         " \"$0\" \"$@\"" + redirect,
+                                     QEL_PLUGIN_HOST, QEL_PLUGIN_PATH};
+    args.insert(args.end(), calls.begin(), calls.end());
+    return RunToItsEnd("/bin/sh", args, dir, out, static_cast<DWORD>(seconds) * 1000 + 30000);
+}
+
 TEST_F(PluginHostLoad, ProgramSplitsACallsArgumentsAtEveryComma) {
     SetString(kKey, "configfile", StandInFolder("full") + "/configuration.ini");
     ::setenv("QEL_REGISTRY_DIR", (root_ + "/registry").c_str(), 1);
@@ -974,16 +987,14 @@ TEST_F(PluginHostLoad, ProgramSplitsACallsArgumentsAtEveryComma) {
         {"AspToQellog:abcd", "AspToQellog -> 0"},       {"AspToQellog:", "AspToQellog -> 0"},
         {"AspToQellog:abcdef,g", "AspToQellog -> 601"}, {"AspToQellog:abcdefghijklm,n", "AspToQellog -> 1301"},
     };
-    std::vector<std::string> args = {
-        "-c", std::string(kSanitized ? "" : "ulimit -v 2000000 || exit 9; ") + "exec /usr/bin/timeout -s KILL 60 \"$0\" \"$@\"",
-        QEL_PLUGIN_HOST, QEL_PLUGIN_PATH, "LoadFramework", "wait:20"};  // a wait runs the page's calls, no method
+    std::vector<std::string> args = {"LoadFramework", "wait:20"};  // a wait runs the page's calls, no method
     std::vector<std::string> expected = {"LoadFramework -> 1"};
     for (const auto& [call, answer] : calls) {
         args.push_back(call);
         expected.push_back(answer);
     }
     const std::string out = root_ + "/out.txt";
-    const std::optional<DWORD> code = RunToItsEnd("/bin/sh", args, root_, out, 90000);
+    const std::optional<DWORD> code = RunHostWithin(60, args, root_, out, kSanitized ? "" : "ulimit -v 2000000 || exit 9; ");
     ::unsetenv("QEL_REGISTRY_DIR");
     EXPECT_EQ(code, std::optional<DWORD>(0));
     std::ifstream in(out);
@@ -998,11 +1009,7 @@ TEST_F(PluginHostLoad, ProgramHandsALaunchItsWholeCommand) {
     ::setenv("QEL_REGISTRY_DIR", (root_ + "/registry").c_str(), 1);
     ::setenv("QEL_STANDIN_ECHO", "1", 1);
     const std::string said = root_ + "/said.txt";
-    const std::optional<DWORD> code =
-        RunToItsEnd("/bin/sh",
-                    {"-c", "exec /usr/bin/timeout -s KILL 60 \"$0\" \"$@\" 2>&1", QEL_PLUGIN_HOST, QEL_PLUGIN_PATH,
-                     "LoadFramework", "LaunchQEL:-world 1,2"},
-                    root_, said, 90000);
+    const std::optional<DWORD> code = RunHostWithin(60, {"LoadFramework", "LaunchQEL:-world 1,2"}, root_, said, "", " 2>&1");
     ::unsetenv("QEL_STANDIN_ECHO");
     ::unsetenv("QEL_REGISTRY_DIR");
     EXPECT_EQ(code, std::optional<DWORD>(0));
@@ -1105,11 +1112,7 @@ TEST_F(PluginHostLoad, ProgramWaitIsReadInDecimal) {
     ::setenv("QEL_REGISTRY_DIR", (root_ + "/registry").c_str(), 1);
     const std::string out = root_ + "/out.txt";
     // Ended after 30 s at the latest, so that a wait read otherwise does not outlive the test.
-    const std::optional<DWORD> code =
-        RunToItsEnd("/bin/sh",
-                    {"-c", "exec /usr/bin/timeout -s KILL 30 \"$0\" \"$@\"", QEL_PLUGIN_HOST, QEL_PLUGIN_PATH,
-                     "wait:5aaaa", "GetInstallProgress"},
-                    root_, out, 60000);
+    const std::optional<DWORD> code = RunHostWithin(30, {"wait:5aaaa", "GetInstallProgress"}, root_, out);
     ::unsetenv("QEL_REGISTRY_DIR");
     EXPECT_EQ(code, std::optional<DWORD>(0));
     EXPECT_EQ(ReadFile(out), "GetInstallProgress -> 0\n");
