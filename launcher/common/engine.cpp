@@ -67,21 +67,13 @@ void EngineBinding::ClearTarget(const void* owner) {
     }
 }
 
-const void* EngineBinding::Target() const {
-    std::lock_guard lock(targetMutex_);
-    return owner_;
-}
-
-HWND EngineBinding::TargetWindow() const {
-    std::lock_guard lock(targetMutex_);
-    return owner_ && windowOf_ ? windowOf_(owner_) : nullptr;
-}
+HWND EngineBinding::TargetWindowLocked() const { return owner_ && windowOf_ ? windowOf_(owner_) : nullptr; }
 
 void EngineBinding::PostQellogToAsp(int32_t situ, int32_t type, int32_t value) {
     // The target is looked up and posted to under one lock so that a control being destroyed
     // cannot be reached half-way.
     std::lock_guard lock(targetMutex_);
-    HWND hwnd = owner_ && windowOf_ ? windowOf_(owner_) : nullptr;
+    HWND hwnd = TargetWindowLocked();
     if (!hwnd) return;
     LPARAM id;
     {
@@ -97,7 +89,7 @@ void EngineBinding::PostQellogToAsp(int32_t situ, int32_t type, int32_t value) {
 
 void EngineBinding::PostTerminated() {
     std::lock_guard lock(targetMutex_);
-    HWND hwnd = owner_ && windowOf_ ? windowOf_(owner_) : nullptr;
+    HWND hwnd = TargetWindowLocked();
     if (hwnd) PostMessageA(hwnd, kMsgTerminated, 0, 0);
 }
 

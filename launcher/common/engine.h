@@ -47,7 +47,6 @@ public:
     void SetTarget(const void* owner, HWND (*windowOf)(const void*));
     // Forgets the target when it is `owner` (a destroyed control must not be reached).
     void ClearTarget(const void* owner);
-    const void* Target() const;
 
     // The record carried by a 0x802D message, taken once.
     std::optional<QellogRecord> TakeRecord(LPARAM id);
@@ -59,7 +58,8 @@ public:
     int32_t GetUJ4Mem(void** out);
 
 private:
-    HWND TargetWindow() const;
+    // The target's window; the caller holds targetMutex_.
+    HWND TargetWindowLocked() const;
 
     std::atomic<HMODULE> module_{nullptr};
     std::atomic<void*> slots_[kSlotCount] = {};
