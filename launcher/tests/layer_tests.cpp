@@ -1,6 +1,7 @@
 // The Windows layer the launcher stands on: registry, profiles, queues and windows, process start.
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <png.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,13 +21,14 @@
 #include "qelwin32/typelib.h"
 
 // The image encoder's allocation of a picture's description, but for a test that takes the
-// memory for it away (the encoder's own header is not needed to hand the call on).
+// memory for it away.
 namespace {
 std::atomic<bool> g_noPictureInfo{false};
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) void* png_create_info_struct(const void* png) {
-    static const auto create = reinterpret_cast<void* (*)(const void*)>(::dlsym(RTLD_NEXT, "png_create_info_struct"));
+extern "C" __attribute__((visibility("default"))) png_infop png_create_info_struct(png_const_structrp png) {
+    static const auto create =
+        reinterpret_cast<png_infop (*)(png_const_structrp)>(::dlsym(RTLD_NEXT, "png_create_info_struct"));
     return g_noPictureInfo ? nullptr : create(png);
 }
 
@@ -477,6 +479,31 @@ TEST_F(LayerTest, MessageFiltersTakeTheirNumbersAndWindowsOnly) {
     EXPECT_EQ(msg.wParam, 5u);
     EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
     for (HWND w : {other, top}) DestroyWindow(w);
+}
+
+// A saved picture holds each pixel's own red, green and blue, row by row from the top.
+TEST_F(LayerTest, SavedPictureHoldsEachPixelsColours) {
+    RegisterWindowProc("LayerTestWnd", CountingProc);
+    HWND w = CreateWindowExA(0, "LayerTestWnd", "picture", 0, 0, 0, 4, 2, nullptr, 0, nullptr);
+    ASSERT_NE(w, nullptr);
+    HDC dc = GetDC(w);
+    const RECT left{0, 0, 2, 1}, right{2, 0, 4, 1}, bottom{0, 1, 4, 2};
+    FillRectColor(dc, &left, RGB(0x12, 0x34, 0x56));
+    FillRectColor(dc, &right, RGB(0xAB, 0xCD, 0xEF));
+    FillRectColor(dc, &bottom, RGB(0x01, 0x02, 0x03));
+    const std::string path = root_ + "/picture.png";
+    ASSERT_TRUE(qelwin32::SavePng(w, path));
+    DestroyWindow(w);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&image, path.c_str()));
+    EXPECT_EQ(std::pair(image.width, image.height), std::pair(4u, 2u));
+    image.format = PNG_FORMAT_RGB;
+    std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
+    ASSERT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr));
+    const std::vector<png_byte> expected = {0x12, 0x34, 0x56, 0x12, 0x34, 0x56, 0xAB, 0xCD, 0xEF, 0xAB, 0xCD, 0xEF,
+                                            0x01, 0x02, 0x03, 0x01, 0x02, 0x03, 0x01, 0x02, 0x03, 0x01, 0x02, 0x03};
+    EXPECT_EQ(pixels, expected);
 }
 
 // A window whose end destroys it again, from its own WM_DESTROY.
