@@ -104,6 +104,32 @@ TEST_F(SplashTest, ImageIsUprightCentredAndRaised) {
     EXPECT_EQ(s.At(80, 35 + 480), 0u);
 }
 
+// A control reads its image once: placed again, it paints the one it read, though the file has
+// changed since, and holds one bitmap.
+TEST_F(SplashTest, ControlReadsItsImageOnce) {
+    Installed(Tga{}.Bytes());
+    const long bitmaps = LiveBitmaps();
+    {
+        Page page;
+        ASSERT_TRUE(page.Create());
+        page.Activate(0, 0, 800, 600);
+        page.Pump();
+        page.Deactivate();
+        Tga smaller;
+        smaller.width = 320;
+        smaller.height = 240;
+        Installed(smaller.Bytes());
+        page.Activate(0, 0, 800, 600);
+        page.Pump();
+        qelwin32::FrameSnapshot s;
+        ASSERT_TRUE(qelwin32::Snapshot(page.ControlWindow(), &s));
+        EXPECT_EQ(s.At(80, 35), Tga::Colour(0, 0));  // the first image's place, as above
+        EXPECT_EQ(s.At(80 + 639, 35 + 479), Tga::Colour(639, 479));
+        EXPECT_EQ(LiveBitmaps(), bitmaps + 1);
+    }
+    EXPECT_EQ(LiveBitmaps(), bitmaps);
+}
+
 // A configuration named without a folder above its own has no image beside it: the text shows,
 // though the folder it names holds one below it.
 TEST_F(SplashTest, AConfigurationWithoutAFolderAboveItsOwnShowsTheText) {
