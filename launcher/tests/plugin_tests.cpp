@@ -1139,8 +1139,16 @@ TEST(PluginHostProgram, PluginThatCannotBeLoadedEndsTheRunAtOnce) {
     const std::string dir = pattern;
     EXPECT_EQ(RunToItsEnd(QEL_PLUGIN_HOST, {dir + "/absent.so", "GetPluginVersion"}, dir, dir + "/out.txt"),
               std::optional<DWORD>(1));
-    std::ifstream in(dir + "/out.txt");
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "");
+    const auto read = [](const std::string& path) {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    EXPECT_EQ(read(dir + "/out.txt"), "");
+    // On its error output it names the plug-in it could not start.
+    EXPECT_EQ(RunToItsEnd("/bin/sh", {"-c", "exec \"$0\" \"$@\" 2>&1", QEL_PLUGIN_HOST, dir + "/absent.so"}, dir,
+                          dir + "/said.txt"),
+              std::optional<DWORD>(1));
+    EXPECT_EQ(read(dir + "/said.txt"), "cannot start the plug-in " + dir + "/absent.so\n");
     std::filesystem::remove_all(dir);
 }
 
