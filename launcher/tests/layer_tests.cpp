@@ -91,6 +91,16 @@ TEST_F(LayerTest, RegistryStoreIsPrivateAndKeyNamesAreNotPaths) {
     EXPECT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "software\\..\\..\\..\\etc", 0, KEY_READ, &key), ERROR_ACCESS_DENIED);
 }
 
+// The store's folder is made along its whole path, a relative one with a one-letter first part
+// too.
+TEST_F(LayerTest, RegistryStoreFolderIsMadeAlongItsWholePath) {
+    ASSERT_EQ(::chdir(root_.c_str()), 0);  // the fixture's end leaves it again
+    qelwin32::SetRegistryFolder("r/store");
+    SetString("software\\relative", "x", "y");
+    qelwin32::SetRegistryFolder(root_ + "/registry");
+    EXPECT_TRUE(std::filesystem::is_regular_file(root_ + "/r/store/registry.dat"));
+}
+
 // A stored value with a pair of digits half bad is refused, not half read.
 TEST_F(LayerTest, RegistryStoreWithABadDigitIsRefused) {
     SetString("software\\maker", "v", "1");
