@@ -64,6 +64,16 @@ TEST_F(LayerTest, RegistryKeepsTypedValuesAndIgnoresCase) {
     EXPECT_EQ(RegQueryValueExA(key, "x", nullptr, nullptr, nullptr, &size), ERROR_INVALID_HANDLE);
 }
 
+// A key under no root the layer knows is no key: neither opened nor made.
+TEST_F(LayerTest, RegistryRefusesAnUnknownRoot) {
+    HKEY unknown = reinterpret_cast<HKEY>(static_cast<uintptr_t>(0x80000009u)), key = nullptr;
+    EXPECT_EQ(RegCreateKeyExA(unknown, "software", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_INVALID_HANDLE);
+    EXPECT_EQ(key, nullptr);
+    EXPECT_EQ(RegOpenKeyExA(unknown, "software", 0, KEY_READ, &key), ERROR_INVALID_HANDLE);
+    EXPECT_EQ(key, nullptr);
+}
+
 TEST_F(LayerTest, RegistryStoreIsPrivateAndKeyNamesAreNotPaths) {
     SetString("software\\..\\..\\..\\etc", "x", "y");
     const std::string folder = root_ + "/registry";
@@ -343,6 +353,11 @@ TEST_F(LayerTest, MovesNeverReplaceAndLibrariesAreFoundByNameAndFile) {
     EXPECT_EQ(GetModuleHandleA(QEL_CONTROL_PATH), module);
     EXPECT_EQ(GetModuleHandleA("no-such-library.dll"), nullptr);
     EXPECT_NE(GetModuleHandleA(nullptr), nullptr);  // the program
+    // The system's own libraries, in any case, are this layer.
+    HMODULE system = GetModuleHandleA("kernel32");
+    ASSERT_NE(system, nullptr);
+    for (const char* name : {"KERNEL32.DLL", "user32.dll", "Shell32.dll"}) EXPECT_EQ(GetModuleHandleA(name), system) << name;
+    EXPECT_EQ(GetModuleHandleA("gdi32.dll"), nullptr);
     HMODULE found = reinterpret_cast<HMODULE>(&module);
     EXPECT_TRUE(GetModuleHandleExA(0, QEL_CONTROL_PATH, &found));
     EXPECT_EQ(found, module);

@@ -340,6 +340,21 @@ TEST(AttributeIndex, ThreeLevelsReachTheFirstListingFromEveryLevel) {
     EXPECT_NE(leaf.shadow.GetDoubleMaxValue(), 8);
 }
 
+// An index grown well past its first table finds each entry's own target, and nothing else.
+TEST(AttributeIndex, GrownPastItsFirstTableFindsEachEntry) {
+    constexpr int kEntries = 24;  // the first table has 16 slots, for 8 entries
+    qel::AttributeIndex index;
+    for (int i = 0; i < kEntries; ++i) index.Add(qel::aid::Make(1, i + 1), 8u * i, i % 3 == 0);
+    for (int i = 0; i < kEntries; ++i) {
+        const qel::AttributeIndex::Target* t = index.Find(qel::aid::Make(1, i + 1));
+        ASSERT_NE(t, nullptr) << i;
+        EXPECT_EQ(t->offset, 8u * i) << i;
+        EXPECT_EQ(t->postsChange, i % 3 == 0) << i;
+    }
+    EXPECT_EQ(index.Find(qel::aid::Make(1, kEntries + 1)), nullptr);
+    EXPECT_EQ(index.Find(qel::aid::Make(2, 1)), nullptr);
+}
+
 TEST(AttributeIndex, AWideTableServesTheFirstOfTwinsAndAnotherRuleDoesNotPost) {
     Host host;
     auto& wideElement = host.create("qeltest_wide", Cqeltest_wide::kKind, Cqeltest_wide::kKind + 1, 0);
