@@ -95,10 +95,16 @@ TEST_F(LayerTest, RegistryStoreIsPrivateAndKeyNamesAreNotPaths) {
         if (opens) RegCloseKey(key);
     }
     ASSERT_EQ(::chmod(folder.c_str(), 0700), 0);
-    // A store that others can write is refused.
+    HKEY open = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "software\\..\\..\\..\\etc", 0, KEY_ALL_ACCESS, &open), ERROR_SUCCESS);
+    // A store that others can write is refused, to a key opened before as well.
     ::chmod((folder + "/registry.dat").c_str(), 0666);
     HKEY key = nullptr;
     EXPECT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "software\\..\\..\\..\\etc", 0, KEY_READ, &key), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(RegDeleteValueA(open, "x"), ERROR_ACCESS_DENIED);
+    const BYTE one = '1';
+    EXPECT_EQ(RegSetValueExA(open, "x", 0, REG_SZ, &one, 1), ERROR_ACCESS_DENIED);
+    RegCloseKey(open);
 }
 
 // The store's folder is made along its whole path, a relative one with a one-letter first part

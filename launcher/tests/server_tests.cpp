@@ -361,7 +361,9 @@ TEST_F(ControlServerTest, UnregisteringRemovesTheTypeLibraryWithTheClasses) {
     for (const GUID& iid : iids) EXPECT_EQ(Default("Interface\\" + Text(iid)), "<no key>");
     EXPECT_EQ(CLSIDFromProgID("QELLAUNCH.QelLaunchPropPage.1", &clsid), REGDB_E_CLASSNOTREG);
     EXPECT_EQ(Call("DllUnregisterServer"), SELFREG_E_TYPELIB);  // nothing registered
+    const long strings = LiveStrings();
     EXPECT_EQ(KeysLeftOpen([&] { EXPECT_EQ(Call("DllRegisterServer"), S_OK); }), 0);
+    EXPECT_EQ(LiveStrings(), strings);  // the names read from the library are given back
     EXPECT_EQ(LoadRegTypeLib(libid_, 1, 0, 0x409, &lib), S_OK);
     lib->Release();
 }
