@@ -1,7 +1,11 @@
 // The Windows layer the launcher stands on: registry, profiles, queues and windows, process start.
+#include <arpa/inet.h>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <png.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -779,6 +783,33 @@ TEST_F(LayerTest, SystemLibrariesAreLookedForInTheSystemFolderOnly) {
     EXPECT_EQ(LoadLibraryExA((SystemStandInFolder() + "/ieframe.dll").c_str(), nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32),
               nullptr);
     EXPECT_EQ(LoadLibraryExA("../system/ieframe.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32), nullptr);
+}
+
+// A redirect the layer follows itself stays on the web: one to another scheme is not taken, and
+// nothing connects to where it points.
+TEST_F(LayerTest, HttpFollowsRedirectsOnlyToTheWeb) {
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 4), 0);
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    TestHttpServer server;
+    Script away;
+    away.redirectTo = "ftp://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/file";
+    server.Serve("/away", away);
+    HINTERNET session = InternetOpenA("agent", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0);
+    ASSERT_NE(session, nullptr);
+    HINTERNET r = InternetOpenUrlA(session, server.Url("/away").c_str(), nullptr, 0, 0, 0);
+    pollfd waiting{listener, POLLIN, 0};
+    EXPECT_EQ(::poll(&waiting, 1, 300), 0);  // no one came
+    ::close(listener);                        // a transfer that did come would end here
+    if (r) InternetCloseHandle(r);
+    InternetCloseHandle(session);
+    EXPECT_EQ(server.RequestsFor("/away").size(), 1u);
 }
 
 TEST_F(LayerTest, HttpLeavesRedirectsToTheCallerWhenAsked) {
