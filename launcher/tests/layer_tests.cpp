@@ -428,8 +428,9 @@ TEST_F(LayerTest, WindowsTellTheirThreadAndUnknownReadsAnswerNothing) {
 }
 
 // A section is tried without waiting: taken when free or already this thread's, refused while
-// another thread holds it. A text's length, and a registry folder, read back as set.
-TEST_F(LayerTest, SectionsAreTriedWithoutWaitingAndLengthsAndFoldersReadBack) {
+// another thread holds it. A text's length, a registry folder and the system's version read back
+// as set.
+TEST_F(LayerTest, SectionsAreTriedWithoutWaitingAndSettingsReadBack) {
     CRITICAL_SECTION cs;
     InitializeCriticalSection(&cs);
     EXPECT_TRUE(TryEnterCriticalSection(&cs));
@@ -454,6 +455,9 @@ TEST_F(LayerTest, SectionsAreTriedWithoutWaitingAndLengthsAndFoldersReadBack) {
     EXPECT_EQ(lstrlenA(""), 0);
     EXPECT_EQ(lstrlenA("tirnel"), 6);
     EXPECT_EQ(qelwin32::RegistryFolder(), root_ + "/registry");
+    EXPECT_EQ(GetVersion(), 0x0106u);  // the fixture's 6.1: the major in the low byte
+    qelwin32::SetWindowsVersion(10, 2);
+    EXPECT_EQ(GetVersion(), 0x020Au);
 }
 
 // A filter takes the first message it admits and leaves the others where they stand; a quit is
