@@ -787,6 +787,10 @@ TEST_F(LayerTest, SystemLibrariesAreLookedForInTheSystemFolderOnly) {
     EXPECT_EQ(LoadLibraryExA((SystemStandInFolder() + "/ieframe.dll").c_str(), nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32),
               nullptr);
     EXPECT_EQ(LoadLibraryExA("../system/ieframe.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32), nullptr);
+    // A system folder that is no full path names none, though a folder of that name lies here.
+    ASSERT_EQ(::chdir(root_.c_str()), 0);
+    qelwin32::SetSystemFolder("here");
+    EXPECT_EQ(LoadLibraryExA("ieframe.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32), nullptr);
 }
 
 // A redirect the layer follows itself stays on the web: one to another scheme is not taken, and

@@ -547,6 +547,12 @@ TEST_F(ControlServerTest, PropertyPageComesFromItsFactoryAndTheFrameShowsIt) {
     qelwin32::ClearRecorded("dialog");
     EXPECT_EQ(OleCreatePropertyFrame(nullptr, 0, 0, "Refused", 1, nullptr, 2, twice, 0x409, 0, nullptr), E_POINTER);
     EXPECT_TRUE(Lines("dialog").empty());
+    // A page that cannot be made ends the frame with the reason it was refused, the first page
+    // let go with it.
+    const CLSID unmade[] = {propPage_, libid_};
+    EXPECT_EQ(OleCreatePropertyFrame(nullptr, 0, 0, "Unmade", 1, &object, 2, unmade, 0x409, 0, nullptr),
+              REGDB_E_CLASSNOTREG);
+    EXPECT_TRUE(Lines("dialog").empty());
     page_.Release();
     EXPECT_EQ(Call("DllCanUnloadNow"), S_OK);
 }
