@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
+#include <cstdlib>
 #include <functional>
+#include <new>
 #include <utility>
+#include <vector>
 
 #include "qeltest_heir.h"
 #include "qeltest_leaf.h"
@@ -15,6 +19,24 @@
 #include "testhost.h"
 
 using qel::test::Host;
+
+// The program's array allocation, noting each size while a test watches (the index's tables are
+// arrays).
+namespace {
+std::atomic<bool> g_watchArrays{false};
+std::vector<std::size_t>* g_arraySizes = nullptr;
+}  // namespace
+
+void* operator new[](std::size_t size) {
+    if (g_watchArrays.exchange(false)) {
+        g_arraySizes->push_back(size);
+        g_watchArrays = true;
+    }
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -340,11 +362,19 @@ TEST(AttributeIndex, ThreeLevelsReachTheFirstListingFromEveryLevel) {
     EXPECT_NE(leaf.shadow.GetDoubleMaxValue(), 8);
 }
 
-// An index grown well past its first table finds each entry's own target, and nothing else.
-TEST(AttributeIndex, GrownPastItsFirstTableFindsEachEntry) {
-    constexpr int kEntries = 24;  // the first table has 16 slots, for 8 entries
+// An index grows its table by doubling it once it is half full, and finds each entry's own
+// target, and nothing else.
+TEST(AttributeIndex, DoublesItsTableWhenHalfFullAndFindsEachEntry) {
+    constexpr int kEntries = 24;  // tables of 16, 32 and 64 slots
+    std::vector<std::size_t> tables;
+    g_arraySizes = &tables;
     qel::AttributeIndex index;
+    g_watchArrays = true;
     for (int i = 0; i < kEntries; ++i) index.Add(qel::aid::Make(1, i + 1), 8u * i, i % 3 == 0);
+    g_watchArrays = false;
+    ASSERT_EQ(tables.size(), 3u);
+    EXPECT_EQ(tables[1], 2 * tables[0]);
+    EXPECT_EQ(tables[2], 4 * tables[0]);
     for (int i = 0; i < kEntries; ++i) {
         const qel::AttributeIndex::Target* t = index.Find(qel::aid::Make(1, i + 1));
         ASSERT_NE(t, nullptr) << i;
@@ -353,6 +383,13 @@ TEST(AttributeIndex, GrownPastItsFirstTableFindsEachEntry) {
     }
     EXPECT_EQ(index.Find(qel::aid::Make(1, kEntries + 1)), nullptr);
     EXPECT_EQ(index.Find(qel::aid::Make(2, 1)), nullptr);
+    // A second listing of an identifier takes no slot: 8 more entries then fit the 64 slots.
+    g_watchArrays = true;
+    for (int i = 0; i < kEntries; ++i) index.Add(qel::aid::Make(1, i + 1), 1000, false);
+    for (int i = kEntries; i < kEntries + 8; ++i) index.Add(qel::aid::Make(1, i + 1), 8u * i, false);
+    g_watchArrays = false;
+    EXPECT_EQ(tables.size(), 3u);
+    EXPECT_EQ(index.Find(qel::aid::Make(1, 1))->offset, 0u);
 }
 
 TEST(AttributeIndex, AWideTableServesTheFirstOfTwinsAndAnotherRuleDoesNotPost) {
