@@ -373,6 +373,7 @@ TEST_F(LayerTest, MovesNeverReplaceAndLibrariesAreFoundByNameAndFile) {
     EXPECT_EQ(found, module);
     EXPECT_FALSE(GetModuleHandleExA(0, "no-such-library.dll", &found));
     EXPECT_EQ(found, nullptr);
+    EXPECT_FALSE(GetModuleHandleExA(0, QEL_CONTROL_PATH, nullptr));  // nowhere to put it
     const std::string path = QEL_CONTROL_PATH;
     char name[4096];
     EXPECT_EQ(GetModuleFileNameA(module, name, sizeof name), path.size());
