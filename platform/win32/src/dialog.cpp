@@ -65,9 +65,9 @@ HWND NewDialog(const char* caption, DWORD style, const RECT& r, HWND parent, DLG
     return hwnd;
 }
 
-void AddItem(HWND dialog, const char* cls, const char* text, int id, const RECT& r, DWORD style) {
-    CreateWindowExA(0, cls, text ? text : "", style | WS_CHILD, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                    dialog, static_cast<uintptr_t>(static_cast<WORD>(id)), nullptr);
+HWND AddItem(HWND dialog, const char* cls, const char* text, int id, const RECT& r, DWORD style) {
+    return CreateWindowExA(0, cls, text ? text : "", style | WS_CHILD, r.left, r.top, r.right - r.left,
+                           r.bottom - r.top, dialog, static_cast<uintptr_t>(static_cast<WORD>(id)), nullptr);
 }
 
 HWND FromTemplate(HMODULE module, const char* name, HWND parent, DLGPROC proc, LPARAM param) {
@@ -76,16 +76,15 @@ HWND FromTemplate(HMODULE module, const char* name, HWND parent, DLGPROC proc, L
     const auto& t = *static_cast<const qelwin32::DialogTemplate*>(LockResource(LoadResource(module, r)));
     HWND hwnd = NewDialog(t.caption, t.style, RECT{Px(t.x), Py(t.y), Px(t.x + t.cx), Py(t.y + t.cy)}, parent, proc);
     if (!hwnd) return nullptr;
-    for (int i = 0; i < t.itemCount; ++i) {
-        const qelwin32::DialogItem& item = t.items[i];
-        AddItem(hwnd, item.windowClass, item.text, item.id,
-                RECT{Px(item.x), Py(item.y), Px(item.x + item.cx), Py(item.y + item.cy)}, item.style);
-    }
     // The first item a tab reaches takes the focus, unless the procedure answers FALSE to say it
     // placed the focus itself.
     HWND first = nullptr;
-    for (int i = 0; i < t.itemCount && !first; ++i)
-        if (t.items[i].style & WS_TABSTOP) first = GetDlgItem(hwnd, t.items[i].id);
+    for (int i = 0; i < t.itemCount; ++i) {
+        const qelwin32::DialogItem& item = t.items[i];
+        HWND made = AddItem(hwnd, item.windowClass, item.text, item.id,
+                            RECT{Px(item.x), Py(item.y), Px(item.x + item.cx), Py(item.y + item.cy)}, item.style);
+        if (!first && (item.style & WS_TABSTOP)) first = made;
+    }
     if (proc && proc(hwnd, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), param) && first) SetFocus(first);
     if (t.style & WS_VISIBLE) ShowWindow(hwnd, SW_SHOWNORMAL);
     return hwnd;
