@@ -237,6 +237,18 @@ TEST_F(ControlServerTest, TypeLibraryIsRegisteredAndDescribesThePageInterface) {
     EXPECT_EQ(Take(names[0]), "debit");
     EXPECT_EQ(infos[0]->GetNames(99, names, 6, &count), TYPE_E_ELEMENTNOTFOUND);
     EXPECT_EQ(count, 0u);
+    // Names are given up to the room there is: the method's own name and its first parameter in
+    // two, none in none, for a method as for a property.
+    ASSERT_EQ(infos[0]->GetNames(12, names, 2, &count), S_OK);
+    ASSERT_EQ(count, 2u);
+    EXPECT_EQ(Take(names[0]) + " " + Take(names[1]), "AspToQellog nomPile");
+    for (const MEMBERID id : {12, 2}) {
+        names[0] = nullptr;
+        count = 9;
+        ASSERT_EQ(infos[0]->GetNames(id, names, 0, &count), S_OK) << id;
+        EXPECT_EQ(count, 0u) << id;
+        EXPECT_EQ(names[0], nullptr) << id;
+    }
     // Each method's and event's result, then its parameters: what a script engine converts.
     const auto signatures = [](ITypeInfo* info, UINT count) {
         std::map<MEMBERID, std::vector<VARTYPE>> out;
