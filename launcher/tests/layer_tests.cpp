@@ -68,6 +68,19 @@ TEST_F(LayerTest, RegistryKeepsTypedValuesAndIgnoresCase) {
     EXPECT_EQ(RegQueryValueExA(key, "x", nullptr, nullptr, nullptr, &size), ERROR_INVALID_HANDLE);
 }
 
+// A key made says it was made; one there already says it was opened.
+TEST_F(LayerTest, RegistryTellsAKeyMadeFromOneOpened) {
+    for (const DWORD expected : {DWORD{1}, DWORD{2}}) {  // REG_CREATED_NEW_KEY, REG_OPENED_EXISTING_KEY
+        HKEY key = nullptr;
+        DWORD disposition = 0;
+        ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "software\\told", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                                  &disposition),
+                  ERROR_SUCCESS);
+        EXPECT_EQ(disposition, expected);
+        RegCloseKey(key);
+    }
+}
+
 // A key under no root the layer knows is no key: neither opened nor made.
 TEST_F(LayerTest, RegistryRefusesAnUnknownRoot) {
     HKEY unknown = reinterpret_cast<HKEY>(static_cast<uintptr_t>(0x80000009u)), key = nullptr;
