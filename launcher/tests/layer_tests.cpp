@@ -356,6 +356,33 @@ TEST_F(LayerTest, QueuesAreFifoAndDeadWindowsAreRefused) {
     DestroyWindow(shown);
 }
 
+// A file's read-only mark is set and cleared, and answered; a file that is not there has none.
+// Interfaces are named by the system's own numbers.
+TEST_F(LayerTest, FileMarksAreSetAndTheBaseInterfacesKeepTheirNumbers) {
+    const std::string file = root_ + "/marked.txt";
+    WriteFile(file, "x");
+    EXPECT_TRUE(SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_READONLY));
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0222, 0u);
+    EXPECT_TRUE(SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_NORMAL));
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_NE(st.st_mode & S_IWUSR, 0u);
+    EXPECT_FALSE(SetFileAttributesA((root_ + "/absent.txt").c_str(), FILE_ATTRIBUTE_NORMAL));
+    EXPECT_FALSE(SetFileAttributesA(nullptr, FILE_ATTRIBUTE_NORMAL));
+    // A profile write names its section and its file.
+    EXPECT_FALSE(WritePrivateProfileStringA(nullptr, "key", "value", (root_ + "/a.ini").c_str()));
+    EXPECT_FALSE(WritePrivateProfileStringA("section", "key", "value", nullptr));
+    EXPECT_FALSE(std::filesystem::exists(root_ + "/a.ini"));
+    char text[40];
+    for (const auto& [iid, name] : {std::pair{&IID_IUnknown, "{00000000-0000-0000-C000-000000000046}"},
+                                    std::pair{&IID_IClassFactory, "{00000001-0000-0000-C000-000000000046}"},
+                                    std::pair{&IID_IDispatch, "{00020400-0000-0000-C000-000000000046}"}}) {
+        StringFromGUID2(*iid, text, sizeof text);
+        EXPECT_STREQ(text, name);
+    }
+}
+
 // A move never replaces what is there; a library is found by its name, its file and its address,
 // and its resources give their sizes.
 TEST_F(LayerTest, MovesNeverReplaceAndLibrariesAreFoundByNameAndFile) {
