@@ -356,6 +356,27 @@ TEST_F(LayerTest, QueuesAreFifoAndDeadWindowsAreRefused) {
     DestroyWindow(shown);
 }
 
+// A version text's strings belong to the translation named before them: one named before any
+// translation is no string of the block.
+TEST_F(LayerTest, VersionStringsBeforeAnyTranslationAreNotKept) {
+    const auto block = [&](const std::string& text) {
+        const std::string file = root_ + "/versioned.bin";
+        WriteFile(file, std::string("QEL-VERSION") + "RESOURCE\n" + text + std::string(1, '\0'));
+        DWORD handle = 0;
+        std::string out(GetFileVersionInfoSizeA(file.c_str(), &handle), '\0');
+        EXPECT_TRUE(GetFileVersionInfoA(file.c_str(), 0, static_cast<DWORD>(out.size()), out.data()));
+        return out;
+    };
+    const std::string late = "FILEVERSION 1.2.3.4\nTRANSLATION 0409 04b0\nFileDescription=Late\n";
+    const std::string kept = block(late), early = block("CompanyName=Early\n" + late);
+    EXPECT_EQ(early, kept);
+    void* value = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueA(early.data(), "\\StringFileInfo\\040904b0\\FileDescription", &value, &length));
+    EXPECT_STREQ(static_cast<const char*>(value), "Late");
+    EXPECT_FALSE(VerQueryValueA(early.data(), "\\StringFileInfo\\040904b0\\CompanyName", &value, &length));
+}
+
 // A file's read-only mark is set and cleared, and answered; a file that is not there has none.
 // Interfaces are named by the system's own numbers.
 TEST_F(LayerTest, FileMarksAreSetAndTheBaseInterfacesKeepTheirNumbers) {
