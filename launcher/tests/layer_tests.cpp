@@ -356,6 +356,30 @@ TEST_F(LayerTest, QueuesAreFifoAndDeadWindowsAreRefused) {
     DestroyWindow(shown);
 }
 
+// A class name's number is read from a value of up to 1023 characters; a longer one names none.
+TEST_F(LayerTest, ClassNumbersAreReadFromValuesOfUpTo1023Characters) {
+    const std::string number = "{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}";
+    for (const auto& [length, found] : {std::pair{size_t{1023}, true}, std::pair{size_t{1024}, false}}) {
+        std::string value = number;
+        value.resize(length, ' ');  // what follows the number is not read
+        HKEY key = nullptr;
+        ASSERT_EQ(RegCreateKeyExA(HKEY_CLASSES_ROOT, "Layer.Long.1\\CLSID", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                                  nullptr),
+                  ERROR_SUCCESS);
+        ASSERT_EQ(RegSetValueExA(key, "", 0, REG_SZ, reinterpret_cast<const BYTE*>(value.data()),
+                                 static_cast<DWORD>(value.size())),
+                  ERROR_SUCCESS);
+        RegCloseKey(key);
+        CLSID clsid{};
+        EXPECT_EQ(CLSIDFromProgID("Layer.Long.1", &clsid), found ? S_OK : REGDB_E_CLASSNOTREG) << length;
+        if (found) {
+            char text[40];
+            StringFromGUID2(clsid, text, sizeof text);
+            EXPECT_EQ(text, number);
+        }
+    }
+}
+
 // A version text's strings belong to the translation named before them: one named before any
 // translation is no string of the block.
 TEST_F(LayerTest, VersionStringsBeforeAnyTranslationAreNotKept) {
