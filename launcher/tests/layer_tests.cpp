@@ -388,7 +388,9 @@ TEST_F(LayerTest, VersionStringsBeforeAnyTranslationAreNotKept) {
         WriteFile(file, std::string("QEL-VERSION") + "RESOURCE\n" + text + std::string(1, '\0'));
         DWORD handle = 0;
         std::string out(GetFileVersionInfoSizeA(file.c_str(), &handle), '\0');
-        EXPECT_TRUE(GetFileVersionInfoA(file.c_str(), 0, static_cast<DWORD>(out.size()), out.data()));
+        char none = 0;
+        EXPECT_EQ(GetFileVersionInfoA(file.c_str(), 0, static_cast<DWORD>(out.size()), out.empty() ? &none : out.data()),
+                  out.empty() ? FALSE : TRUE);
         return out;
     };
     const std::string late = "FILEVERSION 1.2.3.4\nTRANSLATION 0409 04b0\nFileDescription=Late\n";
@@ -399,6 +401,10 @@ TEST_F(LayerTest, VersionStringsBeforeAnyTranslationAreNotKept) {
     ASSERT_TRUE(VerQueryValueA(early.data(), "\\StringFileInfo\\040904b0\\FileDescription", &value, &length));
     EXPECT_STREQ(static_cast<const char*>(value), "Late");
     EXPECT_FALSE(VerQueryValueA(early.data(), "\\StringFileInfo\\040904b0\\CompanyName", &value, &length));
+    // A version or a translation that cannot be read leaves the file without a version block.
+    for (const char* bad : {"FILEVERSION 1.2.3\n", "PRODUCTVERSION one\n", "TRANSLATION 0409\n"}) {
+        EXPECT_EQ(block(late + bad), "") << bad;
+    }
 }
 
 // A file's read-only mark is set and cleared, and answered; a file that is not there has none.
