@@ -119,6 +119,8 @@ TEST_F(LayerTest, RegistryStoreIsPrivateAndKeyNamesAreNotPaths) {
     HKEY key = nullptr;
     EXPECT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "software\\..\\..\\..\\etc", 0, KEY_READ, &key), ERROR_ACCESS_DENIED);
     EXPECT_EQ(RegDeleteValueA(open, "x"), ERROR_ACCESS_DENIED);
+    DWORD size = 0;
+    EXPECT_EQ(RegQueryValueExA(open, "x", nullptr, nullptr, nullptr, &size), ERROR_ACCESS_DENIED);
     const BYTE one = '1';
     EXPECT_EQ(RegSetValueExA(open, "x", 0, REG_SZ, &one, 1), ERROR_ACCESS_DENIED);
     RegCloseKey(open);
@@ -474,7 +476,8 @@ TEST_F(LayerTest, MovesNeverReplaceAndLibrariesAreFoundByNameAndFile) {
     // The control's first string, "QelLaunch Control", with its terminator.
     EXPECT_EQ(SizeofResource(module, FindResourceA(module, MAKEINTRESOURCEA(1), RT_STRING)), 18u);
     EXPECT_EQ(SizeofResource(module, nullptr), 0u);
-    FreeLibrary(module);
+    EXPECT_TRUE(FreeLibrary(module));
+    EXPECT_FALSE(FreeLibrary(nullptr));
 }
 
 // A window tells the thread that made it; what a window does not hold reads as nothing.
@@ -832,7 +835,8 @@ TEST_F(LayerTest, HttpGivesStatusHeadersAndBodyAndEndsAStalledTransfer) {
     EXPECT_EQ(server.RequestsFor("/file").at(0).headers.at("x-test"), "1");
     InternetCloseHandle(r);
     // A length other than -1 counts the characters sent: none for 0.
-    for (const auto& [length, sent] : {std::pair{DWORD{0}, 0u}, std::pair{DWORD{11}, 1u}, std::pair{DWORD{21}, 2u}}) {
+    for (const auto& [length, sent] :
+         {std::pair{DWORD{0}, 0u}, std::pair{DWORD{9}, 1u}, std::pair{DWORD{11}, 1u}, std::pair{DWORD{21}, 2u}}) {
         r = InternetOpenUrlA(session, server.Url("/counted").c_str(), "X-Test: 1\r\nX-More: 22\r\n", length, 0, 0);
         ASSERT_NE(r, nullptr) << length;
         EXPECT_EQ(HeaderOf(r, HTTP_QUERY_STATUS_CODE), "404") << length;
