@@ -174,6 +174,8 @@ TEST_F(LayerTest, RegistryListsSubkeysAndRefusesChangesBelowAReadOnlyKey) {
     EXPECT_EQ(names, (std::vector<std::string>{"Alpha", "Beta"}));  // direct children, as first spelled
     size = 3;
     EXPECT_EQ(RegEnumKeyExA(maker, 0, name, &size, nullptr, nullptr, nullptr, nullptr), ERROR_MORE_DATA);
+    EXPECT_EQ(RegEnumKeyExA(maker, 0, nullptr, &size, nullptr, nullptr, nullptr, nullptr), ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(RegEnumKeyExA(maker, 0, name, nullptr, nullptr, nullptr, nullptr, nullptr), ERROR_INVALID_PARAMETER);
     qelwin32::SetRegistryKeyReadOnly("HKEY_LOCAL_MACHINE\\Software\\Maker\\Alpha", true);
     HKEY key = nullptr;
     EXPECT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "software\\maker\\alpha\\new", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,

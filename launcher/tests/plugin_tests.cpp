@@ -1037,6 +1037,16 @@ std::string FirstLineOf(const std::string& program, const std::vector<std::strin
     return first;
 }
 
+// The kinds of script value carry the plug-in interface's own numbers, which a browser sends: a
+// value left empty is void.
+TEST(PluginValues, KindsCarryTheInterfacesNumbers) {
+    EXPECT_EQ(NPVariant{}.type, NPVariantType_Void);
+    const std::vector<int32_t> kinds = {NPVariantType_Void,  NPVariantType_Null,   NPVariantType_Bool,
+                                        NPVariantType_Int32, NPVariantType_Double, NPVariantType_String,
+                                        NPVariantType_Object};
+    EXPECT_EQ(kinds, (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6}));
+}
+
 TEST(PluginHostProgram, ReportsThePluginVersionOnlyBesideItsPluginsFolder) {
     char pattern[] = "/tmp/qel-host-XXXXXX";
     ASSERT_NE(::mkdtemp(pattern), nullptr);
