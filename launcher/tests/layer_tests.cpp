@@ -509,6 +509,7 @@ TEST_F(LayerTest, WindowsTellTheirThreadAndUnknownReadsAnswerNothing) {
     EXPECT_EQ(GetWindowLongPtrA(here, GWL_STYLE), static_cast<intptr_t>(WS_VISIBLE));
     EXPECT_EQ(GetWindowLongPtrA(here, 12345), 0);  // no such slot
     EXPECT_EQ(GetDlgItem(here, 99), nullptr);
+    EXPECT_FALSE(TextOutA(GetDC(here), 0, 0, nullptr, 0));  // no text to show
     asked.set_value();
     maker.join();
     pid = 0;
