@@ -366,14 +366,7 @@ TEST_F(LayerTest, ClassNumbersAreReadFromValuesOfUpTo1023Characters) {
     for (const auto& [length, found] : {std::pair{size_t{1023}, true}, std::pair{size_t{1024}, false}}) {
         std::string value = number;
         value.resize(length, ' ');  // what follows the number is not read
-        HKEY key = nullptr;
-        ASSERT_EQ(RegCreateKeyExA(HKEY_CLASSES_ROOT, "Layer.Long.1\\CLSID", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
-                                  nullptr),
-                  ERROR_SUCCESS);
-        ASSERT_EQ(RegSetValueExA(key, "", 0, REG_SZ, reinterpret_cast<const BYTE*>(value.data()),
-                                 static_cast<DWORD>(value.size())),
-                  ERROR_SUCCESS);
-        RegCloseKey(key);
+        SetString("Layer.Long.1\\CLSID", "", value, HKEY_CLASSES_ROOT);
         CLSID clsid{};
         EXPECT_EQ(CLSIDFromProgID("Layer.Long.1", &clsid), found ? S_OK : REGDB_E_CLASSNOTREG) << length;
         if (found) {

@@ -359,13 +359,8 @@ TEST_F(ControlServerTest, UnregisteringRemovesTheTypeLibraryWithTheClasses) {
     }
     lib->Release();
     // A key under the class's own number is not one of the library's interfaces: it stays.
-    HKEY other = nullptr;
     const std::string otherKey = "Interface\\" + Text(control_);
-    ASSERT_EQ(RegCreateKeyExA(HKEY_CLASSES_ROOT, otherKey.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &other,
-                              nullptr),
-              ERROR_SUCCESS);
-    ASSERT_EQ(RegSetValueExA(other, "", 0, REG_SZ, reinterpret_cast<const BYTE*>("kept"), 4), ERROR_SUCCESS);
-    RegCloseKey(other);
+    SetString(otherKey, "", "kept", HKEY_CLASSES_ROOT);
     EXPECT_EQ(KeysLeftOpen([&] { EXPECT_EQ(Call("DllUnregisterServer"), S_OK); }), 0);
     EXPECT_EQ(Default(otherKey), "kept");
     EXPECT_EQ(LoadRegTypeLib(libid_, 1, 0, 0x409, &lib), TYPE_E_LIBNOTREGISTERED);

@@ -1,7 +1,8 @@
 // A stand-in for the engine library: it exports every name the launcher binds, records each
 // call on the "tirnel" channel (and on the error output when asked), runs between StartTirnel
 // and ProcOnStopQel, and lets tests make it call the launcher's callbacks, or tell how often it
-// was asked whether it stopped while it initialised. A variant built with -D<name>=<name>_absent lacks that one export.
+// was asked whether it stopped while it initialised. A variant built with
+// -D<name>=<name>_absent lacks that one export.
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>

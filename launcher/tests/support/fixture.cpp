@@ -56,9 +56,10 @@ void LauncherTest::CreateKey(const std::string& subkey) {
     RegCloseKey(key);
 }
 
-void LauncherTest::SetString(const std::string& subkey, const std::string& name, const std::string& value) {
+void LauncherTest::SetString(const std::string& subkey, const std::string& name, const std::string& value,
+                             HKEY root) {
     HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, subkey.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+    ASSERT_EQ(RegCreateKeyExA(root, subkey.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
               ERROR_SUCCESS);
     ASSERT_EQ(RegSetValueExA(key, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.data()),
                              static_cast<DWORD>(value.size())),

@@ -16,8 +16,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // A key below HKEY_LOCAL_MACHINE with string values.
-    static void SetString(const std::string& subkey, const std::string& name, const std::string& value);
+    // A key below `root` (HKEY_LOCAL_MACHINE unless named) with string values.
+    static void SetString(const std::string& subkey, const std::string& name, const std::string& value,
+                          HKEY root = HKEY_LOCAL_MACHINE);
     static void SetBinary(const std::string& subkey, const std::string& name, const std::string& bytes);
     static bool GetString(const std::string& subkey, const std::string& name, std::string* value);
     static void CreateKey(const std::string& subkey);
