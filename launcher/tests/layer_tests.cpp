@@ -1048,7 +1048,8 @@ TEST_F(LayerTest, DialogFocusGoesToItsFirstStopUnlessItsProcedurePlacedIt) {
     FreeLibrary(module);
 }
 
-// The tab of the page already shown changes nothing, and a frame without pages shows none.
+// The tab of the page already shown changes nothing, and a frame without pages shows none. The
+// frame answers TRUE for a command it handled, and 0 for one it does not know.
 TEST_F(LayerTest, PropertyFrameKeepsTheShownPageAndMayHaveNone) {
     HMODULE module = LoadLibraryA(QEL_CONTROL_PATH);  // its page class
     ASSERT_NE(module, nullptr);
@@ -1057,9 +1058,11 @@ TEST_F(LayerTest, PropertyFrameKeepsTheShownPageAndMayHaveNone) {
     ASSERT_EQ(CLSIDFromProgID("QELLAUNCH.QelLaunchPropPage.1", &page), S_OK);
     HWND before = nullptr, after = nullptr;
     BOOL kept = FALSE;
+    LRESULT handled = 0, unknown = -1;
     qelwin32::SetDialogHandler([&](HWND frame) {
         before = PageWindowOf(frame);
-        SendMessageA(frame, WM_COMMAND, 0x3100, 0);  // the first tab, shown already
+        handled = SendMessageA(frame, WM_COMMAND, 0x3100, 0);  // the first tab, shown already
+        unknown = SendMessageA(frame, WM_COMMAND, 0x3200, 0);
         after = PageWindowOf(frame);
         kept = IsWindow(before);
         PostMessageA(frame, WM_COMMAND, IDCANCEL, 0);
@@ -1069,6 +1072,8 @@ TEST_F(LayerTest, PropertyFrameKeepsTheShownPageAndMayHaveNone) {
     EXPECT_NE(before, nullptr);
     EXPECT_EQ(after, before);
     EXPECT_TRUE(kept);
+    EXPECT_EQ(handled, TRUE);
+    EXPECT_EQ(unknown, 0);
     HWND none = reinterpret_cast<HWND>(1);
     qelwin32::SetDialogHandler([&](HWND frame) {
         none = PageWindowOf(frame);
