@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <future>
 #include <thread>
+#include <tuple>
 
 #include "file_size_limit.h"
 #include "fixture.h"
@@ -374,6 +375,13 @@ TEST_F(LayerTest, ClassNumbersAreReadFromValuesOfUpTo1023Characters) {
             StringFromGUID2(clsid, text, sizeof text);
             EXPECT_EQ(text, number);
         }
+    }
+    // A text that is not a whole number is refused, and leaves the number as it was.
+    for (const char* bad : {"{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8}", "0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9", ""}) {
+        CLSID clsid{0x11111111, 0x2222, 0x3333, {4, 4, 4, 4, 4, 4, 4, 4}};
+        EXPECT_EQ(CLSIDFromString(bad, &clsid), E_INVALIDARG) << bad;
+        EXPECT_EQ(clsid.Data1, 0x11111111u) << bad;
+        EXPECT_EQ(clsid.Data4[7], 4) << bad;
     }
 }
 
@@ -999,10 +1007,14 @@ TEST_F(LayerTest, ModalDialogAnswersItsEndAndLeavesAQuitQueued) {
         if (msg.message == WM_QUIT) quits.emplace_back(msg.wParam, msg.lParam);
     EXPECT_EQ(quits, (std::vector<std::pair<WPARAM, LPARAM>>{{9, 0}}));
     EXPECT_EQ(DialogBoxParamA(module, MAKEINTRESOURCEA(99), nullptr, EndingProc, 3), -1);  // no such template
-    // Enter is the OK button and Escape the cancel, for a procedure that leaves keys alone.
-    for (const auto& [key, answer] : {std::pair<WPARAM, INT_PTR>{0x0D, IDOK * 10 + 3}, {0x1B, IDCANCEL * 10 + 3}}) {
-        qelwin32::SetDialogHandler([key = key](HWND dialog) { PostMessageA(dialog, WM_KEYDOWN, key, 0); });
-        EXPECT_EQ(DialogBoxParamA(module, MAKEINTRESOURCEA(1), nullptr, EndingProc, 3), answer) << key;
+    // Enter is the OK button, and Escape or closing the box the cancel, for a procedure that
+    // leaves keys and the close alone.
+    for (const auto& [msg, key, answer] :
+         {std::tuple<UINT, WPARAM, INT_PTR>{WM_KEYDOWN, 0x0D, IDOK * 10 + 3},
+          {WM_KEYDOWN, 0x1B, IDCANCEL * 10 + 3},
+          {WM_CLOSE, 0, IDCANCEL * 10 + 3}}) {
+        qelwin32::SetDialogHandler([msg = msg, key = key](HWND dialog) { PostMessageA(dialog, msg, key, 0); });
+        EXPECT_EQ(DialogBoxParamA(module, MAKEINTRESOURCEA(1), nullptr, EndingProc, 3), answer) << msg << " " << key;
     }
     qelwin32::SetDialogHandler(nullptr);
     FreeLibrary(module);

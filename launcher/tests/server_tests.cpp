@@ -817,6 +817,12 @@ TEST(LayerStrings, AStringOfALengthEndsThere) {
     EXPECT_EQ(SysStringLen(s), 30u);
     EXPECT_STREQ(s, "abcdefghijklmnopqrstuvwxyz0123");
     SysFreeString(s);
+    // Without a text, the string is that many zeros.
+    BSTR blank = SysAllocStringLen(nullptr, 30);
+    ASSERT_NE(blank, nullptr);
+    EXPECT_EQ(SysStringLen(blank), 30u);
+    EXPECT_EQ(std::string(blank, 31), std::string(31, '\0'));
+    SysFreeString(blank);
 }
 
 // A property bag of a page's PARAM tags: names and numbers, and what was asked for.
