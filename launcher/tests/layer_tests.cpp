@@ -1098,6 +1098,71 @@ TEST_F(LayerTest, PropertyFrameKeepsTheShownPageAndMayHaveNone) {
     FreeLibrary(module);
 }
 
+// A frame is as wide as its widest page or its three buttons, and as tall as its tallest page with
+// the tabs and the buttons, at the place asked for. Apply and OK apply the pages holding changes,
+// Cancel none.
+TEST_F(LayerTest, PropertyFrameFitsItsPagesAndAppliesTheChangedOnes) {
+    const std::string number = "{5D1C2B3A-4F5E-6D7C-8B9A-0A1B2C3D4E5F}";
+    SetString("CLSID\\" + number + "\\InprocServer32", "", QEL_TEST_PAGE_PATH, HKEY_CLASSES_ROOT);
+    CLSID page{};
+    ASSERT_EQ(CLSIDFromString(number.c_str(), &page), S_OK);
+    HMODULE module = LoadLibraryA(QEL_TEST_PAGE_PATH);
+    ASSERT_NE(module, nullptr);
+    const auto sizes = reinterpret_cast<void (*)(const SIZE*, size_t)>(GetProcAddress(module, "TestPageSizes"));
+    const auto applied = reinterpret_cast<const char* (*)()>(GetProcAddress(module, "TestPagesApplied"));
+    ASSERT_TRUE(sizes && applied);
+    constexpr WPARAM kApply = 0x3021, kSecondTab = 0x3101;
+    struct Case {
+        std::vector<SIZE> pages;
+        std::vector<WPARAM> commands;
+        LONG width, height;
+        const char* applied;
+    };
+    const Case cases[] = {
+        {{{100, 50}, {200, 30}}, {IDCANCEL}, 3 * 81 + 12, 6 + 20 + 50 + 6 + 23 + 6, ""},
+        {{{300, 40}, {120, 90}}, {kApply, kApply, IDCANCEL}, 300 + 12, 6 + 20 + 90 + 6 + 23 + 6, "0;1;"},
+        {{{250, 60}, {260, 20}}, {kSecondTab, IDOK}, 260 + 12, 6 + 20 + 60 + 6 + 23 + 6, "0;1;"},
+        {{{250, 60}, {260, 20}}, {kApply, IDOK}, 260 + 12, 6 + 20 + 60 + 6 + 23 + 6, "0;1;"},
+    };
+    const CLSID two[] = {page, page};
+    for (size_t c = 0; c < std::size(cases); ++c) {
+        const Case& test = cases[c];
+        sizes(test.pages.data(), test.pages.size());
+        RECT frameRect{};
+        std::vector<RECT> buttons;
+        std::string tab;
+        qelwin32::SetDialogHandler([&](HWND frame) {
+            GetWindowRect(frame, &frameRect);
+            for (const int id : {IDOK, IDCANCEL, static_cast<int>(kApply)}) {
+                RECT r{};
+                GetWindowRect(GetDlgItem(frame, id), &r);
+                buttons.push_back(RECT{r.left - frameRect.left, r.top - frameRect.top, r.right - frameRect.left,
+                                       r.bottom - frameRect.top});
+            }
+            char text[32] = {};
+            GetWindowTextA(GetDlgItem(frame, static_cast<int>(kSecondTab)), text, sizeof text);
+            tab = text;
+            for (const WPARAM command : test.commands) SendMessageA(frame, WM_COMMAND, command, 0);
+        });
+        EXPECT_EQ(OleCreatePropertyFrame(nullptr, 13, 17, "Sized", 0, nullptr, 2, two, 0x409, 0, nullptr), S_OK) << c;
+        EXPECT_EQ((std::vector<LONG>{frameRect.left, frameRect.top, frameRect.right, frameRect.bottom}),
+                  (std::vector<LONG>{13, 17, 13 + test.width, 17 + test.height}))
+            << c;
+        const LONG top = test.height - 6 - 23;
+        std::vector<std::vector<LONG>> expected, placed;
+        for (int i = 0; i < 3; ++i) {
+            const LONG left = test.width - (3 - i) * 81;
+            expected.push_back({left, top, left + 75, top + 23});
+            placed.push_back({buttons[i].left, buttons[i].top, buttons[i].right, buttons[i].bottom});
+        }
+        EXPECT_EQ(placed, expected) << c;
+        EXPECT_EQ(tab, "Page 1") << c;
+        EXPECT_STREQ(applied(), test.applied) << c;
+    }
+    qelwin32::SetDialogHandler(nullptr);
+    FreeLibrary(module);
+}
+
 // A type's documentation fills each output asked for: its name, text, help context and file.
 TEST_F(LayerTest, TypeDocumentationFillsEveryOutput) {
     ITypeLib* lib = nullptr;

@@ -1,0 +1,92 @@
+// A property page class for the frame's tests: each page is made with the next size a test set,
+// holds changes until it is applied, and logs which page was applied.
+#include <mutex>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "qelwin32/com.h"
+
+namespace {
+
+std::mutex g_mutex;
+std::vector<SIZE> g_sizes{{100, 50}};
+size_t g_made = 0;
+std::string g_log;
+
+class TestPage final : public qelwin32::ComObject<IPropertyPage, IID_IPropertyPage> {
+public:
+    TestPage(size_t index, SIZE size) : index_(index), size_(size) {}
+    HRESULT SetObjects(ULONG, IUnknown**) override { return S_OK; }
+    HRESULT GetPageInfo(PROPPAGEINFO* info) override {
+        const std::string title = "Page " + std::to_string(index_);
+        info->pszTitle = static_cast<char*>(CoTaskMemAlloc(title.size() + 1));
+        if (!info->pszTitle) return E_OUTOFMEMORY;
+        title.copy(info->pszTitle, title.size());
+        info->pszTitle[title.size()] = '\0';
+        info->size = size_;
+        return S_OK;
+    }
+    HRESULT Activate(HWND, const RECT*, BOOL) override { return S_OK; }
+    HRESULT Deactivate() override { return S_OK; }
+    HRESULT Show(UINT) override { return S_OK; }
+    HRESULT Move(const RECT*) override { return S_OK; }
+    HRESULT IsPageDirty() override { return dirty_ ? S_OK : S_FALSE; }
+    HRESULT Apply() override {
+        std::lock_guard lock(g_mutex);
+        g_log += std::to_string(index_) + ";";
+        dirty_ = false;
+        return S_OK;
+    }
+
+private:
+    size_t index_;
+    SIZE size_;
+    bool dirty_ = true;
+};
+
+class Factory final : public qelwin32::ComObject<IClassFactory, IID_IClassFactory> {
+public:
+    HRESULT CreateInstance(IUnknown*, REFIID iid, void** out) override {
+        TestPage* page;
+        {
+            std::lock_guard lock(g_mutex);
+            page = new (std::nothrow) TestPage(g_made, g_sizes[g_made % g_sizes.size()]);
+            ++g_made;
+        }
+        if (!page) return E_OUTOFMEMORY;
+        const HRESULT hr = page->QueryInterface(iid, out);
+        page->Release();
+        return hr;
+    }
+    HRESULT LockServer(BOOL) override { return S_OK; }
+};
+
+}  // namespace
+
+extern "C" {
+
+__attribute__((visibility("default"))) HRESULT DllGetClassObject(const CLSID&, REFIID iid, void** out) {
+    auto* factory = new (std::nothrow) Factory;
+    if (!factory) return E_OUTOFMEMORY;
+    const HRESULT hr = factory->QueryInterface(iid, out);
+    factory->Release();
+    return hr;
+}
+
+// The sizes the next pages are made with, in turn; the count of pages made starts again.
+__attribute__((visibility("default"))) void TestPageSizes(const SIZE* sizes, size_t count) {
+    std::lock_guard lock(g_mutex);
+    g_sizes.assign(sizes, sizes + count);
+    g_made = 0;
+    g_log.clear();
+}
+
+// The pages applied so far, by the order they were made in: "0;1;".
+__attribute__((visibility("default"))) const char* TestPagesApplied() {
+    std::lock_guard lock(g_mutex);
+    static std::string copy;
+    copy = g_log;
+    return copy.c_str();
+}
+}
