@@ -790,9 +790,9 @@ TEST_F(LayerTest, ProcessStartsWithArgvAndOwnDirectoryAndReportsExit) {
     EXPECT_EQ(qelwin32::StartProcess(root_ + "/missing", {}, root_), nullptr);
 }
 
-TEST_F(LayerTest, MsgWaitWakesForAMessageOrTheProcessEnd) {
-    // The child runs until it is told to end (bounded), so the message is seen first however
-    // slowly this test is scheduled.
+TEST_F(LayerTest, MsgWaitWakesForAMessageTheProcessEndOrItsTime) {
+    // The child runs until it is told to end (bounded), so the message and the time are seen
+    // first however slowly this test is scheduled.
     HANDLE p = qelwin32::StartProcess(
         "/bin/sh", {"-c", "i=0; while [ ! -e end ] && [ $i -lt 6000 ]; do sleep 0.01; i=$((i+1)); done"}, root_);
     ASSERT_NE(p, nullptr);
@@ -800,6 +800,10 @@ TEST_F(LayerTest, MsgWaitWakesForAMessageOrTheProcessEnd) {
     EXPECT_EQ(MsgWaitForMultipleObjects(1, &p, FALSE, INFINITE, QS_ALLINPUT), WAIT_OBJECT_0 + 1);
     MSG msg;
     ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    // With neither, a wait of a time ends when that time has passed.
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(MsgWaitForMultipleObjects(1, &p, FALSE, 50, QS_ALLINPUT), static_cast<DWORD>(WAIT_TIMEOUT));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
     WriteFile(root_ + "/end", "");
     EXPECT_EQ(MsgWaitForMultipleObjects(1, &p, FALSE, INFINITE, QS_ALLINPUT), WAIT_OBJECT_0);
     CloseHandle(p);
