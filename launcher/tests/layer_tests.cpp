@@ -251,6 +251,32 @@ TEST_F(LayerTest, ProfileWriteThatFailsPartWayKeepsTheFileAsItWas) {
     EXPECT_EQ(ReadFile(ini), before + "notes=short\r\n");
 }
 
+// So does a registry change the store has no room for: it is refused, and the store and its values
+// stay as they were.
+TEST_F(LayerTest, RegistryChangeThatFailsPartWayKeepsTheStoreAsItWas) {
+    constexpr rlim_t kLimit = 4096;
+    if (!FileSizeLimit::Possible(kLimit)) GTEST_SKIP() << "files already limited";
+    SetString("software\\kept", "name", "first");
+    const std::string store = root_ + "/registry/registry.dat";
+    const std::string before = ReadFile(store);
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "software\\kept", 0, KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
+    const std::string big(3 * kLimit, 'b');
+    {
+        FileSizeLimit limit(kLimit);
+        ASSERT_TRUE(limit.Set());
+        EXPECT_EQ(RegSetValueExA(key, "name", 0, REG_SZ, reinterpret_cast<const BYTE*>(big.c_str()),
+                                 static_cast<DWORD>(big.size() + 1)),
+                  ERROR_ACCESS_DENIED);
+    }
+    RegCloseKey(key);
+    EXPECT_EQ(ReadFile(store), before);
+    EXPECT_FALSE(std::filesystem::exists(store + ".new"));
+    std::string value;
+    ASSERT_TRUE(GetString("software\\kept", "name", &value));
+    EXPECT_EQ(value, "first");
+}
+
 TEST_F(LayerTest, CurrentDirectoryTooLongForTheBufferAsksForItsRoom) {
     char cwd[4096];
     ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
