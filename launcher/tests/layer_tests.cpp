@@ -1223,6 +1223,13 @@ TEST_F(LayerTest, TypeLibraryRefusesMissingOutputsAndIndexesPastItsEnd) {
     EXPECT_EQ(LoadTypeLib(nullptr, &lib), E_POINTER);
     EXPECT_EQ(LoadTypeLib(QEL_CONTROL_PATH, nullptr), E_POINTER);
     EXPECT_EQ(LoadRegTypeLib(IID_ITypeLib, 1, 0, 0x409, nullptr), E_POINTER);
+    // A library without one is refused, and let go.
+    const std::string untyped = root_ + "/untyped.so";
+    CopyFile(QEL_TEST_PAGE_PATH, untyped);
+    lib = reinterpret_cast<ITypeLib*>(&lib);
+    EXPECT_EQ(LoadTypeLib(untyped.c_str(), &lib), TYPE_E_CANTLOADLIBRARY);
+    EXPECT_EQ(lib, nullptr);
+    EXPECT_EQ(::dlopen(untyped.c_str(), RTLD_LAZY | RTLD_NOLOAD), nullptr);
     ASSERT_EQ(LoadTypeLib(QEL_CONTROL_PATH, &lib), S_OK);
     EXPECT_EQ(RegisterTypeLib(nullptr, QEL_CONTROL_PATH, nullptr), E_INVALIDARG);
     EXPECT_EQ(RegisterTypeLib(lib, nullptr, nullptr), E_INVALIDARG);
