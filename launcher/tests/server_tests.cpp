@@ -90,7 +90,8 @@ protected:
     }
     void TearDown() override {
         qelwin32::SetDialogHandler(nullptr);
-        for (const char* key : {"HKEY_CLASSES_ROOT\\TypeLib", "HKEY_CLASSES_ROOT\\CLSID"})
+        for (const char* key :
+             {"HKEY_CLASSES_ROOT\\TypeLib", "HKEY_CLASSES_ROOT\\CLSID", "HKEY_CLASSES_ROOT\\Interface"})
             qelwin32::SetRegistryKeyReadOnly(key, false);
         page_.Release();
         FreeLibrary(module_);
@@ -395,7 +396,12 @@ TEST_F(ControlServerTest, RegistrationStepsGiveTheirOwnFailureCodes) {
     lib->Release();
     qelwin32::SetRegistryKeyReadOnly("HKEY_CLASSES_ROOT\\CLSID", false);
     ASSERT_EQ(Call("DllRegisterServer"), S_OK);
-    // Unregistering: the library first, then the classes.
+    // Unregistering: the library first, its interfaces before its own key, then the classes.
+    qelwin32::SetRegistryKeyReadOnly("HKEY_CLASSES_ROOT\\Interface", true);
+    EXPECT_EQ(Call("DllUnregisterServer"), SELFREG_E_TYPELIB);
+    EXPECT_EQ(LoadRegTypeLib(libid_, 1, 0, 0x409, &lib), S_OK);
+    lib->Release();
+    qelwin32::SetRegistryKeyReadOnly("HKEY_CLASSES_ROOT\\Interface", false);
     qelwin32::SetRegistryKeyReadOnly("HKEY_CLASSES_ROOT\\TypeLib", true);
     EXPECT_EQ(Call("DllUnregisterServer"), SELFREG_E_TYPELIB);
     EXPECT_EQ(CLSIDFromProgID("QELLAUNCH.QelLaunchCtrl.1", &clsid), S_OK);
