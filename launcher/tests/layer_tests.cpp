@@ -438,6 +438,32 @@ TEST_F(LayerTest, VersionStringsBeforeAnyTranslationAreNotKept) {
     }
 }
 
+// A file's four version numbers are the eight bytes after their marker; a file with fewer after
+// it, or with no marker, has no version.
+TEST_F(LayerTest, VersionNumbersNeedAllTheirEightBytes) {
+    const std::string file = root_ + "/numbered.bin";
+    const std::string marker = std::string("QEL-VERSION") + "INFO:";
+    const std::string eight = WithNul("\x01\x00\x02\x00\x03\x00\x07\x01");
+    for (const auto& [text, numbered] : {std::pair{"head" + marker + eight, true},
+                                         {"head" + marker + eight.substr(0, 7), false},
+                                         {std::string("head, no marker"), false}}) {
+        WriteFile(file, text);
+        DWORD handle = 0;
+        const DWORD size = GetFileVersionInfoSizeA(file.c_str(), &handle);
+        EXPECT_EQ(size != 0, numbered) << text.size();
+        if (!size) continue;
+        std::string block(size, '\0');
+        ASSERT_TRUE(GetFileVersionInfoA(file.c_str(), 0, size, block.data()));
+        void* value = nullptr;
+        UINT length = 0;
+        ASSERT_TRUE(VerQueryValueA(block.data(), "\\", &value, &length));
+        const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(value);
+        EXPECT_EQ((std::vector<DWORD>{fixed->dwFileVersionMS, fixed->dwFileVersionLS, fixed->dwProductVersionMS,
+                                      fixed->dwProductVersionLS}),
+                  (std::vector<DWORD>{0x00010002, 0x00030107, 0x00010002, 0x00030107}));
+    }
+}
+
 // A file's read-only mark is set and cleared, and answered; a file that is not there has none.
 // Interfaces are named by the system's own numbers.
 TEST_F(LayerTest, FileMarksAreSetAndTheBaseInterfacesKeepTheirNumbers) {
