@@ -70,7 +70,7 @@ TEST_F(LayerTest, RegistryKeepsTypedValuesAndIgnoresCase) {
 }
 
 // A key made says it was made; one there already says it was opened.
-TEST_F(LayerTest, RegistryTellsAKeyMadeFromOneOpened) {
+TEST_F(LayerTest, RegistryTellsAKeyMadeFromOneOpenedAndOneRemoved) {
     for (const DWORD expected : {DWORD{1}, DWORD{2}}) {  // REG_CREATED_NEW_KEY, REG_OPENED_EXISTING_KEY
         HKEY key = nullptr;
         DWORD disposition = 0;
@@ -80,6 +80,15 @@ TEST_F(LayerTest, RegistryTellsAKeyMadeFromOneOpened) {
         EXPECT_EQ(disposition, expected);
         RegCloseKey(key);
     }
+    // A key removed while it is open takes no value and holds none: it is not made again.
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "software\\told", 0, KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
+    ASSERT_EQ(RegDeleteKeyA(HKEY_LOCAL_MACHINE, "software\\told"), ERROR_SUCCESS);
+    const BYTE one = '1';
+    EXPECT_EQ(RegSetValueExA(key, "v", 0, REG_SZ, &one, 1), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(RegDeleteValueA(key, "v"), ERROR_FILE_NOT_FOUND);
+    RegCloseKey(key);
+    EXPECT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "software\\told", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
 }
 
 // A key under no root the layer knows is no key: neither opened nor made.
@@ -905,6 +914,16 @@ TEST_F(LayerTest, HttpGivesStatusHeadersAndBodyAndEndsAStalledTransfer) {
         if (sent == 2) {
             EXPECT_EQ(headers.at("x-more"), "22");
         }
+        InternetCloseHandle(r);
+    }
+    // Either flag asks every cache on the way for a fresh copy; none leaves caches alone.
+    for (const DWORD flags : {INTERNET_FLAG_RELOAD, INTERNET_FLAG_PRAGMA_NOCACHE, DWORD{0}}) {
+        r = InternetOpenUrlA(session, server.Url("/file").c_str(), nullptr, 0, flags, 0);
+        ASSERT_NE(r, nullptr) << flags;
+        const auto headers = server.RequestsFor("/file").back().headers;
+        const auto header = [&](const char* name) { return headers.count(name) ? headers.at(name) : "<none>"; };
+        EXPECT_EQ(header("pragma"), flags ? "no-cache" : "<none>") << flags;
+        EXPECT_EQ(header("cache-control"), flags ? "no-cache" : "<none>") << flags;
         InternetCloseHandle(r);
     }
     r = InternetOpenUrlA(session, server.Url("/stalled").c_str(), nullptr, 0, 0, 0);

@@ -1037,14 +1037,20 @@ std::string FirstLineOf(const std::string& program, const std::vector<std::strin
     return first;
 }
 
-// The kinds of script value carry the plug-in interface's own numbers, which a browser sends: a
-// value left empty is void.
-TEST(PluginValues, KindsCarryTheInterfacesNumbers) {
+// The kinds of script value, the answers and the variables asked for carry the plug-in interface's
+// own numbers, which a browser sends: a value left empty is void.
+TEST(PluginValues, KindsAnswersAndVariablesCarryTheInterfacesNumbers) {
     EXPECT_EQ(NPVariant{}.type, NPVariantType_Void);
     const std::vector<int32_t> kinds = {NPVariantType_Void,  NPVariantType_Null,   NPVariantType_Bool,
                                         NPVariantType_Int32, NPVariantType_Double, NPVariantType_String,
                                         NPVariantType_Object};
     EXPECT_EQ(kinds, (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6}));
+    const std::vector<int> answers = {NPERR_NO_ERROR, NPERR_GENERIC_ERROR, NPERR_INVALID_FUNCTABLE_ERROR,
+                                      NPERR_INCOMPATIBLE_VERSION_ERROR};
+    EXPECT_EQ(answers, (std::vector<int>{0, 1, 3, 8}));
+    const std::vector<int> variables = {NPNVWindowNPObject, NPPVpluginNameString, NPPVpluginDescriptionString,
+                                        NPPVpluginScriptableNPObject};
+    EXPECT_EQ(variables, (std::vector<int>{15, 1, 2, 15}));
 }
 
 TEST(PluginHostProgram, ReportsThePluginVersionOnlyBesideItsPluginsFolder) {
