@@ -773,10 +773,12 @@ TEST_F(LayerTest, ProgressBarAnswersWhatEachChangeReplaced) {
     EXPECT_EQ(SendMessageA(bar, PBM_GETPOS, 0, 0), 60);
     SendMessageA(bar, PBM_SETBARCOLOR, 0, RGB(1, 2, 3));
     EXPECT_EQ(SendMessageA(bar, PBM_SETBARCOLOR, 0, RGB(4, 5, 6)), static_cast<LRESULT>(RGB(1, 2, 3)));
+    EXPECT_EQ(SendMessageA(bar, 0x040F, 0, 0), static_cast<LRESULT>(RGB(4, 5, 6)));  // read back
     DestroyWindow(bar);
 }
 
-// A timer's message comes a whole period after it is set, and a period after each one taken.
+// A timer's message comes a whole period after it is set, and a period after each one taken,
+// until the timer is killed.
 TEST_F(LayerTest, TimerFiresAtItsPeriodAndNotBefore) {
     RegisterWindowProc("LayerTestWnd", CountingProc);
     qelwin32::DriveTickCount(50000);  // stands still but for Sleep
@@ -806,7 +808,31 @@ TEST_F(LayerTest, TimerFiresAtItsPeriodAndNotBefore) {
     ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
     EXPECT_EQ(msg.wParam, 7u);  // the new period's second message, not also the old one's
     EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    // A wait wakes for a timer due, and not before; a look that leaves the message, or one for
+    // another window, leaves the timer due.
+    HWND other = CreateWindowExA(0, "LayerTestWnd", "other", 0, 0, 0, 10, 10, nullptr, 0, nullptr);
+    ASSERT_NE(other, nullptr);
+    while (PeekMessageA(&msg, other, WM_PAINT, WM_PAINT, PM_REMOVE)) DispatchMessageA(&msg);
+    Sleep(29);
+    EXPECT_EQ(MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT), static_cast<DWORD>(WAIT_TIMEOUT));
+    Sleep(1);
+    EXPECT_EQ(MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT), WAIT_OBJECT_0);
+    EXPECT_FALSE(PeekMessageA(&msg, other, 0, 0, PM_REMOVE));
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE));
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, static_cast<UINT>(WM_TIMER));
+    EXPECT_EQ(msg.hwnd, w);
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    // A timer killed sends no more; one the window does not have, or a window gone, kills none.
+    EXPECT_FALSE(KillTimer(w, 8));
+    EXPECT_TRUE(KillTimer(w, 7));
+    EXPECT_FALSE(KillTimer(w, 7));
+    Sleep(60);
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(SetTimer(w, 0, 10, nullptr), 0u);
+    DestroyWindow(other);
     DestroyWindow(w);
+    EXPECT_FALSE(KillTimer(w, 7));
     qelwin32::DriveTickCount(0);
 }
 
