@@ -1121,6 +1121,25 @@ TEST_F(LayerTest, ModalDialogAnswersItsEndAndLeavesAQuitQueued) {
     FreeLibrary(module);
 }
 
+// A pop-up dialog is a window of its own whatever owns it; a child dialog lives in its parent.
+// Neither template asks to be shown, and neither is.
+TEST_F(LayerTest, DialogsLiveInTheirParentOnlyAsChildren) {
+    HMODULE module = LoadLibraryA(QEL_CONTROL_PATH);  // its About box, a pop-up, and its page, a child
+    ASSERT_NE(module, nullptr);
+    RegisterWindowProc("LayerTestWnd", CountingProc);
+    HWND owner = CreateWindowExA(0, "LayerTestWnd", "owner", WS_VISIBLE, 0, 0, 500, 300, nullptr, 0, nullptr);
+    ASSERT_NE(owner, nullptr);
+    for (const auto& [id, parent] : {std::pair{1, HWND{nullptr}}, std::pair{200, owner}}) {
+        HWND dialog = CreateDialogParamA(module, MAKEINTRESOURCEA(id), owner, EndingProc, 0);
+        ASSERT_NE(dialog, nullptr) << id;
+        EXPECT_EQ(GetParent(dialog), parent) << id;
+        EXPECT_FALSE(ShowWindow(dialog, SW_SHOWNORMAL)) << id;  // hidden until now
+        DestroyWindow(dialog);
+    }
+    DestroyWindow(owner);
+    FreeLibrary(module);
+}
+
 // What a dialog's WM_INITDIALOG was handed, and what it is to answer.
 std::atomic<WPARAM> g_initFocus{0};
 std::atomic<bool> g_initAnswer{true};
