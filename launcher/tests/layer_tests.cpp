@@ -133,6 +133,11 @@ TEST_F(LayerTest, RegistryStoreIsPrivateAndKeyNamesAreNotPaths) {
     EXPECT_EQ(RegQueryValueExA(open, "x", nullptr, nullptr, nullptr, &size), ERROR_ACCESS_DENIED);
     const BYTE one = '1';
     EXPECT_EQ(RegSetValueExA(open, "x", 0, REG_SZ, &one, 1), ERROR_ACCESS_DENIED);
+    char name[64];
+    size = sizeof name;
+    EXPECT_EQ(RegEnumKeyExA(HKEY_LOCAL_MACHINE, 0, name, &size, nullptr, nullptr, nullptr, nullptr),
+              ERROR_ACCESS_DENIED);
+    EXPECT_EQ(RegDeleteKeyA(HKEY_LOCAL_MACHINE, "software\\..\\..\\..\\etc"), ERROR_ACCESS_DENIED);
     RegCloseKey(open);
 }
 
