@@ -342,6 +342,10 @@ TEST_F(LayerTest, QueuesAreFifoAndDeadWindowsAreRefused) {
         DispatchMessageA(&msg);
     }
     EXPECT_EQ(g_seen, 3);
+    EXPECT_EQ(DispatchMessageA(nullptr), 0);  // no message
+    const MSG toWindow{w, WM_APP + 2, 21, 0, 0}, toThread{nullptr, WM_APP + 2, 21, 0, 0};
+    EXPECT_EQ(DispatchMessageA(&toWindow), 42);
+    EXPECT_EQ(DispatchMessageA(&toThread), 0);  // a thread's message goes to no procedure
     EXPECT_TRUE(InvalidateRect(w, nullptr, TRUE));
     ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
     EXPECT_EQ(msg.message, WM_PAINT);
@@ -412,8 +416,12 @@ TEST_F(LayerTest, ClassNumbersAreReadFromValuesOfUpTo1023Characters) {
         EXPECT_EQ(CLSIDFromProgID("Layer.Long.1", &clsid), found ? S_OK : REGDB_E_CLASSNOTREG) << length;
         if (found) {
             char text[40];
-            StringFromGUID2(clsid, text, sizeof text);
+            EXPECT_EQ(StringFromGUID2(clsid, text, sizeof text), 39);  // the characters and the terminator
             EXPECT_EQ(text, number);
+            // A buffer one short of that gets nothing.
+            std::memset(text, 'x', sizeof text);
+            EXPECT_EQ(StringFromGUID2(clsid, text, 38), 0);
+            EXPECT_EQ(text[0], 'x');
         }
     }
     // A text that is not a whole number is refused, and leaves the number as it was.
