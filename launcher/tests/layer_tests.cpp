@@ -930,6 +930,20 @@ TEST_F(LayerTest, HttpGivesStatusHeadersAndBodyAndEndsAStalledTransfer) {
     char text[64];
     DWORD len = 3;
     EXPECT_FALSE(HttpQueryInfoA(r, HTTP_QUERY_LAST_MODIFIED, text, &len, nullptr));  // does not fit
+    EXPECT_EQ(len, sizeof "Tue, 01 Dec 2026 10:00:00 GMT");                          // the room it needs
+    // A value fits in its length and the terminator, not in one less.
+    for (const auto& [room, fits] : {std::pair{DWORD{5}, true}, std::pair{DWORD{4}, false}}) {
+        len = room;
+        EXPECT_EQ(HttpQueryInfoA(r, HTTP_QUERY_CONTENT_LENGTH, text, &len, nullptr), fits ? TRUE : FALSE) << room;
+        EXPECT_EQ(len, fits ? 4u : 5u) << room;
+        if (fits) {
+            EXPECT_STREQ(text, "5000");
+        }
+    }
+    len = sizeof text;
+    EXPECT_FALSE(HttpQueryInfoA(r, 9999, text, &len, nullptr));  // no header the layer knows
+    len = 0;
+    EXPECT_FALSE(HttpQueryInfoA(r, HTTP_QUERY_CONTENT_LENGTH, text, &len, nullptr));
     std::string body;
     char block[4096];
     DWORD got = 7;
@@ -1061,6 +1075,19 @@ TEST_F(LayerTest, HttpLeavesRedirectsToTheCallerWhenAsked) {
     len = 5;
     EXPECT_FALSE(InternetCombineUrlA(server.Url("/a/b").c_str(), "c", text, &len, 0));  // does not fit
     EXPECT_EQ(len, server.Url("/a/c").size() + 1);
+    // The address fits in its length and the terminator, not in one less; no buffer asks the room.
+    const DWORD room = static_cast<DWORD>(server.Url("/a/c").size() + 1);
+    for (const auto& [given, fits] : {std::pair{room, true}, std::pair{room - 1, false}}) {
+        len = given;
+        EXPECT_EQ(InternetCombineUrlA(server.Url("/a/b").c_str(), "c", text, &len, 0), fits ? TRUE : FALSE) << given;
+        EXPECT_EQ(len, fits ? room - 1 : room) << given;
+        if (fits) {
+            EXPECT_EQ(text, server.Url("/a/c"));
+        }
+    }
+    len = sizeof text;
+    EXPECT_FALSE(InternetCombineUrlA(server.Url("/a/b").c_str(), "c", nullptr, &len, 0));
+    EXPECT_EQ(len, room);
     // Without either address, or the room's length, nothing is combined.
     len = sizeof text;
     EXPECT_FALSE(InternetCombineUrlA(nullptr, "c", text, &len, 0));
