@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <future>
+#include <optional>
 #include <thread>
 #include <tuple>
 #include <type_traits>
@@ -992,6 +993,42 @@ TEST_F(LayerTest, HttpGivesStatusHeadersAndBodyAndEndsAStalledTransfer) {
     InternetCloseHandle(r);
     InternetCloseHandle(session);
     qelwin32::SetHttpStallTimeout(30);
+}
+
+// A bare name is looked for in the library folder set, then in each folder of the library path in
+// turn (empty parts skipped), then here; as its name ending in .so, with lib before it, or as it
+// is. A name with a folder is looked for there alone.
+TEST_F(LayerTest, LibrariesAreLookedForInTheirFolderThenAlongThePathThenHere) {
+    const std::string set = root_ + "/set", empty = root_ + "/empty", path = root_ + "/path", here = root_ + "/here";
+    for (const std::string& dir : {set, path, here}) {
+        WriteFile(dir + "/found.so", dir);
+        WriteFile(dir + "/libprefixed.so", dir);
+    }
+    WriteFile(empty + "/other.so", "");
+    WriteFile(path + "/plain.bin", "");
+    ASSERT_EQ(::chdir(here.c_str()), 0);
+    const char* was = std::getenv("QEL_LIBRARY_PATH");
+    const std::optional<std::string> before = was ? std::optional<std::string>(was) : std::nullopt;
+    ::setenv("QEL_LIBRARY_PATH", (":" + empty + "::" + path + ":").c_str(), 1);
+    const auto found = [](const std::string& name) {
+        char resolved[4096];
+        return std::string(qelwin32::ResolveLibrary(name.c_str(), resolved, sizeof resolved));
+    };
+    SetDllDirectoryA(set.c_str());
+    EXPECT_EQ(found("found"), set + "/found.so");
+    EXPECT_EQ(found("prefixed.DLL"), set + "/libprefixed.so");
+    SetDllDirectoryA(nullptr);
+    EXPECT_EQ(found("found.dll"), path + "/found.so");
+    EXPECT_EQ(found("plain.bin"), path + "/plain.bin");
+    ::setenv("QEL_LIBRARY_PATH", empty.c_str(), 1);
+    EXPECT_EQ(found("found"), here + "/found.so");
+    EXPECT_EQ(found("missing"), "");
+    EXPECT_EQ(found(""), "");
+    EXPECT_EQ(found(path + "/found"), path + "/found.so");
+    EXPECT_EQ(found(path + "/prefixed.dll"), path + "/libprefixed.so");
+    EXPECT_EQ(found(empty + "/found"), "");  // not looked for elsewhere
+    if (before) ::setenv("QEL_LIBRARY_PATH", before->c_str(), 1);
+    else ::unsetenv("QEL_LIBRARY_PATH");
 }
 
 TEST_F(LayerTest, SystemLibrariesAreLookedForInTheSystemFolderOnly) {
