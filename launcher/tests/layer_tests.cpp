@@ -490,7 +490,7 @@ TEST_F(LayerTest, VersionNumbersNeedAllTheirEightBytes) {
 }
 
 // A file's read-only mark is set and cleared, and answered; a file that is not there has none.
-// Interfaces are named by the system's own numbers.
+// Interfaces are named by the system's own numbers, and the in-place one by the launcher's.
 TEST_F(LayerTest, FileMarksAreSetAndTheBaseInterfacesKeepTheirNumbers) {
     const std::string file = root_ + "/marked.txt";
     WriteFile(file, "x");
@@ -510,7 +510,13 @@ TEST_F(LayerTest, FileMarksAreSetAndTheBaseInterfacesKeepTheirNumbers) {
     char text[40];
     for (const auto& [iid, name] : {std::pair{&IID_IUnknown, "{00000000-0000-0000-C000-000000000046}"},
                                     std::pair{&IID_IClassFactory, "{00000001-0000-0000-C000-000000000046}"},
-                                    std::pair{&IID_IDispatch, "{00020400-0000-0000-C000-000000000046}"}}) {
+                                    std::pair{&IID_IDispatch, "{00020400-0000-0000-C000-000000000046}"},
+                                    std::pair{&IID_IEventSource, "{B196B284-BAB4-101A-B69C-00AA00341D07}"},
+                                    std::pair{&IID_IPropertyPage, "{B196B28D-BAB4-101A-B69C-00AA00341D07}"},
+                                    std::pair{&IID_ISpecifyPropertyPages, "{B196B28B-BAB4-101A-B69C-00AA00341D07}"},
+                                    std::pair{&IID_IPropertyBag, "{55272A00-42CB-11CE-8135-00AA004BB851}"},
+                                    std::pair{&IID_IPersistPropertyBag, "{37D84F60-42CB-11CE-8135-00AA004BB851}"},
+                                    std::pair{&IID_IInPlaceControl, "{7E0D4A31-53F1-4C0E-9A5D-213B6C0E4412}"}}) {
         StringFromGUID2(*iid, text, sizeof text);
         EXPECT_STREQ(text, name);
     }
@@ -1295,6 +1301,59 @@ TEST_F(LayerTest, PropertyFrameKeepsTheShownPageAndMayHaveNone) {
     EXPECT_EQ(Lines("dialog"), (std::vector<std::string>{"Two Properties", "Empty Properties"}));
     qelwin32::SetDialogHandler(nullptr);
     FreeLibrary(module);
+}
+
+// A class is made by the server its number names in full, through that server's factory; a
+// server named by a relative path, one that is not there or has no factory, or a name that is not
+// text, makes none. A server's refusal is its own answer.
+TEST_F(LayerTest, ClassesAreMadeOnlyByServersNamedInFull) {
+    const auto server = [&](const std::string& number, const std::string& path, DWORD type = REG_SZ) {
+        HKEY key = nullptr;
+        ASSERT_EQ(RegCreateKeyExA(HKEY_CLASSES_ROOT, ("CLSID\\" + number + "\\InprocServer32").c_str(), 0, nullptr, 0,
+                                  KEY_ALL_ACCESS, nullptr, &key, nullptr),
+                  ERROR_SUCCESS);
+        ASSERT_EQ(RegSetValueExA(key, "", 0, type, reinterpret_cast<const BYTE*>(path.c_str()),
+                                 static_cast<DWORD>(path.size() + 1)),
+                  ERROR_SUCCESS);
+        RegCloseKey(key);
+    };
+    const std::string page = QEL_TEST_PAGE_PATH;
+    const std::string folder = page.substr(0, page.rfind('/')), file = page.substr(page.rfind('/') + 1);
+    ASSERT_EQ(::chdir(folder.c_str()), 0);  // where the relative name would be found
+    const struct {
+        const char* number;
+        std::string path;
+        DWORD type;
+        HRESULT answer;
+    } cases[] = {
+        {"{5D1C2B3A-0000-0000-0000-000000000001}", page, REG_SZ, S_OK},
+        {"{5D1C2B3A-0000-0000-0000-000000000002}", file, REG_SZ, REGDB_E_CLASSNOTREG},
+        {"{5D1C2B3A-0000-0000-0000-000000000003}", root_ + "/absent.so", REG_SZ, REGDB_E_CLASSNOTREG},
+        {"{5D1C2B3A-0000-0000-0000-000000000004}", SystemStandInFolder() + "/ieframe.so", REG_SZ, REGDB_E_CLASSNOTREG},
+        {"{5D1C2B3A-0000-0000-0000-000000000005}", page, REG_BINARY, REGDB_E_CLASSNOTREG},
+        {"{5D1C2B3B-0000-0000-0000-000000000006}", page, REG_SZ, CLASS_E_CLASSNOTAVAILABLE},
+        {"{5D1C2B3C-0000-0000-0000-000000000007}", page, REG_SZ, E_FAIL},
+        {"{5D1C2B3A-0000-0000-0000-000000000008}", "", REG_SZ, REGDB_E_CLASSNOTREG},
+    };
+    for (const auto& c : cases) {
+        server(c.number, c.path, c.type);
+        CLSID clsid{};
+        ASSERT_EQ(CLSIDFromString(c.number, &clsid), S_OK);
+        void* made = reinterpret_cast<void*>(&clsid);  // any value: a refusal clears it
+        EXPECT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IPropertyPage, &made), c.answer)
+            << c.number;
+        EXPECT_EQ(made != nullptr, c.answer == S_OK) << c.number;
+        if (made) static_cast<IPropertyPage*>(made)->Release();
+    }
+    CLSID unregistered{}, first{};
+    ASSERT_EQ(CLSIDFromString("{5D1C2B3A-0000-0000-0000-000000000009}", &unregistered), S_OK);
+    ASSERT_EQ(CLSIDFromString(cases[0].number, &first), S_OK);
+    void* made = nullptr;
+    EXPECT_EQ(CoCreateInstance(unregistered, nullptr, CLSCTX_INPROC_SERVER, IID_IPropertyPage, &made),
+              REGDB_E_CLASSNOTREG);
+    EXPECT_EQ(CoCreateInstance(first, nullptr, CLSCTX_INPROC_SERVER, IID_IPropertyPage, nullptr), E_POINTER);
+    EXPECT_EQ(CoCreateInstance(first, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch, &made), E_NOINTERFACE);
+    EXPECT_EQ(made, nullptr);
 }
 
 // A frame is as wide as its widest page or its three buttons, and as tall as its tallest page with

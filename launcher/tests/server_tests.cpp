@@ -811,7 +811,7 @@ TEST_F(ControlServerTest, VersionBlockReadsThroughTheVersionQuery) {
 }
 
 // A string made from the start of a text ends where its length says, whatever the block it is
-// given held before.
+// given held before. No string has no length, and there is no variant to clear in none.
 TEST(LayerStrings, AStringOfALengthEndsThere) {
     for (size_t size = 24; size <= 56; ++size) {  // the block the string will be given, used before
         auto* used = static_cast<volatile char*>(std::malloc(size));  // volatile: kept, filled and freed
@@ -824,6 +824,10 @@ TEST(LayerStrings, AStringOfALengthEndsThere) {
     EXPECT_STREQ(s, "abcdefghijklmnopqrstuvwxyz0123");
     SysFreeString(s);
     // Without a text, the string is that many zeros.
+    EXPECT_EQ(SysStringLen(nullptr), 0u);
+    EXPECT_EQ(SysAllocString(nullptr), nullptr);
+    VariantInit(nullptr);  // nothing to clear
+    EXPECT_EQ(VariantClear(nullptr), E_INVALIDARG);
     BSTR blank = SysAllocStringLen(nullptr, 30);
     ASSERT_NE(blank, nullptr);
     EXPECT_EQ(SysStringLen(blank), 30u);

@@ -66,7 +66,12 @@ public:
 
 extern "C" {
 
-__attribute__((visibility("default"))) HRESULT DllGetClassObject(const CLSID&, REFIID iid, void** out) {
+__attribute__((visibility("default"))) HRESULT DllGetClassObject(const CLSID& clsid, REFIID iid, void** out) {
+    // Two classes answer as a broken server would: with no factory, or with a refusal.
+    if (clsid.Data1 == 0x5D1C2B3Bu || clsid.Data1 == 0x5D1C2B3Cu) {
+        *out = nullptr;
+        return clsid.Data1 == 0x5D1C2B3Bu ? S_OK : E_FAIL;
+    }
     auto* factory = new (std::nothrow) Factory;
     if (!factory) return E_OUTOFMEMORY;
     const HRESULT hr = factory->QueryInterface(iid, out);
