@@ -553,6 +553,35 @@ TEST_F(LayerTest, MovesNeverReplaceAndLibrariesAreFoundByNameAndFile) {
     EXPECT_FALSE(GetModuleHandleExA(0, "no-such-library.dll", &found));
     EXPECT_EQ(found, nullptr);
     EXPECT_FALSE(GetModuleHandleExA(0, QEL_CONTROL_PATH, nullptr));  // nowhere to put it
+    // By an address inside it, a library is found and held once more, unless asked not to; an
+    // address in no library finds none.
+    const std::string copy = root_ + "/held.so";
+    CopyFile(QEL_TEST_PAGE_PATH, copy);
+    const auto loaded = [&] {
+        void* h = ::dlopen(copy.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+        if (h) ::dlclose(h);
+        return h != nullptr;
+    };
+    for (const bool counted : {false, true}) {
+        HMODULE held = LoadLibraryA(copy.c_str());
+        ASSERT_NE(held, nullptr);
+        const auto* inside = reinterpret_cast<const char*>(GetProcAddress(held, "TestPagesApplied"));
+        const DWORD flags =
+            GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | (counted ? 0 : GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT);
+        found = nullptr;
+        EXPECT_TRUE(GetModuleHandleExA(flags, inside, &found)) << counted;
+        EXPECT_EQ(found, held) << counted;
+        FreeLibrary(held);
+        EXPECT_EQ(loaded(), counted) << counted;
+        if (counted) FreeLibrary(held);
+        EXPECT_FALSE(loaded()) << counted;
+    }
+    const int onTheStack = 0;
+    found = reinterpret_cast<HMODULE>(&module);
+    EXPECT_FALSE(GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<const char*>(&onTheStack),
+                                    &found));
+    EXPECT_EQ(found, nullptr);
+    EXPECT_FALSE(GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, nullptr, &found));
     const std::string path = QEL_CONTROL_PATH;
     char name[4096];
     EXPECT_EQ(GetModuleFileNameA(module, name, sizeof name), path.size());
@@ -1045,6 +1074,11 @@ TEST_F(LayerTest, SystemLibrariesAreLookedForInTheSystemFolderOnly) {
     HMODULE plain = LoadLibraryA("ieframe.dll");  // the ordinary search finds the look-alike
     EXPECT_NE(plain, nullptr);
     FreeLibrary(plain);
+    plain = LoadLibraryExA("ieframe.dll", nullptr, 0);  // so does one that does not ask for the system's
+    EXPECT_NE(plain, nullptr);
+    FreeLibrary(plain);
+    EXPECT_EQ(LoadLibraryExA("ieframe.dll", reinterpret_cast<HANDLE>(1), 0), nullptr);  // no file handles
+    EXPECT_EQ(LoadLibraryExA(nullptr, nullptr, 0), nullptr);
     EXPECT_EQ(LoadLibraryExA("ieframe.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32), nullptr);
     qelwin32::SetSystemFolder(SystemStandInFolder());
     char folder[8];
