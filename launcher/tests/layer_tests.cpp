@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysinfo.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -916,7 +917,8 @@ TEST_F(LayerTest, ThreadQueueExistsBeforeTheThreadRuns) {
 
 TEST_F(LayerTest, ProcessStartsWithArgvAndOwnDirectoryAndReportsExit) {
     const std::string out = root_ + "/out.txt";
-    HANDLE p = qelwin32::StartProcess("/bin/sh", {"-c", "pwd; echo \"$0\" ; exit 3", "a b;c"}, root_, out);
+    HANDLE p =
+        qelwin32::StartProcess("/bin/sh", {"-c", "pwd; echo \"$0\" ; echo not kept >&2; exit 3", "a b;c"}, root_, out);
     ASSERT_NE(p, nullptr);
     ASSERT_EQ(WaitForSingleObject(p, 10000), WAIT_OBJECT_0);
     DWORD code = 0;
@@ -926,6 +928,37 @@ TEST_F(LayerTest, ProcessStartsWithArgvAndOwnDirectoryAndReportsExit) {
     CloseHandle(p);
     EXPECT_EQ(qelwin32::StartProcess("sh", {}, root_), nullptr);  // no search of PATH
     EXPECT_EQ(qelwin32::StartProcess(root_ + "/missing", {}, root_), nullptr);
+    // Without a file for it, what the child writes goes nowhere: not to this program's output.
+    const std::string ours = root_ + "/ours.txt";
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const int savedOut = ::dup(1), savedErr = ::dup(2);
+    const int file = ::open(ours.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(file, 1);
+    ::dup2(file, 2);
+    p = qelwin32::StartProcess("/bin/sh", {"-c", "echo out; echo err >&2"}, root_);
+    const DWORD waited = p ? WaitForSingleObject(p, 10000) : WAIT_FAILED;
+    ::dup2(savedOut, 1);
+    ::dup2(savedErr, 2);
+    for (const int fd : {file, savedOut, savedErr}) ::close(fd);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(waited, WAIT_OBJECT_0);
+    CloseHandle(p);
+    EXPECT_EQ(ReadFile(ours), "");
+}
+
+// The machine's memory, whole and free, as the system counts it; nowhere to put it is no fault.
+TEST_F(LayerTest, MemoryStatusTellsTheMachinesMemory) {
+    MEMORYSTATUS status;
+    std::memset(&status, 0x5A, sizeof status);
+    GlobalMemoryStatus(&status);
+    struct sysinfo info {};
+    ASSERT_EQ(::sysinfo(&info), 0);
+    EXPECT_EQ(status.dwLength, sizeof status);
+    EXPECT_EQ(status.dwTotalPhys, static_cast<uint64_t>(info.totalram) * info.mem_unit);
+    EXPECT_GT(status.dwAvailPhys, 0u);
+    EXPECT_LE(status.dwAvailPhys, status.dwTotalPhys);
+    GlobalMemoryStatus(nullptr);
 }
 
 TEST_F(LayerTest, MsgWaitWakesForAMessageTheProcessEndOrItsTime) {
@@ -938,6 +971,7 @@ TEST_F(LayerTest, MsgWaitWakesForAMessageTheProcessEndOrItsTime) {
     EXPECT_EQ(MsgWaitForMultipleObjects(1, &p, FALSE, INFINITE, QS_ALLINPUT), WAIT_OBJECT_0 + 1);
     MSG msg;
     ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(WaitForSingleObject(p, 20), static_cast<DWORD>(WAIT_TIMEOUT));  // still running
     // With neither, a wait of a time ends when that time has passed.
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(MsgWaitForMultipleObjects(1, &p, FALSE, 50, QS_ALLINPUT), static_cast<DWORD>(WAIT_TIMEOUT));
