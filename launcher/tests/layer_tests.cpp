@@ -1275,7 +1275,7 @@ TEST_F(LayerTest, ModalDialogAnswersItsEndAndLeavesAQuitQueued) {
 }
 
 // A pop-up dialog is a window of its own whatever owns it; a child dialog lives in its parent.
-// Neither template asks to be shown, and neither is.
+// Neither template asks to be shown, and neither is. Only a dialog can be ended.
 TEST_F(LayerTest, DialogsLiveInTheirParentOnlyAsChildren) {
     HMODULE module = LoadLibraryA(QEL_CONTROL_PATH);  // its About box, a pop-up, and its page, a child
     ASSERT_NE(module, nullptr);
@@ -1287,8 +1287,16 @@ TEST_F(LayerTest, DialogsLiveInTheirParentOnlyAsChildren) {
         ASSERT_NE(dialog, nullptr) << id;
         EXPECT_EQ(GetParent(dialog), parent) << id;
         EXPECT_FALSE(ShowWindow(dialog, SW_SHOWNORMAL)) << id;  // hidden until now
+        // What the procedure leaves to the dialog, the window does: its text set and read.
+        EXPECT_EQ(SendMessageA(dialog, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("renamed")), TRUE) << id;
+        char text[16] = {};
+        EXPECT_EQ(SendMessageA(dialog, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text)), 7) << id;
+        EXPECT_STREQ(text, "renamed") << id;
+        EXPECT_EQ(EndDialog(dialog, 5), TRUE) << id;
         DestroyWindow(dialog);
+        EXPECT_EQ(EndDialog(dialog, 5), FALSE) << id;  // no longer a dialog
     }
+    EXPECT_EQ(EndDialog(owner, 5), FALSE);  // never one
     DestroyWindow(owner);
     FreeLibrary(module);
 }
@@ -1457,8 +1465,10 @@ TEST_F(LayerTest, PropertyFrameFitsItsPagesAndAppliesTheChangedOnes) {
         RECT frameRect{};
         std::vector<RECT> buttons;
         std::string tab;
+        intptr_t style = 0;
         qelwin32::SetDialogHandler([&](HWND frame) {
             GetWindowRect(frame, &frameRect);
+            style = GetWindowLongPtrA(frame, GWL_STYLE);
             for (const int id : {IDOK, IDCANCEL, static_cast<int>(kApply)}) {
                 RECT r{};
                 GetWindowRect(GetDlgItem(frame, id), &r);
@@ -1483,6 +1493,9 @@ TEST_F(LayerTest, PropertyFrameFitsItsPagesAndAppliesTheChangedOnes) {
         }
         EXPECT_EQ(placed, expected) << c;
         EXPECT_EQ(tab, "Page 1") << c;
+        EXPECT_EQ(style & ~static_cast<intptr_t>(WS_VISIBLE),
+                  static_cast<intptr_t>(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME))
+            << c;
         EXPECT_STREQ(applied(), test.applied) << c;
     }
     qelwin32::SetDialogHandler(nullptr);
