@@ -66,11 +66,21 @@ TEST_F(LayerTest, RegistryKeepsTypedValuesAndIgnoresCase) {
     size = 2;
     EXPECT_EQ(RegQueryValueExA(key, "PROGRESS", nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size), ERROR_MORE_DATA);
     EXPECT_EQ(size, 4u);
+    size = 1;  // without a buffer, the size is only told
+    EXPECT_EQ(RegQueryValueExA(key, "progress", nullptr, &type, nullptr, &size), ERROR_SUCCESS);
+    EXPECT_EQ(size, 4u);
     EXPECT_EQ(RegDeleteValueA(key, "Progress"), ERROR_SUCCESS);
     EXPECT_EQ(RegQueryValueExA(key, "progress", nullptr, &type, nullptr, &size), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(RegDeleteValueA(key, "Progress"), ERROR_FILE_NOT_FOUND);  // gone already
     RegCloseKey(key);
     EXPECT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "software\\missing", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(RegQueryValueExA(key, "x", nullptr, nullptr, nullptr, &size), ERROR_INVALID_HANDLE);
+    // Nowhere to put the key opened or made is refused.
+    EXPECT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "software\\hestrand", 0, KEY_READ, nullptr), ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "software\\made", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, nullptr,
+                              nullptr),
+              ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "software\\made", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
 }
 
 // A key made says it was made; one there already says it was opened.
@@ -192,7 +202,9 @@ TEST_F(LayerTest, RegistryListsSubkeysAndRefusesChangesBelowAReadOnlyKey) {
         names.emplace_back(name, size);
     EXPECT_EQ(names, (std::vector<std::string>{"Alpha", "Beta"}));  // direct children, as first spelled
     size = 3;
+    std::memset(name, 'x', sizeof name);
     EXPECT_EQ(RegEnumKeyExA(maker, 0, name, &size, nullptr, nullptr, nullptr, nullptr), ERROR_MORE_DATA);
+    EXPECT_EQ(std::string(name, 6), "xxxxxx");  // nothing written
     EXPECT_EQ(RegEnumKeyExA(maker, 0, nullptr, &size, nullptr, nullptr, nullptr, nullptr), ERROR_INVALID_PARAMETER);
     EXPECT_EQ(RegEnumKeyExA(maker, 0, name, nullptr, nullptr, nullptr, nullptr, nullptr), ERROR_INVALID_PARAMETER);
     qelwin32::SetRegistryKeyReadOnly("HKEY_LOCAL_MACHINE\\Software\\Maker\\Alpha", true);
