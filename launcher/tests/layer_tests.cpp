@@ -824,6 +824,48 @@ TEST_F(LayerTest, OnlyANewSizeClearsAWindowsPixels) {
     DestroyWindow(w);
 }
 
+// A picture and a filled rectangle land where they are asked, cut to the window on every side.
+TEST_F(LayerTest, PicturesAndFillsAreCutToTheWindow) {
+    RegisterWindowProc("LayerTestWnd", CountingProc);
+    HWND w = CreateWindowExA(0, "LayerTestWnd", "w", 0, 0, 0, 4, 3, nullptr, 0, nullptr);
+    ASSERT_NE(w, nullptr);
+    const auto colour = [](int x, int y) {
+        return static_cast<uint32_t>(((0x10 * x + y) << 16) | ((0x20 + x) << 8) | (0x40 + y));
+    };
+    std::vector<uint8_t> bgra;
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) {
+            const uint32_t c = colour(x, y);
+            bgra.insert(bgra.end(), {static_cast<uint8_t>(c), static_cast<uint8_t>(c >> 8),
+                                     static_cast<uint8_t>(c >> 16), 0xFF});
+        }
+    HBITMAP picture = CreateBitmap32(3, 2, bgra.data());
+    ASSERT_NE(picture, nullptr);
+    HDC dc = GetDC(w);
+    EXPECT_TRUE(DrawBitmap(dc, -1, 2, picture));  // its top row's last two, on the window's last row
+    EXPECT_TRUE(DrawBitmap(dc, 2, -1, picture));  // its bottom row's first two, at the top right
+    const RECT past{3, 2, 10, 10}, before{-5, -5, 1, 1};
+    EXPECT_TRUE(FillRectColor(dc, &past, RGB(0xAA, 0xBB, 0xCC)));
+    EXPECT_TRUE(FillRectColor(dc, &before, RGB(0x11, 0x22, 0x33)));
+    std::vector<uint32_t> expected(12, 0);
+    expected[0] = 0x112233;
+    expected[2] = colour(0, 1);
+    expected[3] = colour(1, 1);
+    expected[8] = colour(1, 0);
+    expected[9] = colour(2, 0);
+    expected[11] = 0xAABBCC;
+    qelwin32::FrameSnapshot snap;
+    ASSERT_TRUE(qelwin32::Snapshot(w, &snap));
+    EXPECT_EQ(std::pair(snap.width, snap.height), std::pair(4, 3));
+    EXPECT_EQ(snap.pixels, expected);
+    EXPECT_TRUE(DeleteObject(picture));
+    EXPECT_FALSE(DeleteObject(picture));
+    EXPECT_FALSE(DrawBitmap(dc, 0, 0, picture));  // a picture gone draws nothing
+    EXPECT_FALSE(FillRectColor(dc, nullptr, 0));
+    DestroyWindow(w);
+    EXPECT_FALSE(FillRectColor(dc, &past, 0));
+}
+
 // A progress bar keeps its range, position and colour, and each change answers what it replaced.
 TEST_F(LayerTest, ProgressBarAnswersWhatEachChangeReplaced) {
     HWND bar = CreateWindowExA(0, "msctls_progress32", nullptr, 0, 0, 0, 50, 8, nullptr, 0, nullptr);
