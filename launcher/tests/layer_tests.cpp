@@ -608,7 +608,8 @@ TEST_F(LayerTest, MovesNeverReplaceAndLibrariesAreFoundByNameAndFile) {
     EXPECT_FALSE(FreeLibrary(nullptr));
 }
 
-// A window tells the thread that made it; what a window does not hold reads as nothing.
+// A window tells the thread that made it, and its place on the screen; what a window does not hold
+// reads as nothing. The focus goes where it is set.
 TEST_F(LayerTest, WindowsTellTheirThreadAndUnknownReadsAnswerNothing) {
     RegisterWindowProc("LayerTestWnd", CountingProc);
     HWND here = CreateWindowExA(0, "LayerTestWnd", "here", WS_VISIBLE, 0, 0, 10, 10, nullptr, 0, nullptr);
@@ -641,6 +642,27 @@ TEST_F(LayerTest, WindowsTellTheirThreadAndUnknownReadsAnswerNothing) {
     pid = 0;
     EXPECT_EQ(GetWindowThreadProcessId(there, &pid), 0u);
     DestroyWindow(here);
+    // A window's place on the screen adds every parent's to its own.
+    HWND top = CreateWindowExA(0, "LayerTestWnd", "top", 0, 100, 200, 50, 50, nullptr, 0, nullptr);
+    HWND mid = CreateWindowExA(0, "LayerTestWnd", "mid", WS_CHILD, 10, 20, 30, 30, top, 1, nullptr);
+    HWND low = CreateWindowExA(0, "LayerTestWnd", "low", WS_CHILD, 1, 2, 5, 6, mid, 2, nullptr);
+    ASSERT_TRUE(top && mid && low);
+    RECT r{};
+    ASSERT_TRUE(GetWindowRect(low, &r));
+    EXPECT_EQ((std::vector<LONG>{r.left, r.top, r.right, r.bottom}), (std::vector<LONG>{111, 222, 116, 228}));
+    // The focus moves where it is set, and none clears it; a window that is not there takes none.
+    SetFocus(low);
+    EXPECT_EQ(SetFocus(mid), low);
+    EXPECT_EQ(GetFocus(), mid);
+    EXPECT_EQ(SetFocus(nullptr), mid);
+    EXPECT_EQ(GetFocus(), nullptr);
+    SetFocus(low);
+    EXPECT_EQ(SetFocus(there), nullptr);  // ended with its thread
+    EXPECT_EQ(GetFocus(), low);
+    EXPECT_EQ(SetForegroundWindow(top), TRUE);
+    DestroyWindow(top);
+    EXPECT_EQ(GetFocus(), nullptr);  // the focused window went with its parent
+    EXPECT_EQ(SetForegroundWindow(top), FALSE);
     // The screen's size, as a test sets it.
     int width = 0, height = 0;
     qelwin32::GetScreenSize(&width, &height);
@@ -822,6 +844,36 @@ TEST_F(LayerTest, OnlyANewSizeClearsAWindowsPixels) {
     EXPECT_TRUE(SetWindowPos(w, nullptr, 0, 0, 6, 5, SWP_NOMOVE | SWP_NOZORDER));
     EXPECT_EQ(firstPixel(), 0u) << "taller";
     DestroyWindow(w);
+}
+
+// A paint due, or a quit, wakes a wait; the paint asks to erase when any call that made it due did.
+TEST_F(LayerTest, APaintDueWakesAWaitAndErasesIfAnyCallAsked) {
+    RegisterWindowProc("LayerTestWnd", CountingProc);
+    HWND w = CreateWindowExA(0, "LayerTestWnd", "w", 0, 0, 0, 4, 3, nullptr, 0, nullptr);
+    ASSERT_NE(w, nullptr);
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);  // the first paint
+    const auto woken = [] { return MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT) == WAIT_OBJECT_0; };
+    EXPECT_FALSE(woken());
+    for (const auto& [first, second, erase] :
+         {std::tuple{TRUE, FALSE, TRUE}, std::tuple{FALSE, TRUE, TRUE}, std::tuple{FALSE, FALSE, FALSE}}) {
+        ASSERT_TRUE(InvalidateRect(w, nullptr, first));
+        ASSERT_TRUE(InvalidateRect(w, nullptr, second));
+        EXPECT_TRUE(woken()) << first << second;
+        PAINTSTRUCT ps{};
+        ps.fErase = 7;
+        ASSERT_NE(BeginPaint(w, &ps), nullptr);
+        EXPECT_EQ(ps.fErase, erase) << first << second;
+        EndPaint(w, &ps);
+        EXPECT_FALSE(woken()) << first << second;  // painted
+    }
+    PostQuitMessage(3);
+    EXPECT_TRUE(woken());
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, static_cast<UINT>(WM_QUIT));
+    EXPECT_FALSE(woken());
+    DestroyWindow(w);
+    EXPECT_FALSE(InvalidateRect(w, nullptr, TRUE));
 }
 
 // A picture and a filled rectangle land where they are asked, cut to the window on every side.
