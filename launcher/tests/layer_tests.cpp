@@ -1160,11 +1160,27 @@ TEST_F(LayerTest, HttpGivesStatusHeadersAndBodyAndEndsAStalledTransfer) {
     r = InternetOpenUrlA(session, server.Url("/stalled").c_str(), nullptr, 0, 0, 0);
     ASSERT_NE(r, nullptr);
     bool failed = false;
+    const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < 1000 && !failed; ++i) {
         if (!InternetReadFile(r, block, sizeof block, &got)) failed = true;
         else if (!got) break;
     }
     EXPECT_TRUE(failed);  // ended by the stall, not counted as complete
+    // Ended after the second set, far short of the thirty a transfer is given otherwise.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    // A server that is not there answers no request.
+    const int closed = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(closed, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    ASSERT_EQ(::bind(closed, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::getsockname(closed, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    ::close(closed);  // its port, now with no one listening
+    EXPECT_EQ(InternetOpenUrlA(session, ("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/").c_str(),
+                               nullptr, 0, 0, 0),
+              nullptr);
     InternetCloseHandle(r);
     InternetCloseHandle(session);
     qelwin32::SetHttpStallTimeout(30);
@@ -1316,6 +1332,8 @@ TEST_F(LayerTest, HttpLeavesRedirectsToTheCallerWhenAsked) {
     r = InternetOpenUrlA(session, server.Url("/old/file").c_str(), nullptr, 0, 0, 0);  // followed by default
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(HeaderOf(r, HTTP_QUERY_STATUS_CODE), "200");
+    EXPECT_EQ(HeaderOf(r, HTTP_QUERY_LOCATION), "<none>");  // the headers are the last answer's alone
+    EXPECT_EQ(HeaderOf(r, HTTP_QUERY_CONTENT_LENGTH), "10");
     InternetCloseHandle(r);
     // Five hops are followed, a sixth is not: its answer is the request's, and it reads as failed.
     for (int i = 1; i <= 6; ++i) {
