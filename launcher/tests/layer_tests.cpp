@@ -247,6 +247,12 @@ TEST_F(LayerTest, ProfileWritesKeepOrderLineEndsAndCase) {
     struct stat st {};
     ASSERT_EQ(::stat(ini.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);  // the file written anew keeps the old one's permissions
+    const std::string made = root_ + "/made.ini";  // one not there before is readable by all
+    const mode_t mask = ::umask(022);
+    ASSERT_TRUE(WritePrivateProfileStringA("run", "tirnel", "1", made.c_str()));
+    ::umask(mask);
+    ASSERT_EQ(::stat(made.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
     EXPECT_EQ(ReadFile(ini),
               "; Engine\r\n[Dir]\r\nBase=C:\\Program Files\\Hestrand\\Tirnel\\data\r\nextra=1\r\n\r\n[Update]\r\n"
               "tirnelversion=2.0.0.0\r\n[run]\r\ntirnel=1\r\n");

@@ -775,6 +775,7 @@ TEST_F(ControlServerTest, VersionBlockReadsThroughTheVersionQuery) {
     DWORD handle = 1;
     const DWORD size = GetFileVersionInfoSizeA(QEL_CONTROL_PATH, &handle);
     ASSERT_GT(size, sizeof(VS_FIXEDFILEINFO));
+    EXPECT_EQ(handle, 0u);  // always 0
     std::string block(size, '\0');
     ASSERT_TRUE(GetFileVersionInfoA(QEL_CONTROL_PATH, handle, size, block.data()));
     void* value = nullptr;
