@@ -535,6 +535,8 @@ TEST_F(LayerTest, FileMarksAreSetAndTheBaseInterfacesKeepTheirNumbers) {
                                     std::pair{&IID_ISpecifyPropertyPages, "{B196B28B-BAB4-101A-B69C-00AA00341D07}"},
                                     std::pair{&IID_IPropertyBag, "{55272A00-42CB-11CE-8135-00AA004BB851}"},
                                     std::pair{&IID_IPersistPropertyBag, "{37D84F60-42CB-11CE-8135-00AA004BB851}"},
+                                    std::pair{&IID_ITypeLib, "{00020402-0000-0000-C000-000000000046}"},
+                                    std::pair{&IID_ITypeInfo, "{00020401-0000-0000-C000-000000000046}"},
                                     std::pair{&IID_IInPlaceControl, "{7E0D4A31-53F1-4C0E-9A5D-213B6C0E4412}"}}) {
         StringFromGUID2(*iid, text, sizeof text);
         EXPECT_STREQ(text, name);
@@ -1710,6 +1712,28 @@ TEST_F(LayerTest, TypeLibraryRefusesMissingOutputsAndIndexesPastItsEnd) {
         EXPECT_EQ(info->GetVarDesc(vars, &v), TYPE_E_ELEMENTNOTFOUND) << t;
         if (vars > 0 && info->GetVarDesc(vars - 1, &v) == S_OK) info->ReleaseVarDesc(v);
         else EXPECT_EQ(vars, 0u) << t;
+        // A member's names fill no room of none; its documentation is its name, without a text.
+        std::vector<MEMBERID> members;
+        if (funcs > 0 && info->GetFuncDesc(0, &f) == S_OK) {
+            members.push_back(f->memid);
+            info->ReleaseFuncDesc(f);
+        }
+        if (vars > 0 && info->GetVarDesc(0, &v) == S_OK) {
+            members.push_back(v->memid);
+            info->ReleaseVarDesc(v);
+        }
+        for (const MEMBERID member : members) {
+            BSTR none = reinterpret_cast<BSTR>(&lib);  // any value: no room leaves it
+            UINT named = 9;
+            EXPECT_EQ(info->GetNames(member, &none, 0, &named), S_OK) << t << " " << member;
+            EXPECT_EQ(named, 0u) << t << " " << member;
+            EXPECT_EQ(none, reinterpret_cast<BSTR>(&lib)) << t << " " << member;
+            BSTR first = nullptr, text = reinterpret_cast<BSTR>(&lib);
+            ASSERT_EQ(info->GetNames(member, &first, 1, &named), S_OK) << t << " " << member;
+            ASSERT_EQ(info->GetDocumentation(member, &name, &text, nullptr, nullptr), S_OK) << t << " " << member;
+            EXPECT_EQ(Take(name), Take(first)) << t << " " << member;
+            EXPECT_EQ(text, nullptr) << t << " " << member;
+        }
         EXPECT_EQ(info->GetImplTypeFlags(0, nullptr), E_POINTER) << t;
         EXPECT_EQ(info->GetImplTypeFlags(impls, &flags), TYPE_E_ELEMENTNOTFOUND) << t;
         if (impls > 0) {
