@@ -263,6 +263,9 @@ TEST_F(LayerTest, ProfileWritesKeepOrderLineEndsAndCase) {
     EXPECT_STREQ(value, "first");
     GetPrivateProfileStringA("run", "tirnel", "", value, sizeof value, ini.c_str());
     EXPECT_STREQ(value, "last");
+    // A key added after that last line goes on a line of its own.
+    ASSERT_TRUE(WritePrivateProfileStringA("run", "added", "1", ini.c_str()));
+    EXPECT_EQ(ReadFile(ini), "[ Dir ]\n\tBase = first \t\nbase=second\n[Run]\nTirnel=last\nadded=1\n");
 }
 
 // A profile written anew goes whole or not at all: a write that fails part way keeps the file as
@@ -608,6 +611,9 @@ TEST_F(LayerTest, MovesNeverReplaceAndLibrariesAreFoundByNameAndFile) {
     EXPECT_EQ(GetModuleFileNameA(module, name, sizeof name), path.size());
     EXPECT_EQ(name, path);
     EXPECT_EQ(GetModuleFileNameA(module, name, 5), 4u);  // cut to the room, and terminated
+    EXPECT_EQ(std::string(name), path.substr(0, 4));
+    EXPECT_EQ(GetModuleFileNameA(module, nullptr, sizeof name), 0u);  // nowhere to put it
+    EXPECT_EQ(GetModuleFileNameA(module, name, 0), 0u);               // no room
     EXPECT_EQ(std::string(name), path.substr(0, 4));
     // The control's first string, "QelLaunch Control", with its terminator.
     EXPECT_EQ(SizeofResource(module, FindResourceA(module, MAKEINTRESOURCEA(1), RT_STRING)), 18u);
@@ -1039,6 +1045,9 @@ TEST_F(LayerTest, ProcessStartsWithArgvAndOwnDirectoryAndReportsExit) {
     EXPECT_TRUE(GetExitCodeProcess(p, &code));
     EXPECT_EQ(code, 3u);
     EXPECT_EQ(ReadFile(out), std::filesystem::canonical(root_).string() + "\na b;c\n");
+    struct stat st {};
+    ASSERT_EQ(::stat(out.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);  // the child's output is ours alone
     CloseHandle(p);
     EXPECT_EQ(qelwin32::StartProcess("sh", {}, root_), nullptr);  // no search of PATH
     EXPECT_EQ(qelwin32::StartProcess(root_ + "/missing", {}, root_), nullptr);
@@ -1548,8 +1557,13 @@ TEST_F(LayerTest, ClassesAreMadeOnlyByServersNamedInFull) {
         CLSID clsid{};
         ASSERT_EQ(CLSIDFromString(c.number, &clsid), S_OK);
         void* made = reinterpret_cast<void*>(&clsid);  // any value: a refusal clears it
-        EXPECT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IPropertyPage, &made), c.answer)
+        HRESULT answer = S_FALSE;
+        EXPECT_EQ(KeysLeftOpen([&] {
+                      answer = CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IPropertyPage, &made);
+                  }),
+                  0)
             << c.number;
+        EXPECT_EQ(answer, c.answer) << c.number;
         EXPECT_EQ(made != nullptr, c.answer == S_OK) << c.number;
         if (made) static_cast<IPropertyPage*>(made)->Release();
     }
