@@ -1536,6 +1536,8 @@ TEST_F(LayerTest, ClassesAreMadeOnlyByServersNamedInFull) {
     };
     const std::string page = QEL_TEST_PAGE_PATH;
     const std::string folder = page.substr(0, page.rfind('/')), file = page.substr(page.rfind('/') + 1);
+    const std::string noFactory = root_ + "/nofactory.so";  // a copy: a server once loaded stays loaded
+    CopyFile(SystemStandInFolder() + "/ieframe.so", noFactory);
     ASSERT_EQ(::chdir(folder.c_str()), 0);  // where the relative name would be found
     const struct {
         const char* number;
@@ -1546,7 +1548,7 @@ TEST_F(LayerTest, ClassesAreMadeOnlyByServersNamedInFull) {
         {"{5D1C2B3A-0000-0000-0000-000000000001}", page, REG_SZ, S_OK},
         {"{5D1C2B3A-0000-0000-0000-000000000002}", file, REG_SZ, REGDB_E_CLASSNOTREG},
         {"{5D1C2B3A-0000-0000-0000-000000000003}", root_ + "/absent.so", REG_SZ, REGDB_E_CLASSNOTREG},
-        {"{5D1C2B3A-0000-0000-0000-000000000004}", SystemStandInFolder() + "/ieframe.so", REG_SZ, REGDB_E_CLASSNOTREG},
+        {"{5D1C2B3A-0000-0000-0000-000000000004}", noFactory, REG_SZ, REGDB_E_CLASSNOTREG},
         {"{5D1C2B3A-0000-0000-0000-000000000005}", page, REG_BINARY, REGDB_E_CLASSNOTREG},
         {"{5D1C2B3B-0000-0000-0000-000000000006}", page, REG_SZ, CLASS_E_CLASSNOTAVAILABLE},
         {"{5D1C2B3C-0000-0000-0000-000000000007}", page, REG_SZ, E_FAIL},
