@@ -72,6 +72,21 @@ TEST_F(LayerTest, RegistryKeepsTypedValuesAndIgnoresCase) {
     EXPECT_EQ(RegDeleteValueA(key, "Progress"), ERROR_SUCCESS);
     EXPECT_EQ(RegQueryValueExA(key, "progress", nullptr, &type, nullptr, &size), ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(RegDeleteValueA(key, "Progress"), ERROR_FILE_NOT_FOUND);  // gone already
+    // Every byte comes back as it was stored, and only what was asked for is told.
+    const std::string bytes = WithNul("\xaa\x0a\xfa\x00\x9f");
+    ASSERT_EQ(RegSetValueExA(key, "raw", 0, REG_BINARY, reinterpret_cast<const BYTE*>(bytes.data()),
+                             static_cast<DWORD>(bytes.size())),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+    ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "software\\hestrand\\tirnel", 0, KEY_READ, &key), ERROR_SUCCESS);
+    size = sizeof buffer;
+    ASSERT_EQ(RegQueryValueExA(key, "raw", nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size), ERROR_SUCCESS);
+    EXPECT_EQ(std::string(buffer, size), bytes);
+    type = 0;
+    EXPECT_EQ(RegQueryValueExA(key, "raw", nullptr, &type, nullptr, nullptr), ERROR_SUCCESS);  // the type alone
+    EXPECT_EQ(type, REG_BINARY);
+    EXPECT_EQ(RegQueryValueExA(key, "raw", nullptr, &type, reinterpret_cast<BYTE*>(buffer), nullptr),
+              ERROR_INVALID_PARAMETER);  // a buffer of no size
     RegCloseKey(key);
     EXPECT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "software\\missing", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(RegQueryValueExA(key, "x", nullptr, nullptr, nullptr, &size), ERROR_INVALID_HANDLE);
@@ -81,6 +96,21 @@ TEST_F(LayerTest, RegistryKeepsTypedValuesAndIgnoresCase) {
                               nullptr),
               ERROR_INVALID_PARAMETER);
     EXPECT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "software\\made", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
+    // Each root holds its own keys; a root is never closed.
+    SetString("Layer\\Rooted", "v", "classes", HKEY_CLASSES_ROOT);
+    SetString("Layer\\Rooted", "v", "user", HKEY_CURRENT_USER);
+    std::string value;
+    EXPECT_FALSE(GetString("Layer\\Rooted", "v", &value));  // not the machine's
+    for (const auto& [root, kept] : {std::pair{HKEY_CLASSES_ROOT, "classes"}, std::pair{HKEY_CURRENT_USER, "user"}}) {
+        ASSERT_EQ(RegOpenKeyExA(root, "layer\\rooted", 0, KEY_READ, &key), ERROR_SUCCESS) << kept;
+        size = sizeof buffer;
+        ASSERT_EQ(RegQueryValueExA(key, "v", nullptr, nullptr, reinterpret_cast<BYTE*>(buffer), &size), ERROR_SUCCESS);
+        EXPECT_EQ(std::string(buffer, size), kept);
+        RegCloseKey(key);
+    }
+    for (HKEY root : {HKEY_CLASSES_ROOT, HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE})
+        EXPECT_EQ(RegCloseKey(root), ERROR_SUCCESS);
+    EXPECT_EQ(RegCloseKey(key), ERROR_INVALID_HANDLE);  // closed already
 }
 
 // A key made says it was made; one there already says it was opened.
@@ -192,6 +222,7 @@ TEST_F(LayerTest, RegistryStoreWithABadDigitIsRefused) {
 TEST_F(LayerTest, RegistryListsSubkeysAndRefusesChangesBelowAReadOnlyKey) {
     SetString("Software\\Maker\\Beta", "v", "1");
     SetString("software\\maker\\Alpha\\Deep", "v", "2");
+    SetString("software\\maker\\C", "v", "3");  // a name of one letter
     HKEY maker = nullptr;
     ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "software\\maker", 0, KEY_READ, &maker), ERROR_SUCCESS);
     std::vector<std::string> names;
@@ -200,7 +231,7 @@ TEST_F(LayerTest, RegistryListsSubkeysAndRefusesChangesBelowAReadOnlyKey) {
     for (DWORD i = 0; RegEnumKeyExA(maker, i, name, &size, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
          ++i, size = sizeof name)
         names.emplace_back(name, size);
-    EXPECT_EQ(names, (std::vector<std::string>{"Alpha", "Beta"}));  // direct children, as first spelled
+    EXPECT_EQ(names, (std::vector<std::string>{"Alpha", "Beta", "C"}));  // direct children, as first spelled
     size = 3;
     std::memset(name, 'x', sizeof name);
     EXPECT_EQ(RegEnumKeyExA(maker, 0, name, &size, nullptr, nullptr, nullptr, nullptr), ERROR_MORE_DATA);
@@ -239,6 +270,8 @@ TEST_F(LayerTest, ProfileWritesKeepOrderLineEndsAndCase) {
     GetPrivateProfileStringA("update", "tirnelversion", "1.0.0.1", value, 4, ini.c_str());
     EXPECT_STREQ(value, "1.2");
     GetPrivateProfileStringA("run", "tirnel", "none", value, sizeof value, ini.c_str());
+    EXPECT_STREQ(value, "none");
+    EXPECT_EQ(GetPrivateProfileStringA("dir", "base", "", value, 0, ini.c_str()), 0u);  // no room: nothing read
     EXPECT_STREQ(value, "none");
     ASSERT_TRUE(WritePrivateProfileStringA("update", "tirnelversion", "2.0.0.0", ini.c_str()));
     ASSERT_TRUE(WritePrivateProfileStringA("dir", "extra", "1", ini.c_str()));
@@ -449,6 +482,10 @@ TEST_F(LayerTest, ClassNumbersAreReadFromValuesOfUpTo1023Characters) {
             EXPECT_EQ(text[0], 'x');
         }
     }
+    CLSID none{};
+    EXPECT_EQ(CLSIDFromProgID(nullptr, &none), E_INVALIDARG);
+    EXPECT_EQ(CLSIDFromProgID("Layer.Long.1", nullptr), E_INVALIDARG);
+    EXPECT_EQ(CLSIDFromString(nullptr, &none), E_INVALIDARG);
     // A text that is not a whole number is refused, and leaves the number as it was.
     for (const char* bad : {"{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8}", "0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9", ""}) {
         CLSID clsid{0x11111111, 0x2222, 0x3333, {4, 4, 4, 4, 4, 4, 4, 4}};
@@ -525,6 +562,23 @@ TEST_F(LayerTest, FileMarksAreSetAndTheBaseInterfacesKeepTheirNumbers) {
     EXPECT_NE(st.st_mode & S_IWUSR, 0u);
     EXPECT_FALSE(SetFileAttributesA((root_ + "/absent.txt").c_str(), FILE_ATTRIBUTE_NORMAL));
     EXPECT_FALSE(SetFileAttributesA(nullptr, FILE_ATTRIBUTE_NORMAL));
+    // A link is not marked, nor what it leads to.
+    const std::string link = root_ + "/link.txt";
+    ASSERT_EQ(::symlink(file.c_str(), link.c_str()), 0);
+    EXPECT_FALSE(SetFileAttributesA(link.c_str(), FILE_ATTRIBUTE_READONLY));
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_NE(st.st_mode & S_IWUSR, 0u);
+    // A folder is made once, and removed as a folder only; a file is deleted as a file only.
+    const std::string folder = root_ + "/folder";
+    EXPECT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+    EXPECT_FALSE(CreateDirectoryA(folder.c_str(), nullptr));
+    EXPECT_FALSE(DeleteFileA(folder.c_str()));
+    EXPECT_FALSE(RemoveDirectoryA(file.c_str()));
+    EXPECT_TRUE(RemoveDirectoryA(folder.c_str()));
+    EXPECT_FALSE(RemoveDirectoryA(folder.c_str()));
+    EXPECT_TRUE(DeleteFileA(link.c_str()));  // the link, not what it leads to
+    EXPECT_TRUE(Exists(file));
+    EXPECT_FALSE(CreateDirectoryA(nullptr, nullptr));
     // A profile write names its section and its file.
     EXPECT_FALSE(WritePrivateProfileStringA(nullptr, "key", "value", (root_ + "/a.ini").c_str()));
     EXPECT_FALSE(WritePrivateProfileStringA("section", "key", "value", nullptr));
@@ -803,6 +857,9 @@ TEST_F(LayerTest, SavedPictureHoldsEachPixelsColours) {
     const std::vector<png_byte> expected = {0x12, 0x34, 0x56, 0x12, 0x34, 0x56, 0xAB, 0xCD, 0xEF, 0xAB, 0xCD, 0xEF,
                                             0x01, 0x02, 0x03, 0x01, 0x02, 0x03, 0x01, 0x02, 0x03, 0x01, 0x02, 0x03};
     EXPECT_EQ(pixels, expected);
+    const std::string file = ReadFile(path);  // ended as the format asks, by its closing chunk
+    ASSERT_GE(file.size(), 12u);
+    EXPECT_EQ(file.substr(file.size() - 12), WithNul("\0\0\0\0IEND\xAE\x42\x60\x82"));
 }
 
 // A window whose end destroys it again, from its own WM_DESTROY.
@@ -848,6 +905,7 @@ TEST_F(LayerTest, OnlyANewSizeClearsAWindowsPixels) {
     EXPECT_EQ(firstPixel(), 0x123456u) << "its own size";
     RECT r{};
     EXPECT_FALSE(GetWindowRect(w, nullptr));
+    EXPECT_FALSE(GetClientRect(w, nullptr));
     GetWindowRect(w, &r);
     EXPECT_EQ((std::vector<LONG>{r.left, r.top, r.right, r.bottom}), (std::vector<LONG>{9, 11, 15, 15}));
     PAINTSTRUCT ps{};
@@ -912,9 +970,9 @@ TEST_F(LayerTest, PicturesAndFillsAreCutToTheWindow) {
     EXPECT_TRUE(DrawBitmap(dc, 2, -1, picture));  // its bottom row's first two, at the top right
     const RECT past{3, 2, 10, 10}, before{-5, -5, 1, 1};
     EXPECT_TRUE(FillRectColor(dc, &past, RGB(0xAA, 0xBB, 0xCC)));
-    EXPECT_TRUE(FillRectColor(dc, &before, RGB(0x11, 0x22, 0x33)));
+    EXPECT_TRUE(FillRectColor(dc, &before, RGB(0x11, 0x22, 0x34)));  // an odd red beside an even blue
     std::vector<uint32_t> expected(12, 0);
-    expected[0] = 0x112233;
+    expected[0] = 0x112234;
     expected[2] = colour(0, 1);
     expected[3] = colour(1, 1);
     expected[8] = colour(1, 0);
@@ -924,12 +982,25 @@ TEST_F(LayerTest, PicturesAndFillsAreCutToTheWindow) {
     ASSERT_TRUE(qelwin32::Snapshot(w, &snap));
     EXPECT_EQ(std::pair(snap.width, snap.height), std::pair(4, 3));
     EXPECT_EQ(snap.pixels, expected);
+    EXPECT_EQ(snap.At(1, 2), colour(2, 0));  // by column and row
+    EXPECT_EQ(snap.At(3, 0), colour(1, 1));
     EXPECT_TRUE(DeleteObject(picture));
     EXPECT_FALSE(DeleteObject(picture));
     EXPECT_FALSE(DrawBitmap(dc, 0, 0, picture));  // a picture gone draws nothing
     EXPECT_FALSE(FillRectColor(dc, nullptr, 0));
+    EXPECT_FALSE(qelwin32::SavePng(w, root_ + "/missing/folder/w.png"));  // nowhere to write it
     DestroyWindow(w);
     EXPECT_FALSE(FillRectColor(dc, &past, 0));
+    EXPECT_FALSE(qelwin32::Snapshot(w, &snap));
+    // A window of no height has no pixels, and no picture is saved of it.
+    HWND flat = CreateWindowExA(0, "LayerTestWnd", "flat", 0, 0, 0, 3, 0, nullptr, 0, nullptr);
+    ASSERT_NE(flat, nullptr);
+    ASSERT_TRUE(qelwin32::Snapshot(flat, &snap));
+    EXPECT_EQ(std::pair(snap.width, snap.height), std::pair(3, 0));
+    EXPECT_TRUE(snap.pixels.empty());
+    EXPECT_FALSE(qelwin32::SavePng(flat, root_ + "/flat.png"));
+    EXPECT_FALSE(Exists(root_ + "/flat.png"));
+    DestroyWindow(flat);
 }
 
 // A progress bar keeps its range, position and colour, and each change answers what it replaced.
@@ -1235,6 +1306,7 @@ TEST_F(LayerTest, LibrariesAreLookedForInTheirFolderThenAlongThePathThenHere) {
     EXPECT_EQ(found(path + "/found"), path + "/found.so");
     EXPECT_EQ(found(path + "/prefixed.dll"), path + "/libprefixed.so");
     EXPECT_EQ(found(empty + "/found"), "");  // not looked for elsewhere
+    EXPECT_STREQ(qelwin32::ResolveLibrary("found", nullptr, 0), "");  // nowhere to put it
     if (before) ::setenv("QEL_LIBRARY_PATH", before->c_str(), 1);
     else ::unsetenv("QEL_LIBRARY_PATH");
 }
@@ -1257,6 +1329,13 @@ TEST_F(LayerTest, SystemLibrariesAreLookedForInTheSystemFolderOnly) {
     char folder[8];
     EXPECT_EQ(GetSystemDirectoryA(folder, sizeof folder), SystemStandInFolder().size() + 1);  // too small
     char whole[4096];
+    const UINT length = static_cast<UINT>(SystemStandInFolder().size());
+    std::memset(whole, 'x', sizeof whole);
+    EXPECT_EQ(GetSystemDirectoryA(whole, length), length + 1);  // one short of the terminator
+    EXPECT_EQ(whole[0], 'x');
+    EXPECT_EQ(GetSystemDirectoryA(whole, length + 1), length);  // exactly the room
+    EXPECT_EQ(whole, SystemStandInFolder());
+    EXPECT_EQ(GetSystemDirectoryA(nullptr, sizeof whole), length + 1);
     EXPECT_EQ(GetSystemDirectoryA(whole, sizeof whole), SystemStandInFolder().size());
     EXPECT_EQ(whole, SystemStandInFolder());
     HMODULE system = LoadLibraryExA("ieframe.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
@@ -1687,6 +1766,16 @@ TEST_F(LayerTest, TypeLibraryRefusesMissingOutputsAndIndexesPastItsEnd) {
     EXPECT_EQ(LoadTypeLib(untyped.c_str(), &lib), TYPE_E_CANTLOADLIBRARY);
     EXPECT_EQ(lib, nullptr);
     EXPECT_EQ(::dlopen(untyped.c_str(), RTLD_LAZY | RTLD_NOLOAD), nullptr);
+    // One that has one holds its library until it is let go.
+    const std::string typed = root_ + "/typed.so";
+    CopyFile(QEL_CONTROL_PATH, typed);
+    ASSERT_EQ(LoadTypeLib(typed.c_str(), &lib), S_OK);
+    EXPECT_NE(lib, nullptr);
+    void* held = ::dlopen(typed.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+    EXPECT_NE(held, nullptr);
+    if (held) ::dlclose(held);
+    lib->Release();
+    EXPECT_EQ(::dlopen(typed.c_str(), RTLD_LAZY | RTLD_NOLOAD), nullptr);
     ASSERT_EQ(LoadTypeLib(QEL_CONTROL_PATH, &lib), S_OK);
     EXPECT_EQ(RegisterTypeLib(nullptr, QEL_CONTROL_PATH, nullptr), E_INVALIDARG);
     EXPECT_EQ(RegisterTypeLib(lib, nullptr, nullptr), E_INVALIDARG);
