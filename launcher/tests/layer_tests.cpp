@@ -1671,19 +1671,21 @@ TEST_F(LayerTest, PropertyFrameFitsItsPagesAndAppliesTheChangedOnes) {
     ASSERT_NE(module, nullptr);
     const auto sizes = reinterpret_cast<void (*)(const SIZE*, size_t)>(GetProcAddress(module, "TestPageSizes"));
     const auto applied = reinterpret_cast<const char* (*)()>(GetProcAddress(module, "TestPagesApplied"));
-    ASSERT_TRUE(sizes && applied);
+    const auto calls = reinterpret_cast<const char* (*)()>(GetProcAddress(module, "TestPageCalls"));
+    ASSERT_TRUE(sizes && applied && calls);
     constexpr WPARAM kApply = 0x3021, kSecondTab = 0x3101;
     struct Case {
         std::vector<SIZE> pages;
         std::vector<WPARAM> commands;
         LONG width, height;
         const char* applied;
+        const char* calls;  // the first page shown, each tab's page in its place, the last let go
     };
     const Case cases[] = {
-        {{{100, 50}, {200, 30}}, {IDCANCEL}, 3 * 81 + 12, 6 + 20 + 50 + 6 + 23 + 6, ""},
-        {{{300, 40}, {120, 90}}, {kApply, kApply, IDCANCEL}, 300 + 12, 6 + 20 + 90 + 6 + 23 + 6, "0;1;"},
-        {{{250, 60}, {260, 20}}, {kSecondTab, IDOK}, 260 + 12, 6 + 20 + 60 + 6 + 23 + 6, "0;1;"},
-        {{{250, 60}, {260, 20}}, {kApply, IDOK}, 260 + 12, 6 + 20 + 60 + 6 + 23 + 6, "0;1;"},
+        {{{100, 50}, {200, 30}}, {IDCANCEL}, 3 * 81 + 12, 6 + 20 + 50 + 6 + 23 + 6, "", "A0;S0;D0;"},
+        {{{300, 40}, {120, 90}}, {kApply, kApply, IDCANCEL}, 300 + 12, 6 + 20 + 90 + 6 + 23 + 6, "0;1;", "A0;S0;D0;"},
+        {{{250, 60}, {260, 20}}, {kSecondTab, IDOK}, 260 + 12, 6 + 20 + 60 + 6 + 23 + 6, "0;1;", "A0;S0;D0;A1;S1;D1;"},
+        {{{250, 60}, {260, 20}}, {kApply, IDOK}, 260 + 12, 6 + 20 + 60 + 6 + 23 + 6, "0;1;", "A0;S0;D0;"},
     };
     const CLSID two[] = {page, page};
     for (size_t c = 0; c < std::size(cases); ++c) {
@@ -1724,6 +1726,7 @@ TEST_F(LayerTest, PropertyFrameFitsItsPagesAndAppliesTheChangedOnes) {
                   static_cast<intptr_t>(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME))
             << c;
         EXPECT_STREQ(applied(), test.applied) << c;
+        EXPECT_STREQ(calls(), test.calls) << c;
     }
     qelwin32::SetDialogHandler(nullptr);
     FreeLibrary(module);

@@ -12,7 +12,12 @@ namespace {
 std::mutex g_mutex;
 std::vector<SIZE> g_sizes{{100, 50}};
 size_t g_made = 0;
-std::string g_log;
+std::string g_log, g_calls;
+
+void Call(char what, size_t index) {
+    std::lock_guard lock(g_mutex);
+    g_calls += what + std::to_string(index) + ";";
+}
 
 class TestPage final : public qelwin32::ComObject<IPropertyPage, IID_IPropertyPage> {
 public:
@@ -27,9 +32,18 @@ public:
         info->size = size_;
         return S_OK;
     }
-    HRESULT Activate(HWND, const RECT*, BOOL) override { return S_OK; }
-    HRESULT Deactivate() override { return S_OK; }
-    HRESULT Show(UINT) override { return S_OK; }
+    HRESULT Activate(HWND, const RECT*, BOOL) override {
+        Call('A', index_);
+        return S_OK;
+    }
+    HRESULT Deactivate() override {
+        Call('D', index_);
+        return S_OK;
+    }
+    HRESULT Show(UINT) override {
+        Call('S', index_);
+        return S_OK;
+    }
     HRESULT Move(const RECT*) override { return S_OK; }
     HRESULT IsPageDirty() override { return dirty_ ? S_OK : S_FALSE; }
     HRESULT Apply() override {
@@ -85,6 +99,15 @@ __attribute__((visibility("default"))) void TestPageSizes(const SIZE* sizes, siz
     g_sizes.assign(sizes, sizes + count);
     g_made = 0;
     g_log.clear();
+    g_calls.clear();
+}
+
+// What the pages were asked, in turn: "A0;" activated, "S0;" shown, "D0;" deactivated.
+__attribute__((visibility("default"))) const char* TestPageCalls() {
+    std::lock_guard lock(g_mutex);
+    static std::string copy;
+    copy = g_calls;
+    return copy.c_str();
 }
 
 // The pages applied so far, by the order they were made in: "0;1;".
