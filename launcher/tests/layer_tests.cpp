@@ -1494,6 +1494,47 @@ TEST_F(LayerTest, ModalDialogAnswersItsEndAndLeavesAQuitQueued) {
     FreeLibrary(module);
 }
 
+// Dialog units are the 8-point font's: three halves of a pixel across, thirteen eighths down.
+TEST_F(LayerTest, DialogUnitsAreTheFontsPixels) {
+    RECT r{4, 8, 12, 16};
+    EXPECT_TRUE(MapDialogRect(nullptr, &r));
+    EXPECT_EQ((std::vector<LONG>{r.left, r.top, r.right, r.bottom}), (std::vector<LONG>{6, 13, 18, 26}));
+    EXPECT_FALSE(MapDialogRect(nullptr, nullptr));
+    // A frame with pages but no list of them is refused before anything is shown.
+    EXPECT_EQ(OleCreatePropertyFrame(nullptr, 0, 0, "None", 0, nullptr, 2, nullptr, 0x409, 0, nullptr), E_POINTER);
+    EXPECT_TRUE(Lines("dialog").empty());
+}
+
+// A program-files folder that is not there is made only when asked, readable by all; one too
+// long for a path names none.
+TEST_F(LayerTest, SpecialFoldersAreMadeOnlyWhenAskedAndFitAPath) {
+    const std::string made = root_ + "/programs-made";
+    qelwin32::SetSpecialFolder(CSIDL_PROGRAM_FILES, made);
+    char path[MAX_PATH] = "untouched";
+    EXPECT_FALSE(SHGetSpecialFolderPathA(nullptr, path, CSIDL_PROGRAM_FILES, FALSE));
+    EXPECT_FALSE(Exists(made));
+    EXPECT_STREQ(path, "untouched");
+    const mode_t mask = ::umask(022);
+    EXPECT_TRUE(SHGetSpecialFolderPathA(nullptr, path, CSIDL_PROGRAM_FILES, TRUE));
+    ::umask(mask);
+    EXPECT_EQ(path, made);
+    struct stat st {};
+    ASSERT_EQ(::stat(made.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0755u);
+    EXPECT_FALSE(SHGetSpecialFolderPathA(nullptr, nullptr, CSIDL_PROGRAM_FILES, FALSE));
+    // The longest that fits a path with its terminator, and one more.
+    for (const auto& [length, named] : {std::pair{size_t{MAX_PATH - 1}, true}, std::pair{size_t{MAX_PATH}, false}}) {
+        std::string folder = root_ + "/";
+        folder.resize(length, 'p');
+        ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0) << length;
+        qelwin32::SetSpecialFolder(CSIDL_PROGRAM_FILES, folder);
+        std::strcpy(path, "untouched");
+        EXPECT_EQ(SHGetSpecialFolderPathA(nullptr, path, CSIDL_PROGRAM_FILES, FALSE) != 0, named) << length;
+        EXPECT_EQ(std::string(path), named ? folder : "untouched") << length;
+    }
+    qelwin32::SetSpecialFolder(CSIDL_PROGRAM_FILES, programs_);
+}
+
 // A pop-up dialog is a window of its own whatever owns it; a child dialog lives in its parent.
 // Neither template asks to be shown, and neither is. Only a dialog can be ended.
 TEST_F(LayerTest, DialogsLiveInTheirParentOnlyAsChildren) {
