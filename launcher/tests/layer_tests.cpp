@@ -1079,6 +1079,49 @@ TEST_F(LayerTest, TimerFiresAtItsPeriodAndNotBefore) {
     qelwin32::DriveTickCount(0);
 }
 
+// Sends back to the window named in lParam, as a window of another thread may while it is sent to.
+LRESULT BounceProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_APP + 5) return SendMessageA(reinterpret_cast<HWND>(lp), WM_APP + 2, wp, 0) + 1;
+    return DefWindowProcA(hwnd, msg, wp, lp);
+}
+
+// A message sent to another thread's window waits for its answer, answering what that thread
+// sends back meanwhile; one sent to a thread that ends without taking it answers 0.
+TEST_F(LayerTest, SentMessagesWaitForTheOtherThreadAndAnswerItsSends) {
+    RegisterWindowProc("LayerTestWnd", CountingProc);
+    RegisterWindowProc("LayerBounceWnd", BounceProc);
+    HWND here = CreateWindowExA(0, "LayerTestWnd", "here", 0, 0, 0, 1, 1, nullptr, 0, nullptr);
+    ASSERT_NE(here, nullptr);
+    struct Shared {
+        std::atomic<HWND> there{nullptr};
+        std::atomic<bool> left{false}, go{false};
+    } shared;
+    DWORD id = 0;
+    HANDLE t = CreateThread(nullptr, 0, [](void* arg) -> DWORD {
+        auto* s = static_cast<Shared*>(arg);
+        s->there = CreateWindowExA(0, "LayerBounceWnd", "there", 0, 0, 0, 1, 1, nullptr, 0, nullptr);
+        MSG m;
+        while (GetMessageA(&m, nullptr, 0, 0) > 0) DispatchMessageA(&m);
+        s->left = true;  // takes nothing more
+        while (!s->go) Sleep(1);
+        return 0;
+    }, &shared, 0, &id);
+    ASSERT_NE(t, nullptr);
+    while (!shared.there) Sleep(1);
+    EXPECT_EQ(SendMessageA(shared.there, WM_APP + 5, 10, reinterpret_cast<LPARAM>(here)), 21);
+    ASSERT_TRUE(PostThreadMessageA(id, WM_QUIT, 0, 0));
+    while (!shared.left) Sleep(1);
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        shared.go = true;
+    });
+    EXPECT_EQ(SendMessageA(shared.there, WM_APP + 2, 5, 0), 0);  // its thread ended first
+    release.join();
+    EXPECT_EQ(WaitForSingleObject(t, 5000), WAIT_OBJECT_0);
+    CloseHandle(t);
+    DestroyWindow(here);
+}
+
 TEST_F(LayerTest, ThreadQueueExistsBeforeTheThreadRuns) {
     RegisterWindowProc("LayerTestWnd", CountingProc);
     struct Shared {
