@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <future>
+#include <map>
 #include <optional>
 #include <thread>
 #include <tuple>
@@ -22,6 +23,7 @@
 #include "file_size_limit.h"
 #include "fixture.h"
 #include "http_server.h"
+#include "layer_watch.h"
 #include "qelwin32/com.h"
 #include "qelwin32/dialog.h"
 #include "qelwin32/environment.h"
@@ -177,6 +179,9 @@ TEST_F(LayerTest, RegistryStoreIsPrivateAndKeyNamesAreNotPaths) {
     EXPECT_EQ(RegQueryValueExA(open, "x", nullptr, nullptr, nullptr, &size), ERROR_ACCESS_DENIED);
     const BYTE one = '1';
     EXPECT_EQ(RegSetValueExA(open, "x", 0, REG_SZ, &one, 1), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "software\\other", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                              nullptr),
+              ERROR_ACCESS_DENIED);
     char name[64];
     size = sizeof name;
     EXPECT_EQ(RegEnumKeyExA(HKEY_LOCAL_MACHINE, 0, name, &size, nullptr, nullptr, nullptr, nullptr),
@@ -291,14 +296,17 @@ TEST_F(LayerTest, ProfileWritesKeepOrderLineEndsAndCase) {
               "tirnelversion=2.0.0.0\r\n[run]\r\ntirnel=1\r\n");
     // The first of two keys is the one read, and a last line without its end is read too; the
     // blanks around a name or a value are not part of it.
-    WriteFile(ini, "[ Dir ]\n\tBase = first \t\nbase=second\n[Run]\nTirnel=last");
+    WriteFile(ini, "[ Dir ]\n\tBase = first \t\nbase=second\n \t[Run]\nTirnel=last");
     GetPrivateProfileStringA("dir", "base", "", value, sizeof value, ini.c_str());
     EXPECT_STREQ(value, "first");
     GetPrivateProfileStringA("run", "tirnel", "", value, sizeof value, ini.c_str());
     EXPECT_STREQ(value, "last");
     // A key added after that last line goes on a line of its own.
     ASSERT_TRUE(WritePrivateProfileStringA("run", "added", "1", ini.c_str()));
-    EXPECT_EQ(ReadFile(ini), "[ Dir ]\n\tBase = first \t\nbase=second\n[Run]\nTirnel=last\nadded=1\n");
+    EXPECT_EQ(ReadFile(ini), "[ Dir ]\n\tBase = first \t\nbase=second\n \t[Run]\nTirnel=last\nadded=1\n");
+    // A key of the file's first section is written in its place.
+    ASSERT_TRUE(WritePrivateProfileStringA("dir", "BASE", "third", ini.c_str()));
+    EXPECT_EQ(ReadFile(ini), "[ Dir ]\nBASE=third\nbase=second\n \t[Run]\nTirnel=last\nadded=1\n");
 }
 
 // A profile written anew goes whole or not at all: a write that fails part way keeps the file as
@@ -340,6 +348,11 @@ TEST_F(LayerTest, RegistryChangeThatFailsPartWayKeepsTheStoreAsItWas) {
         EXPECT_EQ(RegSetValueExA(key, "name", 0, REG_SZ, reinterpret_cast<const BYTE*>(big.c_str()),
                                  static_cast<DWORD>(big.size() + 1)),
                   ERROR_ACCESS_DENIED);
+        HKEY made = nullptr;  // nor a key whose name takes that room
+        EXPECT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, ("software\\" + big).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
+                                  nullptr, &made, nullptr),
+                  ERROR_ACCESS_DENIED);
+        EXPECT_EQ(made, nullptr);
     }
     RegCloseKey(key);
     EXPECT_EQ(ReadFile(store), before);
@@ -879,7 +892,7 @@ TEST_F(LayerTest, AWindowDestroyedAgainFromItsOwnEndIsEndedByTheInnerCall) {
     HWND w = CreateWindowExA(0, "LayerTestSelfEnding", "s", WS_VISIBLE, 0, 0, 10, 10, nullptr, 0, nullptr);
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(DestroyWindow(w));
-    EXPECT_TRUE(g_innerDestroy);
+    EXPECT_EQ(g_innerDestroy.load(), TRUE);
     EXPECT_FALSE(IsWindow(w));
     EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));  // its first paint went with it
 }
@@ -965,6 +978,9 @@ TEST_F(LayerTest, PicturesAndFillsAreCutToTheWindow) {
         }
     HBITMAP picture = CreateBitmap32(3, 2, bgra.data());
     ASSERT_NE(picture, nullptr);
+    for (const auto& [width, height] : {std::pair{0, 2}, std::pair{3, 0}, std::pair{-1, 2}})
+        EXPECT_EQ(CreateBitmap32(width, height, bgra.data()), nullptr) << width << "x" << height;
+    EXPECT_EQ(CreateBitmap32(3, 2, nullptr), nullptr);
     HDC dc = GetDC(w);
     EXPECT_TRUE(DrawBitmap(dc, -1, 2, picture));  // its top row's last two, on the window's last row
     EXPECT_TRUE(DrawBitmap(dc, 2, -1, picture));  // its bottom row's first two, at the top right
@@ -1076,6 +1092,7 @@ TEST_F(LayerTest, TimerFiresAtItsPeriodAndNotBefore) {
     DestroyWindow(other);
     DestroyWindow(w);
     EXPECT_FALSE(KillTimer(w, 7));
+    EXPECT_EQ(SetTimer(w, 7, 10, nullptr), 0u);  // a window gone takes none
     qelwin32::DriveTickCount(0);
 }
 
@@ -1145,7 +1162,9 @@ TEST_F(LayerTest, ThreadQueueExistsBeforeTheThreadRuns) {
     DWORD code = 0;
     EXPECT_TRUE(GetExitCodeThread(t, &code));
     EXPECT_EQ(code, 7u);
+    EXPECT_FALSE(GetExitCodeThread(t, nullptr));  // nowhere to put it
     EXPECT_FALSE(IsWindow(shared.window));  // windows end with their thread
+    EXPECT_FALSE(PostThreadMessageA(id, WM_APP, 0, 0));  // its queue went with it
     CloseHandle(t);
 }
 
@@ -1163,6 +1182,13 @@ TEST_F(LayerTest, ProcessStartsWithArgvAndOwnDirectoryAndReportsExit) {
     ASSERT_EQ(::stat(out.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0600u);  // the child's output is ours alone
     CloseHandle(p);
+    // Its errors have somewhere to go: a write to them succeeds.
+    const std::string after = root_ + "/after.txt";
+    p = qelwin32::StartProcess("/bin/sh", {"-c", "echo lost >&2 && echo written"}, root_, after);
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(WaitForSingleObject(p, 10000), WAIT_OBJECT_0);
+    CloseHandle(p);
+    EXPECT_EQ(ReadFile(after), "written\n");
     EXPECT_EQ(qelwin32::StartProcess("sh", {}, root_), nullptr);  // no search of PATH
     EXPECT_EQ(qelwin32::StartProcess(root_ + "/missing", {}, root_), nullptr);
     // Without a file for it, what the child writes goes nowhere: not to this program's output.
@@ -1195,6 +1221,7 @@ TEST_F(LayerTest, MemoryStatusTellsTheMachinesMemory) {
     EXPECT_EQ(status.dwTotalPhys, static_cast<uint64_t>(info.totalram) * info.mem_unit);
     EXPECT_GT(status.dwAvailPhys, 0u);
     EXPECT_LE(status.dwAvailPhys, status.dwTotalPhys);
+    EXPECT_LE(status.dwMemoryLoad, 100u);  // a share, whatever the block held before
     GlobalMemoryStatus(nullptr);
 }
 
@@ -1349,6 +1376,9 @@ TEST_F(LayerTest, LibrariesAreLookedForInTheirFolderThenAlongThePathThenHere) {
     EXPECT_EQ(found(path + "/found"), path + "/found.so");
     EXPECT_EQ(found(path + "/prefixed.dll"), path + "/libprefixed.so");
     EXPECT_EQ(found(empty + "/found"), "");  // not looked for elsewhere
+    WriteFile(path + "/both", "");
+    WriteFile(path + "/both.so", "");
+    EXPECT_EQ(found(path + "/both"), path + "/both");  // a file of the very name comes first
     EXPECT_STREQ(qelwin32::ResolveLibrary("found", nullptr, 0), "");  // nowhere to put it
     if (before) ::setenv("QEL_LIBRARY_PATH", before->c_str(), 1);
     else ::unsetenv("QEL_LIBRARY_PATH");
@@ -1546,6 +1576,41 @@ TEST_F(LayerTest, DialogUnitsAreTheFontsPixels) {
     // A frame with pages but no list of them is refused before anything is shown.
     EXPECT_EQ(OleCreatePropertyFrame(nullptr, 0, 0, "None", 0, nullptr, 2, nullptr, 0x409, 0, nullptr), E_POINTER);
     EXPECT_TRUE(Lines("dialog").empty());
+}
+
+// Without a folder set, the registry's and the system's are the environment's, else the home's
+// (the temporary folder's for none).
+TEST_F(LayerTest, FoldersFallBackToTheEnvironmentThenTheHome) {
+    std::map<std::string, std::optional<std::string>> saved;
+    for (const char* name : {"HOME", "QEL_REGISTRY_DIR", "QEL_SYSTEM_DIR"}) {
+        const char* value = std::getenv(name);
+        saved[name] = value ? std::optional<std::string>(value) : std::nullopt;
+    }
+    qelwin32::SetRegistryFolder("");
+    qelwin32::SetSystemFolder("");
+    const auto system = [] {
+        char folder[4096];
+        return GetSystemDirectoryA(folder, sizeof folder) < sizeof folder ? std::string(folder) : std::string();
+    };
+    ::setenv("QEL_REGISTRY_DIR", (root_ + "/env-registry").c_str(), 1);
+    ::setenv("QEL_SYSTEM_DIR", (root_ + "/env-system").c_str(), 1);
+    SetString("software\\env", "v", "1");
+    EXPECT_TRUE(Exists(root_ + "/env-registry/registry.dat"));
+    EXPECT_EQ(system(), root_ + "/env-system");
+    ::setenv("QEL_REGISTRY_DIR", "", 1);  // empty as none
+    ::setenv("QEL_SYSTEM_DIR", "", 1);
+    ::setenv("HOME", (root_ + "/home").c_str(), 1);
+    SetString("software\\home", "v", "1");
+    EXPECT_TRUE(Exists(root_ + "/home/.qel/registry/registry.dat"));
+    EXPECT_EQ(system(), root_ + "/home/.qel/system");
+    ::setenv("HOME", "", 1);
+    EXPECT_EQ(system(), "/tmp/.qel/system");
+    for (const auto& [name, value] : saved) {
+        if (value) ::setenv(name.c_str(), value->c_str(), 1);
+        else ::unsetenv(name.c_str());
+    }
+    qelwin32::SetRegistryFolder(root_ + "/registry");
+    qelwin32::SetSystemFolder(root_ + "/system");
 }
 
 // A program-files folder that is not there is made only when asked, readable by all; one too
@@ -1779,9 +1844,12 @@ TEST_F(LayerTest, PropertyFrameFitsItsPagesAndAppliesTheChangedOnes) {
         std::vector<RECT> buttons;
         std::string tab;
         intptr_t style = 0;
+        std::vector<intptr_t> itemStyles;
         qelwin32::SetDialogHandler([&](HWND frame) {
             GetWindowRect(frame, &frameRect);
             style = GetWindowLongPtrA(frame, GWL_STYLE);
+            for (const int id : {0x3100, 0x3101, IDOK, IDCANCEL, static_cast<int>(kApply)})
+                itemStyles.push_back(GetWindowLongPtrA(GetDlgItem(frame, id), GWL_STYLE));
             for (const int id : {IDOK, IDCANCEL, static_cast<int>(kApply)}) {
                 RECT r{};
                 GetWindowRect(GetDlgItem(frame, id), &r);
@@ -1793,7 +1861,11 @@ TEST_F(LayerTest, PropertyFrameFitsItsPagesAndAppliesTheChangedOnes) {
             tab = text;
             for (const WPARAM command : test.commands) SendMessageA(frame, WM_COMMAND, command, 0);
         });
+        const long blocks = LiveTaskBlocks();  // each page's title, text and help file, given back
         EXPECT_EQ(OleCreatePropertyFrame(nullptr, 13, 17, "Sized", 0, nullptr, 2, two, 0x409, 0, nullptr), S_OK) << c;
+        EXPECT_EQ(LiveTaskBlocks(), blocks) << c;
+        const intptr_t tabStyle = WS_CHILD | WS_VISIBLE, buttonStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
+        EXPECT_EQ(itemStyles, (std::vector<intptr_t>{tabStyle, tabStyle, buttonStyle, buttonStyle, buttonStyle})) << c;
         EXPECT_EQ((std::vector<LONG>{frameRect.left, frameRect.top, frameRect.right, frameRect.bottom}),
                   (std::vector<LONG>{13, 17, 13 + test.width, 17 + test.height}))
             << c;
@@ -1964,6 +2036,7 @@ TEST_F(LayerTest, DebugOutputIsEchoedOnlyWhenAskedFor) {
     OutputDebugStringA("kept only\n");
     ::setenv("QEL_DEBUG_OUTPUT", "1", 1);
     OutputDebugStringA("echoed\n");
+    OutputDebugStringA(nullptr);  // nothing to say
     ::unsetenv("QEL_DEBUG_OUTPUT");
     std::fflush(stderr);
     ::dup2(saved, 2);

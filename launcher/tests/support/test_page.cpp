@@ -24,11 +24,11 @@ public:
     TestPage(size_t index, SIZE size) : index_(index), size_(size) {}
     HRESULT SetObjects(ULONG, IUnknown**) override { return S_OK; }
     HRESULT GetPageInfo(PROPPAGEINFO* info) override {
-        const std::string title = "Page " + std::to_string(index_);
-        info->pszTitle = static_cast<char*>(CoTaskMemAlloc(title.size() + 1));
-        if (!info->pszTitle) return E_OUTOFMEMORY;
-        title.copy(info->pszTitle, title.size());
-        info->pszTitle[title.size()] = '\0';
+        const std::string n = std::to_string(index_);
+        info->pszTitle = Text("Page " + n);
+        info->pszDocString = Text("About page " + n);
+        info->pszHelpFile = Text("page" + n + ".hlp");
+        if (!info->pszTitle || !info->pszDocString || !info->pszHelpFile) return E_OUTOFMEMORY;
         info->size = size_;
         return S_OK;
     }
@@ -54,6 +54,13 @@ public:
     }
 
 private:
+    // A text the frame is to free.
+    static char* Text(const std::string& text) {
+        auto* copy = static_cast<char*>(CoTaskMemAlloc(text.size() + 1));
+        if (copy) text.copy(copy, text.size()), copy[text.size()] = '\0';
+        return copy;
+    }
+
     size_t index_;
     SIZE size_;
     bool dirty_ = true;
