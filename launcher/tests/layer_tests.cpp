@@ -433,6 +433,9 @@ TEST_F(LayerTest, QueuesAreFifoAndDeadWindowsAreRefused) {
     EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
     EXPECT_TRUE(CloseWindow(w));
     EXPECT_TRUE(IsWindow(w));
+    EXPECT_FALSE(ShowWindow(w, SW_SHOWNORMAL));
+    EXPECT_TRUE(CloseWindow(w));                 // a shown one too
+    EXPECT_FALSE(ShowWindow(w, SW_SHOWNORMAL));  // minimised: no longer shown
     // A caller's buffer without room, or none, is left alone.
     char text[4] = {'#', '#', '#', '#'};
     EXPECT_EQ(GetWindowTextA(w, text, 0), 0);
@@ -1008,15 +1011,17 @@ TEST_F(LayerTest, PicturesAndFillsAreCutToTheWindow) {
     DestroyWindow(w);
     EXPECT_FALSE(FillRectColor(dc, &past, 0));
     EXPECT_FALSE(qelwin32::Snapshot(w, &snap));
-    // A window of no height has no pixels, and no picture is saved of it.
-    HWND flat = CreateWindowExA(0, "LayerTestWnd", "flat", 0, 0, 0, 3, 0, nullptr, 0, nullptr);
-    ASSERT_NE(flat, nullptr);
-    ASSERT_TRUE(qelwin32::Snapshot(flat, &snap));
-    EXPECT_EQ(std::pair(snap.width, snap.height), std::pair(3, 0));
-    EXPECT_TRUE(snap.pixels.empty());
-    EXPECT_FALSE(qelwin32::SavePng(flat, root_ + "/flat.png"));
-    EXPECT_FALSE(Exists(root_ + "/flat.png"));
-    DestroyWindow(flat);
+    // A window of no height, or of no width, has no pixels, and no picture is saved of it.
+    for (const auto& [width, height] : {std::pair{3, 0}, std::pair{0, 3}}) {
+        HWND flat = CreateWindowExA(0, "LayerTestWnd", "flat", 0, 0, 0, width, height, nullptr, 0, nullptr);
+        ASSERT_NE(flat, nullptr);
+        ASSERT_TRUE(qelwin32::Snapshot(flat, &snap));
+        EXPECT_EQ(std::pair(snap.width, snap.height), std::pair(width, height));
+        EXPECT_TRUE(snap.pixels.empty()) << width;
+        EXPECT_FALSE(qelwin32::SavePng(flat, root_ + "/flat.png")) << width;
+        EXPECT_FALSE(Exists(root_ + "/flat.png")) << width;
+        DestroyWindow(flat);
+    }
 }
 
 // A progress bar keeps its range, position and colour, and each change answers what it replaced.
