@@ -1296,7 +1296,11 @@ TEST_F(LayerTest, HttpGivesStatusHeadersAndBodyAndEndsAStalledTransfer) {
     while (InternetReadFile(r, block, sizeof block, &got) && got) body.append(block, got);
     EXPECT_EQ(body, s.body);
     EXPECT_EQ(server.RequestsFor("/file").at(0).headers.at("x-test"), "1");
-    InternetCloseHandle(r);
+    EXPECT_TRUE(InternetCloseHandle(r));
+    // A request closed is no request: it reads nothing, tells nothing and is not closed again.
+    EXPECT_FALSE(InternetReadFile(r, block, sizeof block, &got));
+    EXPECT_EQ(HeaderOf(r, HTTP_QUERY_STATUS_CODE), "<none>");
+    EXPECT_FALSE(InternetCloseHandle(r));
     // A length other than -1 counts the characters sent: none for 0.
     for (const auto& [length, sent] :
          {std::pair{DWORD{0}, 0u}, std::pair{DWORD{9}, 1u}, std::pair{DWORD{11}, 1u}, std::pair{DWORD{21}, 2u}}) {
