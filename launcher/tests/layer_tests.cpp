@@ -1854,11 +1854,18 @@ TEST_F(LayerTest, PropertyFrameFitsItsPagesAndAppliesTheChangedOnes) {
         std::string tab;
         intptr_t style = 0;
         std::vector<intptr_t> itemStyles;
+        std::vector<std::vector<LONG>> tabs;
         qelwin32::SetDialogHandler([&](HWND frame) {
             GetWindowRect(frame, &frameRect);
             style = GetWindowLongPtrA(frame, GWL_STYLE);
             for (const int id : {0x3100, 0x3101, IDOK, IDCANCEL, static_cast<int>(kApply)})
                 itemStyles.push_back(GetWindowLongPtrA(GetDlgItem(frame, id), GWL_STYLE));
+            for (const int id : {0x3100, 0x3101}) {
+                RECT r{};
+                GetWindowRect(GetDlgItem(frame, id), &r);
+                tabs.push_back({r.left - frameRect.left, r.top - frameRect.top, r.right - frameRect.left,
+                                r.bottom - frameRect.top});
+            }
             for (const int id : {IDOK, IDCANCEL, static_cast<int>(kApply)}) {
                 RECT r{};
                 GetWindowRect(GetDlgItem(frame, id), &r);
@@ -1887,6 +1894,7 @@ TEST_F(LayerTest, PropertyFrameFitsItsPagesAndAppliesTheChangedOnes) {
         }
         EXPECT_EQ(placed, expected) << c;
         EXPECT_EQ(tab, "Page 1") << c;
+        EXPECT_EQ(tabs, (std::vector<std::vector<LONG>>{{6, 6, 86, 26}, {86, 6, 166, 26}})) << c;  // along the top
         EXPECT_EQ(style & ~static_cast<intptr_t>(WS_VISIBLE),
                   static_cast<intptr_t>(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME))
             << c;
@@ -1942,6 +1950,17 @@ TEST_F(LayerTest, TypeLibraryRefusesMissingOutputsAndIndexesPastItsEnd) {
     void* held = ::dlopen(typed.c_str(), RTLD_LAZY | RTLD_NOLOAD);
     EXPECT_NE(held, nullptr);
     if (held) ::dlclose(held);
+    // A type holds its library too, and hands it out counted; asked for nowhere, it takes none.
+    ITypeInfo* type = nullptr;
+    ASSERT_EQ(lib->GetTypeInfo(0, &type), S_OK);
+    EXPECT_EQ(type->GetContainingTypeLib(nullptr, nullptr), E_POINTER);
+    ITypeLib* holder = nullptr;
+    UINT at = 9;
+    ASSERT_EQ(type->GetContainingTypeLib(&holder, &at), S_OK);
+    EXPECT_EQ(holder, lib);
+    EXPECT_EQ(at, 0u);
+    holder->Release();
+    type->Release();
     lib->Release();
     EXPECT_EQ(::dlopen(typed.c_str(), RTLD_LAZY | RTLD_NOLOAD), nullptr);
     ASSERT_EQ(LoadTypeLib(QEL_CONTROL_PATH, &lib), S_OK);
