@@ -260,6 +260,7 @@ TEST_F(LayerTest, RegistryListsSubkeysAndRefusesChangesBelowAReadOnlyKey) {
     EXPECT_EQ(RegDeleteKeyA(HKEY_LOCAL_MACHINE, "software\\maker\\beta"), ERROR_SUCCESS);  // a neighbour is free
     qelwin32::SetRegistryKeyReadOnly("HKEY_LOCAL_MACHINE\\Software\\Maker\\Alpha", false);
     EXPECT_EQ(RegDeleteKeyA(HKEY_LOCAL_MACHINE, "software\\maker"), ERROR_SUCCESS);
+    EXPECT_EQ(RegDeleteKeyA(HKEY_LOCAL_MACHINE, "software\\maker"), ERROR_FILE_NOT_FOUND);  // gone already
     size = sizeof name;
     EXPECT_EQ(RegEnumKeyExA(HKEY_LOCAL_MACHINE, 0, name, &size, nullptr, nullptr, nullptr, nullptr), ERROR_SUCCESS);
     EXPECT_STREQ(name, "Software");
@@ -688,6 +689,8 @@ TEST_F(LayerTest, MovesNeverReplaceAndLibrariesAreFoundByNameAndFile) {
     // The control's first string, "QelLaunch Control", with its terminator.
     EXPECT_EQ(SizeofResource(module, FindResourceA(module, MAKEINTRESOURCEA(1), RT_STRING)), 18u);
     EXPECT_EQ(SizeofResource(module, nullptr), 0u);
+    EXPECT_EQ(GetProcAddress(module, nullptr), nullptr);
+    EXPECT_EQ(GetProcAddress(nullptr, "GetProcAddress"), nullptr);  // no library, not every library
     EXPECT_TRUE(FreeLibrary(module));
     EXPECT_FALSE(FreeLibrary(nullptr));
 }
@@ -1772,10 +1775,11 @@ TEST_F(LayerTest, ClassesAreMadeOnlyByServersNamedInFull) {
         RegCloseKey(key);
     };
     const std::string page = QEL_TEST_PAGE_PATH;
-    const std::string folder = page.substr(0, page.rfind('/')), file = page.substr(page.rfind('/') + 1);
     const std::string noFactory = root_ + "/nofactory.so";  // a copy: a server once loaded stays loaded
     CopyFile(SystemStandInFolder() + "/ieframe.so", noFactory);
-    ASSERT_EQ(::chdir(folder.c_str()), 0);  // where the relative name would be found
+    const std::string relative = "relative.so";
+    CopyFile(page, root_ + "/" + relative);
+    ASSERT_EQ(::chdir(root_.c_str()), 0);  // where the relative name would be found
     const struct {
         const char* number;
         std::string path;
@@ -1783,7 +1787,7 @@ TEST_F(LayerTest, ClassesAreMadeOnlyByServersNamedInFull) {
         HRESULT answer;
     } cases[] = {
         {"{5D1C2B3A-0000-0000-0000-000000000001}", page, REG_SZ, S_OK},
-        {"{5D1C2B3A-0000-0000-0000-000000000002}", file, REG_SZ, REGDB_E_CLASSNOTREG},
+        {"{5D1C2B3A-0000-0000-0000-000000000002}", relative, REG_SZ, REGDB_E_CLASSNOTREG},
         {"{5D1C2B3A-0000-0000-0000-000000000003}", root_ + "/absent.so", REG_SZ, REGDB_E_CLASSNOTREG},
         {"{5D1C2B3A-0000-0000-0000-000000000004}", noFactory, REG_SZ, REGDB_E_CLASSNOTREG},
         {"{5D1C2B3A-0000-0000-0000-000000000005}", page, REG_BINARY, REGDB_E_CLASSNOTREG},
@@ -1806,6 +1810,7 @@ TEST_F(LayerTest, ClassesAreMadeOnlyByServersNamedInFull) {
         EXPECT_EQ(made != nullptr, c.answer == S_OK) << c.number;
         if (made) static_cast<IPropertyPage*>(made)->Release();
     }
+    EXPECT_EQ(::dlopen((root_ + "/" + relative).c_str(), RTLD_LAZY | RTLD_NOLOAD), nullptr);  // not even loaded
     CLSID unregistered{}, first{};
     ASSERT_EQ(CLSIDFromString("{5D1C2B3A-0000-0000-0000-000000000009}", &unregistered), S_OK);
     ASSERT_EQ(CLSIDFromString(cases[0].number, &first), S_OK);
@@ -1935,6 +1940,15 @@ TEST_F(LayerTest, TypeLibraryRefusesMissingOutputsAndIndexesPastItsEnd) {
     EXPECT_EQ(LoadTypeLib(nullptr, &lib), E_POINTER);
     EXPECT_EQ(LoadTypeLib(QEL_CONTROL_PATH, nullptr), E_POINTER);
     EXPECT_EQ(LoadRegTypeLib(IID_ITypeLib, 1, 0, 0x409, nullptr), E_POINTER);
+    // A library registered under a name longer than any path is not found, whatever file it names.
+    const std::string number = "{5D1C2B3A-0000-0000-0000-0000000000A0}";
+    CLSID libid{};
+    ASSERT_EQ(CLSIDFromString(number.c_str(), &libid), S_OK);
+    SetString("TypeLib\\" + number + "\\1.0\\409\\win32", "", std::string(4096, '/') + "qelLaunch.so",
+              HKEY_CLASSES_ROOT);
+    lib = reinterpret_cast<ITypeLib*>(&lib);
+    EXPECT_EQ(LoadRegTypeLib(libid, 1, 0, 0x409, &lib), TYPE_E_LIBNOTREGISTERED);
+    EXPECT_EQ(lib, nullptr);
     // A library without one is refused, and let go.
     const std::string untyped = root_ + "/untyped.so";
     CopyFile(QEL_TEST_PAGE_PATH, untyped);
