@@ -1190,6 +1190,22 @@ TEST_F(LayerTest, ProcessStartsWithArgvAndOwnDirectoryAndReportsExit) {
     ASSERT_EQ(::stat(out.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0600u);  // the child's output is ours alone
     CloseHandle(p);
+    // It reads nothing of this program's input.
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    ASSERT_EQ(::write(pipeFds[1], "ours\n", 5), 5);
+    ::close(pipeFds[1]);
+    const int savedIn = ::dup(0);
+    ::dup2(pipeFds[0], 0);
+    ::close(pipeFds[0]);
+    const std::string read = root_ + "/read.txt";
+    p = qelwin32::StartProcess("/bin/cat", {}, root_, read);
+    ::dup2(savedIn, 0);
+    ::close(savedIn);
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(WaitForSingleObject(p, 10000), WAIT_OBJECT_0);
+    CloseHandle(p);
+    EXPECT_EQ(ReadFile(read), "");
     // Its errors have somewhere to go: a write to them succeeds.
     const std::string after = root_ + "/after.txt";
     p = qelwin32::StartProcess("/bin/sh", {"-c", "echo lost >&2 && echo written"}, root_, after);
