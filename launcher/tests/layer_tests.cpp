@@ -1343,6 +1343,23 @@ TEST_F(LayerTest, HttpGivesStatusHeadersAndBodyAndEndsAStalledTransfer) {
         EXPECT_EQ(header("cache-control"), flags ? "no-cache" : "<none>") << flags;
         InternetCloseHandle(r);
     }
+    // A body not read is held back: the transfer waits once a bounded part of it is taken.
+    Script large;
+    large.body = std::string(48 << 20, 'l');
+    large.chunk = 64 << 10;
+    server.Serve("/large", large);
+    const uint64_t before = server.BodyBytesSent();
+    r = InternetOpenUrlA(session, server.Url("/large").c_str(), nullptr, 0, 0, 0);
+    ASSERT_NE(r, nullptr);
+    uint64_t taken = 0;
+    for (int still = 0, i = 0; still < 3 && i < 100; ++i) {  // until it has stood still for a while
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const uint64_t now = server.BodyBytesSent() - before;
+        still = now == taken ? still + 1 : 0;
+        taken = now;
+    }
+    EXPECT_LT(taken, uint64_t{24} << 20);  // the layer's part and the sockets' buffers, not the whole
+    InternetCloseHandle(r);
     r = InternetOpenUrlA(session, server.Url("/stalled").c_str(), nullptr, 0, 0, 0);
     ASSERT_NE(r, nullptr);
     bool failed = false;

@@ -181,6 +181,7 @@ void TestHttpServer::Handle(int fd) {
         if (!SendAll(fd, body.data() + sent, n)) return;
         if (script.chunked && !SendAll(fd, "\r\n", 2)) return;
         sent += n;
+        bodySent_ += n;
         for (int waited = 0; waited < script.pauseMs && sent < limit && !stop_; waited += 10)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

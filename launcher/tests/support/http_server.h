@@ -54,6 +54,8 @@ public:
     void Serve(const std::string& path, const Script& script);
     std::vector<Request> Requests() const;
     std::vector<Request> RequestsFor(const std::string& path) const;
+    // Body bytes the server has handed to its sockets, over all answers.
+    uint64_t BodyBytesSent() const { return bodySent_; }
 
 private:
     void Run();
@@ -62,6 +64,7 @@ private:
     int listen_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_{false};
+    std::atomic<uint64_t> bodySent_{0};
     mutable std::mutex mutex_;
     std::map<std::string, Script> scripts_;
     std::map<std::string, int> cutsDone_;
