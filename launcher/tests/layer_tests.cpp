@@ -1982,6 +1982,9 @@ TEST_F(LayerTest, TypeLibraryRefusesMissingOutputsAndIndexesPastItsEnd) {
     lib = reinterpret_cast<ITypeLib*>(&lib);
     EXPECT_EQ(LoadRegTypeLib(libid, 1, 0, 0x409, &lib), TYPE_E_LIBNOTREGISTERED);
     EXPECT_EQ(lib, nullptr);
+    // One not registered, or not for this system, is not unregistered either.
+    EXPECT_EQ(UnRegisterTypeLib(libid, 2, 0, 0x409, SYS_WIN32), TYPE_E_REGISTRYACCESS);
+    EXPECT_EQ(UnRegisterTypeLib(libid, 1, 0, 0x409, SYS_WIN64), TYPE_E_REGISTRYACCESS);
     // A library without one is refused, and let go.
     const std::string untyped = root_ + "/untyped.so";
     CopyFile(QEL_TEST_PAGE_PATH, untyped);
