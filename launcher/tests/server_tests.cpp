@@ -399,6 +399,7 @@ TEST_F(ControlServerTest, RegistrationStepsGiveTheirOwnFailureCodes) {
     // Unregistering: the library first, its interfaces before its own key, then the classes.
     qelwin32::SetRegistryKeyReadOnly("HKEY_CLASSES_ROOT\\Interface", true);
     EXPECT_EQ(Call("DllUnregisterServer"), SELFREG_E_TYPELIB);
+    EXPECT_EQ(UnRegisterTypeLib(libid_, 1, 0, 0x409, SYS_WIN32), TYPE_E_REGISTRYACCESS);  // the registry's refusal
     EXPECT_EQ(LoadRegTypeLib(libid_, 1, 0, 0x409, &lib), S_OK);
     lib->Release();
     qelwin32::SetRegistryKeyReadOnly("HKEY_CLASSES_ROOT\\Interface", false);
