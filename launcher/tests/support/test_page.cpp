@@ -1,5 +1,6 @@
 // A property page class for the frame's tests: each page is made with the next size a test set,
-// holds changes until it is applied, and logs which page was applied.
+// holds changes until it is applied, and logs what it is asked and which page was applied. Two
+// class numbers answer as broken servers do.
 #include <mutex>
 #include <new>
 #include <string>
@@ -57,7 +58,10 @@ private:
     // A text the frame is to free.
     static char* Text(const std::string& text) {
         auto* copy = static_cast<char*>(CoTaskMemAlloc(text.size() + 1));
-        if (copy) text.copy(copy, text.size()), copy[text.size()] = '\0';
+        if (copy) {
+            text.copy(copy, text.size());
+            copy[text.size()] = '\0';
+        }
         return copy;
     }
 
