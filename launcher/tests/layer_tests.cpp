@@ -652,11 +652,6 @@ TEST_F(LayerTest, MovesNeverReplaceAndLibrariesAreFoundByNameAndFile) {
     // address in no library finds none.
     const std::string copy = root_ + "/held.so";
     CopyFile(QEL_TEST_PAGE_PATH, copy);
-    const auto loaded = [&] {
-        void* h = ::dlopen(copy.c_str(), RTLD_LAZY | RTLD_NOLOAD);
-        if (h) ::dlclose(h);
-        return h != nullptr;
-    };
     for (const bool counted : {false, true}) {
         HMODULE held = LoadLibraryA(copy.c_str());
         ASSERT_NE(held, nullptr);
@@ -667,9 +662,9 @@ TEST_F(LayerTest, MovesNeverReplaceAndLibrariesAreFoundByNameAndFile) {
         EXPECT_TRUE(GetModuleHandleExA(flags, inside, &found)) << counted;
         EXPECT_EQ(found, held) << counted;
         FreeLibrary(held);
-        EXPECT_EQ(loaded(), counted) << counted;
+        EXPECT_EQ(Loaded(copy), counted) << counted;
         if (counted) FreeLibrary(held);
-        EXPECT_FALSE(loaded()) << counted;
+        EXPECT_FALSE(Loaded(copy)) << counted;
     }
     const int onTheStack = 0;
     found = reinterpret_cast<HMODULE>(&module);
@@ -1843,7 +1838,7 @@ TEST_F(LayerTest, ClassesAreMadeOnlyByServersNamedInFull) {
         EXPECT_EQ(made != nullptr, c.answer == S_OK) << c.number;
         if (made) static_cast<IPropertyPage*>(made)->Release();
     }
-    EXPECT_EQ(::dlopen((root_ + "/" + relative).c_str(), RTLD_LAZY | RTLD_NOLOAD), nullptr);  // not even loaded
+    EXPECT_FALSE(Loaded(root_ + "/" + relative));  // not even loaded
     CLSID unregistered{}, first{};
     ASSERT_EQ(CLSIDFromString("{5D1C2B3A-0000-0000-0000-000000000009}", &unregistered), S_OK);
     ASSERT_EQ(CLSIDFromString(cases[0].number, &first), S_OK);
@@ -1991,15 +1986,13 @@ TEST_F(LayerTest, TypeLibraryRefusesMissingOutputsAndIndexesPastItsEnd) {
     lib = reinterpret_cast<ITypeLib*>(&lib);
     EXPECT_EQ(LoadTypeLib(untyped.c_str(), &lib), TYPE_E_CANTLOADLIBRARY);
     EXPECT_EQ(lib, nullptr);
-    EXPECT_EQ(::dlopen(untyped.c_str(), RTLD_LAZY | RTLD_NOLOAD), nullptr);
+    EXPECT_FALSE(Loaded(untyped));
     // One that has one holds its library until it is let go.
     const std::string typed = root_ + "/typed.so";
     CopyFile(QEL_CONTROL_PATH, typed);
     ASSERT_EQ(LoadTypeLib(typed.c_str(), &lib), S_OK);
     EXPECT_NE(lib, nullptr);
-    void* held = ::dlopen(typed.c_str(), RTLD_LAZY | RTLD_NOLOAD);
-    EXPECT_NE(held, nullptr);
-    if (held) ::dlclose(held);
+    EXPECT_TRUE(Loaded(typed));
     // A type holds its library too, and hands it out counted; asked for nowhere, it takes none.
     ITypeInfo* type = nullptr;
     ASSERT_EQ(lib->GetTypeInfo(0, &type), S_OK);
@@ -2012,7 +2005,7 @@ TEST_F(LayerTest, TypeLibraryRefusesMissingOutputsAndIndexesPastItsEnd) {
     holder->Release();
     type->Release();
     lib->Release();
-    EXPECT_EQ(::dlopen(typed.c_str(), RTLD_LAZY | RTLD_NOLOAD), nullptr);
+    EXPECT_FALSE(Loaded(typed));
     ASSERT_EQ(LoadTypeLib(QEL_CONTROL_PATH, &lib), S_OK);
     EXPECT_EQ(RegisterTypeLib(nullptr, QEL_CONTROL_PATH, nullptr), E_INVALIDARG);
     EXPECT_EQ(RegisterTypeLib(lib, nullptr, nullptr), E_INVALIDARG);

@@ -826,15 +826,15 @@ TEST(LayerStrings, AStringOfALengthEndsThere) {
     EXPECT_STREQ(s, "abcdefghijklmnopqrstuvwxyz0123");
     SysFreeString(s);
     // Without a text, the string is that many zeros.
-    EXPECT_EQ(SysStringLen(nullptr), 0u);
-    EXPECT_EQ(SysAllocString(nullptr), nullptr);
-    VariantInit(nullptr);  // nothing to clear
-    EXPECT_EQ(VariantClear(nullptr), E_INVALIDARG);
     BSTR blank = SysAllocStringLen(nullptr, 30);
     ASSERT_NE(blank, nullptr);
     EXPECT_EQ(SysStringLen(blank), 30u);
     EXPECT_EQ(std::string(blank, 31), std::string(31, '\0'));
     SysFreeString(blank);
+    EXPECT_EQ(SysStringLen(nullptr), 0u);
+    EXPECT_EQ(SysAllocString(nullptr), nullptr);
+    VariantInit(nullptr);  // nothing to clear
+    EXPECT_EQ(VariantClear(nullptr), E_INVALIDARG);
 }
 
 // A property bag of a page's PARAM tags: names and numbers, and what was asked for.

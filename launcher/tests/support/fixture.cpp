@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -136,6 +137,12 @@ std::string SystemStandInFolder() { return std::string(QEL_STANDIN_DIR) + "/syst
 void CopyFile(const std::string& from, const std::string& to) {
     std::filesystem::create_directories(std::filesystem::path(to).parent_path());
     std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
+}
+
+bool Loaded(const std::string& path) {
+    void* h = ::dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+    if (h) ::dlclose(h);
+    return h != nullptr;
 }
 
 std::string Take(BSTR s) {

@@ -42,6 +42,9 @@ std::string StandInFolder(const std::string& variant);
 std::string SystemStandInFolder();
 void CopyFile(const std::string& from, const std::string& to);
 
+// Whether the library file at `path` is loaded in this process (asking takes no hold on it).
+bool Loaded(const std::string& path);
+
 // A string the layer handed out, as text ("<null>" for none); the string is freed.
 std::string Take(BSTR s);
 
