@@ -113,6 +113,8 @@ TEST_F(LayerTest, RegistryKeepsTypedValuesAndIgnoresCase) {
     for (HKEY root : {HKEY_CLASSES_ROOT, HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE})
         EXPECT_EQ(RegCloseKey(root), ERROR_SUCCESS);
     EXPECT_EQ(RegCloseKey(key), ERROR_INVALID_HANDLE);  // closed already
+    const BYTE one = '1';
+    EXPECT_EQ(RegSetValueExA(key, "v", 0, REG_SZ, &one, 1), ERROR_INVALID_HANDLE);
 }
 
 // A key made says it was made; one there already says it was opened.
@@ -133,6 +135,8 @@ TEST_F(LayerTest, RegistryTellsAKeyMadeFromOneOpenedAndOneRemoved) {
     const BYTE one = '1';
     EXPECT_EQ(RegSetValueExA(key, "v", 0, REG_SZ, &one, 1), ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(RegDeleteValueA(key, "v"), ERROR_FILE_NOT_FOUND);
+    DWORD size = 0;
+    EXPECT_EQ(RegQueryValueExA(key, "v", nullptr, nullptr, nullptr, &size), ERROR_FILE_NOT_FOUND);
     RegCloseKey(key);
     EXPECT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "software\\told", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
 }
@@ -922,6 +926,9 @@ TEST_F(LayerTest, OnlyANewSizeClearsAWindowsPixels) {
     EXPECT_FALSE(GetClientRect(w, nullptr));
     GetWindowRect(w, &r);
     EXPECT_EQ((std::vector<LONG>{r.left, r.top, r.right, r.bottom}), (std::vector<LONG>{9, 11, 15, 15}));
+    EXPECT_TRUE(GetClientRect(w, &r));
+    EXPECT_EQ((std::vector<LONG>{r.left, r.top, r.right, r.bottom}), (std::vector<LONG>{0, 0, 6, 4}))
+        << "its own coordinates, wherever it stands";
     PAINTSTRUCT ps{};
     EXPECT_NE(BeginPaint(w, &ps), nullptr);
     EXPECT_EQ((std::vector<LONG>{ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right, ps.rcPaint.bottom}),
@@ -962,10 +969,11 @@ TEST_F(LayerTest, APaintDueWakesAWaitAndErasesIfAnyCallAsked) {
     EXPECT_FALSE(InvalidateRect(w, nullptr, TRUE));
 }
 
-// A picture and a filled rectangle land where they are asked, cut to the window on every side.
+// A picture and a filled rectangle land where they are asked, cut to the window on every side;
+// where the window stands on the screen does not move them.
 TEST_F(LayerTest, PicturesAndFillsAreCutToTheWindow) {
     RegisterWindowProc("LayerTestWnd", CountingProc);
-    HWND w = CreateWindowExA(0, "LayerTestWnd", "w", 0, 0, 0, 4, 3, nullptr, 0, nullptr);
+    HWND w = CreateWindowExA(0, "LayerTestWnd", "w", 0, 5, 7, 4, 3, nullptr, 0, nullptr);
     ASSERT_NE(w, nullptr);
     const auto colour = [](int x, int y) {
         return static_cast<uint32_t>(((0x10 * x + y) << 16) | ((0x20 + x) << 8) | (0x40 + y));
@@ -1936,6 +1944,59 @@ TEST_F(LayerTest, PropertyFrameFitsItsPagesAndAppliesTheChangedOnes) {
     }
     qelwin32::SetDialogHandler(nullptr);
     FreeLibrary(module);
+}
+
+// A library as the layer reads it, but with a text of the test's: none, a blank one or its own.
+class RetextedLib final : public ITypeLib {
+public:
+    RetextedLib(ITypeLib* lib, const char* text) : lib_(lib), text_(text) {}
+    HRESULT QueryInterface(REFIID iid, void** out) override { return lib_->QueryInterface(iid, out); }
+    ULONG AddRef() override { return lib_->AddRef(); }
+    ULONG Release() override { return lib_->Release(); }
+    UINT GetTypeInfoCount() override { return lib_->GetTypeInfoCount(); }
+    HRESULT GetTypeInfo(UINT index, ITypeInfo** info) override { return lib_->GetTypeInfo(index, info); }
+    HRESULT GetTypeInfoType(UINT index, TYPEKIND* kind) override { return lib_->GetTypeInfoType(index, kind); }
+    HRESULT GetTypeInfoOfGuid(const GUID& guid, ITypeInfo** info) override {
+        return lib_->GetTypeInfoOfGuid(guid, info);
+    }
+    HRESULT GetLibAttr(TLIBATTR** attr) override { return lib_->GetLibAttr(attr); }
+    void ReleaseTLibAttr(TLIBATTR* attr) override { lib_->ReleaseTLibAttr(attr); }
+    HRESULT GetDocumentation(int index, BSTR* name, BSTR* doc, DWORD* context, BSTR* help) override {
+        if (doc) *doc = text_ ? SysAllocString(text_) : nullptr;
+        return lib_->GetDocumentation(index, name, nullptr, context, help);
+    }
+
+private:
+    ITypeLib* lib_;
+    const char* text_;
+};
+
+// A library registered is named by its text, or by its name when its text is missing or blank.
+TEST_F(LayerTest, ALibraryRegisteredWithoutATextIsNamedByItsName) {
+    ITypeLib* lib = nullptr;
+    ASSERT_EQ(LoadTypeLib(QEL_CONTROL_PATH, &lib), S_OK);
+    TLIBATTR* attr = nullptr;
+    ASSERT_EQ(lib->GetLibAttr(&attr), S_OK);
+    const GUID libid = attr->guid;
+    lib->ReleaseTLibAttr(attr);
+    char number[64] = {};
+    StringFromGUID2(libid, number, sizeof number);
+    const std::string version = "TypeLib\\" + std::string(number) + "\\1.0";
+    for (const auto& [text, named] : {std::pair<const char*, const char*>{nullptr, "QELLAUNCHLib"},
+                                      {"", "QELLAUNCHLib"},
+                                      {"A text of its own", "A text of its own"}}) {
+        const char* shown = text ? text : "(none)";
+        RetextedLib retexted(lib, text);
+        ASSERT_EQ(RegisterTypeLib(&retexted, QEL_CONTROL_PATH, nullptr), S_OK) << shown;
+        HKEY key = nullptr;
+        ASSERT_EQ(RegOpenKeyExA(HKEY_CLASSES_ROOT, version.c_str(), 0, KEY_READ, &key), ERROR_SUCCESS) << shown;
+        char buffer[128] = {};
+        DWORD size = sizeof buffer;
+        EXPECT_EQ(RegQueryValueExA(key, "", nullptr, nullptr, reinterpret_cast<BYTE*>(buffer), &size), ERROR_SUCCESS);
+        RegCloseKey(key);
+        EXPECT_EQ(std::string(buffer, size), named) << shown;
+    }
+    lib->Release();
 }
 
 // A type's documentation fills each output asked for: its name, text, help context and file.
