@@ -2049,8 +2049,8 @@ TEST_F(LayerTest, TypeLibraryRefusesMissingOutputsAndIndexesPastItsEnd) {
     EXPECT_EQ(lib, nullptr);
     EXPECT_FALSE(Loaded(untyped));
     // One that has one holds its library until it is let go.
-    const std::string typed = root_ + "/typed.so";
-    CopyFile(QEL_CONTROL_PATH, typed);
+    const std::string typed = QEL_TEST_TYPELIB_PATH;
+    ASSERT_FALSE(Loaded(typed));
     ASSERT_EQ(LoadTypeLib(typed.c_str(), &lib), S_OK);
     EXPECT_NE(lib, nullptr);
     EXPECT_TRUE(Loaded(typed));

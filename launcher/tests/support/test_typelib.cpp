@@ -1,0 +1,19 @@
+// A library that holds a type library and nothing else: it registers no window class, so loading
+// it and letting it go leaves the process as it was.
+#include "qelwin32/resource.h"
+#include "qelwin32/typelib.h"
+
+namespace {
+
+constexpr GUID kLibid = {0x5D1C2B3D, 0x0000, 0x0000, {0, 0, 0, 0, 0, 0, 0, 0xB0}};
+constexpr GUID kIid = {0x5D1C2B3D, 0x0000, 0x0000, {0, 0, 0, 0, 0, 0, 0, 0xB1}};
+constexpr qelwin32::TypeLibType kTypes[] = {
+    {TKIND_DISPATCH, "_DTestTyped", kIid, "A test interface", TYPEFLAG_FDISPATCHABLE, nullptr, 0, nullptr, 0, nullptr,
+     0},
+};
+constexpr qelwin32::TypeLibrary kTypeLibrary = {"TESTTYPEDLib", kLibid, 1, 0, 0x409, "A test library",
+                                                "typed.hlp", nullptr, 0, kTypes, 1};
+
+}  // namespace
+
+QEL_RESOURCES({"TYPELIB", 1, &kTypeLibrary, sizeof kTypeLibrary});
