@@ -939,6 +939,103 @@ TEST_F(LayerTest, OnlyANewSizeClearsAWindowsPixels) {
     DestroyWindow(w);
 }
 
+// A window gone answers nothing: no place, no move, no paint, no message and no slot.
+TEST_F(LayerTest, AWindowGoneAnswersNothing) {
+    RegisterWindowProc("LayerTestWnd", CountingProc);
+    HWND w = CreateWindowExA(0, "LayerTestWnd", "w", 0, 2, 3, 6, 4, nullptr, 0, nullptr);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(SetWindowLongPtrA(w, GWLP_USERDATA, 41), 0);
+    EXPECT_EQ(SetWindowLongPtrA(w, GWLP_USERDATA + 1, 42), 0) << "a slot the layer does not keep";
+    EXPECT_EQ(SetWindowLongPtrA(w, GWLP_USERDATA, 43), 41);
+    ASSERT_TRUE(DestroyWindow(w));
+    RECT r{1, 2, 3, 4};
+    EXPECT_FALSE(GetWindowRect(w, &r));
+    EXPECT_FALSE(GetClientRect(w, &r));
+    EXPECT_EQ((std::vector<LONG>{r.left, r.top, r.right, r.bottom}), (std::vector<LONG>{1, 2, 3, 4}));
+    EXPECT_FALSE(SetWindowPos(w, nullptr, 0, 0, 1, 1, SWP_NOZORDER));
+    PAINTSTRUCT ps{};
+    EXPECT_EQ(BeginPaint(w, &ps), nullptr);
+    EXPECT_EQ(SendMessageA(w, WM_CLOSE, 1, 2), 0);
+    EXPECT_EQ(SetWindowLongPtrA(w, GWLP_USERDATA, 44), 0);
+    EXPECT_EQ(SetFocus(w), nullptr);
+}
+
+BOOL CALLBACK ListUntilSecond(HWND hwnd, LPARAM param) {
+    auto* seen = reinterpret_cast<std::vector<HWND>*>(param);
+    seen->push_back(hwnd);
+    return seen->size() < 2;
+}
+
+// Children are listed in the order they were made until the listener stops; a window is found by
+// its class, its title or both.
+TEST_F(LayerTest, ChildrenAreListedUntilTheListenerStopsAndWindowsFoundByClassOrTitle) {
+    RegisterWindowProc("LayerTestWnd", CountingProc);
+    RegisterWindowProc("LayerTestOther", CountingProc);
+    HWND parent = CreateWindowExA(0, "LayerTestWnd", "parent", 0, 0, 0, 9, 9, nullptr, 0, nullptr);
+    ASSERT_NE(parent, nullptr);
+    std::vector<HWND> made;
+    for (const char* title : {"first", "second", "third"})
+        made.push_back(CreateWindowExA(0, "LayerTestOther", title, WS_CHILD, 0, 0, 1, 1, parent, 0, nullptr));
+    std::vector<HWND> seen;
+    EXPECT_FALSE(EnumChildWindows(parent, nullptr, 0));
+    EXPECT_TRUE(EnumChildWindows(parent, ListUntilSecond, reinterpret_cast<LPARAM>(&seen)));
+    EXPECT_EQ(seen, (std::vector<HWND>{made[0], made[1]}));
+    EXPECT_EQ(FindWindowA(nullptr, "second"), made[1]);
+    EXPECT_EQ(FindWindowA("layertestother", nullptr), made[0]);
+    EXPECT_EQ(FindWindowA("LayerTestOther", "third"), made[2]);
+    EXPECT_EQ(FindWindowA("LayerTestWnd", "third"), nullptr);
+    EXPECT_EQ(FindWindowA(nullptr, "Third"), nullptr) << "a title is matched as it is written";
+    DestroyWindow(parent);
+    EXPECT_EQ(FindWindowA(nullptr, "second"), nullptr);
+}
+
+// Calls given nowhere to write, nothing to read or a handle the layer never made refuse, and
+// write nothing.
+TEST_F(LayerTest, CallsWithoutWhereToWriteOrWithAStrangeHandleRefuse) {
+    const GUID number{0x5D1C2B3A, 0x1, 0x2, {3, 4, 5, 6, 7, 8, 9, 10}};
+    EXPECT_EQ(StringFromGUID2(number, nullptr, 64), 0);
+    CLSID id{};
+    EXPECT_EQ(CLSIDFromString("{5D1C2B3A-0001-0002-0304-05060708090A}", nullptr), E_INVALIDARG);
+    EXPECT_EQ(CLSIDFromString(nullptr, &id), E_INVALIDARG);
+    EXPECT_FALSE(DeleteFileA(nullptr));
+    EXPECT_EQ(GetModuleFileNameA(nullptr, nullptr, 64), 0u);
+    const std::string profile = root_ + "/p.ini";
+    WriteFile(profile, "[a]\nk=1\n");
+    EXPECT_EQ(GetPrivateProfileStringA("a", "k", "d", nullptr, 8, profile.c_str()), 0u);
+    char out[8] = "kept";
+    EXPECT_EQ(GetPrivateProfileStringA("a", "k", "d", out, 0, profile.c_str()), 0u);
+    EXPECT_STREQ(out, "kept");
+    EXPECT_EQ(qelwin32::ResolveLibrary("libc.so.6", nullptr, 64), std::string());
+    EXPECT_EQ(qelwin32::ResolveLibrary("libc.so.6", out, 0), std::string());
+    EXPECT_STREQ(out, "kept");
+    HANDLE strange = reinterpret_cast<HANDLE>(static_cast<uintptr_t>(0x7777));
+    EXPECT_EQ(WaitForSingleObject(strange, 0), WAIT_FAILED);
+    EXPECT_EQ(MsgWaitForMultipleObjects(1, &strange, FALSE, 0, QS_ALLINPUT), WAIT_FAILED);
+    DWORD code = 5;
+    EXPECT_FALSE(GetExitCodeThread(strange, &code));
+    EXPECT_EQ(code, 5u);
+    EXPECT_EQ(FindResourceA(nullptr, MAKEINTRESOURCEA(1), "TYPELIB"), nullptr);
+    ITypeLib* lib = reinterpret_cast<ITypeLib*>(&code);
+    EXPECT_EQ(LoadTypeLib((root_ + "/missing.so").c_str(), &lib), TYPE_E_CANTLOADLIBRARY);
+    EXPECT_EQ(lib, nullptr);
+    EXPECT_EQ(LoadLibraryExA("", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32), nullptr);
+    // The registry: a value without its bytes, and keys under no root or closed.
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "software\\strange", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                              nullptr),
+              ERROR_SUCCESS);
+    EXPECT_EQ(RegSetValueExA(key, "v", 0, REG_SZ, nullptr, 5), ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(RegSetValueExA(key, "v", 0, REG_SZ, nullptr, 0), ERROR_SUCCESS);  // an empty value
+    RegCloseKey(key);
+    EXPECT_EQ(RegDeleteValueA(key, "v"), ERROR_INVALID_HANDLE);
+    HKEY unknown = reinterpret_cast<HKEY>(static_cast<uintptr_t>(0x80000009u));
+    EXPECT_EQ(RegDeleteKeyA(unknown, "software\\strange"), ERROR_INVALID_HANDLE);
+    char name[32];
+    DWORD size = sizeof name;
+    EXPECT_EQ(RegEnumKeyExA(unknown, 0, name, &size, nullptr, nullptr, nullptr, nullptr), ERROR_INVALID_HANDLE);
+    EXPECT_EQ(RegDeleteKeyA(HKEY_LOCAL_MACHINE, "software\\strange"), ERROR_SUCCESS);  // still there
+}
+
 // A paint due, or a quit, wakes a wait; the paint asks to erase when any call that made it due did.
 TEST_F(LayerTest, APaintDueWakesAWaitAndErasesIfAnyCallAsked) {
     RegisterWindowProc("LayerTestWnd", CountingProc);
@@ -1286,11 +1383,15 @@ TEST_F(LayerTest, HttpGivesStatusHeadersAndBodyAndEndsAStalledTransfer) {
     HINTERNET session = InternetOpenA("agent", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0);
     ASSERT_NE(session, nullptr);
     EXPECT_EQ(InternetOpenUrlA(session, "ftp://127.0.0.1/file", nullptr, 0, 0, 0), nullptr);
+    EXPECT_EQ(InternetOpenUrlA(session, nullptr, nullptr, 0, 0, 0), nullptr);
+    EXPECT_EQ(InternetOpenUrlA(reinterpret_cast<HINTERNET>(&session), server.Url("/file").c_str(), nullptr, 0, 0, 0),
+              nullptr);  // no session of the layer's
     HINTERNET r = InternetOpenUrlA(session, server.Url("/file").c_str(), "X-Test: 1\r\n", static_cast<DWORD>(-1), 0, 0);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(HeaderOf(r, HTTP_QUERY_STATUS_CODE), "200");
     EXPECT_EQ(HeaderOf(r, HTTP_QUERY_CONTENT_LENGTH), "5000");
     char text[64];
+    EXPECT_FALSE(HttpQueryInfoA(r, HTTP_QUERY_STATUS_CODE, text, nullptr, nullptr));  // no length
     DWORD len = 3;
     EXPECT_FALSE(HttpQueryInfoA(r, HTTP_QUERY_LAST_MODIFIED, text, &len, nullptr));  // does not fit
     EXPECT_EQ(len, sizeof "Tue, 01 Dec 2026 10:00:00 GMT");                          // the room it needs
@@ -2064,6 +2165,15 @@ TEST_F(LayerTest, TypeLibraryRefusesMissingOutputsAndIndexesPastItsEnd) {
     EXPECT_EQ(holder, lib);
     EXPECT_EQ(at, 0u);
     holder->Release();
+    type->Release();
+    // An interface a class names but the library does not hold is no reference, and none is written.
+    ASSERT_EQ(lib->GetTypeInfo(1, &type), S_OK);
+    HREFTYPE ref = 77;
+    EXPECT_EQ(type->GetRefTypeOfImplType(0, &ref), S_OK);
+    EXPECT_EQ(ref, 0u);
+    ref = 77;
+    EXPECT_EQ(type->GetRefTypeOfImplType(1, &ref), TYPE_E_ELEMENTNOTFOUND);
+    EXPECT_EQ(ref, 77u);
     type->Release();
     lib->Release();
     EXPECT_FALSE(Loaded(typed));
