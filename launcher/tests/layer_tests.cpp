@@ -537,6 +537,10 @@ TEST_F(LayerTest, VersionStringsBeforeAnyTranslationAreNotKept) {
     ASSERT_TRUE(VerQueryValueA(early.data(), "\\StringFileInfo\\040904b0\\FileDescription", &value, &length));
     EXPECT_STREQ(static_cast<const char*>(value), "Late");
     EXPECT_FALSE(VerQueryValueA(early.data(), "\\StringFileInfo\\040904b0\\CompanyName", &value, &length));
+    EXPECT_FALSE(VerQueryValueA(early.data(), "\\FileInfo\\040904b0\\FileDescription", &value, &length));
+    const std::string untranslated = block("FILEVERSION 1.2.3.4\n");
+    ASSERT_FALSE(untranslated.empty());
+    EXPECT_FALSE(VerQueryValueA(untranslated.data(), "\\VarFileInfo\\Translation", &value, &length));
     // A version or a translation that cannot be read leaves the file without a version block.
     for (const char* bad : {"FILEVERSION 1.2.3\n", "PRODUCTVERSION one\n", "TRANSLATION 0409\n"}) {
         EXPECT_EQ(block(late + bad), "") << bad;
@@ -1000,7 +1004,13 @@ TEST_F(LayerTest, CallsWithoutWhereToWriteOrWithAStrangeHandleRefuse) {
     EXPECT_FALSE(DeleteFileA(nullptr));
     EXPECT_EQ(GetModuleFileNameA(nullptr, nullptr, 64), 0u);
     const std::string profile = root_ + "/p.ini";
-    WriteFile(profile, "[a]\nk=1\n");
+    WriteFile(profile, "[a]\nk=1\n[broken\nk2=2\n");
+    char value[8] = {};
+    // A line that opens a section but never closes it names none: what follows stays in the last.
+    EXPECT_EQ(GetPrivateProfileStringA("a", "k2", "d", value, sizeof value, profile.c_str()), 1u);
+    EXPECT_STREQ(value, "2");
+    EXPECT_EQ(GetPrivateProfileStringA("broken", "k2", "d", value, sizeof value, profile.c_str()), 1u);
+    EXPECT_STREQ(value, "d");
     EXPECT_EQ(GetPrivateProfileStringA("a", "k", "d", nullptr, 8, profile.c_str()), 0u);
     char out[8] = "kept";
     EXPECT_EQ(GetPrivateProfileStringA("a", "k", "d", out, 0, profile.c_str()), 0u);
@@ -2173,6 +2183,7 @@ TEST_F(LayerTest, TypeLibraryRefusesMissingOutputsAndIndexesPastItsEnd) {
     EXPECT_EQ(ref, 0u);
     ref = 77;
     EXPECT_EQ(type->GetRefTypeOfImplType(1, &ref), TYPE_E_ELEMENTNOTFOUND);
+    EXPECT_EQ(type->GetRefTypeOfImplType(2, &ref), TYPE_E_ELEMENTNOTFOUND);  // one past its last
     EXPECT_EQ(ref, 77u);
     type->Release();
     lib->Release();
