@@ -537,7 +537,8 @@ TEST_F(LayerTest, VersionStringsBeforeAnyTranslationAreNotKept) {
     ASSERT_TRUE(VerQueryValueA(early.data(), "\\StringFileInfo\\040904b0\\FileDescription", &value, &length));
     EXPECT_STREQ(static_cast<const char*>(value), "Late");
     EXPECT_FALSE(VerQueryValueA(early.data(), "\\StringFileInfo\\040904b0\\CompanyName", &value, &length));
-    EXPECT_FALSE(VerQueryValueA(early.data(), "\\FileInfo\\040904b0\\FileDescription", &value, &length));
+    // A string is asked for by its whole path: one letter off in its first part finds nothing.
+    EXPECT_FALSE(VerQueryValueA(early.data(), "\\StringFileInfX\\040904b0\\FileDescription", &value, &length));
     const std::string untranslated = block("FILEVERSION 1.2.3.4\n");
     ASSERT_FALSE(untranslated.empty());
     EXPECT_FALSE(VerQueryValueA(untranslated.data(), "\\VarFileInfo\\Translation", &value, &length));
