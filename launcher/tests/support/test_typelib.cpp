@@ -1,5 +1,7 @@
 // A library that holds a type library and nothing else: it registers no window class, so loading
-// it and letting it go leaves the process as it was.
+// it and letting it go leaves the process as it was. Its class names an interface it does not hold.
+#include <iterator>
+
 #include "qelwin32/resource.h"
 #include "qelwin32/typelib.h"
 
@@ -15,10 +17,11 @@ constexpr qelwin32::TypeLibType kTypes[] = {
     {TKIND_DISPATCH, "_DTestTyped", kIid, "A test interface", TYPEFLAG_FDISPATCHABLE, nullptr, 0, nullptr, 0, nullptr,
      0},
     {TKIND_COCLASS, "TestTyped", kClsid, "A test class", TYPEFLAG_FCANCREATE, nullptr, 0, nullptr, 0, kImplemented,
-     2},
+     static_cast<int>(std::size(kImplemented))},
 };
 constexpr qelwin32::TypeLibrary kTypeLibrary = {"TESTTYPEDLib", kLibid, 1, 0, 0x409, "A test library",
-                                                "typed.hlp", nullptr, 0, kTypes, 2};
+                                                "typed.hlp", nullptr, 0, kTypes,
+                                                static_cast<int>(std::size(kTypes))};
 
 }  // namespace
 
