@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <future>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <thread>
@@ -460,10 +461,17 @@ TEST_F(LayerTest, QueuesAreFifoAndDeadWindowsAreRefused) {
     EXPECT_FALSE(InvalidateRect(w, nullptr, TRUE));
     EXPECT_FALSE(qelwin32::SavePng(w, root_ + "/gone.png"));
     EXPECT_FALSE(std::filesystem::exists(root_ + "/gone.png"));
-    // Wider than the encoder takes: its refusal is the save's, not the process's end.
+    // Wider than the encoder takes: its refusal is the save's, not the process's end, and leaves no
+    // file open.
+    const auto filesOpen = [] {
+        namespace fs = std::filesystem;
+        return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator{});
+    };
+    const auto opened = filesOpen();
     HWND wide = CreateWindowExA(0, "LayerTestWnd", "wide", 0, 0, 0, 1000001, 1, nullptr, 0, nullptr);
     ASSERT_NE(wide, nullptr);
     EXPECT_FALSE(qelwin32::SavePng(wide, root_ + "/wide.png"));
+    EXPECT_EQ(filesOpen(), opened);
     DestroyWindow(wide);
     // Without memory for the picture's description nothing is encoded.
     HWND small = CreateWindowExA(0, "LayerTestWnd", "small", 0, 0, 0, 4, 3, nullptr, 0, nullptr);
@@ -471,6 +479,7 @@ TEST_F(LayerTest, QueuesAreFifoAndDeadWindowsAreRefused) {
     g_noPictureInfo = true;
     EXPECT_FALSE(qelwin32::SavePng(small, root_ + "/small.png"));
     g_noPictureInfo = false;
+    EXPECT_EQ(filesOpen(), opened);
     EXPECT_EQ(std::filesystem::file_size(root_ + "/small.png"), 0u);
     EXPECT_TRUE(qelwin32::SavePng(small, root_ + "/small.png"));
     EXPECT_GT(std::filesystem::file_size(root_ + "/small.png"), 0u);
