@@ -2006,6 +2006,7 @@ TEST_F(LayerTest, PropertyFrameFitsItsPagesAndAppliesTheChangedOnes) {
         {{{300, 40}, {120, 90}}, {kApply, kApply, IDCANCEL}, 300 + 12, 6 + 20 + 90 + 6 + 23 + 6, "0;1;", "A0;S0;D0;"},
         {{{250, 60}, {260, 20}}, {kSecondTab, IDOK}, 260 + 12, 6 + 20 + 60 + 6 + 23 + 6, "0;1;", "A0;S0;D0;A1;S1;D1;"},
         {{{250, 60}, {260, 20}}, {kApply, IDOK}, 260 + 12, 6 + 20 + 60 + 6 + 23 + 6, "0;1;", "A0;S0;D0;"},
+        {{{0, 0}, {0, 0}}, {IDCANCEL}, 3 * 81 + 12, 6 + 20 + 6 + 23 + 6, "", "A0;S0;D0;"},  // pages of no size
     };
     const CLSID two[] = {page, page};
     for (size_t c = 0; c < std::size(cases); ++c) {
