@@ -450,7 +450,9 @@ TEST_F(LayerTest, QueuesAreFifoAndDeadWindowsAreRefused) {
     EXPECT_EQ(GetWindowTextA(w, text, 4), 1);
     EXPECT_STREQ(text, "w");
     PostMessageA(w, WM_APP + 1, 9, 0);
-    SetWindowLongPtrA(w, GWLP_USERDATA, 42);
+    EXPECT_EQ(SetWindowLongPtrA(w, GWLP_USERDATA, 41), 0);
+    EXPECT_EQ(SetWindowLongPtrA(w, GWLP_USERDATA + 1, 40), 0) << "a slot the layer does not keep";
+    EXPECT_EQ(SetWindowLongPtrA(w, GWLP_USERDATA, 42), 41);
     DestroyWindow(w);
     EXPECT_FALSE(IsWindow(w));
     EXPECT_EQ(GetWindowLongPtrA(w, GWLP_USERDATA), 0);  // what it held went with it
@@ -459,6 +461,17 @@ TEST_F(LayerTest, QueuesAreFifoAndDeadWindowsAreRefused) {
     EXPECT_EQ(GetClassNameA(w, text, 4), 0);
     EXPECT_FALSE(CloseWindow(w));
     EXPECT_FALSE(InvalidateRect(w, nullptr, TRUE));
+    // No place, no move, no paint, no message, no slot and no focus either.
+    RECT r{1, 2, 3, 4};
+    EXPECT_FALSE(GetWindowRect(w, &r));
+    EXPECT_FALSE(GetClientRect(w, &r));
+    EXPECT_EQ((std::vector<LONG>{r.left, r.top, r.right, r.bottom}), (std::vector<LONG>{1, 2, 3, 4}));
+    EXPECT_FALSE(SetWindowPos(w, nullptr, 0, 0, 1, 1, SWP_NOZORDER));
+    PAINTSTRUCT ps{};
+    EXPECT_EQ(BeginPaint(w, &ps), nullptr);
+    EXPECT_EQ(SendMessageA(w, WM_CLOSE, 1, 2), 0);
+    EXPECT_EQ(SetWindowLongPtrA(w, GWLP_USERDATA, 44), 0);
+    EXPECT_EQ(SetFocus(w), nullptr);
     EXPECT_FALSE(qelwin32::SavePng(w, root_ + "/gone.png"));
     EXPECT_FALSE(std::filesystem::exists(root_ + "/gone.png"));
     // Wider than the encoder takes: its refusal is the save's, not the process's end, and leaves no
@@ -953,27 +966,6 @@ TEST_F(LayerTest, OnlyANewSizeClearsAWindowsPixels) {
     DestroyWindow(w);
 }
 
-// A window gone answers nothing: no place, no move, no paint, no message and no slot.
-TEST_F(LayerTest, AWindowGoneAnswersNothing) {
-    RegisterWindowProc("LayerTestWnd", CountingProc);
-    HWND w = CreateWindowExA(0, "LayerTestWnd", "w", 0, 2, 3, 6, 4, nullptr, 0, nullptr);
-    ASSERT_NE(w, nullptr);
-    EXPECT_EQ(SetWindowLongPtrA(w, GWLP_USERDATA, 41), 0);
-    EXPECT_EQ(SetWindowLongPtrA(w, GWLP_USERDATA + 1, 42), 0) << "a slot the layer does not keep";
-    EXPECT_EQ(SetWindowLongPtrA(w, GWLP_USERDATA, 43), 41);
-    ASSERT_TRUE(DestroyWindow(w));
-    RECT r{1, 2, 3, 4};
-    EXPECT_FALSE(GetWindowRect(w, &r));
-    EXPECT_FALSE(GetClientRect(w, &r));
-    EXPECT_EQ((std::vector<LONG>{r.left, r.top, r.right, r.bottom}), (std::vector<LONG>{1, 2, 3, 4}));
-    EXPECT_FALSE(SetWindowPos(w, nullptr, 0, 0, 1, 1, SWP_NOZORDER));
-    PAINTSTRUCT ps{};
-    EXPECT_EQ(BeginPaint(w, &ps), nullptr);
-    EXPECT_EQ(SendMessageA(w, WM_CLOSE, 1, 2), 0);
-    EXPECT_EQ(SetWindowLongPtrA(w, GWLP_USERDATA, 44), 0);
-    EXPECT_EQ(SetFocus(w), nullptr);
-}
-
 BOOL CALLBACK ListUntilSecond(HWND hwnd, LPARAM param) {
     auto* seen = reinterpret_cast<std::vector<HWND>*>(param);
     seen->push_back(hwnd);
@@ -1024,9 +1016,6 @@ TEST_F(LayerTest, CallsWithoutWhereToWriteOrWithAStrangeHandleRefuse) {
     EXPECT_EQ(GetPrivateProfileStringA("a", "k", "d", nullptr, 8, profile.c_str()), 0u);
     char out[8] = "kept";
     EXPECT_EQ(GetPrivateProfileStringA("a", "k", "d", out, 0, profile.c_str()), 0u);
-    EXPECT_STREQ(out, "kept");
-    EXPECT_EQ(qelwin32::ResolveLibrary("libc.so.6", nullptr, 64), std::string());
-    EXPECT_EQ(qelwin32::ResolveLibrary("libc.so.6", out, 0), std::string());
     EXPECT_STREQ(out, "kept");
     HANDLE strange = reinterpret_cast<HANDLE>(static_cast<uintptr_t>(0x7777));
     EXPECT_EQ(WaitForSingleObject(strange, 0), WAIT_FAILED);
@@ -1549,6 +1538,10 @@ TEST_F(LayerTest, LibrariesAreLookedForInTheirFolderThenAlongThePathThenHere) {
     WriteFile(path + "/both.so", "");
     EXPECT_EQ(found(path + "/both"), path + "/both");  // a file of the very name comes first
     EXPECT_STREQ(qelwin32::ResolveLibrary("found", nullptr, 0), "");  // nowhere to put it
+    EXPECT_STREQ(qelwin32::ResolveLibrary("found", nullptr, 64), "");
+    char kept[8] = "kept";
+    EXPECT_STREQ(qelwin32::ResolveLibrary("found", kept, 0), "");
+    EXPECT_STREQ(kept, "kept");
     if (before) ::setenv("QEL_LIBRARY_PATH", before->c_str(), 1);
     else ::unsetenv("QEL_LIBRARY_PATH");
 }
@@ -2110,13 +2103,9 @@ TEST_F(LayerTest, ALibraryRegisteredWithoutATextIsNamedByItsName) {
         const char* shown = text ? text : "(none)";
         RetextedLib retexted(lib, text);
         ASSERT_EQ(RegisterTypeLib(&retexted, QEL_CONTROL_PATH, nullptr), S_OK) << shown;
-        HKEY key = nullptr;
-        ASSERT_EQ(RegOpenKeyExA(HKEY_CLASSES_ROOT, version.c_str(), 0, KEY_READ, &key), ERROR_SUCCESS) << shown;
-        char buffer[128] = {};
-        DWORD size = sizeof buffer;
-        EXPECT_EQ(RegQueryValueExA(key, "", nullptr, nullptr, reinterpret_cast<BYTE*>(buffer), &size), ERROR_SUCCESS);
-        RegCloseKey(key);
-        EXPECT_EQ(std::string(buffer, size), named) << shown;
+        std::string registered;
+        EXPECT_TRUE(GetString(version, "", &registered, HKEY_CLASSES_ROOT)) << shown;
+        EXPECT_EQ(registered, named) << shown;
     }
     lib->Release();
 }

@@ -93,9 +93,9 @@ int LauncherTest::KeysLeftOpen(const std::function<void()>& call) {
     return open;
 }
 
-bool LauncherTest::GetString(const std::string& subkey, const std::string& name, std::string* value) {
+bool LauncherTest::GetString(const std::string& subkey, const std::string& name, std::string* value, HKEY root) {
     HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, subkey.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+    if (RegOpenKeyExA(root, subkey.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
     char buffer[1024];
     DWORD size = sizeof buffer, type = 0;
     const LONG rc = RegQueryValueExA(key, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size);

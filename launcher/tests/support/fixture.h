@@ -16,11 +16,12 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // A key below `root` (HKEY_LOCAL_MACHINE unless named) with string values.
+    // A key below `root` (HKEY_LOCAL_MACHINE unless named) with string values, and one read back.
     static void SetString(const std::string& subkey, const std::string& name, const std::string& value,
                           HKEY root = HKEY_LOCAL_MACHINE);
     static void SetBinary(const std::string& subkey, const std::string& name, const std::string& bytes);
-    static bool GetString(const std::string& subkey, const std::string& name, std::string* value);
+    static bool GetString(const std::string& subkey, const std::string& name, std::string* value,
+                          HKEY root = HKEY_LOCAL_MACHINE);
     static void CreateKey(const std::string& subkey);
     // Writes a file, making its folders.
     static void WriteFile(const std::string& path, const std::string& content);
