@@ -1256,6 +1256,41 @@ TEST_F(LayerTest, SentMessagesWaitForTheOtherThreadAndAnswerItsSends) {
     DestroyWindow(here);
 }
 
+std::atomic<int> g_paints{0};
+
+LRESULT PaintCountingProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_PAINT) ++g_paints;
+    return DefWindowProcA(hwnd, msg, wp, lp);
+}
+
+// A window shown from another thread wakes its own thread's loop to paint it, though that loop
+// has no timer to wake it.
+TEST_F(LayerTest, AWindowShownFromAnotherThreadIsPaintedByItsOwn) {
+    RegisterWindowProc("LayerTestPaints", PaintCountingProc);
+    g_paints = 0;
+    std::atomic<HWND> there{nullptr};
+    DWORD id = 0;
+    HANDLE t = CreateThread(nullptr, 0, [](void* arg) -> DWORD {
+        auto* made = static_cast<std::atomic<HWND>*>(arg);
+        *made = CreateWindowExA(0, "LayerTestPaints", "there", 0, 0, 0, 4, 4, nullptr, 0, nullptr);
+        MSG m;
+        while (GetMessageA(&m, nullptr, 0, 0) > 0) DispatchMessageA(&m);
+        return 0;
+    }, &there, 0, &id);
+    ASSERT_NE(t, nullptr);
+    const auto painted = [](int times) {
+        for (int i = 0; i < 5000 && g_paints < times; ++i) Sleep(1);
+        return g_paints.load();
+    };
+    ASSERT_EQ(painted(1), 1);  // its first paint
+    Sleep(50);  // the loop is waiting again
+    EXPECT_FALSE(ShowWindow(there, SW_SHOWNORMAL));
+    EXPECT_EQ(painted(2), 2);
+    ASSERT_TRUE(PostThreadMessageA(id, WM_QUIT, 0, 0));
+    EXPECT_EQ(WaitForSingleObject(t, 5000), WAIT_OBJECT_0);
+    CloseHandle(t);
+}
+
 TEST_F(LayerTest, ThreadQueueExistsBeforeTheThreadRuns) {
     RegisterWindowProc("LayerTestWnd", CountingProc);
     struct Shared {

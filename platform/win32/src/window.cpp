@@ -484,7 +484,10 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
     if (!w) return FALSE;
     const BOOL was = w->visible;
     w->visible = cmd != SW_HIDE && cmd != SW_MINIMIZE;
-    if (w->visible) Invalidate(*w, true);
+    if (w->visible) {
+        Invalidate(*w, true);
+        Changed().notify_all();  // its thread may be waiting for input
+    }
     return was;
 }
 
