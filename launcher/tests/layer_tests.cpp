@@ -1694,6 +1694,9 @@ TEST_F(LayerTest, HttpLeavesRedirectsToTheCallerWhenAsked) {
     EXPECT_FALSE(InternetCombineUrlA(nullptr, "c", text, &len, 0));
     EXPECT_FALSE(InternetCombineUrlA(server.Url("/a/b").c_str(), nullptr, text, &len, 0));
     EXPECT_FALSE(InternetCombineUrlA(server.Url("/a/b").c_str(), "c", text, nullptr, 0));
+    // A base, or a step from it, that is no address combines to nothing.
+    EXPECT_FALSE(InternetCombineUrlA("no address", "c", text, &len, 0));
+    EXPECT_FALSE(InternetCombineUrlA(server.Url("/a/b").c_str(), "http://[::1", text, &len, 0));
     EXPECT_EQ(len, sizeof text);
     r = InternetOpenUrlA(session, server.Url("/old/file").c_str(), nullptr, 0, 0, 0);  // followed by default
     ASSERT_NE(r, nullptr);
