@@ -1764,6 +1764,8 @@ TEST_F(LayerTest, ModalDialogAnswersItsEndAndLeavesAQuitQueued) {
         EXPECT_EQ(DialogBoxParamA(module, MAKEINTRESOURCEA(1), nullptr, EndingProc, 3), answer) << msg << " " << key;
     }
     qelwin32::SetDialogHandler(nullptr);
+    // With no one to press a button, a modal dialog is cancelled.
+    EXPECT_EQ(DialogBoxParamA(module, MAKEINTRESOURCEA(1), nullptr, EndingProc, 3), IDCANCEL * 10 + 3);
     FreeLibrary(module);
 }
 
