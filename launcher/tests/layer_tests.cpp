@@ -2252,6 +2252,12 @@ TEST_F(LayerTest, TypeLibraryRefusesMissingOutputsAndIndexesPastItsEnd) {
     EXPECT_FALSE(Take(name).empty());
     for (UINT t = 0; t < types; ++t) {
         ASSERT_EQ(lib->GetTypeInfo(t, &info), S_OK);
+        // The library names and tells each type as the type does itself.
+        BSTR own = nullptr, ownText = nullptr, libText = nullptr;
+        ASSERT_EQ(info->GetDocumentation(MEMBERID_NIL, &own, &ownText, nullptr, nullptr), S_OK) << t;
+        ASSERT_EQ(lib->GetDocumentation(static_cast<int>(t), &name, &libText, nullptr, nullptr), S_OK) << t;
+        EXPECT_EQ(Take(name), Take(own)) << t;
+        EXPECT_EQ(Take(libText), Take(ownText)) << t;
         EXPECT_EQ(info->GetTypeAttr(nullptr), E_POINTER) << t;
         TYPEATTR* attr = nullptr;
         ASSERT_EQ(info->GetTypeAttr(&attr), S_OK) << t;
