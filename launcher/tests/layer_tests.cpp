@@ -1868,7 +1868,10 @@ TEST_F(LayerTest, DialogsLiveInTheirParentOnlyAsChildren) {
         EXPECT_EQ(EndDialog(dialog, 5), FALSE) << id;  // no longer a dialog
     }
     EXPECT_EQ(EndDialog(owner, 5), FALSE);  // never one
+    // A child dialog whose parent is gone is not made, and leaves no dialog behind.
     DestroyWindow(owner);
+    EXPECT_EQ(CreateDialogParamA(module, MAKEINTRESOURCEA(200), owner, EndingProc, 0), nullptr);
+    EXPECT_EQ(EndDialog(nullptr, 5), FALSE);
     FreeLibrary(module);
 }
 
