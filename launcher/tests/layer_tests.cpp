@@ -2247,6 +2247,9 @@ TEST_F(LayerTest, TypeLibraryRefusesMissingOutputsAndIndexesPastItsEnd) {
     EXPECT_EQ(lib->GetTypeInfoType(types, &kind), TYPE_E_ELEMENTNOTFOUND);
     EXPECT_EQ(lib->GetTypeInfoType(types - 1, &kind), S_OK);
     EXPECT_EQ(lib->GetTypeInfoOfGuid(IID_ITypeLib, nullptr), E_POINTER);
+    info = reinterpret_cast<ITypeInfo*>(&lib);
+    EXPECT_EQ(lib->GetTypeInfoOfGuid(IID_ITypeLib, &info), TYPE_E_ELEMENTNOTFOUND);  // not one of its types
+    EXPECT_EQ(info, nullptr);
     EXPECT_EQ(lib->GetLibAttr(nullptr), E_POINTER);
     const int last = static_cast<int>(types) - 1;
     EXPECT_EQ(lib->GetDocumentation(-2, &name, nullptr, nullptr, nullptr), TYPE_E_ELEMENTNOTFOUND);
@@ -2255,17 +2258,23 @@ TEST_F(LayerTest, TypeLibraryRefusesMissingOutputsAndIndexesPastItsEnd) {
     EXPECT_FALSE(Take(name).empty());
     for (UINT t = 0; t < types; ++t) {
         ASSERT_EQ(lib->GetTypeInfo(t, &info), S_OK);
-        // The library names and tells each type as the type does itself.
+        // The library names and tells each type as the type does itself, and finds it by its id.
         BSTR own = nullptr, ownText = nullptr, libText = nullptr;
         ASSERT_EQ(info->GetDocumentation(MEMBERID_NIL, &own, &ownText, nullptr, nullptr), S_OK) << t;
         ASSERT_EQ(lib->GetDocumentation(static_cast<int>(t), &name, &libText, nullptr, nullptr), S_OK) << t;
-        EXPECT_EQ(Take(name), Take(own)) << t;
+        const std::string ownName = Take(own);
+        EXPECT_EQ(Take(name), ownName) << t;
         EXPECT_EQ(Take(libText), Take(ownText)) << t;
         EXPECT_EQ(info->GetTypeAttr(nullptr), E_POINTER) << t;
         TYPEATTR* attr = nullptr;
         ASSERT_EQ(info->GetTypeAttr(&attr), S_OK) << t;
         const UINT funcs = attr->cFuncs, vars = attr->cVars, impls = attr->cImplTypes;
+        ITypeInfo* byId = nullptr;
+        ASSERT_EQ(lib->GetTypeInfoOfGuid(attr->guid, &byId), S_OK) << t;
         info->ReleaseTypeAttr(attr);
+        ASSERT_EQ(byId->GetDocumentation(MEMBERID_NIL, &name, nullptr, nullptr, nullptr), S_OK) << t;
+        byId->Release();
+        EXPECT_EQ(Take(name), ownName) << t;
         FUNCDESC* f = nullptr;
         VARDESC* v = nullptr;
         int flags = 0;
