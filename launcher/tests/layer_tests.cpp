@@ -1508,6 +1508,17 @@ TEST_F(LayerTest, HttpGivesStatusHeadersAndBodyAndEndsAStalledTransfer) {
     }
     EXPECT_LT(taken, uint64_t{24} << 20);  // the layer's part and the sockets' buffers, not the whole
     InternetCloseHandle(r);
+    // Read as it comes, a body many times the part held back arrives whole and in order.
+    Script whole;
+    for (int i = 0; i < (4 << 20); ++i) whole.body += static_cast<char>('a' + i % 23);
+    whole.chunk = 64 << 10;
+    server.Serve("/whole", whole);
+    r = InternetOpenUrlA(session, server.Url("/whole").c_str(), nullptr, 0, 0, 0);
+    ASSERT_NE(r, nullptr);
+    std::string read;
+    while (InternetReadFile(r, block, sizeof block, &got) && got) read.append(block, got);
+    EXPECT_TRUE(read == whole.body) << read.size();
+    InternetCloseHandle(r);
     r = InternetOpenUrlA(session, server.Url("/stalled").c_str(), nullptr, 0, 0, 0);
     ASSERT_NE(r, nullptr);
     bool failed = false;
