@@ -776,9 +776,10 @@ TEST_F(LayerTest, WindowsTellTheirThreadAndUnknownReadsAnswerNothing) {
     DestroyWindow(top);
     EXPECT_EQ(GetFocus(), nullptr);  // the focused window went with its parent
     EXPECT_EQ(SetForegroundWindow(top), FALSE);
-    // The screen's size, as a test sets it.
+    // The screen's size: 1920 by 1080 until a test sets it.
     int width = 0, height = 0;
     qelwin32::GetScreenSize(&width, &height);
+    EXPECT_EQ(std::pair(width, height), std::pair(1920, 1080));
     qelwin32::SetScreenSize(800, 600);
     int w = 0, h = 0;
     qelwin32::GetScreenSize(&w, &h);
