@@ -1358,6 +1358,18 @@ TEST_F(LayerTest, ProcessStartsWithArgvAndOwnDirectoryAndReportsExit) {
     ASSERT_EQ(WaitForSingleObject(p, 10000), WAIT_OBJECT_0);
     CloseHandle(p);
     EXPECT_EQ(ReadFile(after), "written\n");
+    // It holds none of this program's files: only its input, output and errors.
+    const int held = ::open("/dev/null", O_RDONLY);  // open across a start, as no file of ours should be
+    ASSERT_GE(held, 3);
+    const std::string files = root_ + "/files.txt";
+    p = qelwin32::StartProcess(
+        "/bin/sh", {"-c", "for f in 0 1 2 \"$0\"; do test -e /proc/$$/fd/$f && echo $f; done", std::to_string(held)},
+        root_, files);
+    ::close(held);
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(WaitForSingleObject(p, 10000), WAIT_OBJECT_0);
+    CloseHandle(p);
+    EXPECT_EQ(ReadFile(files), "0\n1\n2\n");
     EXPECT_EQ(qelwin32::StartProcess("sh", {}, root_), nullptr);  // no search of PATH
     EXPECT_EQ(qelwin32::StartProcess(root_ + "/missing", {}, root_), nullptr);
     // Without a file for it, what the child writes goes nowhere: not to this program's output.
