@@ -2174,6 +2174,10 @@ TEST_F(LayerTest, ALibraryRegisteredWithoutATextIsNamedByItsName) {
         EXPECT_TRUE(GetString(version, "", &registered, HKEY_CLASSES_ROOT)) << shown;
         EXPECT_EQ(registered, named) << shown;
     }
+    // Given no folder for its help, the library's help is looked for beside it.
+    std::string helpDir;
+    EXPECT_TRUE(GetString(version + "\\HELPDIR", "", &helpDir, HKEY_CLASSES_ROOT));
+    EXPECT_EQ(helpDir, std::filesystem::path(QEL_CONTROL_PATH).parent_path().string());
     lib->Release();
 }
 
