@@ -110,7 +110,8 @@ void TestHttpServer::Handle(int fd) {
             if (colon != std::string::npos) {
                 std::string value = line.substr(colon + 1);
                 value.erase(0, value.find_first_not_of(' '));
-                req.headers[Lower(line.substr(0, colon))] = value;
+                std::string& kept = req.headers[Lower(line.substr(0, colon))];
+                kept = kept.empty() ? value : kept + ", " + value;  // a header sent twice reads as one list
             }
             pos = end + 2;
         }

@@ -38,7 +38,7 @@ struct Script {
 
 struct Request {
     std::string method, path;
-    std::map<std::string, std::string> headers;  // lower-case names
+    std::map<std::string, std::string> headers;  // lower-case names; one sent twice, as one list
 };
 
 class TestHttpServer {
