@@ -1359,7 +1359,7 @@ TEST_F(LayerTest, ProcessStartsWithArgvAndOwnDirectoryAndReportsExit) {
     CloseHandle(p);
     EXPECT_EQ(ReadFile(after), "written\n");
     // It holds none of this program's files: only its input, output and errors.
-    const int held = ::open("/dev/null", O_RDONLY);  // open across a start, as no file of ours should be
+    const int held = ::open("/dev/null", O_RDONLY);  // a file of ours, open while the child starts
     ASSERT_GE(held, 3);
     const std::string files = root_ + "/files.txt";
     p = qelwin32::StartProcess(
