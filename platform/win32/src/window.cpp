@@ -249,9 +249,11 @@ bool HasTimers(DWORD self) {
     return false;
 }
 
+// Lock held. Wakes the waiting threads: the window's own may be waiting for input.
 void Invalidate(Window& w, bool erase) {
     w.invalid = true;
     w.erase = w.erase || erase;
+    Changed().notify_all();
 }
 
 }  // namespace
@@ -484,10 +486,7 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
     if (!w) return FALSE;
     const BOOL was = w->visible;
     w->visible = cmd != SW_HIDE && cmd != SW_MINIMIZE;
-    if (w->visible) {
-        Invalidate(*w, true);
-        Changed().notify_all();  // its thread may be waiting for input
-    }
+    if (w->visible) Invalidate(*w, true);
     return was;
 }
 
@@ -498,7 +497,6 @@ BOOL InvalidateRect(HWND hwnd, const RECT*, BOOL erase) {
     auto w = Find(hwnd);
     if (!w) return FALSE;
     Invalidate(*w, erase != 0);
-    Changed().notify_all();
     return TRUE;
 }
 
