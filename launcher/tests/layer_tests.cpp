@@ -1787,6 +1787,9 @@ TEST_F(LayerTest, ModalDialogAnswersItsEndAndLeavesAQuitQueued) {
         qelwin32::SetDialogHandler([msg = msg, key = key](HWND dialog) { PostMessageA(dialog, msg, key, 0); });
         EXPECT_EQ(DialogBoxParamA(module, MAKEINTRESOURCEA(1), nullptr, EndingProc, 3), answer) << msg << " " << key;
     }
+    // One whose window goes before it is ended answers 0, and is left waiting on nothing.
+    qelwin32::SetDialogHandler([](HWND dialog) { DestroyWindow(dialog); });
+    EXPECT_EQ(DialogBoxParamA(module, MAKEINTRESOURCEA(1), nullptr, EndingProc, 3), 0);
     qelwin32::SetDialogHandler(nullptr);
     // With no one to press a button, a modal dialog is cancelled.
     EXPECT_EQ(DialogBoxParamA(module, MAKEINTRESOURCEA(1), nullptr, EndingProc, 3), IDCANCEL * 10 + 3);
@@ -1940,7 +1943,8 @@ TEST_F(LayerTest, DialogFocusGoesToItsFirstStopUnlessItsProcedurePlacedIt) {
 }
 
 // The tab of the page already shown changes nothing, and a frame without pages shows none. The
-// frame answers TRUE for a command it handled, and 0 for one it does not know.
+// frame answers TRUE for a command it handled, and 0 for one it does not know; its close box and
+// Escape cancel it.
 TEST_F(LayerTest, PropertyFrameKeepsTheShownPageAndMayHaveNone) {
     HMODULE module = LoadLibraryA(QEL_CONTROL_PATH);  // its page class
     ASSERT_NE(module, nullptr);
@@ -1956,7 +1960,7 @@ TEST_F(LayerTest, PropertyFrameKeepsTheShownPageAndMayHaveNone) {
         unknown = SendMessageA(frame, WM_COMMAND, 0x3200, 0);
         after = PageWindowOf(frame);
         kept = IsWindow(before);
-        PostMessageA(frame, WM_COMMAND, IDCANCEL, 0);
+        PostMessageA(frame, WM_CLOSE, 0, 0);
     });
     const CLSID two[] = {page, page};
     EXPECT_EQ(OleCreatePropertyFrame(nullptr, 0, 0, "Two", 0, nullptr, 2, two, 0x409, 0, nullptr), S_OK);
@@ -1968,7 +1972,7 @@ TEST_F(LayerTest, PropertyFrameKeepsTheShownPageAndMayHaveNone) {
     HWND none = reinterpret_cast<HWND>(1);
     qelwin32::SetDialogHandler([&](HWND frame) {
         none = PageWindowOf(frame);
-        PostMessageA(frame, WM_COMMAND, IDCANCEL, 0);
+        PostMessageA(frame, WM_KEYDOWN, 0x1B, 0);  // Escape
     });
     EXPECT_EQ(OleCreatePropertyFrame(nullptr, 0, 0, "Empty", 0, nullptr, 0, nullptr, 0x409, 0, nullptr), S_OK);
     EXPECT_EQ(none, nullptr);
@@ -2060,13 +2064,20 @@ TEST_F(LayerTest, PropertyFrameFitsItsPagesAndAppliesTheChangedOnes) {
         LONG width, height;
         const char* applied;
         const char* calls;  // the first page shown, each tab's page in its place, the last let go
+        std::vector<WPARAM> timers;  // timers numbered as buttons, sent first
     };
     const Case cases[] = {
-        {{{100, 50}, {200, 30}}, {IDCANCEL}, 3 * 81 + 12, 6 + 20 + 50 + 6 + 23 + 6, "", "A0;S0;D0;"},
-        {{{300, 40}, {120, 90}}, {kApply, kApply, IDCANCEL}, 300 + 12, 6 + 20 + 90 + 6 + 23 + 6, "0;1;", "A0;S0;D0;"},
-        {{{250, 60}, {260, 20}}, {kSecondTab, IDOK}, 260 + 12, 6 + 20 + 60 + 6 + 23 + 6, "0;1;", "A0;S0;D0;A1;S1;D1;"},
-        {{{250, 60}, {260, 20}}, {kApply, IDOK}, 260 + 12, 6 + 20 + 60 + 6 + 23 + 6, "0;1;", "A0;S0;D0;"},
-        {{{0, 0}, {0, 0}}, {IDCANCEL}, 3 * 81 + 12, 6 + 20 + 6 + 23 + 6, "", "A0;S0;D0;"},  // pages of no size
+        {{{100, 50}, {200, 30}}, {IDCANCEL}, 3 * 81 + 12, 6 + 20 + 50 + 6 + 23 + 6, "", "A0;S0;D0;", {}},
+        {{{300, 40}, {120, 90}}, {kApply, kApply, IDCANCEL}, 300 + 12, 6 + 20 + 90 + 6 + 23 + 6, "0;1;", "A0;S0;D0;",
+         {}},
+        {{{250, 60}, {260, 20}}, {kSecondTab, IDOK}, 260 + 12, 6 + 20 + 60 + 6 + 23 + 6, "0;1;", "A0;S0;D0;A1;S1;D1;",
+         {}},
+        {{{250, 60}, {260, 20}}, {kApply, IDOK}, 260 + 12, 6 + 20 + 60 + 6 + 23 + 6, "0;1;", "A0;S0;D0;", {}},
+        {{{0, 0}, {0, 0}}, {IDCANCEL}, 3 * 81 + 12, 6 + 20 + 6 + 23 + 6, "", "A0;S0;D0;", {}},  // pages of no size
+        // Only a command presses a button: a timer numbered as one applies nothing,
+        // nor ends the frame before the second tab is shown.
+        {{{100, 50}, {200, 30}}, {kSecondTab, IDCANCEL}, 3 * 81 + 12, 6 + 20 + 50 + 6 + 23 + 6, "",
+         "A0;S0;D0;A1;S1;D1;", {IDOK, kApply, IDCANCEL}},
     };
     const CLSID two[] = {page, page};
     for (size_t c = 0; c < std::size(cases); ++c) {
@@ -2098,7 +2109,8 @@ TEST_F(LayerTest, PropertyFrameFitsItsPagesAndAppliesTheChangedOnes) {
             char text[32] = {};
             GetWindowTextA(GetDlgItem(frame, static_cast<int>(kSecondTab)), text, sizeof text);
             tab = text;
-            for (const WPARAM command : test.commands) SendMessageA(frame, WM_COMMAND, command, 0);
+            for (const WPARAM timer : test.timers) SendMessageA(frame, WM_TIMER, timer, 0);
+            for (const WPARAM command : test.commands) PostMessageA(frame, WM_COMMAND, command, 0);
         });
         const long blocks = LiveTaskBlocks();  // each page's title, text and help file, given back
         EXPECT_EQ(OleCreatePropertyFrame(nullptr, 13, 17, "Sized", 0, nullptr, 2, two, 0x409, 0, nullptr), S_OK) << c;
@@ -2179,6 +2191,29 @@ TEST_F(LayerTest, ALibraryRegisteredWithoutATextIsNamedByItsName) {
     EXPECT_TRUE(GetString(version + "\\HELPDIR", "", &helpDir, HKEY_CLASSES_ROOT));
     EXPECT_EQ(helpDir, std::filesystem::path(QEL_CONTROL_PATH).parent_path().string());
     lib->Release();
+}
+
+// A library's interfaces, dispatched or called through their tables, are registered as
+// interfaces under their names, and go with the library; its class is not one.
+TEST_F(LayerTest, TypeLibraryRegistersItsInterfacesOfEitherKindAndNotItsClass) {
+    ITypeLib* lib = nullptr;
+    ASSERT_EQ(LoadTypeLib(QEL_TEST_TYPELIB_PATH, &lib), S_OK);
+    ASSERT_EQ(RegisterTypeLib(lib, QEL_TEST_TYPELIB_PATH, nullptr), S_OK);
+    lib->Release();
+    const std::pair<const char*, const char*> types[] = {{"{5D1C2B3D-0000-0000-0000-0000000000B1}", "_DTestTyped"},
+                                                         {"{5D1C2B3D-0000-0000-0000-0000000000B4}", "ITestPlain"},
+                                                         {"{5D1C2B3D-0000-0000-0000-0000000000B2}", nullptr}};
+    for (const bool registered : {true, false}) {
+        for (const auto& [number, named] : types) {
+            std::string name;
+            const bool found = GetString("Interface\\" + std::string(number), "", &name, HKEY_CLASSES_ROOT);
+            EXPECT_EQ(found, registered && named) << number << " " << registered;
+            EXPECT_EQ(name, found && named ? named : "") << number << " " << registered;
+        }
+        CLSID libid{};
+        ASSERT_EQ(CLSIDFromString("{5D1C2B3D-0000-0000-0000-0000000000B0}", &libid), S_OK);
+        if (registered) ASSERT_EQ(UnRegisterTypeLib(libid, 1, 0, 0x409, SYS_WIN32), S_OK);
+    }
 }
 
 // A type's documentation fills each output asked for: its name, text, help context and file.

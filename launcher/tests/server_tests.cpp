@@ -308,6 +308,7 @@ TEST_F(ControlServerTest, TypeLibraryIsRegisteredAndDescribesThePageInterface) {
         EXPECT_EQ(Default("Interface\\" + Text(guids[i]) + "\\TypeLib"), Text(libid_));
         EXPECT_EQ(Default("Interface\\" + Text(guids[i]) + "\\TypeLib", "Version"), "1.0");
     }
+    EXPECT_EQ(Default("Interface\\" + Text(control_)), "<no key>");  // a class is no interface
     IDispatch* byIid = Query<IDispatch>(guids[0]);  // the page interface's own identifier
     EXPECT_EQ(static_cast<IUnknown*>(byIid), static_cast<IUnknown*>(page_.Control()));
     byIid->Release();
