@@ -2212,7 +2212,9 @@ TEST_F(LayerTest, TypeLibraryRegistersItsInterfacesOfEitherKindAndNotItsClass) {
         }
         CLSID libid{};
         ASSERT_EQ(CLSIDFromString("{5D1C2B3D-0000-0000-0000-0000000000B0}", &libid), S_OK);
-        if (registered) ASSERT_EQ(UnRegisterTypeLib(libid, 1, 0, 0x409, SYS_WIN32), S_OK);
+        if (registered) {
+            ASSERT_EQ(UnRegisterTypeLib(libid, 1, 0, 0x409, SYS_WIN32), S_OK);
+        }
     }
 }
 
@@ -2265,8 +2267,19 @@ TEST_F(LayerTest, TypeLibraryRefusesMissingOutputsAndIndexesPastItsEnd) {
     EXPECT_EQ(LoadTypeLib(untyped.c_str(), &lib), TYPE_E_CANTLOADLIBRARY);
     EXPECT_EQ(lib, nullptr);
     EXPECT_FALSE(Loaded(untyped));
-    // One that has one holds its library until it is let go.
+    // So is one that only needs a library with one: the library it needs goes with it.
     const std::string typed = QEL_TEST_TYPELIB_PATH;
+    HMODULE dependent = LoadLibraryA(QEL_TEST_DEPENDENT_PATH);
+    ASSERT_NE(dependent, nullptr);
+    EXPECT_NE(GetProcAddress(dependent, "TestDependency"), nullptr);
+    EXPECT_TRUE(Loaded(typed));
+    EXPECT_EQ(FindResourceA(dependent, MAKEINTRESOURCEA(1), "TYPELIB"), nullptr);
+    FreeLibrary(dependent);
+    lib = reinterpret_cast<ITypeLib*>(&lib);
+    EXPECT_EQ(LoadTypeLib(QEL_TEST_DEPENDENT_PATH, &lib), TYPE_E_CANTLOADLIBRARY);
+    EXPECT_EQ(lib, nullptr);
+    EXPECT_FALSE(Loaded(QEL_TEST_DEPENDENT_PATH));
+    // One that has one holds its library until it is let go.
     ASSERT_FALSE(Loaded(typed));
     ASSERT_EQ(LoadTypeLib(typed.c_str(), &lib), S_OK);
     EXPECT_NE(lib, nullptr);
