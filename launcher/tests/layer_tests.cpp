@@ -616,9 +616,14 @@ TEST_F(LayerTest, FileMarksAreSetAndTheBaseInterfacesKeepTheirNumbers) {
     EXPECT_FALSE(SetFileAttributesA(link.c_str(), FILE_ATTRIBUTE_READONLY));
     ASSERT_EQ(::stat(file.c_str(), &st), 0);
     EXPECT_NE(st.st_mode & S_IWUSR, 0u);
-    // A folder is made once, and removed as a folder only; a file is deleted as a file only.
+    // A folder is made once, open to all and changed by its owner only, and removed as a folder
+    // only; a file is deleted as a file only.
     const std::string folder = root_ + "/folder";
-    EXPECT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+    const mode_t mask = ::umask(0);
+    EXPECT_EQ(CreateDirectoryA(folder.c_str(), nullptr), TRUE);
+    ::umask(mask);
+    ASSERT_EQ(::stat(folder.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0755u);
     EXPECT_FALSE(CreateDirectoryA(folder.c_str(), nullptr));
     EXPECT_FALSE(DeleteFileA(folder.c_str()));
     EXPECT_FALSE(RemoveDirectoryA(file.c_str()));
@@ -1937,7 +1942,22 @@ TEST_F(LayerTest, DialogFocusGoesToItsFirstStopUnlessItsProcedurePlacedIt) {
         EXPECT_EQ(reinterpret_cast<HWND>(g_initFocus.load()), ok) << answer;
         EXPECT_EQ(focused, answer ? ok : before) << answer;
     }
+    // Of two stops after a label, the first takes the focus.
+    HMODULE stops = LoadLibraryA(QEL_TEST_PAGE_PATH);
+    ASSERT_NE(stops, nullptr);
+    HWND focused = nullptr, first = nullptr;
+    qelwin32::SetDialogHandler([&](HWND dialog) {
+        focused = GetFocus();
+        first = GetDlgItem(dialog, 101);
+        PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    });
+    g_initAnswer = true;
+    EXPECT_EQ(DialogBoxParamA(stops, MAKEINTRESOURCEA(1), nullptr, FocusProc, 0), 1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(reinterpret_cast<HWND>(g_initFocus.load()), first);
+    EXPECT_EQ(focused, first);
     qelwin32::SetDialogHandler(nullptr);
+    FreeLibrary(stops);
     DestroyWindow(before);
     FreeLibrary(module);
 }
@@ -2330,6 +2350,7 @@ TEST_F(LayerTest, TypeLibraryRefusesMissingOutputsAndIndexesPastItsEnd) {
     const int last = static_cast<int>(types) - 1;
     EXPECT_EQ(lib->GetDocumentation(-2, &name, nullptr, nullptr, nullptr), TYPE_E_ELEMENTNOTFOUND);
     EXPECT_EQ(lib->GetDocumentation(last + 1, &name, nullptr, nullptr, nullptr), TYPE_E_ELEMENTNOTFOUND);
+    EXPECT_EQ(name, nullptr);  // a refusal names nothing
     ASSERT_EQ(lib->GetDocumentation(last, &name, nullptr, nullptr, nullptr), S_OK);
     EXPECT_FALSE(Take(name).empty());
     for (UINT t = 0; t < types; ++t) {

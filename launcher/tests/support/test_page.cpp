@@ -1,14 +1,26 @@
 // A property page class for the frame's tests: each page is made with the next size a test set,
 // holds changes until it is applied, and logs what it is asked and which page was applied. Two
-// class numbers answer as broken servers do.
+// class numbers answer as broken servers do. Its dialog 1 is for the dialogs' focus.
+#include <iterator>
 #include <mutex>
 #include <new>
 #include <string>
 #include <vector>
 
 #include "qelwin32/com.h"
+#include "qelwin32/dialog.h"
 
 namespace {
+
+// A label, then two tab stops: the first of them, not the last, takes the focus.
+constexpr qelwin32::DialogItem kStopItems[] = {
+    {"STATIC", "Two stops", IDC_STATIC, 7, 7, 60, 8, WS_VISIBLE},
+    {"BUTTON", "First", 101, 7, 20, 50, 14, WS_VISIBLE | WS_TABSTOP},
+    {"BUTTON", "OK", IDOK, 60, 20, 50, 14, WS_VISIBLE | WS_TABSTOP},
+};
+constexpr qelwin32::DialogTemplate kStops = {"Stops", DS_MODALFRAME | WS_POPUP | WS_CAPTION, 0, 0, 120, 40,
+                                             "MS Sans Serif", 8, kStopItems,
+                                             static_cast<int>(std::size(kStopItems))};
 
 std::mutex g_mutex;
 std::vector<SIZE> g_sizes{{100, 50}};
@@ -129,3 +141,5 @@ __attribute__((visibility("default"))) const char* TestPagesApplied() {
     return copy.c_str();
 }
 }
+
+QEL_RESOURCES({"DIALOG", 1, &kStops, sizeof kStops});
