@@ -1919,47 +1919,38 @@ INT_PTR FocusProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM) {
     return msg == WM_COMMAND;
 }
 
-// A dialog opens with the focus on its first tab stop (the About box's last item, OK), which its
-// procedure is handed; a procedure that answers FALSE has placed the focus itself.
+// A dialog opens with the focus on its first tab stop, which its procedure is handed: the About
+// box's last item, OK, and of the test page's two stops after a label, the first. A procedure that
+// answers FALSE has placed the focus itself.
 TEST_F(LayerTest, DialogFocusGoesToItsFirstStopUnlessItsProcedurePlacedIt) {
-    HMODULE module = LoadLibraryA(QEL_CONTROL_PATH);
-    ASSERT_NE(module, nullptr);
+    HMODULE control = LoadLibraryA(QEL_CONTROL_PATH);
+    HMODULE stops = LoadLibraryA(QEL_TEST_PAGE_PATH);
+    ASSERT_NE(control, nullptr);
+    ASSERT_NE(stops, nullptr);
     RegisterWindowProc("LayerTestWnd", CountingProc);
     HWND before = CreateWindowExA(0, "LayerTestWnd", "before", 0, 0, 0, 10, 10, nullptr, 0, nullptr);
     ASSERT_NE(before, nullptr);
-    for (const bool answer : {true, false}) {
+    for (const auto& [module, stop, answer] : {std::tuple<HMODULE, int, bool>{control, IDOK, true},
+                                               {control, IDOK, false},
+                                               {stops, 101, true}}) {
         SetFocus(before);
         g_initAnswer = answer;
         g_initFocus = 0;
-        HWND focused = nullptr, ok = nullptr;
-        qelwin32::SetDialogHandler([&](HWND dialog) {
+        HWND focused = nullptr, first = nullptr;
+        qelwin32::SetDialogHandler([&, stop = stop](HWND dialog) {
             focused = GetFocus();
-            ok = GetDlgItem(dialog, IDOK);
+            first = GetDlgItem(dialog, stop);
             PostMessageA(dialog, WM_COMMAND, IDOK, 0);
         });
-        EXPECT_EQ(DialogBoxParamA(module, MAKEINTRESOURCEA(1), nullptr, FocusProc, 0), 1) << answer;
-        ASSERT_NE(ok, nullptr) << answer;
-        EXPECT_EQ(reinterpret_cast<HWND>(g_initFocus.load()), ok) << answer;
-        EXPECT_EQ(focused, answer ? ok : before) << answer;
+        EXPECT_EQ(DialogBoxParamA(module, MAKEINTRESOURCEA(1), nullptr, FocusProc, 0), 1) << stop << " " << answer;
+        ASSERT_NE(first, nullptr) << stop << " " << answer;
+        EXPECT_EQ(reinterpret_cast<HWND>(g_initFocus.load()), first) << stop << " " << answer;
+        EXPECT_EQ(focused, answer ? first : before) << stop << " " << answer;
     }
-    // Of two stops after a label, the first takes the focus.
-    HMODULE stops = LoadLibraryA(QEL_TEST_PAGE_PATH);
-    ASSERT_NE(stops, nullptr);
-    HWND focused = nullptr, first = nullptr;
-    qelwin32::SetDialogHandler([&](HWND dialog) {
-        focused = GetFocus();
-        first = GetDlgItem(dialog, 101);
-        PostMessageA(dialog, WM_COMMAND, IDOK, 0);
-    });
-    g_initAnswer = true;
-    EXPECT_EQ(DialogBoxParamA(stops, MAKEINTRESOURCEA(1), nullptr, FocusProc, 0), 1);
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(reinterpret_cast<HWND>(g_initFocus.load()), first);
-    EXPECT_EQ(focused, first);
     qelwin32::SetDialogHandler(nullptr);
-    FreeLibrary(stops);
     DestroyWindow(before);
-    FreeLibrary(module);
+    FreeLibrary(stops);
+    FreeLibrary(control);
 }
 
 // The tab of the page already shown changes nothing, and a frame without pages shows none. The
