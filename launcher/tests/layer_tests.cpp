@@ -381,6 +381,22 @@ TEST_F(LayerTest, CurrentDirectoryTooLongForTheBufferAsksForItsRoom) {
     EXPECT_STREQ(buffer.c_str(), cwd);
 }
 
+// A current folder that has been removed has no name: the call answers 0 and writes nothing.
+TEST_F(LayerTest, CurrentDirectoryThatWasRemovedIsNotAnswered) {
+    char cwd[4096];
+    ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
+    const std::string gone = root_ + "/gone";
+    ASSERT_TRUE(std::filesystem::create_directory(gone));
+    ASSERT_EQ(::chdir(gone.c_str()), 0);
+    const bool removed = std::filesystem::remove(gone);
+    std::string buffer(64, '#');
+    const DWORD answer = GetCurrentDirectoryA(static_cast<DWORD>(buffer.size()), buffer.data());
+    ASSERT_EQ(::chdir(cwd), 0);
+    ASSERT_TRUE(removed);
+    EXPECT_EQ(answer, 0u);
+    EXPECT_EQ(buffer, std::string(64, '#'));
+}
+
 std::atomic<int> g_seen{0};
 LRESULT CountingProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     if (msg == WM_APP + 1) g_seen = static_cast<int>(wp);
@@ -419,6 +435,14 @@ TEST_F(LayerTest, QueuesAreFifoAndDeadWindowsAreRefused) {
         DispatchMessageA(&msg);
     }
     EXPECT_EQ(g_seen, 3);
+    // Only PM_REMOVE takes a message: a peek with another flag (PM_NOYIELD, 2) leaves it queued.
+    constexpr DWORD kNoYield = 2;
+    ASSERT_TRUE(PostMessageA(w, WM_APP + 1, 4, 0));
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, kNoYield));
+    EXPECT_EQ(msg.wParam, 4u);
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.wParam, 4u);
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE));
     EXPECT_EQ(DispatchMessageA(nullptr), 0);  // no message
     const MSG toWindow{w, WM_APP + 2, 21, 0, 0}, toThread{nullptr, WM_APP + 2, 21, 0, 0};
     EXPECT_EQ(DispatchMessageA(&toWindow), 42);
