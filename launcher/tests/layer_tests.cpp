@@ -49,6 +49,12 @@ namespace {
 
 using LayerTest = LauncherTest;
 
+// The files this process holds open.
+std::ptrdiff_t FilesOpen() {
+    namespace fs = std::filesystem;
+    return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator{});
+}
+
 // A response header as text, "<none>" when the layer gives none.
 std::string HeaderOf(HINTERNET request, DWORD info) {
     char text[256];
@@ -153,7 +159,9 @@ TEST_F(LayerTest, RegistryRefusesAnUnknownRoot) {
 }
 
 TEST_F(LayerTest, RegistryStoreIsPrivateAndKeyNamesAreNotPaths) {
+    const auto opened = FilesOpen();
     SetString("software\\..\\..\\..\\etc", "x", "y");
+    EXPECT_EQ(FilesOpen(), opened);  // the store written is closed
     const std::string folder = root_ + "/registry";
     struct stat st {};
     ASSERT_EQ(::stat(folder.c_str(), &st), 0);
@@ -500,15 +508,11 @@ TEST_F(LayerTest, QueuesAreFifoAndDeadWindowsAreRefused) {
     EXPECT_FALSE(std::filesystem::exists(root_ + "/gone.png"));
     // Wider than the encoder takes: its refusal is the save's, not the process's end, and leaves no
     // file open.
-    const auto filesOpen = [] {
-        namespace fs = std::filesystem;
-        return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator{});
-    };
-    const auto opened = filesOpen();
+    const auto opened = FilesOpen();
     HWND wide = CreateWindowExA(0, "LayerTestWnd", "wide", 0, 0, 0, 1000001, 1, nullptr, 0, nullptr);
     ASSERT_NE(wide, nullptr);
     EXPECT_FALSE(qelwin32::SavePng(wide, root_ + "/wide.png"));
-    EXPECT_EQ(filesOpen(), opened);
+    EXPECT_EQ(FilesOpen(), opened);
     DestroyWindow(wide);
     // Without memory for the picture's description nothing is encoded.
     HWND small = CreateWindowExA(0, "LayerTestWnd", "small", 0, 0, 0, 4, 3, nullptr, 0, nullptr);
@@ -516,7 +520,7 @@ TEST_F(LayerTest, QueuesAreFifoAndDeadWindowsAreRefused) {
     g_noPictureInfo = true;
     EXPECT_FALSE(qelwin32::SavePng(small, root_ + "/small.png"));
     g_noPictureInfo = false;
-    EXPECT_EQ(filesOpen(), opened);
+    EXPECT_EQ(FilesOpen(), opened);
     EXPECT_EQ(std::filesystem::file_size(root_ + "/small.png"), 0u);
     EXPECT_TRUE(qelwin32::SavePng(small, root_ + "/small.png"));
     EXPECT_GT(std::filesystem::file_size(root_ + "/small.png"), 0u);
@@ -1615,6 +1619,7 @@ TEST_F(LayerTest, LibrariesAreLookedForInTheirFolderThenAlongThePathThenHere) {
     SetDllDirectoryA(nullptr);
     EXPECT_EQ(found("found.dll"), path + "/found.so");
     EXPECT_EQ(found("plain.bin"), path + "/plain.bin");
+    EXPECT_EQ(found("etc"), "");  // an empty part is no folder, not the root
     ::setenv("QEL_LIBRARY_PATH", empty.c_str(), 1);
     EXPECT_EQ(found("found"), here + "/found.so");
     EXPECT_EQ(found("missing"), "");
