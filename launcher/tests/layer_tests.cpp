@@ -7,8 +7,11 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysinfo.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <atomic>
 #include <cstring>
@@ -17,6 +20,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <thread>
 #include <tuple>
 #include <type_traits>
@@ -502,6 +506,7 @@ TEST_F(LayerTest, QueuesAreFifoAndDeadWindowsAreRefused) {
     PAINTSTRUCT ps{};
     EXPECT_EQ(BeginPaint(w, &ps), nullptr);
     EXPECT_EQ(SendMessageA(w, WM_CLOSE, 1, 2), 0);
+    EXPECT_EQ(DispatchMessageA(&toWindow), 0);  // one taken before it went reaches no procedure
     EXPECT_EQ(SetWindowLongPtrA(w, GWLP_USERDATA, 44), 0);
     EXPECT_EQ(SetFocus(w), nullptr);
     EXPECT_FALSE(qelwin32::SavePng(w, root_ + "/gone.png"));
@@ -1367,7 +1372,9 @@ TEST_F(LayerTest, ProcessStartsWithArgvAndOwnDirectoryAndReportsExit) {
     struct stat st {};
     ASSERT_EQ(::stat(out.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0600u);  // the child's output is ours alone
-    CloseHandle(p);
+    EXPECT_TRUE(CloseHandle(p));
+    EXPECT_FALSE(CloseHandle(p));  // a handle is closed once: then it is no handle
+    EXPECT_FALSE(GetExitCodeProcess(p, &code));
     // It reads nothing of this program's input.
     int pipeFds[2];
     ASSERT_EQ(::pipe(pipeFds), 0);
@@ -1422,6 +1429,38 @@ TEST_F(LayerTest, ProcessStartsWithArgvAndOwnDirectoryAndReportsExit) {
     EXPECT_EQ(waited, WAIT_OBJECT_0);
     CloseHandle(p);
     EXPECT_EQ(ReadFile(ours), "");
+}
+
+// A signal that interrupts the wait for a child loses neither its end nor its exit code.
+TEST_F(LayerTest, ProcessEndIsSeenThroughSignalsThatInterruptTheWait) {
+    struct sigaction quiet {}, was {};
+    quiet.sa_handler = [](int) {};
+    sigemptyset(&quiet.sa_mask);
+    quiet.sa_flags = 0;  // not restarted: the wait it lands in fails with EINTR
+    ASSERT_EQ(::sigaction(SIGUSR1, &quiet, &was), 0);
+    const auto tasks = [] {
+        std::set<pid_t> ids;
+        for (const auto& t : std::filesystem::directory_iterator("/proc/self/task"))
+            ids.insert(static_cast<pid_t>(std::stoi(t.path().filename().string())));
+        return ids;
+    };
+    const std::set<pid_t> before = tasks();
+    HANDLE p = qelwin32::StartProcess("/bin/sh", {"-c", "sleep 0.5; exit 7"}, root_);
+    ASSERT_NE(p, nullptr);
+    std::vector<pid_t> waiters;
+    for (pid_t t : tasks())
+        if (!before.count(t)) waiters.push_back(t);
+    EXPECT_FALSE(waiters.empty());  // the thread that waits for it
+    for (int i = 0; i < 15; ++i) {
+        for (pid_t t : waiters) ::syscall(SYS_tgkill, ::getpid(), t, SIGUSR1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(WaitForSingleObject(p, 10000), WAIT_OBJECT_0);
+    DWORD code = 0;
+    EXPECT_TRUE(GetExitCodeProcess(p, &code));
+    EXPECT_EQ(code, 7u);
+    CloseHandle(p);
+    ::sigaction(SIGUSR1, &was, nullptr);
 }
 
 // The machine's memory, whole and free, as the system counts it; nowhere to put it is no fault.
@@ -1627,6 +1666,8 @@ TEST_F(LayerTest, LibrariesAreLookedForInTheirFolderThenAlongThePathThenHere) {
     EXPECT_EQ(found(path + "/found"), path + "/found.so");
     EXPECT_EQ(found(path + "/prefixed.dll"), path + "/libprefixed.so");
     EXPECT_EQ(found(empty + "/found"), "");  // not looked for elsewhere
+    WriteFile(empty + "/sub/deep.so", "");
+    EXPECT_EQ(found("sub/deep"), "");  // nor a relative one: here has no sub/deep, the path is not searched
     WriteFile(path + "/both", "");
     WriteFile(path + "/both.so", "");
     EXPECT_EQ(found(path + "/both"), path + "/both");  // a file of the very name comes first
