@@ -11,9 +11,8 @@
 #include <sys/sysinfo.h>
 #include <unistd.h>
 
-#include <csignal>
-
 #include <atomic>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <future>
