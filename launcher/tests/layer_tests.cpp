@@ -494,6 +494,7 @@ TEST_F(LayerTest, QueuesAreFifoAndDeadWindowsAreRefused) {
     EXPECT_FALSE(SetWindowTextA(w, "late"));
     EXPECT_EQ(GetWindowTextA(w, text, 4), 0);  // no text and no class is copied from it
     EXPECT_EQ(GetClassNameA(w, text, 4), 0);
+    EXPECT_EQ(GetDlgCtrlID(w), 0);
     EXPECT_FALSE(CloseWindow(w));
     EXPECT_FALSE(InvalidateRect(w, nullptr, TRUE));
     // No place, no move, no paint, no message, no slot and no focus either.

@@ -835,6 +835,13 @@ TEST(LayerStrings, AStringOfALengthEndsThere) {
     EXPECT_EQ(SysStringLen(nullptr), 0u);
     EXPECT_EQ(SysAllocString(nullptr), nullptr);
     VariantInit(nullptr);  // nothing to clear
+    // An initialised variant is empty, with nothing left of what it held before.
+    VARIANT used, cleared;
+    std::memset(&used, 0xAB, sizeof used);
+    std::memset(&cleared, 0, sizeof cleared);
+    VariantInit(&used);
+    EXPECT_EQ(used.vt, VT_EMPTY);
+    EXPECT_EQ(std::memcmp(&used, &cleared, sizeof used), 0);
     EXPECT_EQ(VariantClear(nullptr), E_INVALIDARG);
 }
 
