@@ -324,6 +324,10 @@ TEST_F(LayerTest, ProfileWritesKeepOrderLineEndsAndCase) {
     // A key of the file's first section is written in its place.
     ASSERT_TRUE(WritePrivateProfileStringA("dir", "BASE", "third", ini.c_str()));
     EXPECT_EQ(ReadFile(ini), "[ Dir ]\nBASE=third\nbase=second\n \t[Run]\nTirnel=last\nadded=1\n");
+    // A key above every section belongs to none: the section's own is the one written.
+    WriteFile(ini, "base=loose\n[Dir]\nbase=old\n");
+    ASSERT_TRUE(WritePrivateProfileStringA("dir", "base", "new", ini.c_str()));
+    EXPECT_EQ(ReadFile(ini), "base=loose\n[Dir]\nbase=new\n");
 }
 
 // A profile written anew goes whole or not at all: a write that fails part way keeps the file as
@@ -1233,7 +1237,8 @@ TEST_F(LayerTest, TimerFiresAtItsPeriodAndNotBefore) {
     Sleep(1);
     EXPECT_EQ(MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT), WAIT_OBJECT_0);
     EXPECT_FALSE(PeekMessageA(&msg, other, 0, 0, PM_REMOVE));
-    ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE));
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, WM_CREATE, WM_CREATE, PM_NOREMOVE));  // not a timer's number
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_TIMER, WM_TIMER, PM_NOREMOVE));
     ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
     EXPECT_EQ(msg.message, static_cast<UINT>(WM_TIMER));
     EXPECT_EQ(msg.hwnd, w);
@@ -1522,8 +1527,10 @@ TEST_F(LayerTest, HttpGivesStatusHeadersAndBodyAndEndsAStalledTransfer) {
     char text[64];
     EXPECT_FALSE(HttpQueryInfoA(r, HTTP_QUERY_STATUS_CODE, text, nullptr, nullptr));  // no length
     DWORD len = 3;
+    std::memset(text, '#', sizeof text);
     EXPECT_FALSE(HttpQueryInfoA(r, HTTP_QUERY_LAST_MODIFIED, text, &len, nullptr));  // does not fit
     EXPECT_EQ(len, sizeof "Tue, 01 Dec 2026 10:00:00 GMT");                          // the room it needs
+    EXPECT_EQ(std::string(text, sizeof text), std::string(sizeof text, '#'));        // and nothing is written
     // A value fits in its length and the terminator, not in one less.
     for (const auto& [room, fits] : {std::pair{DWORD{5}, true}, std::pair{DWORD{4}, false}}) {
         len = room;
@@ -2479,6 +2486,8 @@ TEST_F(LayerTest, TypeLibraryRefusesMissingOutputsAndIndexesPastItsEnd) {
         EXPECT_EQ(info->GetNames(MEMBERID_NIL, nullptr, 2, &count), E_POINTER) << t;
         EXPECT_EQ(info->GetNames(MEMBERID_NIL, names, 2, nullptr), E_POINTER) << t;
         EXPECT_EQ(info->GetDocumentation(0x7FFF, &name, nullptr, nullptr, nullptr), TYPE_E_ELEMENTNOTFOUND) << t;
+        EXPECT_EQ(info->GetNames(0x7FFF, names, 2, &count), TYPE_E_ELEMENTNOTFOUND) << t;
+        EXPECT_EQ(count, 0u) << t;
         const char* const asked[] = {"NoSuchMember"};
         MEMBERID id = 0;
         EXPECT_EQ(info->GetIDsOfNames(nullptr, 1, &id), E_INVALIDARG) << t;
