@@ -206,6 +206,39 @@ TEST_F(LayerTest, RegistryStoreIsPrivateAndKeyNamesAreNotPaths) {
     RegCloseKey(open);
 }
 
+// A store that cannot be written anew refuses every change and keeps what it held; opening a key
+// it has already needs no writing.
+TEST_F(LayerTest, RegistryChangesThatCannotBeSavedAreRefused) {
+    SetString("software\\kept", "v", "1");
+    const std::string blocker = root_ + "/registry/registry.dat.new";
+    std::filesystem::create_directories(blocker);  // where the new copy goes: not even root opens it
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "software\\kept", 0, KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
+    const BYTE two = '2';
+    EXPECT_EQ(RegSetValueExA(key, "v", 0, REG_SZ, &two, 1), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(RegDeleteValueA(key, "v"), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(RegDeleteKeyA(HKEY_LOCAL_MACHINE, "software\\kept"), ERROR_ACCESS_DENIED);
+    HKEY other = nullptr;
+    DWORD disposition = 0;
+    EXPECT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "software\\new", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &other,
+                              &disposition),
+              ERROR_ACCESS_DENIED);
+    EXPECT_EQ(other, nullptr);
+    EXPECT_EQ(disposition, 0u);
+    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "software\\kept", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &other,
+                              &disposition),
+              ERROR_SUCCESS);
+    EXPECT_EQ(disposition, 2u);  // opened, not made
+    RegCloseKey(other);
+    RegCloseKey(key);
+    std::filesystem::remove(blocker);
+    std::string value;
+    EXPECT_TRUE(GetString("software\\kept", "v", &value));
+    EXPECT_EQ(value, "1");
+    other = nullptr;
+    EXPECT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "software\\new", 0, KEY_READ, &other), ERROR_FILE_NOT_FOUND);
+}
+
 // The store's folder is made along its whole path, a relative one with a one-letter first part
 // too.
 TEST_F(LayerTest, RegistryStoreFolderIsMadeAlongItsWholePath) {
@@ -253,10 +286,14 @@ TEST_F(LayerTest, RegistryListsSubkeysAndRefusesChangesBelowAReadOnlyKey) {
          ++i, size = sizeof name)
         names.emplace_back(name, size);
     EXPECT_EQ(names, (std::vector<std::string>{"Alpha", "Beta", "C"}));  // direct children, as first spelled
-    size = 3;
-    std::memset(name, 'x', sizeof name);
-    EXPECT_EQ(RegEnumKeyExA(maker, 0, name, &size, nullptr, nullptr, nullptr, nullptr), ERROR_MORE_DATA);
-    EXPECT_EQ(std::string(name, 6), "xxxxxx");  // nothing written
+    // A name fits with its terminator, and is not written without room for it.
+    for (const auto& [room, answer] :
+         {std::pair{DWORD{5}, LONG{ERROR_MORE_DATA}}, std::pair{DWORD{6}, LONG{ERROR_SUCCESS}}}) {
+        size = room;
+        std::memset(name, 'x', sizeof name);
+        EXPECT_EQ(RegEnumKeyExA(maker, 0, name, &size, nullptr, nullptr, nullptr, nullptr), answer) << room;
+        EXPECT_EQ(std::string(name, 7), answer == ERROR_SUCCESS ? std::string("Alpha\0x", 7) : "xxxxxxx") << room;
+    }
     EXPECT_EQ(RegEnumKeyExA(maker, 0, nullptr, &size, nullptr, nullptr, nullptr, nullptr), ERROR_INVALID_PARAMETER);
     EXPECT_EQ(RegEnumKeyExA(maker, 0, name, nullptr, nullptr, nullptr, nullptr, nullptr), ERROR_INVALID_PARAMETER);
     qelwin32::SetRegistryKeyReadOnly("HKEY_LOCAL_MACHINE\\Software\\Maker\\Alpha", true);
@@ -600,7 +637,11 @@ TEST_F(LayerTest, VersionStringsBeforeAnyTranslationAreNotKept) {
     EXPECT_FALSE(VerQueryValueA(early.data(), "\\StringFileInfX\\040904b0\\FileDescription", &value, &length));
     const std::string untranslated = block("FILEVERSION 1.2.3.4\n");
     ASSERT_FALSE(untranslated.empty());
+    value = &length;
+    length = 9;
     EXPECT_FALSE(VerQueryValueA(untranslated.data(), "\\VarFileInfo\\Translation", &value, &length));
+    EXPECT_EQ(value, &length);  // neither output is written
+    EXPECT_EQ(length, 9u);
     // A version or a translation that cannot be read leaves the file without a version block.
     for (const char* bad : {"FILEVERSION 1.2.3\n", "PRODUCTVERSION one\n", "TRANSLATION 0409\n"}) {
         EXPECT_EQ(block(late + bad), "") << bad;
@@ -999,11 +1040,19 @@ TEST_F(LayerTest, OnlyANewSizeClearsAWindowsPixels) {
     EXPECT_TRUE(GetClientRect(w, &r));
     EXPECT_EQ((std::vector<LONG>{r.left, r.top, r.right, r.bottom}), (std::vector<LONG>{0, 0, 6, 4}))
         << "its own coordinates, wherever it stands";
+    const auto paints = [w] {
+        qelwin32::FrameSnapshot snap;
+        return qelwin32::Snapshot(w, &snap) ? snap.paints : -1;
+    };
+    EXPECT_EQ(paints(), 0);  // drawn on, never painted
     PAINTSTRUCT ps{};
-    EXPECT_NE(BeginPaint(w, &ps), nullptr);
+    const HDC dc = BeginPaint(w, &ps);
+    EXPECT_NE(dc, nullptr);
+    EXPECT_EQ(ps.hdc, dc);  // what it paints with, in the structure too
     EXPECT_EQ((std::vector<LONG>{ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right, ps.rcPaint.bottom}),
               (std::vector<LONG>{0, 0, 6, 4}));  // the whole window, in its own coordinates
     EndPaint(w, &ps);
+    EXPECT_EQ(paints(), 1);
     EXPECT_TRUE(SetWindowPos(w, nullptr, 0, 0, 6, 5, SWP_NOMOVE | SWP_NOZORDER));
     EXPECT_EQ(firstPixel(), 0u) << "taller";
     DestroyWindow(w);
@@ -1193,7 +1242,13 @@ TEST_F(LayerTest, ProgressBarAnswersWhatEachChangeReplaced) {
     SendMessageA(bar, PBM_SETBARCOLOR, 0, RGB(1, 2, 3));
     EXPECT_EQ(SendMessageA(bar, PBM_SETBARCOLOR, 0, RGB(4, 5, 6)), static_cast<LRESULT>(RGB(1, 2, 3)));
     EXPECT_EQ(SendMessageA(bar, 0x040F, 0, 0), static_cast<LRESULT>(RGB(4, 5, 6)));  // read back
-    DestroyWindow(bar);
+    // Any other message has the default handling.
+    EXPECT_EQ(SendMessageA(bar, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("half")), TRUE);
+    char text[8] = {};
+    EXPECT_EQ(GetWindowTextA(bar, text, sizeof text), 4);
+    EXPECT_STREQ(text, "half");
+    EXPECT_EQ(SendMessageA(bar, WM_CLOSE, 0, 0), 0);
+    EXPECT_FALSE(IsWindow(bar));
 }
 
 // A timer's message comes a whole period after it is set, and a period after each one taken,
@@ -1297,6 +1352,28 @@ TEST_F(LayerTest, SentMessagesWaitForTheOtherThreadAndAnswerItsSends) {
     release.join();
     EXPECT_EQ(WaitForSingleObject(t, 5000), WAIT_OBJECT_0);
     CloseHandle(t);
+    DestroyWindow(here);
+}
+
+// A message sent to a window of one's own thread is a plain call: it does not wait behind what
+// another thread has sent meanwhile, which is answered once this thread takes its messages.
+TEST_F(LayerTest, AMessageSentToOnesOwnWindowIsCalledAtOnce) {
+    RegisterWindowProc("LayerTestWnd", CountingProc);
+    HWND here = CreateWindowExA(0, "LayerTestWnd", "here", 0, 0, 0, 1, 1, nullptr, 0, nullptr);
+    ASSERT_NE(here, nullptr);
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);  // the first paint
+    g_seen = 0;
+    std::atomic<LRESULT> answer{-1};
+    std::thread other([&] { answer = SendMessageA(here, WM_APP + 1, 7, 0); });
+    ASSERT_EQ(MsgWaitForMultipleObjects(0, nullptr, FALSE, 5000, QS_ALLINPUT), WAIT_OBJECT_0);  // it has sent
+    EXPECT_EQ(SendMessageA(here, WM_APP + 2, 4, 0), 8);
+    EXPECT_EQ(g_seen, 0);  // the other thread's message still waits
+    EXPECT_EQ(answer, -1);
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));  // answered on the way, nothing posted
+    other.join();
+    EXPECT_EQ(g_seen, 7);
+    EXPECT_EQ(answer, 0);
     DestroyWindow(here);
 }
 
@@ -2045,7 +2122,7 @@ TEST_F(LayerTest, PropertyFrameKeepsTheShownPageAndMayHaveNone) {
     qelwin32::SetDialogHandler([&](HWND frame) {
         before = PageWindowOf(frame);
         handled = SendMessageA(frame, WM_COMMAND, 0x3100, 0);  // the first tab, shown already
-        unknown = SendMessageA(frame, WM_COMMAND, 0x3200, 0);
+        unknown = SendMessageA(frame, WM_COMMAND, 0x3102, 0);  // one past the last tab
         after = PageWindowOf(frame);
         kept = IsWindow(before);
         PostMessageA(frame, WM_CLOSE, 0, 0);

@@ -305,6 +305,8 @@ TEST_F(ControlServerTest, TypeLibraryIsRegisteredAndDescribesThePageInterface) {
     // Each interface names the library it comes from.
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(Default("Interface\\" + Text(guids[i])), types[i].name);
+        EXPECT_EQ(Default("Interface\\" + Text(guids[i]) + "\\ProxyStubClsid32"),
+                  "{00020420-0000-0000-C000-000000000046}");  // reached through the dispatch marshaller
         EXPECT_EQ(Default("Interface\\" + Text(guids[i]) + "\\TypeLib"), Text(libid_));
         EXPECT_EQ(Default("Interface\\" + Text(guids[i]) + "\\TypeLib", "Version"), "1.0");
     }
