@@ -271,6 +271,13 @@ TEST_F(LayerTest, RegistryStoreWithABadDigitIsRefused) {
     std::string value;
     EXPECT_TRUE(GetString("software\\maker", "v", &value));  // both digits good: read
     EXPECT_EQ(value, "2");
+    // A value before any key, and a line of a kind the store does not know, are passed over.
+    const std::string known = ReadFile(store);
+    WriteFile(store, "V 77 1 39\n" + known + "X 78 1 39\n");
+    ::chmod(store.c_str(), 0600);
+    EXPECT_TRUE(GetString("software\\maker", "v", &value));
+    EXPECT_EQ(value, "2");
+    for (const char* name : {"w", "x"}) EXPECT_FALSE(GetString("software\\maker", name, &value)) << name;
 }
 
 TEST_F(LayerTest, RegistryListsSubkeysAndRefusesChangesBelowAReadOnlyKey) {
@@ -1611,11 +1618,10 @@ TEST_F(LayerTest, HttpGivesStatusHeadersAndBodyAndEndsAStalledTransfer) {
     // A value fits in its length and the terminator, not in one less.
     for (const auto& [room, fits] : {std::pair{DWORD{5}, true}, std::pair{DWORD{4}, false}}) {
         len = room;
+        std::memset(text, '#', sizeof text);
         EXPECT_EQ(HttpQueryInfoA(r, HTTP_QUERY_CONTENT_LENGTH, text, &len, nullptr), fits ? TRUE : FALSE) << room;
         EXPECT_EQ(len, fits ? 4u : 5u) << room;
-        if (fits) {
-            EXPECT_STREQ(text, "5000");
-        }
+        EXPECT_EQ(std::string(text, 6), fits ? std::string("5000\0#", 6) : "######") << room;  // nothing past it
     }
     len = sizeof text;
     EXPECT_FALSE(HttpQueryInfoA(r, 9999, text, &len, nullptr));  // no header the layer knows
@@ -1713,7 +1719,8 @@ TEST_F(LayerTest, HttpGivesStatusHeadersAndBodyAndEndsAStalledTransfer) {
                                nullptr, 0, 0, 0),
               nullptr);
     InternetCloseHandle(r);
-    InternetCloseHandle(session);
+    EXPECT_TRUE(InternetCloseHandle(session));
+    EXPECT_FALSE(InternetCloseHandle(session));  // closed already
     qelwin32::SetHttpStallTimeout(30);
 }
 
@@ -1755,6 +1762,10 @@ TEST_F(LayerTest, LibrariesAreLookedForInTheirFolderThenAlongThePathThenHere) {
     WriteFile(path + "/both", "");
     WriteFile(path + "/both.so", "");
     EXPECT_EQ(found(path + "/both"), path + "/both");  // a file of the very name comes first
+    char cut[8];
+    std::memset(cut, 'x', sizeof cut);
+    EXPECT_EQ(std::string(qelwin32::ResolveLibrary("found", cut, sizeof cut)), (here + "/found.so").substr(0, 7))
+        << "cut to the room, and terminated";
     EXPECT_STREQ(qelwin32::ResolveLibrary("found", nullptr, 0), "");  // nowhere to put it
     EXPECT_STREQ(qelwin32::ResolveLibrary("found", nullptr, 64), "");
     char kept[8] = "kept";
@@ -2197,6 +2208,13 @@ TEST_F(LayerTest, ClassesAreMadeOnlyByServersNamedInFull) {
         if (made) static_cast<IPropertyPage*>(made)->Release();
     }
     EXPECT_FALSE(Loaded(root_ + "/" + relative));  // not even loaded
+    // A server that could not be loaded is not remembered so: once it is there, it serves.
+    CopyFile(page, root_ + "/absent.so");
+    CLSID late{};
+    ASSERT_EQ(CLSIDFromString(cases[2].number, &late), S_OK);
+    void* lateMade = nullptr;
+    EXPECT_EQ(CoCreateInstance(late, nullptr, CLSCTX_INPROC_SERVER, IID_IPropertyPage, &lateMade), S_OK);
+    if (lateMade) static_cast<IPropertyPage*>(lateMade)->Release();
     CLSID unregistered{}, first{};
     ASSERT_EQ(CLSIDFromString("{5D1C2B3A-0000-0000-0000-000000000009}", &unregistered), S_OK);
     ASSERT_EQ(CLSIDFromString(cases[0].number, &first), S_OK);
