@@ -1799,6 +1799,7 @@ TEST_F(LayerTest, SystemLibrariesAreLookedForInTheSystemFolderOnly) {
     EXPECT_EQ(whole[0], 'x');
     EXPECT_EQ(GetSystemDirectoryA(whole, length + 1), length);  // exactly the room
     EXPECT_EQ(whole, SystemStandInFolder());
+    EXPECT_EQ(whole[length + 1], 'x');  // and nothing past it
     EXPECT_EQ(GetSystemDirectoryA(nullptr, sizeof whole), length + 1);
     EXPECT_EQ(GetSystemDirectoryA(whole, sizeof whole), SystemStandInFolder().size());
     EXPECT_EQ(whole, SystemStandInFolder());
@@ -2043,7 +2044,7 @@ TEST_F(LayerTest, SpecialFoldersAreMadeOnlyWhenAskedAndFitAPath) {
 }
 
 // A pop-up dialog is a window of its own whatever owns it; a child dialog lives in its parent.
-// Neither template asks to be shown, and neither is. Only a dialog can be ended.
+// Neither template asks to be shown, and neither is; one that asks is. Only a dialog can be ended.
 TEST_F(LayerTest, DialogsLiveInTheirParentOnlyAsChildren) {
     HMODULE module = LoadLibraryA(QEL_CONTROL_PATH);  // its About box, a pop-up, and its page, a child
     ASSERT_NE(module, nullptr);
@@ -2065,6 +2066,13 @@ TEST_F(LayerTest, DialogsLiveInTheirParentOnlyAsChildren) {
         EXPECT_EQ(EndDialog(dialog, 5), FALSE) << id;  // no longer a dialog
     }
     EXPECT_EQ(EndDialog(owner, 5), FALSE);  // never one
+    HMODULE pages = LoadLibraryA(QEL_TEST_PAGE_PATH);
+    ASSERT_NE(pages, nullptr);
+    HWND shown = CreateDialogParamA(pages, MAKEINTRESOURCEA(2), nullptr, EndingProc, 0);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(ShowWindow(shown, SW_SHOWNORMAL));  // shown already
+    DestroyWindow(shown);
+    FreeLibrary(pages);
     // A child dialog whose parent is gone is not made, and leaves no dialog behind.
     DestroyWindow(owner);
     EXPECT_EQ(CreateDialogParamA(module, MAKEINTRESOURCEA(200), owner, EndingProc, 0), nullptr);

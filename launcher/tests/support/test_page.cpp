@@ -1,6 +1,7 @@
 // A property page class for the frame's tests: each page is made with the next size a test set,
 // holds changes until it is applied, and logs what it is asked and which page was applied. Two
-// class numbers answer as broken servers do. Its dialog 1 is for the dialogs' focus.
+// class numbers answer as broken servers do. Its dialog 1 is for the dialogs' focus; its dialog 2 asks
+// to be shown.
 #include <iterator>
 #include <mutex>
 #include <new>
@@ -21,6 +22,8 @@ constexpr qelwin32::DialogItem kStopItems[] = {
 constexpr qelwin32::DialogTemplate kStops = {"Stops", DS_MODALFRAME | WS_POPUP | WS_CAPTION, 0, 0, 120, 40,
                                              "MS Sans Serif", 8, kStopItems,
                                              static_cast<int>(std::size(kStopItems))};
+constexpr qelwin32::DialogTemplate kShown = {"Shown", WS_POPUP | WS_VISIBLE, 0, 0, 60, 20, "MS Sans Serif", 8,
+                                             nullptr, 0};
 
 std::mutex g_mutex;
 std::vector<SIZE> g_sizes{{100, 50}};
@@ -142,4 +145,4 @@ __attribute__((visibility("default"))) const char* TestPagesApplied() {
 }
 }
 
-QEL_RESOURCES({"DIALOG", 1, &kStops, sizeof kStops});
+QEL_RESOURCES({"DIALOG", 1, &kStops, sizeof kStops}, {"DIALOG", 2, &kShown, sizeof kShown});
