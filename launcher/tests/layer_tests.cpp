@@ -532,6 +532,8 @@ TEST_F(LayerTest, QueuesAreFifoAndDeadWindowsAreRefused) {
     EXPECT_EQ(GetWindowTextA(w, nullptr, 4), 0);
     EXPECT_EQ(GetWindowTextA(w, text, 4), 1);
     EXPECT_STREQ(text, "w");
+    EXPECT_EQ(GetClassNameA(w, text, 4), 3);  // a longer name is cut to the room, and terminated
+    EXPECT_EQ(std::string(text, 4), std::string("Lay\0", 4));
     PostMessageA(w, WM_APP + 1, 9, 0);
     EXPECT_EQ(SetWindowLongPtrA(w, GWLP_USERDATA, 41), 0);
     EXPECT_EQ(SetWindowLongPtrA(w, GWLP_USERDATA + 1, 40), 0) << "a slot the layer does not keep";
@@ -679,6 +681,17 @@ TEST_F(LayerTest, VersionNumbersNeedAllTheirEightBytes) {
                                       fixed->dwProductVersionLS}),
                   (std::vector<DWORD>{0x00010002, 0x00030107, 0x00010002, 0x00030107}));
     }
+    // As a library's sources write them, each number of two bytes.
+    DWORD handle = 0;
+    std::string block(GetFileVersionInfoSizeA(QEL_TEST_PAGE_PATH, &handle), '\0');
+    ASSERT_FALSE(block.empty());
+    ASSERT_TRUE(GetFileVersionInfoA(QEL_TEST_PAGE_PATH, 0, static_cast<DWORD>(block.size()), block.data()));
+    void* value = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueA(block.data(), "\\", &value, &length));
+    const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(value);
+    EXPECT_EQ((std::vector<DWORD>{fixed->dwFileVersionMS, fixed->dwFileVersionLS}),
+              (std::vector<DWORD>{0x02010302, 0x04030504}));
 }
 
 // A file's read-only mark is set and cleared, and answered; a file that is not there has none.
@@ -1601,6 +1614,10 @@ TEST_F(LayerTest, HttpGivesStatusHeadersAndBodyAndEndsAStalledTransfer) {
     HINTERNET session = InternetOpenA("agent", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0);
     ASSERT_NE(session, nullptr);
     EXPECT_EQ(InternetOpenUrlA(session, "ftp://127.0.0.1/file", nullptr, 0, 0, 0), nullptr);
+    // A web address is known by how it starts, whatever it holds further on.
+    HINTERNET nested = InternetOpenUrlA(session, server.Url("/nested?next=http://elsewhere/").c_str(), nullptr, 0, 0, 0);
+    EXPECT_NE(nested, nullptr);
+    InternetCloseHandle(nested);
     EXPECT_EQ(InternetOpenUrlA(session, nullptr, nullptr, 0, 0, 0), nullptr);
     EXPECT_EQ(InternetOpenUrlA(reinterpret_cast<HINTERNET>(&session), server.Url("/file").c_str(), nullptr, 0, 0, 0),
               nullptr);  // no session of the layer's
@@ -2655,6 +2672,13 @@ int64_t Number(T value) {
 
 // The layer's numbers are the system's own, which programs made for the system send, answer and
 // store: messages, answers, flags, kinds and roots.
+// A process that never sets the system's version sees 6.1. In a process of its own: every test's
+// fixture sets the version again.
+TEST(LayerStart, TheSystemIsVersion61UntilSetOtherwise) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::_Exit(GetVersion() == 0x0106u ? 0 : 1), ::testing::ExitedWithCode(0), "");
+}
+
 TEST(LayerNumbers, AreTheSystemsOwn) {
     const struct {
         const char* name;

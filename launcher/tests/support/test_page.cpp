@@ -1,7 +1,7 @@
 // A property page class for the frame's tests: each page is made with the next size a test set,
 // holds changes until it is applied, and logs what it is asked and which page was applied. Two
 // class numbers answer as broken servers do. Its dialog 1 is for the dialogs' focus; its dialog 2 asks
-// to be shown.
+// to be shown. Each of its version numbers takes both its bytes.
 #include <iterator>
 #include <mutex>
 #include <new>
@@ -10,6 +10,7 @@
 
 #include "qelwin32/com.h"
 #include "qelwin32/dialog.h"
+#include "qelwin32/environment.h"
 
 namespace {
 
@@ -145,4 +146,5 @@ __attribute__((visibility("default"))) const char* TestPagesApplied() {
 }
 }
 
+QEL_FILE_VERSION(0x0201, 0x0302, 0x0403, 0x0504);
 QEL_RESOURCES({"DIALOG", 1, &kStops, sizeof kStops}, {"DIALOG", 2, &kShown, sizeof kShown});
