@@ -278,6 +278,14 @@ TEST_F(LayerTest, RegistryStoreWithABadDigitIsRefused) {
     EXPECT_TRUE(GetString("software\\maker", "v", &value));
     EXPECT_EQ(value, "2");
     for (const char* name : {"w", "x"}) EXPECT_FALSE(GetString("software\\maker", name, &value)) << name;
+    // A name with a bad digit, or one holding a zero byte, refuses the store as a bad value does.
+    for (const char* line : {"K 6g\n", "K 6100\n"}) {
+        WriteFile(store, known + line);
+        ::chmod(store.c_str(), 0600);
+        HKEY key = nullptr;
+        EXPECT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "software\\maker", 0, KEY_READ, &key), ERROR_ACCESS_DENIED)
+            << line;
+    }
 }
 
 TEST_F(LayerTest, RegistryListsSubkeysAndRefusesChangesBelowAReadOnlyKey) {
@@ -465,6 +473,43 @@ LRESULT CountingProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 
 LRESULT RefusingProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     return msg == WM_CREATE ? -1 : DefWindowProcA(hwnd, msg, wp, lp);
+}
+
+struct Created {
+    void* param = nullptr;
+    HWND parent = nullptr;
+    std::vector<int> place;
+    DWORD style = 0;
+    std::string name, cls;
+} g_created;
+
+LRESULT CreationRecordingProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_CREATE) {
+        const auto& cs = *reinterpret_cast<const CREATESTRUCTA*>(lp);
+        g_created = Created{cs.lpCreateParams, cs.hwndParent, {cs.x, cs.y, cs.cx, cs.cy}, cs.style, cs.lpszName,
+                            cs.lpszClass};
+    }
+    return DefWindowProcA(hwnd, msg, wp, lp);
+}
+
+// A window's procedure is told, as the window is made, all it is made with.
+TEST_F(LayerTest, CreationTellsTheProcedureWhatTheWindowIsMadeWith) {
+    RegisterWindowProc("LayerTestWnd", CountingProc);
+    RegisterWindowProc("LayerTestCreated", CreationRecordingProc);
+    HWND parent = CreateWindowExA(0, "LayerTestWnd", "parent", 0, 0, 0, 50, 50, nullptr, 0, nullptr);
+    ASSERT_NE(parent, nullptr);
+    int param = 0;
+    g_created = Created{};
+    HWND w = CreateWindowExA(0, "LayerTestCreated", "made", WS_CHILD | WS_VISIBLE, 2, 3, 5, 7, parent, 9, &param);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(g_created.param, &param);
+    EXPECT_EQ(g_created.parent, parent);
+    EXPECT_EQ(g_created.place, (std::vector<int>{2, 3, 5, 7}));  // x, y, width, height
+    EXPECT_EQ(g_created.style, static_cast<DWORD>(WS_CHILD | WS_VISIBLE));
+    EXPECT_EQ(g_created.name, "made");
+    EXPECT_EQ(g_created.cls, "LayerTestCreated");
+    DestroyWindow(w);
+    DestroyWindow(parent);
 }
 
 // A window whose procedure refuses its creation is not made: nothing finds it, and it has no
@@ -1783,6 +1828,8 @@ TEST_F(LayerTest, LibrariesAreLookedForInTheirFolderThenAlongThePathThenHere) {
     std::memset(cut, 'x', sizeof cut);
     EXPECT_EQ(std::string(qelwin32::ResolveLibrary("found", cut, sizeof cut)), (here + "/found.so").substr(0, 7))
         << "cut to the room, and terminated";
+    std::memset(cut, 'x', sizeof cut);
+    EXPECT_STREQ(qelwin32::ResolveLibrary(nullptr, cut, sizeof cut), "");  // no name finds nothing
     EXPECT_STREQ(qelwin32::ResolveLibrary("found", nullptr, 0), "");  // nowhere to put it
     EXPECT_STREQ(qelwin32::ResolveLibrary("found", nullptr, 64), "");
     char kept[8] = "kept";
@@ -2424,6 +2471,27 @@ TEST_F(LayerTest, TypeLibraryRegistersItsInterfacesOfEitherKindAndNotItsClass) {
             ASSERT_EQ(UnRegisterTypeLib(libid, 1, 0, 0x409, SYS_WIN32), S_OK);
         }
     }
+}
+
+// A library's own key that cannot go once its last version has fails the unregistering, and
+// stays; its version is gone.
+TEST_F(LayerTest, UnregisteringFailsWhereTheLibrarysOwnKeyCannotGo) {
+    ITypeLib* lib = nullptr;
+    ASSERT_EQ(LoadTypeLib(QEL_TEST_TYPELIB_PATH, &lib), S_OK);
+    ASSERT_EQ(RegisterTypeLib(lib, QEL_TEST_TYPELIB_PATH, nullptr), S_OK);
+    lib->Release();
+    const std::string number = "{5D1C2B3D-0000-0000-0000-0000000000B0}";
+    const std::string locked = "HKEY_CLASSES_ROOT\\TypeLib\\" + number + "\\Locked";  // below it, and not there
+    qelwin32::SetRegistryKeyReadOnly(locked, true);
+    CLSID libid{};
+    ASSERT_EQ(CLSIDFromString(number.c_str(), &libid), S_OK);
+    EXPECT_EQ(UnRegisterTypeLib(libid, 1, 0, 0x409, SYS_WIN32), TYPE_E_REGISTRYACCESS);
+    qelwin32::SetRegistryKeyReadOnly(locked, false);
+    lib = nullptr;
+    EXPECT_EQ(LoadRegTypeLib(libid, 1, 0, 0x409, &lib), TYPE_E_LIBNOTREGISTERED);
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CLASSES_ROOT, ("TypeLib\\" + number).c_str(), 0, KEY_READ, &key), ERROR_SUCCESS);
+    RegCloseKey(key);
 }
 
 // A type's documentation fills each output asked for: its name, text, help context and file.
