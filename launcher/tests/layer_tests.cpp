@@ -554,6 +554,7 @@ TEST_F(LayerTest, QueuesAreFifoAndDeadWindowsAreRefused) {
     EXPECT_TRUE(InvalidateRect(w, nullptr, TRUE));
     ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
     EXPECT_EQ(msg.message, WM_PAINT);
+    EXPECT_EQ(std::pair(msg.wParam, msg.lParam), std::pair(WPARAM{0}, LPARAM{0}));  // a paint carries nothing
     DispatchMessageA(&msg);
     EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
     // Shown, a window is to be painted anew; hidden, it is not. Each answers whether it was shown.
@@ -920,6 +921,10 @@ TEST_F(LayerTest, WindowsTellTheirThreadAndUnknownReadsAnswerNothing) {
     SetFocus(low);
     EXPECT_EQ(SetFocus(there), nullptr);  // ended with its thread
     EXPECT_EQ(GetFocus(), low);
+    HWND aside = CreateWindowExA(0, "LayerTestWnd", "aside", 0, 0, 0, 5, 5, nullptr, 0, nullptr);
+    ASSERT_NE(aside, nullptr);
+    DestroyWindow(aside);
+    EXPECT_EQ(GetFocus(), low);  // another window going leaves it where it is
     EXPECT_EQ(SetForegroundWindow(top), TRUE);
     DestroyWindow(top);
     EXPECT_EQ(GetFocus(), nullptr);  // the focused window went with its parent
@@ -1314,6 +1319,22 @@ TEST_F(LayerTest, ProgressBarAnswersWhatEachChangeReplaced) {
     EXPECT_STREQ(text, "half");
     EXPECT_EQ(SendMessageA(bar, WM_CLOSE, 0, 0), 0);
     EXPECT_FALSE(IsWindow(bar));
+}
+
+// A wait without end wakes for a timer that falls due, though nothing else tells it to.
+TEST_F(LayerTest, AnEndlessWaitWakesForATimer) {
+    RegisterWindowProc("LayerTestWnd", CountingProc);
+    HWND w = CreateWindowExA(0, "LayerTestWnd", "w", 0, 0, 0, 10, 10, nullptr, 0, nullptr);
+    ASSERT_NE(w, nullptr);
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);  // the first paint
+    ASSERT_EQ(SetTimer(w, 3, 20, nullptr), 3u);
+    EXPECT_EQ(MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_ALLINPUT), WAIT_OBJECT_0);
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, static_cast<UINT>(WM_TIMER));
+    EXPECT_EQ(msg.wParam, 3u);
+    KillTimer(w, 3);
+    DestroyWindow(w);
 }
 
 // A timer's message comes a whole period after it is set, and a period after each one taken,
