@@ -1321,6 +1321,27 @@ TEST_F(LayerTest, ProgressBarAnswersWhatEachChangeReplaced) {
     EXPECT_FALSE(IsWindow(bar));
 }
 
+// A timer of another thread's window is that thread's to take, though it is due.
+TEST_F(LayerTest, AnotherThreadsTimerIsNotTaken) {
+    RegisterWindowProc("LayerTestWnd", CountingProc);
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    std::promise<HWND> made;
+    std::promise<void> done;
+    std::thread other([&] {
+        HWND w = CreateWindowExA(0, "LayerTestWnd", "there", 0, 0, 0, 10, 10, nullptr, 0, nullptr);
+        SetTimer(w, 4, 1, nullptr);
+        made.set_value(w);
+        done.get_future().wait();
+        DestroyWindow(w);
+    });
+    ASSERT_NE(made.get_future().get(), nullptr);
+    Sleep(20);  // its timer is due
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    done.set_value();
+    other.join();
+}
+
 // A wait without end wakes for a timer that falls due, though nothing else tells it to.
 TEST_F(LayerTest, AnEndlessWaitWakesForATimer) {
     RegisterWindowProc("LayerTestWnd", CountingProc);
