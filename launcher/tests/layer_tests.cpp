@@ -1335,8 +1335,8 @@ TEST_F(LayerTest, AnotherThreadsTimerIsNotTaken) {
         done.get_future().wait();
         DestroyWindow(w);
     });
-    ASSERT_NE(made.get_future().get(), nullptr);
-    Sleep(20);  // its timer is due
+    EXPECT_NE(made.get_future().get(), nullptr);  // its thread goes on to its end either way
+    Sleep(20);                                     // its timer is due
     EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
     done.set_value();
     other.join();
@@ -1473,7 +1473,7 @@ TEST_F(LayerTest, AMessageSentToOnesOwnWindowIsCalledAtOnce) {
     g_seen = 0;
     std::atomic<LRESULT> answer{-1};
     std::thread other([&] { answer = SendMessageA(here, WM_APP + 1, 7, 0); });
-    ASSERT_EQ(MsgWaitForMultipleObjects(0, nullptr, FALSE, 5000, QS_ALLINPUT), WAIT_OBJECT_0);  // it has sent
+    EXPECT_EQ(MsgWaitForMultipleObjects(0, nullptr, FALSE, 5000, QS_ALLINPUT), WAIT_OBJECT_0);  // it has sent
     EXPECT_EQ(SendMessageA(here, WM_APP + 2, 4, 0), 8);
     EXPECT_EQ(g_seen, 0);  // the other thread's message still waits
     EXPECT_EQ(answer, -1);
@@ -1702,7 +1702,8 @@ TEST_F(LayerTest, HttpGivesStatusHeadersAndBodyAndEndsAStalledTransfer) {
     ASSERT_NE(session, nullptr);
     EXPECT_EQ(InternetOpenUrlA(session, "ftp://127.0.0.1/file", nullptr, 0, 0, 0), nullptr);
     // A web address is known by how it starts, whatever it holds further on.
-    HINTERNET nested = InternetOpenUrlA(session, server.Url("/nested?next=http://elsewhere/").c_str(), nullptr, 0, 0, 0);
+    HINTERNET nested =
+        InternetOpenUrlA(session, server.Url("/nested?next=http://elsewhere/").c_str(), nullptr, 0, 0, 0);
     EXPECT_NE(nested, nullptr);
     InternetCloseHandle(nested);
     EXPECT_EQ(InternetOpenUrlA(session, nullptr, nullptr, 0, 0, 0), nullptr);
