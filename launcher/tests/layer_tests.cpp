@@ -709,35 +709,31 @@ TEST_F(LayerTest, VersionNumbersNeedAllTheirEightBytes) {
     const std::string file = root_ + "/numbered.bin";
     const std::string marker = std::string("QEL-VERSION") + "INFO:";
     const std::string eight = WithNul("\x01\x00\x02\x00\x03\x00\x07\x01");
+    // A file's fixed numbers, file then product, each as two halves; none without a version.
+    const auto numbers = [](const char* path) {
+        DWORD handle = 0;
+        std::string block(GetFileVersionInfoSizeA(path, &handle), '\0');
+        void* value = nullptr;
+        UINT length = 0;
+        if (block.empty()) return std::vector<DWORD>{};
+        EXPECT_TRUE(GetFileVersionInfoA(path, 0, static_cast<DWORD>(block.size()), block.data())) << path;
+        EXPECT_TRUE(VerQueryValueA(block.data(), "\\", &value, &length)) << path;
+        const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(value);
+        return fixed ? std::vector<DWORD>{fixed->dwFileVersionMS, fixed->dwFileVersionLS, fixed->dwProductVersionMS,
+                                          fixed->dwProductVersionLS}
+                     : std::vector<DWORD>{};
+    };
     for (const auto& [text, numbered] : {std::pair{"head" + marker + eight, true},
                                          {"head" + marker + eight.substr(0, 7), false},
                                          {std::string("head, no marker"), false}}) {
         WriteFile(file, text);
-        DWORD handle = 0;
-        const DWORD size = GetFileVersionInfoSizeA(file.c_str(), &handle);
-        EXPECT_EQ(size != 0, numbered) << text.size();
-        if (!size) continue;
-        std::string block(size, '\0');
-        ASSERT_TRUE(GetFileVersionInfoA(file.c_str(), 0, size, block.data()));
-        void* value = nullptr;
-        UINT length = 0;
-        ASSERT_TRUE(VerQueryValueA(block.data(), "\\", &value, &length));
-        const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(value);
-        EXPECT_EQ((std::vector<DWORD>{fixed->dwFileVersionMS, fixed->dwFileVersionLS, fixed->dwProductVersionMS,
-                                      fixed->dwProductVersionLS}),
-                  (std::vector<DWORD>{0x00010002, 0x00030107, 0x00010002, 0x00030107}));
+        const std::vector<DWORD> expected = {0x00010002, 0x00030107, 0x00010002, 0x00030107};
+        EXPECT_EQ(numbers(file.c_str()), numbered ? expected : std::vector<DWORD>{}) << text.size();
     }
     // As a library's sources write them, each number of two bytes.
-    DWORD handle = 0;
-    std::string block(GetFileVersionInfoSizeA(QEL_TEST_PAGE_PATH, &handle), '\0');
-    ASSERT_FALSE(block.empty());
-    ASSERT_TRUE(GetFileVersionInfoA(QEL_TEST_PAGE_PATH, 0, static_cast<DWORD>(block.size()), block.data()));
-    void* value = nullptr;
-    UINT length = 0;
-    ASSERT_TRUE(VerQueryValueA(block.data(), "\\", &value, &length));
-    const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(value);
-    EXPECT_EQ((std::vector<DWORD>{fixed->dwFileVersionMS, fixed->dwFileVersionLS}),
-              (std::vector<DWORD>{0x02010302, 0x04030504}));
+    const std::vector<DWORD> library = numbers(QEL_TEST_PAGE_PATH);
+    ASSERT_EQ(library.size(), 4u);
+    EXPECT_EQ(std::vector<DWORD>(library.begin(), library.begin() + 2), (std::vector<DWORD>{0x02010302, 0x04030504}));
 }
 
 // A file's read-only mark is set and cleared, and answered; a file that is not there has none.
