@@ -62,10 +62,13 @@ TEST_F(Frame, InitSetsTheScriptNumbersAndSavedValuesAndLeavesEveryAttributeEmpty
     Make(2, 0);
     const C& c = r();
     const std::pair<const QelData*, double> numbers[] = {
-        {&c.noiseStep, 0},   {&c.spare18, -1},    {&c.touching, 0},    {&c.scratchValue, 0},
-        {&c.liftHeight, 0},  {&c.loopIndex, 0},   {&c.spare42, 0},     {&c.savedValue1, 2},
-        {&c.savedValue2, 0.4}, {&c.savedValue3, 0.4}, {&c.savedValue4, 0.4}, {&c.savedValue5, 0.8},
-        {&c.savedValue6, 0},
+        {&c.noiseStep, 0},   {&c.spare18, -1},    {&c.spare21, 0},     {&c.spare23, 0},
+        {&c.spare24, 0},     {&c.spare25, 0},     {&c.touching, 0},    {&c.spare27, 0},
+        {&c.spare28, 0},     {&c.spare29, 0},     {&c.scratchValue, 0}, {&c.liftHeight, 0},
+        {&c.liftZ, 0},       {&c.spare33, 0},     {&c.spare34, 0},     {&c.spare35, 0},
+        {&c.loopIndex, 0},   {&c.spare39, 0},     {&c.spare40, 0},     {&c.spare42, 0},
+        {&c.savedValue1, 2}, {&c.savedValue2, 0.4}, {&c.savedValue3, 0.4}, {&c.savedValue4, 0.4},
+        {&c.savedValue5, 0.8}, {&c.savedValue6, 0},
     };
     for (const auto& [member, value] : numbers) {
         EXPECT_EQ(member->GetType(), QelData::TYPE_NUMBER);

@@ -323,7 +323,11 @@ TEST_F(Diffuser, EachSelectorAddsATenthOfItsOwnAttribute) {
         host.Write(*d, AID_1_431, QelData(selector));
         host.Write(*d, AID_ACTION_ARG2, Obj(giver));
         host.Write(*d, AID_ACTION, QelData(1.0));
-        EXPECT_EQ(As(*d).spitCount.GetDoubleValue(), 2 + std::floor(values[selector - 1] / 10)) << selector;
+        const double count = 2 + std::floor(values[selector - 1] / 10);
+        EXPECT_EQ(As(*d).spitCount.GetDoubleValue(), count) << selector;
+        host.ClearTrace();
+        host.Advance(800 + 300 * 10);
+        EXPECT_EQ(Thrown().size(), count) << selector << ": no more, though the pile holds nine";
     }
 }
 
