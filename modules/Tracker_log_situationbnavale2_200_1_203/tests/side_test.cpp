@@ -599,6 +599,17 @@ TEST_F(Shooting, ARandomShotAvoidsKnownShipsAndLeavesTheUntriedPile) {
         EXPECT_EQ(std::find(left.begin(), left.begin() + 80, shot), left.begin() + 80);
         EXPECT_EQ(left[80], -1);
     }
+    // The search's last pass counts: of two untried cells, the first drawn lies next to a known
+    // ship and the second away from it, so the second is shot.
+    Make();
+    Write(aid::AID_1_72, QelData(1.0));
+    Write(aid::AID_4_282, Board({{1, 2}}));
+    r().untried = NumberPile({2, 81, -1});
+    r().untriedCount = QelData(2.0);
+    Seed({{0, 50}, {99.5, 100}});
+    Clear();
+    Run(C::kTirBato);
+    EXPECT_THAT(WritesInto("rival"), ElementsAre("SetValue(@rival, aid:0x100C0, 81)", "SetValue(@rival, aid:0x300C0, 3)"));
 }
 
 // Mended: searches that cannot succeed end after as many passes as untried cells.
