@@ -83,6 +83,7 @@ TEST_F(Frame, InitSetsItsNumbersEmptiesTheWorkObjectsAndLeavesTheRest) {
     EXPECT_EQ(SlotOf(&C::GestionBruit), 32 + 16);
     EXPECT_EQ(SlotOf(&C::OnSave), 32 + 19);
     qel::test::ExpectOwnScriptsNeedASurface(host, r());
+    for (const auto& [member, value] : numbers) EXPECT_EQ(Num(*member), value);  // refused: nothing written
 }
 
 }  // namespace

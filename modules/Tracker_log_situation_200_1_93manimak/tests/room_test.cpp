@@ -62,8 +62,10 @@ TEST_F(Events, AMeetingMarksAQuestionPendingUntilAnAnswerWhateverWasMet) {
     Run(C::kSortir, {QelData(2.0)});
     EXPECT_EQ(Num(r().questionPending), 0);
     Clear();
-    Meet(*exits[0], 1);
+    Meet(*exits[0], 1);  // another code, or none at all, is no meeting
+    Run(C::kOnEvent, {Obj(host.User()), Obj(*exits[0])});
     EXPECT_THAT(Calls(), IsEmpty());
+    EXPECT_EQ(Num(r().questionPending), 0);
     Meet(*exits[1]);  // exit 2 asks nothing
     EXPECT_THAT(CallsOf("ASKQUESTION"), IsEmpty());
     Run(C::kPasSortir);

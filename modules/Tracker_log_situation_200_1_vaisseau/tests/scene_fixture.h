@@ -76,11 +76,12 @@ protected:
         return *e;
     }
     // The team data as the page writes them: the pieces mounted so far and the team code, then
-    // the signal.
+    // the signal. The page's pile runs on past the code: what follows it is no letter.
     void TeamData(double pieces, double a, double b, double c) {
         std::vector<QelData> pile(26, QelData(0.0));
         pile.push_back(QelData(pieces));
         for (double letter : {a, b, c}) pile.push_back(QelData(letter));
+        pile.push_back(QelData(7.0));
         Write(aid::AID_4_30, Pile(pile));
         Write(aid::AID_3_30, QelData(1.0));
     }

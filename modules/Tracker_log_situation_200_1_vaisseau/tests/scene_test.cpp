@@ -48,7 +48,7 @@ TEST_F(Team, TheDecodedTeamChoosesTheBaseTheShipPiecesArrivalAndLabels) {
     EXPECT_EQ(Num(c.pieceNumber), 3);
     EXPECT_EQ(Num(c.teamSignal), -1);
     EXPECT_THAT(qel::test::PileNumbers(c.teamPile), ElementsAre(1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                                                0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 2));
+                                                                0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 2, 7));
     EXPECT_THAT(CallsOf("GETTRACKER")[0], "GETTRACKER(@bases, 102, empty)");
     EXPECT_THAT(CallsOf("SETPARENT")[0], "SETPARENT(@ship, @base2)");
     EXPECT_THAT(CallsOf("SETPARENT")[1], Like("SETPARENT(@user, @base2t5*)"));

@@ -97,6 +97,7 @@ TEST_F(Fabrication, TheRecipeTestRefusesWithItsTexts) {
         {"no stone", 2013, 40, {kHerb, kHerb, kSalt}, "9"},
         {"one herb where the recipe takes two", 2013, 40, {kStone, kHerb, kSalt}, "9"},
         {"no salt", 2013, 40, {kStone, kHerb, kHerb}, "9"},
+        {"one water where recipe 7 takes two", 7, 120, {kStone, kSalt, kWater}, "9"},
     };
     for (const auto& k : cases) {
         Fresh();
@@ -118,14 +119,14 @@ TEST_F(Fabrication, TheRecipeTestRefusesWithItsTexts) {
 
 TEST_F(Fabrication, AThresholdEqualToTheMeanPassesAndTheStoneNeedOnlyBeThere) {
     // Level 60 and requester 40: a mean of 50, the recipe's threshold. The stone is also a herb here.
-    host.Write(*lab, AID_4_418, qel::test::Pile({Kid(kStone), Kid(kWater)}));
+    host.Write(*lab, AID_4_418, qel::test::Pile({Kid(kStone), Kid(kSalt)}));
     // Without its third ingredient (the herb) the recipe still fails.
     Fill({kStone, kSalt});
     Run(40);
     EXPECT_FALSE(Fabricating());
     EXPECT_THAT(Shown(), ElementsAre("9"));
     Fresh();
-    host.Write(*lab, AID_4_418, qel::test::Pile({Kid(kStone), Kid(kWater)}));
+    host.Write(*lab, AID_4_418, qel::test::Pile({Kid(kStone), Kid(kSalt)}));
     Fill({kStone, kHerb, kSalt});
     Run(40);
     EXPECT_TRUE(Fabricating());

@@ -112,12 +112,13 @@ protected:
         return o;
     }
 
-    // Recipe 1: code 2013, threshold 50, stone, herb, herb, salt, making a medicine; recipe 2: code 7.
+    // Recipe 1: code 2013, threshold 50, stone, herb, herb, salt, making a medicine; recipe 2: code 7,
+    // threshold 90, stone, salt, water, water: its pair comes after a single.
     void Recipes() {
         host.Write(*lab, AID_4_454, qel::test::Pile({QelData(2013.0), QelData(7.0)}));
         host.Write(*lab, AID_4_455, qel::test::Pile({QelData(50.0), QelData(90.0)}));
         host.Write(*lab, AID_4_129, qel::test::Pile({Kid(kStone), Kid(kStone)}));
-        host.Write(*lab, AID_4_418, qel::test::Pile({Kid(kHerb), Kid(kWater)}));
+        host.Write(*lab, AID_4_418, qel::test::Pile({Kid(kHerb), Kid(kSalt)}));
         host.Write(*lab, AID_4_419, qel::test::Pile({Kid(kHerb), Kid(kWater)}));
         host.Write(*lab, AID_4_420, qel::test::Pile({Kid(kSalt), Kid(kWater)}));
         host.Write(*lab, AID_4_95, qel::test::Pile({Kid(kMedicine), Kid(kMedicine + 1)}));

@@ -332,6 +332,15 @@ TEST_F(Bridge, SomeRequestsLeaveItDown) {
     Request(*bridge, 5, &other);
     EXPECT_THAT(host.callNames(bridge), ElementsAre("UPDATEPARENT", "TYPEOBJET"));
     EXPECT_FALSE(Up(*bridge));
+    // No anchor found and no bridge up to join: the text 15, and no height measured on nothing.
+    host.MoveObject(anchor->object(), 200000, 47, 0);
+    host.ClearTrace();
+    Request(*bridge, 5);
+    EXPECT_THAT(host.callNames(bridge),
+                ElementsAre("UPDATEPARENT", "TYPEOBJET", "REQUET2", "REQUET2", "SHOWOUTPUTENCENTRY"));
+    EXPECT_THAT(Named(*bridge, "SHOWOUTPUTENCENTRY"), ElementsAre("SHOWOUTPUTENCENTRY(id#26, 15)"));
+    EXPECT_FALSE(Up(*bridge));
+    EXPECT_EQ(As(*bridge).bridgeMode.GetDoubleValue(), 0);
 }
 
 TEST_F(Bridge, AfterALoadUpItTriesToRiseThreeTimes) {
