@@ -146,6 +146,7 @@ TEST_F(Frame, KeysRunTheirMethodsAndAKeyOfNoEntryGoesToTheBase) {
 TEST_F(Frame, EveryScriptNeedsASurface) {
     Make(0);
     qel::test::ExpectOwnScriptsNeedASurface(host, r());
+    EXPECT_TRUE(r().davudevoClick.IsEmpty());  // a refused Rot or Pet click leaves the window's next kind
 }
 
 TEST_F(Frame, ActivationRunsLogicActivateThenOnLoadAndRearmsNoEntry) {

@@ -161,6 +161,9 @@ TEST_F(Actions, ActionOneLightsTheMonolithsFilmsThemFromTwoEyesAndEndsInTwentySe
     EXPECT_THAT(Starts(), ElementsAre("STARTLOGIC(id#8, 1000, -1, empty)", "STARTLOGIC(id#10, 3000, -1, empty)",
                                       "STARTLOGIC(id#13, 20000, -1, empty)"));
     Clear();
+    Write(aid::AID_NET_EVENT, QelData(2.0));  // action 1 runs: spent, nothing started
+    EXPECT_THAT(Calls(), IsEmpty());
+    Clear();
     Advance(1000);
     EXPECT_THAT(CallsOf("SHOW"), SizeIs(21));
     EXPECT_THAT(CallsOf("GETTRACKER")[0], "GETTRACKER(@o32, 91, empty)");

@@ -38,6 +38,21 @@ TEST_F(Camera, PresetF3HangsTheCameraOnTheUser) {
                                      "SETCAMERA(@camera, 0, 0, 0, @camera, 0, 0, 100, 0, 0, 2, 0.5, 0)"));
 }
 
+// With no arrival point in the pile, Apparition hangs the player on whatever the work object
+// holds: after a fixed view, what the user rides.
+TEST_F(Camera, AFixedViewLeavesTheMountInTheWorkObjectThatApparitionFallsBackOn) {
+    Object& mount = host.CreateObject("mount");
+    host.User().attributes[aid::AID_PLAYER_MOUNT] = Obj(mount);
+    Run(C::kCameraF3);
+    EXPECT_THAT(CallsOf("SETPARENT"), ElementsAre("SETPARENT(@camera, @mount)"));
+    Write(aid::AID_4_193, Pile(std::vector<QelData>{}));
+    Clear();
+    Run(C::kApparition);
+    EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#9)", "HIDE(@user)", "CHANGEMOVINGANIMATIONSPEEDS(@user, 0)",
+                                     "SETPARENT(@user, @mount)", "SETPOSITION(@user, 5, 0, 0, 0)",
+                                     "FXSHOWHIDE(@user, 1, 100, 50, 100, 1000, empty, empty)"));
+}
+
 class Events : public LoadedScene {};
 
 TEST_F(Events, OnlyTheFirstEventOrSceneClickIsRecordedForGood) {
@@ -52,6 +67,17 @@ TEST_F(Events, OnlyTheFirstEventOrSceneClickIsRecordedForGood) {
     Meet(*clickables[1]);
     EXPECT_THAT(Calls(), IsEmpty());
     EXPECT_EQ(Num(r().eventLatch), 1);
+}
+
+TEST_F(Events, AFirstSceneClickIsRecordedAmongTheSceneObjects) {
+    host.Click(*sceneObjects[2]);
+    EXPECT_THAT(Calls(), ElementsAre("CHECKPILE([@s1, @s2, @s3, @s4, @s5, @s6], 1000, @s3, -1)"));
+    EXPECT_EQ(Num(r().sceneClickIndex), 3);
+    EXPECT_TRUE(r().attr4_745.IsEmpty());
+    Clear();
+    host.Click(*sceneObjects[1]);  // recorded for good: nothing looked up again
+    EXPECT_THAT(Calls(), IsEmpty());
+    EXPECT_EQ(Num(r().sceneClickIndex), 3);
 }
 
 TEST_F(Events, TheExitClickedAsksAndAYesReportsItsValueWhileANoDoesNothing) {
