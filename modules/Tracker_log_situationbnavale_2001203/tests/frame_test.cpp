@@ -115,8 +115,8 @@ TEST_F(Frame, InitGivesTheInitialValues) {
     const C& c = R(e);
     for (const QelData* m : {&c.shipTurn1, &c.shipTurn2, &c.shipTurn3, &c.shipTurn4, &c.shipTurn5, &c.placementChrono,
                              &c.shotChrono, &c.playerLeaving, &c.matchResult, &c.musicHandle, &c.endSoundHandle,
-                             &c.rotationLock, &c.cameraMode, &c.cameraSpeed, &c.cameraPreset, &c.layHeight,
-                             &c.workEntry}) {
+                             &c.rotationLock, &c.cameraMode, &c.cameraSpeed, &c.cameraPreset, &c.savedCameraMode,
+                             &c.savedCameraPreset, &c.layHeight, &c.workEntry}) {
         EXPECT_EQ(m->GetType(), QelData::TYPE_NUMBER);
         EXPECT_EQ(Num(*m), 0);
     }
@@ -199,7 +199,9 @@ TEST_F(Frame, ScriptsWithoutASurfaceDoNothing) {
     std::vector<T_IDINFO> table = Host::GeneratedTable(C::kTableShare);
     C bare(nullptr);
     ASSERT_TRUE(bare.Init(static_cast<int32_t>(table.size()), table.data()));
+    bare.layRefused = QelData(1.0);  // an earlier refusal stays told
     for (int32_t i = 0; i < 95; ++i) EXPECT_FALSE(bare.logicEntries[1 + i].trampoline(&bare, nullptr)) << i;
+    EXPECT_EQ(Num(bare.layRefused), 1);
 }
 
 TEST_F(Frame, ACopyHoldsItsOwnTablesAndBindingUseAndAssignmentKeepsTheTargets) {
