@@ -165,7 +165,7 @@ TEST_F(Frame, InitGivesTheInitialValuesAndLeavesTheOthersEmpty) {
         {c.countdownX, 3},       {c.countdownY, 97},       {c.countdownSize, 50},   {c.countdownDisplay, 0},
         {c.loopIndex, 0},        {c.soundHandle, 0},       {c.saveTag, 2},          {c.cameraDistance, 0.8},
         {c.appliedCameraDistance, 0.4}, {c.footCameraDistance, 0.4}, {c.mountedCameraDistance, 0.8},
-        {c.cameraPresetActive, 0},
+        {c.cameraPresetActive, 0}, {c.wagonBusy, 0},
     };
     for (const auto& i : initial) {
         EXPECT_EQ(i.member.GetType(), QelData::TYPE_NUMBER);

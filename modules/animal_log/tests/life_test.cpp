@@ -799,8 +799,13 @@ TEST_F(animal_log_Life, StrongCollisionsOfShockKindsShakeTheCreature) {
 TEST_F(animal_log_Life, EveryScriptNeedsASurface) {
     auto& e = Creature();
     As(e).targetObject = Obj(host.User());  // nor does a pocket check forget its target
+    // A speech under way: no speech's end may clear its state.
+    As(e).AID_1_52 = QelData(1.0);
+    As(e).AID_1_437 = QelData(3.0);
+    As(e).speechHandle = QelData(9.0);
     qel::test::ExpectOwnScriptsNeedASurface(host, As(e));
     EXPECT_TRUE(As(e).targetObject == Obj(host.User()));
+    EXPECT_EQ(As(e).speechHandle.GetDoubleValue(), 9);
 }
 
 TEST_F(animal_log_Life, ScriptsWithoutASurfaceDoNothing) {

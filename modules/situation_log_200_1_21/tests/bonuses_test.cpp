@@ -37,6 +37,9 @@ TEST_F(Bonuses, TheFirstBonusOfEachKindFalls30SecondsAfterTheLoad) {
     // The tracker's two countdown displays were set at the load.
     EXPECT_EQ(At(tracker, aid::AID_CHRONO).GetDoubleValue(), 40);
     EXPECT_EQ(At(tracker, aid::AID_1_735).GetDoubleValue(), 20);
+    // The balls' roots the scene gave are still there for whoever reads them.
+    EXPECT_EQ(Read(aid::AID_1_258), Obj(invRoot));
+    EXPECT_EQ(Read(aid::AID_1_263), Obj(pibuoBallRoot));
 }
 
 // The invisibility bonus: 30 s plus half the draw in seconds, 2 s sooner per player put back,
@@ -182,6 +185,10 @@ TEST_F(Invisibility, ASecondBonusRestartsTheFullLengthWithoutSoundOrFade) {
     host.Advance(15000);
     host.ClearTrace();
     Report(15);
+    // The display is set before the tracker hears of the event, which may read it.
+    EXPECT_THAT(Steps(), ElementsAre("STOPLOGIC(" + Id(129) + ")", "SetValue(@tracker, aid:0x102DF, 20)",
+                                     "SetValue(@tracker, aid:0x30092, 24)",
+                                     "STARTLOGIC(" + Id(129) + ", 1000, -1, empty)"));
     EXPECT_EQ(TrackerEvent(), 24);
     EXPECT_EQ(At(tracker, aid::AID_1_735).GetDoubleValue(), 20);
     EXPECT_THAT(CallsOf("SOUNDSTART2"), IsEmpty());

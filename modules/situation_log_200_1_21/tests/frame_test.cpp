@@ -225,14 +225,20 @@ TEST_F(Frame, OnlyTheBasesKindThreeAttributesPostTheChangeMessage) {
 }
 
 TEST_F(Frame, EveryMethodWithoutASurfaceAnswersFalse) {
+    // Nor do they change anything: the last draw and the placed stars stay as they were.
+    h().valeurRandom = N(12);
+    Write(aid::AID_4_123, PileOf({stars[0], stars[1]}));
     for (auto m : {&H::OnLoadPerso, &H::PlacerEtoile, &H::RecupPos, &H::ActuEvFromExt, &H::OnEvent,
                    &H::GererEtreVirtuel, &H::JoueurTransformePibuo, &H::DeclencherChuteBonus, &H::RendreJoueurInvisible,
                    &H::DemarrerFxInvisibilite, &H::DeclencherFoudrePibuo, &H::InitPassageKitoi, &H::Retour,
                    &H::nouveauLieu, &H::OnLoad, &H::OnSave, &H::LogicActivate, &H::VictoireJoueur, &H::Rejouer,
                    &H::Question, &H::ReduireBoite, &H::verifierFilsPibuo, &H::FaireFlotterEtoile,
-                   &H::ArreterFlotterEtoile, &H::RepererEtoile, &H::LibererRepere})
+                   &H::ArreterFlotterEtoile, &H::RepererEtoile, &H::LibererRepere, &H::Random,
+                   &H::RemettreTouteEtoile})
         EXPECT_FALSE(WithoutSurface(m));
     EXPECT_THAT(Calls(), IsEmpty());
+    EXPECT_EQ(h().valeurRandom.GetDoubleValue(), 12);
+    EXPECT_THAT(NamesOf(aid::AID_4_123), ElementsAre("star1", "star2"));
 }
 
 }  // namespace
