@@ -370,7 +370,8 @@ TEST(QelData, AFreshValueNamesNoIdentifier) {
     EXPECT_EQ(v.GetKID(), -1);
 }
 
-// A value made a chain by its type alone holds no codes yet: a code joins it whole.
+// A value made a chain by its type alone holds no codes yet: a code joins it whole. An empty
+// matrix made a chain holds no codes either, and the code joined is then its only one.
 TEST(QelData, AChainWithoutCodesTakesACodeJoined) {
     QelData bare;
     bare.SetType(QelData::TYPE_CHAIN, 0);
@@ -379,6 +380,13 @@ TEST(QelData, AChainWithoutCodesTakesACodeJoined) {
     const QelData joined = bare + code;
     ASSERT_GE(joined.ChainSize(), 1);
     EXPECT_TRUE(*joined.ChainAt(joined.ChainSize()) == code);
+    QelData matrix;
+    matrix.SetType(QelData::TYPE_MATRIX, 2);
+    matrix.SetType(QelData::TYPE_CHAIN, 0);
+    ASSERT_EQ(matrix.ChainSize(), 0);
+    const QelData alone = matrix + code;
+    ASSERT_EQ(alone.ChainSize(), 1);
+    EXPECT_TRUE(*alone.ChainAt(1) == code);
 }
 
 TEST(QelData, MatricesAreEqualOnlyWithTheSameChoicesAndWeights) {
