@@ -294,10 +294,14 @@ TEST_F(Exit, MeetingTheExitAsks37111AndTheAnswerLeavesOrStays) {
     Run(C::kSortir, {QelData(1.5)});
     EXPECT_THAT(Calls(), ElementsAre("QELLOGTOASP(no-id, 5, 3121)"));
     Clear();
+    Object& marker = host.CreateObject("marker");
+    Write(aid::AID_4_745, Obj(marker));  // an attribute: the stay keeps its point in a work member
     Run(C::kSortir, {QelData(-0.5)});
     EXPECT_THAT(Calls(), ElementsAre("HIDE(@user)", "CHANGEMOVINGANIMATIONSPEEDS(@user, 0)", "SETPARENT(@user, @spot1)",
                                      "SETPOSITION(@user, 5, 0, 0, 0)",
                                      "FXSHOWHIDE(@user, 1, 100, 50, 100, 1000, empty, empty)"));
+    EXPECT_EQ(r().currentObject, Obj(*host.FindObject("spot1")));
+    EXPECT_EQ(Read(aid::AID_4_745), Obj(marker));
     Clear();
     Run(C::kSortir, {QelData(2.0)});
     EXPECT_THAT(Calls(), IsEmpty());

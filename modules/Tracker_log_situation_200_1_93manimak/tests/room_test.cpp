@@ -264,6 +264,13 @@ TEST_F(Ambience, TheMusicStopsTheLongSoundDrawsOneOfSevenTracksAndWaitsFiftyToEi
         EXPECT_EQ(Num(r().randomValue), r1);
     }
     EXPECT_THAT(CallsOf("SOUNDSTOP"), SizeIs(1));
+    // A floor the engine answers past the seven picks still plays the music, on its channel.
+    host.SetAnswer("FLOOR", [](qel::engine::LpiCall& c) { c[1] = QelData(7.0); });
+    const std::string playing = Fmt(Num(r().longSoundHandle));
+    Clear();
+    Run(C::kGestionMusiqueAmbiance);
+    EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre("SOUNDSTART2(id#34, 50, 50, 80, 0, 0, 1000, " + playing + ")"));
+    EXPECT_EQ(Num(r().pickedValue), 8);
 }
 
 TEST_F(Ambience, TheNoiseAndTheMusicShareTheLibrarysOneSeed) {

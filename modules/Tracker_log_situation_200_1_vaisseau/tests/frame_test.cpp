@@ -48,6 +48,9 @@ TEST_F(Frame, TheTwentyTwoAttributesFollowTheBasesAndInitGivesItsValues) {
     Make(0);
     r().notifyEnabled = false;  // a 1 in the team signal would run the team block
     qel::test::ExpectAttributeMembers<C>(host, *e, kAttributes);
+    // Init again over a visit's values: the label is handed in to the first label query.
+    r().clickableIndex = QelData(2.0);
+    r().label = r().labelHolder = Obj(*labels);
     ASSERT_TRUE(host.Init(*e));
     const C& c = r();
     for (const auto& [member, value] : std::initializer_list<std::pair<const QelData*, double>>{
@@ -55,11 +58,12 @@ TEST_F(Frame, TheTwentyTwoAttributesFollowTheBasesAndInitGivesItsValues) {
              {&c.shipComplete, 1}, {&c.messageNumber, 18}, {&c.filmCount, 0}, {&c.pieceMountedByClick, 0},
              {&c.savedValue1, 2}, {&c.savedValue2, 0.8}, {&c.savedValue6, 0}, {&c.noiseStep, 0},
              {&c.scratchState, 0}, {&c.detectDelay, 0}, {&c.labelPlayer, 0}, {&c.labelPlaced, 0},
-             {&c.pileCount2, 0}}) {
+             {&c.pileCount2, 0}, {&c.clickableIndex, 0}}) {
         EXPECT_EQ(member->GetType(), QelData::TYPE_NUMBER) << qel::test::Place(c.spare1, *member);
         EXPECT_EQ(Num(*member), value);
     }
-    for (const QelData* m : {&c.labelSeat, &c.arrivalPoint, &c.musicHandle, &c.userId, &c.teamBase})
+    for (const QelData* m : {&c.labelSeat, &c.label, &c.labelHolder, &c.arrivalPoint, &c.musicHandle, &c.userId,
+                             &c.teamBase})
         EXPECT_TRUE(m->IsEmpty());
     using qel::test::SlotOf;
     EXPECT_EQ(SlotOf(&C::LogicActivate), 31);

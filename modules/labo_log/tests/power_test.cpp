@@ -147,6 +147,11 @@ TEST_F(Power, StopPutsEveryPartBackAndClosesTheContainerWithTheHatch) {
         host.Write(*lab, AID_1_476, QelData(hatch));
         host.Write(*lab, AID_1_466, QelData(hatch));  // running, and the exit hatch open, with it
         host.Write(*lab, AID_1_478, QelData(hatch));
+        // Each part's last handle its own, so that each shows in its own call and slot.
+        double handle = 60;
+        for (QelData C::*m : {&C::switchAnim, &C::ingredientHatchAnim, &C::ingredientHatchAnim2, &C::runAnim,
+                              &C::exitHatchAnim, &C::exitHatchAnim2})
+            As(*lab).*m = QelData(++handle);
         const C& l = As(*lab);
         const QelData switchAnim = l.switchAnim, in1 = l.ingredientHatchAnim, in2 = l.ingredientHatchAnim2,
                       run = l.runAnim, out1 = l.exitHatchAnim, out2 = l.exitHatchAnim2;
