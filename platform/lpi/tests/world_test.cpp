@@ -101,6 +101,14 @@ TEST_F(World, UpdatePositionReadsIntoThePositionAttributesOrPlacesFromThem) {
         call(UPDATEPOSITION, {of(box), QelData(mode)});
         EXPECT_EQ(std::vector<double>(box.position, box.position + 3), (std::vector<double>{4, -12000 - mode, 9}));
     }
+    // A mode on either side of the known ones moves nothing either way and says so.
+    box.attributes[aid::AID_POS_X] = QelData(-50.0);
+    for (int mode : {0, 5}) {
+        call(UPDATEPOSITION, {of(box), QelData(static_cast<double>(mode))});
+        EXPECT_EQ(lastLine(), "UPDATEPOSITION(@box, " + std::to_string(mode) + ")  (unknown mode)");
+        EXPECT_EQ(box.attributes[aid::AID_POS_X].GetDoubleValue(), -50);
+        EXPECT_EQ(std::vector<double>(box.position, box.position + 3), (std::vector<double>{4, -12004, 9}));
+    }
 }
 
 TEST_F(World, DistancesScaleAndKindsComeFromTheWorld) {
@@ -355,6 +363,9 @@ TEST_F(World, AnObjectMadeFromATemplateIsNamedAfterItAndGetsCopiesOfItsParts) {
     Object& tile = engine.CreateObject("tile", 5);
     tile.kind2 = 4145;
     tile.tracker = 31;
+    tile.scale[0] = 2;  // each axis its own, away from the default
+    tile.scale[1] = 3;
+    tile.scale[2] = 0.5;
     place(tile, 10, 25, 30);
     engine.SetParent(tile, &square);
     Object& dent = engine.CreateObject("dent", 6);
@@ -380,6 +391,7 @@ TEST_F(World, AnObjectMadeFromATemplateIsNamedAfterItAndGetsCopiesOfItsParts) {
         EXPECT_EQ(part->kind2, 4145);
         EXPECT_EQ(part->position[0], 100);  // at its offset from the new object
         EXPECT_EQ(part->position[1], 5);
+        EXPECT_EQ(std::vector<double>(part->scale, part->scale + 3), (std::vector<double>{2, 3, 0.5}));
         EXPECT_TRUE(call(GETTRACKER, {made, QelData(31.0), QelData()})[2] == of(*part));  // numbered as its model
         ASSERT_EQ(part->children.size(), 1u);
         EXPECT_EQ(engine.ObjectAt(part->children[0])->name, o->name + ".tile.dent");
