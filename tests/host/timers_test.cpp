@@ -285,7 +285,8 @@ TEST(EngineTimers, RunAsAPlainListWouldThroughStartsStopsQuitsAndDestroys) {
 }
 
 // A timer runs on its message's target, on the asking element when the message names none, and
-// a timer asked without its message starts nothing and hands back no reference.
+// a timer asked without its message starts nothing and hands back no reference; nor is a message
+// posted without one.
 TEST(EngineTimers, StartLogicTimerRunsOnItsMessagesTarget) {
     Host host;
     qel::engine::Element& asking =
@@ -305,6 +306,9 @@ TEST(EngineTimers, StartLogicTimerRunsOnItsMessagesTarget) {
     const size_t before = host.PendingTimerCount();
     EXPECT_EQ(asking.StartLogicTimer(nullptr, 10, 3, 1), tRef());
     EXPECT_EQ(host.PendingTimerCount(), before);
+    host.ClearTrace();
+    EXPECT_EQ(asking.PostLogicMessage(nullptr), tRef());
+    EXPECT_TRUE(host.TraceLines().empty());
     // A target since destroyed is no element: the timer runs on the asking one.
     const CElementLogique* gone = other.logic();
     host.Destroy(other);
