@@ -1,6 +1,7 @@
 // The room's frame: the factory, Init's table and key mapping, the initial values, the fifty
 // attributes and which writes post, copies, and the binding of its entry points.
 #include "base_checks.h"
+#include "element_test.h"
 #include "room_fixture.h"
 
 using namespace bnavale_test;
@@ -120,6 +121,17 @@ TEST_F(Frame, InitGivesTheInitialValues) {
         EXPECT_EQ(m->GetType(), QelData::TYPE_NUMBER);
         EXPECT_EQ(Num(*m), 0);
     }
+    // The placement's and the hover's work numbers, each its own.
+    for (const QelData* m : {&c.carrierOffsetX, &c.carrierOffsetY, &c.carrierOffsetZ, &c.cameraOffsetX,
+                             &c.cameraOffsetY, &c.cameraOffsetZ, &c.squareRed, &c.squareGreen, &c.squareBlue,
+                             &c.pickedRow, &c.pickedColumn, &c.testRow, &c.testColumn, &c.hoverRow, &c.hoverColumn,
+                             &c.hoverTestRow, &c.hoverTestColumn, &c.rowStep, &c.columnStep, &c.rowStepFirst,
+                             &c.columnStepFirst, &c.rowStepLast, &c.columnStepLast, &c.hoverNeighbourTaken,
+                             &c.hoverCellContent, &c.hoverRowStep, &c.hoverColumnStep, &c.hoverRowStepFirst,
+                             &c.hoverColumnStepFirst, &c.hoverRowStepLast, &c.hoverColumnStepLast}) {
+        EXPECT_EQ(m->GetType(), QelData::TYPE_NUMBER) << qel::test::Place(c.trackerSignal, *m);
+        EXPECT_EQ(Num(*m), 0);
+    }
     for (const QelData* slot : {&c.laidShip1, &c.laidShip2, &c.laidShip3, &c.laidShip4, &c.laidShip5}) {
         EXPECT_TRUE(slot->IsObject());
         EXPECT_TRUE(slot->GetSITID().IsNone());
@@ -202,6 +214,11 @@ TEST_F(Frame, ScriptsWithoutASurfaceDoNothing) {
     bare.layRefused = QelData(1.0);  // an earlier refusal stays told
     for (int32_t i = 0; i < 95; ++i) EXPECT_FALSE(bare.logicEntries[1 + i].trampoline(&bare, nullptr)) << i;
     EXPECT_EQ(Num(bare.layRefused), 1);
+    // A bare element has no engine to call; a bound room shows that no call is made either.
+    Element& e = MakeRoom("a");
+    R(e).layRefused = QelData(1.0);
+    qel::test::ExpectOwnScriptsNeedASurface(host, R(e));
+    EXPECT_EQ(Num(R(e).layRefused), 1);
 }
 
 TEST_F(Frame, ACopyHoldsItsOwnTablesAndBindingUseAndAssignmentKeepsTheTargets) {
