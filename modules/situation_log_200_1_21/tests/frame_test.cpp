@@ -188,6 +188,20 @@ TEST_F(Frame, ThirtyTwoRowsAreTheBasesOwnMembers) {
 }
 
 TEST_F(Frame, ValueAccessorsServeEveryRowAndPassTheRestToTheBase) {
+    // Each row keeps a value of its own: all written first, then each read back.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int32_t index = 89; index <= 190; ++index) {
+            int32_t a = 0;
+            QelData v;
+            ASSERT_TRUE(h().GetVariable(index, a, v));
+            if (pass == 0) {
+                EXPECT_TRUE(h().SetValue(qel::Aid(a), N(1000 + index))) << index;
+            } else {
+                ASSERT_TRUE(h().GetValue(qel::Aid(a), v)) << index;
+                EXPECT_EQ(v.GetDoubleValue(), 1000 + index) << index;
+            }
+        }
+    }
     h().AID_1_98 = N(5);
     h().AID_1_98.SetDoubleMinValue(-2);
     h().AID_1_98.SetDoubleMaxValue(9);
@@ -225,8 +239,11 @@ TEST_F(Frame, OnlyTheBasesKindThreeAttributesPostTheChangeMessage) {
 }
 
 TEST_F(Frame, EveryMethodWithoutASurfaceAnswersFalse) {
-    // Nor do they change anything: the last draw and the placed stars stay as they were.
+    // Nor do they change anything: the last draw, the placed stars, the star count and the
+    // passages' walk index stay as they were.
     h().valeurRandom = N(12);
+    h().nbEtoilesComptees = N(3);
+    h().indicePile = N(5);
     Write(aid::AID_4_123, PileOf({stars[0], stars[1]}));
     for (auto m : {&H::OnLoadPerso, &H::PlacerEtoile, &H::RecupPos, &H::ActuEvFromExt, &H::OnEvent,
                    &H::GererEtreVirtuel, &H::JoueurTransformePibuo, &H::DeclencherChuteBonus, &H::RendreJoueurInvisible,
@@ -234,10 +251,12 @@ TEST_F(Frame, EveryMethodWithoutASurfaceAnswersFalse) {
                    &H::nouveauLieu, &H::OnLoad, &H::OnSave, &H::LogicActivate, &H::VictoireJoueur, &H::Rejouer,
                    &H::Question, &H::ReduireBoite, &H::verifierFilsPibuo, &H::FaireFlotterEtoile,
                    &H::ArreterFlotterEtoile, &H::RepererEtoile, &H::LibererRepere, &H::Random,
-                   &H::RemettreTouteEtoile})
+                   &H::RemettreTouteEtoile, &H::GererPresenceEtoile, &H::RendrePassageFantome})
         EXPECT_FALSE(WithoutSurface(m));
     EXPECT_THAT(Calls(), IsEmpty());
     EXPECT_EQ(h().valeurRandom.GetDoubleValue(), 12);
+    EXPECT_EQ(h().nbEtoilesComptees.GetDoubleValue(), 3);
+    EXPECT_EQ(h().indicePile.GetDoubleValue(), 5);
     EXPECT_THAT(NamesOf(aid::AID_4_123), ElementsAre("star1", "star2"));
 }
 
