@@ -312,6 +312,9 @@ TEST(EngineTimers, StartLogicTimerRunsOnItsMessagesTarget) {
     // A target since destroyed is no element: the timer runs on the asking one.
     const CElementLogique* gone = other.logic();
     host.Destroy(other);
+    host.ClearTrace();
+    host.Destroy(other);  // gone already: nothing is deleted again
+    EXPECT_TRUE(host.TraceLines().empty());
     msg.target = const_cast<CElementLogique*>(gone);
     msg.key = static_cast<uint32_t>(Host::id(5));
     EXPECT_NE(asking.StartLogicTimer(&msg, 10, 3, 1), tRef());

@@ -111,6 +111,28 @@ TEST_F(World, UpdatePositionReadsIntoThePositionAttributesOrPlacesFromThem) {
     }
 }
 
+// A call-back asked with no element calling has nobody to call back: each says so and arms
+// nothing.
+TEST_F(World, CallBacksAskedWithoutACallingElementSaySoAndArmNothing) {
+    const QelData n;
+    const std::pair<T_LPIPROC, std::vector<QelData>> asks[] = {
+        {STARTLOGIC, {n, QelData(100.0), QelData(1.0), n}},
+        {ITER, {n, n}},
+        {ASKQUESTION, {QelData(3.0), n}},
+        {CALLBACKONEVENT, {of(box), QelData(1.0), n, n, n, n}},
+        {CALLBACKONEVENT2, {of(box), n, n, n}},
+        {WATCH, {of(box), of(shelf), QelData(100.0), QelData(-1.0), QelData(1.0)}},
+    };
+    for (const auto& [fn, slots] : asks) {
+        call(fn, slots);
+        EXPECT_TRUE(lastLine().ends_with("  (no calling element)")) << lastLine();
+    }
+    EXPECT_EQ(engine.PendingTimerCount(), 0u);
+    EXPECT_EQ(engine.questions.size(), 0u);
+    EXPECT_EQ(engine.clicks.size(), 0u);
+    EXPECT_EQ(engine.watches.size(), 0u);
+}
+
 TEST_F(World, DistancesScaleAndKindsComeFromTheWorld) {
     place(box, 0, 0, 0);
     place(shelf, 3, 12, 4);
