@@ -231,8 +231,9 @@ TEST_F(Board, WithAnEmptyHandAClickMovesTheLastLaidShip) {
 
 TEST_F(Board, WithAnEmptyHandAndNoShipLaidAClickOnlySounds) {
     host.Click(W(a).Square(Cell(5, 5)));
-    EXPECT_THAT(Sounds(), ElementsAre("id#109/50"));
-    EXPECT_THAT(CallsOf(a, "SETPILEINDEX"), IsEmpty());
+    // The hand's refresh, then the sound alone: the clicked square is not even looked up.
+    EXPECT_THAT(Calls(a), ElementsAre(StartsWith("ITER(@a.obj10, id#43)"),
+                                      StartsWith("SOUNDSTART2(id#109, 50, 50, 100, 0, 0, 0, ")));
     EXPECT_EQ(Num(R(a).layRefused), 0);
     // Something on the holder that is no ship: nothing is laid and nothing sounds.
     host.SetParent(W(a).Entry(2), &W(a).Entry(10));

@@ -239,25 +239,72 @@ TEST_F(Frame, OnlyTheBasesKindThreeAttributesPostTheChangeMessage) {
 }
 
 TEST_F(Frame, EveryMethodWithoutASurfaceAnswersFalse) {
-    // Nor do they change anything: the last draw, the placed stars, the star count and the
-    // passages' walk index stay as they were.
-    h().valeurRandom = N(12);
-    h().nbEtoilesComptees = N(3);
-    h().indicePile = N(5);
-    Write(aid::AID_4_123, PileOf({stars[0], stars[1]}));
-    for (auto m : {&H::OnLoadPerso, &H::PlacerEtoile, &H::RecupPos, &H::ActuEvFromExt, &H::OnEvent,
-                   &H::GererEtreVirtuel, &H::JoueurTransformePibuo, &H::DeclencherChuteBonus, &H::RendreJoueurInvisible,
-                   &H::DemarrerFxInvisibilite, &H::DeclencherFoudrePibuo, &H::InitPassageKitoi, &H::Retour,
-                   &H::nouveauLieu, &H::OnLoad, &H::OnSave, &H::LogicActivate, &H::VictoireJoueur, &H::Rejouer,
-                   &H::Question, &H::ReduireBoite, &H::verifierFilsPibuo, &H::FaireFlotterEtoile,
-                   &H::ArreterFlotterEtoile, &H::RepererEtoile, &H::LibererRepere, &H::Random,
-                   &H::RemettreTouteEtoile, &H::GererPresenceEtoile, &H::RendrePassageFantome})
-        EXPECT_FALSE(WithoutSurface(m));
+    // Nor do they change anything: each member a method writes before its first call starts at a
+    // value none of them would leave there.
+    const std::pair<QelData H::*, QelData> members[] = {
+        {&H::AID_1_491, N(14)}, {&H::targetPlace, N(4)},  // the event code, the place asked for
+        // the stars: the draw, the placing, the marker search, the count
+        {&H::valeurRandom, N(12)}, {&H::echelleTirage, N(0.5)}, {&H::tirageRandom, N(77)},
+        {&H::nbEtoilesComptees, N(3)}, {&H::indicePile, N(5)}, {&H::indiceRecherche, N(6)}, {&H::scoreJoueur, N(7)},
+        // a fall and the ghosts
+        {&H::AID_1_156, Obj(user)}, {&H::joueurCourant, None()}, {&H::drapeauTest, N(8)},
+        {&H::nbFantomesLances, N(9)}, {&H::indiceFantome, N(11)},
+        // the bonuses, invisibility and the Pibuo
+        {&H::indiceBonus, N(13)}, {&H::tempsInvisibilite, N(15)}, {&H::AID_1_511, N(16)},
+        {&H::monturePibuo, None()}, {&H::tempsPibuo, N(17)}, {&H::AID_1_362, N(18)},
+        // the storm's draws and volumes
+        {&H::tirageEboulement, N(19)}, {&H::volumeEboulement, N(20)}, {&H::tirageOiseau, N(21)},
+        {&H::volumeOiseau, N(22)}, {&H::tirageFoudre, N(23)}, {&H::volumeTonnerre, N(24)},
+    };
+    for (const auto& [member, start] : members) h().*member = start;
+    const std::pair<int32_t, std::vector<Object*>> piles[] = {
+        {aid::AID_4_123, {stars[0], stars[1]}},  // placed stars
+        {aid::AID_4_92, {positions[2]}},         // free positions
+        {aid::AID_4_537, {fx1}},                 // collection effects
+        {aid::AID_4_43, {ghosts[3]}},            // caught players waiting
+    };
+    for (const auto& [attribute, objects] : piles) Write(attribute, PileOf(objects));
+    // Every entry of the level, by its source.
+    using Method = bool (H::*)(_UNIPARAM*);
+    const Method methods[] = {
+        // activation, loading, events, places and questions
+        &H::LogicActivate, &H::LogicActivatePerso, &H::OnLoad, &H::OnLoadPerso, &H::OnSave,
+        &H::ActuEvFromExt, &H::OnEvent, &H::nouveauLieu, &H::Retour, &H::Question, &H::QuestionSortir,
+        &H::Rejouer, &H::Sortir,
+        // the stars
+        &H::ReinitEtoile, &H::empilePos, &H::empileEtoile, &H::empileParticuleCollecte,
+        &H::GererPresenceEtoile, &H::PlacerEtoile, &H::RecupPos, &H::Random, &H::EtoileCollecte,
+        &H::RemettreEtoile, &H::RemettreTouteEtoile, &H::FaireFlotterEtoile, &H::ArreterFlotterEtoile,
+        &H::RepererEtoile, &H::LibererRepere, &H::AjouterScoreJoueur, &H::VictoireJoueur,
+        // caught players, falls, obstacles and ghosts
+        &H::affecterJoueur, &H::replacerJoueur, &H::TraiterChute, &H::ReduireBoiteObstacle,
+        &H::ReduireBoite, &H::GererEtreVirtuel, &H::LancerFantome, &H::RetirerFantome,
+        &H::VerifierPoursuiteFantome,
+        // bonuses and invisibility
+        &H::InitBonus, &H::DeclencherChuteBonus, &H::DeclencherChuteBonusPibuo, &H::ChoisirPositionBonus,
+        &H::DetruireBonusActif, &H::RendreJoueurInvisible, &H::DemarrerInvisibilite,
+        &H::GererTempsInvisibilite, &H::RendreJoueurVisible, &H::ForcerJoueurVisible,
+        &H::InitParticuleTransfoInv, &H::DemarrerFxInvisibilite, &H::EteindreFxInvisibilite,
+        // the Pibuo
+        &H::JoueurDevientPibuo, &H::JoueurTransformePibuo, &H::ControlerMonterAchever, &H::GererTempsPibuo,
+        &H::JoueurDescendPibuo, &H::ControlerDescentePibuo, &H::DeclencherModeFuite, &H::ArreterModeFuite,
+        &H::RendreEtoileFantomeJoueurPibuo, &H::verifierFilsPibuo,
+        // the storm and the passages
+        &H::GererAmbianceSonore, &H::DeclencherEboulement, &H::DeclencherOiseau, &H::AmbianceCimetiere,
+        &H::CriResonnePibuo, &H::DeclencherFoudre, &H::DeclencherFoudre2, &H::DeclencherFoudrePibuo,
+        &H::InitPassageKitoi, &H::RendrePassageFantome, &H::DeclencherParticulePassage,
+        &H::EteindreParticulePassage,
+    };
+    for (size_t k = 0; k < std::size(methods); ++k) EXPECT_FALSE(WithoutSurface(methods[k])) << k;
     EXPECT_THAT(Calls(), IsEmpty());
-    EXPECT_EQ(h().valeurRandom.GetDoubleValue(), 12);
-    EXPECT_EQ(h().nbEtoilesComptees.GetDoubleValue(), 3);
-    EXPECT_EQ(h().indicePile.GetDoubleValue(), 5);
-    EXPECT_THAT(NamesOf(aid::AID_4_123), ElementsAre("star1", "star2"));
+    for (const auto& [member, start] : members) {
+        EXPECT_TRUE(h().*member == start) << host.Describe(start) << " became " << host.Describe(h().*member);
+    }
+    for (const auto& [attribute, objects] : piles) {
+        std::vector<std::string> names;
+        for (const Object* o : objects) names.push_back(o->name);
+        EXPECT_EQ(NamesOf(attribute), names) << attribute;
+    }
 }
 
 }  // namespace
