@@ -52,7 +52,7 @@ protected:
             host.MoveObject(*balls[n], 0, 10.0 * n + 0.5, 0);
         }
         base = &Child("base", self);
-        host.MoveObject(*base, 0, 3, 0);
+        host.MoveObject(*base, 1.5, 3, -2.5);  // x, y and z apart: each has its own member
         marker = &Child("marker", *base, 20);
         shown = &Child("shown", self);
         shown->shown = false;

@@ -135,6 +135,9 @@ TEST_F(Master, ABallChoosesTheGameByItsRankAndTheMarkerRisesByItsHeightRoundedDo
         Click(n);
         EXPECT_EQ(Num(r().gameTime), 15.0 * n);
         EXPECT_EQ(Num(r().levelHeight), 10.0 * n - 3);  // 10n + 0.5 above 3, rounded down
+        EXPECT_EQ(Num(r().levelBaseX), 1.5);
+        EXPECT_EQ(Num(r().levelBaseY), 3);
+        EXPECT_EQ(Num(r().levelBaseZ), -2.5);
         host.StopTimers(*e, static_cast<uint32_t>(Host::id(C::kDebutPartie)));
     }
     // 2.7 above the base rises 2; 0.5 below it -1, so the marker first goes down.

@@ -105,7 +105,9 @@ TEST_F(Player, TheLocalUsersOwnElementFindsItsProjectileAndPutsTheBlastsOut) {
 TEST_F(Player, AnotherPlayersElementMarksItselfPassiveAndReactsToNothing) {
     Make(false);
     EXPECT_EQ(Num(r().passive), 1);
-    EXPECT_THAT(CallsOf("FXSETPARAM"), IsEmpty());
+    // The user's chain leads elsewhere: it looks for no projectile or effect of its own.
+    EXPECT_THAT(Calls(), ElementsAre("GETUSERSID(empty)", "GETTRACKER(@user, 54, 0)",
+                                     "GETTRACKER(@tracker54, 99, @tracker54)", "GETPARENT(@tracker99, 0)"));
     Clear();
     Playing();
     Write(aid::AID_3_721, QelData(1));

@@ -93,14 +93,16 @@ TEST_F(Frame, InitGivesTheStartValuesAndTheEntriesTheirKeys) {
     C& c = r();
     EXPECT_EQ(Num(c.numeroPoupee), 99);
     EXPECT_EQ(Num(c.reserve2), -1);
-    EXPECT_EQ(Num(c.reserve1), 0);
     EXPECT_EQ(Num(c.modeCamera), 2);
     for (const QelData* m : {&c.posCamera, &c.posCameraAppliquee, &c.posCameraPied}) EXPECT_EQ(Num(*m), 0.4);
     EXPECT_EQ(Num(c.posCameraMonture), 0.8);
     // Numbers 0, not empty values that read as 0.
-    for (const QelData* m : {&c.cameraAttachee, &c.choixPoupee, &c.cibleJoueur, &c.numeroConsigne, &c.choixMusique,
-                             &c.compteur, &c.indexMatiere, &c.premiereMatiere, &c.nombrePoupees, &c.taillePileSecond,
-                             &c.reserve3, &c.reserve4, &c.numeroMatiere, &c.rouge, &c.vert, &c.bleu}) {
+    for (const QelData* m :
+         {&c.cameraAttachee, &c.choixPoupee, &c.cibleJoueur, &c.numeroConsigne, &c.choixMusique, &c.compteur,
+          &c.indexMatiere, &c.premiereMatiere, &c.nombrePoupees, &c.taillePileSecond, &c.reserve1, &c.reserve3,
+          &c.reserve4, &c.numeroMatiere, &c.rouge, &c.vert, &c.bleu, &c.sortieDemandee, &c.texture,
+          &c.textureVariante, &c.sonMusique, &c.indexCouleur, &c.choixDemande, &c.element1, &c.element2,
+          &c.element3, &c.matiere}) {
         EXPECT_EQ(m->GetType(), QelData::TYPE_NUMBER);
         EXPECT_TRUE(*m == QelData(0.0));
     }
@@ -133,8 +135,18 @@ TEST_F(Frame, WithoutASurfaceEveryScriptAnswersFalse) {
     Make(0);
     // A fixed view on: without a surface no preset leaves it.
     r().cameraAttachee = QelData(1.0);
+    // What the scripts set first, at values none of them stores: the target, the
+    // variant read through matiere (entry 2 is 1002) and the headwear colour number.
+    r().cibleJoueur = QelData(0.5);
+    r().matiere = QelData(2.0);
+    r().textureVariante = QelData(7.0);
+    r().lookRequest = Pile({QelData(-1.0), QelData(3.0)});
+    r().compteur = QelData(5.0);
     qel::test::ExpectOwnScriptsNeedASurface(host, r());
     EXPECT_EQ(Num(r().cameraAttachee), 1);
+    EXPECT_EQ(Num(r().cibleJoueur), 0.5);
+    EXPECT_EQ(Num(r().textureVariante), 7);
+    EXPECT_EQ(Num(r().compteur), 5);
 }
 
 }  // namespace

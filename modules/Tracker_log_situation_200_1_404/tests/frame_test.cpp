@@ -249,7 +249,22 @@ TEST_F(Frame, ActivationRebuildsTheSavePileAndOnSaveWritesItEntryByEntry) {
 
 TEST_F(Frame, WithoutASurfaceEveryScriptAnswersFalse) {
     Make(0);
+    // What the scripts change first, at values none of them stores.
+    r().tempsChrono = QelData(-50.0);
+    r().numeroConseil = QelData(2.0);
+#if COURSE_FIRST
+    r().collisionEnCours = QelData(0.5);
+#elif COURSE_RACE
+    r().verrouEvenement = QelData(0.5);
+#endif
     qel::test::ExpectOwnScriptsNeedASurface(host, r());
+    EXPECT_EQ(Num(r().tempsChrono), -50);
+    EXPECT_EQ(Num(r().numeroConseil), 2);
+#if COURSE_FIRST
+    EXPECT_EQ(Num(r().collisionEnCours), 0.5);
+#elif COURSE_RACE
+    EXPECT_EQ(Num(r().verrouEvenement), 0.5);
+#endif
 }
 
 }  // namespace
