@@ -294,6 +294,15 @@ TEST_F(Runtime, StopLogicByKeyAndByReference) {
     const tRef ref = tick->ref;
     EXPECT_TRUE(root.StopLogic(ref));
     EXPECT_EQ(host.PendingTimerCount(), 0u);
+
+    // A run that ends its count leaves its entry free: nothing is left to stop.
+    e.logic()->ResetActivation();
+    host.Activate(e, qel::ACTIVATE_TIMERS);
+    EXPECT_NE(root.StartLogic(Host::id(Cqeltest_root::kTick), 100, 1), tRef());  // once more, then done
+    ASSERT_FALSE(tick->ref.IsEmpty());
+    host.Advance(100);
+    EXPECT_TRUE(tick->ref.IsEmpty());
+    EXPECT_FALSE(root.StopLogic(Host::id(Cqeltest_root::kTick)));
 }
 
 TEST_F(Runtime, StartLogicRearmsOnlyARunningEntry) {
