@@ -55,8 +55,9 @@ TEST_F(Help, InitGivesItsValuesAndTheCommandPostsOneChangeMessageThatRunsOnValue
     EXPECT_EQ(Num(c.answerIndex), 0);
     // The zeroed members hold the number 0, not an empty value.
     for (const QelData* m : {&c.userObject, &c.moveRequest1, &c.moveRequest2, &c.moveRequest3, &c.moveRequest4,
-                             &c.blinkShown1, &c.blinkShown4, &c.blinkCount1, &c.blinkCount4, &c.progressMode,
-                             &c.loopIndex, &c.answerIndex}) {
+                             &c.blinkShown1, &c.blinkShown2, &c.blinkShown3, &c.blinkShown4, &c.blinkCount1,
+                             &c.blinkCount2, &c.blinkCount3, &c.blinkCount4, &c.progressMode, &c.loopIndex,
+                             &c.answerIndex}) {
         EXPECT_EQ(m->GetType(), QelData::TYPE_NUMBER) << qel::test::Place(c.panelObject1, *m);
         EXPECT_EQ(Num(*m), 0) << qel::test::Place(c.panelObject1, *m);
     }
@@ -73,6 +74,20 @@ TEST_F(Help, InitGivesItsValuesAndTheCommandPostsOneChangeMessageThatRunsOnValue
     EXPECT_EQ(host.lines("PostLogicMessage").size(), 1u);
     EXPECT_EQ(host.lines("ExecuteMethode(key:changed").size(), 1u);
     EXPECT_EQ(Num(r().helpCommand), 7);
+}
+
+// Without a surface no script calls, writes an attribute or touches what it would write first.
+TEST_F(Help, EveryScriptNeedsASurface) {
+    Make();
+    QelData C::*const written[] = {
+        &C::scratchObject, &C::answerIndex, &C::progressMode, &C::positionX,   &C::moveRequest1, &C::moveRequest2,
+        &C::moveRequest3,  &C::moveRequest4, &C::blinkShown1, &C::blinkShown2, &C::blinkShown3,  &C::blinkShown4,
+        &C::blinkCount1,   &C::blinkCount2, &C::blinkCount3,  &C::blinkCount4,
+    };
+    for (size_t k = 0; k < std::size(written); ++k) r().*written[k] = QelData(50.0 + static_cast<double>(k));
+    qel::test::ExpectOwnScriptsNeedASurface(host, r());
+    for (size_t k = 0; k < std::size(written); ++k)
+        EXPECT_EQ(Num(r().*written[k]), 50.0 + static_cast<double>(k)) << k;
 }
 
 TEST_F(Help, ItsPanelsComeBack60200MsAfterTheirSlideBlinkEntryThreeAndShowTheirLabels) {

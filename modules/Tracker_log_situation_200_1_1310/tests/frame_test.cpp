@@ -119,7 +119,20 @@ TEST_F(Frame, KeysRunTheirMethodsAndTheBasesKeyRunsTheRoomsLogicActivate) {
 
 TEST_F(Frame, EveryScriptNeedsASurface) {
     Make(0);
+    // What the scripts write before their first call, each at a value of its own; the click lock
+    // stays free so that a click would get as far as its writes.
+    QelData C::*const written[] = {
+        &C::objet,          &C::objet2,         &C::objet3,         &C::indexZone,
+        &C::indexClic,      &C::compteurPlans,  &C::cameraAttachee, &C::mouvementPasserelle1,
+        &C::mouvementPasserelle11, &C::mouvementGrilleDavudevo, &C::mouvementPass21, &C::mouvementPass24,
+        &C::mouvementPass27, &C::positionCamera, &C::positionCameraAppliquee, &C::positionCameraPied,
+        &C::positionCameraMonture,
+    };
+    for (size_t k = 0; k < std::size(written); ++k) r().*written[k] = QelData(11.0 + static_cast<double>(k));
     qel::test::ExpectOwnScriptsNeedASurface(host, r());
+    for (size_t k = 0; k < std::size(written); ++k)
+        EXPECT_EQ(Num(r().*written[k]), 11.0 + static_cast<double>(k)) << k;
+    EXPECT_EQ(Num(r().verrouClic), 0);
 }
 
 TEST_F(Frame, ActivateSixRunsLogicActivateThenOnLoadAndASecondActivateNeither) {

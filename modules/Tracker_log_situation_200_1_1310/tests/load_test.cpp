@@ -58,6 +58,8 @@ TEST_F(Load, OnLoadSetsTheSceneUpClosesBothGangwaysSilentlyAndRegistersExitsTarg
     EXPECT_EQ(host.watches.size(), 3u + 23u);
     EXPECT_EQ(Num(r().positionCamera), 0.8);
     EXPECT_EQ(r().objet, Obj(*objects[102]));
+    EXPECT_EQ(r().objet2, Obj(*objects[59]));  // the shower's water, last set to rate 0
+    EXPECT_EQ(r().objet3, Obj(*objects[66]));  // the third group
 }
 
 TEST_F(Load, ThePreparationEnds15SecondsAfterLoadAndTheGangwaysGoInSilently) {

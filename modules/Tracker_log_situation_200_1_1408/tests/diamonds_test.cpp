@@ -269,4 +269,16 @@ TEST_F(Diamonds, OnlyAStopAtExactly330MeltsTheIceAndOnlyTheFirstStartsIt) {
     }
 }
 
+// The melting's end counts the ice as melted even when it comes first: no stop melts it then.
+TEST_F(Diamonds, TheMeltingsEndBeforeAnyMeltingLeavesTheIceMelted) {
+    ASSERT_EQ(Num(r().fusionGlacon), 0);
+    Run(C::kfinFusionGlacon);
+    EXPECT_EQ(Num(r().fusionGlacon), 1);
+    r().angleMoulin = QelData(330.0);
+    Clear();
+    Run(C::kfinAnimMoulin);
+    EXPECT_THAT(Calls(), ElementsAre(Rate(53, 100000)));
+    EXPECT_EQ(Num(r().animGlacon), 0);
+}
+
 }  // namespace
