@@ -54,8 +54,10 @@ TEST_F(Newcomer, InitGivesItsValuesInMemberOrderAndLeavesTheOthersEmpty) {
         const QelData C::*member;
         double value;
     } initial[] = {
-        {&C::blinkPeriod, 300}, {&C::moveRequest1, 0},        {&C::moveRequest4, 0},
-        {&C::blinkShown1, 0},   {&C::blinkShown4, 0},         {&C::blinkCount1, 0},
+        {&C::blinkPeriod, 300}, {&C::moveRequest1, 0},        {&C::moveRequest2, 0},
+        {&C::moveRequest3, 0},  {&C::moveRequest4, 0},        {&C::blinkShown1, 0},
+        {&C::blinkShown2, 0},   {&C::blinkShown3, 0},         {&C::blinkShown4, 0},
+        {&C::blinkCount1, 0},   {&C::blinkCount2, 0},         {&C::blinkCount3, 0},
         {&C::blinkCount4, 0},   {&C::blinkLimit, 40},         {&C::showChance1, 55},
         {&C::showChance4, 55},  {&C::authoriseDelay1, 33333}, {&C::authoriseDelay4, 33333},
         {&C::cameraMoved, 0},   {&C::panelOffered, 0},        {&C::helpStep, 0},

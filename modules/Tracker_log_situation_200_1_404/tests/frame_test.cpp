@@ -211,6 +211,10 @@ TEST_F(Frame, InitGivesTheStartValuesAndTheEntriesTheirKeys) {
     C& c = r();
     EXPECT_EQ(Num(c.tempsChrono), -99);
     EXPECT_EQ(Num(c.resultatCourse), -99);
+    for (const QelData* m : {&c.nombreZones, &c.nombreZones2, &c.compteur, &c.varTemp1, &c.varTemp2, &c.varTemp3}) {
+        EXPECT_EQ(m->GetType(), QelData::TYPE_NUMBER);
+        EXPECT_EQ(Num(*m), 0);
+    }
     EXPECT_EQ(Num(c.tailleTexte), 40);
     EXPECT_TRUE(qel::IsFree(c.porteurSuivi));
     EXPECT_EQ(c.porteurSuivi.GetType(), qel::NoObject().GetType());  // the free object, not an empty value
