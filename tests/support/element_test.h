@@ -8,6 +8,7 @@
 //   };
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <span>
 #include <sstream>
@@ -149,17 +150,25 @@ void ExpectBindingOncePerLibrary(Host& host, const std::string& module, int32_t 
 }
 
 // Every entry of C's own level answers false, calls nothing and writes none of the level's
-// attributes without a surface.
+// attributes without a surface; nor any other member: the element comes out byte for byte as it
+// went in.
 template <class C>
 void ExpectOwnScriptsNeedASurface(Host& host, C& element) {
     std::vector<QelData> before;
     for (const Attribute<C>& a : C::kLevel.attributes) before.push_back(a.Of(element));
     CSurface* kept = element.surface;
     element.surface = nullptr;
+    std::vector<unsigned char> bytes(sizeof(C));
+    std::memcpy(bytes.data(), static_cast<const void*>(&element), sizeof(C));
     host.ClearTrace();
     const int32_t first = element.C::qelLevel_.firstLogic;
     const int32_t count = static_cast<int32_t>(C::kLevel.entries.size());
-    for (int32_t k = 0; k < count; ++k) EXPECT_FALSE(element.logicEntries[first + k].trampoline(&element, nullptr)) << k;
+    for (int32_t k = 0; k < count; ++k) {
+        EXPECT_FALSE(element.logicEntries[first + k].trampoline(&element, nullptr)) << k;
+        EXPECT_EQ(std::memcmp(bytes.data(), static_cast<const void*>(&element), sizeof(C)), 0)
+            << "entry " << k << " wrote a member";
+        std::memcpy(bytes.data(), static_cast<const void*>(&element), sizeof(C));  // one report per entry
+    }
     element.surface = kept;
     EXPECT_THAT(host.calls(), ::testing::IsEmpty());
     for (size_t k = 0; k < before.size(); ++k)
