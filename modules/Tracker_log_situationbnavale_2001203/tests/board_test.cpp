@@ -270,6 +270,11 @@ TEST_F(Board, AClickPicksAShipUpTheNextTurnsItAndAnotherShipOnlySounds) {
     host.Click(W(a).Ship(2));  // while it turns
     EXPECT_THAT(Calls(a), ElementsAre(StartsWith("ITER(@a.obj10, id#43)")));
     EXPECT_EQ(Num(R(a).shipTurn2), 1);
+    // The turn called by its key while the lock is on is refused as well.
+    Clear();
+    host.RunIndex(a, C::kRotBato);
+    EXPECT_THAT(Calls(a), IsEmpty());
+    EXPECT_EQ(Num(R(a).rotationLock), 1);
     host.FinishAll();
     EXPECT_EQ(Num(R(a).rotationLock), 0);
     host.Click(W(a).Ship(2));

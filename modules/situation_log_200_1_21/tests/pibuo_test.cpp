@@ -79,9 +79,16 @@ TEST_F(Pibuo, TheChangeTheRideTheCountdownTheEndAndTheReturn) {
     host.ClearTrace();
     Follow(999);
     EXPECT_EQ(trackerEvents.back(), 17);
+    // A mount noted before with another rider: the end takes the scene's Pibuo and its rider.
+    Object& oldMount = Make("oldMount");
+    Object& oldRider = Make("oldRider");
+    oldMount.attributes[aid::AID_PLAYER] = Obj(oldRider);
+    h().monturePibuo = Obj(oldMount);
     Follow(1);
     EXPECT_EQ(trackerEvents.back(), 8);
     EXPECT_EQ(At(user, aid::AID_ACTION).GetDoubleValue(), 33);
+    EXPECT_TRUE(At(oldRider, aid::AID_ACTION).IsEmpty());
+    EXPECT_TRUE(At(oldMount, aid::AID_1_626).IsEmpty());
     EXPECT_EQ(Creature(aid::AID_1_626), 1);
     EXPECT_THAT(Bare("SOUNDSTART2"), Contains("SOUNDSTART2(" + Id(166) + ", 50, 50, 85, 0, 0, 0, empty)"));
     EXPECT_THAT(Bare("STARTLOGIC"), ElementsAre("STARTLOGIC(" + Id(119) + ", 45000, -1, empty)",

@@ -203,9 +203,14 @@ TEST_F(Floats, AFloatLastsOneToOnePointThreeAndStartsOnce) {
         EXPECT_EQ(Read(aid::AID_4_556).PileAt(1)->GetDoubleValue(), 7);
         EXPECT_EQ(*Read(aid::AID_4_626).PileAt(1), h().animFlotte);
         EXPECT_NE(h().animFlotte, N(50));  // the handle the float gave back
+        const QelData drawn = h().tirageFlotte;
+        const qel::Random15 untouched = H::QelRandom();
         host.ClearTrace();
         Run(H::kFaireFlotterEtoile);
         EXPECT_THAT(CallsOf("STARTANIMTRANSLATE2"), IsEmpty());
+        // Floating already: no draw is taken, so the library's next draw stays the same.
+        EXPECT_EQ(h().tirageFlotte, drawn);
+        EXPECT_EQ(qel::Random15(H::QelRandom()).Next(), qel::Random15(untouched).Next());
     }
     EXPECT_EQ(Read(aid::AID_4_112).PileSize(), 2);
 }
