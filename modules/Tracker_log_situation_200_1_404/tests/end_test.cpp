@@ -74,6 +74,7 @@ TEST_F(End, AFailedRunShowsTheFailureAndAnUndecidedOneOnlyTheCommonSteps) {
 TEST_F(End, TheQuestionReportsACompletedRunOnceAndAsksToPlayAgain) {
     r().resultatCourse = QelData(1.0);
     r().tempsChrono = QelData(75.0);
+    r().numeroConseil = QelData(3.0);  // mid-way through the advice
     Clear();
     Run(C::kQuestion);
     std::vector<std::string> expected;
@@ -82,6 +83,7 @@ TEST_F(End, TheQuestionReportsACompletedRunOnceAndAsksToPlayAgain) {
     if (kRace) expected = {"QELLOGTOASP(no-id, 7, 10)", "QELLOGTOASP(no-id, 50, 10075)"};
     EXPECT_THAT(Reports(), ElementsAreArray(expected));
     EXPECT_EQ(Num(r().tempsChrono), kFirst ? 30075 : (kRace ? 10075 : 75));
+    EXPECT_EQ(Num(r().numeroConseil), kRace ? 0 : 3);  // the race's advice starts over
     const std::vector<std::string> calls = Calls();
     EXPECT_EQ(calls[calls.size() - 2], "STOPLOGIC(" + K(C::kQuestion) + ")");
     EXPECT_EQ(calls.back(), "ASKQUESTION(30095, " + K(C::kRejouer) + ")");

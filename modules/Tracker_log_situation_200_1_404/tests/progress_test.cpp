@@ -53,6 +53,7 @@ TEST_F(Progress, AStopRequestStopsTheClockWithoutAResultAndALaterEndRequestWaits
     EXPECT_THAT(Labels(), IsEmpty());
     EXPECT_FALSE(Pending(C::kQuestion));
     EXPECT_EQ(CallsOf("SOUNDSTOP"), kFirst ? std::vector<std::string>{} : std::vector<std::string>{"SOUNDSTOP(85)"});
+    EXPECT_EQ(Num(r().replayRequest), -99);  // handled: a later change message must not stop again
     Write(aid::AID_REPLAY, QelData(1.0));
     EXPECT_EQ(Num(r().replayRequest), 1);
     EXPECT_FALSE(Pending(C::kQuestion));
