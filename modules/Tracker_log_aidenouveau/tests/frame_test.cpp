@@ -95,6 +95,15 @@ TEST_F(Newcomer, GetVariableHandsOutThePanelStatesAndTheServedOnlyValuesByTheirR
     EXPECT_EQ(attribute, aid::AID_1_623);
 }
 
+// Without a surface every script answers false and changes nothing: the delays, which a script
+// would set back to their usual length, are first given lengths of their own.
+TEST_F(Newcomer, EveryScriptNeedsASurface) {
+    Make(1, 0);
+    QelData C::*const delays[] = {&C::authoriseDelay1, &C::authoriseDelay2, &C::authoriseDelay3, &C::authoriseDelay4};
+    for (size_t k = 0; k < std::size(delays); ++k) r().*delays[k] = QelData(1000.0 + static_cast<double>(k));
+    qel::test::ExpectOwnScriptsNeedASurface(host, r());
+}
+
 TEST_F(Newcomer, ARefusingBaseFailsInitWithTheTableCopiedAndNothingSet) {
     e = &host.Create(kModule, Host::GeneratedTable(1), -1, "short");
     EXPECT_FALSE(host.Init(*e));
