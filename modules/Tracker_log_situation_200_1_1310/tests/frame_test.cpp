@@ -156,8 +156,11 @@ TEST_F(Frame, InitGivesTheInitialValuesAndLeavesTheOthersEmpty) {
         double value;
     } initial[] = {
         {c.indexSortie, 0},       {c.indexZone, 0},          {c.verrouClic, 0},           {c.preparationFinie, 0},
-        {c.etatLevier11, 0},      {c.etatPasserelle11, 0},   {c.etatPass27, 0},           {c.basculeZone, 0},
-        {c.mouvementPasserelle1, 0}, {c.mouvementPass27, 0}, {c.distanceProche, 300},     {c.mouvementDouche, 0},
+        {c.etatLevier11, 0},      {c.etatPasserelle1, 0},    {c.etatPasserelle11, 0},     {c.etatGrilleDavudevo, 0},
+        {c.etatPass21, 0},        {c.etatPass24, 0},         {c.etatPass27, 0},           {c.basculeZone, 0},
+        {c.mouvementPasserelle1, 0}, {c.mouvementPasserelle11, 0}, {c.mouvementGrilleDavudevo, 0},
+        {c.mouvementPass21, 0},   {c.mouvementPass24, 0},    {c.mouvementPass27, 0},
+        {c.distanceProche, 300},  {c.mouvementDouche, 0},
         {c.mouchesActives, 1},    {c.forceImpulsion, 0},     {c.dureePlan, 0},            {c.compteurPlans, 0},
         {c.indexBruit, 0},        {c.refAnim, 0},            {c.indexClic, 0},            {c.tirageMusique, 0},
         {c.choix, 0},             {c.nombreTemp, 0},         {c.nombreTemp2, 0},          {c.indexBoucle, 0},
