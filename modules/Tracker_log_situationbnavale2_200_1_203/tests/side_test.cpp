@@ -609,7 +609,8 @@ TEST_F(Shooting, ARandomShotAvoidsKnownShipsAndLeavesTheUntriedPile) {
     Seed({{0, 50}, {99.5, 100}});
     Clear();
     Run(C::kTirBato);
-    EXPECT_THAT(WritesInto("rival"), ElementsAre("SetValue(@rival, aid:0x100C0, 81)", "SetValue(@rival, aid:0x300C0, 3)"));
+    EXPECT_THAT(WritesInto("rival"),
+                ElementsAre("SetValue(@rival, aid:0x100C0, 81)", "SetValue(@rival, aid:0x300C0, 3)"));
 }
 
 // Mended: searches that cannot succeed end after as many passes as untried cells.
