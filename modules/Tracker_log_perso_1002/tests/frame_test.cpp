@@ -53,10 +53,18 @@ TEST_F(Manikai, PositionThirtyTwoIsTheBasesValueAndNoWritePostsAMessage) {
 
 TEST_F(Manikai, InitsStartValues) {
     Make(6, 1, 0);
-    for (QelData C::*one : {&C::stage, &C::animSpeed, &C::animCount, &C::talkKind})
+    // Each a number, not left empty: an empty value would read 0 as well.
+    for (QelData C::*one : {&C::stage, &C::animSpeed, &C::animCount, &C::talkKind}) {
+        EXPECT_EQ((r().*one).GetType(), QelData::TYPE_NUMBER);
         EXPECT_EQ((r().*one).GetDoubleValue(), 1);
-    for (QelData C::*zero : {&C::clicked1, &C::clicked2, &C::clicked3, &C::irritation, &C::talkUrge, &C::walking})
+    }
+    for (QelData C::*zero : {&C::clicked1, &C::clicked2, &C::clicked3, &C::animIndex, &C::blinkEndKey, &C::exprWeight,
+                             &C::exprIndex, &C::lastExprIndex, &C::exprHoldDelay, &C::userDistance, &C::irritation,
+                             &C::talkStep, &C::talkUrge, &C::draw, &C::draw2, &C::speechField4, &C::clickIndex,
+                             &C::exprDuration, &C::work, &C::loopIndex, &C::walking}) {
+        EXPECT_EQ((r().*zero).GetType(), QelData::TYPE_NUMBER);
         EXPECT_EQ((r().*zero).GetDoubleValue(), 0);
+    }
 }
 
 TEST_F(Manikai, LoadingWearsTheBodyLowersItsGravityRegistersFourClicksAndStartsThreeTimers) {
