@@ -81,6 +81,12 @@ TEST_F(Frame, InitGivesTheGridsNumbersAndNoCompanionAndLeavesTheRestEmpty) {
         EXPECT_TRUE(m->IsEmpty());
 }
 
+// Without a surface no script answers, calls the engine or writes a member.
+TEST_F(Frame, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
+    Make(313, 0);
+    qel::test::ExpectOwnScriptsNeedASurface(host, r());
+}
+
 TEST_F(Frame, ScriptsFollowTheBasesSlotInTheirOwnOrderWhileTheEntriesPutOnLoadFirst) {
     using qel::test::SlotOf;
     EXPECT_EQ(SlotOf(&C::Init), 32);
