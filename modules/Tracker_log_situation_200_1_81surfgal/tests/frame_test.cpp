@@ -72,9 +72,13 @@ TEST_F(Frame, InitGivesTheStartValuesAndActivationRebuildsTheSavePile) {
                                       Num(c.chronoY),       Num(c.scoreValue),   Num(c.spare13),
                                       Num(c.spare46),       Num(c.stormState),   Num(c.pickupBlocked)};
     EXPECT_EQ(race, (std::vector<double>{-10, -10, 300, -1, 40, 3, 80, 30, -1, 50, 0, 0}));
-    for (const QelData* m :
-         {&c.stormState, &c.pickupBlocked, &c.cameraFollowing, &c.adviceIndex, &c.nextDelay, &c.work})
-        EXPECT_EQ(m->GetType(), QelData::TYPE_NUMBER);
+    for (const QelData* m : {&c.adviceIndex, &c.bonusText, &c.spare19, &c.spare20, &c.spare21, &c.work, &c.nextDelay,
+                             &c.countdownCase, &c.spare25, &c.spare26, &c.spare27, &c.pileIndex, &c.pileCount2,
+                             &c.pileCount, &c.soundHandle, &c.cameraFollowing, &c.finishTime, &c.spare50,
+                             &c.bonusCount, &c.stormState, &c.pickupBlocked}) {
+        EXPECT_EQ(m->GetType(), QelData::TYPE_NUMBER);  // a number, not left empty
+        EXPECT_EQ(Num(*m), 0);
+    }
     const std::vector<double> camera = {Num(c.savedValue),   Num(c.cameraPosition), Num(c.cameraApplied),
                                         Num(c.cameraOnFoot), Num(c.cameraMounted),  Num(c.cameraFollowing)};
     EXPECT_EQ(camera, (std::vector<double>{2, 0.4, 0.4, 0.4, 0.8, 0}));
