@@ -260,7 +260,6 @@ TEST_F(World, CollisionsFollowTheBoundingBoxes) {
 }
 
 TEST_F(World, PolygonTestOnTheGroundPlane) {
-    std::vector<Object*> corners;
     const double xz[4][2] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
     QelData polygon = Pile({});
     for (const auto& p : xz) {
@@ -277,6 +276,14 @@ TEST_F(World, PolygonTestOnTheGroundPlane) {
     for (const auto& c : cases) {
         place(box, c.x, 0, c.z);
         EXPECT_EQ(call(TESTPOLYGON, {of(box), polygon, QelData()})[2].GetDoubleValue(), c.inside) << c.x << "," << c.z;
+    }
+    // An odd number of sides: the triangle of the first three corners holds the points under its
+    // diagonal (x > z) only.
+    QelData triangle = Pile({});
+    for (int k = 0; k < 3; ++k) triangle.PileAppend(*polygon.PileAt(k + 1));
+    for (const auto& c : {std::array<double, 3>{8, 2, 1}, {2, 8, 0}, {11, 2, 0}}) {
+        place(box, c[0], 0, c[1]);
+        EXPECT_EQ(call(TESTPOLYGON, {of(box), triangle, QelData()})[2].GetDoubleValue(), c[2]) << c[0] << "," << c[1];
     }
     EXPECT_EQ(call(TESTPOLYGON, {of(box), Pile({}), QelData(1.0)})[2].GetDoubleValue(), 0);
     EXPECT_EQ(call(TESTPOLYGON, {QelData(SITID()), polygon, QelData(1.0)})[2].GetDoubleValue(), 0);  // no object
