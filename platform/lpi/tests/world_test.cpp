@@ -221,10 +221,10 @@ TEST_F(World, KeptStateAnswersLaterQueries) {
     EXPECT_EQ(call(ISFANTOME, {of(box), QelData(-1.0), QelData(-1.0), QelData(-1.0), QelData()})[4].GetDoubleValue(), 1);
 
     EXPECT_EQ(call(SETGRAVITY, {of(box), QelData()})[1].GetDoubleValue(), 1);
-    call(SETGRAVITY, {of(box), QelData(0.0)});
+    call(SETGRAVITY, {of(box), QelData(0.25)});  // not 0, which the object itself reads as
     const QelData g = call(SETGRAVITY, {of(box), QelData()})[1];
     EXPECT_EQ(g.GetType(), QelData::TYPE_NUMBER);
-    EXPECT_EQ(g.GetDoubleValue(), 0);
+    EXPECT_EQ(g.GetDoubleValue(), 0.25);
 
     call(FXSETPARAM, {of(box), QelData(0.0), QelData(4000.0), QelData(1.0), QelData(2.0), QelData(3.0)});
     call(FXSETPARAM, {of(box), QelData(0.0), QelData(0.0), QelData(-9999.0), QelData(-9999.0), QelData(7.0)});
