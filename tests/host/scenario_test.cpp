@@ -419,6 +419,11 @@ TEST(Scenario, BadInputGetsAClearError) {
         {"fraction for a whole number", World(R"([{"advance": 2.5}])"),
          "s.json: timeline[0].advance: expected a whole number"},
         {"huge number", World(R"([{"advance": 1e300}])"), "s.json: timeline[0].advance: expected a whole number"},
+        // The whole-number range's own ends still read as whole numbers; the step then refuses them.
+        {"lowest whole number", World(R"([{"advance": -9.2e18}])"),
+         "s.json: timeline[0].advance: time only moves forward"},
+        {"highest whole number", World(R"([{"advance": 9.2e18}])"),
+         "s.json: timeline[0].advance: beyond the end of the clock"},
         {"advance past the clock's end", World(R"([{"advance": 1000}, {"advance": 4503599627370000}])"),
          "s.json: timeline[1].advance: beyond the end of the clock"},
         {"flag not a boolean", World("[]", R"([{"name": "box", "shown": "yes"}])"),
