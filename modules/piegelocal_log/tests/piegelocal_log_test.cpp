@@ -64,7 +64,11 @@ TEST_F(LocalTrap, LoadFindsTheTrapAndTheLocalPlayer) {
     EXPECT_EQ(l().keyShot1A.GetDoubleValue(), 17);
     EXPECT_EQ(l().keyShot2B.GetDoubleValue(), 16);
     // Idle after the load: no box yet, no watch, nothing armed.
-    for (const QelData* zero : {&l().boxHalfSize, &l().watching, &l().shotArmed}) EXPECT_TRUE(*zero == QelData(0.0));
+    // Each a number, not left empty (which would compare equal to 0 as well).
+    for (const QelData* zero : {&l().boxHalfSize, &l().watching, &l().shotArmed}) {
+        EXPECT_EQ(zero->GetType(), QelData::TYPE_NUMBER);
+        EXPECT_TRUE(*zero == QelData(0.0));
+    }
     int32_t a = 0;
     QelData v;
     ASSERT_TRUE(l().GetVariable(8, a, v));
