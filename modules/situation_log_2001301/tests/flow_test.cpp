@@ -948,6 +948,31 @@ TEST_F(Mission, OnlyThePlayerBoundForTheLeavePlaceLeavesTheSituation) {
     }
 }
 
+// The player going from place 1 to place 2: the old place keeps its requester and mode, and the
+// requester is told the ambience ends (action 5); the new place's requester is taken up and told
+// it starts (action 4), and the mode saved with it comes back.
+TEST_F(Mission, ThePlayerEnteringAPlaceHandsTheAmbienceFromTheOldPlacesRequesterToTheNewOnes) {
+    m().placeTrackers = qel::test::Pile({O(40), O(41)});
+    m().placeModePile = qel::test::Pile({QelData(3.0), QelData(7.0)});
+    m().placeModeSavePile = qel::test::Pile({QelData(0.0), QelData(9.0)});
+    m().currentPlace = QelData(1.0);
+    m().ambienceRequester = O(42);
+    m().ambienceMode = QelData(5.0);
+    m().actionRequester = User();
+    m().targetPlace = QelData(2.0);
+    Run(M::kScriptPlace_nouveauLieu);
+    EXPECT_EQ(m().currentPlace.GetDoubleValue(), 2);
+    EXPECT_EQ(objects[42]->attributes[aid::AID_ACTION].GetDoubleValue(), 5);
+    EXPECT_EQ(objects[41]->attributes[aid::AID_ACTION].GetDoubleValue(), 4);
+    EXPECT_EQ(objects[40]->attributes.count(aid::AID_ACTION), 0u);
+    EXPECT_EQ(m().ambienceRequester, O(41));
+    EXPECT_EQ(m().placeAmbienceMode.GetDoubleValue(), 7);
+    EXPECT_EQ(m().ambienceMode.GetDoubleValue(), 9);
+    EXPECT_EQ(*m().placeTrackers.PileAt(1), O(42));
+    EXPECT_EQ(*m().placeTrackers.PileAt(2), O(41));
+    EXPECT_EQ(qel::test::PileNumbers(m().placeModeSavePile), (std::vector<double>{5, 9}));
+}
+
 // Run by the engine's key only: the stage-5 goal leaves the world and the user gets the controls back.
 TEST_F(Mission, TheGoalsRemovalKillsItAndFreesTheUser) {
     host.ClearTrace();
