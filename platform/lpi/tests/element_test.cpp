@@ -472,6 +472,17 @@ TEST_F(ElementTest, ADisplacementThatArrivesTakesAndPutsItsObjects) {
     EXPECT_EQ((std::vector<double>{apple.position[0], apple.position[1], apple.position[2]}),
               (std::vector<double>{-2, 1, 5}));
 
+    // Only a displacement code names a destination: a kind of the same number followed by an
+    // object is passed over.
+    Object& decoy = engine.CreateObject("decoy");
+    engine.MoveObject(decoy, 9, 9, 9);
+    const auto passedOver = run(STARTDEX, {Dex(DEX_LEAD) + Dex(DEX_TARGET) + QelData(table.sit) +
+                                               QelData(DEX_TARGET, IDT_KID) + QelData(decoy.sit),
+                                           QelData(), key(R::kCount)});
+    engine.Finish(static_cast<int32_t>(passedOver[1].GetDoubleValue()));
+    EXPECT_EQ((std::vector<double>{e->object().position[0], e->object().position[1], e->object().position[2]}),
+              (std::vector<double>{4, 6, 3}));
+
     // A stopped displacement does not arrive.
     const auto stopped = run(STARTDEX, {walkAndTake, QelData(), key(R::kCount)});
     run(STOPDEX, {stopped[1]});
