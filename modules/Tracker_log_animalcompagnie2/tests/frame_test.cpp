@@ -50,6 +50,17 @@ TEST_F(ZedaCompanion, FrameServesFortyEightAttributesAndPostsForTheRequestChanne
         EXPECT_EQ(m->GetType(), QelData::TYPE_NUMBER) << qel::test::Place(r().animNumber, *m);
         EXPECT_EQ(m->GetDoubleValue(), 0) << qel::test::Place(r().animNumber, *m);
     }
+    // The last look starts far off, so a walk's first look does not take it for stuck.
+    for (const QelData* m : {&r().lastPosX, &r().lastPosZ}) {
+        EXPECT_EQ(m->GetType(), QelData::TYPE_NUMBER) << qel::test::Place(r().animNumber, *m);
+        EXPECT_EQ(m->GetDoubleValue(), 10000) << qel::test::Place(r().animNumber, *m);
+    }
+}
+
+// Without a surface no script answers, calls or writes.
+TEST_F(ZedaCompanion, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
+    Make();
+    qel::test::ExpectOwnScriptsNeedASurface(host, r());
 }
 
 TEST_F(ZedaCompanion, StartUpPutsOnTheZedaBodyStartsSevenTimersAndTheWalkChoice) {

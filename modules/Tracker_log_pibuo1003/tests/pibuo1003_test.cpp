@@ -162,6 +162,17 @@ TEST_F(Pibuo, ClicksGrowCrosserAndACalmOneLowersTheNeed) {
     r().talkUrge = N(3);
     Run(C::kParle);
     EXPECT_EQ(CallsOf("STARTDIRE").size(), 1u);
+    // The world's urge says the chatter's texts 10 to 12 in turn, then 10 again.
+    r().speechIndex = N(0);
+    std::vector<std::string> said;
+    for (int n = 0; n < 4; ++n) {
+        r().talkUrge = N(3);
+        Clear();
+        Run(C::kParle);
+        for (const std::string& c : CallsOf("STARTDIRE")) said.push_back(c);
+    }
+    EXPECT_THAT(said, ElementsAre(StartsWith("STARTDIRE(\"line 10\", "), StartsWith("STARTDIRE(\"line 11\", "),
+                                  StartsWith("STARTDIRE(\"line 12\", "), StartsWith("STARTDIRE(\"line 10\", ")));
 }
 
 TEST_F(Pibuo, ACalmClicksDrawPicksItsAnimationOnEachSideOfTheQuarters) {
@@ -198,9 +209,11 @@ TEST_F(Pibuo, TheExpressionMapsTheWholeExcitementAsEveryPibuoDoes) {
 TEST_F(Pibuo, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
     Make();
     r().blinkRoll = N(77);
+    r().walkRequested = N(1);  // a walk decision left from before: Marche keeps it too
     Draws({{10, 20}, {80, 90}});
     qel::test::ExpectOwnScriptsNeedASurface(host, r());
     EXPECT_EQ(r().blinkRoll.GetDoubleValue(), 77);
+    EXPECT_EQ(r().walkRequested.GetDoubleValue(), 1);
     Clear();
     Run(C::kCligneOeil);
     EXPECT_THAT(Names(), ElementsAre("STARTEXPR"));

@@ -117,9 +117,14 @@ TEST_F(Roaming, AWalkEndStopsTheDisplacementWithoutAStandingAnimation) {
     EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#20)", "STOPDEX(7)", "STARTLOGIC(id#21, 920, -1, empty)",
                                      "STARTLOGIC(id#16, 2990, -1, empty)"));
     EXPECT_EQ(r().walking.GetDoubleValue(), 0);
+    // Home again: the walk home is over, so leaving the zones can send it home once more.
+    r().walkMode = N(2);
+    r().walking = N(1);
     Clear();
     Run(C::kFinVaVersCible);
     EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#19)", "STARTLOGIC(id#21, 920, -1, empty)"));
+    EXPECT_EQ(r().walkMode.GetDoubleValue(), 0);
+    EXPECT_EQ(r().walking.GetDoubleValue(), 0);
 }
 
 // ---------------------------------------------------------------- the behaviour tick

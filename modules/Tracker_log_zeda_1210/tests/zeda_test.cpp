@@ -179,6 +179,13 @@ TEST_F(Zeda, AWalkingTickEndsAStuckWalkOrOneForAnotherFruitInReach) {
     Clear();
     Run(C::kGestion);
     EXPECT_EQ(CallsOf("STOPDEX").size(), 3u);
+    // Each axis against its own last value: 10 across and 5 along from (200, 5) is stuck.
+    r().walking = N(1);
+    host.MoveObject(e->object(), 210, 0, 10);
+    Clear();
+    Run(C::kGestion);
+    EXPECT_EQ(CallsOf("STOPDEX").size(), 1u);
+    EXPECT_THAT(CallsOf("GETDISTANCE"), IsEmpty());
 }
 
 TEST_F(Zeda, TheTickChattersNearWithAThirdOfTheUrgeAsItsChance) {
@@ -211,6 +218,7 @@ struct PlayerWalk {
     int32_t animation;  // 0: no walk
     double pace;
     double hunger = 0;
+    double approach = 400;  // AID_1_111 before the walk: a fruit walk leaves 30
 };
 
 class PlayerWalks : public Zeda, public ::testing::WithParamInterface<PlayerWalk> {};
@@ -220,6 +228,7 @@ TEST_P(PlayerWalks, ThePlayerIsWalkedToBetweenOneAndAHalfFollowDistancesAndTenTh
     Make();
     Write(aid::AID_1_286, N(k.need));
     Write(aid::AID_1_345, N(k.hunger));
+    Write(aid::AID_1_111, N(k.approach));
     host.MoveObject(host.User(), k.player, 0, 0);
     Clear();
     Run(C::kMarche);
@@ -227,6 +236,7 @@ TEST_P(PlayerWalks, ThePlayerIsWalkedToBetweenOneAndAHalfFollowDistancesAndTenTh
         EXPECT_THAT(CallsOf("STARTDEX"), IsEmpty());
         return;
     }
+    EXPECT_EQ(Number(aid::AID_1_111), 400);  // the usual approach, which the far pace is measured by
     ASSERT_EQ(CallsOf("STARTDEX").size(), 1u);
     EXPECT_THAT(CallsOf("STARTDEX")[0],
                 StartsWith("STARTDEX(chain(dex:0xB20402 + dex:0x6F0203 + dex:0xB0107 + @user + dex:0x90107 + " +
@@ -236,7 +246,8 @@ TEST_P(PlayerWalks, ThePlayerIsWalkedToBetweenOneAndAHalfFollowDistancesAndTenTh
 }
 
 void PrintTo(const PlayerWalk& k, std::ostream* os) {
-    *os << "player at " << k.player << ", need " << k.need << ", hunger " << k.hunger;
+    *os << "player at " << k.player << ", need " << k.need << ", hunger " << k.hunger << ", approach "
+        << k.approach;
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, PlayerWalks,
@@ -245,7 +256,8 @@ INSTANTIATE_TEST_SUITE_P(Distances, PlayerWalks,
                                            PlayerWalk{2401, 0, 16, 0.8}, PlayerWalk{2401, 95, 16, 0.8},
                                            PlayerWalk{9999, 0, 16, 0.8}, PlayerWalk{10000, 0, 0, 0},
                                            PlayerWalk{601, 90, 16, 1}, PlayerWalk{601, 0, 16, 1, 90},
-                                           PlayerWalk{601, 0, 11, 1.3, 90.5}));
+                                           PlayerWalk{601, 0, 11, 1.3, 90.5},
+                                           PlayerWalk{2000, 0, 16, 1, 0, 30}));
 
 TEST_F(Zeda, AFruitInReachWinsAndTheLastOneInThePileIsTheTarget) {
     Make();
