@@ -111,9 +111,19 @@ TEST_F(Race, AfterARaceTheRacersAndStrayMountsComeBack) {
     host.MoveObject(*mount[3], 900, 0, 0);  // far from its stand at the origin
     Run(R::kToulMondeAuBercail);
     EXPECT_EQ(Numbers(r().AID_SHADOW_LIGHTS_2), (std::vector<double>{0, 2, 2, 1}));
-    EXPECT_THAT(Calls(), Contains(StartsWith("FXSHOWHIDE(@m2, 0, ")));
-    EXPECT_THAT(Calls(), Contains(StartsWith("FXSHOWHIDE(@user, 0, ")));
-    EXPECT_THAT(Calls(), Not(Contains(StartsWith("FXSHOWHIDE(@p3, 0, "))));  // only its mount
+    // The finisher p2 keeps its mount; p3 unfinished has only its mount faded out and halted, the
+    // user on foot itself; of the stray mounts only the far one goes.
+    const std::string fade = ", 0, 80, 50, 100, 500, 7, 8)";
+    EXPECT_THAT(host.callArgs(e),
+                ElementsAre("SETPILEINDEX([5, 3, 5], 1, 0)", "CHECKPILE([@m1, @m2, @m3, @m4], 1000, @m1, 0)",
+                            "SETPILEINDEX([1, 1, 1, 1], 1, 0)", "FXSHOWHIDE(@m2" + fade,
+                            "CHANGEMOVINGANIMATIONSPEEDS(@m2, 0)", "CHECKPILE([@m1, @m2, @m3, @m4], 1000, @m2, 1)",
+                            "SETPILEINDEX([0, 1, 1, 1], 2, 2)", "FXSHOWHIDE(@user" + fade,
+                            "CHANGEMOVINGANIMATIONSPEEDS(@user, 0)", "SETPILEINDEX([0, 3, 5], 3, 2)",
+                            "GETDISTANCE2D(@m3, @st3, 1)", "FXSHOWHIDE(@m3" + fade,
+                            "CHANGEMOVINGANIMATIONSPEEDS(@m3, 0)", "SETPILEINDEX([0, 2, 1, 1], 3, 2)",
+                            "GETDISTANCE2D(@m4, @st4, 1)",
+                            "STARTLOGIC(" + Key(R::kAffichRetourBercail) + ", 1000, -1, empty)"));
     EXPECT_EQ(Numbers(r().AID_SHADOW_LIGHTS_1)[0], 0);
     EXPECT_EQ(Numbers(r().AID_SHADOW_LIGHTS_1)[2], 2);
     host.ClearTrace();
