@@ -235,14 +235,34 @@ TEST_F(Star, AKindOutsideOneToFiveCreditsNothingButStillReports) {
     }
 }
 
-TEST_F(Star, ATouchByAnotherObjectOrOfAHiddenStarDoesNothing) {
-    Make(1);
+// Each condition of the take-off failing alone, the others holding, and all of them holding.
+TEST_F(Star, ATouchTakesOffOnlyByTheLocalAvatarOfAnEnabledAppearedShownStar) {
+    const struct {
+        const char* name;
+        bool byUser;
+        double enabled, appeared;
+        bool shown, takesOff;
+    } cases[] = {
+        {"all hold", true, 1, 1, true, true},      {"another object", false, 1, 1, true, false},
+        {"disabled", true, 0, 1, true, false},     {"not appeared", true, 1, 0, true, false},
+        {"hidden", true, 1, 1, false, false},
+    };
     Object& other = host.CreateObject("other");
-    host.Run(*e, static_cast<uint32_t>(Host::id(C::kOnEvent)), {Obj(other), Obj(e->object())});
-    EXPECT_THAT(CallsOf("STARTANIMSCALE"), IsEmpty());
-    e->object().shown = false;
-    Touch();
-    EXPECT_THAT(CallsOf("STARTANIMSCALE"), IsEmpty());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Make(1);
+        host.Write(*e, aid::AID_1_433, QelData(c.enabled));
+        host.Write(*e, aid::AID_1_511, QelData(c.appeared));
+        e->object().shown = c.shown;
+        host.ClearTrace();
+        const Object& toucher = c.byUser ? host.User() : other;
+        host.Run(*e, static_cast<uint32_t>(Host::id(C::kOnEvent)), {Obj(toucher), Obj(e->object())});
+        if (c.takesOff)
+            EXPECT_EQ(CallsOf("STARTANIMSCALE").size(), 1u);
+        else  // only the look at whether it is shown
+            EXPECT_THAT(host.callArgs(e), ElementsAre(Like("ISSHOWN(@star, %)")));
+        Retire();
+    }
 }
 
 TEST_F(Star, TheCreditPutsTheParticlesOutThenHidesTheStarOnItsReturnParent) {

@@ -46,6 +46,12 @@ TEST_F(Trap, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
     // A state apart from the published one: a script run without a surface must not publish it.
     t().trapState = QelData(3.0);
     t().publishedState = QelData(1.0);
+    // A particle group whose piles differ from the ones found: no script may select it.
+    t().particleGroup = QelData(2.0);
+    t().emittersGroup2 = qel::test::Pile({Obj(*trackers[1])});
+    t().ratesGroup2 = qel::test::Pile({QelData(7.0)});
+    t().foundEmitters = qel::test::Pile({Obj(*trackers[2])});
+    t().foundRates = qel::test::Pile({QelData(9.0)});
     qel::test::ExpectOwnScriptsNeedASurface(host, t());
     EXPECT_EQ(t().publishedState, QelData(1.0));
 }

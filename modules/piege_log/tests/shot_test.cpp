@@ -44,6 +44,11 @@ TEST_F(Trap, ALaidTrapArmsItselfASecondLaterAndLetsTheHolderGo) {
     EXPECT_THAT(ArgsOf("STARTLOGIC"), ElementsAre("STARTLOGIC(id#27, 5000, -1, empty)"));
     EXPECT_TRUE(Pending(C::kDelaiPose));
     EXPECT_FALSE(Pending(C::kArmement));
+    // Let go, the player is no launch point for a shot requested again.
+    host.ClearTrace();
+    Request(2);
+    EXPECT_THAT(ArgsOf("GETTRACKER"), ElementsAre(qel::test::Like("GETTRACKER(no-object, 1, %)")));
+    EXPECT_THAT(ArgsOf("SETPARENT"), ElementsAre("SETPARENT(@trap, no-object)", "SETPARENT(@trap, no-object)"));
 }
 
 TEST_F(Trap, TheLaunchPointUsesItsOwnOffsetsAndGivesTheTrapsOnesBack) {

@@ -1,6 +1,7 @@
 // The mission's frame: its attributes over the base's, its keys, its starting values, its load.
 #include "mission_fixture.h"
 #include "element_test.h"
+#include "frame_checks.h"
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
@@ -9,6 +10,38 @@ using ::testing::StartsWith;
 using namespace mission_test;
 
 namespace {
+
+const qel::test::AttributeRow<M> kAttributes[] = {
+    {1, aid::AID_4_496, &M::hiddenObjects}, {2, aid::AID_4_494, &M::placeTrackers},
+    {3, aid::AID_4_577, &M::placeModePile}, {4, aid::AID_4_557, &M::placeModeSavePile},
+    {5, aid::AID_1_479, &M::experienceCatalogue}, {6, aid::AID_4_669, &M::morningPreset},
+    {7, aid::AID_4_670, &M::fineDayPreset}, {8, aid::AID_4_671, &M::badWeatherDayPreset},
+    {9, aid::AID_4_672, &M::eveningPreset}, {10, aid::AID_4_673, &M::nightPreset},
+    {11, aid::AID_4_674, &M::darkNightPreset}, {12, aid::AID_4_675, &M::anguishDayPreset},
+    {13, aid::AID_4_676, &M::anguishNightPreset}, {14, aid::AID_4_677, &M::warmDayPreset},
+    {15, aid::AID_4_678, &M::coldDayPreset}, {16, aid::AID_4_679, &M::customPreset1},
+    {17, aid::AID_4_680, &M::customPreset2}, {18, aid::AID_4_681, &M::customPreset3},
+    {19, aid::AID_4_682, &M::customPreset4}, {20, aid::AID_4_683, &M::customPreset5},
+    {21, aid::AID_4_684, &M::customPreset6}, {22, aid::AID_4_685, &M::customPreset7},
+    {23, aid::AID_4_686, &M::customPreset8}, {24, aid::AID_4_559, &M::extraPile1},
+    {25, aid::AID_4_560, &M::extraPile2}, {26, aid::AID_4_561, &M::extraPile3},
+    {27, aid::AID_4_562, &M::extraPile4}, {28, aid::AID_4_563, &M::extraPile5},
+    {29, aid::AID_4_564, &M::extraPile6}, {30, aid::AID_4_565, &M::extraPile7},
+    {31, aid::AID_OBJECT_PILE, &M::objectPile}, {32, aid::AID_4_30, &M::montagePile},
+    {33, aid::AID_2_264, &M::clockStart}, {34, aid::AID_1_475, &M::ambienceLight1},
+    {35, aid::AID_1_476, &M::ambienceLight2}, {36, aid::AID_1_466, &M::ambienceLight3},
+    {37, aid::AID_1_478, &M::ambienceLight4}, {38, aid::AID_1_574, &M::cineStep},
+    {39, aid::AID_4_463, &M::servedPile1}, {40, aid::AID_1_347, &M::servedValue1},
+    {41, aid::AID_4_192, &M::fadeInArg1}, {42, aid::AID_4_185, &M::fadeInArg2}, {43, aid::AID_1_184, &M::stage},
+    {44, aid::AID_1_188, &M::stageGoalZone}, {45, aid::AID_1_189, &M::servedValue2},
+    {46, aid::AID_1_481, &M::stageReturnPoint}, {47, aid::AID_1_573, &M::cibleObject},
+    {48, aid::AID_1_192, &M::servedValue3}, {49, aid::AID_1_185, &M::servedCamera},
+    {50, aid::AID_4_51, &M::lodObjectPile}, {51, aid::AID_4_40, &M::lodStatePile},
+    {52, aid::AID_1_51, &M::lodDelay}, {53, aid::AID_CLICKABLE_PILE, &M::clickablePile},
+    {54, aid::AID_RANKING, &M::exitCodePile}, {55, aid::AID_CLICK, &M::clickValue},
+    {56, aid::AID_CLICK_2, &M::clickValue2}, {57, aid::AID_1_494, &M::cameraObject},
+    {58, aid::AID_SHADOW_LIGHTS_1, &M::shadowLights1}, {59, aid::AID_SHADOW_LIGHTS_2, &M::shadowLights2},
+};
 
 TEST_F(Mission, ListsItsFiftyNineAttributesAfterTheBasesEightyEight) {
     int32_t a = 0;
@@ -33,6 +66,7 @@ TEST_F(Mission, ListsItsFiftyNineAttributesAfterTheBasesEightyEight) {
         EXPECT_EQ(a, 7);
         EXPECT_EQ(v.GetDoubleValue(), 42);
     }
+    qel::test::ExpectAttributeMembers<M>(host, *e, kAttributes);
 }
 
 TEST_F(Mission, ItsOwnAttributesPostNoChangeMessageTheBasesKindThreeDoes) {
