@@ -239,6 +239,40 @@ TEST_F(World, KeptStateAnswersLaterQueries) {
     EXPECT_EQ(bounds[6].GetDoubleValue(), 1);
 }
 
+// A single-player, text-less, silent world answers alike whatever the slots held before: each
+// slot starts with a value of its own, so an answer left out or put in another slot shows.
+TEST_F(World, TheLonelyWorldsAnswersOverwriteTheirSlots) {
+    const QelData none;
+    const struct {
+        const char* name;
+        T_LPIPROC fn;
+        int count;
+        std::vector<std::pair<int, QelData>> answers;  // slot, answer; the other slots keep theirs
+    } cases[] = {
+        {"GHOSTCOLLIDECHECK", GHOSTCOLLIDECHECK, 1, {{0, QelData(0.0)}}},
+        {"INFO", INFO, 2, {{1, QelData(0.0)}}},
+        {"TESTROUTE", TESTROUTE, 5, {{3, QelData(SITID())}, {4, QelData(0.0)}}},
+        {"GETNETINFO", GETNETINFO, 2, {{0, QelData(0.0)}, {1, QelData(0.0)}}},
+        {"GETENCENTRY", GETENCENTRY, 6, {{2, none}, {3, none}, {4, none}, {5, none}}},
+        {"SOUNDGETLENGTH", SOUNDGETLENGTH, 2, {{1, QelData(0.0)}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<QelData> slots;
+        for (int k = 0; k < c.count; ++k) slots.push_back(QelData(11.0 + k));
+        std::vector<QelData> expected = slots;
+        for (const auto& [slot, answer] : c.answers) expected[static_cast<size_t>(slot)] = answer;
+        const std::vector<QelData> got = call(c.fn, slots);
+        ASSERT_EQ(got.size(), expected.size());
+        for (size_t k = 0; k < got.size(); ++k) {
+            EXPECT_EQ(got[k].GetType(), expected[k].GetType()) << "slot " << k;
+            EXPECT_TRUE(got[k] == expected[k]) << "slot " << k;
+        }
+    }
+    const QelData info = call(GETNETINFO2, {QelData(11.0), QelData(12.0)})[1];
+    EXPECT_EQ(Numbers(info), (std::vector<double>{0}));
+}
+
 TEST_F(World, CollisionsFollowTheBoundingBoxes) {
     place(box, 0, 0, 0);
     place(shelf, 1.5, 0, 0);
