@@ -46,13 +46,17 @@ TEST_F(Trap, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
     // A state apart from the published one: a script run without a surface must not publish it.
     t().trapState = QelData(3.0);
     t().publishedState = QelData(1.0);
-    // A particle group whose piles differ from the ones found: no script may select it.
-    t().particleGroup = QelData(2.0);
+    // Group 2's piles differ from the ones found, so no script may select it; group 0 is none,
+    // so no script may choose one of its own either (group 2 would hide a choice of 2).
     t().emittersGroup2 = qel::test::Pile({Obj(*trackers[1])});
     t().ratesGroup2 = qel::test::Pile({QelData(7.0)});
     t().foundEmitters = qel::test::Pile({Obj(*trackers[2])});
     t().foundRates = qel::test::Pile({QelData(9.0)});
-    qel::test::ExpectOwnScriptsNeedASurface(host, t());
+    for (double group : {2.0, 0.0}) {
+        SCOPED_TRACE(group);
+        t().particleGroup = QelData(group);
+        qel::test::ExpectOwnScriptsNeedASurface(host, t());
+    }
     EXPECT_EQ(t().publishedState, QelData(1.0));
 }
 
@@ -129,7 +133,12 @@ TEST_F(Trap, APickUpHandsTheTrapToThePlayerAndPublishesHeld) {
 
 TEST_F(Trap, APlayerWhoNamesNoHoldingPlaceStillHoldsTheTrap) {
     player->attributes.erase(aid::AID_2_101);
+    // A sound pile without the pick-up's entry plays nothing, whatever sound was looked up last.
+    t().soundPile = qel::test::Pile({QelData(), QelData(Host::id(2), IDT_KID), QelData()});
+    t().soundId = QelData(Host::id(2), IDT_KID);
     PickUp();
+    EXPECT_THAT(CallsOf("SOUNDSTART2"), IsEmpty());
+    EXPECT_THAT(CallsOf("SOUNDSTOP"), IsEmpty());
     EXPECT_EQ(State(), 1);
     EXPECT_EQ(t().holder.GetSITID(), player->sit);
     EXPECT_EQ(player->attributes[aid::AID_1_101].GetSITID(), e->object().sit);

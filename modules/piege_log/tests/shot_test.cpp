@@ -279,6 +279,18 @@ TEST_F(Race, AnEmptyOrderLeavesTheLeaderShotAloneAndTheSecondShotWithoutObjectiv
     EXPECT_TRUE(qel::IsFree(QelData(AimedBy(b))));
 }
 
+// Without a controller neither objective script asks anything, and the objective stays.
+TEST_F(Race, WithoutAControllerNoObjectiveIsLookedUp) {
+    host.Write(*e, aid::AID_CONTROLLER, qel::NoObject());
+    t().objective = Obj(*victim);
+    t().actionArgument = Obj(*b);
+    host.ClearTrace();
+    host.RunIndex(*e, C::kFirstScript + 18);  // GetObjectif
+    host.RunIndex(*e, C::kFirstScript + 19);  // GetObjectif2
+    EXPECT_THAT(host.callArgs(e), IsEmpty());
+    EXPECT_EQ(t().objective.GetSITID(), victim->sit);
+}
+
 TEST_F(Race, TheParentCheckLetsAHeldTrapGoOnlyOffAnAvatarAndAnyTrapWhenTheControllerSaysSo) {
     controller->attributes[aid::AID_1_174] = QelData(1.0);
     // Held on the hand (kind 0) whose parent is the player (kind 0): regenerated.
