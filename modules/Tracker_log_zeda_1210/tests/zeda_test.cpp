@@ -43,6 +43,12 @@ TEST_F(Zeda, FrameServesFortyEightAttributesAndPostsNoChangeMessage) {
     EXPECT_EQ(a, aid::AID_1_623);
 }
 
+// Without a surface no script answers, calls or writes.
+TEST_F(Zeda, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
+    Make();
+    qel::test::ExpectOwnScriptsNeedASurface(host, r());
+}
+
 TEST_F(Zeda, StartUpWatchesTheFourFruitsAndLooksForAWalkAtOnce) {
     Make(93, 0);
     Clear();
@@ -210,6 +216,36 @@ TEST_F(Zeda, TheTickChattersNearWithAThirdOfTheUrgeAsItsChance) {
         Run(C::kGestion);
         EXPECT_EQ(CallsOf("STARTDIRE").size(), k.talks ? 1u : 0u) << k.urge << " " << k.draw;
         EXPECT_EQ(r().speechKind.GetDoubleValue(), k.talks ? 1 : 2) << k.urge;
+    }
+}
+
+// The tick's chatter speaks with the needs as this tick left them: attention grown over 90 in
+// it makes the line a needy one, grown to just under 90 an idle one.
+TEST_F(Zeda, TheTicksChatterSpeaksWithTheNeedItGrew) {
+    const struct {
+        double attention;
+        const char* line;
+    } cases[] = {{89.995, "line 20"}, {89.985, "line 10"}};
+    for (const auto& k : cases) {
+        Make();
+        Texts();
+        host.MoveObject(host.User(), 999, 0, 0);
+        r().animIndex = N(17);  // no idle draw
+        r().expressionWeight = N(1);
+        r().talkUrge = N(27);
+        r().speechIndex = N(0);
+        r().chatTextFirst = N(10);
+        r().chatTextLast = N(12);
+        r().needTextFirst = N(20);
+        r().needTextLast = N(22);
+        r().attentionNeed = N(k.attention);
+        r().hunger = N(0);
+        NextRand(0);
+        Clear();
+        Run(C::kGestion);
+        const std::vector<std::string> said = CallsOf("STARTDIRE");
+        ASSERT_EQ(said.size(), 1u) << k.attention;
+        EXPECT_THAT(said[0], StartsWith(std::string("STARTDIRE(\"") + k.line + "\", ")) << k.attention;
     }
 }
 
