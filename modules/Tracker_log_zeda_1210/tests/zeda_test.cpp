@@ -220,12 +220,14 @@ TEST_F(Zeda, TheTickChattersNearWithAThirdOfTheUrgeAsItsChance) {
 }
 
 // The tick's chatter speaks with the needs as this tick left them: attention grown over 90 in
-// it makes the line a needy one, grown to just under 90 an idle one.
+// it makes the line a needy one, grown to just under 90 an idle one; each goes on in its own
+// range, the third line of three the last before the first again.
 TEST_F(Zeda, TheTicksChatterSpeaksWithTheNeedItGrew) {
     const struct {
-        double attention;
+        double attention, index;
         const char* line;
-    } cases[] = {{89.995, "line 20"}, {89.985, "line 10"}};
+    } cases[] = {{89.995, 0, "line 20"}, {89.985, 0, "line 10"}, {89.995, 2, "line 22"}, {89.985, 2, "line 12"},
+                 {89.995, 3, "line 20"}};
     for (const auto& k : cases) {
         Make();
         Texts();
@@ -233,7 +235,7 @@ TEST_F(Zeda, TheTicksChatterSpeaksWithTheNeedItGrew) {
         r().animIndex = N(17);  // no idle draw
         r().expressionWeight = N(1);
         r().talkUrge = N(27);
-        r().speechIndex = N(0);
+        r().speechIndex = N(k.index);
         r().chatTextFirst = N(10);
         r().chatTextLast = N(12);
         r().needTextFirst = N(20);
