@@ -64,8 +64,11 @@ TEST_F(Companion, AttributeFortyFourIsTheBasesSeventhValueAndInitSetsOnlyScriptM
     EXPECT_TRUE(r().userAvatar.IsEmpty());
     EXPECT_TRUE(r().walkAnim.IsEmpty());
     EXPECT_EQ(r().playState.GetType(), QelData::TYPE_NUMBER);
-    for (const QelData* m : {&r().animNumber, &r().exprWeight, &r().walkTarget, &r().idleTime, &r().scratch5,
-                             &r().exprTime, &r().walking, &r().restlessness}) {
+    for (const QelData* m :
+         {&r().animNumber, &r().blinkEndKey, &r().exprWeight, &r().exprIndex, &r().shownExprIndex, &r().exprHold,
+          &r().avatarDistance, &r().excitement, &r().walkTarget, &r().idleTime, &r().animHandle, &r().playSpot,
+          &r().speechIndex, &r().silence, &r().scratch1, &r().scratch2, &r().scratch3, &r().scratch4, &r().scratch5,
+          &r().exprTime, &r().exprId, &r().floorResult, &r().walking, &r().playState, &r().restlessness}) {
         EXPECT_EQ(m->GetType(), QelData::TYPE_NUMBER) << qel::test::Place(r().animNumber, *m);
         EXPECT_EQ(m->GetDoubleValue(), 0) << qel::test::Place(r().animNumber, *m);
     }
