@@ -128,6 +128,16 @@ TEST_F(Frame, AFreshElementsUnwrittenMarkerCountsAsNotBuilt) {
 TEST_F(Frame, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
     Make(1);
     qel::test::ExpectOwnScriptsNeedASurface(host, r());
+    // Nor is a pending action request taken: the number and its arguments stay as written.
+    const QelData one = Obj(host.CreateObject("one")), two = Obj(host.CreateObject("two"));
+    r().action = QelData(1.0);
+    r().actionArg1 = one;
+    r().actionArg2 = two;
+    EXPECT_FALSE(qel::test::ChangeWithoutASurface(host, r(), aid::AID_ACTION));
+    EXPECT_EQ(r().action, QelData(1.0));
+    EXPECT_EQ(r().actionArg1, one);
+    EXPECT_EQ(r().actionArg2, two);
+    EXPECT_THAT(host.calls(), ::testing::IsEmpty());
 }
 
 }  // namespace
