@@ -154,6 +154,15 @@ TEST_F(Pibuo, ClicksGrowCrosserAndACalmOneLowersTheNeed) {
     EXPECT_EQ(Number(aid::AID_1_286), -70);
     EXPECT_EQ(r().ticksSinceClick.GetDoubleValue(), 0);
     EXPECT_EQ(r().speechReset.GetDoubleValue(), 0);
+    // A click during a walk ends it first; one while standing ends nothing.
+    for (const bool walking : {true, false}) {
+        r().walking = N(walking ? 1 : 0);
+        r().expressionHandle = N(walking ? 0 : 1);
+        Clear();
+        host.Click(e->object());
+        EXPECT_EQ(CallsOf("STOPDEX").size(), walking ? 1u : 0u) << walking;
+        EXPECT_EQ(r().walking.GetDoubleValue(), 0) << walking;
+    }
     // The chatter stays silent: nothing of its own raises the talk urge.
     r().speechKind = N(1);
     Clear();
