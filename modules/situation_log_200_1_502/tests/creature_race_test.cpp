@@ -30,6 +30,12 @@ TEST_F(CreatureRace, InitLeavesTheRaceWaitingAndTheFirstCountDownFollowsTheRider
     EXPECT_EQ(r().mountCount.GetDoubleValue(), 4);
     EXPECT_EQ(r().ambienceStep.GetDoubleValue(), 1);
     EXPECT_TRUE(r().raceStateOut.GetType() == QelData::TYPE_EMPTY);
+    // The slots counted; the racers stay at Init's one until the start wait counts them.
+    EXPECT_EQ(r().slotPileSize.GetDoubleValue(), 2);
+    for (const QelData* m : {&r().playerCount, &r().lastPlayerCount}) {
+        EXPECT_EQ(m->GetType(), QelData::TYPE_NUMBER);
+        EXPECT_EQ(m->GetDoubleValue(), 1);
+    }
     for (int32_t k : {R::kGestion, R::kChronoAffich, R::kChronoRecalLocal, R::kGestionAmbiance, R::kAttenteDepart})
         EXPECT_TRUE(Pending(k)) << k;
 }
@@ -408,14 +414,16 @@ TEST_F(CreatureRace, TheRaceStateIsServedAndTheBasePilesStandTwice) {
     EXPECT_EQ(Numbers(r().AID_4_577), (std::vector<double>{3}));
     host.Write(*e, aid::AID_4_193, Pile({QelData(9.0)}));
     EXPECT_EQ(Numbers(r().scores), (std::vector<double>{9}));
-    // The race's piles, each in its own member.
+    // The race's piles and served values, each in its own member.
     const std::pair<int32_t, QelData R::*> piles[] = {{aid::AID_PLAYER_SLOTS, &R::playerSlots},
                                                       {aid::AID_4_702, &R::racers},
                                                       {aid::AID_4_264, &R::finishTimes},
-                                                      {aid::AID_4_265, &R::lastPassTimes}};
+                                                      {aid::AID_4_265, &R::lastPassTimes},
+                                                      {aid::AID_1_528, &R::servedValue528}};
     for (size_t n = 0; n < std::size(piles); ++n) host.Write(*e, piles[n].first, Pile({QelData(70.0 + n)}));
     for (size_t n = 0; n < std::size(piles); ++n)
         EXPECT_EQ(Numbers(r().*piles[n].second), (std::vector<double>{70.0 + n})) << n;
+    EXPECT_EQ(r().sceneObjects.PileSize(), 7);  // the scene's objects untouched
     // The base's extra piles the level serves again: each written apart reads back its own.
     const int32_t extras[] = {aid::AID_4_559, aid::AID_4_560, aid::AID_4_561, aid::AID_4_562,
                               aid::AID_4_564, aid::AID_4_566, aid::AID_4_567};

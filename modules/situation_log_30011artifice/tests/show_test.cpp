@@ -27,6 +27,7 @@ TEST_F(Show, StandsOverTheSituationBaseWithItsEntriesAndThirtySevenAttributesNon
     ASSERT_EQ(c.GetVariableCount(), firstVariable + 37);
     for (const auto& [place, expectedAid] : {std::pair{1, aid::AID_4_496},
                                              {5, aid::AID_1_479},
+                                             {20, aid::AID_4_683},
                                              {23, aid::AID_4_686},
                                              {28, aid::AID_1_623},
                                              {32, aid::AID_OBJECT_PILE},
