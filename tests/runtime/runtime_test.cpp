@@ -573,14 +573,18 @@ TEST_F(Runtime, ScriptWithoutSurfaceDoesNothing) {
 // ---- binding of the entry points
 
 TEST_F(Runtime, OneBindingPerModuleLibraryCountedByUse) {
+    const int held = g_lpiHeld;
     auto& a = host.create("qeltest_root", Cqeltest_root::kKind, kRootTable, 0);
     auto& b = host.create("qeltest_root", Cqeltest_root::kKind, kRootTable, 0);
     EXPECT_EQ(host.lpiInitCalls, 1);
     EXPECT_EQ(As<Cqeltest_root>(a).QelLpiBinding().lpiUseCount, 2);
+    EXPECT_EQ(g_lpiHeld, held + 1);  // one library for both uses
     host.Destroy(a);
     EXPECT_EQ(host.lpiFreeCalls, 0);
+    EXPECT_EQ(g_lpiHeld, held + 1);
     host.Destroy(b);
     EXPECT_EQ(host.lpiFreeCalls, 1);
+    EXPECT_EQ(g_lpiHeld, held);  // the last use gives the library back
 }
 
 TEST_F(Runtime, DerivedElementTakesAUseOfEachLevelsModule) {
