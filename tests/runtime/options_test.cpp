@@ -130,6 +130,7 @@ TEST_F(Options, CopyOwnsItsTablesAndItsBindingUse) {
         assigned.engineWord1 = assigned.engineWord2 = 0;
         assigned.surface = nullptr;
         assigned.variableCount = original.variableCount + 7;
+        assigned.logicCount = original.logicCount - 1;  // the count comes with the entries
         assigned = original;
         expectFields(assigned);
         EXPECT_NE(assigned.logicEntries, original.logicEntries);
