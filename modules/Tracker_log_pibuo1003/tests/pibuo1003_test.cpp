@@ -122,15 +122,20 @@ TEST_F(Pibuo, TheTickChoosesByDistanceBandsAndSetsTheSpeechKind) {
 }
 
 TEST_F(Pibuo, AWalkingTickThatMovedLessThanTwentyEndsTheWalk) {
-    for (const auto& [moved, ends] : {std::pair{20.0, false}, std::pair{19.9, true}}) {
+    // Across or along: each axis is read from its own position value.
+    const struct {
+        double x, z;
+        bool ends;
+    } cases[] = {{20, 0, false}, {19.9, 0, true}, {0, 20, false}, {0, 19.9, true}};
+    for (const auto& k : cases) {
         Make();
         r().walking = N(1);
         r().expressionWeight = N(1);
-        host.MoveObject(e->object(), moved, 0, 0);
+        host.MoveObject(e->object(), k.x, 0, k.z);
         Clear();
         Run(C::kGestion);
-        EXPECT_EQ(r().walking.GetDoubleValue(), ends ? 0 : 1) << moved;
-        EXPECT_EQ(CallsOf("STOPDEX").size(), ends ? 1u : 0u);
+        EXPECT_EQ(r().walking.GetDoubleValue(), k.ends ? 0 : 1) << k.x << ", " << k.z;
+        EXPECT_EQ(CallsOf("STOPDEX").size(), k.ends ? 1u : 0u) << k.x << ", " << k.z;
     }
 }
 
@@ -219,10 +224,12 @@ TEST_F(Pibuo, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
     Make();
     r().blinkRoll = N(77);
     r().walkRequested = N(1);  // a walk decision left from before: Marche keeps it too
+    r().animIndex = N(17);     // an animation under way: its end keeps it too
     Draws({{10, 20}, {80, 90}});
     qel::test::ExpectOwnScriptsNeedASurface(host, r());
     EXPECT_EQ(r().blinkRoll.GetDoubleValue(), 77);
     EXPECT_EQ(r().walkRequested.GetDoubleValue(), 1);
+    EXPECT_EQ(r().animIndex.GetDoubleValue(), 17);
     Clear();
     Run(C::kCligneOeil);
     EXPECT_THAT(Names(), ElementsAre("STARTEXPR"));
@@ -323,6 +330,7 @@ TEST_F(Pibuo, SignalOneDuringAWalkPlaysNothingButStillChangesTheState) {
     EXPECT_THAT(CallsOf("STARTANIM"), IsEmpty());
     host.Advance(2000);
     EXPECT_EQ(Number(aid::AID_1_703), 1);
+    EXPECT_THAT(CallsOf("STARTANIM"), IsEmpty());  // nor the second part
 }
 
 TEST_F(Pibuo, SignalTwoCopiesAPositionAndOtherSignalsStay) {
