@@ -26,28 +26,29 @@ protected:
     }
 };
 
-// Each build's presets, pinned where they differ: background, fog colour and range, light 1's
-// colour and intensity, light 3's colour and intensity.
+// Each build's presets, pinned where they differ: background, ambient colour, fog colour and
+// range, light 1's colour and intensity, light 3's colour and intensity.
 struct PresetCase {
     double variant;
-    std::vector<double> background, fog, light1, light3;
+    std::vector<double> background, ambient, fog, light1, light3;
 };
 
 TEST_F(Ambience, TheLightBlocksVariantPicksTheBuildsPreset) {
     const std::vector<PresetCase> cases =
         kLocalUser ? std::vector<PresetCase>{
-                         {1, {0.3490196, 0.6745098, 1}, {0.8, 1, 1, 500, 20000}, {0.2588235, 0.2588235, 1, 3}, {1, 0.5019608, 0, 1.5}},
-                         {2, {0.172549, 0.0470588, 0.4941176}, {1, 0.5019608, 0, 8000, 50000}, {0.2588235, 0.627451, 1, 0.5}, {0.6784314, 0.3568627, 1, 1}},
-                         {3, {1, 0.0509804, 1}, {1, 0, 1, 0, 10000}, {1, 0, 1, 0.5}, {0.5019608, 1, 0, 1}}}
+                         {1, {0.3490196, 0.6745098, 1}, {0.172549, 0.1215686, 0.1215686}, {0.8, 1, 1, 500, 20000}, {0.2588235, 0.2588235, 1, 3}, {1, 0.5019608, 0, 1.5}},
+                         {2, {0.172549, 0.0470588, 0.4941176}, {0.1098039, 0.0745098, 0.0745098}, {1, 0.5019608, 0, 8000, 50000}, {0.2588235, 0.627451, 1, 0.5}, {0.6784314, 0.3568627, 1, 1}},
+                         {3, {1, 0.0509804, 1}, {0.1098039, 0.0745098, 0.0745098}, {1, 0, 1, 0, 10000}, {1, 0, 1, 0.5}, {0.5019608, 1, 0, 1}}}
                    : std::vector<PresetCase>{
-                         {1, {0.3529412, 0.545098, 0.9960784}, {0.7333333, 0.8117647, 1, 3000, 50000}, {0.2588235, 0.2588235, 1, 3}, {0.9921569, 0.7098039, 0.2823529, 2}},
-                         {2, {0.172549, 0.0470588, 0.4941176}, {0.1529412, 0, 0.545098, 8000, 50000}, {0.2588235, 0.627451, 1, 0.5}, {1, 0.6588235, 0.3176471, 0.3}},
-                         {3, {0.8901961, 0.5098039, 0.9333333}, {0.7137255, 0.8941176, 1, 500, 2000}, {0.5019608, 0, 1, 0.5}, {0.6, 0, 0, 1}}};
+                         {1, {0.3529412, 0.545098, 0.9960784}, {0.1843137, 0.1333333, 0.1333333}, {0.7333333, 0.8117647, 1, 3000, 50000}, {0.2588235, 0.2588235, 1, 3}, {0.9921569, 0.7098039, 0.2823529, 2}},
+                         {2, {0.172549, 0.0470588, 0.4941176}, {0.1098039, 0.0745098, 0.0745098}, {0.1529412, 0, 0.545098, 8000, 50000}, {0.2588235, 0.627451, 1, 0.5}, {1, 0.6588235, 0.3176471, 0.3}},
+                         {3, {0.8901961, 0.5098039, 0.9333333}, {0.1254902, 0.0941176, 0.1372549}, {0.7137255, 0.8941176, 1, 500, 2000}, {0.5019608, 0, 1, 0.5}, {0.6, 0, 0, 1}}};
     for (const PresetCase& k : cases) {
         Look(k.variant);
         const std::vector<double> p = Preset();
         ASSERT_EQ(p.size(), 27u);
         EXPECT_THAT(std::vector<double>(p.begin(), p.begin() + 3), ElementsAreArray(k.background)) << k.variant;
+        EXPECT_THAT(std::vector<double>(p.begin() + 3, p.begin() + 6), ElementsAreArray(k.ambient)) << k.variant;
         EXPECT_THAT(std::vector<double>(p.begin() + 6, p.begin() + 11), ElementsAreArray(k.fog)) << k.variant;
         EXPECT_THAT(std::vector<double>(p.begin() + 11, p.begin() + 15), ElementsAreArray(k.light1)) << k.variant;
         EXPECT_THAT(std::vector<double>(p.begin() + 19, p.begin() + 23), ElementsAreArray(k.light3)) << k.variant;
