@@ -144,7 +144,10 @@ TEST_F(Recall, ACollisionPlaysNoSound) {
 
 TEST_F(Recall, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
     Make();
+    Run(C::kOnCollidedBy);  // the mount of the last collision held: no refused script may clear it
+    ASSERT_EQ(r().mount, Obj(*mount));
     qel::test::ExpectOwnScriptsNeedASurface(host, r());
+    EXPECT_EQ(r().mount, Obj(*mount));
 }
 
 }  // namespace

@@ -206,9 +206,13 @@ TEST_F(Clothing, ALookNumberPicksItsEntries) {
 TEST_F(Clothing, WithoutASurfaceEveryScriptAnswersFalseAndCallsNothing) {
     Make();
     Choose(3);
+    // A material with an entry: a later one without an entry would apply the texture left here.
+    Write(aid::AID_4_645, Pile({QelData(501.0), QelData(502.0)}));
+    r().materialNumber = QelData(2.0);
     r().counter = QelData(5.0);
     qel::test::ExpectOwnScriptsNeedASurface(host, r());
     EXPECT_EQ(r().counter, QelData(5.0));  // the turban's choice is not read
+    EXPECT_EQ(r().texture, QelData(0.0));
 }
 
 }  // namespace

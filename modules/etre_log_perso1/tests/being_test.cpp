@@ -114,8 +114,9 @@ TEST_F(Being, TheCycleMeasuresTheUserMovesAndCapsTheUrgeToTalk) {
         double distance;
         int32_t draws[2];
         int32_t played;  // 0: none
-    } cases[] = {{2001, {0, 4914}, 529}, {2001, {0, 4916}, 0}, {2000, {0, 0}, 538}, {2000, {16384, 0}, 0},
-                 {1500, {0, 9000}, 519}};
+        double left;     // with none, the deciding draw, which stays in the base's member for it
+    } cases[] = {{2001, {0, 4914}, 529, 0}, {2001, {0, 4916}, 0, 4916 * 100.0 / 32767}, {2000, {0, 0}, 538, 0},
+                 {2000, {16384, 0}, 0, 16384 * 100.0 / 32767}, {1500, {0, 9000}, 519, 0}};
     Still();
     r().exprWeight = QelData(1.0);  // an expression is shown: none starts
     for (const auto& c : cases) {
@@ -132,6 +133,7 @@ TEST_F(Being, TheCycleMeasuresTheUserMovesAndCapsTheUrgeToTalk) {
             EXPECT_THAT(CallsOf("STARTANIM"), ElementsAre(Like("STARTANIM(" + std::to_string(c.played) + ", *, id#1017)")));
         else
             EXPECT_THAT(CallsOf("STARTANIM"), IsEmpty());
+        if (!c.played) EXPECT_NEAR(Num(Base(C::draw)), c.left, 1e-9);
     }
     // Rows 3 and 4 take their other entry on a third draw below 50.
     const struct {
@@ -150,13 +152,21 @@ TEST_F(Being, TheCycleMeasuresTheUserMovesAndCapsTheUrgeToTalk) {
         EXPECT_THAT(CallsOf("STARTANIM"),
                     ElementsAre("STARTANIM(" + std::to_string(other ? w.other : w.entry) + ", 0.7, 0, 1, 1, 2, empty, id#1017)"));
     }
-    r().talkClock = QelData(99.0);
-    r().talkPos = QelData(2.0);
+    // Reaching 100 exactly keeps the range's place; only going past it caps and begins again.
+    const struct {
+        double clockBefore;
+        double posAfter;
+    } caps[] = {{97, 2}, {98, 0}, {99, 0}};
     r().moveAnim = QelData(5.0);
     host.User().position[0] = 5000;
-    Run(C::kGestion);
-    EXPECT_EQ(Num(r().talkClock), 100);
-    EXPECT_EQ(Num(r().talkPos), 0);
+    for (const auto& c : caps) {
+        SCOPED_TRACE(c.clockBefore);
+        r().talkClock = QelData(c.clockBefore);
+        r().talkPos = QelData(2.0);
+        Run(C::kGestion);
+        EXPECT_EQ(Num(r().talkClock), 100);
+        EXPECT_EQ(Num(r().talkPos), c.posAfter);
+    }
 }
 
 // It talks on its own within 1000 once the urge is above 6, on a draw below a third of it.
