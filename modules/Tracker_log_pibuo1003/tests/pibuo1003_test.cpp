@@ -197,6 +197,8 @@ TEST_F(Pibuo, ACalmClicksDrawPicksItsAnimationOnEachSideOfTheQuarters) {
     } cases[] = {{8273, 17}, {8274, 32}, {16547, 32}, {16548, 28}, {24821, 28}, {24822, 17}};
     Make();
     Texts();
+    const QelData parts = qel::test::Pile({Id(61), Id(62)});
+    Write(aid::AID_4_578, parts);
     for (const auto& k : cases) {
         r().excitement = N(0);
         r().animIndex = N(0);
@@ -205,6 +207,7 @@ TEST_F(Pibuo, ACalmClicksDrawPicksItsAnimationOnEachSideOfTheQuarters) {
         host.Click(e->object());
         EXPECT_THAT(CallsOf("STARTANIM"), ElementsAre(StartsWith("STARTANIM(" + Anim(static_cast<int32_t>(k.animation)) + ", ")))
             << k.rand;
+        EXPECT_EQ(Read(aid::AID_4_578), parts) << k.rand;  // the draw has a scratch value of its own
     }
 }
 
