@@ -422,6 +422,9 @@ TEST_F(World, AnObjectMadeFromATemplateIsNamedAfterItAndGetsCopiesOfItsParts) {
     Object& square = engine.CreateObject("square", 4147);
     square.isTemplate = true;
     square.kind2 = 4146;
+    square.scale[0] = 1.5;  // the copy's own scale, each axis its own
+    square.scale[1] = 2.5;
+    square.scale[2] = 4;
     place(square, 10, 20, 30);
     Object& tile = engine.CreateObject("tile", 5);
     tile.kind2 = 4145;
@@ -447,6 +450,7 @@ TEST_F(World, AnObjectMadeFromATemplateIsNamedAfterItAndGetsCopiesOfItsParts) {
         EXPECT_EQ(o->kind2, 4146);
         EXPECT_FALSE(o->isTemplate);
         EXPECT_EQ(o->parent, shelf.index);
+        EXPECT_EQ(std::vector<double>(o->scale, o->scale + 3), (std::vector<double>{1.5, 2.5, 4}));
         ASSERT_EQ(o->children.size(), 1u);  // the dead part is not copied
         Object* part = engine.ObjectAt(o->children[0]);
         EXPECT_EQ(part->name, o->name + ".tile");
