@@ -635,6 +635,14 @@ TEST_F(World, ASequenceKeepsItsItemsUntilItIsClosed) {
     EXPECT_EQ(seq.items[2].PileAt(1)->GetText(), "ADDEXPR");
     call(ADDPAUSE, {QelData(999.0), QelData(2.0)});
     EXPECT_NE(lastLine().find("no such sequence"), std::string::npos);
+    // Nor does the handle of an activity that is no sequence, and it takes no item.
+    std::vector<QelData> spin(11);
+    spin[0] = of(box);
+    const QelData animation = call(STARTANIMROTATE, spin)[9];
+    ASSERT_TRUE(engine.activities.count(static_cast<int32_t>(animation.GetDoubleValue())));
+    call(ADDPAUSE, {animation, QelData(2.0)});
+    EXPECT_NE(lastLine().find("no such sequence"), std::string::npos);
+    EXPECT_TRUE(engine.activities.at(static_cast<int32_t>(animation.GetDoubleValue())).items.empty());
 }
 
 TEST_F(World, HuntWithoutATargetEndsThePursuitsOfItsHunter) {
