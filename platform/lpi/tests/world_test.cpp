@@ -115,12 +115,13 @@ TEST_F(World, UpdatePositionReadsIntoThePositionAttributesOrPlacesFromThem) {
 // nothing.
 TEST_F(World, CallBacksAskedWithoutACallingElementSaySoAndArmNothing) {
     const QelData n;
+    // Each asks for what a calling element would get: a key, an armed call-back.
     const std::pair<T_LPIPROC, std::vector<QelData>> asks[] = {
         {STARTLOGIC, {n, QelData(100.0), QelData(1.0), n}},
         {ITER, {n, n}},
         {ASKQUESTION, {QelData(3.0), n}},
-        {CALLBACKONEVENT, {of(box), QelData(1.0), n, n, n, n}},
-        {CALLBACKONEVENT2, {of(box), n, n, n}},
+        {CALLBACKONEVENT, {of(box), QelData(0.0), QelData(1.0), Kid(7), n, n}},
+        {CALLBACKONEVENT2, {of(box), Kid(7), n, n}},
         {WATCH, {of(box), of(shelf), QelData(100.0), QelData(-1.0), QelData(1.0)}},
     };
     for (const auto& [fn, slots] : asks) {
