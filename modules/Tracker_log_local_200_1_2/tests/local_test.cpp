@@ -101,6 +101,7 @@ TEST_F(Local, TheStartForAPlayerOnFootOnAMountAndANonPlayer) {
         for (int32_t k = 0; k < 5; ++k)
             expected.push_back("CHANGEKEYBINDING(" + std::to_string(113 + k) + ", id#" + std::to_string(3 + k) + ")");
         EXPECT_THAT(Calls(), ElementsAreArray(expected));
+        const std::string handle = host.returnedOf(*e, "SOUNDSTART2").at(0);
         Clear();
         // The camera test from the timer, with nothing changed, makes no call.
         if (c.player) {
@@ -111,6 +112,11 @@ TEST_F(Local, TheStartForAPlayerOnFootOnAMountAndANonPlayer) {
         EXPECT_THAT(qel::test::PileNumbers(r().savePile),
                     ElementsAreArray(c.mounted ? std::vector<double>{2, 0.4, 0.4, 0.8, 0.4, 0}
                                                : std::vector<double>{2, 0.8, 0.8, 0.8, 0.4, 0}));
+        // A start again hands the engine the handle of the sound the first one started.
+        Clear();
+        Run(C::kOnLoad);
+        EXPECT_THAT(CallsOf("SOUNDSTART2"),
+                    ElementsAre("SOUNDSTART2(id#17, 50, 50, 100, 0, 0, 1000, " + handle + ")"));
         host.Destroy(*e);
         Clear();
     }

@@ -162,12 +162,16 @@ TEST_F(Flow, ApparitionCancelsItsPendingReturnAndPutsTheAvatarOnTheArrivalSpot) 
     Approach(kFlashGame ? 3 : 2);
     Run(C::kSortir, {QelData(1.0)});
     ASSERT_TRUE(Pending(C::kApparition));
+    const QelData lights = Read(aid::AID_SHADOW_LIGHTS_1);
     Clear();
     EXPECT_TRUE(Run(C::kApparition));
     EXPECT_FALSE(Pending(C::kApparition));
     EXPECT_THAT(Calls(), ElementsAre("STOPLOGIC(id#8)", "HIDE(@user)", "CHANGEMOVINGANIMATIONSPEEDS(@user, 0)",
                                      "SETPARENT(@user, @arrival)", "SETPOSITION(@user, 5, 0, 0, 0)",
                                      "FXSHOWHIDE(@user, 1, 100, 50, 100, 1000, empty, empty)"));
+    // The spot is fetched into the work object, not into an attribute the world reads.
+    EXPECT_TRUE(r().currentObject == Obj(*arrival));
+    EXPECT_TRUE(Read(aid::AID_SHADOW_LIGHTS_1) == lights);
 }
 
 TEST_F(Flow, ThePageMethodByItsKey) {

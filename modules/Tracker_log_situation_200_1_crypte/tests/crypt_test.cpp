@@ -57,6 +57,16 @@ TEST_F(Frame, AttributesInitialValuesAndCopies) {
     qel::test::ExpectDeepCopy<CTracker_log, C>(r(), [](C& x) -> QelData& { return x.soundCounter; });
 }
 
+TEST_F(Frame, WithoutASurfaceEveryScriptAnswersFalseAndWritesNothing) {
+    host.User().player = true;
+    Make();
+    // A stone clicked while the work object holds another one: a refused click must not take it.
+    r().click = Obj(*objects[1]);
+    r().currentObject = Obj(*altar);
+    qel::test::ExpectOwnScriptsNeedASurface(host, r());
+    EXPECT_TRUE(r().currentObject == Obj(*altar));
+}
+
 class Load : public Crypt {};
 
 TEST_F(Load, TheStartForAPlayerAndANonPlayerEndsWithTheProgressReport) {
@@ -140,8 +150,11 @@ TEST_F(Stones, TheExitSpotAsksAndTheAnswersLeaveOrPutThePlayerBack) {
 
 TEST_F(Stones, TheAmbientCycleTakesTheDelayFromFourToFiveSeconds) {
     C::QelRandom().Seed(qel::test::SeedForDraws({0, 32767}));
+    // The delay is worked out in a member of the scene's own, not in an attribute of the world.
+    Write(aid::AID_4_30, Pile({Obj(*altar)}));
     Run(C::kGestionBruit);
     Run(C::kGestionBruit);
+    EXPECT_TRUE(Read(aid::AID_4_30) == Pile({Obj(*altar)}));
     EXPECT_THAT(CallsOf("SOUNDSTART2"), ElementsAre("SOUNDSTART2(id#21, 50, 50, 90, 0, 0, 0, empty)",
                                                     "SOUNDSTART2(id#22, 50, 50, 90, 0, 0, 0, empty)"));
     EXPECT_THAT(CallsOf("STARTLOGIC"),
