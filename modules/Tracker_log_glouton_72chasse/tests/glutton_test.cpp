@@ -50,9 +50,16 @@ TEST_F(Glutton, FrameServesThirteenAttributesAndStartsIdle) {
 
     Make(0);
     EXPECT_EQ(r().dexHandle, N(-1));
-    EXPECT_EQ(r().walking, N(0));
-    EXPECT_EQ(r().eating, N(0));
-    EXPECT_EQ(r().jawBusy, N(0));
+    // Every working member starts as the number 0: an empty one would reach the engine as such.
+    for (const QelData* m : {&r().walking, &r().nearestDistance, &r().previousNearestDistance,
+                             &r().lookHorizontalAngle, &r().lookVerticalAngle, &r().recaleCount, &r().jawBusy,
+                             &r().eating, &r().noteHandle, &r().spare1, &r().spare2, &r().spare3, &r().tempA,
+                             &r().tempB, &r().tempC, &r().spare4, &r().spare5, &r().fruitDistance, &r().turnAngle,
+                             &r().turnAngleAbs, &r().userDistance, &r().currentObject, &r().eyeObject1,
+                             &r().eyeObject2, &r().animHandle, &r().loopIndex, &r().nearestIndex}) {
+        EXPECT_EQ(m->GetType(), QelData::TYPE_NUMBER);
+        EXPECT_EQ(*m, N(0));
+    }
     EXPECT_EQ(r().noteSound, QelData(Host::id(C::kNoteSound), IDT_KID));
     Clear();
     Write(aid::AID_1_723, Obj(ledge));  // served, posts nothing
@@ -233,10 +240,12 @@ TEST_F(Glutton, ACounterAtZeroStaysAtZeroAndOtherTouchesChangeNothing) {
         EXPECT_EQ(r().eating, N(0));
     }
     told[0]->attributes[aid::AID_TRACKER_SIGNAL] = N(0);
+    r().currentObject = N(9031);
     Clear();
-    EXPECT_TRUE(Touch(*fruits[0], 1));  // another event code
+    EXPECT_TRUE(Touch(*fruits[0], 1));  // another event code: nothing kept either
     EXPECT_THAT(Calls(), IsEmpty());
     EXPECT_EQ(Told(1), 0);
+    EXPECT_EQ(r().currentObject, N(9031));
 }
 
 // Below -2000 the glutton is put at the origin of its fallback object; at -2000 it stays.

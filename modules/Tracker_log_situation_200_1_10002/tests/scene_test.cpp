@@ -184,6 +184,17 @@ TEST_F(Relay, BothPilesGoToTheTargetInOneRunFirstPairFirstEachPileBeforeItsFlag)
     EXPECT_THAT(TargetWrites(), IsEmpty());
 }
 
+// Without a surface a raised signal stays raised: nothing relayed, nothing consumed.
+TEST_F(Relay, WithoutASurfaceNoScriptRelaysOrConsumesASignal) {
+    r().pile1 = NumberPile({5, 6});
+    r().pile2 = NumberPile({8});
+    r().pileRequest1 = r().pileRequest2 = QelData(1.0);
+    qel::test::ExpectOwnScriptsNeedASurface(host, r());
+    EXPECT_THAT(TargetWrites(), IsEmpty());
+    EXPECT_EQ(Num(r().pileRequest1), 1);
+    EXPECT_EQ(Num(r().pileRequest2), 1);
+}
+
 TEST_F(Relay, AWriteOfOneRelaysItsPileAndOtherValuesOrOtherSignalsRelayNothing) {
     Write(aid::AID_4_195, NumberPile({3, 1}));
     Write(aid::AID_3_195, QelData(2.0));
