@@ -53,6 +53,10 @@ TEST_F(LpiTest, ScriptedAnswerThatThrowsIsReportedOnTheCallsLine) {
     engine.SetAnswer("FLOOR", [](engine::LpiCall&) { throw std::runtime_error("scripted failure"); });
     call(FLOOR, {QelData(1.5), QelData()});
     EXPECT_EQ(lastLine(), "FLOOR(1.5, empty)  (ERROR: scripted failure)");
+    // Whatever is thrown, not only a standard exception.
+    engine.SetAnswer("FLOOR", [](engine::LpiCall&) { throw 7; });
+    call(FLOOR, {QelData(2.5), QelData()});
+    EXPECT_EQ(lastLine(), "FLOOR(2.5, empty)  (ERROR: unknown exception)");
 }
 
 TEST_F(LpiTest, BoundOnlyNamesReportACallAsAnErrorAndTouchNothing) {
