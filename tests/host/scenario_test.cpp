@@ -464,6 +464,8 @@ TEST(Scenario, BadInputGetsAClearError) {
          "s.json: localTime: no such date or time of day"},
         {"local day out of the month", R"({"localTime": "2024-01-32 10:00"})",
          "s.json: localTime: no such date or time of day"},
+        {"local day before the month", R"({"localTime": "2024-01-00 10:00"})",
+         "s.json: localTime: no such date or time of day"},
         {"local month before the year", R"({"localTime": "2024-00-10 10:00"})",
          "s.json: localTime: no such date or time of day"},
         {"local date out of the year", R"({"localTime": "2024-13-01 10:00"})",
