@@ -627,8 +627,13 @@ TEST_F(Mission, TheKideoCutScenesOpeningStepsFollowAtTheirDelays) {
 TEST_F(Mission, AMaskStepShrinksItsMaskAndHidesItAtTheScalingsEnd) {
     m().cineStep = QelData(100.0);
     m().scratchHandle = QelData(631.0);
+    host.MoveObject(*objects[87], 10, 20, 30);  // the flying object, off the meeting point on each axis
+    host.MoveObject(*objects[88], 15, 27, 39);
     host.ClearTrace();
     Run(M::kScriptPlace_CinematiqueKideo);
+    // It flies by the way to the meeting point.
+    EXPECT_THAT(CallsOf("STARTANIMTRANSLATE"),
+                ElementsAre(qel::test::Like("STARTANIMTRANSLATE(@o87, 5, 7, 9, 1.5, 1, 1, empty, empty) *")));
     const std::vector<std::string> scales = CallsOf("STARTANIMSCALE");
     ASSERT_EQ(scales.size(), 1u);
     EXPECT_THAT(scales[0], qel::test::Like("STARTANIMSCALE(@o104, 0.1, 0.1, 0.1, 0.4, 1, 1, 631, id#" +
