@@ -69,7 +69,16 @@ TEST_F(Frame, InitGivesThePlace73ValuesAndActivationArmsNoEntry) {
                                         Member(c.chronoSize), Member(c.spare15),     Member(c.spare46),
                                         Member(c.resultKind), Member(c.gameRunning), Member(c.textCycles)};
     EXPECT_EQ(values, (std::vector<double>{1, 85, 10, 100, 3, 97, 50, -1, 1000, 0, 0, 0}));
-    for (const QelData* m : {&c.resultKind, &c.gameRunning, &c.textCycles}) EXPECT_EQ(m->GetType(), QelData::TYPE_NUMBER);
+    // Init's zeros, each a number rather than left empty (which reads 0 as well).
+    for (const QelData* m : {&c.textCycles, &c.clickableIndex, &c.huntObjectIndex, &c.eventLatch, &c.clickedHuntIndex,
+                             &c.panoramaDuration, &c.cameraPushCount, &c.messagesMuted, &c.resultKind, &c.noiseIndex,
+                             &c.gameRunning, &c.spare43, &c.spare45, &c.spare51, &c.pipIndex, &c.spare53,
+                             &c.musicDraw, &c.spare55, &c.pickValue, &c.scratch, &c.labelY, &c.spare59, &c.spare60,
+                             &c.spare61, &c.shownNumber, &c.loopIndex, &c.pileSize, &c.pileSize2,
+                             &c.timeoutSoundHandle}) {
+        EXPECT_EQ(m->GetType(), QelData::TYPE_NUMBER);
+        EXPECT_EQ(Member(*m), 0);
+    }
     for (const QelData* m : {&c.player, &c.messageNumber, &c.timeLeft, &c.currentObject, &c.musicHandle})
         EXPECT_TRUE(m->IsEmpty());
     Clear();
