@@ -257,6 +257,17 @@ TEST(Scenario, TheLocalClockFollowsTheVirtualClockFromTheScenariosSetting) {
     EXPECT_LE(std::abs(qelwin32::time(nullptr) - real), 2);
 }
 
+// An index names the table's identifier at it; one before the first or past the last names none.
+TEST(Scenario, AnIndexNamesItsTablesIdentifierOrNone) {
+    Host host;
+    RunScenarioText(host, World("[]"), "s.json");
+    const qel::engine::Element& probe = *host.FindElement("probe");
+    EXPECT_EQ(probe.Id(0), Host::id(0));
+    EXPECT_EQ(probe.Id(13), Host::id(13));
+    EXPECT_EQ(probe.Id(14), -1);
+    EXPECT_EQ(probe.Id(-1), -1);
+}
+
 // A move ended by the method it ends in: the element's latest one, with its arrival.
 TEST(Scenario, FinishNamesTheActivityByItsEndMethod) {
     Host host;
