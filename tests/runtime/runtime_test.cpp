@@ -390,9 +390,10 @@ TEST_F(Runtime, TimersOfEveryLevelAreArmedRearmedStoppedAndQuit) {
     EXPECT_EQ(host.PendingTimerCount(), 0u);
 }
 
-TEST_F(Runtime, QuitRunsMostDerivedLevelFirst) {
+TEST_F(Runtime, QuitRunsMostDerivedLevelFirstAndOnlyOnce) {
     auto& e = host.create("qeltest_leaf", Cqeltest_leaf::kKind, kLeafTable, 0);
-    host.Quit(e);
+    EXPECT_TRUE(host.Quit(e));
+    EXPECT_FALSE(host.Quit(e));  // an element quits once
     EXPECT_THAT(Log(e), ElementsAre("derived.LogicQuit", "root.LogicQuit"));
 }
 
