@@ -55,6 +55,10 @@ TEST(ScriptValues, NoObjectNoIdAndAnAttributeIdentifier) {
     EXPECT_EQ(qel::Aid(0x30007).GetType(), QelData::TYPE_AID);
     EXPECT_TRUE(qel::IsFree(QelData(SITID())));
     EXPECT_FALSE(qel::IsFree(QelData(SITID(4, 0, 0))));
+    // Only all three words at -1 are no object.
+    EXPECT_TRUE(SITID().IsNone());
+    for (const SITID& some : {SITID(-1, 0, 0), SITID(0, -1, -1), SITID(-1, -1, 0), SITID(-1, 0, -1)})
+        EXPECT_FALSE(some.IsNone()) << some.w0 << ' ' << some.w1 << ' ' << some.w2;
 }
 
 TEST(ScriptValues, AByValueReadGivesANumberFreshAndAnythingElseWhole) {

@@ -25,7 +25,7 @@ std::string CallText(const engine::Engine& engine, const char* name, const std::
 
 }  // namespace
 
-int32_t Dispatch(Id id, int32_t argc, QelData* argv, CElementLogique* caller) {
+int32_t Dispatch(Id id, int32_t argc, QelData* argv, int32_t zero, CElementLogique* caller, int32_t minusOne) {
     engine::Engine* engine = engine::Engine::Current();
     if (!engine) return 0;
     const int index = static_cast<int>(id);
@@ -35,6 +35,12 @@ int32_t Dispatch(Id id, int32_t argc, QelData* argv, CElementLogique* caller) {
     if (kArgc[index] < 0) {
         engine->Trace(element, std::string("ERROR: ") + name + " called (argc " + std::to_string(argc) +
                                    "): it is bound only and must never be called");
+        return 0;
+    }
+    // The engine reads a call only in its one form; a caller that breaks it gets nothing done.
+    if (zero != 0 || minusOne != -1) {
+        engine->Trace(element, std::string("ERROR: ") + name + " called with " + std::to_string(zero) + " and " +
+                                   std::to_string(minusOne) + " where the calling form passes 0 and -1");
         return 0;
     }
     // Reading past the caller's array is never an option, whatever the caller got wrong.
@@ -73,8 +79,9 @@ int32_t Dispatch(Id id, int32_t argc, QelData* argv, CElementLogique* caller) {
 #define QEL_LPI_ENTRY(NAME, ARGC)                                                                            \
     static_assert(qel::lpi::kArgc[static_cast<int>(qel::lpi::Id::NAME)] == (ARGC),                          \
                   "entry_points.txt and lpi_names.h disagree on " #NAME);                                   \
-    extern "C" QEL_EXPORT int32_t NAME(int32_t argc, QelData* argv, int32_t, CElementLogique* caller, int32_t) { \
-        return qel::lpi::Dispatch(qel::lpi::Id::NAME, argc, argv, caller);                                  \
+    extern "C" QEL_EXPORT int32_t NAME(int32_t argc, QelData* argv, int32_t zero, CElementLogique* caller,   \
+                                       int32_t minusOne) {                                                    \
+        return qel::lpi::Dispatch(qel::lpi::Id::NAME, argc, argv, zero, caller, minusOne);                  \
     }
 #include "lpi_entries.inc"
 #undef QEL_LPI_ENTRY

@@ -26,7 +26,8 @@ using Behaviour = void (*)(Call&);
 // The built-in behaviour of an entry point; null for those that only record their call.
 Behaviour BuiltIn(Id id);
 
-// The one wrapper every exported entry point goes through.
-int32_t Dispatch(Id id, int32_t argc, QelData* argv, CElementLogique* caller);
+// The one wrapper every exported entry point goes through; `zero` and `minusOne` are the calling
+// form's fixed slots.
+int32_t Dispatch(Id id, int32_t argc, QelData* argv, int32_t zero, CElementLogique* caller, int32_t minusOne);
 
 }  // namespace qel::lpi

@@ -1,6 +1,7 @@
 // What every entry point does alike: the trace line, scripted answers, bad calls, the hooks
 // and the exported names.
 #include <cmath>
+#include <utility>
 
 #include "lpi_test.h"
 #include "qel/lpi_names.h"
@@ -88,6 +89,19 @@ TEST_F(LpiTest, WrongArgumentCountIsAnErrorAndNoSlotIsRead) {
     EXPECT_EQ(one[0].GetDoubleValue(), 2.5);
     TIME(1, nullptr, 0, nullptr, -1);
     EXPECT_EQ(lastLine(), "ERROR: TIME called with argc 1 and no argument array, expects 1");
+}
+
+TEST_F(LpiTest, ACallOutsideTheCallingFormIsAnErrorAndNoSlotIsWritten) {
+    for (const auto& [zero, minusOne] : {std::pair{1, -1}, {0, 1}, {-1, 0}}) {
+        QelData slots[2] = {QelData(2.5), QelData()};
+        FLOOR(2, slots, zero, nullptr, minusOne);
+        EXPECT_EQ(lastLine(), "ERROR: FLOOR called with " + std::to_string(zero) + " and " + std::to_string(minusOne) +
+                                  " where the calling form passes 0 and -1");
+        EXPECT_TRUE(slots[1].IsEmpty());
+    }
+    QelData slots[2] = {QelData(2.5), QelData()};
+    FLOOR(2, slots, 0, nullptr, -1);
+    EXPECT_EQ(slots[1].GetDoubleValue(), 2.0);
 }
 
 TEST_F(LpiTest, EveryEntryPointRecordsOneLineForEmptySlots) {
