@@ -215,4 +215,15 @@ uint32_t SeedForDraws(std::initializer_list<int32_t> values) {
     throw std::invalid_argument("no state of the generator gives these draws");
 }
 
+void ExpectStartNumbers(const QelData& first, std::initializer_list<StartNumber> rows) {
+    for (const StartNumber& row : rows) {
+        EXPECT_EQ(row.member.GetType(), QelData::TYPE_NUMBER) << "member at place " << Place(first, row.member);
+        EXPECT_EQ(row.member.GetDoubleValue(), row.value) << "member at place " << Place(first, row.member);
+    }
+}
+
+void ExpectStartNumbers(const QelData& first, std::initializer_list<const QelData*> members, double value) {
+    for (const QelData* m : members) ExpectStartNumbers(first, {{*m, value}});
+}
+
 }  // namespace qel::test

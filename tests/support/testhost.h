@@ -65,6 +65,16 @@ inline long Place(const QelData& first, const QelData& member) {
            static_cast<long>(sizeof(QelData));
 }
 
+// Start values that must be numbers, not left empty (which reads 0 as well); a failure names the
+// member by its place from `first`.
+struct StartNumber {
+    const QelData& member;
+    double value;
+};
+void ExpectStartNumbers(const QelData& first, std::initializer_list<StartNumber> rows);
+// Members that all start at one number.
+void ExpectStartNumbers(const QelData& first, std::initializer_list<const QelData*> members, double value);
+
 // A call as the trace shows it, each % standing for one argument whatever it holds, each ? for one
 // argument that holds something (not empty) and each * for any text:
 // Like("STARTANIMROTATE(@o1, 0, 1, 0, 90, %, empty)"), Like("STARTSOUND(@o2, ?)"), Like("CHECKPILE(*)").

@@ -54,13 +54,10 @@ TEST_F(Help, InitGivesItsValuesAndTheCommandPostsOneChangeMessageThatRunsOnValue
     EXPECT_EQ(c.userObject.GetType(), QelData::TYPE_NUMBER);
     EXPECT_EQ(Num(c.answerIndex), 0);
     // The zeroed members hold the number 0, not an empty value.
-    for (const QelData* m : {&c.userObject, &c.moveRequest1, &c.moveRequest2, &c.moveRequest3, &c.moveRequest4,
-                             &c.blinkShown1, &c.blinkShown2, &c.blinkShown3, &c.blinkShown4, &c.blinkCount1,
-                             &c.blinkCount2, &c.blinkCount3, &c.blinkCount4, &c.progressMode, &c.loopIndex,
-                             &c.answerIndex}) {
-        EXPECT_EQ(m->GetType(), QelData::TYPE_NUMBER) << qel::test::Place(c.panelObject1, *m);
-        EXPECT_EQ(Num(*m), 0) << qel::test::Place(c.panelObject1, *m);
-    }
+    qel::test::ExpectStartNumbers(c.panelObject1, {&c.userObject, &c.moveRequest1, &c.moveRequest2, &c.moveRequest3,
+                                  &c.moveRequest4, &c.blinkShown1, &c.blinkShown2, &c.blinkShown3, &c.blinkShown4,
+                                  &c.blinkCount1, &c.blinkCount2, &c.blinkCount3, &c.blinkCount4, &c.progressMode,
+                                  &c.loopIndex, &c.answerIndex}, 0);
     EXPECT_TRUE(c.helpCommand.IsEmpty());
     EXPECT_EQ(qel::test::Place(c.panelObject1, c.helpCommand), 19);
     EXPECT_EQ(qel::test::Place(c.panelObject1, c.answerIndex), 42);

@@ -46,19 +46,11 @@ TEST_F(Frame, EachAttributeServesItsMemberInGetVariablesOrder) {
 TEST_F(Frame, InitGivesTheStepTheHeightAndTheMarkersAndTheEngineKeepsTheAttributes) {
     Make(3, 0);
     const C& c = r();
-    const struct {
-        const QelData& member;
-        double value;
-    } initial[] = {{c.levelStep, 0.1},   {c.gaugeHeight, 1},  {c.clickedIndex, 0}, {c.loaded, 0},
-                   {c.untouched, 1},     {c.buttonIndex, 0},  {c.spareNumber1, 0}, {c.spareNumber2, 0},
-                   {c.spareNumber3, 0},  {c.colourRed, 0},    {c.colourGreen, 0},  {c.colourBlue, 0},
-                   {c.level1, 0},        {c.level2, 0},       {c.level3, 0},       {c.level4, 0},
-                   {c.counter, 0},       {c.netInfoFirst, -1}};
-    for (const auto& i : initial) {
-        // A number, not left empty (which reads 0 as well).
-        EXPECT_EQ(i.member.GetType(), QelData::TYPE_NUMBER) << qel::test::Place(c.lightBlocTarget, i.member);
-        EXPECT_EQ(Num(i.member), i.value) << qel::test::Place(c.lightBlocTarget, i.member);
-    }
+    qel::test::ExpectStartNumbers(c.lightBlocTarget, {
+        {c.levelStep, 0.1}, {c.gaugeHeight, 1}, {c.clickedIndex, 0}, {c.loaded, 0}, {c.untouched, 1},
+        {c.buttonIndex, 0}, {c.spareNumber1, 0}, {c.spareNumber2, 0}, {c.spareNumber3, 0}, {c.colourRed, 0},
+        {c.colourGreen, 0}, {c.colourBlue, 0}, {c.level1, 0}, {c.level2, 0}, {c.level3, 0}, {c.level4, 0},
+        {c.counter, 0}, {c.netInfoFirst, -1}});
     for (const QelData* m : {&c.foundObject, &c.parentObject, &c.localUser, &c.levels, &c.clickTargets, &c.signal})
         EXPECT_TRUE(m->IsEmpty()) << qel::test::Place(c.lightBlocTarget, *m);
     EXPECT_EQ(Num(c.ambienceMode), 3);  // as the engine wrote it

@@ -45,24 +45,16 @@ TEST_F(ZedaCompanion, FrameServesFortyEightAttributesAndPostsForTheRequestChanne
     EXPECT_EQ(r().moodCheckDelay.GetDoubleValue(), 5094);
     EXPECT_EQ(r().spotCount9.GetDoubleValue(), 0);
     // Init's zeroed script members hold the number 0, not an empty value.
-    for (const QelData* m :
-         {&r().animNumber, &r().blinkEndKey, &r().exprWeight, &r().exprIndex, &r().shownExprIndex, &r().exprHold,
-          &r().avatarDistance, &r().excitement, &r().walkTarget, &r().idleTime, &r().animHandle, &r().playSpot,
-          &r().speechIndex, &r().silence, &r().scratch1, &r().scratch2, &r().scratch3, &r().scratch4, &r().scratch5,
-          &r().scratch6, &r().exprTime, &r().exprId, &r().floorResult, &r().walking, &r().playState,
-          &r().restlessness, &r().spotCount8, &r().spotCount9}) {
-        EXPECT_EQ(m->GetType(), QelData::TYPE_NUMBER) << qel::test::Place(r().animNumber, *m);
-        EXPECT_EQ(m->GetDoubleValue(), 0) << qel::test::Place(r().animNumber, *m);
-    }
-    for (const QelData* m : {&r().animSpeed, &r().animRepeat, &r().speechMode}) {
-        EXPECT_EQ(m->GetType(), QelData::TYPE_NUMBER) << qel::test::Place(r().animNumber, *m);
-        EXPECT_EQ(m->GetDoubleValue(), 1) << qel::test::Place(r().animNumber, *m);
-    }
+    qel::test::ExpectStartNumbers(r().animNumber, {&r().animNumber, &r().blinkEndKey, &r().exprWeight, &r().exprIndex,
+                                  &r().shownExprIndex, &r().exprHold, &r().avatarDistance, &r().excitement,
+                                  &r().walkTarget, &r().idleTime, &r().animHandle, &r().playSpot, &r().speechIndex,
+                                  &r().silence, &r().scratch1, &r().scratch2, &r().scratch3, &r().scratch4,
+                                  &r().scratch5, &r().scratch6, &r().exprTime, &r().exprId, &r().floorResult,
+                                  &r().walking, &r().playState, &r().restlessness, &r().spotCount8,
+                                  &r().spotCount9}, 0);
+    qel::test::ExpectStartNumbers(r().animNumber, {&r().animSpeed, &r().animRepeat, &r().speechMode}, 1);
     // The last look starts far off, so a walk's first look does not take it for stuck.
-    for (const QelData* m : {&r().lastPosX, &r().lastPosZ}) {
-        EXPECT_EQ(m->GetType(), QelData::TYPE_NUMBER) << qel::test::Place(r().animNumber, *m);
-        EXPECT_EQ(m->GetDoubleValue(), 10000) << qel::test::Place(r().animNumber, *m);
-    }
+    qel::test::ExpectStartNumbers(r().animNumber, {&r().lastPosX, &r().lastPosZ}, 10000);
 }
 
 // Without a surface no script answers, calls or writes.

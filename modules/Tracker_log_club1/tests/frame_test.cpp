@@ -48,13 +48,10 @@ TEST_F(Frame, InitGivesThePeriodAndThePlaysAndZeroesTheScratch) {
     EXPECT_EQ(Num(c.musicPeriod), 10);
     EXPECT_EQ(Num(c.trackPlays), 4);
     EXPECT_EQ(Num(c.playsLeft), 4);
-    for (const QelData* m : {&c.spare1, &c.lastNearCount, &c.particleCount, &c.speechEntry, &c.speechText,
-                             &c.speechHandle, &c.entryExtra1, &c.trackStep, &c.spare2, &c.spare3, &c.trackSpan,
-                             &c.work, &c.spare4, &c.entryExtra2, &c.entryExtra3, &c.currentParticle, &c.spare5,
-                             &c.particleIndex, &c.spare6, &c.rateFactor, &c.musicStarted}) {
-        EXPECT_EQ(m->GetType(), QelData::TYPE_NUMBER) << qel::test::Place(c.particlePile, *m);
-        EXPECT_EQ(Num(*m), 0) << qel::test::Place(c.particlePile, *m);
-    }
+    qel::test::ExpectStartNumbers(c.particlePile, {&c.spare1, &c.lastNearCount, &c.particleCount, &c.speechEntry,
+                                  &c.speechText, &c.speechHandle, &c.entryExtra1, &c.trackStep, &c.spare2, &c.spare3,
+                                  &c.trackSpan, &c.work, &c.spare4, &c.entryExtra2, &c.entryExtra3, &c.currentParticle,
+                                  &c.spare5, &c.particleIndex, &c.spare6, &c.rateFactor, &c.musicStarted}, 0);
     for (const QelData* m : {&c.particlePile, &c.nearCount, &c.speechUser, &c.localUser, &c.speechShown})
         EXPECT_TRUE(m->IsEmpty()) << qel::test::Place(c.particlePile, *m);
     EXPECT_EQ(qel::test::Place(c.particlePile, c.musicStarted), 40);

@@ -56,16 +56,10 @@ TEST_F(Frame, EachAttributeServesItsMemberAndNoWritePostsAMessage) {
 TEST_F(Frame, InitGivesTheChoicesAndTheNetworkModeAndActivationArmsNoEntry) {
     Make(0);
     const C& c = r();
-    const struct {
-        const QelData& member;
-        double value;
-    } initial[] = {{c.firstColour, 1},     {c.secondColour, 12},     {c.chosenType, 1},  {c.lastPosition, 1},
-                   {c.lastFirstColour, 1}, {c.lastSecondColour, 12}, {c.netMode, -1},    {c.setUpDone, 0},
-                   {c.clickedPosition, 1}, {c.entryCount, 0},        {c.unused46, 0}};
-    for (const auto& i : initial) {
-        EXPECT_EQ(i.member.GetType(), QelData::TYPE_NUMBER) << qel::test::Place(c.spare1_507, i.member);
-        EXPECT_EQ(Num(i.member), i.value) << qel::test::Place(c.spare1_507, i.member);
-    }
+    qel::test::ExpectStartNumbers(c.spare1_507, {
+        {c.firstColour, 1}, {c.secondColour, 12}, {c.chosenType, 1}, {c.lastPosition, 1}, {c.lastFirstColour, 1},
+        {c.lastSecondColour, 12}, {c.netMode, -1}, {c.setUpDone, 0}, {c.clickedPosition, 1}, {c.entryCount, 0},
+        {c.unused46, 0}});
     for (const QelData* m : {&c.foundObject, &c.parentObject, &c.localUser, &c.selector})
         EXPECT_TRUE(m->IsEmpty()) << qel::test::Place(c.spare1_507, *m);
     EXPECT_EQ(qel::test::Place(c.spare1_507, c.netMode), 47);

@@ -41,11 +41,9 @@ TEST_F(Frame, TheAttributesServeTheirMembersAndTheBusyMarkerIsTheBasesOwn) {
 TEST_F(Frame, InitGivesZeroesAndLeavesTheObjectsEmpty) {
     Make(0);
     const C& c = r();
-    for (const QelData* m : {&c.loadedOnce, &c.playingMusic, &c.chosenMusic, &c.musicSound, &c.spare15, &c.spare16,
-                             &c.spare17, &c.work1, &c.work2, &c.work3, &c.spare21, &c.spare22, &c.trackerFound}) {
-        EXPECT_EQ(m->GetType(), QelData::TYPE_NUMBER) << qel::test::Place(c.signalTarget, *m);
-        EXPECT_EQ(Num(*m), 0) << qel::test::Place(c.signalTarget, *m);
-    }
+    qel::test::ExpectStartNumbers(c.signalTarget, {&c.loadedOnce, &c.playingMusic, &c.chosenMusic, &c.musicSound,
+                                  &c.spare15, &c.spare16, &c.spare17, &c.work1, &c.work2, &c.work3, &c.spare21,
+                                  &c.spare22, &c.trackerFound}, 0);
     for (const QelData* m : {&c.musicSelector0, &c.musicSelector6, &c.ball, &c.ballParticles, &c.spare23,
                              &c.spare24, &c.spare26, &c.localUser})
         EXPECT_TRUE(m->IsEmpty()) << qel::test::Place(c.signalTarget, *m);

@@ -47,12 +47,9 @@ TEST_F(Pibuo, FrameServesFortyFourAttributesAndPostsForTheSignalAlone) {
     EXPECT_EQ(r().speechKind.GetDoubleValue(), 1);
     EXPECT_EQ(r().lastZ.GetDoubleValue(), 10000);
     // Init's zeroed script variables hold the number 0, not an empty value.
-    for (const QelData* m : {&r().animIndex, &r().expressionWeight, &r().expressionIndex, &r().playerDistance,
-                             &r().excitement, &r().talkUrge, &r().randomChoice,
-                             &r().walking, &r().speechReset}) {
-        EXPECT_EQ(m->GetType(), QelData::TYPE_NUMBER) << qel::test::Place(r().animIndex, *m);
-        EXPECT_EQ(m->GetDoubleValue(), 0) << qel::test::Place(r().animIndex, *m);
-    }
+    qel::test::ExpectStartNumbers(r().animIndex, {&r().animIndex, &r().expressionWeight, &r().expressionIndex,
+                                  &r().playerDistance, &r().excitement, &r().talkUrge, &r().randomChoice, &r().walking,
+                                  &r().speechReset}, 0);
 }
 
 TEST_F(Pibuo, StartUpStartsItsTimersAndLooksForAWalkOnce) {

@@ -67,21 +67,13 @@ TEST_F(Pibuo, TheSignalsMessageChangesNothingAndTheBaseServesWhatTheBuildLacks) 
 TEST_F(Pibuo, InitZeroesTheScriptVariablesAndGivesTheOthersTheirStartValues) {
     Make(96, 0);
     const C& c = r();
-    const struct {
-        const QelData& member;
-        double value;
-    } initial[] = {{c.animNumber, 0},  {c.blinkEndKey, 0},   {c.exprWeight, 0},    {c.exprIndex, 0},
-                   {c.shownExprIndex, 0}, {c.exprHold, 0},   {c.playerDistance, 0}, {c.excitement, 0},
-                   {c.walkTarget, 0},  {c.idleTime, 0},      {c.animHandle, 0},    {c.speechIndex, 0},
-                   {c.silence, 0},     QEL_PIBUO_FIVE_ZONES({c.scratch6, 0},) {c.scratch1, 0},
-                   {c.scratch2, 0},    {c.scratch3, 0},      {c.walkAnimNumber, 0}, {c.exprTime, 0},
-                   {c.exprId, 0},      {c.floorResult, 0},   {c.walking, 0},       {c.restlessness, 0},
-                   {c.marcheCount, 0}, {c.walkMode, 0},      {c.animSpeed, 1},     {c.speechMode, 1},
-                   {c.returnTarget, 1}, {c.lastPosX, 10000}, {c.lastPosZ, 10000}};
-    for (const auto& i : initial) {
-        EXPECT_EQ(i.member.GetType(), QelData::TYPE_NUMBER) << qel::test::Place(c.animNumber, i.member);
-        EXPECT_EQ(i.member.GetDoubleValue(), i.value) << qel::test::Place(c.animNumber, i.member);
-    }
+    qel::test::ExpectStartNumbers(c.animNumber, {
+        {c.animNumber, 0}, {c.blinkEndKey, 0}, {c.exprWeight, 0}, {c.exprIndex, 0}, {c.shownExprIndex, 0},
+        {c.exprHold, 0}, {c.playerDistance, 0}, {c.excitement, 0}, {c.walkTarget, 0}, {c.idleTime, 0},
+        {c.animHandle, 0}, {c.speechIndex, 0}, {c.silence, 0}, QEL_PIBUO_FIVE_ZONES({c.scratch6, 0},) {c.scratch1, 0},
+        {c.scratch2, 0}, {c.scratch3, 0}, {c.walkAnimNumber, 0}, {c.exprTime, 0}, {c.exprId, 0}, {c.floorResult, 0},
+        {c.walking, 0}, {c.restlessness, 0}, {c.marcheCount, 0}, {c.walkMode, 0}, {c.animSpeed, 1}, {c.speechMode, 1},
+        {c.returnTarget, 1}, {c.lastPosX, 10000}, {c.lastPosZ, 10000}});
 }
 
 TEST_F(Pibuo, StartUpPutsOnTheDuraravaruBodyAndStartsItsTimersWithTheBuildsPeriods) {

@@ -63,18 +63,11 @@ TEST_F(Frame, TheTwelfthAttributeIsTheBasesSeventhValueAndNoWritePostsEvenWithNo
 TEST_F(Frame, InitGivesTheGridsNumbersAndNoCompanionAndLeavesTheRestEmpty) {
     Make(313, 0);
     const C& c = r();
-    const struct {
-        const QelData& member;
-        double value;
-    } initial[] = {{c.rowCount, 25},   {c.columnCount, 25}, {c.huntOption, 1},  {c.moveScale, 84},
-                   {c.cellSize, 200},  {c.minHeight, 25},   {c.maxHeight, 125}, {c.detectPeriod, 10},
-                   {c.loaded, 0},      {c.cellCentreX, 0},  {c.heightOffset, 0}, {c.cellCentreZ, 0},
-                   {c.candidateCount, 0}, {c.lookAngle, 0}, {c.eyeResetCount, 0}, {c.targetX, 0},
-                   {c.work, 0},        {c.targetAngle, 0},  {c.gridReference, 0}};
-    for (const auto& i : initial) {
-        EXPECT_EQ(i.member.GetType(), QelData::TYPE_NUMBER);
-        EXPECT_EQ(Member(i.member), i.value);
-    }
+    qel::test::ExpectStartNumbers(c.rowCount, {
+        {c.rowCount, 25}, {c.columnCount, 25}, {c.huntOption, 1}, {c.moveScale, 84}, {c.cellSize, 200},
+        {c.minHeight, 25}, {c.maxHeight, 125}, {c.detectPeriod, 10}, {c.loaded, 0}, {c.cellCentreX, 0},
+        {c.heightOffset, 0}, {c.cellCentreZ, 0}, {c.candidateCount, 0}, {c.lookAngle, 0}, {c.eyeResetCount, 0},
+        {c.targetX, 0}, {c.work, 0}, {c.targetAngle, 0}, {c.gridReference, 0}});
     EXPECT_EQ(c.companion, qel::NoObject());
     for (const QelData* m : {&c.huntSpeed, &c.cellMinX, &c.homeParent, &c.target, &c.currentCell, &c.repositionCount,
                              &c.typeIndex, &c.rotationHandle, &c.allowedTypeCount, &c.roaming})

@@ -48,13 +48,10 @@ TEST_F(Frame, TheMembersStandInTheirNumberedPlacesWithInitsValues) {
 
     EXPECT_TRUE(c.spare14 == QelData(0.0) && c.spare14.GetType() == QelData::TYPE_NUMBER);
     EXPECT_EQ(Num(c.spare15), -1);
-    for (const QelData* m : {&c.spare19, &c.spare20, &c.spare21, &c.reportIndex, &c.randomValue, &c.soundChoice,
-                             &c.spare27, &c.reportValue, &c.scratch, &c.spare30, &c.spare31, &c.spare32, &c.spare33,
-                             &c.spare34, &c.spare35, &c.spare36, &c.spare37, &c.loopIndex, &c.pileCount,
-                             &c.pileCount2, &c.triggerIndex}) {
-        EXPECT_EQ(m->GetType(), QelData::TYPE_NUMBER) << qel::test::Place(first, *m);
-        EXPECT_EQ(Num(*m), 0) << qel::test::Place(first, *m);
-    }
+    qel::test::ExpectStartNumbers(first, {&c.spare19, &c.spare20, &c.spare21, &c.reportIndex, &c.randomValue,
+                                  &c.soundChoice, &c.spare27, &c.reportValue, &c.scratch, &c.spare30, &c.spare31,
+                                  &c.spare32, &c.spare33, &c.spare34, &c.spare35, &c.spare36, &c.spare37, &c.loopIndex,
+                                  &c.pileCount, &c.pileCount2, &c.triggerIndex}, 0);
     for (const QelData* m : {&c.localUser, &c.currentObject, &c.spare39, &c.spare43})
         EXPECT_TRUE(m->IsEmpty()) << qel::test::Place(first, *m);
     EXPECT_EQ((std::vector<double>{Num(c.saveValue1), Num(c.saveValue2), Num(c.saveValue3), Num(c.saveValue4),

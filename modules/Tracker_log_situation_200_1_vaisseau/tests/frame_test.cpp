@@ -53,15 +53,11 @@ TEST_F(Frame, TheTwentyTwoAttributesFollowTheBasesAndInitGivesItsValues) {
     r().label = r().labelHolder = Obj(*labels);
     ASSERT_TRUE(host.Init(*e));
     const C& c = r();
-    for (const auto& [member, value] : std::initializer_list<std::pair<const QelData*, double>>{
-             {&c.spare1, 8}, {&c.teamNumber, 0}, {&c.pieceNumber, -1}, {&c.spare20, -1}, {&c.spare29, 500},
-             {&c.shipComplete, 1}, {&c.messageNumber, 18}, {&c.filmCount, 0}, {&c.pieceMountedByClick, 0},
-             {&c.savedValue1, 2}, {&c.savedValue2, 0.8}, {&c.savedValue6, 0}, {&c.noiseStep, 0},
-             {&c.scratchState, 0}, {&c.detectDelay, 0}, {&c.labelPlayer, 0}, {&c.labelPlaced, 0},
-             {&c.pileCount2, 0}, {&c.clickableIndex, 0}}) {
-        EXPECT_EQ(member->GetType(), QelData::TYPE_NUMBER) << qel::test::Place(c.spare1, *member);
-        EXPECT_EQ(Num(*member), value);
-    }
+    qel::test::ExpectStartNumbers(c.spare1, {
+        {c.spare1, 8}, {c.teamNumber, 0}, {c.pieceNumber, -1}, {c.spare20, -1}, {c.spare29, 500}, {c.shipComplete, 1},
+        {c.messageNumber, 18}, {c.filmCount, 0}, {c.pieceMountedByClick, 0}, {c.savedValue1, 2}, {c.savedValue2, 0.8},
+        {c.savedValue6, 0}, {c.noiseStep, 0}, {c.scratchState, 0}, {c.detectDelay, 0}, {c.labelPlayer, 0},
+        {c.labelPlaced, 0}, {c.pileCount2, 0}, {c.clickableIndex, 0}});
     for (const QelData* m : {&c.labelSeat, &c.label, &c.labelHolder, &c.arrivalPoint, &c.musicHandle, &c.userId,
                              &c.teamBase})
         EXPECT_TRUE(m->IsEmpty());

@@ -114,24 +114,20 @@ TEST_F(Frame, InitGivesTheInitialValues) {
     Element& e = Bare();
     ASSERT_TRUE(host.Init(e));
     const C& c = R(e);
-    for (const QelData* m : {&c.shipTurn1, &c.shipTurn2, &c.shipTurn3, &c.shipTurn4, &c.shipTurn5, &c.placementChrono,
-                             &c.shotChrono, &c.playerLeaving, &c.matchResult, &c.musicHandle, &c.endSoundHandle,
-                             &c.rotationLock, &c.cameraMode, &c.cameraSpeed, &c.cameraPreset, &c.savedCameraMode,
-                             &c.savedCameraPreset, &c.layHeight, &c.workEntry}) {
-        EXPECT_EQ(m->GetType(), QelData::TYPE_NUMBER);
-        EXPECT_EQ(Num(*m), 0);
-    }
+    qel::test::ExpectStartNumbers(c.trackerSignal, {&c.shipTurn1, &c.shipTurn2, &c.shipTurn3, &c.shipTurn4,
+                                  &c.shipTurn5, &c.placementChrono, &c.shotChrono, &c.playerLeaving, &c.matchResult,
+                                  &c.musicHandle, &c.endSoundHandle, &c.rotationLock, &c.cameraMode, &c.cameraSpeed,
+                                  &c.cameraPreset, &c.savedCameraMode, &c.savedCameraPreset, &c.layHeight,
+                                  &c.workEntry}, 0);
     // The placement's and the hover's work numbers, each its own.
-    for (const QelData* m : {&c.carrierOffsetX, &c.carrierOffsetY, &c.carrierOffsetZ, &c.cameraOffsetX,
-                             &c.cameraOffsetY, &c.cameraOffsetZ, &c.squareRed, &c.squareGreen, &c.squareBlue,
-                             &c.pickedRow, &c.pickedColumn, &c.testRow, &c.testColumn, &c.hoverRow, &c.hoverColumn,
-                             &c.hoverTestRow, &c.hoverTestColumn, &c.rowStep, &c.columnStep, &c.rowStepFirst,
-                             &c.columnStepFirst, &c.rowStepLast, &c.columnStepLast, &c.hoverNeighbourTaken,
-                             &c.hoverCellContent, &c.hoverRowStep, &c.hoverColumnStep, &c.hoverRowStepFirst,
-                             &c.hoverColumnStepFirst, &c.hoverRowStepLast, &c.hoverColumnStepLast}) {
-        EXPECT_EQ(m->GetType(), QelData::TYPE_NUMBER) << qel::test::Place(c.trackerSignal, *m);
-        EXPECT_EQ(Num(*m), 0);
-    }
+    qel::test::ExpectStartNumbers(c.trackerSignal, {&c.carrierOffsetX, &c.carrierOffsetY, &c.carrierOffsetZ,
+                                  &c.cameraOffsetX, &c.cameraOffsetY, &c.cameraOffsetZ, &c.squareRed, &c.squareGreen,
+                                  &c.squareBlue, &c.pickedRow, &c.pickedColumn, &c.testRow, &c.testColumn, &c.hoverRow,
+                                  &c.hoverColumn, &c.hoverTestRow, &c.hoverTestColumn, &c.rowStep, &c.columnStep,
+                                  &c.rowStepFirst, &c.columnStepFirst, &c.rowStepLast, &c.columnStepLast,
+                                  &c.hoverNeighbourTaken, &c.hoverCellContent, &c.hoverRowStep, &c.hoverColumnStep,
+                                  &c.hoverRowStepFirst, &c.hoverColumnStepFirst, &c.hoverRowStepLast,
+                                  &c.hoverColumnStepLast}, 0);
     for (const QelData* slot : {&c.laidShip1, &c.laidShip2, &c.laidShip3, &c.laidShip4, &c.laidShip5}) {
         EXPECT_TRUE(slot->IsObject());
         EXPECT_TRUE(slot->GetSITID().IsNone());

@@ -47,20 +47,13 @@ TEST_F(Zeda, FrameServesFortyEightAttributesAndPostsNoChangeMessage) {
 TEST_F(Zeda, InitGivesTheScriptVariablesTheirStartValues) {
     Make(93, 0);  // Init alone: no activation
     const C& c = r();
-    const struct {
-        const QelData& member;
-        double value;
-    } initial[] = {{c.animIndex, 0},         {c.blinkEndKey, 0},   {c.expressionWeight, 0}, {c.expressionIndex, 0},
-                   {c.lastExpressionIndex, 0}, {c.expressionHoldTime, 0}, {c.playerDistance, 0}, {c.excitement, 0},
-                   {c.walkTarget, 0},        {c.ticksSinceClick, 0}, {c.bodyAnimHandle, 0},  {c.speechIndex, 0},
-                   {c.talkUrge, 0},          {c.tempA, 0},         {c.tempB, 0},            {c.tempC, 0},
-                   {c.walkRequested, 0},     {c.walkAnimIndex, 0}, {c.blendTime, 0},        {c.expressionId, 0},
-                   {c.loopIndex, 0},         {c.walking, 0},       {c.idleTime, 0},         {c.animSpeed, 1},
-                   {c.animRepeat, 1},        {c.speechKind, 1},    {c.lastX, 10000},        {c.lastZ, 10000}};
-    for (const auto& i : initial) {
-        EXPECT_EQ(i.member.GetType(), QelData::TYPE_NUMBER) << qel::test::Place(c.animIndex, i.member);
-        EXPECT_EQ(i.member.GetDoubleValue(), i.value) << qel::test::Place(c.animIndex, i.member);
-    }
+    qel::test::ExpectStartNumbers(c.animIndex, {
+        {c.animIndex, 0}, {c.blinkEndKey, 0}, {c.expressionWeight, 0}, {c.expressionIndex, 0},
+        {c.lastExpressionIndex, 0}, {c.expressionHoldTime, 0}, {c.playerDistance, 0}, {c.excitement, 0},
+        {c.walkTarget, 0}, {c.ticksSinceClick, 0}, {c.bodyAnimHandle, 0}, {c.speechIndex, 0}, {c.talkUrge, 0},
+        {c.tempA, 0}, {c.tempB, 0}, {c.tempC, 0}, {c.walkRequested, 0}, {c.walkAnimIndex, 0}, {c.blendTime, 0},
+        {c.expressionId, 0}, {c.loopIndex, 0}, {c.walking, 0}, {c.idleTime, 0}, {c.animSpeed, 1}, {c.animRepeat, 1},
+        {c.speechKind, 1}, {c.lastX, 10000}, {c.lastZ, 10000}});
 }
 
 // Without a surface no script answers, calls or writes.

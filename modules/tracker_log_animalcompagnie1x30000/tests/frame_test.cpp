@@ -64,14 +64,12 @@ TEST_F(Companion, AttributeFortyFourIsTheBasesSeventhValueAndInitSetsOnlyScriptM
     EXPECT_TRUE(r().userAvatar.IsEmpty());
     EXPECT_TRUE(r().walkAnim.IsEmpty());
     EXPECT_EQ(r().playState.GetType(), QelData::TYPE_NUMBER);
-    for (const QelData* m :
-         {&r().animNumber, &r().blinkEndKey, &r().exprWeight, &r().exprIndex, &r().shownExprIndex, &r().exprHold,
-          &r().avatarDistance, &r().excitement, &r().walkTarget, &r().idleTime, &r().animHandle, &r().playSpot,
-          &r().speechIndex, &r().silence, &r().scratch1, &r().scratch2, &r().scratch3, &r().scratch4, &r().scratch5,
-          &r().exprTime, &r().exprId, &r().floorResult, &r().walking, &r().playState, &r().restlessness}) {
-        EXPECT_EQ(m->GetType(), QelData::TYPE_NUMBER) << qel::test::Place(r().animNumber, *m);
-        EXPECT_EQ(m->GetDoubleValue(), 0) << qel::test::Place(r().animNumber, *m);
-    }
+    qel::test::ExpectStartNumbers(r().animNumber, {&r().animNumber, &r().blinkEndKey, &r().exprWeight, &r().exprIndex,
+                                  &r().shownExprIndex, &r().exprHold, &r().avatarDistance, &r().excitement,
+                                  &r().walkTarget, &r().idleTime, &r().animHandle, &r().playSpot, &r().speechIndex,
+                                  &r().silence, &r().scratch1, &r().scratch2, &r().scratch3, &r().scratch4,
+                                  &r().scratch5, &r().exprTime, &r().exprId, &r().floorResult, &r().walking,
+                                  &r().playState, &r().restlessness}, 0);
 }
 
 // ---------------------------------------------------------------- species bodies

@@ -44,11 +44,9 @@ TEST_F(Frame, InitStartsAtPositionOneAndZeroesTheScriptNumbers) {
     e = &host.Spawn(kModule, Host::GeneratedTable(C::kTableShare), C::kKind, "panel", 0);
     const C& c = r();
     EXPECT_EQ(Num(c.digitPosition), 1);
-    for (const QelData* m : {&c.resetIndex, &c.spareNumber1, &c.spareNumber3, &c.digitValue, &c.spareNumber4,
-                             &c.spareNumber8, &c.buttonIndex, &c.spareNumber9, &c.spareNumber10}) {
-        EXPECT_EQ(m->GetType(), QelData::TYPE_NUMBER) << qel::test::Place(c.digitButtons, *m);
-        EXPECT_EQ(Num(*m), 0);
-    }
+    qel::test::ExpectStartNumbers(c.digitButtons, {&c.resetIndex, &c.spareNumber1, &c.spareNumber3, &c.digitValue,
+                                  &c.spareNumber4, &c.spareNumber8, &c.buttonIndex, &c.spareNumber9,
+                                  &c.spareNumber10}, 0);
     for (const QelData* m : {&c.composedCode, &c.buttonObject, &c.spareObject, &c.localUser, &c.enteredDigits,
                              &c.jingleCount, &c.digitButtons})
         EXPECT_TRUE(m->IsEmpty()) << qel::test::Place(c.digitButtons, *m);
