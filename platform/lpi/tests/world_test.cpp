@@ -407,11 +407,16 @@ TEST_F(World, NumberedTrackersOnTheModelsPartsAreFoundNearestFirst) {
 }
 
 TEST_F(World, CreateMakesANewObjectUnderItsParent) {
+    engine.MoveObject(shelf, 3, 4, 5);
+    for (double& axis : shelf.scale) axis = 2;
     auto out = call(CREATE2, {Kid(4242), of(shelf), QelData(1.0), QelData(1.0), QelData()});
     Object* made = engine.FindObject(out[4].GetSITID());
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->kind, 4242);
     EXPECT_EQ(made->parent, shelf.index);
+    // At its parent's place, at its own scale: no template gives it another.
+    EXPECT_EQ(std::vector<double>(made->position, made->position + 3), (std::vector<double>{3, 4, 5}));
+    EXPECT_EQ(std::vector<double>(made->scale, made->scale + 3), (std::vector<double>{1, 1, 1}));
     std::vector<QelData> slots(8);
     slots[1] = Kid(55);
     const QelData other = call(CREATE, slots)[7];
