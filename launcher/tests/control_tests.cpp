@@ -514,6 +514,9 @@ TEST_F(ControlTest, WindowMessagesReachTheirExportsWhileRunning) {
         {"wheel", 0x020A, MAKELONG(4, static_cast<WORD>(-120)), MAKELONG(300, 200),
          "ProcOnMouseWheel 4,-120,300,200", true},
         {"timer", 0x0113, 5, 0, "ProcOnTimer 5", true},
+        // The window under the cursor (the first parameter, not the control's own), the hit-test
+        // code and the mouse message: the export alone, its answer the message's.
+        {"set cursor", 0x0020, 9, MAKELONG(1, WM_LBUTTONDOWN), "ProcOnSetCursor 9,1,513", false},
         {"paint", 0x000F, 0, 0, "", false},  // the engine paints: no timer, no default
         {"first start", 0x8002, 1, 2, "ProcOnFirstStart 1,2", false},
         {"network", 0x8006, 3, 4, "ProcOnNetworkEvent 3,4", false},
@@ -546,8 +549,10 @@ TEST_F(ControlTest, WindowMessagesReachTheirExportsWhileRunning) {
         if (f.msg == WM_GETDLGCODE) {
             EXPECT_EQ(r, 0x81) << f.name;
         }
+        if (f.msg == WM_SETCURSOR) {
+            EXPECT_EQ(r, 7) << f.name;
+        }
     }
-    EXPECT_EQ(SendMessageA(hwnd, WM_SETCURSOR, 9, MAKELONG(1, WM_MOUSEMOVE)), 7);
     // The control colours, 0x0132 to 0x0138: the engine's brush, told which kind from 0; their
     // neighbours: the default.
     qelwin32::ClearRecorded("tirnel");
@@ -619,7 +624,9 @@ TEST_F(ControlTest, EveryApplicationMessageReachesItsOwnExport) {
         EXPECT_EQ(r, it == exports.end() ? 0 : lp + 1) << std::hex << msg;
     }
     qelwin32::ClearRecorded("tirnel");
-    EXPECT_EQ(SendMessageA(hwnd, 0x8004, 2, 7), 8);
+    // Its answer, and the whole window asked again with its background erased: the splash returns.
+    EXPECT_EQ(launchertest::InvalidationsAsked([&] { EXPECT_EQ(SendMessageA(hwnd, 0x8004, 2, 7), 8); }),
+              (std::vector<std::string>{launchertest::HandleText(hwnd) + " whole erase"}));
     EXPECT_EQ(qelwin32::Recorded("tirnel"), (std::vector<std::string>{"ProcWindowProc 0x8004,2,7", "ProcOnStopQel 2,7"}));
 }
 
@@ -685,7 +692,8 @@ TEST_F(ControlTest, ResizeRepaintsTheWindow) {
     ASSERT_TRUE(qelwin32::Snapshot(hwnd, &before));
     SetWindowPos(hwnd, nullptr, 0, 0, 400, 300, SWP_NOMOVE | SWP_NOZORDER);
     qelwin32::TraceDefWindowProc(true);
-    SendMessageA(hwnd, WM_SIZE, 0, MAKELONG(400, 300));
+    EXPECT_EQ(launchertest::InvalidationsAsked([&] { SendMessageA(hwnd, WM_SIZE, 0, MAKELONG(400, 300)); }),
+              (std::vector<std::string>{launchertest::HandleText(hwnd) + " whole erase"}));
     char size[64];
     std::snprintf(size, sizeof size, "%p 0x0005", static_cast<void*>(hwnd));
     EXPECT_EQ(qelwin32::Recorded("defwindowproc"), (std::vector<std::string>{size}));  // the message as it came

@@ -257,17 +257,34 @@ TEST_F(DownloadTest, StoredPartIsContinuedWhenTheServerCopyIsUnchanged) {
     }
 }
 
+// A range that starts anywhere but at the stored data's end would leave a gap or a repeat in it.
 TEST_F(DownloadTest, RangeAnswerFromAnotherStartOrWithAnUnreadableTotalIsRefused) {
-    Script skewed = Extractor(), unreadable = Extractor();
-    skewed.skewRange = 100;
-    unreadable.rangeTotal = "x";  // neither a number nor "*"
-    for (const Script& s : {skewed, unreadable}) {
+    const struct {
+        const char* name;
+        int64_t skew;
+        std::string total;
+    } rows[] = {{"starts late", 100, ""}, {"starts early", -100, ""}, {"unreadable total", 0, "x"}};
+    for (const auto& row : rows) {
+        Script s = Extractor();
+        s.skewRange = row.skew;
+        s.rangeTotal = row.total;  // "x": neither a number nor "*"
+        DeleteFileA(Target().c_str());
         WriteFile(Temp(), extractor_.substr(0, 40000));
         WriteFile(Date(), Extractor().lastModified);
+        qelwin32::ClearRecorded("debug");
+        qelwin32::ClearRecorded("messagebox");
         server_->Serve("/download/7z.exe", s);
-        EXPECT_EQ(Run(), 3) << s.rangeTotal;
-        EXPECT_FALSE(Exists(Target())) << s.rangeTotal;
-        EXPECT_EQ(ReadFile(Temp()), extractor_.substr(0, 40000)) << s.rangeTotal;  // nothing appended
+        const size_t before = server_->RequestsFor("/download/7z.exe").size();
+        EXPECT_EQ(Run(), 3) << row.name;
+        EXPECT_FALSE(Exists(Target())) << row.name;
+        EXPECT_EQ(ReadFile(Temp()), extractor_.substr(0, 40000)) << row.name;  // nothing appended
+        EXPECT_EQ(ReadFile(Date()), s.lastModified) << row.name;                // the part still names its copy
+        EXPECT_EQ(server_->RequestsFor("/download/7z.exe").size(), before + 1) << row.name;  // not asked again
+        EXPECT_EQ(Lines("debug", "qelLaunch: range answer"),
+                  (std::vector<std::string>{"qelLaunch: range answer does not match the stored data\n"}))
+            << row.name;
+        EXPECT_TRUE(Lines("debug", "qelLaunch: m_totalSize=").empty()) << row.name;
+        EXPECT_TRUE(Lines("messagebox").empty()) << row.name;  // no interruption to report
     }
 }
 

@@ -363,9 +363,8 @@ TEST_F(PluginTest, LaterWindowsRepaintButNeitherMoveNorResize) {
     ASSERT_TRUE(KillTimer(hwnd, 1000));
     ASSERT_TRUE(qelwin32::Snapshot(hwnd, &before));
     // The whole window is repainted, its background erased first.
-    const long erasing = launchertest::Invalidations(true);
-    ASSERT_EQ(host_->SetWindow(800, 600), NPERR_NO_ERROR);
-    EXPECT_EQ(launchertest::Invalidations(true), erasing + 1);
+    EXPECT_EQ(launchertest::InvalidationsAsked([&] { ASSERT_EQ(host_->SetWindow(800, 600), NPERR_NO_ERROR); }),
+              (std::vector<std::string>{launchertest::HandleText(hwnd) + " whole erase"}));
     host_->Pump(5000, [&] { return qelwin32::Snapshot(hwnd, &after) && after.paints > before.paints; });
     EXPECT_GT(after.paints, before.paints);
     EXPECT_EQ(after.width, 320);
@@ -766,6 +765,7 @@ struct PluginForwarded {
     std::string record;  // the message's own export ("" for none)
     bool tail;           // then ProcWindowProc and the default window procedure
     LRESULT result;
+    bool repaints = false;  // the whole window invalidated, its background kept
 };
 
 TEST_F(PluginTest, WindowMessagesReachTheEngineBeforeItsWindowProc) {
@@ -780,11 +780,13 @@ TEST_F(PluginTest, WindowMessagesReachTheEngineBeforeItsWindowProc) {
         {"sys key up", 0x0105, 18, MAKELONG(1, 0xE038), "ProcOnSysKeyDown 18,1,57400", true, 0},
         {"mouse left of the window", 0x0200, 0, MAKELONG(static_cast<WORD>(-5), 7), "ProcOnMouseMove 0,65531,7",
          true, 0},
+        {"right down", 0x0204, 3, MAKELONG(14, 15), "ProcOnRButtonDown 3,14,15", true, 0},
         {"right up", 0x0205, 2, MAKELONG(3, 4), "ProcOnRButtonUp 2,3,4", true, 0},
         {"left up", 0x0202, 1, MAKELONG(8, 9), "ProcOnLButtonUp 1,8,9", true, 0},
         {"left down", 0x0201, 1, MAKELONG(10, 11), "ProcOnLButtonDown 1,10,11", true, 0},
         {"left double click", 0x0203, 1, MAKELONG(12, 13), "ProcOnLButtonDblClk 1,12,13", true, 0},
         {"other timer", 0x0113, 7, 0, "ProcOnTimer 7", true, 0},
+        {"repaint timer", 0x0113, 1000, 0, "", true, 0, true},  // the engine is not told
         {"set cursor", 0x0020, 0, MAKELONG(1, WM_MOUSEMOVE), "", false, 7},
         {"dialog code", 0x0087, 0, 0, "", false, 0x81},
         {"wheel", 0x020A, MAKELONG(4, static_cast<WORD>(-120)), MAKELONG(300, 200),
@@ -798,9 +800,11 @@ TEST_F(PluginTest, WindowMessagesReachTheEngineBeforeItsWindowProc) {
     for (const PluginForwarded& f : table) {
         qelwin32::ClearRecorded("tirnel");
         qelwin32::ClearRecorded("defwindowproc");
-        const long erasing = launchertest::Invalidations(true);
-        const LRESULT r = SendMessageA(hwnd, f.msg, f.wp, f.lp);
-        EXPECT_EQ(launchertest::Invalidations(true), erasing) << f.name;
+        LRESULT r = 0;
+        const auto invalidated = launchertest::InvalidationsAsked([&] { r = SendMessageA(hwnd, f.msg, f.wp, f.lp); });
+        EXPECT_EQ(invalidated, f.repaints ? std::vector<std::string>{launchertest::HandleText(hwnd) + " whole keep"}
+                                          : std::vector<std::string>{})
+            << f.name;
         std::vector<std::string> expected;
         if (f.msg == WM_SETCURSOR) {
             expected.push_back("ProcOnSetCursor " + std::to_string(reinterpret_cast<uintptr_t>(hwnd)) + ",1,32");
@@ -827,10 +831,9 @@ TEST_F(PluginTest, WindowMessagesReachTheEngineBeforeItsWindowProc) {
     EXPECT_TRUE(snap.texts.empty());
     // The stop message: ProcOnStopQel, a repaint, and the default procedure's answer.
     qelwin32::ClearRecorded("tirnel");
-    const long erasing = launchertest::Invalidations(true);
-    EXPECT_EQ(SendMessageA(hwnd, 0x8004, 0, 0), 0);
-    EXPECT_EQ(launchertest::Invalidations(true), erasing + 1);
-    EXPECT_EQ(qelwin32::Recorded("tirnel"), (std::vector<std::string>{"ProcOnStopQel 0,0"}));
+    EXPECT_EQ(launchertest::InvalidationsAsked([&] { EXPECT_EQ(SendMessageA(hwnd, 0x8004, 2, 7), 0); }),
+              (std::vector<std::string>{launchertest::HandleText(hwnd) + " whole erase"}));
+    EXPECT_EQ(qelwin32::Recorded("tirnel"), (std::vector<std::string>{"ProcOnStopQel 2,7"}));
     SendMessageA(hwnd, WM_PAINT, 0, 0);
     EXPECT_EQ(launchertest::OpenPaints(), openPaints);
     ASSERT_TRUE(qelwin32::Snapshot(hwnd, &snap));

@@ -302,17 +302,27 @@ TEST_F(SplashTest, PluginCentresInItsWholeWindowAndRepaintsEverySecond) {
     qelhost::PluginHost host;
     ASSERT_TRUE(host.Load(QEL_PLUGIN_PATH));
     host.New();
-    host.SetWindow(640, 480);
-    NPVariant r{};
-    host.Invoke("LoadFramework", {}, &r);  // waits for the window thread (no engine there)
-    HWND hwnd = FindWindowA("Tirnel_pluginWnd", nullptr);
+    HWND hwnd = nullptr;
     qelwin32::FrameSnapshot s;
-    host.Pump(5000, [&] { return qelwin32::Snapshot(hwnd, &s) && s.paints > 0; });
+    // The window thread starts the timer before the window's first paint.
+    const auto timers = launchertest::TimersSet([&] {
+        host.SetWindow(640, 480);
+        NPVariant r{};
+        host.Invoke("LoadFramework", {}, &r);  // waits for the window thread (no engine there)
+        hwnd = FindWindowA("Tirnel_pluginWnd", nullptr);
+        host.Pump(5000, [&] { return qelwin32::Snapshot(hwnd, &s) && s.paints > 0; });
+    });
+    ASSERT_NE(hwnd, nullptr);
+    EXPECT_EQ(timers, (std::vector<std::string>{launchertest::HandleText(hwnd) + " id 1000 every 1000 to the queue"}));
     EXPECT_EQ(s.At(160, 120), Tga::Colour(0, 0));
     EXPECT_EQ(s.At(159, 120), 0u);
     const int first = s.paints;
-    host.Pump(10000, [&] { return qelwin32::Snapshot(hwnd, &s) && s.paints > first; });
-    EXPECT_GT(s.paints, first);  // timer 1000 repaints
+    // Each tick asks for the whole window again, over what is painted: the splash is not erased.
+    const auto asked = launchertest::InvalidationsAsked(
+        [&] { host.Pump(10000, [&] { return qelwin32::Snapshot(hwnd, &s) && s.paints > first; }); });
+    EXPECT_GT(s.paints, first);
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked, std::vector<std::string>(asked.size(), launchertest::HandleText(hwnd) + " whole keep"));
     host.Shutdown();
 }
 

@@ -44,7 +44,7 @@ private:
     std::atomic<bool> watching_{false};
     std::vector<std::string> calls_;
 };
-CallLog g_keys, g_created, g_sessions, g_urls, g_reads, g_waits, g_folders, g_threadsMade;
+CallLog g_keys, g_created, g_sessions, g_urls, g_reads, g_waits, g_folders, g_threadsMade, g_invalidated, g_timersSet;
 std::mutex g_bitmapMutex;
 std::string g_lastBitmap;
 std::mutex g_threadsMutex;
@@ -286,6 +286,16 @@ extern "C" BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
 extern "C" BOOL InvalidateRect(HWND hwnd, const RECT* rc, BOOL erase) {
     static const auto invalidate = Layer<BOOL (*)(HWND, const RECT*, BOOL)>("InvalidateRect");
     ++(erase ? g_erasing : g_keeping);
+    if (g_invalidated.Watching()) {
+        char line[96];
+        if (rc)
+            std::snprintf(line, sizeof line, "%p %ld,%ld,%ld,%ld %s", static_cast<void*>(hwnd), static_cast<long>(rc->left),
+                          static_cast<long>(rc->top), static_cast<long>(rc->right), static_cast<long>(rc->bottom),
+                          erase ? "erase" : "keep");
+        else
+            std::snprintf(line, sizeof line, "%p whole %s", static_cast<void*>(hwnd), erase ? "erase" : "keep");
+        g_invalidated.Note(line);
+    }
     return invalidate(hwnd, rc, erase);
 }
 
@@ -330,6 +340,12 @@ extern "C" HRESULT CoInitialize(void* reserved) {
 
 extern "C" uintptr_t SetTimer(HWND hwnd, uintptr_t id, UINT ms, void* proc) {
     static const auto set = Layer<uintptr_t (*)(HWND, uintptr_t, UINT, void*)>("SetTimer");
+    if (g_timersSet.Watching()) {
+        char line[96];
+        std::snprintf(line, sizeof line, "%p id %zu every %u %s", static_cast<void*>(hwnd), static_cast<size_t>(id), ms,
+                      proc ? "with a procedure" : "to the queue");
+        g_timersSet.Note(line);
+    }
     {
         std::unique_lock lock(g_timerMutex);
         if (g_heldTimer && g_heldTimer == id) {
@@ -455,5 +471,15 @@ std::vector<std::string> WaitsAsked(const std::function<void()>& call) { return 
 std::vector<std::string> ThreadsMade(const std::function<void()>& call) { return g_threadsMade.During(call); }
 
 std::vector<std::string> FoldersAsked(const std::function<void()>& call) { return g_folders.During(call); }
+
+std::string HandleText(const void* handle) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%p", handle);
+    return text;
+}
+
+std::vector<std::string> InvalidationsAsked(const std::function<void()>& call) { return g_invalidated.During(call); }
+
+std::vector<std::string> TimersSet(const std::function<void()>& call) { return g_timersSet.During(call); }
 
 }  // namespace launchertest

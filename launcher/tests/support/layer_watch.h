@@ -82,6 +82,17 @@ long OpenPaints();
 // InvalidateRect calls so far that asked for the background to be erased (or not).
 long Invalidations(bool erase);
 
+// The InvalidateRect calls `call` made (on any thread), each as "<window> <rect> erase|keep", the
+// rect "left,top,right,bottom" or "whole" for none.
+std::vector<std::string> InvalidationsAsked(const std::function<void()>& call);
+
+// A window or other handle as the two recorders above write it.
+std::string HandleText(const void* handle);
+
+// The SetTimer calls `call` made (on any thread), each as "<window> id <id> every <ms> to the
+// queue|with a procedure".
+std::vector<std::string> TimersSet(const std::function<void()>& call);
+
 // The keys `call` opened (on any thread), each as "<root>\<subkey> <access in hex>", followed by
 // " options <hex>" where the options are not zero.
 std::vector<std::string> KeysOpened(const std::function<void()>& call);
