@@ -4,7 +4,10 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -14,6 +17,17 @@
 namespace {
 
 QelData Text(const char* s) { return QelData(s, static_cast<int32_t>(std::strlen(s))); }
+QelData Ul3Text(int32_t kind, const char* s) {
+    QelData v;
+    v.BuildFromUL3Info(kind, static_cast<int32_t>(std::strlen(s)), s);
+    return v;
+}
+// A pile whose entries read in the order given (entry 1 first).
+QelData Pile(std::initializer_list<QelData> entries) {
+    QelData p;
+    for (const QelData& e : entries) p.PileAppend(e);
+    return p;
+}
 
 TEST(QelData, TypeCodes) {
     EXPECT_EQ(QelData().GetType(), QelData::TYPE_EMPTY);
@@ -125,6 +139,102 @@ TEST(QelData, MovesHandTheValueOverAndAPileMayTakeOneOfItsOwnEntries) {
     EXPECT_EQ(nested.GetText(), "inner");
 }
 
+// Everything a value holds as its readers give it back: type, identifier, number, bounds, object,
+// timer, text and its kind, entries or rows, columns.
+auto PartsOf(const QelData& v) {
+    return std::make_tuple(v.GetType(), v.GetID(), v.GetDoubleValue(), v.GetDoubleMinValue(), v.GetDoubleMaxValue(),
+                           v.GetSITID().w0, v.GetSITID().w1, v.GetSITID().w2, v.GetTimer().w0, v.GetTimer().w1,
+                           v.GetTextKind(), v.GetText(), v.PileSize(), v.MatrixRows(), v.MatrixColumns());
+}
+
+QelData& Bound(QelData& v, double min, double max) {
+    v.SetDoubleMinValue(min);
+    v.SetDoubleMaxValue(max);
+    return v;
+}
+
+// A copy, a move and an assignment carry every part of the value, each part of its own, and leave
+// nothing of what the target held; a value given itself stays as it was. Every value is built in
+// place, so that no copy or move but the one under test touches it.
+TEST(QelData, CopiesMovesAndAssignmentsCarryEveryPart) {
+    using Value = std::optional<QelData>;
+    using Make = void (*)(Value&);
+    const struct {
+        const char* name;
+        Make make;
+    } sources[] = {
+        {"number", [](Value& v) { Bound(v.emplace(5.5), -2, 9); }},
+        {"object", [](Value& v) { Bound(v.emplace(SITID(1, 2, 3)), -3, 8); }},
+        {"timer", [](Value& v) { Bound(v.emplace(tRef(7, 6)), -4, 7); }},
+        {"kind", [](Value& v) { Bound(v.emplace(1078, IDT_KID), -5, 6); }},
+        {"text of a kind",
+         [](Value& v) {
+             v.emplace().BuildFromUL3Info(14, 3, "Bob");
+             Bound(*v, -6, 5);
+         }},
+        {"pile",
+         [](Value& v) {
+             v.emplace().PileAppend(Text("x"));
+             v->PileAppend(QelData(4.0));
+             Bound(*v, -7, 4);
+         }},
+        {"matrix",
+         [](Value& v) {
+             v.emplace().SetType(QelData::TYPE_MATRIX, 3);
+             v->MatrixAddRow(1, 5);
+             v->MatrixAddRow(2, 9);
+             Bound(*v, -8, 3);
+         }},
+    };
+    // Targets with and without a heap part, each part unlike every source's.
+    const struct {
+        const char* name;
+        Make make;
+    } targets[] = {
+        {"an object", [](Value& v) { Bound(v.emplace(SITID(4, 5, 6)), 11, 12); }},
+        {"a text of another kind",
+         [](Value& v) {
+             v.emplace().BuildFromUL3Info(16, 3, "old");
+             Bound(*v, 13, 14);
+         }},
+    };
+    // Each gives the value it made: a new one, or the target (or the source) given a value.
+    using Operation = const QelData& (*)(QelData& source, QelData& target, Value& made);
+    const struct {
+        const char* name;
+        Operation run;
+    } operations[] = {
+        {"copied", [](QelData& s, QelData&, Value& m) -> const QelData& { return m.emplace(s); }},
+        {"moved", [](QelData& s, QelData&, Value& m) -> const QelData& { return m.emplace(std::move(s)); }},
+        {"assigned", [](QelData& s, QelData& t, Value&) -> const QelData& { return t = s; }},
+        {"moved into", [](QelData& s, QelData& t, Value&) -> const QelData& { return t = std::move(s); }},
+        {"assigned itself",
+         [](QelData& s, QelData&, Value&) -> const QelData& {
+             const QelData& self = s;
+             return s = self;
+         }},
+        {"moved into itself",
+         [](QelData& s, QelData&, Value&) -> const QelData& {
+             QelData& self = s;
+             return s = std::move(self);
+         }},
+    };
+    for (const auto& source : sources) {
+        for (const auto& target : targets) {
+            for (const auto& operation : operations) {
+                SCOPED_TRACE(std::string(source.name) + " " + operation.name + " " + target.name);
+                Value expected, from, to, made;
+                source.make(expected);
+                source.make(from);
+                target.make(to);
+                const QelData& result = operation.run(*from, *to, made);
+                EXPECT_EQ(PartsOf(result), PartsOf(*expected));
+                EXPECT_TRUE(result == *expected);  // the same entries and rows
+            }
+        }
+    }
+}
+
 struct EqualityCase {
     const char* name;
     QelData a;
@@ -142,16 +252,41 @@ TEST(QelData, Equality) {
         {"a pile is no number", [] { QelData p; p.AddPile(QelData(0.0)); return p; }(), QelData(0.0), false},
         {"a matrix is no number", [] { QelData m; m.MatrixAddRow(0.0, 0.0); return m; }(), QelData(0.0), false},
         {"numbers by value", QelData(2.0), QelData(2.0), true},
+        {"numbers differ", QelData(2.0), QelData(3.0), false},
         {"objects by words", QelData(SITID(1, 2, 3)), QelData(SITID(1, 2, 3)), true},
-        {"different objects", QelData(SITID(1, 2, 3)), QelData(SITID(1, 2, 4)), false},
+        {"objects differ in the first word", QelData(SITID(1, 2, 3)), QelData(SITID(9, 2, 3)), false},
+        {"objects differ in the second word", QelData(SITID(1, 2, 3)), QelData(SITID(1, 9, 3)), false},
+        {"objects differ in the third word", QelData(SITID(1, 2, 3)), QelData(SITID(1, 2, 4)), false},
         {"set object != 0", QelData(SITID(1, 0, 0)), QelData(0.0), false},
         {"aid values", QelData(0x301E2, IDT_AID), QelData(0x301E2, IDT_AID), true},
+        {"aid values differ", QelData(0x301E2, IDT_AID), QelData(0x301E3, IDT_AID), false},
         {"kid values", QelData(1005, IDT_KID), QelData(1005, IDT_KID), true},
+        {"kid values differ", QelData(1005, IDT_KID), QelData(1006, IDT_KID), false},
+        {"movement codes", QelData(0x090107, IDT_DEX), QelData(0x090107, IDT_DEX), true},
+        {"movement codes differ", QelData(0x090107, IDT_DEX), QelData(0x090108, IDT_DEX), false},
         {"texts", Text("abc"), Text("abc"), true},
         {"texts differ", Text("abc"), Text("abd"), false},
+        // A text is its characters: the kind it was built with does not enter the comparison.
+        {"texts of two kinds", Ul3Text(14, "abc"), Ul3Text(15, "abc"), true},
         {"a text is no number", Text("abc"), QelData(0.0), false},
+        {"piles by entries", Pile({Text("a"), QelData(2.0), QelData(3.0)}), Pile({Text("a"), QelData(2.0), QelData(3.0)}),
+         true},
+        {"piles differ in the first entry", Pile({Text("a"), QelData(2.0), QelData(3.0)}),
+         Pile({Text("b"), QelData(2.0), QelData(3.0)}), false},
+        {"piles differ in the last entry", Pile({Text("a"), QelData(2.0), QelData(3.0)}),
+         Pile({Text("a"), QelData(2.0), QelData(4.0)}), false},
+        {"piles differ in length", Pile({Text("a"), QelData(2.0)}), Pile({Text("a"), QelData(2.0), QelData(3.0)}), false},
         {"a chain is no number", QelData(0xB20402, IDT_DEX) + QelData(0x6F0203, IDT_DEX), QelData(0.0), false},
+        {"chains by codes", QelData(0xB20402, IDT_DEX) + QelData(0x6F0203, IDT_DEX),
+         QelData(0xB20402, IDT_DEX) + QelData(0x6F0203, IDT_DEX), true},
+        {"chains differ in the last code", QelData(0xB20402, IDT_DEX) + QelData(0x6F0203, IDT_DEX),
+         QelData(0xB20402, IDT_DEX) + QelData(0x6F0204, IDT_DEX), false},
+        // Stored alike (a pile keeps its last entry first): only the type tells them apart.
+        {"a pile of codes is no chain of them", Pile({QelData(0x6F0203, IDT_DEX), QelData(0xB20402, IDT_DEX)}),
+         QelData(0xB20402, IDT_DEX) + QelData(0x6F0203, IDT_DEX), false},
         {"timers", QelData(tRef(3, 1)), QelData(tRef(3, 1)), true},
+        {"timers differ in the first word", QelData(tRef(3, 1)), QelData(tRef(4, 1)), false},
+        {"timers differ in the second word", QelData(tRef(3, 1)), QelData(tRef(3, 2)), false},
         {"empty timer is not empty value", QelData(tRef()), QelData(), false},
     };
     for (const EqualityCase& c : cases) {
@@ -232,6 +367,7 @@ TEST(QelData, ValuesWithoutAnOrderCompareFalseEveryWay) {
         {"object and number", QelData(SITID(1, 0, 0)), QelData(1.0)},
         {"two objects", QelData(SITID(1, 0, 0)), QelData(SITID(1, 0, 0))},
         {"pile and number", pile, QelData(1.0)},
+        {"two timers", QelData(tRef(3, 1)), QelData(tRef(4, 1))},
         {"NaN and number", nan, QelData(1.0)},
         {"NaN and itself", nan, nan},
     };
@@ -246,6 +382,37 @@ TEST(QelData, ValuesWithoutAnOrderCompareFalseEveryWay) {
     EXPECT_TRUE(Text("a") <= Text("a"));
     EXPECT_TRUE(Text("b") >= Text("a"));
     EXPECT_TRUE(QelData(2.0) >= QelData());
+}
+
+// Numbers and identifiers are ordered by their number (the empty value reads 0), texts by their
+// characters; each pair is compared both ways with every operator.
+TEST(QelData, OrderedValuesCompareByNumberOrByCharacters) {
+    const struct {
+        const char* name;
+        QelData low, high;
+        bool equal;
+    } cases[] = {
+        {"numbers", QelData(-1.5), QelData(2.0), false},
+        {"equal numbers", QelData(3.0), QelData(3.0), true},
+        {"empty and a number", QelData(), QelData(0.5), false},
+        {"kind identifiers", QelData(1005, IDT_KID), QelData(1006, IDT_KID), false},
+        {"attribute identifiers", QelData(0x301E2, IDT_AID), QelData(0x301E3, IDT_AID), false},
+        {"movement codes", QelData(0x090107, IDT_DEX), QelData(0x090108, IDT_DEX), false},
+        {"texts", Text("abc"), Text("abd"), false},
+        {"a text and a longer one", Text("ab"), Text("abc"), false},
+        {"equal texts", Text("abc"), Text("abc"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.low < c.high, !c.equal);
+        EXPECT_EQ(c.low <= c.high, true);
+        EXPECT_EQ(c.low > c.high, false);
+        EXPECT_EQ(c.low >= c.high, c.equal);
+        EXPECT_EQ(c.high < c.low, false);
+        EXPECT_EQ(c.high <= c.low, c.equal);
+        EXPECT_EQ(c.high > c.low, !c.equal);
+        EXPECT_EQ(c.high >= c.low, true);
+    }
 }
 
 TEST(QelData, PlusJoinsTextsAndChainsMovementCodes) {
@@ -294,6 +461,10 @@ TEST(QelData, SetDoubleValueMakesANumberAndKeepsBounds) {
 TEST(QelData, AValueMadeAnewKeepsNothingOfWhatItHeld) {
     QelData text;
     text.BuildFromUL3Info(14, 3, "Bob");
+    QelData matrix;
+    matrix.SetType(QelData::TYPE_MATRIX, 2);
+    matrix.MatrixAddRow(1, 5);
+    matrix.MatrixAddRow(0, 7);
     const struct {
         const char* name;
         QelData held;
@@ -303,18 +474,20 @@ TEST(QelData, AValueMadeAnewKeepsNothingOfWhatItHeld) {
         {"object", QelData(SITID(1, 2, 3))},
         {"timer", QelData(tRef(3, 1))},
         {"text", text},
+        {"matrix with rows", matrix},  // made a matrix again too: a new matrix has no rows
     };
     const struct {
         const char* name;
         void (*remake)(QelData&);
         int32_t type;
         int32_t id;
+        int32_t entries;
     } remakes[] = {
-        {"emptied", [](QelData& v) { v.SetType(QelData::TYPE_EMPTY, -1); }, QelData::TYPE_EMPTY, -1},
-        {"cleared as a pile", [](QelData& v) { v.PileClear(); }, QelData::TYPE_PILE, -1},
-        {"given an entry", [](QelData& v) { v.AddPile(QelData(8.0)); }, QelData::TYPE_PILE, -1},
-        {"given a last entry", [](QelData& v) { v.PileAppend(QelData(8.0)); }, QelData::TYPE_PILE, -1},
-        {"made a matrix", [](QelData& v) { v.SetType(QelData::TYPE_MATRIX, 3); }, QelData::TYPE_MATRIX, 3},
+        {"emptied", [](QelData& v) { v.SetType(QelData::TYPE_EMPTY, -1); }, QelData::TYPE_EMPTY, -1, 0},
+        {"cleared as a pile", [](QelData& v) { v.PileClear(); }, QelData::TYPE_PILE, -1, 0},
+        {"given an entry", [](QelData& v) { v.AddPile(QelData(8.0)); }, QelData::TYPE_PILE, -1, 1},
+        {"given a last entry", [](QelData& v) { v.PileAppend(QelData(8.0)); }, QelData::TYPE_PILE, -1, 1},
+        {"made a matrix", [](QelData& v) { v.SetType(QelData::TYPE_MATRIX, 3); }, QelData::TYPE_MATRIX, 3, 0},
     };
     for (const auto& s : sources) {
         for (const auto& r : remakes) {
@@ -323,6 +496,13 @@ TEST(QelData, AValueMadeAnewKeepsNothingOfWhatItHeld) {
             r.remake(v);
             EXPECT_EQ(v.GetType(), r.type);
             EXPECT_EQ(v.GetID(), r.id);
+            EXPECT_EQ(v.MatrixRows(), 0);
+            double choice = -1, weight = -1;
+            EXPECT_FALSE(v.MatrixRow(1, choice, weight));
+            EXPECT_EQ(v.PileSize(), r.entries);
+            if (r.entries == 1) {
+                EXPECT_EQ(v.PileAt(1)->GetDoubleValue(), 8);
+            }
             v.SetType(QelData::TYPE_NUMBER, 0);
             EXPECT_EQ(v.GetDoubleValue(), 0);
             EXPECT_EQ(v.GetText(), "0");
