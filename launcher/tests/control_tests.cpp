@@ -780,6 +780,19 @@ TEST_F(ControlTest, ActivationPlacesTheWindowWhereTheContainerAsks) {
     DestroyWindow(holder);
 }
 
+// The control's own window is brought forward and given the keys, wherever the focus was.
+TEST_F(ControlTest, FocusBringsTheControlsWindowForwardAndGivesItTheKeys) {
+    page_.Activate();
+    const HWND hwnd = page_.ControlWindow();
+    ASSERT_NE(hwnd, nullptr);
+    SetFocus(page_.PageWindow());
+    int32_t answer = -1;
+    EXPECT_EQ(launchertest::ForegroundAsked([&] { answer = page_.CallLong(D::kSetTirnelFocus); }),
+              (std::vector<std::string>{launchertest::HandleText(hwnd)}));
+    EXPECT_EQ(answer, 0);
+    EXPECT_EQ(GetFocus(), hwnd);
+}
+
 TEST_F(ControlTest, WindowsVersionFollowsTheSystemAndTheProtectedModeTest) {
     qelwin32::SetWindowsVersion(5, 1);
     EXPECT_EQ(page_.CallLong(D::kGetWindowsVersion), 0);

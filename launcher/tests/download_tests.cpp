@@ -149,7 +149,9 @@ TEST_F(DownloadTest, InterruptedTransferResumesWhereTheDataEnded) {
         const size_t before = server_->RequestsFor("/download/7z.exe").size();
         std::vector<std::string> texts;
         std::vector<UINT> types;
-        qelwin32::SetMessageBoxHandler([&](HWND, const std::string& text, const std::string&, UINT type) {
+        std::vector<HWND> owners;
+        qelwin32::SetMessageBoxHandler([&](HWND owner, const std::string& text, const std::string&, UINT type) {
+            owners.push_back(owner);
             // The dialog shows the amounts reached so far.
             char buffer[512] = {};
             GetWindowTextA(GetDlgItem(FindWindowA("QelLaunchProgress", nullptr), 202), buffer, sizeof buffer);
@@ -166,8 +168,9 @@ TEST_F(DownloadTest, InterruptedTransferResumesWhereTheDataEnded) {
         EXPECT_EQ(Lines("messagebox", "Transfert interrompu|").size(), 1u) << name;
         ASSERT_EQ(texts.size(), 1u) << name;
         EXPECT_NE(texts[0].find("Téléchargés : 15"), std::string::npos) << name << ": " << texts[0];
-        // A notice: the transfer goes on whatever the answer.
+        // A notice in front of the control's window: the transfer goes on whatever the answer.
         EXPECT_EQ(types, (std::vector<UINT>{MB_OK})) << name;
+        EXPECT_EQ(owners, (std::vector<HWND>{page_->ControlWindow()})) << name;
     }
 }
 
@@ -602,9 +605,11 @@ TEST_F(DownloadTest, CancelAsksWhetherToKeepThePartialData) {
             }
         });
         UINT type = 0;
-        qelwin32::SetMessageBoxHandler([&](HWND, const std::string&, const std::string&, UINT asked) {
+        HWND owner = nullptr;
+        qelwin32::SetMessageBoxHandler([&](HWND in, const std::string&, const std::string&, UINT asked) {
             atQuestion = page_->CallLong(3);
             type = asked;
+            owner = in;
             return row.answer;
         });
         EXPECT_EQ(Run(), 3) << row.name;
@@ -614,6 +619,7 @@ TEST_F(DownloadTest, CancelAsksWhetherToKeepThePartialData) {
         if (row.answer) {
             EXPECT_EQ(atQuestion, atStop) << row.name;
             EXPECT_EQ(type, static_cast<UINT>(MB_YESNO)) << row.name;
+            EXPECT_EQ(owner, page_->ControlWindow()) << row.name;  // in front of the control, not the dialog
         }
         EXPECT_EQ(Lines("messagebox", "Arrêt du transfert|Le transfert n'est pas terminé.").size(), row.answer ? 1u : 0u)
             << row.name;

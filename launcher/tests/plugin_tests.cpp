@@ -269,7 +269,11 @@ TEST_F(PluginTest, MethodsWithoutTheEngine) {
     EXPECT_EQ(Lines("messagebox", "Launch Error|No arguments for tirnel engine. Program wont start.").size(), 1u);
     EXPECT_EQ(types, (std::vector<UINT>{MB_OK}));
     EXPECT_EQ(CallInt("AspToQellog", {PluginHost::String(a), PluginHost::String(b)}), 0);  // not bound
-    EXPECT_EQ(CallInt("SetTirnelFocus"), 0);
+    SetFocus(host_->PageWindow());
+    int32_t focused = -1;
+    EXPECT_EQ(launchertest::ForegroundAsked([&] { focused = CallInt("SetTirnelFocus"); }),
+              (std::vector<std::string>{launchertest::HandleText(PluginWindow())}));
+    EXPECT_EQ(focused, 0);
     EXPECT_EQ(GetFocus(), PluginWindow());
     EXPECT_EQ(PluginHost::LiveStrings(), 0);  // every name the plug-in asked for was given back
     EXPECT_EQ(host_->HostFuncs().utf8fromidentifier(nullptr), nullptr);  // no name, no copy
@@ -514,11 +518,15 @@ struct Lookup {
     bool handsWindow = true;
     std::vector<NPNVariable> asked;
     std::vector<NPObject*> readFrom;  // objects whose property was read
+    std::vector<NPObject*> documents;  // objects those reads gave
+    std::vector<NPObject*> ranOn;      // objects a script was evaluated on
+    std::vector<NPP> instances;        // the instance each call named
     NPObject* handed = nullptr;
     NPNetscapeFuncs original{};
 } g_lookup;
 NPError ScriptedGetValue(NPP npp, NPNVariable variable, void* out) {
     g_lookup.asked.push_back(variable);
+    g_lookup.instances.push_back(npp);
     if (variable != NPNVWindowNPObject || !npp) return NPERR_GENERIC_ERROR;
     NPObject* window = nullptr;
     if (g_lookup.handsWindow && g_lookup.original.getvalue(npp, variable, &window) != NPERR_NO_ERROR) return NPERR_GENERIC_ERROR;
@@ -528,7 +536,15 @@ NPError ScriptedGetValue(NPP npp, NPNVariable variable, void* out) {
 }
 bool RecordingGetProperty(NPP npp, NPObject* obj, NPIdentifier name, NPVariant* result) {
     g_lookup.readFrom.push_back(obj);
-    return g_lookup.original.getproperty(npp, obj, name, result);
+    g_lookup.instances.push_back(npp);
+    const bool read = g_lookup.original.getproperty(npp, obj, name, result);
+    if (read && result->type == NPVariantType_Object) g_lookup.documents.push_back(result->value.objectValue);
+    return read;
+}
+bool RecordingEvaluate(NPP npp, NPObject* obj, NPString* script, NPVariant* result) {
+    g_lookup.ranOn.push_back(obj);
+    g_lookup.instances.push_back(npp);
+    return g_lookup.original.evaluate(npp, obj, script, result);
 }
 
 TEST_F(PluginTest, PageCallsRunOnlyInTheWindowTheHostFound) {
@@ -540,6 +556,7 @@ TEST_F(PluginTest, PageCallsRunOnlyInTheWindowTheHostFound) {
     g_lookup.original = host_->HostFuncs();
     host_->HostFuncs().getvalue = ScriptedGetValue;
     host_->HostFuncs().getproperty = RecordingGetProperty;
+    host_->HostFuncs().evaluate = RecordingEvaluate;
     const struct {
         const char* name;
         NPError answer;
@@ -557,6 +574,9 @@ TEST_F(PluginTest, PageCallsRunOnlyInTheWindowTheHostFound) {
         g_lookup.handsWindow = row.handsWindow;
         g_lookup.asked.clear();
         g_lookup.readFrom.clear();
+        g_lookup.documents.clear();
+        g_lookup.ranOn.clear();
+        g_lookup.instances.clear();
         g_lookup.handed = nullptr;
         const size_t before = host_->Evaluated().size();
         fire(i, 2, 3);
@@ -565,10 +585,17 @@ TEST_F(PluginTest, PageCallsRunOnlyInTheWindowTheHostFound) {
         EXPECT_EQ(g_lookup.asked, (std::vector<NPNVariable>{NPNVWindowNPObject})) << row.name;
         if (row.runs) {
             EXPECT_EQ(g_lookup.readFrom, (std::vector<NPObject*>{g_lookup.handed})) << row.name;
+            // The script runs on the window's document, not on the window; every call names one instance.
+            ASSERT_EQ(g_lookup.documents.size(), 1u) << row.name;
+            EXPECT_EQ(g_lookup.ranOn, g_lookup.documents) << row.name;
+            ASSERT_EQ(g_lookup.instances.size(), 3u) << row.name;
+            EXPECT_NE(g_lookup.instances[0], nullptr) << row.name;
+            EXPECT_EQ(g_lookup.instances, std::vector<NPP>(3, g_lookup.instances[0])) << row.name;
             EXPECT_EQ(host_->Evaluated().size(), before + 1) << row.name;
             EXPECT_EQ(host_->Evaluated().back(), "javascript:QellogToAsp(" + std::to_string(i) + ",2,3)") << row.name;
         } else {
             EXPECT_TRUE(g_lookup.readFrom.empty()) << row.name;  // nothing asked of a window not found
+            EXPECT_TRUE(g_lookup.ranOn.empty()) << row.name;
             EXPECT_EQ(host_->Evaluated().size(), before) << row.name;
             if (g_lookup.handed) host_->HostFuncs().releaseobject(g_lookup.handed);  // a refusal gives nothing to the plug-in
         }

@@ -44,7 +44,7 @@ private:
     std::atomic<bool> watching_{false};
     std::vector<std::string> calls_;
 };
-CallLog g_keys, g_created, g_sessions, g_urls, g_reads, g_waits, g_folders, g_threadsMade, g_invalidated, g_timersSet;
+CallLog g_keys, g_created, g_sessions, g_urls, g_reads, g_waits, g_folders, g_threadsMade, g_invalidated, g_timersSet, g_foreground;
 std::mutex g_bitmapMutex;
 std::string g_lastBitmap;
 std::mutex g_threadsMutex;
@@ -299,6 +299,12 @@ extern "C" BOOL InvalidateRect(HWND hwnd, const RECT* rc, BOOL erase) {
     return invalidate(hwnd, rc, erase);
 }
 
+extern "C" BOOL SetForegroundWindow(HWND hwnd) {
+    static const auto bring = Layer<BOOL (*)(HWND)>("SetForegroundWindow");
+    g_foreground.Note(launchertest::HandleText(hwnd));
+    return bring(hwnd);
+}
+
 extern "C" BOOL CreateDirectoryA(const char* path, void* security) {
     static const auto create = Layer<BOOL (*)(const char*, void*)>("CreateDirectoryA");
     if (g_folders.Watching()) g_folders.Note(path ? path : "<null>");
@@ -479,6 +485,8 @@ std::string HandleText(const void* handle) {
 }
 
 std::vector<std::string> InvalidationsAsked(const std::function<void()>& call) { return g_invalidated.During(call); }
+
+std::vector<std::string> ForegroundAsked(const std::function<void()>& call) { return g_foreground.During(call); }
 
 std::vector<std::string> TimersSet(const std::function<void()>& call) { return g_timersSet.During(call); }
 

@@ -5,9 +5,10 @@
 // CreateThread, CloseHandle, SysAllocString, SysAllocStringLen, SysFreeString, RegOpenKeyExA,
 // RegCreateKeyExA, InternetOpenA, InternetOpenUrlA, InternetReadFile, InternetCloseHandle,
 // WaitForSingleObject, BeginPaint, EndPaint, InvalidateRect, CreateDirectoryA, DeleteFileA,
-// GetExitCodeProcess, MsgWaitForMultipleObjects, SetTimer, CoInitialize and the critical-section
-// calls itself: an executable's symbols come before a library's, so the layer, the control and
-// the plug-in all call these, which take note and hand each call on to the layer's own.
+// GetExitCodeProcess, MsgWaitForMultipleObjects, SetTimer, SetForegroundWindow, CoInitialize and
+// the critical-section calls itself: an executable's symbols come before a library's, so the
+// layer, the control and the plug-in all call these, which take note and hand each call on to
+// the layer's own.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -88,6 +89,9 @@ std::vector<std::string> InvalidationsAsked(const std::function<void()>& call);
 
 // A window or other handle as the two recorders above write it.
 std::string HandleText(const void* handle);
+
+// The windows `call` asked SetForegroundWindow to bring forward (on any thread).
+std::vector<std::string> ForegroundAsked(const std::function<void()>& call);
 
 // The SetTimer calls `call` made (on any thread), each as "<window> id <id> every <ms> to the
 // queue|with a procedure".
