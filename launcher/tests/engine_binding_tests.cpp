@@ -70,6 +70,8 @@ TEST_F(EngineBindingTest, RecordOfAMessageNotPostedIsDropped) {
     const auto last = e.TakeRecord(after[0]);
     ASSERT_TRUE(last.has_value());
     EXPECT_EQ(last->situ, 7);
+    EXPECT_EQ(last->type, 8);
+    EXPECT_EQ(last->value, 9);
     e.Unload();
     DestroyWindow(live);
 }

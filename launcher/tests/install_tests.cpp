@@ -205,7 +205,10 @@ TEST_F(InstallTest, WholeInstallationThenLoadAndLaunch) {
     EXPECT_EQ(page_->CallLong(6), 1034);
     EXPECT_EQ(page_->CallLong(11), 1);
     page_->Call(5, {Page::Str("-world 1")});
-    EXPECT_EQ(Lines("tirnel", "StartTirnel [-world 1]").size(), 1u);
+    // Started in the control's own window, the command as the page gave it.
+    EXPECT_EQ(Lines("tirnel", "StartTirnel"),
+              (std::vector<std::string>{"StartTirnel [-world 1] " +
+                                        std::to_string(reinterpret_cast<uintptr_t>(page_->ControlWindow()))}));
     EXPECT_EQ(Lines("debug", "qelLaunch: errNo=0").size(), 1u);
     EXPECT_EQ(Lines("debug", "qelLaunch: avant dlg").size(), 1u);
     EXPECT_EQ(Lines("debug", "qelLaunch: avant GetHTTPFile").size(), 1u);

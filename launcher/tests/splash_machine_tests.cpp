@@ -314,8 +314,11 @@ TEST_F(SplashTest, PluginCentresInItsWholeWindowAndRepaintsEverySecond) {
     });
     ASSERT_NE(hwnd, nullptr);
     EXPECT_EQ(timers, (std::vector<std::string>{launchertest::HandleText(hwnd) + " id 1000 every 1000 to the queue"}));
+    // x = (640 - 320) / 2, y = (480 - 240) / 2: the true centre, not raised as the control's.
     EXPECT_EQ(s.At(160, 120), Tga::Colour(0, 0));
     EXPECT_EQ(s.At(159, 120), 0u);
+    EXPECT_EQ(s.At(160, 119), 0u);
+    EXPECT_EQ(s.At(160 + 319, 120 + 239), Tga::Colour(319, 239));
     const int first = s.paints;
     // Each tick asks for the whole window again, over what is painted: the splash is not erased.
     const auto asked = launchertest::InvalidationsAsked(
@@ -516,11 +519,23 @@ TEST_F(MachineTest, CapsAndInfoWithoutMemoryForTheTextLeaveThePagesStringAlone) 
 }
 
 TEST_F(MachineTest, InfoFillsVariants) {
+    // Every number of its own, so that two written to each other's place show.
+    qelwin32::SetSystemFolder(SystemStandInFolder());
+    ::setenv("QEL_STANDIN_BROWSER_VERSION", "8.1", 1);
+    SetString("SOFTWARE\\Microsoft\\DirectX", "Version", "4.09.00.0904");
     InfoArguments info;
     ASSERT_EQ(page_.Control()->Invoke(16, DISPATCH_METHOD, &info.params, nullptr), S_OK);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(info.out[i].vt, VT_I4);
-    EXPECT_EQ(info.out[1].lVal, 6006);
-    EXPECT_EQ(info.out[4].vt, VT_BSTR);
+    ::unsetenv("QEL_STANDIN_BROWSER_VERSION");
+    struct sysinfo memory {};
+    ::sysinfo(&memory);
+    const int32_t numbers[4] = {static_cast<int32_t>((static_cast<uint64_t>(memory.totalram) * memory.mem_unit) >> 10),
+                                6006, 0x0900, 0x0801};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(info.out[i].vt, VT_I4) << i;
+        EXPECT_EQ(info.out[i].lVal, numbers[i]) << i;
+    }
+    ASSERT_EQ(info.out[4].vt, VT_BSTR);
+    EXPECT_EQ(std::string(info.out[4].bstrVal, SysStringLen(info.out[4].bstrVal)), "Stand-in display adapter");
     VariantClear(&info.out[4]);
     VARIANT wrong = Page::Long(1);
     DISPPARAMS bad{&wrong, 1};
