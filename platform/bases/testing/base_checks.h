@@ -38,10 +38,21 @@ int32_t SlotOf(bool (C::*method)(_UNIPARAM*)) {
 
 // A copy and an assignment of derived element `source`, whose base level is B: each holds its
 // own entry table with the same entries, its own identifier tables at both levels, the copied
-// members (`member` picks a base member), and its own use of the base's binding.
-template <class B, class D>
-void ExpectDeepCopy(D& source, std::type_identity_t<QelData& (*)(D&)> member) {
-    member(source) = QelData(1.0);
+// members (`member(d, k)` gives member k of `count`), and its own use of the base's binding.
+// Each member holds a value of its own in the source, the copy and the assignment's target, so
+// that a member left out or taken from its neighbour shows.
+template <class B, class D, class Member>
+void ExpectDeepCopyOf(D& source, int32_t count, Member member) {
+    const auto fill = [&](D& d, double base) {
+        for (int32_t k = 0; k < count; ++k) member(d, k) = QelData(base + k);
+    };
+    const auto expectHolds = [&](D& d, double base, const char* what) {
+        for (int32_t k = 0; k < count; ++k) {
+            EXPECT_EQ(member(d, k).GetType(), QelData::TYPE_NUMBER) << what << " member " << k;
+            EXPECT_EQ(member(d, k).GetDoubleValue(), base + k) << what << " member " << k;
+        }
+    };
+    fill(source, 1000);
     const int32_t uses = B::QelLpiBinding().lpiUseCount;
     const auto expectSameTables = [](D& a, D& b) {
         EXPECT_NE(a.logicEntries, b.logicEntries);
@@ -66,24 +77,40 @@ void ExpectDeepCopy(D& source, std::type_identity_t<QelData& (*)(D&)> member) {
         D copy(source);
         EXPECT_EQ(B::QelLpiBinding().lpiUseCount, uses + 1);
         expectSameTables(copy, source);
-        EXPECT_EQ(member(copy).GetDoubleValue(), 1);
-        member(copy) = QelData(5.0);
+        expectHolds(copy, 1000, "copy");
+        fill(copy, 2000);
         const uint32_t key = source.GetLogicEntry(0).key;
         copy.GetLogicEntryPtr(0)->key = key + 1;
-        EXPECT_EQ(member(source).GetDoubleValue(), 1);
+        expectHolds(source, 1000, "source after its copy changed");
         EXPECT_EQ(source.GetLogicEntry(0).key, key);
 
         D target(nullptr);
+        fill(target, 3000);
         target = copy;
         EXPECT_EQ(B::QelLpiBinding().lpiUseCount, uses + 2);  // the target keeps its own use
         expectSameTables(target, copy);
-        EXPECT_EQ(member(target).GetDoubleValue(), 5);
+        expectHolds(target, 2000, "assigned");
+        fill(copy, 4000);
+        expectHolds(target, 2000, "assigned, after its source changed");
         D& same = target;
         target = same;
         EXPECT_EQ(target.GetLogicEntry(0).key, key + 1);
         EXPECT_EQ(target.GetLogicCount(), source.GetLogicCount());
+        expectHolds(target, 2000, "assigned to itself");
     }
     EXPECT_EQ(B::QelLpiBinding().lpiUseCount, uses);
+}
+
+// The same for one member that `member` picks.
+template <class B, class D>
+void ExpectDeepCopy(D& source, std::type_identity_t<QelData& (*)(D&)> member) {
+    ExpectDeepCopyOf<B>(source, 1, [member](D& d, int32_t) -> QelData& { return member(d); });
+}
+
+// The same for every member of the base, `member(d, k)` giving the one at position k.
+template <class B, class D>
+void ExpectDeepCopy(D& source, std::type_identity_t<QelData& (*)(D&, int32_t)> member) {
+    ExpectDeepCopyOf<B>(source, B::kMemberCount, member);
 }
 
 // Every script method bound by base B's entries answers false without a surface; on `hosted`

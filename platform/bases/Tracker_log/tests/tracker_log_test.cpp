@@ -123,20 +123,29 @@ TEST_F(TrackerBase, BaseAttributesAreServedThroughTheRoom) {
         int32_t aid;
         int32_t member;
     };
-    for (Case c : {Case{aid::AID_POS_X, Base::BASE_POS_X}, Case{aid::AID_POS_Y, Base::BASE_POS_Y},
-                   Case{aid::AID_POS_Z, Base::BASE_POS_Z}, Case{aid::AID_1_623, Base::BASE_ATTR_623}}) {
+    // One element for all: each attribute's value and bounds are its own, so that one landing
+    // in another's member shows.
+    const Case cases[] = {Case{aid::AID_POS_X, Base::BASE_POS_X}, Case{aid::AID_POS_Y, Base::BASE_POS_Y},
+                          Case{aid::AID_POS_Z, Base::BASE_POS_Z}, Case{aid::AID_1_623, Base::BASE_ATTR_623}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.aid);
+        const double bound = 4 + c.member;
         EXPECT_TRUE(host.Write(e, c.aid, QelData(c.aid * 0.5)));
         EXPECT_EQ(r.baseMember(c.member).GetDoubleValue(), c.aid * 0.5);
         EXPECT_EQ(host.read(e, c.aid).GetDoubleValue(), c.aid * 0.5);
-        EXPECT_TRUE(r.SetMinValue(QelData(c.aid, IDT_AID), -4));
-        EXPECT_TRUE(r.SetMaxValue(QelData(c.aid, IDT_AID), 4));
+        EXPECT_TRUE(r.SetMinValue(QelData(c.aid, IDT_AID), -bound));
+        EXPECT_TRUE(r.SetMaxValue(QelData(c.aid, IDT_AID), bound));
         QelData lo, hi;
         EXPECT_TRUE(r.GetMinValue(QelData(c.aid, IDT_AID), lo));
         EXPECT_TRUE(r.GetMaxValue(QelData(c.aid, IDT_AID), hi));
-        EXPECT_EQ(lo.GetDoubleValue(), -4);
-        EXPECT_EQ(hi.GetDoubleValue(), 4);
-        EXPECT_EQ(r.baseMember(c.member).GetDoubleMaxValue(), 4);
+        EXPECT_EQ(lo.GetDoubleValue(), -bound);
+        EXPECT_EQ(hi.GetDoubleValue(), bound);
+        EXPECT_EQ(r.baseMember(c.member).GetDoubleMinValue(), -bound);
+        EXPECT_EQ(r.baseMember(c.member).GetDoubleMaxValue(), bound);
+    }
+    for (const Case& c : cases) {
+        EXPECT_EQ(r.baseMember(c.member).GetDoubleValue(), c.aid * 0.5) << c.aid;
+        EXPECT_EQ(r.baseMember(c.member).GetDoubleMaxValue(), 4 + c.member) << c.aid;
     }
     // Members 3 to 5 serve nothing; an unknown attribute is refused by every level.
     for (int32_t m : {3, 4, 5}) EXPECT_TRUE(r.baseMember(m).IsEmpty());
@@ -160,17 +169,21 @@ TEST_F(TrackerBase, OnlyTheRoomsKindThreeWritePostsAMessage) {
 TEST_F(TrackerBase, VariablesOneToFourAreTheBases) {
     auto& e = room();
     Room& r = As(e);
-    r.baseMember(Base::BASE_POS_Z) = QelData(3.0);
-    const int32_t expected[] = {aid::AID_POS_X, aid::AID_POS_Y, aid::AID_POS_Z, aid::AID_1_623,
-                                aid::AID_TRACKER_SIGNAL, Room::AID_ROOM_STEP, aid::AID_1_623};
+    // Each served member a value of its own: each variable hands out its own member's.
+    for (int32_t m = 0; m < Base::kMemberCount; ++m) r.baseMember(m) = QelData(10.0 + m);
+    r.signal = QelData(21.0);
+    r.step = QelData(22.0);
+    const struct {
+        int32_t aid;
+        double value;
+    } expected[] = {{aid::AID_POS_X, 10}, {aid::AID_POS_Y, 11}, {aid::AID_POS_Z, 12}, {aid::AID_1_623, 16},
+                    {aid::AID_TRACKER_SIGNAL, 21}, {Room::AID_ROOM_STEP, 22}, {aid::AID_1_623, 16}};
     for (int32_t i = 1; i <= 7; ++i) {
         int32_t attribute = 0;
         QelData value;
         ASSERT_TRUE(r.GetVariable(i, attribute, value)) << i;
-        EXPECT_EQ(attribute, expected[i - 1]) << i;
-        if (i == 3) {
-            EXPECT_EQ(value.GetDoubleValue(), 3);
-        }
+        EXPECT_EQ(attribute, expected[i - 1].aid) << i;
+        EXPECT_EQ(value.GetDoubleValue(), expected[i - 1].value) << i;
     }
     int32_t attribute = 0;
     QelData value;
@@ -194,7 +207,7 @@ TEST_F(TrackerBase, PositionUpdatesGoThroughTheFirstThreeBaseMembers) {
 TEST_F(TrackerBase, CopiesAreDeep) {
     auto& e = room();
     As(e).signal = QelData(2.0);
-    qel::test::ExpectDeepCopy<Base>(As(e), [](Room& r) -> QelData& { return r.baseMember(Base::BASE_ATTR_623); });
+    qel::test::ExpectDeepCopy<Base>(As(e), [](Room& r, int32_t k) -> QelData& { return r.baseMember(k); });
     Room copy(As(e));
     EXPECT_EQ(copy.signal.GetDoubleValue(), 2);
 }

@@ -152,14 +152,22 @@ TEST_F(BasicBase, BaseAttributesAndWhoAnnouncesThem) {
 
 TEST_F(BasicBase, VariablesOneToSevenAreTheBases) {
     auto& e = board();
-    const int32_t expected[] = {aid::AID_ACTION,   aid::AID_ACTION_ARG1, aid::AID_ACTION_ARG2, aid::AID_PILE_ACTION_KID,
-                                aid::AID_PILE_ACTION_VALUE, aid::AID_1_358, aid::AID_1_693, aid::AID_BASIC_SIGNAL,
-                                aid::AID_1_693};
+    // Each member a value of its own: each variable hands out its own member's.
+    Board& b = As(e);
+    for (int32_t m = 0; m < Base::kMemberCount; ++m) b.baseMember(m) = QelData(100.0 + m);
+    b.signal = QelData(99.0);
+    const struct {
+        int32_t aid;
+        double value;
+    } expected[] = {{aid::AID_ACTION, 100},          {aid::AID_ACTION_ARG1, 101}, {aid::AID_ACTION_ARG2, 102},
+                    {aid::AID_PILE_ACTION_KID, 114}, {aid::AID_PILE_ACTION_VALUE, 115}, {aid::AID_1_358, 120},
+                    {aid::AID_1_693, 127},           {aid::AID_BASIC_SIGNAL, 99}, {aid::AID_1_693, 127}};
     for (int32_t i = 1; i <= 9; ++i) {
         int32_t attribute = 0;
         QelData value;
         ASSERT_TRUE(e.logic()->GetVariable(i, attribute, value)) << i;
-        EXPECT_EQ(attribute, expected[i - 1]) << i;
+        EXPECT_EQ(attribute, expected[i - 1].aid) << i;
+        EXPECT_EQ(value.GetDoubleValue(), expected[i - 1].value) << i;
     }
     int32_t attribute = 0;
     QelData value;
@@ -226,6 +234,10 @@ TEST_F(BasicAction, NumbersAreTakenRoundedDown) {
         if (c.number != 0) {
             EXPECT_EQ(b->baseMember(Base::runKey).IsEmpty(), !c.runs);
             EXPECT_EQ(b->baseMember(Base::actionArg1), QelData(SITID()));
+        } else {  // no request: nothing is handed over or cleared
+            EXPECT_EQ(b->baseMember(Base::runKey), Key(Board::kRecord));
+            EXPECT_EQ(b->baseMember(Base::actionArg1), target);
+            EXPECT_EQ(b->baseMember(Base::actionArg2), requester);
         }
     }
 }
@@ -244,7 +256,7 @@ TEST_F(BasicAction, OnlyAChangeOfTheActionNumberRunsAnAction) {
 
 TEST_F(BasicBase, CopiesAreDeep) {
     auto& e = board();
-    qel::test::ExpectDeepCopy<Base>(As(e), [](Board& b) -> QelData& { return b.baseMember(Base::aid358Value); });
+    qel::test::ExpectDeepCopy<Base>(As(e), [](Board& b, int32_t k) -> QelData& { return b.baseMember(k); });
 }
 
 }  // namespace

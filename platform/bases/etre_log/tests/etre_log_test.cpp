@@ -131,20 +131,28 @@ TEST_F(EtreBase, BaseAttributesAreServedAndNeverAnnounced) {
         {aid::AID_CONTROLLER, 4}, {aid::AID_1_346, 47},  {aid::AID_4_542, 242}, {aid::AID_4_343, 243},
         {aid::AID_1_437, 344},    {aid::AID_1_439, 345}, {aid::AID_1_52, 351},  {aid::AID_2_305, 1},
     };
+    // One element for all: each attribute's value and bound are its own, so that one landing in
+    // another's member shows.
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.aid);
-        EXPECT_TRUE(host.Write(e, c.aid, QelData(2.0)));
-        EXPECT_EQ(b.baseMember(c.position - 1).GetDoubleValue(), 2);
-        EXPECT_EQ(host.read(e, c.aid).GetDoubleValue(), 2);
-        EXPECT_TRUE(b.SetMinValue(Aid(c.aid), -1));
+        const double v = 2.0 + static_cast<double>(i);
+        EXPECT_TRUE(host.Write(e, c.aid, QelData(v)));
+        EXPECT_EQ(b.baseMember(c.position - 1).GetDoubleValue(), v);
+        EXPECT_EQ(host.read(e, c.aid).GetDoubleValue(), v);
+        EXPECT_TRUE(b.SetMinValue(Aid(c.aid), -v));
         QelData lo;
         EXPECT_TRUE(b.GetMinValue(Aid(c.aid), lo));
-        EXPECT_EQ(lo.GetDoubleValue(), -1);
+        EXPECT_EQ(lo.GetDoubleValue(), -v);
         int32_t attribute = 0;
         QelData value;
         ASSERT_TRUE(b.GetVariable(static_cast<int32_t>(i) + 1, attribute, value));
         EXPECT_EQ(attribute, c.aid);
+        EXPECT_EQ(value.GetDoubleValue(), v);
+    }
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(b.baseMember(cases[i].position - 1).GetDoubleValue(), 2.0 + static_cast<double>(i)) << cases[i].aid;
+        EXPECT_EQ(b.baseMember(cases[i].position - 1).GetDoubleMinValue(), -2.0 - static_cast<double>(i)) << cases[i].aid;
     }
     EXPECT_TRUE(host.lines("PostLogicMessage").empty());
     int32_t attribute = 0;
@@ -171,7 +179,7 @@ TEST_F(EtreBase, PilesStartEmptyForTheWorldToFill) {
 
 TEST_F(EtreBase, CopiesAreDeep) {
     auto& e = being();
-    qel::test::ExpectDeepCopy<Base>(As(e), [](Being& b) -> QelData& { return b.baseMember(Base::blinkDraw); });
+    qel::test::ExpectDeepCopy<Base>(As(e), [](Being& b, int32_t k) -> QelData& { return b.baseMember(k); });
 }
 
 }  // namespace

@@ -169,11 +169,20 @@ TEST_F(JoueurBase, BaseAttributesAndWhoAnnouncesThem) {
     EXPECT_FALSE(e.logic()->SetMinValue(Aid(aid::Make(3, 9999)), 1));
     int32_t attribute = 0;
     QelData value;
-    const int32_t expected[] = {aid::AID_ACTION, aid::AID_ACTION_ARG1, aid::AID_ACTION_ARG2, aid::AID_PILE_ACTION_KID,
-                                aid::AID_BASIC_SIGNAL, aid::AID_4_542, aid::AID_ACTION_ARG1};
+    // Each member a value of its own: each variable hands out its own member's.
+    Player& p = As(e);
+    for (int32_t m = 0; m < Base::kMemberCount; ++m) p.baseMember(m) = QelData(100.0 + m);
+    p.signalValue = QelData(99.0);
+    const struct {
+        int32_t aid;
+        double value;
+    } expected[] = {{aid::AID_ACTION, 100},       {aid::AID_ACTION_ARG1, 101}, {aid::AID_ACTION_ARG2, 102},
+                    {aid::AID_PILE_ACTION_KID, 111}, {aid::AID_BASIC_SIGNAL, 99}, {aid::AID_4_542, 126},
+                    {aid::AID_ACTION_ARG1, 101}};
     for (int32_t i = 1; i <= 7; ++i) {
         ASSERT_TRUE(e.logic()->GetVariable(i, attribute, value)) << i;
-        EXPECT_EQ(attribute, expected[i - 1]) << i;
+        EXPECT_EQ(attribute, expected[i - 1].aid) << i;
+        EXPECT_EQ(value.GetDoubleValue(), expected[i - 1].value) << i;
     }
     EXPECT_FALSE(e.logic()->GetVariable(8, attribute, value));
     EXPECT_FALSE(e.logic()->GetExperienceAID(1, attribute));
@@ -204,7 +213,7 @@ TEST_F(JoueurBase, EachNamedMemberIsAPlaceOfItsOwn) {
 
 TEST_F(JoueurBase, CopiesAreDeep) {
     auto& e = player();
-    qel::test::ExpectDeepCopy<Base>(As(e), [](Player& p) -> QelData& { return p.baseMember(Base::playerCount); });
+    qel::test::ExpectDeepCopy<Base>(As(e), [](Player& p, int32_t k) -> QelData& { return p.baseMember(k); });
 }
 
 }  // namespace
