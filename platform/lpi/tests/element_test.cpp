@@ -48,13 +48,22 @@ TEST_F(ElementTest, TraceShowsKeysByTableIndexUnderTheCallersName) {
 
 TEST_F(ElementTest, EveryEntryPointRecordsOneLineForEmptySlots) { callEveryName(e->logic()); }
 
-TEST_F(ElementTest, AnEmptyObjectIsTheCallersOwnForItsScale) {
+TEST_F(ElementTest, AnEmptyObjectIsTheCallersOwnForItsScaleAndTrackers) {
     e->object().scale[0] = 2;
+    e->object().scale[1] = 3;
     e->object().scale[2] = 0.5;
     const auto out = run(GETSCALE, {QelData(), QelData(), QelData(), QelData()});
     EXPECT_EQ(out[1].GetDoubleValue(), 2);
-    EXPECT_EQ(out[2].GetDoubleValue(), 1);
+    EXPECT_EQ(out[2].GetDoubleValue(), 3);
     EXPECT_EQ(out[3].GetDoubleValue(), 0.5);
+    // The caller's hand, not a tracker of the same number on another object.
+    engine::Object& hand = engine.CreateObject("hand");
+    engine::Object& elsewhere = engine.CreateObject("elsewhere");
+    engine::Object& other = engine.CreateObject("other");
+    hand.tracker = other.tracker = 1;
+    engine.SetParent(hand, &e->object());
+    engine.SetParent(other, &elsewhere);
+    EXPECT_TRUE(run(GETTRACKER, {QelData(), QelData(1.0), QelData()})[2] == QelData(hand.sit)) << lastLine();
 }
 
 TEST_F(ElementTest, TheClockStopsAtItsEndWhateverTheAdvance) {
@@ -356,6 +365,51 @@ TEST_F(ElementTest, ClickCallbacksAreArmedReplacedAndWithdrawn) {
     EXPECT_EQ(counter(), heard + 1);
 }
 
+// A click hands over what was clicked through the attributes named when it was armed, before
+// its method runs: the object into both for an object's call-back, the object and the event for
+// the mouse's.
+TEST_F(ElementTest, AClickWritesTheAttributesNamedAtTheArmingBeforeItsMethodRuns) {
+    engine::Object& box = engine.CreateObject("box");
+    const std::string first = engine.Describe(Aid(R::AID_LOG)), second = engine.Describe(Aid(R::AID_ITEMS));
+    auto clickLines = [&] {
+        engine.ClearTrace();
+        EXPECT_EQ(engine.Click(box, 2), 1);
+        std::vector<std::string> out;
+        for (const engine::TraceLine& l : engine.TraceLines()) out.push_back(l.what);
+        return out;
+    };
+    run(CALLBACKONEVENT, {QelData(box.sit), QelData(2.0), QelData(1.0), key(R::kCount), Aid(R::AID_LOG), Aid(R::AID_ITEMS)});
+    EXPECT_EQ(clickLines(), (std::vector<std::string>{"SetValue(" + first + ", @box)", "SetValue(" + second + ", @box)",
+                                                      "ExecuteMethode(id#" + std::to_string(R::kCount) + ")  (click box)"}));
+    EXPECT_TRUE(attribute(R::AID_LOG) == QelData(box.sit));
+    EXPECT_TRUE(attribute(R::AID_ITEMS) == QelData(box.sit));
+    run(CALLBACKONEVENT, {QelData(box.sit), QelData(2.0), QelData(0.0), key(R::kCount), QelData(), QelData()});
+    run(CALLBACKONEVENT2, {QelData(50.0), key(R::kCount), Aid(R::AID_LOG), Aid(R::AID_ITEMS)});
+    EXPECT_EQ(clickLines(), (std::vector<std::string>{"SetValue(" + first + ", @box)", "SetValue(" + second + ", 2)",
+                                                      "ExecuteMethode(id#" + std::to_string(R::kCount) + ")  (click box)"}));
+    EXPECT_TRUE(attribute(R::AID_ITEMS) == QelData(2.0));
+}
+
+// An answer put in an entry point's place is handed the call as made: its name, its count, the
+// calling element and each slot.
+TEST_F(ElementTest, AScriptedAnswerIsHandedTheCallerAndTheSlotsAsPassed) {
+    std::string name;
+    int32_t argc = -1;
+    const Element* caller = nullptr;
+    std::vector<std::string> slots;
+    engine.SetAnswer("GETDISTANCE", [&](engine::LpiCall& c) {
+        name = c.name;
+        argc = c.argc;
+        caller = c.caller;
+        for (int32_t i = 0; i < c.argc; ++i) slots.push_back(engine.Describe(c[i], c.caller));
+    });
+    run(GETDISTANCE, {QelData(e->object().sit), QelData(engine.User().sit), key(R::kVisit)});
+    EXPECT_EQ(name, "GETDISTANCE");
+    EXPECT_EQ(argc, 3);
+    EXPECT_EQ(caller, e);
+    EXPECT_EQ(slots, (std::vector<std::string>{"@root", "@user", "id#" + std::to_string(R::kVisit)}));
+}
+
 TEST_F(ElementTest, KeyBindingsAreBoundAndReleased) {
     run(CHANGEKEYBINDING, {QelData(113.0), key(R::kCount)});
     EXPECT_TRUE(engine.PressKey(113));
@@ -402,10 +456,10 @@ TEST_F(ElementTest, AWatchOfAPileOfZonesReportsTheZoneEnteredAsValueOne) {
     engine::Object& elsewhere = engine.CreateObject("elsewhere", KID_SYS_ZONE);
     run(WATCH, {user, Pile({QelData(gate1.sit), QelData(gate2.sit)}), QelData(0.0), QelData(-1.0), QelData(1.0)});
     engine.ClearTrace();
-    EXPECT_EQ(engine.RaiseWatch(e, 0, 0, &gate2), 1);
-    EXPECT_EQ(engine.RaiseWatch(e, 0, 0, &elsewhere), 0);
+    EXPECT_EQ(engine.RaiseWatch(e, 3, 2.5, &gate2), 1);
+    EXPECT_EQ(engine.RaiseWatch(e, 3, 2.5, &elsewhere), 0);
     ASSERT_EQ(engine.TraceLines().size(), 1u);
-    EXPECT_EQ(engine.TraceLines()[0].what, "ExecuteMethode(id#" + std::to_string(R::kVisit) + ", @user, @gate2, 0, 0)  (watch)");
+    EXPECT_EQ(engine.TraceLines()[0].what, "ExecuteMethode(id#" + std::to_string(R::kVisit) + ", @user, @gate2, 3, 2.5)  (watch)");
 }
 
 TEST_F(ElementTest, EndMethodsRunWhenTheActivityEndsOrIsStopped) {
@@ -449,6 +503,8 @@ TEST_F(ElementTest, ADisplacementThatArrivesTakesAndPutsItsObjects) {
     using engine::Object;
     Object& hand = engine.CreateObject("hand");
     engine.SetParent(hand, &e->object());
+    Object& back = engine.CreateObject("back");  // a second part: what is taken goes into the first
+    engine.SetParent(back, &e->object());
     Object& apple = engine.CreateObject("apple");
     Object& table = engine.CreateObject("table");
     engine.MoveObject(table, 4, 6, 3);
@@ -508,8 +564,11 @@ TEST_F(ElementTest, QueriesAcrossElementsReadTheirAttributes) {
     engine.Write(high, R::AID_COUNTER, QelData(9.0));
     const QelData lowId(low.object().sit), highId(high.object().sit);
 
-    auto min = run(ITERMIN, {Pile({highId, QelData(SITID()), lowId}), Aid(R::AID_COUNTER), QelData()});
-    EXPECT_TRUE(min[2] == lowId);
+    // Of two equal least values the first is taken.
+    engine::Object& tie = engine.CreateObject("tie");
+    tie.attributes[R::AID_COUNTER] = QelData(2.0);
+    auto min = run(ITERMIN, {Pile({highId, QelData(SITID()), lowId, QelData(tie.sit)}), Aid(R::AID_COUNTER), QelData()});
+    EXPECT_TRUE(min[2] == lowId) << lastLine();
 
     engine::Object& crate = engine.CreateObject("crate");
     engine.SetParent(low.object(), &crate);
@@ -545,6 +604,65 @@ TEST_F(ElementTest, QueriesAcrossElementsReadTheirAttributes) {
                               QelData(0.0), QelData()})[6]
                   .GetDoubleValue(),
               2);
+}
+
+// Ranges are measured in space, as GETDISTANCE measures: an element straight above the caller is
+// as far as its height, and every axis of a diagonal counts. In element order: one out of range
+// above (on the ground it stands on the caller), one just out of range on a diagonal (in range
+// without any one of its axes), one exactly at the range and one well inside.
+TEST_F(ElementTest, RangeQueriesMeasureInThreeDimensions) {
+    engine.MoveObject(e->object(), 40, -25, 70);
+    auto at = [&](const char* label, double dx, double dy, double dz) -> Element& {
+        Element& n = spawn(label);
+        engine.MoveObject(n.object(), 40 + dx, -25 + dy, 70 + dz);
+        return n;
+    };
+    Element* found[] = {&at("above", 0, 701, 0), &at("beyond", -300, 600, -210), &at("edge", 200, -300, 600),
+                        &at("inside", -120, 250, -90)};
+    const QelData kind = Kid(e->object().kind);
+    const QelData range(700.0);
+
+    std::vector<QelData> query(12);
+    query[0] = kind;
+    query[1] = range;
+    EXPECT_TRUE(run(REQUET2, query)[11] == QelData(found[2]->object().sit)) << lastLine();
+
+    EXPECT_EQ(run(PROXITAKE, {kind, QelData(-1.0), range, QelData(), QelData(), QelData(0.0), QelData()})[6]
+                  .GetDoubleValue(),
+              2);
+
+    const auto put = run(PROXIPUT, {kind, QelData(-1.0), range, Aid(R::AID_COUNTER), QelData(8.0), QelData(0.0), QelData()});
+    EXPECT_EQ(put[6].GetDoubleValue(), 2);
+    std::vector<double> counters;
+    for (Element* n : found) counters.push_back(counter(n));
+    EXPECT_EQ(counters, (std::vector<double>{5, 5, 8, 8}));
+    EXPECT_EQ(counter(), 5);
+}
+
+// The turn to face an object is about the vertical: heights do not count, and each of the
+// ground's axes has its own part.
+TEST_F(ElementTest, TheTurnToFaceAnObjectIsMeasuredOnTheGround) {
+    engine.MoveObject(e->object(), 10, 5, -20);
+    engine::Object& target = engine.CreateObject("target");
+    const struct {
+        double dx, dy, dz, degrees;
+    } cases[] = {
+        {0, 40, 5, 0},  {5, -30, 0, 90}, {-5, 8, 0, -90}, {0, 3, -5, 180},
+        {3, 11, 3, 45}, {-2, -6, 2, -45}, {0, 50, 0, 0},  // straight above: no turn
+    };
+    for (const auto& c : cases) {
+        engine.MoveObject(target, 10 + c.dx, 5 + c.dy, -20 + c.dz);
+        std::vector<QelData> slots(6);
+        slots[0] = QelData(target.sit);
+        slots[5] = QelData(-1.0);
+        EXPECT_NEAR(run(GETROTATIONANGLE, slots)[5].GetDoubleValue(), c.degrees, 1e-9) << c.dx << "," << c.dy << "," << c.dz;
+    }
+    // Nothing to face, or nobody facing: no turn.
+    std::vector<QelData> slots(6);
+    slots[5] = QelData(-1.0);
+    EXPECT_EQ(run(GETROTATIONANGLE, slots)[5].GetDoubleValue(), 0);
+    slots[0] = QelData(target.sit);
+    EXPECT_EQ(call(GETROTATIONANGLE, slots)[5].GetDoubleValue(), 0);
 }
 
 }  // namespace

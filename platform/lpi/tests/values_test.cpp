@@ -236,7 +236,7 @@ TEST_F(LpiTest, GetPileSizeWritesTheDeclaredSizeOrTheCountFirstAndTheCountSecond
 }
 
 TEST_F(LpiTest, CheckPileSearchesTheFirstEntriesOnly) {
-    const QelData pile = Pile({A, B, C, X});
+    const QelData pile = Pile({A, B, C, X, B});  // B twice: the first is found
     struct {
         double searched;
         QelData sought;

@@ -69,18 +69,18 @@ TEST_F(World, AParentThatWouldMakeACycleIsRefused) {
 }
 
 TEST_F(World, PositionsAreSetAndReadInTheWorldOrTheParentsFrame) {
-    place(shelf, 100, 0, 50);
+    place(shelf, 100, -7, 50);  // the parent's origin off every axis
     engine.SetParent(box, &shelf);
     call(SETPOSITION, {of(box), QelData(1.0), QelData(1.0), QelData(2.0), QelData(3.0)});
     EXPECT_EQ(std::vector<double>(box.position, box.position + 3), (std::vector<double>{1, 2, 3}));
     call(SETPOSITION, {of(box), QelData(5.0), QelData(0.0), QelData(0.0), QelData(0.0)});  // the parent's origin
-    EXPECT_EQ(std::vector<double>(box.position, box.position + 3), (std::vector<double>{100, 0, 50}));
+    EXPECT_EQ(std::vector<double>(box.position, box.position + 3), (std::vector<double>{100, -7, 50}));
     call(SETPOSITION, {of(box), QelData(3.0), QelData(0.0), QelData(25.0), QelData(-40.0)});
-    EXPECT_EQ(std::vector<double>(box.position, box.position + 3), (std::vector<double>{100, 25, 10}));
+    EXPECT_EQ(std::vector<double>(box.position, box.position + 3), (std::vector<double>{100, 18, 10}));
 
     auto world = call(GETPOSITION, {of(box), QelData(1.0), QelData(), QelData(), QelData()});
     EXPECT_EQ(world[2].GetDoubleValue(), 100);
-    EXPECT_EQ(world[3].GetDoubleValue(), 25);
+    EXPECT_EQ(world[3].GetDoubleValue(), 18);
     EXPECT_EQ(world[4].GetDoubleValue(), 10);
     auto local = call(GETPOSITION, {of(box), QelData(3.0), QelData(), QelData(), QelData()});
     EXPECT_EQ(local[2].GetDoubleValue(), 0);
@@ -96,10 +96,13 @@ TEST_F(World, UpdatePositionReadsIntoThePositionAttributesOrPlacesFromThem) {
         EXPECT_EQ(box.attributes[aid::AID_POS_Y].GetDoubleValue(), 5);
         EXPECT_EQ(box.attributes[aid::AID_POS_Z].GetDoubleValue(), 6 + mode);
     }
-    for (double mode : {2.0, 4.0}) {
+    for (double mode : {2.0, 4.0}) {  // each axis read anew
+        box.attributes[aid::AID_POS_X] = QelData(30.0 + mode);
         box.attributes[aid::AID_POS_Y] = QelData(-12000.0 - mode);
+        box.attributes[aid::AID_POS_Z] = QelData(70.0 + mode);
         call(UPDATEPOSITION, {of(box), QelData(mode)});
-        EXPECT_EQ(std::vector<double>(box.position, box.position + 3), (std::vector<double>{4, -12000 - mode, 9}));
+        EXPECT_EQ(std::vector<double>(box.position, box.position + 3),
+                  (std::vector<double>{30 + mode, -12000 - mode, 70 + mode}));
     }
     // A mode on either side of the known ones moves nothing either way and says so.
     box.attributes[aid::AID_POS_X] = QelData(-50.0);
@@ -107,7 +110,7 @@ TEST_F(World, UpdatePositionReadsIntoThePositionAttributesOrPlacesFromThem) {
         call(UPDATEPOSITION, {of(box), QelData(static_cast<double>(mode))});
         EXPECT_EQ(lastLine(), "UPDATEPOSITION(@box, " + std::to_string(mode) + ")  (unknown mode)");
         EXPECT_EQ(box.attributes[aid::AID_POS_X].GetDoubleValue(), -50);
-        EXPECT_EQ(std::vector<double>(box.position, box.position + 3), (std::vector<double>{4, -12004, 9}));
+        EXPECT_EQ(std::vector<double>(box.position, box.position + 3), (std::vector<double>{34, -12004, 74}));
     }
 }
 
@@ -135,14 +138,18 @@ TEST_F(World, CallBacksAskedWithoutACallingElementSaySoAndArmNothing) {
 }
 
 TEST_F(World, DistancesScaleAndKindsComeFromTheWorld) {
-    place(box, 0, 0, 0);
-    place(shelf, 3, 12, 4);
+    place(box, 1, -2, 3);
+    place(shelf, 4, 10, 7);  // 3, 12 and 4 apart
     EXPECT_EQ(call(GETDISTANCE, {of(box), of(shelf), QelData()})[2].GetDoubleValue(), 13);
     EXPECT_EQ(call(GETDISTANCE2D, {of(box), of(shelf), QelData()})[2].GetDoubleValue(), 5);
     EXPECT_TRUE(call(GETDISTANCE, {of(box), QelData(SITID()), QelData(9.0)})[2] == QelData(9.0));
 
+    box.scale[0] = 0.75;
     box.scale[1] = 2.5;
-    EXPECT_EQ(call(GETSCALE, {of(box), QelData(), QelData(), QelData()})[2].GetDoubleValue(), 2.5);
+    box.scale[2] = 4;
+    const auto scale = call(GETSCALE, {of(box), QelData(), QelData(), QelData()});
+    EXPECT_EQ((std::vector<double>{scale[1].GetDoubleValue(), scale[2].GetDoubleValue(), scale[3].GetDoubleValue()}),
+              (std::vector<double>{0.75, 2.5, 4}));
 
     box.kind2 = 3;
     auto type = call(TYPEOBJET, {of(box), QelData(), QelData()});
@@ -171,11 +178,12 @@ TEST_F(World, EnumerateListsTheObjectsUnderAnObjectOfAKind) {
 }
 
 TEST_F(World, OtherObjectsPileAttributesAreReadByEntry) {
-    shelf.attributes[aid::Make(4, 9)] = Pile({QelData(10.0), QelData(20.0), QelData(30.0)});
+    shelf.attributes[aid::Make(4, 9)] = Pile({QelData(10.0), QelData(20.0), QelData(30.0), QelData(30.0)});
     const QelData pileAid = Aid(aid::Make(4, 9));
-    EXPECT_EQ(call(RGETPILESIZE, {of(shelf), pileAid, QelData(50.0), QelData()})[3].GetDoubleValue(), 3);
+    EXPECT_EQ(call(RGETPILESIZE, {of(shelf), pileAid, QelData(50.0), QelData()})[3].GetDoubleValue(), 4);
     EXPECT_EQ(call(RPILEENTRY, {of(shelf), pileAid, QelData(2.0), QelData()})[3].GetDoubleValue(), 20);
-    EXPECT_EQ(call(RPILEENTRY, {of(shelf), pileAid, QelData(4.0), QelData(-7.0)})[3].GetDoubleValue(), -7);
+    EXPECT_EQ(call(RPILEENTRY, {of(shelf), pileAid, QelData(5.0), QelData(-7.0)})[3].GetDoubleValue(), -7);
+    // The first of two equal entries.
     EXPECT_EQ(call(RCHECKPILE, {of(shelf), pileAid, QelData(100.0), QelData(30.0), QelData(-1.0)})[4].GetDoubleValue(),
               3);
     EXPECT_EQ(call(RCHECKPILE, {of(shelf), pileAid, QelData(2.0), QelData(30.0), QelData(-1.0)})[4].GetDoubleValue(),
@@ -229,15 +237,20 @@ TEST_F(World, KeptStateAnswersLaterQueries) {
 
     call(FXSETPARAM, {of(box), QelData(0.0), QelData(4000.0), QelData(1.0), QelData(2.0), QelData(3.0)});
     call(FXSETPARAM, {of(box), QelData(0.0), QelData(0.0), QelData(-9999.0), QelData(-9999.0), QelData(7.0)});
-    auto fx = call(FXGETPARAM, {of(box), QelData(0.0), QelData(), QelData(), QelData(), QelData()});
-    EXPECT_EQ(std::vector<double>({fx[2].GetDoubleValue(), fx[3].GetDoubleValue(), fx[4].GetDoubleValue(),
-                                   fx[5].GetDoubleValue()}),
-              (std::vector<double>{0, 1, 2, 7}));
+    call(FXSETPARAM, {of(box), QelData(1.0), QelData(11.0), QelData(12.0), QelData(13.0), QelData(14.0)});  // a group of its own
+    auto fxOf = [&](double group) {
+        auto fx = call(FXGETPARAM, {of(box), QelData(group), QelData(), QelData(), QelData(), QelData()});
+        return std::vector<double>(
+            {fx[2].GetDoubleValue(), fx[3].GetDoubleValue(), fx[4].GetDoubleValue(), fx[5].GetDoubleValue()});
+    };
+    EXPECT_EQ(fxOf(0), (std::vector<double>{0, 1, 2, 7}));
+    EXPECT_EQ(fxOf(1), (std::vector<double>{11, 12, 13, 14}));
 
-    call(SETBOUNDINGBOX, {of(box), QelData(-1.0), QelData(-1.0), QelData(-1.0), QelData(1.0), QelData(1.0), QelData(1.0)});
+    call(SETBOUNDINGBOX, {of(box), QelData(-1.0), QelData(-2.0), QelData(-3.0), QelData(4.0), QelData(5.0), QelData(6.0)});
     auto bounds = call(GETBOUNDINGBOX, {of(box), QelData(), QelData(), QelData(), QelData(), QelData(), QelData()});
-    EXPECT_EQ(bounds[1].GetDoubleValue(), -1);
-    EXPECT_EQ(bounds[6].GetDoubleValue(), 1);
+    std::vector<double> read;
+    for (int k = 1; k <= 6; ++k) read.push_back(bounds[static_cast<size_t>(k)].GetDoubleValue());
+    EXPECT_EQ(read, (std::vector<double>{-1, -2, -3, 4, 5, 6}));
 }
 
 // A single-player, text-less, silent world answers alike whatever the slots held before: each
@@ -275,8 +288,8 @@ TEST_F(World, TheLonelyWorldsAnswersOverwriteTheirSlots) {
 }
 
 TEST_F(World, CollisionsFollowTheBoundingBoxes) {
-    place(box, 0, 0, 0);
-    place(shelf, 1.5, 0, 0);
+    place(box, 10, 20, 30);
+    place(shelf, 11.5, 23, 35);
     auto collide = [&](const QelData& a, const QelData& b) {
         std::vector<QelData> slots(9);
         slots[0] = a;
@@ -284,14 +297,25 @@ TEST_F(World, CollisionsFollowTheBoundingBoxes) {
         return call(TESTCOLLIDE, slots)[2].GetDoubleValue();
     };
     EXPECT_EQ(collide(of(box), of(shelf)), 0);  // two points apart
-    call(SETBOUNDINGBOX, {of(box), QelData(-1.0), QelData(-1.0), QelData(-1.0), QelData(1.0), QelData(1.0), QelData(1.0)});
-    call(SETBOUNDINGBOX, {of(shelf), QelData(-1.0), QelData(-1.0), QelData(-1.0), QelData(1.0), QelData(1.0), QelData(1.0)});
-    EXPECT_EQ(collide(of(box), of(shelf)), 1);
+    // Boxes of half sizes 1, 2 and 3: they touch while their centres are at most 2, 4 and 6 apart
+    // on every axis, so that each case apart on one axis alone shows an axis left out.
+    for (const Object* o : {&box, &shelf})
+        call(SETBOUNDINGBOX, {of(*o), QelData(-1.0), QelData(-2.0), QelData(-3.0), QelData(1.0), QelData(2.0), QelData(3.0)});
+    const struct {
+        double dx, dy, dz, touch;
+    } cases[] = {
+        {1.5, 3, 5, 1},  {2, 4, 6, 1},    {-2, -4, -6, 1}, {2.5, 0, 0, 0}, {0, 4.5, 0, 0},
+        {0, 0, 6.5, 0},  {-2.5, 0, 0, 0}, {0, -4.5, 0, 0}, {0, 0, -6.5, 0},
+    };
+    for (const auto& c : cases) {
+        place(shelf, 10 + c.dx, 20 + c.dy, 30 + c.dz);
+        EXPECT_EQ(collide(of(box), of(shelf)), c.touch) << c.dx << "," << c.dy << "," << c.dz;
+        EXPECT_EQ(collide(of(shelf), of(box)), c.touch) << c.dx << "," << c.dy << "," << c.dz;
+    }
     // Either object missing: nothing touches.
+    place(shelf, 10, 20, 30);
     EXPECT_EQ(collide(of(box), QelData(SITID())), 0);
     EXPECT_EQ(collide(QelData(SITID()), of(shelf)), 0);
-    place(shelf, 2.5, 0, 0);
-    EXPECT_EQ(collide(of(box), of(shelf)), 0);
 }
 
 TEST_F(World, PolygonTestOnTheGroundPlane) {
@@ -355,11 +379,18 @@ TEST_F(World, CurveDistanceFallsAsTheRacerAdvances) {
 
 TEST_F(World, CountAndTrackersLookAtChildren) {
     Object& hand = engine.CreateObject("hand");
+    Object& glove = engine.CreateObject("glove");
     engine.SetParent(hand, &box);
+    engine.SetParent(glove, &box);
     engine.SetParent(shelf, &hand);
+    // No part bears a number: tracker n is the n-th child, and there is none before the first
+    // or past the last.
     EXPECT_TRUE(call(GETTRACKER, {of(box), QelData(1.0), QelData()})[2] == of(hand));
-    const QelData none = call(GETTRACKER, {of(box), QelData(2.0), QelData()})[2];
-    EXPECT_TRUE(none.IsObject() && none.GetSITID().IsNone());
+    EXPECT_TRUE(call(GETTRACKER, {of(box), QelData(2.0), QelData()})[2] == of(glove));
+    for (double n : {0.0, 3.0}) {
+        const QelData none = call(GETTRACKER, {of(box), QelData(n), QelData()})[2];
+        EXPECT_TRUE(none.IsObject() && none.GetSITID().IsNone()) << n;
+    }
     EXPECT_EQ(call(COUNT, {of(hand), of(shelf), QelData()})[2].GetDoubleValue(), 1);
     EXPECT_EQ(call(COUNT, {of(hand), of(box), QelData()})[2].GetDoubleValue(), 0);
     call(KILL, {of(shelf)});
@@ -373,9 +404,11 @@ TEST_F(World, NumberedTrackersAreFoundByTheirNumber) {
     Object& first = engine.CreateObject("first");
     Object& beacon = engine.CreateObject("beacon");
     Object& shield = engine.CreateObject("shield");
-    for (Object* o : {&first, &beacon, &shield}) engine.SetParent(*o, &box);
+    Object& spare = engine.CreateObject("spare");
+    for (Object* o : {&first, &beacon, &shield, &spare}) engine.SetParent(*o, &box);
     beacon.tracker = 121;
     shield.tracker = 120;
+    spare.tracker = 121;  // a second part of that number: the first is taken
     EXPECT_TRUE(call(GETTRACKER, {of(box), QelData(121.0), QelData()})[2] == of(beacon));
     EXPECT_TRUE(call(GETTRACKER, {of(box), QelData(120.0), QelData()})[2] == of(shield));
     // No child bears the number: no tracker, not the child at that place.
@@ -385,25 +418,31 @@ TEST_F(World, NumberedTrackersAreFoundByTheirNumber) {
     }
 }
 
-// Trackers hang on a model's parts too: the nearest one that bears the number is found, and a
-// model with numbered parts has no tracker by place.
+// Trackers hang on a model's parts too: the nearest one that bears the number is found (level
+// by level, each level in child order), and a model with numbered parts has no tracker by place,
+// though only its parts' parts bear numbers.
 TEST_F(World, NumberedTrackersOnTheModelsPartsAreFoundNearestFirst) {
     Object& part1 = engine.CreateObject("part1");
     Object& part2 = engine.CreateObject("part2");
     Object& near = engine.CreateObject("near");
     Object& deep = engine.CreateObject("deep");
+    Object& twin = engine.CreateObject("twin");
     Object& far = engine.CreateObject("far");
     for (Object* o : {&part1, &part2}) engine.SetParent(*o, &box);
     engine.SetParent(deep, &part1);
     engine.SetParent(near, &part2);
+    engine.SetParent(twin, &part2);
     engine.SetParent(far, &deep);
-    deep.tracker = 2;
-    near.tracker = 1;
-    far.tracker = 1;
-    EXPECT_TRUE(call(GETTRACKER, {of(box), QelData(1.0), QelData()})[2] == of(near));
-    EXPECT_TRUE(call(GETTRACKER, {of(box), QelData(2.0), QelData()})[2] == of(deep));
-    const QelData none = call(GETTRACKER, {of(box), QelData(3.0), QelData()})[2];
-    EXPECT_TRUE(none.IsObject() && none.GetSITID().IsNone());
+    deep.tracker = 12;
+    twin.tracker = 12;  // on deep's level, after it
+    near.tracker = 11;
+    far.tracker = 11;  // a level further down, though reached first going down part1
+    EXPECT_TRUE(call(GETTRACKER, {of(box), QelData(11.0), QelData()})[2] == of(near));
+    EXPECT_TRUE(call(GETTRACKER, {of(box), QelData(12.0), QelData()})[2] == of(deep));
+    for (double n : {1.0, 2.0, 13.0}) {
+        const QelData none = call(GETTRACKER, {of(box), QelData(n), QelData()})[2];
+        EXPECT_TRUE(none.IsObject() && none.GetSITID().IsNone()) << n;
+    }
 }
 
 TEST_F(World, CreateMakesANewObjectUnderItsParent) {
@@ -425,6 +464,9 @@ TEST_F(World, CreateMakesANewObjectUnderItsParent) {
 }
 
 TEST_F(World, AnObjectMadeFromATemplateIsNamedAfterItAndGetsCopiesOfItsParts) {
+    Object& gone = engine.CreateObject("gone", 4147);  // a template of the kind, no longer in the world
+    gone.isTemplate = true;
+    gone.alive = false;
     Object& square = engine.CreateObject("square", 4147);
     square.isTemplate = true;
     square.kind2 = 4146;
@@ -432,20 +474,23 @@ TEST_F(World, AnObjectMadeFromATemplateIsNamedAfterItAndGetsCopiesOfItsParts) {
     square.scale[1] = 2.5;
     square.scale[2] = 4;
     place(square, 10, 20, 30);
+    Object& later = engine.CreateObject("later", 4147);  // a second template of the kind: the first is used
+    later.isTemplate = true;
     Object& tile = engine.CreateObject("tile", 5);
     tile.kind2 = 4145;
     tile.tracker = 31;
+    tile.shown = false;
     tile.scale[0] = 2;  // each axis its own, away from the default
     tile.scale[1] = 3;
     tile.scale[2] = 0.5;
-    place(tile, 10, 25, 30);
+    place(tile, 13, 25, 37);  // 3, 5 and 7 off the template
     engine.SetParent(tile, &square);
     Object& dent = engine.CreateObject("dent", 6);
     engine.SetParent(dent, &tile);
-    Object& gone = engine.CreateObject("gone", 7);
-    gone.alive = false;
-    engine.SetParent(gone, &square);
-    place(shelf, 100, 0, 0);
+    Object& lost = engine.CreateObject("lost", 7);
+    lost.alive = false;
+    engine.SetParent(lost, &square);
+    place(shelf, 100, -40, 60);
     for (int32_t copy = 1; copy <= 2; ++copy) {
         SCOPED_TRACE(copy);
         const QelData made = call(CREATE2, {Kid(4147), of(shelf), QelData(1.0), QelData(1.0), QelData()})[4];
@@ -462,14 +507,17 @@ TEST_F(World, AnObjectMadeFromATemplateIsNamedAfterItAndGetsCopiesOfItsParts) {
         EXPECT_EQ(part->name, o->name + ".tile");
         EXPECT_EQ(part->kind, 5);
         EXPECT_EQ(part->kind2, 4145);
-        EXPECT_EQ(part->position[0], 100);  // at its offset from the new object
-        EXPECT_EQ(part->position[1], 5);
+        EXPECT_FALSE(part->shown);
+        EXPECT_EQ(std::vector<double>(o->position, o->position + 3), (std::vector<double>{100, -40, 60}));
+        EXPECT_EQ(std::vector<double>(part->position, part->position + 3),  // at its offset from the new object
+                  (std::vector<double>{103, -35, 67}));
         EXPECT_EQ(std::vector<double>(part->scale, part->scale + 3), (std::vector<double>{2, 3, 0.5}));
         EXPECT_TRUE(call(GETTRACKER, {made, QelData(31.0), QelData()})[2] == of(*part));  // numbered as its model
         ASSERT_EQ(part->children.size(), 1u);
         EXPECT_EQ(engine.ObjectAt(part->children[0])->name, o->name + ".tile.dent");
     }
     EXPECT_EQ(square.children.size(), 2u);  // the template keeps its own parts
+    EXPECT_EQ(later.copies, 0);
     // A kind without a template makes a bare object.
     const QelData bare = call(CREATE2, {Kid(4148), of(shelf), QelData(1.0), QelData(1.0), QelData()})[4];
     EXPECT_TRUE(engine.FindObject(bare.GetSITID())->children.empty());
@@ -586,6 +634,8 @@ TEST_F(World, StopAnimProcWithoutAHandleStopsThatKindOnTheObject) {
     translate[0] = of(shelf);
     call(STARTANIMTRANSLATE, translate);
     ASSERT_EQ(engine.activities.size(), 4u);
+    call(STOPANIMPROC, {Kid(box.kind), QelData(1.0), QelData()});  // the box's kind is not the box
+    ASSERT_EQ(engine.activities.size(), 4u);
     call(STOPANIMPROC, {of(box), QelData(9.0), QelData()});  // translate: on the box only
     ASSERT_EQ(engine.activities.size(), 3u);
     call(STOPANIMPROC, {of(box), QelData(1.0), QelData()});
@@ -623,9 +673,9 @@ TEST_F(World, StopAnimProcKindsNameTheirAnimations) {
 
 TEST_F(World, ASequenceKeepsItsItemsUntilItIsClosed) {
     const QelData h = call(SCRIPT, {Kid(1007), QelData()})[1];
-    call(ADDANIM, {h, Kid(3), QelData(1.0), QelData(0.0), QelData(1.0), QelData(), QelData()});
+    call(ADDANIM, {h, Kid(3), QelData(1.5), QelData(0.0), QelData(2.5), Text("wave"), QelData(-1.0)});
     call(ADDPAUSE, {h, QelData(2.0)});
-    call(ADDEXPR, {h, Kid(4), QelData(0.0), QelData(1.0), QelData(1.0)});
+    call(ADDEXPR, {h, Kid(4), QelData(0.25), QelData(3.0), QelData(4.0)});
     // Only a number names a sequence: an identifier of the same value does not.
     call(ADDPAUSE, {Kid(static_cast<int32_t>(h.GetDoubleValue())), QelData(5.0)});
     EXPECT_NE(lastLine().find("no such sequence"), std::string::npos);
@@ -634,11 +684,11 @@ TEST_F(World, ASequenceKeepsItsItemsUntilItIsClosed) {
     EXPECT_NE(lastLine().find("sequence already closed"), std::string::npos);
     const engine::Activity& seq = engine.activities.at(static_cast<int32_t>(h.GetDoubleValue()));
     EXPECT_TRUE(seq.closed);
-    ASSERT_EQ(seq.items.size(), 3u);
-    EXPECT_EQ(seq.items[0].PileAt(1)->GetText(), "ADDANIM");
-    EXPECT_EQ(seq.items[1].PileAt(1)->GetText(), "ADDPAUSE");
-    EXPECT_EQ(seq.items[1].PileAt(2)->GetDoubleValue(), 2);
-    EXPECT_EQ(seq.items[2].PileAt(1)->GetText(), "ADDEXPR");
+    // Each item: the entry point's name, then every slot after the handle, in order.
+    std::vector<std::string> items;
+    for (const QelData& item : seq.items) items.push_back(engine.Describe(item));
+    EXPECT_EQ(items, (std::vector<std::string>{"[\"ADDANIM\", kid:0x3, 1.5, 0, 2.5, \"wave\", -1]", "[\"ADDPAUSE\", 2]",
+                                               "[\"ADDEXPR\", kid:0x4, 0.25, 3, 4]"}));
     call(ADDPAUSE, {QelData(999.0), QelData(2.0)});
     EXPECT_NE(lastLine().find("no such sequence"), std::string::npos);
     // Nor does the handle of an activity that is no sequence, and it takes no item.
@@ -676,6 +726,10 @@ TEST_F(World, MusicPlaysUntilItIsStopped) {
     EXPECT_EQ(engine.activities.size(), 1u);
     EXPECT_EQ(patternRunning(2), 1);
     EXPECT_EQ(patternRunning(3), 0);
+    // A channel is a number: an identifier of the same value names none.
+    EXPECT_EQ(call(MUSICPATTERNCHECKRUNNING, {Kid(2), QelData(-1.0)})[1].GetDoubleValue(), 0);
+    call(MUSICPATTERNSTOP, {Kid(2), QelData(0.0)});
+    EXPECT_EQ(patternRunning(2), 1);
     call(MUSICPATTERNSTOP, {QelData(2.0), QelData(0.0)});
     EXPECT_EQ(patternRunning(2), 0);
 }
