@@ -2,6 +2,7 @@
 #include <malloc.h>
 
 #include <cstddef>
+#include <string>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -77,71 +78,129 @@ TEST_F(Options, NoChangeMessageFromALevelWithoutOnValueChanged) {
 TEST_F(Options, CopyOwnsItsTablesAndItsBindingUse) {
     auto& e = host.create("qeltest_variant", Cqeltest_variant::kKind, kTable, 0);
     auto& original = As(e);
-    original.signal = QelData(4.0);
+    host.RunIndex(e, Cqeltest_variant::kOnce, {QelData(1.0)});  // an entry that runs: its reference is copied too
     ASSERT_NE(original.surface, nullptr);  // so that a surface not copied shows
-    // The engine's fields, each a value of its own, so that one copied into another shows.
-    original.engineFlag = true;
-    original.experienceCount = 3;
-    original.activationMask = 5;
-    original.notifyEnabled = true;
+    // Every member a value of its own, unlike every other's and the target's, so that one copied
+    // into another, or one left out, shows. The counts are the class's (3 entries, 1 attribute, a
+    // table of 5); a root level's block starts at 0 everywhere, so it is given places of its own
+    // here and its own back at the end.
+    original.signal = QelData(4.0);
+    original.ticks = QelData(6.0);
+    original.onceRuns = QelData(8.0);
+    ASSERT_EQ(original.onceTimer.GetType(), QelData::TYPE_TIMER);
+    original.experienceCount = 23;
+    original.activationMask = 6;
     original.engineValue = 41;
-    original.engineMark = true;
     original.engineWord1 = 42;
     original.engineWord2 = 43;
+    for (int32_t i = 0; i < original.logicCount; ++i) {
+        original.logicEntries[i].timerArg = 50 + i;
+        original.logicEntries[i].spare = 60 + i;
+        original.logicEntries[i].period = 70 + i;
+    }
+    for (int32_t i = 0; i < original.qelLevel_.idInfoCount; ++i) original.qelLevel_.idInfo[i].extra = 2000 + i;
+    const int32_t firsts[] = {original.qelLevel_.firstLogic, original.qelLevel_.firstVariable,
+                              original.qelLevel_.firstExperience};
+    original.qelLevel_.firstLogic = 31;
+    original.qelLevel_.firstVariable = 32;
+    original.qelLevel_.firstExperience = 33;
+
     auto expectFields = [&](const Cqeltest_variant& c) {
         EXPECT_EQ(c.surface, original.surface);
         EXPECT_EQ(c.logicCount, original.logicCount);
         EXPECT_EQ(c.variableCount, original.variableCount);
-        EXPECT_TRUE(c.engineFlag);
-        EXPECT_EQ(c.experienceCount, 3);
-        EXPECT_EQ(c.activationMask, 5);
-        EXPECT_TRUE(c.notifyEnabled);
+        EXPECT_EQ(c.engineFlag, original.engineFlag);
+        EXPECT_EQ(c.experienceCount, 23);
+        EXPECT_EQ(c.activationMask, 6);
+        EXPECT_EQ(c.notifyEnabled, original.notifyEnabled);
         EXPECT_EQ(c.engineValue, 41);
-        EXPECT_TRUE(c.engineMark);
+        EXPECT_EQ(c.engineMark, original.engineMark);
         EXPECT_EQ(c.engineWord1, 42);
         EXPECT_EQ(c.engineWord2, 43);
         for (int32_t i = 0; i < original.logicCount; ++i) {
-            EXPECT_EQ(c.logicEntries[i].key, original.logicEntries[i].key) << i;
-            EXPECT_EQ(c.logicEntries[i].trampoline, original.logicEntries[i].trampoline) << i;
+            const T_LOGICENTRY &got = c.logicEntries[i], &want = original.logicEntries[i];
+            EXPECT_EQ(got.ref, want.ref) << i;
+            EXPECT_EQ(got.timerArg, want.timerArg) << i;
+            EXPECT_EQ(got.period, want.period) << i;
+            EXPECT_EQ(got.spare, want.spare) << i;
+            EXPECT_EQ(got.trampoline, want.trampoline) << i;
+            EXPECT_EQ(got.key, want.key) << i;
         }
+        EXPECT_EQ(c.qelLevel_.firstLogic, 31);
+        EXPECT_EQ(c.qelLevel_.firstVariable, 32);
+        EXPECT_EQ(c.qelLevel_.firstExperience, 33);
+        EXPECT_EQ(c.qelLevel_.idInfoCount, kTable);
+        if (c.qelLevel_.idInfoCount == kTable) {
+            for (int32_t i = 0; i < kTable; ++i) {
+                EXPECT_EQ(c.qelLevel_.idInfo[i].id, Host::id(i)) << i;
+                EXPECT_EQ(c.qelLevel_.idInfo[i].extra, 2000 + i) << i;
+            }
+        }
+        EXPECT_EQ(c.qelLevel_.binding, original.qelLevel_.binding);
+        EXPECT_EQ(c.signal.GetDoubleValue(), 4);
+        EXPECT_EQ(c.ticks.GetDoubleValue(), 6);
+        EXPECT_EQ(c.onceRuns.GetDoubleValue(), 8);
+        EXPECT_EQ(c.onceTimer, original.onceTimer);
     };
-    {
-        Cqeltest_variant copy(original);
-        expectFields(copy);
-        EXPECT_EQ(original.QelLpiBinding().lpiUseCount, 2);
-        EXPECT_NE(copy.logicEntries, original.logicEntries);
-        EXPECT_NE(copy.qelLevel_.idInfo, original.qelLevel_.idInfo);
-        EXPECT_EQ(copy.GetKid(), original.GetKid());
-        EXPECT_EQ(copy.signal.GetDoubleValue(), 4);
-        copy.logicEntries[0].key = 1;
-        EXPECT_NE(original.logicEntries[0].key, 1u);
+    // The three flags take two turns, so that each differs from each other one in a turn.
+    const struct {
+        bool engineFlag, notifyEnabled, engineMark;
+    } turns[] = {{true, false, true}, {false, true, true}};
+    for (const auto& turn : turns) {
+        SCOPED_TRACE(std::string("flag ") + std::to_string(turn.engineFlag) + ", notify " +
+                     std::to_string(turn.notifyEnabled) + ", mark " + std::to_string(turn.engineMark));
+        original.engineFlag = turn.engineFlag;
+        original.notifyEnabled = turn.notifyEnabled;
+        original.engineMark = turn.engineMark;
+        {
+            Cqeltest_variant copy(original);
+            expectFields(copy);
+            EXPECT_EQ(original.QelLpiBinding().lpiUseCount, 2);
+            EXPECT_NE(copy.logicEntries, original.logicEntries);
+            EXPECT_NE(copy.qelLevel_.idInfo, original.qelLevel_.idInfo);
+            copy.logicEntries[0].key = 1;
+            EXPECT_NE(original.logicEntries[0].key, 1u);
 
-        Cqeltest_variant other(original);
-        other = copy;  // keeps its own use
-        EXPECT_EQ(original.QelLpiBinding().lpiUseCount, 3);
-        EXPECT_EQ(other.logicEntries[0].key, 1u);
-        EXPECT_NE(other.qelLevel_.idInfo, copy.qelLevel_.idInfo);
+            Cqeltest_variant other(original);
+            other = copy;  // keeps its own use
+            EXPECT_EQ(original.QelLpiBinding().lpiUseCount, 3);
+            EXPECT_EQ(other.logicEntries[0].key, 1u);
+            EXPECT_NE(other.qelLevel_.idInfo, copy.qelLevel_.idInfo);
+        }
+        EXPECT_EQ(original.QelLpiBinding().lpiUseCount, 1);
+        {
+            Cqeltest_variant assigned(original);
+            assigned.engineFlag = !turn.engineFlag;
+            assigned.notifyEnabled = !turn.notifyEnabled;
+            assigned.engineMark = !turn.engineMark;
+            assigned.experienceCount = 0;
+            assigned.activationMask = 1;
+            assigned.engineValue = 0;
+            assigned.engineWord1 = assigned.engineWord2 = 0;
+            assigned.surface = nullptr;
+            assigned.variableCount = original.variableCount + 7;
+            assigned.logicCount = original.logicCount - 1;  // the count comes with the entries
+            for (int32_t i = 0; i < assigned.logicCount; ++i) assigned.logicEntries[i] = T_LOGICENTRY{};
+            assigned.qelLevel_.firstLogic = assigned.qelLevel_.firstVariable = assigned.qelLevel_.firstExperience = 0;
+            for (int32_t i = 0; i < kTable; ++i) assigned.qelLevel_.idInfo[i] = T_IDINFO{-7, -8};
+            assigned.signal = assigned.ticks = assigned.onceRuns = assigned.onceTimer = QelData(-1.0);
+            assigned = original;
+            expectFields(assigned);
+            EXPECT_NE(assigned.logicEntries, original.logicEntries);
+            EXPECT_NE(assigned.qelLevel_.idInfo, original.qelLevel_.idInfo);
+            EXPECT_EQ(original.QelLpiBinding().lpiUseCount, 2);  // the target keeps its one use
+            // Each assignment gives back the entry table it replaces: the heap in use stays put.
+            constexpr int kAssignments = 1000;
+            const auto inUse = [] { return static_cast<std::ptrdiff_t>(mallinfo2().uordblks); };
+            const std::ptrdiff_t before = inUse();
+            for (int k = 0; k < kAssignments; ++k) assigned = original;
+            const auto table = static_cast<std::ptrdiff_t>(sizeof(T_LOGICENTRY)) * original.logicCount;
+            EXPECT_LT(inUse() - before, table * kAssignments / 10);
+        }
     }
-    EXPECT_EQ(original.QelLpiBinding().lpiUseCount, 1);
-    {
-        Cqeltest_variant assigned(original);
-        assigned.engineFlag = assigned.notifyEnabled = assigned.engineMark = false;
-        assigned.experienceCount = assigned.activationMask = assigned.engineValue = 0;
-        assigned.engineWord1 = assigned.engineWord2 = 0;
-        assigned.surface = nullptr;
-        assigned.variableCount = original.variableCount + 7;
-        assigned.logicCount = original.logicCount - 1;  // the count comes with the entries
-        assigned = original;
-        expectFields(assigned);
-        EXPECT_NE(assigned.logicEntries, original.logicEntries);
-        // Each assignment gives back the entry table it replaces: the heap in use stays put.
-        constexpr int kAssignments = 1000;
-        const auto inUse = [] { return static_cast<std::ptrdiff_t>(mallinfo2().uordblks); };
-        const std::ptrdiff_t before = inUse();
-        for (int k = 0; k < kAssignments; ++k) assigned = original;
-        const auto table = static_cast<std::ptrdiff_t>(sizeof(T_LOGICENTRY)) * original.logicCount;
-        EXPECT_LT(inUse() - before, table * kAssignments / 10);
-    }
+    original.qelLevel_.firstLogic = firsts[0];
+    original.qelLevel_.firstVariable = firsts[1];
+    original.qelLevel_.firstExperience = firsts[2];
 }
 
 TEST_F(Options, AMethodThatStopsItsOwnTimerRunsOnce) {

@@ -238,17 +238,31 @@ TEST_F(Runtime, ActivateRunsEachLevelsHooksRootFirst) {
     EXPECT_EQ(Log(e).size(), 4u);
 }
 
+// Activations add up: each call applies its bits not yet applied and keeps those applied before.
 TEST_F(Runtime, ActivateAppliesOnlyBitsNotYetApplied) {
     auto& e = host.create("qeltest_leaf", Cqeltest_leaf::kKind, kLeafTable, 0);
+    T_LOGICENTRY* tick = e.logic()->GetLogicEntryPtr(Cqeltest_root::kTick - 1);
+    tick->period = 500;
     host.Activate(e, qel::ACTIVATE_LOGIC);
     EXPECT_THAT(Log(e), ElementsAre("root.LogicActivate", "leaf.LogicActivate"));
+    EXPECT_EQ(host.PendingTimerCount(), 0u);
+    host.Activate(e, qel::ACTIVATE_TIMERS);
+    ASSERT_FALSE(tick->ref.IsEmpty());
+    const tRef armed = tick->ref;
+    // The timers' activation kept the logic's: logic asked again runs nothing, and the timer stays.
+    host.Activate(e, qel::ACTIVATE_LOGIC);
+    EXPECT_THAT(Log(e), ElementsAre("root.LogicActivate", "leaf.LogicActivate"));
+    EXPECT_EQ(e.logic()->activationMask, qel::ACTIVATE_LOGIC | qel::ACTIVATE_TIMERS);
+    EXPECT_EQ(tick->ref, armed);
+    EXPECT_EQ(host.PendingTimerCount(), 1u);
     host.Activate(e, qel::ACTIVATE_LOAD | qel::ACTIVATE_LOGIC);
     EXPECT_THAT(Log(e), ElementsAre("root.LogicActivate", "leaf.LogicActivate", "root.OnLoad", "derived.OnLoad"));
-    EXPECT_EQ(e.logic()->activationMask, 6);
+    EXPECT_EQ(e.logic()->activationMask, 7);
     e.logic()->ResetActivation();
     host.Activate(e, qel::ACTIVATE_LOGIC);
-    EXPECT_EQ(Log(e).back(), "leaf.LogicActivate");
-    EXPECT_EQ(Log(e).size(), 6u);
+    EXPECT_THAT(Log(e), ElementsAre("root.LogicActivate", "leaf.LogicActivate", "root.OnLoad", "derived.OnLoad",
+                                    "root.LogicActivate", "leaf.LogicActivate"));
+    EXPECT_EQ(e.logic()->activationMask, qel::ACTIVATE_LOGIC);
 }
 
 TEST_F(Runtime, ActivateBitOneRearmsIdleEntriesWithAPeriod) {
@@ -268,6 +282,8 @@ TEST_F(Runtime, ActivateBitOneRearmsIdleEntriesWithAPeriod) {
     const tRef armed = tick->ref;
     host.Advance(1600);
     EXPECT_EQ(host.read(e, Cqeltest_root::AID_COUNTER).GetDoubleValue(), 5 + 3);
+    // Tick ran, not the entry beside it that counts as well.
+    EXPECT_THAT(Log(e), ElementsAre("root.LogicActivate", "root.OnLoad", "root.Tick", "root.Tick", "root.Tick"));
     EXPECT_EQ(host.TimerArgument(armed), 37);
     // A running entry is left alone by another re-arm.
     e.logic()->ResetActivation();
@@ -305,6 +321,31 @@ TEST_F(Runtime, StopLogicByKeyAndByReference) {
     EXPECT_FALSE(root.StopLogic(Host::id(Cqeltest_root::kTick)));
 }
 
+// The table gives two entries of one level the same key: StartLogic answers from the first,
+// idle or not, while StopLogic passes over an idle one to the one that runs.
+TEST_F(Runtime, OfTwoEntriesWithOneKeyStartLogicTakesTheFirstAndStopLogicTheRunningOne) {
+    auto table = Host::GeneratedTable(kRootTable);
+    table[Cqeltest_root::kEcho].id = Host::id(Cqeltest_root::kTick);
+    auto& e = host.Spawn("qeltest_root", table, Cqeltest_root::kKind, {}, 0);
+    auto& root = As<Cqeltest_root>(e);
+    T_LOGICENTRY* first = e.logic()->GetLogicEntryPtr(Cqeltest_root::kTick - 1);
+    T_LOGICENTRY* second = e.logic()->GetLogicEntryPtr(Cqeltest_root::kEcho - 1);
+    second->period = 400;
+    host.Activate(e, qel::ACTIVATE_TIMERS);
+    ASSERT_TRUE(first->ref.IsEmpty());
+    ASSERT_FALSE(second->ref.IsEmpty());
+    const tRef armed = second->ref;
+    EXPECT_TRUE(root.StartLogic(Host::id(Cqeltest_root::kTick), 100, 1).IsEmpty());
+    EXPECT_EQ(second->ref, armed);
+    EXPECT_EQ(second->period, 400);
+    EXPECT_TRUE(first->ref.IsEmpty());
+    EXPECT_EQ(first->period, 0);
+    EXPECT_TRUE(root.StopLogic(Host::id(Cqeltest_root::kTick)));
+    EXPECT_TRUE(second->ref.IsEmpty());
+    EXPECT_EQ(host.PendingTimerCount(), 0u);
+    EXPECT_FALSE(root.StopLogic(Host::id(Cqeltest_root::kTick)));
+}
+
 TEST_F(Runtime, StartLogicRearmsOnlyARunningEntry) {
     auto& e = host.create("qeltest_root", Cqeltest_root::kKind, kRootTable, 6);
     auto& root = As<Cqeltest_root>(e);
@@ -332,11 +373,16 @@ TEST_F(Runtime, StartLogicRearmsOnlyARunningEntry) {
 TEST_F(Runtime, ScriptTimersRunUntilStoppedAndEndWithQuit) {
     auto& e = host.create("qeltest_root", Cqeltest_root::kKind, kRootTable);
     host.RunIndex(e, Cqeltest_root::kArm);
-    EXPECT_EQ(As<Cqeltest_root>(e).timer.GetType(), QelData::TYPE_TIMER);
+    // The timer the engine handed back in slot 3 is the script's, and the next call carries it.
+    const tRef started = e.logic()->GetLogicEntry(Cqeltest_root::kTick - 1).ref;
+    EXPECT_FALSE(started.IsEmpty());
+    EXPECT_EQ(As<Cqeltest_root>(e).timer.GetTimer(), started);
     host.RunIndex(e, Cqeltest_root::kArm);  // a pending run is not postponed
     host.Advance(2500);
     EXPECT_EQ(host.read(e, Cqeltest_root::AID_COUNTER).GetDoubleValue(), 7);
     host.RunIndex(e, Cqeltest_root::kDisarm);
+    EXPECT_THAT(host.calls(&e), ElementsAre("STARTLOGIC(id#5, 1000, -1, timer:none) → [3]=timer#1",
+                                            "STARTLOGIC(id#5, 1000, -1, timer#1)", "STOPLOGIC(id#5)"));
     host.Advance(5000);
     EXPECT_EQ(host.read(e, Cqeltest_root::AID_COUNTER).GetDoubleValue(), 7);
 
