@@ -188,23 +188,45 @@ TEST_F(Grid, TheCompanionsCellIsFoundByTheLocatingRuleOrIsCellOneWhenThereIsNone
 }
 
 TEST_F(Grid, ACompanionNextDoorIsJoinedWhateverItsCellsTypeAndOneInTheCellKeepsTheFishThere) {
-    MateIn(314);
-    SetCell(314, 90);  // not a type the fish may enter
-    InCell(313);
-    Run(C::kRepositCible);
-    EXPECT_EQ(Member(r().roaming), 0);
-    EXPECT_EQ(Member(r().currentCell), 314);
-    EXPECT_EQ(Member(r().cellColumn), 14);
-    EXPECT_EQ(Member(r().cellCentreX), 2700);
-    // The tests after the join take the companion's cell as the current one: 314 + 25 below and
-    // 314 - 1 to the left, after 288 above the fish's own cell.
-    EXPECT_THAT(qel::test::PileNumbers(r().candidateCells), ElementsAre(288, 288, 339, 339, 313, 313));
-    // In the same cell: no candidate, no map read.
-    Clear();
-    Run(C::kRepositCible);
-    EXPECT_THAT(MapReads(), IsEmpty());
-    EXPECT_EQ(Member(r().roaming), 0);
-    EXPECT_EQ(Member(r().currentCell), 314);
+    // The fish in cell 168 (row 7, column 18); the companion below it (row 8) or to its right
+    // (column 19), at the cell's centre. Joining takes the companion's row and its column.
+    const struct {
+        int32_t mate;
+        double row, column;
+        std::vector<double> candidates;  // the tests after the join start from the companion's cell
+        std::string marker;              // the marker 40 off the companion on each axis, in its cell
+    } cases[] = {
+        {193, 8, 18, {143, 143, 169, 169, 192, 192}, "SETPOSITION(@fish.marker, 1, 3540, 80, -1460)"},
+        {169, 7, 19, {143, 143, 194, 194, 168, 168}, "SETPOSITION(@fish.marker, 1, 3740, 80, -1260)"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.mate);
+        MateIn(k.mate);
+        SetCell(k.mate, 90);  // not a type the fish may enter
+        InCell(168);
+        Clear();
+        Draws({32767});
+        Run(C::kRepositCible);
+        EXPECT_EQ(Member(r().roaming), 0);
+        EXPECT_EQ(Member(r().currentCell), k.mate);
+        EXPECT_EQ(Member(r().cellRow), k.row);
+        EXPECT_EQ(Member(r().cellColumn), k.column);
+        EXPECT_EQ(Member(r().cellCentreX), (k.column - 0.5) * 200);
+        EXPECT_EQ(Member(r().cellCentreZ), (k.row - 0.5) * 200);
+        EXPECT_THAT(qel::test::PileNumbers(r().candidateCells), ElementsAreArray(k.candidates));
+        EXPECT_THAT(CallsOf("SETPOSITION"), ElementsAre(k.marker));
+        // In the same cell: no candidate, no map read, and the marker again by the companion.
+        Clear();
+        Draws({32767});
+        Run(C::kRepositCible);
+        EXPECT_THAT(MapReads(), IsEmpty());
+        EXPECT_EQ(Member(r().roaming), 0);
+        EXPECT_EQ(Member(r().currentCell), k.mate);
+        EXPECT_EQ(Member(r().cellRow), k.row);
+        EXPECT_EQ(Member(r().cellColumn), k.column);
+        EXPECT_THAT(CallsOf("SETPOSITION"), ElementsAre(k.marker));
+        SetCell(k.mate, 30);
+    }
 }
 
 TEST_F(Grid, WithNoCompanionCellOneActsAsTheCompanionsCell) {

@@ -400,6 +400,13 @@ TEST_F(Ambience, TheCircadianModeRunsOneTimerThatATrackerStops) {
     // (The change to 52 ends first: this engine runs an end method also when its animation is stopped.)
     ASSERT_TRUE(host.Finish(static_cast<int32_t>(s().backgroundColorAnim.GetDoubleValue())));
     EXPECT_FALSE(host.TimerPending(e(), circadian));
+    // Another tracker asks for the cold day: the mode it replaces is 52, not the place's own.
+    s().actionArgument = QelData(9.0);
+    ASSERT_TRUE(Run(C::kModeTracker));
+    EXPECT_EQ(s().previousAmbienceMode.GetDoubleValue(), 52.0);
+    EXPECT_EQ(s().ambienceMode.GetDoubleValue(), 9.0);
+    EXPECT_THAT(Record(), ElementsAreArray(PresetRecord(kCold)));
+    ASSERT_TRUE(host.Finish(static_cast<int32_t>(s().backgroundColorAnim.GetDoubleValue())));
     Clear();
     auto& requester = host.CreateObject("tracker");
     s().ambienceRequester = QelData(requester.sit);
@@ -408,11 +415,13 @@ TEST_F(Ambience, TheCircadianModeRunsOneTimerThatATrackerStops) {
     ASSERT_TRUE(Run(C::kModeTracker));
     EXPECT_EQ(s().ambienceMode.GetDoubleValue(), -1.0);
     EXPECT_TRUE(s().ambienceRequester == NoObject());
-    EXPECT_EQ(s().previousAmbienceMode.GetDoubleValue(), -1.0);
+    EXPECT_EQ(s().previousAmbienceMode.GetDoubleValue(), 52.0);  // giving back replaces nothing
+    EXPECT_THAT(CallsOf("STOPLOGIC"), IsEmpty());
     EXPECT_FALSE(host.TimerPending(e(), circadian));
     ASSERT_TRUE(host.Finish(static_cast<int32_t>(s().backgroundColorAnim.GetDoubleValue())));
     EXPECT_TRUE(host.TimerPending(e(), circadian));
     EXPECT_EQ(s().ambienceMode.GetDoubleValue(), -1.0);
+    EXPECT_EQ(s().previousAmbienceMode.GetDoubleValue(), -1.0);
 }
 
 TEST_F(Ambience, ProgressiveModeSwitchesLightsOnAndFadesOthers) {

@@ -6,6 +6,7 @@ using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using qel::test::Like;
 
 namespace {
 
@@ -174,32 +175,61 @@ TEST_F(Music, NoFreeSlotStartsNothing) {
 }
 
 TEST_F(Music, TheOldestPatternExpiresAfterTwentyUnlessRenewed) {
-    const QelData P(61.0), Q(62.0);
+    // Each slot's pattern and channel its own, so that the stop shows which slot was ended.
+    const std::vector<QelData> patterns = {QelData(61.0), QelData(62.0), QelData(63.0), QelData(64.0), QelData(65.0)};
+    const std::vector<double> channels = {4, 5, 6, 7, 8};
+    // A slot freed in a pile: the free value comes in front, the others keep their order.
+    const auto freed = [](std::vector<double> pile, int slot, double free) {
+        pile.erase(pile.begin() + (slot - 1));
+        pile.insert(pile.begin(), free);
+        return pile;
+    };
     struct Case {
-        double age, renew;
+        double age;  // of the oldest, which starts at 10
+        std::vector<double> starts, renew;
+        int oldest;
         bool stopped;
-    } cases[] = {{19, 0, false}, {20, 0, true}, {25, 1, false}};
+    } cases[] = {
+        // The oldest is neither the first nor the last; the first is younger than another.
+        {19, {12, 14, 10, 11, -1}, {1, 1, 0, 1, 0}, 3, false},
+        {20, {12, 14, 10, 11, -1}, {1, 1, 0, 1, 0}, 3, true},
+        {20, {13, 10, 14, 10, -1}, {0, 0, 1, 0, 1}, 2, true},  // two at one time: the lower slot
+        {20, {12, 14, 11, 13, 10}, {1, 1, 1, 1, 0}, 5, true},
+        {20, {10, 14, 11, -1, 12}, {0, 1, 1, 0, 1}, 1, true},
+        {25, {12, 14, 10, 11, -1}, {1, 1, 1, 1, 0}, 3, false},  // renewed: the renewal is used up
+    };
     for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "oldest " << c.oldest << " at age " << c.age);
         Clear();
         host.Advance(static_cast<int64_t>((10 + c.age) * 1000) - host.Now());
-        // Slots 2 and 3 start at the same time: the lower one is the oldest.
-        Slots({NoId(), P, Q, NoId(), NoId()}, {-1, 10, 10, -1, -1}, {0, 5, 6, 0, 0}, {0, c.renew, 0, 0, 0});
+        Slots(patterns, c.starts, channels, c.renew);
         ASSERT_TRUE(Run(C::kCheckPattern));
-        EXPECT_EQ(s().oldestSlot.GetDoubleValue(), 2.0);
+        EXPECT_EQ(s().oldestSlot.GetDoubleValue(), c.oldest);
         // The age of the oldest, in the clock's units, since its start.
-        EXPECT_THAT(CallsOf("DTEMPS"), ElementsAre(::testing::StartsWith("DTEMPS(1, 10, ")));
+        EXPECT_THAT(CallsOf("DTEMPS"), ElementsAre(Like("DTEMPS(1, 10, %)*")));
+        EXPECT_EQ(s().patternAge.GetDoubleValue(), c.age);
         if (c.stopped) {
-            EXPECT_THAT(CallsOf("MUSICPATTERNSTOP"), ElementsAre("MUSICPATTERNSTOP(5, 0)"));
-            // Freed in the four piles: the free value comes in front, the others keep their order.
-            EXPECT_THAT(qel::test::PileNumbers(s().patternStartPile), ElementsAre(-1, -1, 10, -1, -1));
-            EXPECT_THAT(qel::test::PileNumbers(s().patternChannelPile), ElementsAre(0, 0, 6, 0, 0));
-            EXPECT_THAT(qel::test::PileNumbers(s().patternRenewPile), ElementsAre(0, 0, 0, 0, 0));
+            const std::string slot = std::to_string(c.oldest);
+            EXPECT_THAT(CallsOf("MUSICPATTERNSTOP"),
+                        ElementsAre("MUSICPATTERNSTOP(" + std::to_string(static_cast<int>(channels[c.oldest - 1])) + ", 0)"));
+            EXPECT_THAT(CallsOf("REMOVEPILEINDEX"), ElementsAre(Like("REMOVEPILEINDEX(*, " + slot + ")*"),
+                                                                Like("REMOVEPILEINDEX(*, " + slot + ")*"),
+                                                                Like("REMOVEPILEINDEX(*, " + slot + ")*"),
+                                                                Like("REMOVEPILEINDEX(*, " + slot + ")*")));
+            EXPECT_THAT(qel::test::PileNumbers(s().patternStartPile), ElementsAreArray(freed(c.starts, c.oldest, -1)));
+            EXPECT_THAT(qel::test::PileNumbers(s().patternChannelPile), ElementsAreArray(freed(channels, c.oldest, 0)));
+            EXPECT_THAT(qel::test::PileNumbers(s().patternRenewPile), ElementsAreArray(freed(c.renew, c.oldest, 0)));
+            ASSERT_EQ(s().patternPile.PileSize(), 5);
             EXPECT_TRUE(*s().patternPile.PileAt(1) == NoId());
-            EXPECT_TRUE(*s().patternPile.PileAt(3) == Q);
+            for (int k = 1, kept = 2; k <= 5; ++k)
+                if (k != c.oldest) EXPECT_TRUE(*s().patternPile.PileAt(kept++) == patterns[k - 1]) << k;
         } else {
             EXPECT_THAT(CallsOf("MUSICPATTERNSTOP"), IsEmpty());
-            EXPECT_THAT(qel::test::PileNumbers(s().patternStartPile), ElementsAre(-1, 10, 10, -1, -1));
-            EXPECT_EQ(s().patternRenewPile.PileAt(2)->GetDoubleValue(), 0.0);  // a renewal is used up
+            EXPECT_THAT(CallsOf("REMOVEPILEINDEX"), IsEmpty());
+            EXPECT_THAT(qel::test::PileNumbers(s().patternStartPile), ElementsAreArray(c.starts));
+            std::vector<double> renew = c.renew;
+            renew[c.oldest - 1] = 0;
+            EXPECT_THAT(qel::test::PileNumbers(s().patternRenewPile), ElementsAreArray(renew));
         }
     }
 }
