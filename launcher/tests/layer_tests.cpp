@@ -908,6 +908,11 @@ TEST_F(LayerTest, WindowsTellTheirThreadAndUnknownReadsAnswerNothing) {
     RECT r{};
     ASSERT_TRUE(GetWindowRect(low, &r));
     EXPECT_EQ((std::vector<LONG>{r.left, r.top, r.right, r.bottom}), (std::vector<LONG>{111, 222, 116, 228}));
+    // An item is a child of the dialog asked with the number asked: not a grandchild, not another number.
+    EXPECT_EQ(GetDlgItem(top, 1), mid);
+    EXPECT_EQ(GetDlgItem(mid, 2), low);
+    EXPECT_EQ(GetDlgItem(top, 2), nullptr);
+    EXPECT_EQ(GetDlgItem(mid, 1), nullptr);
     // The focus moves where it is set, and none clears it; a window that is not there takes none.
     SetFocus(low);
     EXPECT_EQ(SetFocus(mid), low);
@@ -924,6 +929,7 @@ TEST_F(LayerTest, WindowsTellTheirThreadAndUnknownReadsAnswerNothing) {
     EXPECT_EQ(SetForegroundWindow(top), TRUE);
     DestroyWindow(top);
     EXPECT_EQ(GetFocus(), nullptr);  // the focused window went with its parent
+    EXPECT_EQ(GetDlgItem(mid, 2), nullptr);
     EXPECT_EQ(SetForegroundWindow(top), FALSE);
     // The screen's size: 1920 by 1080 until a test sets it.
     int width = 0, height = 0;
