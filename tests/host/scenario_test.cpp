@@ -9,6 +9,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "qeltest_root.h"
 #include "qelwin32/win32.h"
@@ -68,8 +69,9 @@ TEST(Scenario, StoredAttributesPostNoChangeMessage) {
     Host host;
     RunScenarioText(host, R"({"objects": [], "elements": [{"label": "probe", "module": "qeltest_root",
                               "table": {"generate": 14}, "kidIndex": 13, "stored": {"0x30001": 2},
-                              "attributes": {"0x10001": 5}}],
+                              "attributes": {"0x10001": 8}}],
                               "timeline": [{"expect": {"element": "probe", "aid": "0x30001", "value": 2}},
+                                           {"expect": {"element": "probe", "aid": "0x10001", "value": 8}},
                                            {"write": {"element": "probe", "aid": "0x30001", "value": true}}]})",
                     "s.json");
     EXPECT_EQ(host.lines("PostLogicMessage(key:changed, aid:0x30001, 2)").size(), 0u);
@@ -99,10 +101,23 @@ TEST(Scenario, ChildrenAreHandedOverInOrder) {
     }
 }
 
-// A generated table may hold another element's identifiers; an object may bear a tracker number.
-TEST(Scenario, TablesSetRecordsAndObjectsBearTrackerNumbers) {
+// An object's members as one line, so that a member read into another's place shows.
+std::string Members(const Host& host, const qel::engine::Object& o) {
+    const qel::engine::Object* parent = host.ObjectAt(o.parent);
+    std::ostringstream out;
+    out << "kind=" << o.kind << " kind2=" << o.kind2 << " tracker=" << o.tracker << " player=" << o.player
+        << " shown=" << o.shown << " at=" << o.position[0] << "," << o.position[1] << "," << o.position[2]
+        << " in=" << (parent ? parent->name : "-");
+    return out.str();
+}
+
+// A generated table may hold another element's identifiers; an object definition sets each of its
+// members, an element's object its own.
+TEST(Scenario, TablesSetRecordsAndDefinitionsSetEachMember) {
     Host host;
-    RunScenarioText(host, R"({"objects": [{"name": "box", "children": [{"name": "a"}, {"name": "b", "tracker": 42}]}],
+    RunScenarioText(host, R"({"objects": [{"name": "box", "children": [{"name": "a"},
+                                 {"name": "b", "tracker": 42, "kind": 7, "kind2": 9, "player": true, "shown": false,
+                                  "position": [1.5, -2, 3.25], "attributes": {"0x40001": 4, "0x40002": "@a"}}]}],
                              "elements": [{"label": "probe", "module": "qeltest_root",
                                            "table": {"generate": 14, "set": {"3": 777, "5": "0x10", "6": 4294967295,
                                                                                 "7": -2147483648}}, "kidIndex": 13}]})",
@@ -113,16 +128,29 @@ TEST(Scenario, TablesSetRecordsAndObjectsBearTrackerNumbers) {
     EXPECT_EQ(table[4].id, Host::id(4));
     EXPECT_EQ(table[6].id, -1);  // the 32-bit bounds, on the side they are read
     EXPECT_EQ(table[7].id, INT32_MIN);
-    EXPECT_EQ(host.FindObject("b")->tracker, 42);
-    EXPECT_EQ(host.FindObject("a")->tracker, 0);
-    // An element's object too, under the parent it stands in.
+    const qel::engine::Object& b = *host.FindObject("b");
+    EXPECT_EQ(Members(host, b), "kind=7 kind2=9 tracker=42 player=1 shown=0 at=1.5,-2,3.25 in=box");
+    EXPECT_EQ(Members(host, *host.FindObject("a")), "kind=0 kind2=0 tracker=0 player=0 shown=1 at=0,0,0 in=box");
+    EXPECT_EQ(b.attributes.size(), 2u);
+    EXPECT_TRUE(b.attributes.at(0x40001) == QelData(4.0));
+    EXPECT_TRUE(b.attributes.at(0x40002) == QelData(host.FindObject("a")->sit));
+    // An element's object too, under the parent it stands in, with its event method, its children
+    // and its activation flags.
     Host placed;
     RunScenarioText(placed, R"({"objects": [{"name": "room"}],
                                "elements": [{"label": "probe", "module": "qeltest_root", "table": {"generate": 14},
-                                             "kidIndex": 13, "parent": "room", "tracker": 51}]})",
+                                             "kidIndex": 13, "parent": "room", "tracker": 51, "eventIndex": 10,
+                                             "position": [4, -6, 2.5], "activate": 3,
+                                             "children": [{"name": "inner", "kind": 5}]}]})",
                     "s.json");
-    EXPECT_EQ(placed.FindElement("probe")->object().tracker, 51);
-    EXPECT_EQ(placed.FindElement("probe")->object().parent, placed.FindObject("room")->index);
+    const qel::engine::Element& probe = *placed.FindElement("probe");
+    EXPECT_EQ(Members(placed, probe.object()), "kind=1013 kind2=0 tracker=51 player=0 shown=1 at=4,-6,2.5 in=room");
+    EXPECT_EQ(Members(placed, *placed.FindObject("inner")), "kind=5 kind2=0 tracker=0 player=0 shown=1 at=0,0,0 in=probe");
+    EXPECT_EQ(probe.eventKeyIndex, 10);
+    EXPECT_THAT(placed.lines("Activate("), ::testing::ElementsAre("Activate(3)"));
+    // Left out, they take the engine's own: no event method, every activation flag.
+    EXPECT_EQ(host.FindElement("probe")->eventKeyIndex, -1);
+    EXPECT_THAT(host.lines("Activate("), ::testing::ElementsAre("Activate(7)"));
     // A listed table: plain identifiers, or [id, extra] records.
     std::string records;
     for (int32_t i = 0; i < 14; ++i) {
@@ -179,19 +207,33 @@ TEST(Scenario, TemplatesAreMarkedAndLongPilesAreCutInTheTrace) {
                 HasSubstr("s.json: objects[0].template: expected true or false"));
 }
 
+// A watch event goes to the watches of the element named, of the target named, with the code and
+// the measure given.
 TEST(Scenario, AWatchEventCanBeRaisedForOneWatchedTarget) {
     Host host;
     RunScenarioText(host, World("[]", R"([{"name": "zone1"}, {"name": "zone2"}])"), "s.json");
     auto* e = host.FindElement("probe");
+    qel::engine::Element& other = host.create("qeltest_root", Cqeltest_root::kKind, 14, 7, "other");
     const uint32_t echo = static_cast<uint32_t>(Host::id(Cqeltest_root::kEcho));
     for (const char* zone : {"zone1", "zone2"})
         host.watches.push_back({e, echo, QelData(host.User().sit), QelData(host.FindObject(zone)->sit), 0, -1});
-    host.ClearTrace();
-    RunScenarioText(host, R"({"timeline": [{"watch": {"element": "probe", "target": "zone2", "code": 3}}]})", "s.json");
-    EXPECT_THAT(host.lines("ExecuteMethode("), ::testing::ElementsAre(HasSubstr("(id#10, @user, @zone2, 3, 0)")));
-    host.ClearTrace();
-    RunScenarioText(host, R"({"timeline": [{"watch": {"element": "probe"}}]})", "s.json");
-    EXPECT_EQ(host.lines("ExecuteMethode(").size(), 2u);
+    host.watches.push_back({&other, echo, QelData(host.User().sit), QelData(host.FindObject("zone2")->sit), 0, -1});
+    auto raised = [&](const std::string& step) {
+        host.ClearTrace();
+        RunScenarioText(host, R"({"timeline": [{"watch": )" + step + "}]}", "s.json");
+        std::vector<std::string> runs;
+        for (const auto& l : host.TraceLines())
+            if (l.what.rfind("ExecuteMethode(", 0) == 0) runs.push_back(l.who + " " + l.what);
+        return runs;
+    };
+    EXPECT_THAT(raised(R"({"element": "probe", "target": "zone2", "code": 3, "measure": 2.5})"),
+                ::testing::ElementsAre("probe ExecuteMethode(id#10, @user, @zone2, 3, 2.5)  (watch)"));
+    EXPECT_THAT(raised(R"({"target": "zone2", "code": 4})"),
+                ::testing::ElementsAre("probe ExecuteMethode(id#10, @user, @zone2, 4, 0)  (watch)",
+                                       "other ExecuteMethode(id#10, @user, @zone2, 4, 0)  (watch)"));
+    EXPECT_THAT(raised(R"({"element": "probe"})"),
+                ::testing::ElementsAre("probe ExecuteMethode(id#10, @user, @zone1, 0, 0)  (watch)",
+                                       "probe ExecuteMethode(id#10, @user, @zone2, 0, 0)  (watch)"));
     EXPECT_THAT(ErrorOf(World(R"([{"watch": {"target": "nowhere"}}])")),
                 HasSubstr("s.json: timeline[0].watch.target: no object \"nowhere\""));
 }
@@ -268,25 +310,36 @@ TEST(Scenario, AnIndexNamesItsTablesIdentifierOrNone) {
     EXPECT_EQ(probe.Id(-1), -1);
 }
 
-// A move ended by the method it ends in: the element's latest one, with its arrival.
+// A move ended by the method it ends in: the element's latest one, with its arrival. Later
+// activities of another element, or of another end method, are not it.
 TEST(Scenario, FinishNamesTheActivityByItsEndMethod) {
     Host host;
-    RunScenarioText(host, World("[]", R"([{"name": "spot", "position": [5, 0, 0]}])"), "s.json");
+    RunScenarioText(host, World("[]", R"([{"name": "elsewhere", "position": [-7, 2, 1]},
+                                         {"name": "spot", "position": [5, -3, 8]}])"),
+                    "s.json");
     qel::engine::Element& probe = *host.FindElement("probe");
-    for (int k = 0; k < 2; ++k) {
+    qel::engine::Element& other = host.create("qeltest_root", Cqeltest_root::kKind, 14, 7, "other");
+    auto add = [&](qel::engine::Element& e, int32_t endIndex, const char* destination) {
         qel::engine::Activity move;
         move.handle = host.NewHandle();
         move.kind = "STARTDEX";
-        move.element = &probe;
-        move.endKey = static_cast<uint32_t>(probe.Id(Cqeltest_root::kCount));
-        move.arrival = qel::engine::Activity::Arrival{probe.object().index, host.FindObject("spot")->index, 0, 0};
+        move.element = &e;
+        move.endKey = static_cast<uint32_t>(e.Id(endIndex));
+        move.arrival = qel::engine::Activity::Arrival{e.object().index, host.FindObject(destination)->index, 0, 0};
         host.activities[move.handle] = move;
-    }
+        return move.handle;
+    };
+    const int32_t first = add(probe, Cqeltest_root::kCount, "elsewhere");
+    const int32_t latest = add(probe, Cqeltest_root::kCount, "spot");
+    const int32_t others = add(other, Cqeltest_root::kCount, "elsewhere");
+    const int32_t anotherMethod = add(probe, Cqeltest_root::kTick, "elsewhere");
     RunScenarioText(host, R"({"timeline": [{"finish": {"element": "probe", "index": 6}}]})", "s.json");
-    EXPECT_EQ(host.activities.size(), 1u);
-    EXPECT_TRUE(host.activities.count(1));  // the later one ended
-    EXPECT_EQ(probe.object().position[0], 5);
+    std::vector<int32_t> left;
+    for (const auto& [handle, a] : host.activities) left.push_back(handle);
+    EXPECT_EQ(left, (std::vector<int32_t>{first, others, anotherMethod})) << "ended: not " << latest;
+    EXPECT_EQ(std::vector<double>(probe.object().position, probe.object().position + 3), (std::vector<double>{5, -3, 8}));
     EXPECT_EQ(host.read(probe, Cqeltest_root::AID_COUNTER).GetDoubleValue(), 6);
+    EXPECT_EQ(host.read(other, Cqeltest_root::AID_COUNTER).GetDoubleValue(), 5);
     EXPECT_THAT(ErrorOf(World(R"([{"finish": {"element": "probe", "index": 6}}])")),
                 HasSubstr("s.json: timeline[0].finish: no activity of the element ends in that method"));
 }

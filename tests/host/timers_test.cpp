@@ -152,6 +152,11 @@ public:
     uint64_t seq = 0;
     int32_t nextId = 1;
 
+    const ModelTimer* ById(int32_t id) const {
+        for (const ModelTimer& t : timers)
+            if (t.id == id) return &t;
+        return nullptr;
+    }
     ModelTimer* Pending(int element, uint32_t key) {
         for (ModelTimer& t : timers)
             if (t.element == element && t.key == key) return &t;
@@ -246,9 +251,14 @@ TEST(EngineTimers, RunAsAPlainListWouldThroughStartsStopsQuitsAndDestroys) {
             refs.push_back(ref);
             byId[ref.w0] = ref;
         } else if (op < 65 && !refs.empty()) {
+            // Stopped by whoever holds it, or only by one element (another's timer is left running).
             const tRef ref = refs[random() % refs.size()];
-            EXPECT_EQ(host.StopTimer(ref), model.Remove(ref.w0)) << step;
-            EXPECT_EQ(host.TimerArgument(ref), std::nullopt) << step;
+            const int by = static_cast<int>(random() % (kElements + 1)) - 1;
+            const ModelTimer* held = model.ById(ref.w0);
+            const bool stops = held && (by < 0 || held->element == by);
+            EXPECT_EQ(host.StopTimer(ref, false, by < 0 ? nullptr : elements[static_cast<size_t>(by)]), stops) << step;
+            if (stops) model.Remove(ref.w0);
+            if (!held || stops) EXPECT_EQ(host.TimerArgument(ref), std::nullopt) << step;
         } else if (op < 70) {
             const uint32_t key = keyOf(static_cast<int32_t>(1 + random() % 60));
             ModelTimer* pending = model.Pending(i, key);
@@ -284,9 +294,9 @@ TEST(EngineTimers, RunAsAPlainListWouldThroughStartsStopsQuitsAndDestroys) {
     EXPECT_EQ(fired, model.fired);
 }
 
-// A timer runs on its message's target, on the asking element when the message names none, and
-// a timer asked without its message starts nothing and hands back no reference; nor is a message
-// posted without one.
+// A timer runs on its message's target, on the asking element when the message names none, with
+// the period, argument and count asked; a timer asked without its message starts nothing and hands
+// back no reference; nor is a message posted without one.
 TEST(EngineTimers, StartLogicTimerRunsOnItsMessagesTarget) {
     Host host;
     qel::engine::Element& asking =
@@ -296,13 +306,30 @@ TEST(EngineTimers, StartLogicTimerRunsOnItsMessagesTarget) {
     T_LOGICMSG msg;
     msg.target = other.logic();
     msg.key = aimed;
-    EXPECT_NE(asking.StartLogicTimer(&msg, 10, 3, 1), tRef());
+    const tRef aimedRef = asking.StartLogicTimer(&msg, 40, 3, 2);
+    EXPECT_NE(aimedRef, tRef());
     msg.target = nullptr;
     msg.key = own;
-    EXPECT_NE(asking.StartLogicTimer(&msg, 10, 3, 1), tRef());
+    const tRef ownRef = asking.StartLogicTimer(&msg, 25, -9, 0xFFFFFFFFu);
+    EXPECT_NE(ownRef, tRef());
     EXPECT_EQ((std::vector<bool>{host.TimerPending(other, aimed), host.TimerPending(asking, aimed),
                                  host.TimerPending(asking, own), host.TimerPending(other, own)}),
               (std::vector<bool>{true, false, true, false}));
+    // Period, argument and count each go where they belong: the count's all-ones runs until stopped.
+    EXPECT_EQ(host.TimerArgument(aimedRef), 3);
+    EXPECT_EQ(host.TimerArgument(ownRef), -9);
+    host.ClearTrace();
+    host.Advance(150);
+    EXPECT_EQ(host.runTimes(other, 3), (std::vector<int64_t>{40, 80}));
+    EXPECT_EQ(host.runTimes(asking, 4), (std::vector<int64_t>{25, 50, 75, 100, 125, 150}));
+    EXPECT_EQ(host.TimerArgument(aimedRef), std::nullopt);
+    // A stop names the timer by its entry's reference, once.
+    T_LOGICENTRY entry;
+    entry.ref = ownRef;
+    EXPECT_EQ(asking.StopLogicTimer(&entry), 1);
+    EXPECT_FALSE(host.TimerPending(asking, own));
+    EXPECT_EQ(asking.StopLogicTimer(&entry), 0);
+    EXPECT_EQ(asking.StopLogicTimer(nullptr), 0);
     const size_t before = host.PendingTimerCount();
     EXPECT_EQ(asking.StartLogicTimer(nullptr, 10, 3, 1), tRef());
     EXPECT_EQ(host.PendingTimerCount(), before);
