@@ -257,10 +257,20 @@ TEST_F(LpiTest, CheckPileSearchesTheFirstEntriesOnly) {
 }
 
 TEST_F(LpiTest, MaxPileGivesTheFirstLargestEntryAndItsIndex) {
-    auto out = call(MAXPILE, {Pile({QelData(3.0), QelData(9.0), QelData(9.0), QelData(1.0)}), QelData(), QelData()});
-    EXPECT_EQ(out[1].GetDoubleValue(), 2);
-    EXPECT_EQ(out[2].GetDoubleValue(), 9);
-    out = call(MAXPILE, {Pile({}), QelData(), QelData(7.0)});
+    struct {
+        QelData pile;
+        double index, largest;
+    } cases[] = {
+        {Pile({QelData(3.0), QelData(9.0), QelData(9.0), QelData(1.0)}), 2, 9},
+        {Pile({QelData(9.0), QelData(3.0), QelData(9.0)}), 1, 9},  // the first entry, and a twin at the end
+        {Pile({QelData(1.0), QelData(3.0), QelData(2.0), QelData(8.0)}), 4, 8},
+    };
+    for (const auto& c : cases) {
+        const auto found = call(MAXPILE, {c.pile, QelData(), QelData()});
+        EXPECT_EQ(found[1].GetDoubleValue(), c.index) << c.index;
+        EXPECT_EQ(found[2].GetDoubleValue(), c.largest) << c.index;
+    }
+    const auto out = call(MAXPILE, {Pile({}), QelData(), QelData(7.0)});
     EXPECT_EQ(out[1].GetDoubleValue(), 0);
     EXPECT_EQ(out[2].GetDoubleValue(), 7);  // nothing to report
 }

@@ -28,21 +28,27 @@ TEST_F(LpiTest, AChangeOfTypeCountsAsAWriteEvenWhenTheValuesCompareEqual) {
     // The empty value equals 0, yet writing 0 over it is a result the caller reads back.
     call(ABS, {QelData(0.0), QelData()});
     EXPECT_EQ(lastLine(), "ABS(0, empty) \u2192 [1]=0");
+    // Inside a pile too: the entry that turned from empty to 0 leaves the piles equal, not alike.
+    call(SETPILEINDEX, {Pile({QelData(), Text("b")}), QelData(1.0), QelData(0.0)});
+    EXPECT_EQ(lastLine(), "SETPILEINDEX([empty, \"b\"], 1, 0) \u2192 [0]=[0, \"b\"]");
 }
 
 TEST_F(LpiTest, ScriptedAnswerRunsInsteadOfTheBuiltInBehaviour) {
     engine.Advance(5000);
     std::string seenName;
     int32_t seenArgc = -1;
+    QelData seenSlot(-1.0);
     engine.SetAnswer("TIME", [&](engine::LpiCall& c) {
         seenName = c.name;
         seenArgc = c.argc;
+        seenSlot = c[0];
         c[0] = QelData(42.0);
     });
     auto out = call(TIME, {QelData()});
     EXPECT_EQ(out[0].GetDoubleValue(), 42.0);
     EXPECT_EQ(seenName, "TIME");
     EXPECT_EQ(seenArgc, 1);
+    EXPECT_EQ(seenSlot.GetType(), QelData::TYPE_EMPTY);  // the built-in behaviour did not run first
     EXPECT_EQ(lastLine(), "TIME(empty) \u2192 [0]=42");
 
     engine.ClearAnswer("TIME");
@@ -87,6 +93,10 @@ TEST_F(LpiTest, WrongArgumentCountIsAnErrorAndNoSlotIsRead) {
     FLOOR(1, one, 0, nullptr, -1);  // FLOOR takes 2: slot [1] does not exist here
     EXPECT_EQ(lastLine(), "ERROR: FLOOR called with argc 1, expects 2");
     EXPECT_EQ(one[0].GetDoubleValue(), 2.5);
+    QelData three[3] = {QelData(2.5), QelData(), QelData()};
+    FLOOR(3, three, 0, nullptr, -1);  // one too many is as wrong as one too few
+    EXPECT_EQ(lastLine(), "ERROR: FLOOR called with argc 3, expects 2");
+    EXPECT_TRUE(three[1].IsEmpty());
     TIME(1, nullptr, 0, nullptr, -1);
     EXPECT_EQ(lastLine(), "ERROR: TIME called with argc 1 and no argument array, expects 1");
 }
