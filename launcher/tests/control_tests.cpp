@@ -509,10 +509,11 @@ TEST_F(ControlTest, WindowMessagesReachTheirExportsWhileRunning) {
         {"left up signed", 0x0202, 0, neg, "ProcOnLButtonUp 0,-5,20", true},
         {"right down", 0x0204, 2, MAKELONG(3, 4), "ProcOnRButtonDown 2,3,4", true},
         {"right up", 0x0205, 0, MAKELONG(3, 4), "ProcOnRButtonUp 0,3,4", true},
-        {"move", 0x0200, 0, MAKELONG(7, 8), "ProcOnMouseMove 0,7,8", true},
+        {"move above the window", 0x0200, 0, MAKELONG(7, static_cast<WORD>(-8)), "ProcOnMouseMove 0,7,-8", true},
         {"double click", 0x0203, 1, MAKELONG(7, 8), "ProcOnLButtonDblClk 1,7,8", true},
-        {"wheel", 0x020A, MAKELONG(4, static_cast<WORD>(-120)), MAKELONG(300, 200),
-         "ProcOnMouseWheel 4,-120,300,200", true},
+        // On a screen left of and above the first one.
+        {"wheel", 0x020A, MAKELONG(4, static_cast<WORD>(-120)),
+         MAKELONG(static_cast<WORD>(-300), static_cast<WORD>(-200)), "ProcOnMouseWheel 4,-120,-300,-200", true},
         {"timer", 0x0113, 5, 0, "ProcOnTimer 5", true},
         // The window under the cursor (the first parameter, not the control's own), the hit-test
         // code and the mouse message: the export alone, its answer the message's.
@@ -524,16 +525,15 @@ TEST_F(ControlTest, WindowMessagesReachTheirExportsWhileRunning) {
         {"change state", 0x8009, 0, 0, "ProcOnChangeState 0,0", false},
         {"surf", 0x802B, 0, 0, "ProcOnSurfMngrCb 0,0", false},
         {"interaction", 0x802C, 0, 0, "ProcOn_InteractionMouseMove_PickReturn 0,0", false},
-        {"no handler", 0x8005, 0, 0, "", true},
-        {"no handler 0x8012", 0x8012, 0, 0, "", true},
+        {"no handler", 0x8005, 5, 6, "", true},
+        {"no handler 0x8012", 0x8012, 8, 9, "", true},
         {"dialog code", 0x0087, 0, 0, "", false},
     };
-    qelwin32::TraceDefWindowProc(true);
     for (const Forwarded& f : table) {
         qelwin32::ClearRecorded("tirnel");
-        qelwin32::ClearRecorded("defwindowproc");
         const long openPaints = OpenPaints();
-        const LRESULT r = SendMessageA(hwnd, f.msg, f.wp, f.lp);
+        LRESULT r = 0;
+        const auto defaults = launchertest::DefaultsAsked([&] { r = SendMessageA(hwnd, f.msg, f.wp, f.lp); });
         EXPECT_EQ(OpenPaints(), openPaints) << f.name;  // a paint begun is ended
         std::vector<std::string> expected;
         char first[64];
@@ -542,7 +542,10 @@ TEST_F(ControlTest, WindowMessagesReachTheirExportsWhileRunning) {
         expected.push_back(first);
         if (!f.record.empty()) expected.push_back(f.record);
         EXPECT_EQ(qelwin32::Recorded("tirnel"), expected) << f.name;
-        EXPECT_EQ(qelwin32::Recorded("defwindowproc").size(), f.toDefault ? 1u : 0u) << f.name;
+        char asIs[96];
+        std::snprintf(asIs, sizeof asIs, "%s 0x%04x %lld %lld", launchertest::HandleText(hwnd).c_str(), f.msg,
+                      static_cast<long long>(f.wp), static_cast<long long>(f.lp));
+        EXPECT_EQ(defaults, f.toDefault ? std::vector<std::string>{asIs} : std::vector<std::string>{}) << f.name;
         if (f.msg >= 0x8002 && !f.record.empty()) {
             EXPECT_EQ(r, f.lp + 1) << f.name;
         }
@@ -556,8 +559,12 @@ TEST_F(ControlTest, WindowMessagesReachTheirExportsWhileRunning) {
     // The control colours, 0x0132 to 0x0138: the engine's brush, told which kind from 0; their
     // neighbours: the default.
     qelwin32::ClearRecorded("tirnel");
-    for (UINT msg : {0x0131u, 0x0132u, 0x0135u, 0x0138u, 0x0139u})
-        EXPECT_EQ(SendMessageA(hwnd, msg, 11, 12), msg == 0x0131u || msg == 0x0139u ? 0 : 0x1234) << std::hex << msg;
+    const auto defaults = launchertest::DefaultsAsked([&] {
+        for (UINT msg : {0x0131u, 0x0132u, 0x0135u, 0x0138u, 0x0139u})
+            EXPECT_EQ(SendMessageA(hwnd, msg, 11, 12), msg == 0x0131u || msg == 0x0139u ? 0 : 0x1234) << std::hex << msg;
+    });
+    const std::string window = launchertest::HandleText(hwnd);
+    EXPECT_EQ(defaults, (std::vector<std::string>{window + " 0x0131 11 12", window + " 0x0139 11 12"}));
     EXPECT_EQ(Lines("tirnel", "ProcOnCtlColor"),
               (std::vector<std::string>{"ProcOnCtlColor 11,12,0", "ProcOnCtlColor 11,12,3", "ProcOnCtlColor 11,12,6"}));
 }
@@ -604,15 +611,14 @@ TEST_F(ControlTest, EveryApplicationMessageReachesItsOwnExport) {
         {0x802B, "ProcOnSurfMngrCb"},
         {0x802C, "ProcOn_InteractionMouseMove_PickReturn"},
     };
-    qelwin32::TraceDefWindowProc(true);
     // 0x8004 stops the engine: it comes last, after the walk.
     for (UINT msg = WM_APP; msg <= 0x802C; ++msg) {
         if (msg == 0x8004) continue;
         const WPARAM wp = msg - WM_APP + 1;
         const LPARAM lp = static_cast<LPARAM>(msg) * 3;
         qelwin32::ClearRecorded("tirnel");
-        qelwin32::ClearRecorded("defwindowproc");
-        const LRESULT r = SendMessageA(hwnd, msg, wp, lp);
+        LRESULT r = 0;
+        const auto defaults = launchertest::DefaultsAsked([&] { r = SendMessageA(hwnd, msg, wp, lp); });
         char line[64];
         std::snprintf(line, sizeof line, "0x%04x,%lld,%lld", msg, static_cast<long long>(wp), static_cast<long long>(lp));
         std::vector<std::string> expected{std::string("ProcWindowProc ") + line};
@@ -620,7 +626,10 @@ TEST_F(ControlTest, EveryApplicationMessageReachesItsOwnExport) {
         if (it != exports.end())
             expected.push_back(std::string(it->second) + " " + std::to_string(wp) + "," + std::to_string(lp));
         EXPECT_EQ(qelwin32::Recorded("tirnel"), expected) << std::hex << msg;
-        EXPECT_EQ(qelwin32::Recorded("defwindowproc").size(), it == exports.end() ? 1u : 0u) << std::hex << msg;
+        std::snprintf(line, sizeof line, " 0x%04x %lld %lld", msg, static_cast<long long>(wp), static_cast<long long>(lp));
+        EXPECT_EQ(defaults, it == exports.end() ? std::vector<std::string>{launchertest::HandleText(hwnd) + line}
+                                                : std::vector<std::string>{})
+            << std::hex << msg;
         EXPECT_EQ(r, it == exports.end() ? 0 : lp + 1) << std::hex << msg;
     }
     qelwin32::ClearRecorded("tirnel");

@@ -807,28 +807,30 @@ TEST_F(PluginTest, WindowMessagesReachTheEngineBeforeItsWindowProc) {
         {"sys key up", 0x0105, 18, MAKELONG(1, 0xE038), "ProcOnSysKeyDown 18,1,57400", true, 0},
         {"mouse left of the window", 0x0200, 0, MAKELONG(static_cast<WORD>(-5), 7), "ProcOnMouseMove 0,65531,7",
          true, 0},
-        {"right down", 0x0204, 3, MAKELONG(14, 15), "ProcOnRButtonDown 3,14,15", true, 0},
+        {"right down above the window", 0x0204, 3, MAKELONG(14, static_cast<WORD>(-15)), "ProcOnRButtonDown 3,14,65521",
+         true, 0},
         {"right up", 0x0205, 2, MAKELONG(3, 4), "ProcOnRButtonUp 2,3,4", true, 0},
         {"left up", 0x0202, 1, MAKELONG(8, 9), "ProcOnLButtonUp 1,8,9", true, 0},
         {"left down", 0x0201, 1, MAKELONG(10, 11), "ProcOnLButtonDown 1,10,11", true, 0},
         {"left double click", 0x0203, 1, MAKELONG(12, 13), "ProcOnLButtonDblClk 1,12,13", true, 0},
         {"other timer", 0x0113, 7, 0, "ProcOnTimer 7", true, 0},
         {"repaint timer", 0x0113, 1000, 0, "", true, 0, true},  // the engine is not told
-        {"set cursor", 0x0020, 0, MAKELONG(1, WM_MOUSEMOVE), "", false, 7},
+        {"set cursor", 0x0020, 9, MAKELONG(1, WM_MOUSEMOVE), "", false, 7},
         {"dialog code", 0x0087, 0, 0, "", false, 0x81},
         {"wheel", 0x020A, MAKELONG(4, static_cast<WORD>(-120)), MAKELONG(300, 200),
          "ProcOnMouseWheel 4,65416,300,200", false, 1},
-        {"ctl colour 16-bit", 0x0019, 9, 0, "", true, 0},
+        {"ctl colour 16-bit", 0x0019, 9, 12, "", true, 0},
         {"app message", 0x8006, 3, 4, "ProcOnNetworkEvent 3,4", true, 0},
         {"first app message", 0x8002, 5, 6, "ProcOnFirstStart 5,6", true, 0},
-        {"app message without export", 0x8005, 3, 4, "", true, 0},
+        {"last app message", 0x802C, 8, 9, "ProcOn_InteractionMouseMove_PickReturn 8,9", true, 0},
+        {"app message without export", 0x8005, 10, 11, "", true, 0},
     };
-    qelwin32::TraceDefWindowProc(true);
     for (const PluginForwarded& f : table) {
         qelwin32::ClearRecorded("tirnel");
-        qelwin32::ClearRecorded("defwindowproc");
         LRESULT r = 0;
-        const auto invalidated = launchertest::InvalidationsAsked([&] { r = SendMessageA(hwnd, f.msg, f.wp, f.lp); });
+        std::vector<std::string> defaults;
+        const auto invalidated = launchertest::InvalidationsAsked(
+            [&] { defaults = launchertest::DefaultsAsked([&] { r = SendMessageA(hwnd, f.msg, f.wp, f.lp); }); });
         EXPECT_EQ(invalidated, f.repaints ? std::vector<std::string>{launchertest::HandleText(hwnd) + " whole keep"}
                                           : std::vector<std::string>{})
             << f.name;
@@ -846,7 +848,10 @@ TEST_F(PluginTest, WindowMessagesReachTheEngineBeforeItsWindowProc) {
             expected.push_back(line);
         }
         EXPECT_EQ(Unprompted("tirnel"), expected) << f.name;
-        EXPECT_EQ(Unprompted("defwindowproc").size(), f.tail ? 1u : 0u) << f.name;
+        char asIs[96];
+        std::snprintf(asIs, sizeof asIs, "%s 0x%04x %lld %lld", launchertest::HandleText(hwnd).c_str(), f.msg,
+                      static_cast<long long>(f.wp), static_cast<long long>(f.lp));
+        EXPECT_EQ(defaults, f.tail ? std::vector<std::string>{asIs} : std::vector<std::string>{}) << f.name;
         EXPECT_EQ(r, f.result) << f.name;
     }
     // The running engine paints the window itself; once stopped the splash returns.

@@ -44,7 +44,8 @@ private:
     std::atomic<bool> watching_{false};
     std::vector<std::string> calls_;
 };
-CallLog g_keys, g_created, g_sessions, g_urls, g_reads, g_waits, g_folders, g_threadsMade, g_invalidated, g_timersSet, g_foreground;
+CallLog g_keys, g_created, g_sessions, g_urls, g_reads, g_waits, g_folders, g_threadsMade, g_invalidated, g_timersSet, g_foreground,
+    g_defaults;
 std::mutex g_bitmapMutex;
 std::string g_lastBitmap;
 std::mutex g_threadsMutex;
@@ -305,6 +306,17 @@ extern "C" BOOL SetForegroundWindow(HWND hwnd) {
     return bring(hwnd);
 }
 
+extern "C" LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    static const auto byDefault = Layer<LRESULT (*)(HWND, UINT, WPARAM, LPARAM)>("DefWindowProcA");
+    if (g_defaults.Watching() && msg != WM_PAINT) {
+        char line[96];
+        std::snprintf(line, sizeof line, "%p 0x%04x %lld %lld", static_cast<void*>(hwnd), msg,
+                      static_cast<long long>(wp), static_cast<long long>(lp));
+        g_defaults.Note(line);
+    }
+    return byDefault(hwnd, msg, wp, lp);
+}
+
 extern "C" BOOL CreateDirectoryA(const char* path, void* security) {
     static const auto create = Layer<BOOL (*)(const char*, void*)>("CreateDirectoryA");
     if (g_folders.Watching()) g_folders.Note(path ? path : "<null>");
@@ -487,6 +499,8 @@ std::string HandleText(const void* handle) {
 std::vector<std::string> InvalidationsAsked(const std::function<void()>& call) { return g_invalidated.During(call); }
 
 std::vector<std::string> ForegroundAsked(const std::function<void()>& call) { return g_foreground.During(call); }
+
+std::vector<std::string> DefaultsAsked(const std::function<void()>& call) { return g_defaults.During(call); }
 
 std::vector<std::string> TimersSet(const std::function<void()>& call) { return g_timersSet.During(call); }
 

@@ -5,8 +5,8 @@
 // CreateThread, CloseHandle, SysAllocString, SysAllocStringLen, SysFreeString, RegOpenKeyExA,
 // RegCreateKeyExA, InternetOpenA, InternetOpenUrlA, InternetReadFile, InternetCloseHandle,
 // WaitForSingleObject, BeginPaint, EndPaint, InvalidateRect, CreateDirectoryA, DeleteFileA,
-// GetExitCodeProcess, MsgWaitForMultipleObjects, SetTimer, SetForegroundWindow, CoInitialize and
-// the critical-section calls itself: an executable's symbols come before a library's, so the
+// GetExitCodeProcess, MsgWaitForMultipleObjects, SetTimer, SetForegroundWindow, DefWindowProcA,
+// CoInitialize and the critical-section calls itself: an executable's symbols come before a library's, so the
 // layer, the control and the plug-in all call these, which take note and hand each call on to
 // the layer's own.
 #include <cstdint>
@@ -89,6 +89,10 @@ std::vector<std::string> InvalidationsAsked(const std::function<void()>& call);
 
 // A window or other handle as the two recorders above write it.
 std::string HandleText(const void* handle);
+
+// The DefWindowProcA calls `call` made (on any thread), each as "<window> 0x<message> <wp> <lp>",
+// the parameters in decimal; paints, which a window may take at any moment, left out.
+std::vector<std::string> DefaultsAsked(const std::function<void()>& call);
 
 // The windows `call` asked SetForegroundWindow to bring forward (on any thread).
 std::vector<std::string> ForegroundAsked(const std::function<void()>& call);
