@@ -700,12 +700,13 @@ TEST_F(ControlTest, ResizeRepaintsTheWindow) {
     qelwin32::FrameSnapshot before, after;
     ASSERT_TRUE(qelwin32::Snapshot(hwnd, &before));
     SetWindowPos(hwnd, nullptr, 0, 0, 400, 300, SWP_NOMOVE | SWP_NOZORDER);
-    qelwin32::TraceDefWindowProc(true);
-    EXPECT_EQ(launchertest::InvalidationsAsked([&] { SendMessageA(hwnd, WM_SIZE, 0, MAKELONG(400, 300)); }),
-              (std::vector<std::string>{launchertest::HandleText(hwnd) + " whole erase"}));
-    char size[64];
-    std::snprintf(size, sizeof size, "%p 0x0005", static_cast<void*>(hwnd));
-    EXPECT_EQ(qelwin32::Recorded("defwindowproc"), (std::vector<std::string>{size}));  // the message as it came
+    const LPARAM lp = MAKELONG(400, 300);
+    std::vector<std::string> defaults;
+    const auto invalidated = launchertest::InvalidationsAsked(
+        [&] { defaults = launchertest::DefaultsAsked([&] { SendMessageA(hwnd, WM_SIZE, 2, lp); }); });
+    EXPECT_EQ(invalidated, (std::vector<std::string>{launchertest::HandleText(hwnd) + " whole erase"}));
+    // The message as it came, maximised.
+    EXPECT_EQ(defaults, (std::vector<std::string>{launchertest::HandleText(hwnd) + " 0x0005 2 " + std::to_string(lp)}));
     page_.Pump();
     ASSERT_TRUE(qelwin32::Snapshot(hwnd, &after));
     EXPECT_EQ(after.paints, before.paints + 1);

@@ -532,10 +532,11 @@ TEST_F(LayerTest, QueuesAreFifoAndDeadWindowsAreRefused) {
     ASSERT_NE(w, nullptr);
     MSG msg;
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);  // the first paint
-    for (WPARAM i = 1; i <= 3; ++i) ASSERT_TRUE(PostMessageA(w, WM_APP + 1, i, 0));
+    for (WPARAM i = 1; i <= 3; ++i) ASSERT_TRUE(PostMessageA(w, WM_APP + 1, i, static_cast<LPARAM>(i * 100 + 7)));
     for (WPARAM i = 1; i <= 3; ++i) {
         ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
-        EXPECT_EQ(msg.wParam, i);
+        EXPECT_EQ(std::tuple(msg.hwnd, msg.message, msg.wParam, msg.lParam),
+                  std::tuple(w, static_cast<UINT>(WM_APP + 1), i, static_cast<LPARAM>(i * 100 + 7)));
         DispatchMessageA(&msg);
     }
     EXPECT_EQ(g_seen, 3);
@@ -987,7 +988,7 @@ TEST_F(LayerTest, MessageFiltersTakeTheirNumbersAndWindowsOnly) {
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);  // the first paints
     ASSERT_TRUE(PostMessageA(other, WM_APP + 2, 2, 0));
     ASSERT_TRUE(PostMessageA(child, WM_APP + 1, 1, 0));
-    ASSERT_TRUE(PostThreadMessageA(GetCurrentThreadId(), WM_APP + 3, 3, 0));
+    ASSERT_TRUE(PostThreadMessageA(GetCurrentThreadId(), WM_APP + 3, 3, 30));
     ASSERT_TRUE(PostMessageA(top, WM_APP + 4, 4, 0));
     const auto peek = [&](HWND hwnd, UINT first, UINT last) -> WPARAM {
         return PeekMessageA(&msg, hwnd, first, last, PM_NOREMOVE) ? msg.wParam : 0;
@@ -1015,6 +1016,8 @@ TEST_F(LayerTest, MessageFiltersTakeTheirNumbersAndWindowsOnly) {
         EXPECT_EQ(peek(c.hwnd, c.first, c.last), c.taken) << c.hwnd << " " << c.first << "-" << c.last;
     // Taken through a filter, a message leaves the rest in their order.
     ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_APP + 3, WM_APP + 3, PM_REMOVE));
+    EXPECT_EQ(std::tuple(msg.hwnd, msg.message, msg.wParam, msg.lParam),
+              std::tuple(HWND{nullptr}, static_cast<UINT>(WM_APP + 3), WPARAM{3}, LPARAM{30}));  // the thread's own
     ASSERT_TRUE(GetMessageA(&msg, top, 0, 0));
     EXPECT_EQ(msg.wParam, 1u);
     std::vector<WPARAM> rest;
@@ -1127,6 +1130,10 @@ TEST_F(LayerTest, OnlyANewSizeClearsAWindowsPixels) {
     EXPECT_EQ(paints(), 1);
     EXPECT_TRUE(SetWindowPos(w, nullptr, 0, 0, 6, 5, SWP_NOMOVE | SWP_NOZORDER));
     EXPECT_EQ(firstPixel(), 0u) << "taller";
+    const RECT taller{0, 0, 6, 5};
+    ASSERT_TRUE(FillRectColor(GetDC(w), &taller, RGB(0x12, 0x34, 0x56)));
+    EXPECT_TRUE(SetWindowPos(w, nullptr, 0, 0, 7, 5, SWP_NOMOVE | SWP_NOZORDER));
+    EXPECT_EQ(firstPixel(), 0u) << "wider";
     DestroyWindow(w);
 }
 
