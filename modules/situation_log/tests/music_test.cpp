@@ -1,6 +1,8 @@
 // The music script's states and the pattern slots: filling, renewing, expiring.
 #include "situation_fixture.h"
 
+#include <sstream>
+
 using namespace situation_test;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
@@ -212,17 +214,31 @@ TEST_F(Music, TheOldestPatternExpiresAfterTwentyUnlessRenewed) {
             const std::string slot = std::to_string(c.oldest);
             EXPECT_THAT(CallsOf("MUSICPATTERNSTOP"),
                         ElementsAre("MUSICPATTERNSTOP(" + std::to_string(static_cast<int>(channels[c.oldest - 1])) + ", 0)"));
-            EXPECT_THAT(CallsOf("REMOVEPILEINDEX"), ElementsAre(Like("REMOVEPILEINDEX(*, " + slot + ")*"),
-                                                                Like("REMOVEPILEINDEX(*, " + slot + ")*"),
-                                                                Like("REMOVEPILEINDEX(*, " + slot + ")*"),
-                                                                Like("REMOVEPILEINDEX(*, " + slot + ")*")));
+            // Each of the four piles loses the slot, in the order start, pattern, renewal, channel.
+            const std::vector<double> patternNumbers = {61, 62, 63, 64, 65};
+            const auto listed = [](const std::vector<double>& numbers) {
+                std::ostringstream out;
+                out << '[';
+                for (size_t k = 0; k < numbers.size(); ++k) out << (k ? ", " : "") << numbers[k];
+                return out.str() + ']';
+            };
+            std::vector<std::string> removals;
+            for (const std::vector<double>* pile : {&c.starts, &patternNumbers, &c.renew, &channels}) {
+                std::vector<double> left = *pile;
+                left.erase(left.begin() + (c.oldest - 1));
+                removals.push_back("REMOVEPILEINDEX(" + listed(*pile) + ", " + slot + ") → [0]=" + listed(left));
+            }
+            EXPECT_THAT(CallsOf("REMOVEPILEINDEX"), ElementsAreArray(removals));
             EXPECT_THAT(qel::test::PileNumbers(s().patternStartPile), ElementsAreArray(freed(c.starts, c.oldest, -1)));
             EXPECT_THAT(qel::test::PileNumbers(s().patternChannelPile), ElementsAreArray(freed(channels, c.oldest, 0)));
             EXPECT_THAT(qel::test::PileNumbers(s().patternRenewPile), ElementsAreArray(freed(c.renew, c.oldest, 0)));
             ASSERT_EQ(s().patternPile.PileSize(), 5);
             EXPECT_TRUE(*s().patternPile.PileAt(1) == NoId());
-            for (int k = 1, kept = 2; k <= 5; ++k)
-                if (k != c.oldest) EXPECT_TRUE(*s().patternPile.PileAt(kept++) == patterns[k - 1]) << k;
+            for (int k = 1, kept = 2; k <= 5; ++k) {
+                if (k != c.oldest) {
+                    EXPECT_TRUE(*s().patternPile.PileAt(kept++) == patterns[k - 1]) << k;
+                }
+            }
         } else {
             EXPECT_THAT(CallsOf("MUSICPATTERNSTOP"), IsEmpty());
             EXPECT_THAT(CallsOf("REMOVEPILEINDEX"), IsEmpty());
