@@ -14,8 +14,8 @@ qel::LpiBinding g_binding{std::span(kNoEntryPoints).first(0), qel::BindingPolicy
 qel::Random15 g_random;
 }  // namespace
 
-// One entry at `entryIndex`, the kind at `kid`, a share of `share` records: the highest of the
-// three bounds the table.
+// Entries at 0, `entryIndex` and 1, the kind at `kid`, a share of `share` records: the highest
+// of them bounds the table (of the entries, the middle one's, neither the first's nor the last's).
 #define QELTEST_BOUNDED_LEVEL(Name, Base, share, kid, entryIndex)                                        \
     class Name : public Base {                                                                           \
         QEL_LEVEL(Name, Base)                                                                            \
@@ -23,7 +23,8 @@ qel::Random15 g_random;
         virtual bool Go(_UNIPARAM*) { return true; }                                                     \
     };                                                                                                   \
     namespace {                                                                                          \
-    constexpr qel::Entry k##Name##Entries[] = {QEL_ENTRY(Name, Go, entryIndex)};                         \
+    constexpr qel::Entry k##Name##Entries[] = {QEL_ENTRY(Name, Go, 0), QEL_ENTRY(Name, Go, entryIndex),  \
+                                               QEL_ENTRY(Name, Go, 1)};                                  \
     }                                                                                                    \
     const qel::LevelInfo<Name> Name::kLevel{                                                             \
         .kidIndex = kid, .entries = k##Name##Entries, .attributes = {}, .options = {.tableShare = share}}; \

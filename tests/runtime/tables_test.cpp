@@ -38,13 +38,17 @@ TEST(StaticTables, ProtectedMembersAreServedAndProtectedMethodsRunByKey) {
     ASSERT_TRUE(host.RunIndex(heir, Sealed::kTurn));
     EXPECT_EQ(host.read(heir, Sealed::AID_KEPT).GetDoubleValue(), 3);
     EXPECT_EQ(host.read(heir, Heir::AID_KEPT_AGAIN).GetDoubleValue(), 3);
+    // Each variable hands out its own member's value: the kept one made distinct from the last.
+    ASSERT_TRUE(host.Write(heir, Heir::AID_KEPT_AGAIN, QelData(4.0)));
     const int32_t order[] = {Sealed::AID_FIRST, Sealed::AID_LAST, Sealed::AID_KEPT, Heir::AID_MIDDLE,
                              Heir::AID_KEPT_AGAIN};
+    const double values[] = {1, 3, 4, 2, 4};
     for (int32_t i = 1; i <= 5; ++i) {
         int32_t attribute = 0;
         QelData value;
         ASSERT_TRUE(heir.logic()->GetVariable(i, attribute, value)) << i;
         EXPECT_EQ(attribute, order[i - 1]) << i;
+        EXPECT_EQ(value.GetDoubleValue(), values[i - 1]) << i;
     }
 
     auto& sealed = host.create("qeltest_sealed", Sealed::kKind, Sealed::kKind + 1);

@@ -59,6 +59,10 @@ TEST(ScriptValues, NoObjectNoIdAndAnAttributeIdentifier) {
     EXPECT_TRUE(SITID().IsNone());
     for (const SITID& some : {SITID(-1, 0, 0), SITID(0, -1, -1), SITID(-1, -1, 0), SITID(-1, 0, -1)})
         EXPECT_FALSE(some.IsNone()) << some.w0 << ' ' << some.w1 << ' ' << some.w2;
+    // Only both words as {-1, 0} are no timer.
+    EXPECT_TRUE(tRef().IsEmpty());
+    for (const tRef& some : {tRef(-1, 1), tRef(0, 0), tRef(-1, -1)})
+        EXPECT_FALSE(some.IsEmpty()) << some.w0 << ' ' << some.w1;
 }
 
 TEST(ScriptValues, AByValueReadGivesANumberFreshAndAnythingElseWhole) {
@@ -75,6 +79,14 @@ TEST(ScriptValues, AByValueReadGivesANumberFreshAndAnythingElseWhole) {
     const QelData whole = qel::ByValue(pile);
     EXPECT_EQ(whole, pile);
     EXPECT_EQ(whole.GetDoubleMaxValue(), 5);
+    // Anything else keeps its kind: an identifier read as a number would still compare equal.
+    for (const QelData& other :
+         {QelData(SITID(4, 5, 6)), QelData("door", 4), qel::Aid(0x30007), QelData(7, IDT_KID)}) {
+        SCOPED_TRACE(other.GetType());
+        const QelData read = qel::ByValue(other);
+        EXPECT_EQ(read.GetType(), other.GetType());
+        EXPECT_EQ(read, other);
+    }
 }
 
 // The element's own object, and another object's attributes read and written through the surface.
