@@ -238,6 +238,42 @@ TEST(Scenario, AWatchEventCanBeRaisedForOneWatchedTarget) {
                 HasSubstr("s.json: timeline[0].watch.target: no object \"nowhere\""));
 }
 
+// Each outside event reaches what was registered for it, with what the step gives: the click's
+// object and event, the key's code, the answer to the oldest question, the run's key and arguments.
+TEST(Scenario, OutsideEventsReachTheirRegistrationsWithTheStepsArguments) {
+    Host host;
+    RunScenarioText(host, World("[]", R"([{"name": "box"}, {"name": "lamp"}])"), "s.json");
+    qel::engine::Element& probe = *host.FindElement("probe");
+    const uint32_t echo = static_cast<uint32_t>(Host::id(Cqeltest_root::kEcho));
+    const uint32_t count = static_cast<uint32_t>(Host::id(Cqeltest_root::kCount));
+    const uint32_t tick = static_cast<uint32_t>(Host::id(Cqeltest_root::kTick));
+    const int32_t box = host.FindObject("box")->index, lamp = host.FindObject("lamp")->index;
+    host.clicks.push_back({&probe, box, 0, count, 0, 0, false});
+    host.clicks.push_back({&probe, box, 2, echo, 0, 0, false});
+    host.clicks.push_back({&probe, lamp, 2, tick, 0, 0, false});
+    host.BindKey(65, {&probe, echo});
+    host.BindKey(66, {&probe, count});
+    host.questions.push_back({&probe, 12, echo});
+    host.questions.push_back({&probe, 13, count});
+    host.ClearTrace();
+    RunScenarioText(host, R"({"timeline": [{"click": "box", "event": 2}, {"click": "box"}, {"key": 66},
+                                           {"answer": 0}, {"answer": 1},
+                                           {"run": {"element": "probe", "key": 1010, "args": [2.5, "@lamp", {"kid": 3}]}},
+                                           {"move": {"object": "lamp", "to": [1.5, -4, 6]}}]})",
+                    "s.json");
+    std::vector<std::string> trace;
+    for (const auto& l : host.TraceLines()) trace.push_back(l.who + " " + l.what);
+    EXPECT_THAT(trace, ::testing::ElementsAre("probe ExecuteMethode(id#10)  (click box)",
+                                              "probe ExecuteMethode(id#6)  (click box)",
+                                              "probe ExecuteMethode(id#6)  (key 66)",
+                                              "probe answer 0 to question 12", "probe ExecuteMethode(id#10, 0)  (answer)",
+                                              "probe answer 1 to question 13", "probe ExecuteMethode(id#6, 1)  (answer)",
+                                              "probe ExecuteMethode(id#10, 2.5, @lamp, kid:0x3)"));
+    EXPECT_TRUE(host.questions.empty());
+    const qel::engine::Object& moved = *host.FindObject("lamp");
+    EXPECT_EQ(std::vector<double>(moved.position, moved.position + 3), (std::vector<double>{1.5, -4, 6}));
+}
+
 // The scenario's own answers can name its objects, and hold from the elements' creation on.
 TEST(Scenario, TopLevelAnswersNameObjectsAndHoldWhileTheElementsAreMade) {
     Host host;
@@ -284,6 +320,10 @@ TEST(Scenario, TheLocalClockFollowsTheVirtualClockFromTheScenariosSetting) {
         EXPECT_EQ(day.tm_year, 124);  // "HH:MM" keeps the day the clock showed
         EXPECT_EQ(day.tm_mon, 2);
         EXPECT_EQ(day.tm_mday, 6);  // 23:59:58 + 2 s is past midnight
+        // A time of day with its seconds, on that day still.
+        RunScenarioText(host, R"({"timeline": [{"localTime": "05:06:07"}]})", "s.json");
+        EXPECT_EQ(hourMinute(), "5:6:7");
+        EXPECT_EQ(qelwin32::localtime(qelwin32::time(nullptr)).tm_mday, 6);
         host.SetLocalTime(Host::kDefaultLocalStart + 3600 * 13);
         EXPECT_EQ(hourMinute(), "13:0:0");
     }
@@ -297,6 +337,51 @@ TEST(Scenario, TheLocalClockFollowsTheVirtualClockFromTheScenariosSetting) {
     }
     const std::time_t real = std::time(nullptr);
     EXPECT_LE(std::abs(qelwin32::time(nullptr) - real), 2);
+}
+
+// Each value form reads as a value of its own kind: a number, a kind, an attribute, an object and
+// a text that spell alike stay apart.
+TEST(Scenario, EachValueFormReadsAsItsOwnKind) {
+    struct Form {
+        const char* json;
+        int32_t type;
+        const char* shown;
+    };
+    const Form forms[] = {
+        {"5", QelData::TYPE_NUMBER, "5"},
+        {"-0.25", QelData::TYPE_NUMBER, "-0.25"},
+        {"true", QelData::TYPE_NUMBER, "1"},
+        {"false", QelData::TYPE_NUMBER, "0"},
+        {"null", QelData::TYPE_EMPTY, "empty"},
+        {R"("@box")", QelData::TYPE_OBJECT, "@box"},
+        {R"("@none")", QelData::TYPE_OBJECT, "no-object"},
+        {R"("box")", QelData::TYPE_TEXT, "\"box\""},
+        {R"({"text": "@box"})", QelData::TYPE_TEXT, "\"@box\""},
+        {R"({"kid": 5})", QelData::TYPE_KID, "kid:0x5"},
+        {R"({"aid": "0x5"})", QelData::TYPE_AID, "aid:0x5"},
+        {R"({"pile": [5, {"kid": 6}, "@box", {"text": "t"}]})", QelData::TYPE_PILE, "[5, kid:0x6, @box, \"t\"]"},
+    };
+    Host host;
+    RunScenarioText(host, World("[]", R"([{"name": "box"}])"), "s.json");
+    for (const Form& f : forms) {
+        RunScenarioText(host, std::string(R"({"timeline": [{"write": {"object": "box", "aid": "0x40001", "value": )") +
+                                  f.json + "}}]}",
+                        "s.json");
+        QelData got;
+        ASSERT_TRUE(host.GetAttribute(host.FindObject("box")->sit, 0x40001, got)) << f.json;
+        EXPECT_EQ(got.GetType(), f.type) << f.json;
+        EXPECT_EQ(host.Describe(got), f.shown) << f.json;
+    }
+    // An index names the element's own identifier.
+    RunScenarioText(host, R"({"timeline": [{"write": {"element": "probe", "aid": "0x30001", "value": {"id": 3}}}]})",
+                    "s.json");
+    EXPECT_TRUE(host.read(*host.FindElement("probe"), Cqeltest_root::AID_SIGNAL) == QelData(Host::id(3), IDT_KID));
+    // And so it does in an expectation, which names it by its index.
+    RunScenarioText(host, R"({"timeline": [{"expect": {"element": "probe", "aid": "0x30001", "value": {"id": 3}}}]})",
+                    "s.json");
+    EXPECT_THAT(ErrorOf(World(R"([{"write": {"element": "probe", "aid": "0x30001", "value": {"id": 3}}},
+                                  {"expect": {"element": "probe", "aid": "0x30001", "value": {"id": 4}}}])")),
+                HasSubstr("s.json: timeline[1].expect: expected id#4, read id#3"));
 }
 
 // An index names the table's identifier at it; one before the first or past the last names none.
