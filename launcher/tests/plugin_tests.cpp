@@ -250,6 +250,12 @@ TEST_F(PluginTest, MethodsWithoutTheEngine) {
     g_version2345 = true;
     EXPECT_EQ(CallInt("GetPluginVersion"), 2345);
     g_version2345 = false;
+    // The plug-in's boxes have no owner: its window belongs to a thread of its own.
+    std::vector<std::pair<HWND, UINT>> boxes;
+    qelwin32::SetMessageBoxHandler([&](HWND owner, const std::string&, const std::string&, UINT type) {
+        boxes.emplace_back(owner, type);
+        return IDOK;
+    });
     EXPECT_EQ(Call("GetMachineInfo").type, NPVariantType_Void);
     EXPECT_EQ(Lines("messagebox"), (std::vector<std::string>{"Tirnel|La fonction GetMachineInfo n'est pas implémentée"}));
     for (const char* quiet : {"GetMachineCaps", "InstallQEL", "NoSuchMethod", "launchqel"})
@@ -259,15 +265,10 @@ TEST_F(PluginTest, MethodsWithoutTheEngine) {
     Call("LaunchQEL", {PluginHost::String(a), PluginHost::String(b)});
     Call("LaunchQEL", {PluginHost::Int(1)});
     EXPECT_EQ(Lines("messagebox").size(), 1u);
-    std::vector<UINT> types;
-    qelwin32::SetMessageBoxHandler([&](HWND, const std::string&, const std::string&, UINT type) {
-        types.push_back(type);
-        return IDOK;
-    });
     Call("LaunchQEL", {PluginHost::String(blanks)});
     qelwin32::SetMessageBoxHandler(nullptr);
     EXPECT_EQ(Lines("messagebox", "Launch Error|No arguments for tirnel engine. Program wont start.").size(), 1u);
-    EXPECT_EQ(types, (std::vector<UINT>{MB_OK}));
+    EXPECT_EQ(boxes, (std::vector<std::pair<HWND, UINT>>{{nullptr, MB_OK}, {nullptr, MB_OK}}));
     EXPECT_EQ(CallInt("AspToQellog", {PluginHost::String(a), PluginHost::String(b)}), 0);  // not bound
     SetFocus(host_->PageWindow());
     int32_t focused = -1;
