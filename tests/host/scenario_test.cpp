@@ -120,7 +120,8 @@ TEST(Scenario, TablesSetRecordsAndDefinitionsSetEachMember) {
                                   "position": [1.5, -2, 3.25], "attributes": {"0x40001": 4, "0x40002": "@a"}}]}],
                              "elements": [{"label": "probe", "module": "qeltest_root",
                                            "table": {"generate": 14, "set": {"3": 777, "5": "0x10", "6": 4294967295,
-                                                                                "7": -2147483648}}, "kidIndex": 13}]})",
+                                                                                "7": -2147483648, "9": 1004}},
+                                           "kidIndex": 13}]})",
                     "s.json");
     const auto& table = host.FindElement("probe")->table();
     EXPECT_EQ(table[3].id, 777);
@@ -128,6 +129,10 @@ TEST(Scenario, TablesSetRecordsAndDefinitionsSetEachMember) {
     EXPECT_EQ(table[4].id, Host::id(4));
     EXPECT_EQ(table[6].id, -1);  // the 32-bit bounds, on the side they are read
     EXPECT_EQ(table[7].id, INT32_MIN);
+    // An identifier two records hold shows by the first; with no element, by its number.
+    EXPECT_EQ(table[9].id, Host::id(4));
+    EXPECT_EQ(host.Describe(QelData(Host::id(4), IDT_KID), host.FindElement("probe")), "id#4");
+    EXPECT_EQ(host.Describe(QelData(Host::id(4), IDT_KID)), "kid:0x3EC");
     const qel::engine::Object& b = *host.FindObject("b");
     EXPECT_EQ(Members(host, b), "kind=7 kind2=9 tracker=42 player=1 shown=0 at=1.5,-2,3.25 in=box");
     EXPECT_EQ(Members(host, *host.FindObject("a")), "kind=0 kind2=0 tracker=0 player=0 shown=1 at=0,0,0 in=box");
@@ -173,12 +178,12 @@ TEST(Scenario, TablesSetRecordsAndDefinitionsSetEachMember) {
 
 TEST(Scenario, ScriptedAnswersReplaceAnEntryPointsBehaviour) {
     Host host;
-    RunScenarioText(host, World(R"([{"answers": {"STARTLOGIC": {"3": 42}}}, {"run": {"element": "probe", "index": 8}},
+    RunScenarioText(host, World(R"([{"answers": {"STARTLOGIC": {"3": 42, "1": 250}}}, {"run": {"element": "probe", "index": 8}},
                                    {"answers": {"STARTLOGIC": null}}, {"run": {"element": "probe", "index": 8}}])"),
                     "s.json");
     auto* e = host.FindElement("probe");
-    // The scripted answer wrote 42 and armed nothing; the built-in one then armed the timer.
-    EXPECT_EQ(host.lines("STARTLOGIC(id#5, 1000, -1, timer:none) \u2192 [3]=42").size(), 1u);
+    // The scripted answer wrote each of its slots and armed nothing; the built-in one then armed the timer.
+    EXPECT_EQ(host.lines("STARTLOGIC(id#5, 1000, -1, timer:none) \u2192 [1]=250 \u2192 [3]=42").size(), 1u);
     EXPECT_TRUE(host.TimerPending(*e, static_cast<uint32_t>(Host::id(5))));
 }
 
@@ -282,6 +287,22 @@ TEST(Scenario, TopLevelAnswersNameObjectsAndHoldWhileTheElementsAreMade) {
                              "timeline": [{"run": {"element": "probe", "index": 8}}]})",
                     "s.json");
     EXPECT_EQ(host.lines("STARTLOGIC(id#5, 1000, -1, timer:none) \u2192 [3]=@token").size(), 1u);
+}
+
+// Each trace line keeps its time, its caller and its call, in the text and in the JSON lines alike.
+TEST(Scenario, TheTraceGivesEachLinesTimeCallerAndCall) {
+    Host host;
+    qel::engine::Element& probe = host.create("qeltest_root", Cqeltest_root::kKind, 14, 0, "probe");
+    host.ClearTrace();
+    host.Advance(250);
+    host.Trace(&probe, "CALL(\"a\", 1)");
+    host.Advance(40);
+    host.Trace(nullptr, "note");
+    EXPECT_EQ(host.TraceText(), "t=250ms  probe  CALL(\"a\", 1)\nt=290ms  engine  note\n");
+    EXPECT_EQ(host.TraceJson(), R"json({"t":250,"what":"CALL(\"a\", 1)","who":"probe"})json"
+                                "\n"
+                                R"json({"t":290,"what":"note","who":"engine"})json"
+                                "\n");
 }
 
 TEST(Scenario, TheTickCountFollowsTheVirtualClockFromTheScenariosStart) {
