@@ -88,8 +88,10 @@ TEST(Scenario, ChildrenAreHandedOverInOrder) {
     host.Write(*e, Cqeltest_root::AID_ITEMS, QelData(host.FindObject("box")->sit));
     host.ClearTrace();
     host.RunIndex(*e, Cqeltest_root::kIterate);
-    EXPECT_EQ(host.lines("ExecuteMethode(id#12, @a)").size(), 1u);
-    EXPECT_EQ(host.lines("ExecuteMethode(id#12, @b)").size(), 1u);
+    EXPECT_THAT(host.lines("ExecuteMethode(id#12"),
+                ::testing::ElementsAre("ExecuteMethode(id#12, @a)  (ITER)", "ExecuteMethode(id#12, @b)  (ITER)"));
+    EXPECT_EQ(host.FindObject("box")->children,
+              (std::vector<int32_t>{host.FindObject("a")->index, host.FindObject("b")->index}));
     // An object value whose other words are not 0 is no object of this world, whatever its first.
     const int32_t box = host.FindObject("box")->index;
     for (const SITID& elsewhere : {SITID(box, 1, 0), SITID(box, 0, 1)}) {

@@ -330,6 +330,25 @@ TEST(EngineTimers, StartLogicTimerRunsOnItsMessagesTarget) {
     EXPECT_FALSE(host.TimerPending(asking, own));
     EXPECT_EQ(asking.StopLogicTimer(&entry), 0);
     EXPECT_EQ(asking.StopLogicTimer(nullptr), 0);
+    // A message goes the same ways, with each value of its payload.
+    msg.target = other.logic();
+    msg.key = aimed;
+    msg.payload = new _UNIPARAM(2);
+    msg.payload->values[0] = QelData(7.0);
+    msg.payload->values[1] = QelData("x", 1);
+    host.ClearTrace();
+    EXPECT_EQ(asking.PostLogicMessage(&msg), tRef());
+    msg.target = nullptr;
+    msg.key = own;
+    EXPECT_EQ(asking.PostLogicMessage(&msg), tRef());
+    delete msg.payload;
+    msg.payload = nullptr;
+    std::vector<std::string> posted;
+    for (const auto& l : host.TraceLines()) posted.push_back(l.who + " " + l.what);
+    EXPECT_EQ(posted, (std::vector<std::string>{"other PostLogicMessage(id#3, 7, \"x\")",
+                                                "other ExecuteMethode(id#3, 7, \"x\")  (message)",
+                                                "asking PostLogicMessage(id#4, 7, \"x\")",
+                                                "asking ExecuteMethode(id#4, 7, \"x\")  (message)"}));
     const size_t before = host.PendingTimerCount();
     EXPECT_EQ(asking.StartLogicTimer(nullptr, 10, 3, 1), tRef());
     EXPECT_EQ(host.PendingTimerCount(), before);
