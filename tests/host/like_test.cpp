@@ -25,6 +25,10 @@ TEST(Like, TokensStandForArgumentsOrText) {
         {"STARTSOUND(?, ?)", "STARTSOUND(@o1, id#3)", true},
         {"CHECKPILE(*)", "CHECKPILE(@o1, 1, empty)", true},
         {"CHECKPILE(*, empty)", "CHECKPILE(@o1, 1, 2)", false},
+        {"CHECKPILE(*, empty)", "CHECKPILE(@o1, 1, empty)", true},
+        // The whole call: neither what came back after it nor a call cut short.
+        {"A(1)", "A(1) \u2192 [2]=3", false},
+        {"A(1, 2)", "A(1", false},
         {"A(1.5)", "A(105)", false},
     };
     for (const Case& c : cases) {
