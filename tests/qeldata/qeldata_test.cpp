@@ -340,6 +340,14 @@ TEST(QelData, ObjectComparedWithAKindComparesTheObjectsKind) {
     EXPECT_TRUE(QelData(SITID(7, 0, 0)) == QelData(0x7F000007, IDT_KID));
     EXPECT_FALSE(QelData(SITID(8, 0, 0)) == QelData(0x7F000007, IDT_KID));
     EXPECT_FALSE(QelData(SITID()) == QelData(0x7F000007, IDT_KID));
+    // Only a kind is measured by the object's kind: an attribute identifier or a number of the
+    // same value is not, on either side of the comparison.
+    for (const QelData& other : {QelData(0x7F000007, IDT_AID), QelData(static_cast<double>(0x7F000007)), QelData(0.0)}) {
+        for (const QelData& object : {QelData(SITID(7, 0, 0)), QelData(SITID(8, 0, 0))}) {
+            EXPECT_FALSE(object == other) << other.GetType();
+            EXPECT_FALSE(other == object) << other.GetType();
+        }
+    }
     QelData::SetKindResolver(nullptr);
 }
 
