@@ -289,7 +289,7 @@ TEST_F(LayerTest, RegistryStoreWithABadDigitIsRefused) {
 }
 
 TEST_F(LayerTest, RegistryListsSubkeysAndRefusesChangesBelowAReadOnlyKey) {
-    SetString("Software\\Maker\\Beta", "v", "1");
+    SetString("Software\\Maker\\Alphabet", "v", "1");  // a neighbour whose name starts as another's
     SetString("software\\maker\\Alpha\\Deep", "v", "2");
     SetString("software\\maker\\C", "v", "3");  // a name of one letter
     HKEY maker = nullptr;
@@ -300,7 +300,7 @@ TEST_F(LayerTest, RegistryListsSubkeysAndRefusesChangesBelowAReadOnlyKey) {
     for (DWORD i = 0; RegEnumKeyExA(maker, i, name, &size, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
          ++i, size = sizeof name)
         names.emplace_back(name, size);
-    EXPECT_EQ(names, (std::vector<std::string>{"Alpha", "Beta", "C"}));  // direct children, as first spelled
+    EXPECT_EQ(names, (std::vector<std::string>{"Alpha", "Alphabet", "C"}));  // direct children, as first spelled
     // A name fits with its terminator, and is not written without room for it.
     for (const auto& [room, answer] :
          {std::pair{DWORD{5}, LONG{ERROR_MORE_DATA}}, std::pair{DWORD{6}, LONG{ERROR_SUCCESS}}}) {
@@ -325,8 +325,17 @@ TEST_F(LayerTest, RegistryListsSubkeysAndRefusesChangesBelowAReadOnlyKey) {
     std::string value;
     EXPECT_TRUE(GetString("software\\maker\\alpha\\deep", "v", &value));  // reading stays allowed
     EXPECT_EQ(value, "2");
-    EXPECT_EQ(RegDeleteKeyA(HKEY_LOCAL_MACHINE, "software\\maker\\beta"), ERROR_SUCCESS);  // a neighbour is free
+    ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "software\\maker\\alphabet", 0, KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
+    EXPECT_EQ(RegSetValueExA(key, "v", 0, REG_SZ, &one, 1), ERROR_SUCCESS);  // a neighbour is free
+    RegCloseKey(key);
+    EXPECT_EQ(RegDeleteKeyA(HKEY_LOCAL_MACHINE, "software\\maker\\alphabet"), ERROR_SUCCESS);
     qelwin32::SetRegistryKeyReadOnly("HKEY_LOCAL_MACHINE\\Software\\Maker\\Alpha", false);
+    // A key goes with the keys below it, not with a neighbour whose name starts as its own.
+    SetString("software\\maker\\alphabet", "v", "3");
+    EXPECT_EQ(RegDeleteKeyA(HKEY_LOCAL_MACHINE, "software\\maker\\alpha"), ERROR_SUCCESS);
+    EXPECT_FALSE(GetString("software\\maker\\alpha\\deep", "v", &value));
+    EXPECT_TRUE(GetString("software\\maker\\alphabet", "v", &value));
+    EXPECT_EQ(value, "3");
     EXPECT_EQ(RegDeleteKeyA(HKEY_LOCAL_MACHINE, "software\\maker"), ERROR_SUCCESS);
     EXPECT_EQ(RegDeleteKeyA(HKEY_LOCAL_MACHINE, "software\\maker"), ERROR_FILE_NOT_FOUND);  // gone already
     size = sizeof name;
@@ -681,13 +690,27 @@ TEST_F(LayerTest, VersionStringsBeforeAnyTranslationAreNotKept) {
                   out.empty() ? FALSE : TRUE);
         return out;
     };
-    const std::string late = "FILEVERSION 1.2.3.4\nTRANSLATION 0409 04b0\nFileDescription=Late\n";
+    // The file's and the product's numbers each their own; a second translation has a string of
+    // the same name.
+    const std::string late = "FILEVERSION 1.2.3.4\nPRODUCTVERSION 5.6.7.8\nTRANSLATION 0409 04b0\n"
+                             "FileDescription=Late\nTRANSLATION 040c 04e4\nFileDescription=Tard\n";
     const std::string kept = block(late), early = block("CompanyName=Early\n" + late);
     EXPECT_EQ(early, kept);
     void* value = nullptr;
     UINT length = 0;
+    ASSERT_TRUE(VerQueryValueA(early.data(), "\\", &value, &length));
+    const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(value);
+    EXPECT_EQ((std::vector<DWORD>{fixed->dwFileVersionMS, fixed->dwFileVersionLS, fixed->dwProductVersionMS,
+                                  fixed->dwProductVersionLS}),
+              (std::vector<DWORD>{0x00010002, 0x00030004, 0x00050006, 0x00070008}));
+    ASSERT_TRUE(VerQueryValueA(early.data(), "\\VarFileInfo\\Translation", &value, &length));
+    ASSERT_EQ(length, 8u);
+    const auto* translations = static_cast<const WORD*>(value);
+    EXPECT_EQ(std::vector<WORD>(translations, translations + 4), (std::vector<WORD>{0x0409, 0x04b0, 0x040c, 0x04e4}));
     ASSERT_TRUE(VerQueryValueA(early.data(), "\\StringFileInfo\\040904b0\\FileDescription", &value, &length));
     EXPECT_STREQ(static_cast<const char*>(value), "Late");
+    ASSERT_TRUE(VerQueryValueA(early.data(), "\\StringFileInfo\\040c04e4\\FileDescription", &value, &length));
+    EXPECT_STREQ(static_cast<const char*>(value), "Tard");
     EXPECT_FALSE(VerQueryValueA(early.data(), "\\StringFileInfo\\040904b0\\CompanyName", &value, &length));
     // A string is asked for by its whole path: one letter off in its first part finds nothing.
     EXPECT_FALSE(VerQueryValueA(early.data(), "\\StringFileInfX\\040904b0\\FileDescription", &value, &length));
