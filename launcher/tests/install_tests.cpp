@@ -238,6 +238,8 @@ TEST_F(InstallTest, BaseIsReplacedWhereASeparatorComesBeforeTheMakerFolder) {
         // The first "hestrand" is only part of a name, though "/tirnel" follows it; the second
         // follows a forward slash.
         {"C:/Xhestrand/Tirnel/Program Files/Hestrand/Tirnel/data", Folder() + "/data"},
+        // Two that follow a separator: the base ends after the first.
+        {"C:/Hestrand/Tirnel/Hestrand/Tirnel/data", Folder() + "/Hestrand/Tirnel/data"},
         // No drive: the separator is the base's first character.
         {"\\Hestrand\\Tirnel\\data", Folder() + "\\data"},
         // A relative base that starts with the maker's name: no separator before it.
