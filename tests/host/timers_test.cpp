@@ -258,7 +258,9 @@ TEST(EngineTimers, RunAsAPlainListWouldThroughStartsStopsQuitsAndDestroys) {
             const bool stops = held && (by < 0 || held->element == by);
             EXPECT_EQ(host.StopTimer(ref, false, by < 0 ? nullptr : elements[static_cast<size_t>(by)]), stops) << step;
             if (stops) model.Remove(ref.w0);
-            if (!held || stops) EXPECT_EQ(host.TimerArgument(ref), std::nullopt) << step;
+            if (!held || stops) {
+                EXPECT_EQ(host.TimerArgument(ref), std::nullopt) << step;
+            }
         } else if (op < 70) {
             const uint32_t key = keyOf(static_cast<int32_t>(1 + random() % 60));
             ModelTimer* pending = model.Pending(i, key);
