@@ -370,7 +370,13 @@ TEST_F(ControlServerTest, UnregisteringRemovesTheTypeLibraryWithTheClasses) {
     EXPECT_EQ(LoadRegTypeLib(libid_, 1, 0, 0x409, &lib), TYPE_E_LIBNOTREGISTERED);
     EXPECT_EQ(Default("TypeLib\\" + Text(libid_)), "<no key>");
     for (const GUID& iid : iids) EXPECT_EQ(Default("Interface\\" + Text(iid)), "<no key>");
-    EXPECT_EQ(CLSIDFromProgID("QELLAUNCH.QelLaunchPropPage.1", &clsid), REGDB_E_CLASSNOTREG);
+    // Both classes go, each under its name and its number.
+    for (const auto& [progId, number] : {std::pair{"QELLAUNCH.QelLaunchCtrl.1", control_},
+                                         std::pair{"QELLAUNCH.QelLaunchPropPage.1", propPage_}}) {
+        EXPECT_EQ(CLSIDFromProgID(progId, &clsid), REGDB_E_CLASSNOTREG) << progId;
+        EXPECT_EQ(Default(progId), "<no key>") << progId;
+        EXPECT_EQ(Default("CLSID\\" + Text(number)), "<no key>") << progId;
+    }
     EXPECT_EQ(Call("DllUnregisterServer"), SELFREG_E_TYPELIB);  // nothing registered
     const long strings = LiveStrings();
     EXPECT_EQ(KeysLeftOpen([&] { EXPECT_EQ(Call("DllRegisterServer"), S_OK); }), 0);
