@@ -33,9 +33,14 @@ TEST_F(EngineBindingTest, RecordsAreTakenOnceAndNoneOutliveTheEngine) {
     EXPECT_EQ(first->type, 2);
     EXPECT_EQ(first->value, 3);
     EXPECT_FALSE(e.TakeRecord(ids[0]).has_value());  // taken once
-    // The messages of the other two are still on their way when the engine goes.
+    // Taking one leaves the others: the second still holds its own.
+    const auto second = e.TakeRecord(ids[1]);
+    ASSERT_TRUE(second.has_value());
+    EXPECT_EQ(second->situ, 4);
+    EXPECT_EQ(second->type, 5);
+    EXPECT_EQ(second->value, 6);
+    // The message of the third is still on its way when the engine goes.
     e.Unload();
-    EXPECT_FALSE(e.TakeRecord(ids[1]).has_value());
     EXPECT_FALSE(e.TakeRecord(ids[2]).has_value());
     DestroyWindow(g_target);
 }

@@ -225,6 +225,12 @@ TEST_F(SplashTest, IdentificationFieldAndColourMapAreSkippedAndThirtyTwoBitsRead
         EXPECT_TRUE(s.texts.empty()) << name;
         EXPECT_EQ(s.At(0, 25), Tga::Colour(0, 0)) << name;
         EXPECT_EQ(s.At(63, 56), Tga::Colour(63, 31)) << name;
+        // Each pixel's fourth byte is the file's own.
+        const std::string bitmap = LastBitmapBytes();
+        ASSERT_EQ(bitmap.size(), 64u * 32 * 4) << name;
+        size_t others = 0;
+        for (size_t i = 3; i < bitmap.size(); i += 4) others += bitmap[i] != '\xFF';
+        EXPECT_EQ(others, 0u) << name;
     }
 }
 
