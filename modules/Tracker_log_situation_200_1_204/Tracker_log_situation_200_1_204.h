@@ -5,6 +5,8 @@
 // lines of text, sometimes a report to the page) or an object shown for a while and hidden
 // again. A light button switches the room light. The room also places the player, asks before
 // the player leaves, offers five camera presets and plays ambient noise and music.
+#include <array>
+
 #include "Tracker_log.h"
 #include "qel/aids.h"
 #include "qel/script_list.h"
@@ -93,7 +95,9 @@ public:
     QelData buttonMoving;           // 36
     QelData lightOn;                // 37
     QelData foundPhrase;            // 38: the matched phrase, 0 for none
-    QelData enteredSyllables[kPositions];  // 39 to 48: the last ten syllables, the oldest first
+    // 39 to 48: the last ten syllables, the oldest first; index-checked, for the shift reads its
+    // neighbour and a step too far would read the phrase beside it unseen.
+    std::array<QelData, kPositions> enteredSyllables;
     QelData phraseSyllables[kPositions];   // 49 to 58: the phrase under test, position 1 first
     QelData phraseColumns[kPositions];     // 59 to 68, AID_4_728 down to AID_4_720, then AID_4_729
     QelData phraseEffectPile;       // 69, AID_4_793: the effect code of each phrase
