@@ -31,6 +31,34 @@ protected:
     std::string Temp() const { return Folder() + "/7z.tmp"; }
     std::string Date() const { return Folder() + "/7z.inf"; }
     int32_t Run() { return InstallQEL(ArchiveUrl()); }
+    // A request as the server read it: its method, its path and every header but the host, whose
+    // port changes, by name.
+    static std::string Asked(const Request& r) {
+        std::string text = r.method + " " + r.path;
+        for (const auto& [name, value] : r.headers)
+            if (name != "host") text += "\n" + name + ": " + value;
+        return text;
+    }
+    // The extractor asked for afresh, or from byte `from` on of the copy dated `date`.
+    static std::string Asking(const std::string& date = "", int64_t from = 0) {
+        Request r{"GET", "/download/7z.exe",
+                  {{"accept", "*/*"},
+                   {"cache-control", "no-cache"},
+                   {"pragma", "no-cache"},
+                   {"user-agent", "Mozilla/4.0 (compatible; MSIE 4.01; Windows 98)"}}};
+        if (!date.empty()) {
+            r.headers["range"] = "bytes=" + std::to_string(from) + "-";
+            r.headers["if-range"] = date;
+        }
+        return Asked(r);
+    }
+    // The extractor's requests from the `before`th on, each whole.
+    std::vector<std::string> AskedSince(size_t before) const {
+        std::vector<std::string> asked;
+        const auto requests = server_->RequestsFor("/download/7z.exe");
+        for (size_t i = before; i < requests.size(); ++i) asked.push_back(Asked(requests[i]));
+        return asked;
+    }
 };
 
 TEST(TransferText, ShowsAmountsRateAndTime) {
@@ -58,10 +86,7 @@ TEST_F(DownloadTest, CompleteFileIsRenamedAndItsDateFileDeleted) {
     EXPECT_EQ(ReadFile(Target()), extractor_);
     EXPECT_FALSE(Exists(Temp()));
     EXPECT_FALSE(Exists(Date()));
-    const auto requests = server_->RequestsFor("/download/7z.exe");
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].headers.count("range"), 0u);
-    EXPECT_EQ(requests[0].headers.at("user-agent"), "Mozilla/4.0 (compatible; MSIE 4.01; Windows 98)");
+    EXPECT_EQ(AskedSince(0), std::vector<std::string>{Asking()});
     EXPECT_EQ(page_->CallLong(9), -3);  // GetInstallProgress: the error, negated
     EXPECT_FALSE(Lines("debug", "qelLaunch: m_totalSize=2656").empty());
     // An empty folder where the file goes is taken away for it.
@@ -161,10 +186,8 @@ TEST_F(DownloadTest, InterruptedTransferResumesWhereTheDataEnded) {
         });
         EXPECT_EQ(Run(), 3) << name;
         EXPECT_TRUE(ReadFile(Target()) == extractor_) << name;
-        const auto requests = server_->RequestsFor("/download/7z.exe");
-        ASSERT_EQ(requests.size(), before + 2) << name;
-        EXPECT_EQ(requests[before + 1].headers.at("range"), "bytes=" + std::to_string(s.cutAfter) + "-") << name;
-        EXPECT_EQ(requests[before + 1].headers.at("if-range"), s.lastModified) << name;
+        EXPECT_EQ(AskedSince(before), (std::vector<std::string>{Asking(), Asking(s.lastModified, s.cutAfter)}))
+            << name;
         EXPECT_EQ(Lines("messagebox", "Transfert interrompu|").size(), 1u) << name;
         ASSERT_EQ(texts.size(), 1u) << name;
         EXPECT_NE(texts[0].find("Téléchargés : 15"), std::string::npos) << name << ": " << texts[0];
@@ -196,9 +219,7 @@ TEST_F(DownloadTest, DataThatCannotBeWrittenIsAnInterruptionEvenWithoutALength) 
     EXPECT_TRUE(ReadFile(Temp()) == extractor_.substr(0, kLimit));
     EXPECT_EQ(ReadFile(Date()), s.lastModified);
     // Asked once more from where the data ended; that attempt gets no further and ends it.
-    const auto requests = server_->RequestsFor("/download/7z.exe");
-    ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(requests[1].headers.at("range"), "bytes=" + std::to_string(kLimit) + "-");
+    EXPECT_EQ(AskedSince(0), (std::vector<std::string>{Asking(), Asking(s.lastModified, kLimit)}));
     EXPECT_EQ(Lines("messagebox"),
               (std::vector<std::string>{"Transfert interrompu|Le transfert a été interrompu.\nLe programme va "
                                         "essayer de reprendre le téléchargement."}));
@@ -233,10 +254,8 @@ TEST_F(DownloadTest, BlockThatCannotBeWrittenIsNotCountedAsReceived) {
     EXPECT_EQ(result, 3);
     EXPECT_TRUE(ReadFile(Target()) == extractor_);
     EXPECT_EQ(notices, 2);
-    const auto requests = server_->RequestsFor("/download/7z.exe");
-    ASSERT_EQ(requests.size(), 3u);
-    EXPECT_EQ(requests[1].headers.at("range"), "bytes=" + std::to_string(kLimit) + "-");
-    EXPECT_EQ(requests[2].headers.at("range"), "bytes=" + std::to_string(kLimit + 1) + "-");
+    EXPECT_EQ(AskedSince(0), (std::vector<std::string>{Asking(), Asking(s.lastModified, kLimit),
+                                                       Asking(s.lastModified, kLimit + 1)}));
 }
 
 TEST_F(DownloadTest, StoredPartIsContinuedWhenTheServerCopyIsUnchanged) {
@@ -253,10 +272,7 @@ TEST_F(DownloadTest, StoredPartIsContinuedWhenTheServerCopyIsUnchanged) {
         const size_t before = server_->RequestsFor("/download/7z.exe").size();
         EXPECT_EQ(Run(), 3) << total;
         EXPECT_TRUE(ReadFile(Target()) == extractor_) << total;  // the old and the new bytes joined
-        const auto requests = server_->RequestsFor("/download/7z.exe");
-        ASSERT_EQ(requests.size(), before + 1) << total;
-        EXPECT_EQ(requests[before].headers.at("range"), "bytes=" + std::to_string(held) + "-") << total;
-        EXPECT_EQ(requests[before].headers.at("if-range"), s.lastModified) << total;
+        EXPECT_EQ(AskedSince(before), std::vector<std::string>{Asking(s.lastModified, held)}) << total;
     }
 }
 
@@ -282,7 +298,8 @@ TEST_F(DownloadTest, RangeAnswerFromAnotherStartOrWithAnUnreadableTotalIsRefused
         EXPECT_FALSE(Exists(Target())) << row.name;
         EXPECT_EQ(ReadFile(Temp()), extractor_.substr(0, 40000)) << row.name;  // nothing appended
         EXPECT_EQ(ReadFile(Date()), s.lastModified) << row.name;                // the part still names its copy
-        EXPECT_EQ(server_->RequestsFor("/download/7z.exe").size(), before + 1) << row.name;  // not asked again
+        EXPECT_EQ(AskedSince(before), std::vector<std::string>{Asking(s.lastModified, 40000)})
+            << row.name;  // not asked again
         EXPECT_EQ(Lines("debug", "qelLaunch: range answer"),
                   (std::vector<std::string>{"qelLaunch: range answer does not match the stored data\n"}))
             << row.name;
@@ -299,11 +316,8 @@ TEST_F(DownloadTest, ChangedServerCopyIsFetchedWholeAndTheDateRefreshed) {
     server_->Serve("/download/7z.exe", s);
     EXPECT_EQ(Run(), 3);
     EXPECT_EQ(ReadFile(Target()), extractor_);
-    const auto requests = server_->RequestsFor("/download/7z.exe");
-    ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(requests[0].headers.at("if-range"), "Mon, 01 Jun 2026 10:00:00 GMT");
-    EXPECT_EQ(requests[1].headers.at("if-range"), s.lastModified);
-    EXPECT_EQ(requests[1].headers.at("range"), "bytes=100000-");
+    EXPECT_EQ(AskedSince(0), (std::vector<std::string>{Asking("Mon, 01 Jun 2026 10:00:00 GMT", 40000),
+                                                       Asking(s.lastModified, 100000)}));
 }
 
 TEST_F(DownloadTest, RangeAnswerForAChangedCopyStartsOverFromZero) {
@@ -319,10 +333,9 @@ TEST_F(DownloadTest, RangeAnswerForAChangedCopyStartsOverFromZero) {
         qelwin32::ClearRecorded("messagebox");
         EXPECT_EQ(Run(), 3) << served;
         EXPECT_TRUE(ReadFile(Target()) == extractor_) << served;  // not the old head with the new tail
-        const auto requests = server_->RequestsFor("/download/7z.exe");
-        ASSERT_EQ(requests.size(), before + 2) << served;
-        EXPECT_EQ(requests[before].headers.at("range"), "bytes=40000-");
-        EXPECT_EQ(requests[before + 1].headers.count("range"), 0u) << served;  // from byte 0
+        EXPECT_EQ(AskedSince(before),
+                  (std::vector<std::string>{Asking("Mon, 01 Jun 2026 10:00:00 GMT", 40000), Asking()}))
+            << served;  // then from byte 0
         EXPECT_TRUE(Lines("messagebox").empty()) << served;  // no interruption to report
         EXPECT_FALSE(Exists(Date()));
     }
@@ -339,7 +352,7 @@ TEST_F(DownloadTest, ChangedCopyWhoseOldDataCannotBeDeletedStopsTheTransfer) {
     EXPECT_EQ(Run(), 3);
     KeepFile("");
     // Asked once: the old copy's data is never joined to nor asked again.
-    EXPECT_EQ(server_->RequestsFor("/download/7z.exe").size(), before + 1);
+    EXPECT_EQ(AskedSince(before), std::vector<std::string>{Asking("Mon, 01 Jun 2026 10:00:00 GMT", 40000)});
     EXPECT_EQ(ReadFile(Temp()), std::string(40000, 'x'));
     EXPECT_FALSE(Exists(Target()));
 }
@@ -359,10 +372,8 @@ TEST_F(DownloadTest, FolderWhereTheDateOrTheDataGoesStopsTheTransfer) {
         qelwin32::ClearRecorded("messagebox");
         const size_t before = server_->RequestsFor("/download/7z.exe").size();
         EXPECT_EQ(Run(), 3) << row.name;
-        const auto requests = server_->RequestsFor("/download/7z.exe");
-        ASSERT_EQ(requests.size(), before + 1) << row.name;
         // A folder holds no part of the file: there is nothing to resume.
-        EXPECT_EQ(requests[before].headers.count("range"), 0u) << row.name;
+        EXPECT_EQ(AskedSince(before), std::vector<std::string>{Asking()}) << row.name;
         EXPECT_TRUE(Exists(folder + "/occupied")) << row.name;
         EXPECT_FALSE(Exists(Target())) << row.name;
         EXPECT_TRUE(Lines("messagebox").empty()) << row.name;
@@ -383,10 +394,8 @@ TEST_F(DownloadTest, RangeAnswerWithoutALengthThatEndsEarlyIsAskedForAgain) {
     server_->Serve("/download/7z.exe", s);
     EXPECT_EQ(Run(), 3);
     EXPECT_EQ(ReadFile(Target()), extractor_);
-    const auto requests = server_->RequestsFor("/download/7z.exe");
-    ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(requests[0].headers.at("range"), "bytes=40000-");
-    EXPECT_EQ(requests[1].headers.at("range"), "bytes=140000-");
+    EXPECT_EQ(AskedSince(0),
+              (std::vector<std::string>{Asking(s.lastModified, 40000), Asking(s.lastModified, 140000)}));
     EXPECT_EQ(Lines("messagebox", "Transfert interrompu|").size(), 1u);
 }
 
@@ -397,7 +406,7 @@ TEST_F(DownloadTest, WithoutAnyValidatorTheTransferStartsAgain) {
     server_->Serve("/download/7z.exe", s);
     EXPECT_EQ(Run(), 3);
     EXPECT_EQ(ReadFile(Target()), extractor_);
-    EXPECT_EQ(server_->RequestsFor("/download/7z.exe")[0].headers.count("range"), 0u);
+    EXPECT_EQ(AskedSince(0), std::vector<std::string>{Asking()});
 }
 
 // A header longer than its buffer reads as absent: a date of more than 259 characters names no
@@ -425,14 +434,9 @@ TEST_F(DownloadTest, DateAndLengthAreReadUpToTheirLongestValues) {
         qelwin32::ClearRecorded("debug");
         EXPECT_EQ(Run(), 3) << row.name;
         EXPECT_TRUE(ReadFile(Target()) == extractor_) << row.name;
-        const auto requests = server_->RequestsFor("/download/7z.exe");
-        ASSERT_EQ(requests.size(), before + 2) << row.name;
-        if (row.resumed) {
-            EXPECT_EQ(requests[before + 1].headers.at("range"), "bytes=100000-") << row.name;
-            EXPECT_EQ(requests[before + 1].headers.at("if-range"), row.date) << row.name;
-        } else {
-            EXPECT_EQ(requests[before + 1].headers.count("range"), 0u) << row.name;
-        }
+        EXPECT_EQ(AskedSince(before),
+                  (std::vector<std::string>{Asking(), row.resumed ? Asking(row.date, 100000) : Asking()}))
+            << row.name;
         const auto totals = Lines("debug", "qelLaunch: m_totalSize=");
         ASSERT_FALSE(totals.empty()) << row.name;
         EXPECT_EQ(totals[0], "qelLaunch: m_totalSize=" + std::to_string(row.sized ? extractor_.size() / 1000 : 0) + "\n")
@@ -468,11 +472,12 @@ TEST_F(DownloadTest, ServerThatSendsNothingEndsTheDownload) {
         const size_t before = server_->RequestsFor("/download/7z.exe").size();
         qelwin32::ClearRecorded("messagebox");
         EXPECT_EQ(Run(), 3) << stored;
-        EXPECT_EQ(server_->RequestsFor("/download/7z.exe").size(), before + 1) << stored;
+        EXPECT_EQ(AskedSince(before),
+                  std::vector<std::string>{stored ? Asking(Extractor().lastModified, 40000) : Asking()})
+            << stored;
         EXPECT_TRUE(Lines("messagebox").empty()) << stored;
         EXPECT_FALSE(Exists(Target())) << stored;
         if (stored) {
-            EXPECT_EQ(server_->RequestsFor("/download/7z.exe").back().headers.at("range"), "bytes=40000-");
             EXPECT_EQ(ReadFile(Temp()), extractor_.substr(0, 40000));
         }
     }
@@ -491,7 +496,7 @@ TEST_F(DownloadTest, ServerThatRestartsAndBreaksOffAtTheSameByteEndsTheDownload)
     });
     EXPECT_EQ(Run(), 3);
     EXPECT_EQ(boxes, 1);  // the second attempt got no further than the first
-    EXPECT_EQ(server_->RequestsFor("/download/7z.exe").size(), 2u);
+    EXPECT_EQ(AskedSince(0), (std::vector<std::string>{Asking(), Asking(s.lastModified, s.cutAfter)}));
     EXPECT_FALSE(Exists(Target()));
 }
 
@@ -655,7 +660,8 @@ TEST_F(DownloadTest, TargetPathMustBeShorterThanMaxPath) {
         const size_t before = server_->RequestsFor("/download/7z.exe").size();
         qelwin32::ClearRecorded("debug");
         EXPECT_EQ(Run(), 3) << length;
-        EXPECT_EQ(server_->RequestsFor("/download/7z.exe").size(), before + (fits ? 1 : 0)) << length;
+        EXPECT_EQ(AskedSince(before), fits ? std::vector<std::string>{Asking()} : std::vector<std::string>{})
+            << length;
         if (fits) {
             EXPECT_EQ(ReadFile(Target()), extractor_) << length;
         } else {
@@ -672,7 +678,7 @@ TEST_F(DownloadTest, KeptPartialDataIsResumedByALaterInstallation) {
     WriteFile(Temp(), extractor_.substr(0, 123456));
     WriteFile(Date(), Extractor().lastModified);
     EXPECT_EQ(Run(), 3);
-    EXPECT_EQ(server_->RequestsFor("/download/7z.exe")[0].headers.at("range"), "bytes=123456-");
+    EXPECT_EQ(AskedSince(0), std::vector<std::string>{Asking(Extractor().lastModified, 123456)});
     // The cancel request of an earlier download does not stop this one.
     EXPECT_EQ(ReadFile(Target()), extractor_);
 }
