@@ -308,18 +308,24 @@ TEST(Scenario, TheTraceGivesEachLinesTimeCallerAndCall) {
 }
 
 TEST(Scenario, TheTickCountFollowsTheVirtualClockFromTheScenariosStart) {
-    Host host;
-    EXPECT_EQ(GetTickCount(), Host::kDefaultTickStart);
-    host.Advance(1500);
-    EXPECT_EQ(GetTickCount(), Host::kDefaultTickStart + 1500);
     {
-        Host inner;
-        RunScenarioText(inner, R"({"tickStart": 77, "timeline": [{"advance": 5}]})", "s.json");
-        EXPECT_EQ(GetTickCount(), 82u);
-        inner.Advance(4294967295 - 82 + 3);  // the count wraps as a 32-bit one does
-        EXPECT_EQ(GetTickCount(), 2u);
+        Host host;
+        EXPECT_EQ(GetTickCount(), Host::kDefaultTickStart);
+        host.Advance(1500);
+        EXPECT_EQ(GetTickCount(), Host::kDefaultTickStart + 1500);
+        {
+            Host inner;
+            RunScenarioText(inner, R"({"tickStart": 77, "timeline": [{"advance": 5}]})", "s.json");
+            EXPECT_EQ(GetTickCount(), 82u);
+            inner.Advance(4294967295 - 82 + 3);  // the count wraps as a 32-bit one does
+            EXPECT_EQ(GetTickCount(), 2u);
+        }
+        EXPECT_EQ(GetTickCount(), Host::kDefaultTickStart + 1500);  // the outer engine's clock again
     }
-    EXPECT_EQ(GetTickCount(), Host::kDefaultTickStart + 1500);  // the outer engine's clock again
+    // No engine drives the count any more: the layer's own answer is given again.
+    qelwin32::SetTickCountOverride(4321);
+    EXPECT_EQ(GetTickCount(), 4321u);
+    qelwin32::SetTickCountOverride(0);
 }
 
 // The modules' local clock runs with the virtual clock from a settable start, read as a calendar
