@@ -1410,6 +1410,8 @@ TEST_F(LayerTest, TimerFiresAtItsPeriodAndNotBefore) {
         EXPECT_EQ(msg.wParam, 7u) << round;
     }
     // Set again, the timer takes the new period in place of the old: one message, at the new one.
+    // Another timer of the window keeps its own.
+    ASSERT_EQ(SetTimer(w, 8, 150, nullptr), 8u);
     ASSERT_EQ(SetTimer(w, 7, 30, nullptr), 7u);
     Sleep(29);
     EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
@@ -1437,12 +1439,16 @@ TEST_F(LayerTest, TimerFiresAtItsPeriodAndNotBefore) {
     EXPECT_EQ(msg.message, static_cast<UINT>(WM_TIMER));
     EXPECT_EQ(msg.hwnd, w);
     EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
-    // A timer killed sends no more; one the window does not have, or a window gone, kills none.
-    EXPECT_FALSE(KillTimer(w, 8));
+    // A timer killed sends no more, and the other comes at its own time; one the window does not
+    // have, or a window gone, kills none.
+    EXPECT_FALSE(KillTimer(w, 9));
     EXPECT_TRUE(KillTimer(w, 7));
     EXPECT_FALSE(KillTimer(w, 7));
     Sleep(60);
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(std::tuple(msg.hwnd, msg.message, msg.wParam), std::tuple(w, static_cast<UINT>(WM_TIMER), WPARAM{8}));
     EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_TRUE(KillTimer(w, 8));
     EXPECT_EQ(SetTimer(w, 0, 10, nullptr), 0u);
     DestroyWindow(other);
     DestroyWindow(w);
@@ -2108,9 +2114,9 @@ TEST_F(LayerTest, ModalDialogAnswersItsEndAndLeavesAQuitQueued) {
 
 // Dialog units are the 8-point font's: three halves of a pixel across, thirteen eighths down.
 TEST_F(LayerTest, DialogUnitsAreTheFontsPixels) {
-    RECT r{4, 8, 12, 16};
+    RECT r{10, 8, 12, 16};  // each side's value other along the other axis
     EXPECT_TRUE(MapDialogRect(nullptr, &r));
-    EXPECT_EQ((std::vector<LONG>{r.left, r.top, r.right, r.bottom}), (std::vector<LONG>{6, 13, 18, 26}));
+    EXPECT_EQ((std::vector<LONG>{r.left, r.top, r.right, r.bottom}), (std::vector<LONG>{15, 13, 18, 26}));
     EXPECT_FALSE(MapDialogRect(nullptr, nullptr));
     // A frame with pages but no list of them is refused before anything is shown.
     EXPECT_EQ(OleCreatePropertyFrame(nullptr, 0, 0, "None", 0, nullptr, 2, nullptr, 0x409, 0, nullptr), E_POINTER);
@@ -2635,22 +2641,24 @@ TEST_F(LayerTest, TypeLibraryRefusesMissingOutputsAndIndexesPastItsEnd) {
     ASSERT_EQ(LoadTypeLib(typed.c_str(), &lib), S_OK);
     EXPECT_NE(lib, nullptr);
     EXPECT_TRUE(Loaded(typed));
-    // A type holds its library too, and hands it out counted; asked for nowhere, it takes none.
+    // A type holds its library too, and hands it out counted, with its own place in it; asked for
+    // nowhere, it takes none.
     ITypeInfo* type = nullptr;
-    ASSERT_EQ(lib->GetTypeInfo(0, &type), S_OK);
+    ASSERT_EQ(lib->GetTypeInfo(2, &type), S_OK);
     EXPECT_EQ(type->GetContainingTypeLib(nullptr, nullptr), E_POINTER);
     ITypeLib* holder = nullptr;
     UINT at = 9;
     ASSERT_EQ(type->GetContainingTypeLib(&holder, &at), S_OK);
     EXPECT_EQ(holder, lib);
-    EXPECT_EQ(at, 0u);
+    EXPECT_EQ(at, 2u);
     holder->Release();
     type->Release();
-    // An interface a class names but the library does not hold is no reference, and none is written.
+    // A class's interface is referred to by its place in the library; one the class names but the
+    // library does not hold is no reference, and none is written.
     ASSERT_EQ(lib->GetTypeInfo(1, &type), S_OK);
     HREFTYPE ref = 77;
     EXPECT_EQ(type->GetRefTypeOfImplType(0, &ref), S_OK);
-    EXPECT_EQ(ref, 0u);
+    EXPECT_EQ(ref, 2u);
     ref = 77;
     EXPECT_EQ(type->GetRefTypeOfImplType(1, &ref), TYPE_E_ELEMENTNOTFOUND);
     EXPECT_EQ(type->GetRefTypeOfImplType(2, &ref), TYPE_E_ELEMENTNOTFOUND);  // one past its last

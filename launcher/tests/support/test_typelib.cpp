@@ -12,8 +12,8 @@ constexpr GUID kIid = {0x5D1C2B3D, 0x0000, 0x0000, {0, 0, 0, 0, 0, 0, 0, 0xB1}};
 constexpr GUID kClsid = {0x5D1C2B3D, 0x0000, 0x0000, {0, 0, 0, 0, 0, 0, 0, 0xB2}};
 constexpr GUID kElsewhere = {0x5D1C2B3D, 0x0000, 0x0000, {0, 0, 0, 0, 0, 0, 0, 0xB3}};  // in no type here
 constexpr GUID kPlainIid = {0x5D1C2B3D, 0x0000, 0x0000, {0, 0, 0, 0, 0, 0, 0, 0xB4}};  // called through its table
-// The class implements its interface and one the library does not hold.
-constexpr qelwin32::TypeLibImpl kImplemented[] = {{&kIid, IMPLTYPEFLAG_FDEFAULT}, {&kElsewhere, 0}};
+// The class implements the library's last interface, and one the library does not hold.
+constexpr qelwin32::TypeLibImpl kImplemented[] = {{&kPlainIid, IMPLTYPEFLAG_FDEFAULT}, {&kElsewhere, 0}};
 constexpr qelwin32::TypeLibType kTypes[] = {
     {TKIND_DISPATCH, "_DTestTyped", kIid, "A test interface", TYPEFLAG_FDISPATCHABLE, nullptr, 0, nullptr, 0, nullptr,
      0},
