@@ -2392,7 +2392,8 @@ TEST_F(LayerTest, PropertyFrameFitsItsPagesAndAppliesTheChangedOnes) {
     const auto sizes = reinterpret_cast<void (*)(const SIZE*, size_t)>(GetProcAddress(module, "TestPageSizes"));
     const auto applied = reinterpret_cast<const char* (*)()>(GetProcAddress(module, "TestPagesApplied"));
     const auto calls = reinterpret_cast<const char* (*)()>(GetProcAddress(module, "TestPageCalls"));
-    ASSERT_TRUE(sizes && applied && calls);
+    const auto places = reinterpret_cast<const char* (*)()>(GetProcAddress(module, "TestPagePlaces"));
+    ASSERT_TRUE(sizes && applied && calls && places);
     constexpr WPARAM kApply = 0x3021, kSecondTab = 0x3101;
     struct Case {
         std::vector<SIZE> pages;
@@ -2400,20 +2401,23 @@ TEST_F(LayerTest, PropertyFrameFitsItsPagesAndAppliesTheChangedOnes) {
         LONG width, height;
         const char* applied;
         const char* calls;  // the first page shown, each tab's page in its place, the last let go
+        const char* place;  // where each page is put: below the tabs, as wide and tall as the largest
         std::vector<WPARAM> timers;  // timers numbered as buttons, sent first
     };
     const Case cases[] = {
-        {{{100, 50}, {200, 30}}, {IDCANCEL}, 3 * 81 + 12, 6 + 20 + 50 + 6 + 23 + 6, "", "A0;S0;D0;", {}},
+        {{{100, 50}, {200, 30}}, {IDCANCEL}, 3 * 81 + 12, 6 + 20 + 50 + 6 + 23 + 6, "", "A0;S0;D0;", "6,26,206,76", {}},
         {{{300, 40}, {120, 90}}, {kApply, kApply, IDCANCEL}, 300 + 12, 6 + 20 + 90 + 6 + 23 + 6, "0;1;", "A0;S0;D0;",
-         {}},
+         "6,26,306,116", {}},
         {{{250, 60}, {260, 20}}, {kSecondTab, IDOK}, 260 + 12, 6 + 20 + 60 + 6 + 23 + 6, "0;1;", "A0;S0;D0;A1;S1;D1;",
+         "6,26,266,86", {}},
+        {{{250, 60}, {260, 20}}, {kApply, IDOK}, 260 + 12, 6 + 20 + 60 + 6 + 23 + 6, "0;1;", "A0;S0;D0;", "6,26,266,86",
          {}},
-        {{{250, 60}, {260, 20}}, {kApply, IDOK}, 260 + 12, 6 + 20 + 60 + 6 + 23 + 6, "0;1;", "A0;S0;D0;", {}},
-        {{{0, 0}, {0, 0}}, {IDCANCEL}, 3 * 81 + 12, 6 + 20 + 6 + 23 + 6, "", "A0;S0;D0;", {}},  // pages of no size
+        {{{0, 0}, {0, 0}}, {IDCANCEL}, 3 * 81 + 12, 6 + 20 + 6 + 23 + 6, "", "A0;S0;D0;", "6,26,6,26",
+         {}},  // pages of no size
         // Only a command presses a button: a timer numbered as one applies nothing,
         // nor ends the frame before the second tab is shown.
         {{{100, 50}, {200, 30}}, {kSecondTab, IDCANCEL}, 3 * 81 + 12, 6 + 20 + 50 + 6 + 23 + 6, "",
-         "A0;S0;D0;A1;S1;D1;", {IDOK, kApply, IDCANCEL}},
+         "A0;S0;D0;A1;S1;D1;", "6,26,206,76", {IDOK, kApply, IDCANCEL}},
     };
     const CLSID two[] = {page, page};
     for (size_t c = 0; c < std::size(cases); ++c) {
@@ -2471,6 +2475,11 @@ TEST_F(LayerTest, PropertyFrameFitsItsPagesAndAppliesTheChangedOnes) {
             << c;
         EXPECT_STREQ(applied(), test.applied) << c;
         EXPECT_STREQ(calls(), test.calls) << c;
+        // Each page in the frame, shown as the frame is, at the same place whichever tab shows it.
+        std::string shown;
+        for (const char* call = test.calls; *call; ++call)
+            if (*call == 'A') shown += std::string("Sized Properties ") + test.place + " modal;show 1;";
+        EXPECT_EQ(places(), shown) << c;
     }
     qelwin32::SetDialogHandler(nullptr);
     FreeLibrary(module);

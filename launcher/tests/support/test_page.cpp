@@ -29,11 +29,16 @@ constexpr qelwin32::DialogTemplate kShown = {"Shown", WS_POPUP | WS_VISIBLE, 0, 
 std::mutex g_mutex;
 std::vector<SIZE> g_sizes{{100, 50}};
 size_t g_made = 0;
-std::string g_log, g_calls;
+std::string g_log, g_calls, g_places;
 
 void Call(char what, size_t index) {
     std::lock_guard lock(g_mutex);
     g_calls += what + std::to_string(index) + ";";
+}
+
+void Place(const std::string& what) {
+    std::lock_guard lock(g_mutex);
+    g_places += what + ";";
 }
 
 class TestPage final : public qelwin32::ComObject<IPropertyPage, IID_IPropertyPage> {
@@ -49,16 +54,24 @@ public:
         info->size = size_;
         return S_OK;
     }
-    HRESULT Activate(HWND, const RECT*, BOOL) override {
+    HRESULT Activate(HWND parent, const RECT* rect, BOOL modal) override {
         Call('A', index_);
+        char title[64] = {};
+        GetWindowTextA(parent, title, sizeof title);
+        Place(std::string(title) + " " +
+              (rect ? std::to_string(rect->left) + "," + std::to_string(rect->top) + "," + std::to_string(rect->right) +
+                          "," + std::to_string(rect->bottom)
+                    : "nowhere") +
+              (modal ? " modal" : " modeless"));
         return S_OK;
     }
     HRESULT Deactivate() override {
         Call('D', index_);
         return S_OK;
     }
-    HRESULT Show(UINT) override {
+    HRESULT Show(UINT cmd) override {
         Call('S', index_);
+        Place("show " + std::to_string(cmd));
         return S_OK;
     }
     HRESULT Move(const RECT*) override { return S_OK; }
@@ -127,6 +140,7 @@ __attribute__((visibility("default"))) void TestPageSizes(const SIZE* sizes, siz
     g_made = 0;
     g_log.clear();
     g_calls.clear();
+    g_places.clear();
 }
 
 // What the pages were asked, in turn: "A0;" activated, "S0;" shown, "D0;" deactivated.
@@ -134,6 +148,15 @@ __attribute__((visibility("default"))) const char* TestPageCalls() {
     std::lock_guard lock(g_mutex);
     static std::string copy;
     copy = g_calls;
+    return copy.c_str();
+}
+
+// Where the pages were shown, in turn: "<parent's title> <left>,<top>,<right>,<bottom> modal;"
+// at each activation, "show <command>;" at each showing.
+__attribute__((visibility("default"))) const char* TestPagePlaces() {
+    std::lock_guard lock(g_mutex);
+    static std::string copy;
+    copy = g_places;
     return copy.c_str();
 }
 
