@@ -2377,6 +2377,11 @@ TEST_F(LayerTest, ClassesAreMadeOnlyByServersNamedInFull) {
     EXPECT_EQ(CoCreateInstance(first, nullptr, CLSCTX_INPROC_SERVER, IID_IPropertyPage, nullptr), E_POINTER);
     EXPECT_EQ(CoCreateInstance(first, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch, &made), E_NOINTERFACE);
     EXPECT_EQ(made, nullptr);
+    // The object made within another is handed to the factory, which here refuses it.
+    IUnknown* outer = reinterpret_cast<IUnknown*>(&first);
+    EXPECT_EQ(CoCreateInstance(first, outer, CLSCTX_INPROC_SERVER, IID_IPropertyPage, &made),
+              static_cast<HRESULT>(0x80040110));
+    EXPECT_EQ(made, nullptr);
 }
 
 // A frame is as wide as its widest page or its three buttons, and as tall as its tallest page with

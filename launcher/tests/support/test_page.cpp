@@ -101,7 +101,12 @@ private:
 
 class Factory final : public qelwin32::ComObject<IClassFactory, IID_IClassFactory> {
 public:
-    HRESULT CreateInstance(IUnknown*, REFIID iid, void** out) override {
+    HRESULT CreateInstance(IUnknown* outer, REFIID iid, void** out) override {
+        constexpr HRESULT kNoAggregation = static_cast<HRESULT>(0x80040110);  // a page is no part of another
+        if (outer) {
+            *out = nullptr;
+            return kNoAggregation;
+        }
         TestPage* page;
         {
             std::lock_guard lock(g_mutex);
