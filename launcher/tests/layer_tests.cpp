@@ -1729,6 +1729,8 @@ TEST_F(LayerTest, HttpGivesStatusHeadersAndBodyAndEndsAStalledTransfer) {
     TestHttpServer server;
     Script s;
     s.body = std::string(5000, 'b');
+    // A header sent twice is read from its first line, as the system reads it.
+    s.extraHeaders = "Last-Modified: Wed, 02 Dec 2026 11:00:00 GMT\r\n";
     server.Serve("/file", s);
     Script stalled;
     stalled.body = std::string(100, 's');
@@ -1751,6 +1753,7 @@ TEST_F(LayerTest, HttpGivesStatusHeadersAndBodyAndEndsAStalledTransfer) {
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(HeaderOf(r, HTTP_QUERY_STATUS_CODE), "200");
     EXPECT_EQ(HeaderOf(r, HTTP_QUERY_CONTENT_LENGTH), "5000");
+    EXPECT_EQ(HeaderOf(r, HTTP_QUERY_LAST_MODIFIED), "Tue, 01 Dec 2026 10:00:00 GMT");
     char text[64];
     EXPECT_FALSE(HttpQueryInfoA(r, HTTP_QUERY_STATUS_CODE, text, nullptr, nullptr));  // no length
     DWORD len = 3;

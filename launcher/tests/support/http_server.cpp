@@ -167,6 +167,7 @@ void TestHttpServer::Handle(int fd) {
     if (status == 206)
         out += "Content-Range: bytes " + std::to_string(static_cast<int64_t>(start) + script.skewRange) + "-" + std::to_string(script.body.size() - 1) + "/" +
                (script.rangeTotal.empty() ? std::to_string(script.body.size()) : script.rangeTotal) + "\r\n";
+    out += script.extraHeaders;
     out += "\r\n";
     if (!SendAll(fd, out.data(), out.size())) return;
     size_t limit = body.size();

@@ -34,6 +34,7 @@ struct Script {
     int64_t skewRange = 0;   // added to the start a range answer announces (a faulty server)
     std::string rangeTotal;  // what a range answer names as the total ("": the body's size)
     size_t lengthWidth = 0;  // the length sent with leading zeros up to this many digits
+    std::string extraHeaders;  // whole lines, each ending in CRLF, sent after the others
 };
 
 struct Request {

@@ -193,13 +193,11 @@ BOOL HttpQueryInfoA(HINTERNET request, DWORD info, void* buffer, DWORD* length, 
                                : info == HTTP_QUERY_LOCATION      ? "location"
                                                                   : nullptr;
             if (!name) return FALSE;
-            bool found = false;
-            for (const auto& [k, v] : r->responseHeaders)
-                if (k == name) {
-                    value = v;
-                    found = true;
-                }
-            if (!found) return FALSE;
+            // A header sent twice is the first line's, as the system answers without an index.
+            const auto it = std::find_if(r->responseHeaders.begin(), r->responseHeaders.end(),
+                                         [name](const auto& header) { return header.first == name; });
+            if (it == r->responseHeaders.end()) return FALSE;
+            value = it->second;
         }
     }
     if (value.size() >= *length) {
