@@ -1179,6 +1179,10 @@ TEST_F(InstallTest, LockTakingDescriptorZeroIsReleased) {
     EXPECT_EQ(asked, 1);
     EXPECT_FALSE(freeMeanwhile);
     EXPECT_TRUE(free);
+    // The lock file is the user's own: read and written by its owner alone.
+    struct stat lock {};
+    ASSERT_EQ(::stat((programs_ + "/Hestrand/.install.lock").c_str(), &lock), 0);
+    EXPECT_EQ(lock.st_mode & 07777, 0600u);
 }
 
 // The page's control and another start the same installation at once; both end done.
