@@ -163,8 +163,9 @@ TEST_F(Balance, TheButtonsMovePointsWithinTheBoundsAndTheTotalIsBroughtToTwenty)
         }
         const std::array<double, 4> v = Values();
         for (int32_t k = 0; k < 4; ++k) EXPECT_NEAR(v[k], c.after[k], 1e-9) << k;
-        if (c.untouched)
+        if (c.untouched) {
             for (int32_t k = 0; k < 4; ++k) EXPECT_EQ(v[k], c.before[k]) << k;
+        }
         for (double x : v) EXPECT_FALSE(std::isnan(x));
         EXPECT_EQ(CallsOf("STARTANIMSCALE").size(), 4u);  // Affich ran
     }

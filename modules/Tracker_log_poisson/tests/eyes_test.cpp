@@ -31,7 +31,9 @@ TEST_F(Eyes, ADrawUnder80BlinksBothLidsAndUnder71LooksToASideAndBackHalfASecondL
         r().rotationHandle = QelData(9077.0);
         r().lookAngle = QelData(-17.0);  // an earlier look's, not yet turned back
         Cycle(k.blink, k.look);
-        if (!k.looks) EXPECT_EQ(Member(r().lookAngle), -17) << k.look;  // kept for its look back
+        if (!k.looks) {  // kept for its look back
+            EXPECT_EQ(Member(r().lookAngle), -17) << k.look;
+        }
         if (k.blinks || k.looks)  // one handle, passed from turn to turn
             qel::test::ExpectHandlePassedOn(host, *e, "STARTANIMROTATE", 9, QelData(9077.0), r().rotationHandle);
         std::vector<std::string> want;

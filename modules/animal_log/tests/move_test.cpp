@@ -468,10 +468,11 @@ TEST_F(animal_log_Move, FleeingTurnsByTheOppositeAngleWrappedOnlyBelowMinus180) 
         EXPECT_THAT(Calls("GETROTATIONANGLE"), ElementsAre(::testing::StartsWith("GETROTATIONANGLE(@wolf, 0, 1, 0, 0, ")));
         std::ostringstream turn;
         turn << k.turn;
-        if (std::abs(k.turn) > 5)
+        if (std::abs(k.turn) > 5) {
             EXPECT_THAT(host.callArgsOf(e, "STARTANIMROTATE"),
                         ElementsAre(qel::test::Like("STARTANIMROTATE(@cr, 0, 1, 0, " + turn.str() + ", 1, 0.2, 1, 1, %, empty)")))
                 << k.angle;
+        }
         if (std::abs(k.turn) > 5) {  // the turn's handle kept
             EXPECT_TRUE(animal_test::Running(host, c.animHandle, "STARTANIMROTATE")) << k.angle;
         }

@@ -297,7 +297,9 @@ TEST_F(Fireworks, SaveThenLoadGivesEveryMemberItsValueButTheUserComesFromTheEngi
     a().OnLoad(nullptr);
     for (int32_t k = 1; k <= C::kSavedEntries; ++k) {
         SCOPED_TRACE(k);
-        if (k != 2) EXPECT_EQ(a().*entries[k - 1], kept[k - 1]);
+        if (k != 2) {
+            EXPECT_EQ(a().*entries[k - 1], kept[k - 1]);
+        }
     }
     EXPECT_EQ(a().launched.GetDoubleValue(), 1.0);
     EXPECT_EQ(a().rotateHandle.GetDoubleValue(), 17.0);

@@ -124,7 +124,9 @@ TEST_F(Body, TheSignalRebuildsOrArmsByTheMembersValueAndGoesBackToZero) {
         const std::map<int32_t, std::string> before = Attributes();
         Signal(c.value);
         EXPECT_THAT(Calls(), ElementsAreArray(c.calls));
-        if (c.calls.empty()) EXPECT_EQ(Attributes(), before);  // nothing built or armed: nothing written
+        if (c.calls.empty()) {  // nothing built or armed: nothing written
+            EXPECT_EQ(Attributes(), before);
+        }
         EXPECT_EQ(Read(aid::AID_BASIC_SIGNAL).GetDoubleValue(), 0);
         EXPECT_THAT(host.lines("PostLogicMessage"), ElementsAre(::testing::HasSubstr("aid:0x3024D"))) << "only the write's";
     }

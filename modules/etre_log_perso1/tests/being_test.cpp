@@ -133,7 +133,9 @@ TEST_F(Being, TheCycleMeasuresTheUserMovesAndCapsTheUrgeToTalk) {
             EXPECT_THAT(CallsOf("STARTANIM"), ElementsAre(Like("STARTANIM(" + std::to_string(c.played) + ", *, id#1017)")));
         else
             EXPECT_THAT(CallsOf("STARTANIM"), IsEmpty());
-        if (!c.played) EXPECT_NEAR(Num(Base(C::draw)), c.left, 1e-9);
+        if (!c.played) {
+            EXPECT_NEAR(Num(Base(C::draw)), c.left, 1e-9);
+        }
     }
     // Rows 3 and 4 take their other entry on a third draw below 50.
     const struct {

@@ -197,8 +197,9 @@ TEST_F(Piki, ANearPlayerHearsALineWithAThirdOfTheUrgeAsItsChance) {
         Clear();
         Gestion();
         EXPECT_EQ(CallsOf("STARTDIRE").size(), k.speaks ? 1u : 0u) << k.urge << " " << k.draw;
-        if (k.speaks && k.urge < 98)
+        if (k.speaks && k.urge < 98) {
             EXPECT_THAT(CallsOf("STARTDIRE"), ElementsAre(StartsWith("STARTDIRE(\"line 41\", 0, 1, "))) << k.urge;
+        }
         EXPECT_EQ(r().talkUrge.GetDoubleValue(), k.speaks ? 0 : std::min(k.urge + 3, 100.0)) << k.urge;
     }
 }
