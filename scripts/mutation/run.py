@@ -299,7 +299,7 @@ def run_part_task(tree, task, results, lock, progress, args):
     own_label = "^" + re.escape(part["label"]) + "$"
     for m in task.mutants:
         began = time.time()
-        before = tree.objects()
+        before, before_pch = tree.objects(), tree.precompiled()
         stat = os.stat(path)
         tree.apply(rel, m.apply(original))
         status, detail = None, ""
@@ -342,8 +342,11 @@ def run_part_task(tree, task, results, lock, progress, args):
             # Only the part's own targets are built again now: the rest waits for the next mutant
             # that reaches its holders, so one its own tests catch costs no whole-tree build.
             os.utime(path, ns=(stat.st_atime_ns, stat.st_mtime_ns))
-            for p, t in tree.objects().items():
-                if before.get(p) != t:
+            # A precompiled header made with the mutant goes too: with the header's old time back it
+            # would pass for current and carry the mutant into every test compiled after.
+            earlier = {**before, **before_pch}
+            for p, t in {**tree.objects(), **tree.precompiled()}.items():
+                if earlier.get(p) != t:
                     os.remove(p)
             tree.build_targets(part["own"], args.build_timeout)
         record(results, lock, progress, m, status, detail, tree, time.time() - began)

@@ -111,15 +111,20 @@ class WorkTree:
     def file(self, rel):
         return source_path(self.src, rel)
 
-    def objects(self):
-        """Every object file of the tree, with its time: what a build wrote since is newer."""
+    def objects(self, suffix=".o"):
+        """Every object file of the tree (or every file with another suffix), with its time: what a
+        build wrote since is newer."""
         out = {}
         for dirpath, _, filenames in os.walk(self.build):
             for name in filenames:
-                if name.endswith(".o"):
+                if name.endswith(suffix):
                     p = os.path.join(dirpath, name)
                     out[p] = os.stat(p).st_mtime_ns
         return out
+
+    def precompiled(self):
+        """Every precompiled header of the tree, with its time."""
+        return self.objects(".gch")
 
 
 def snapshot(work, working_tree):
