@@ -307,7 +307,10 @@ def run_part_task(tree, task, results, lock, progress, args):
             ok, out = tree.build_targets(part["own"], args.build_timeout)
             if not ok:
                 status, detail = "did not compile", first_error(out)
-            else:
+            elif part["holders"] != "all":
+                # Only where the part's own targets are all that hold it: elsewhere a header's
+                # mutant may leave them alone and change the modules (an identifier's value, an
+                # entry point's tag), which the whole build below shows.
                 changed = [p for p, t in tree.objects().items() if before.get(p) != t]
                 if changed and all(tree.digest(p) == tree.object_digests.get(p) for p in changed):
                     status = "same code"
