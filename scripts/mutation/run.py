@@ -297,6 +297,12 @@ def run_part_task(tree, task, results, lock, progress, args):
     with open(path, encoding="utf-8") as f:
         original = f.read()
     own_label = "^" + re.escape(part["label"]) + "$"
+
+    def same_code(before):
+        # Every object compiled since `before` comes out byte for byte as the unchanged one.
+        changed = [p for p, t in tree.objects().items() if before.get(p) != t]
+        return bool(changed) and all(tree.digest(p) == tree.object_digests.get(p) for p in changed)
+
     for m in task.mutants:
         began = time.time()
         before, before_pch = tree.objects(), tree.precompiled()
@@ -311,8 +317,7 @@ def run_part_task(tree, task, results, lock, progress, args):
                 # Only where the part's own targets are all that hold it: elsewhere a header's
                 # mutant may leave them alone and change the modules (an identifier's value, an
                 # entry point's tag), which the whole build below shows.
-                changed = [p for p, t in tree.objects().items() if before.get(p) != t]
-                if changed and all(tree.digest(p) == tree.object_digests.get(p) for p in changed):
+                if same_code(before):
                     status = "same code"
             phases = [(own_label, part.get("names"), part["own"])]
             if part["holders"] == "all":
@@ -335,9 +340,7 @@ def run_part_task(tree, task, results, lock, progress, args):
                 else:
                     status, detail = "caught", (", ".join(n for n, _ in failed[:3]) if failed else out[-300:])
             if status is None:
-                changed = [p for p, t in tree.objects().items() if before.get(p) != t]
-                same = bool(changed) and all(tree.digest(p) == tree.object_digests.get(p) for p in changed)
-                status = "same code" if same else "survived"
+                status = "same code" if same_code(before) else "survived"
         finally:
             tree.restore(rel, original)
             # The file gets its old time back and only what was compiled with the mutant goes, so
